@@ -1,0 +1,13 @@
+// hollowmere_app on Linux and every Qt platform. The Windows program enters through runner/win32.
+#include <QApplication>
+
+#include "runner_program.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hollowmere"));
+    QApplication::setOrganizationName(QStringLiteral("Hollowmere"));
+    QApplication::setOrganizationDomain(QStringLiteral("com.hollowmere"));
+    QApplication::setApplicationVersion(QStringLiteral(HM_VERSION "+" HM_BUILD_NUMBER));
+    return hm::runner::RunnerMain(argc, argv);
+}

@@ -1,0 +1,14 @@
+// Shared main of every test executable: one QApplication (offscreen unless a test run sets another
+// platform), then GoogleTest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("HollowmereTests"));
+    QApplication::setApplicationName(QStringLiteral("hollowmere-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
