@@ -1,21 +1,101 @@
 #include "presentation/app/app_main.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
+#include "core/crash/crash_reporter.h"
+#include "core/log/debug_console.h"
+#include "core/startup/startup_sequence.h"
+#include "core/storage/app_paths.h"
+#include "core/storage/box_store.h"
+#include "core/storage/store_error.h"
 #include "hm_host_api.h"
+#include "presentation/app/root_tree.h"
 
 namespace hm {
+namespace {
+
+QCoro::Task<void> nothing() { co_return; }
+
+struct AppState {
+    host::Host* host = nullptr;
+    QPointer<QWidget> root;
+    std::unique_ptr<StartupSequence> startup;
+};
+
+AppState& appState() {
+    static AppState state;
+    return state;
+}
+
+void attachRoot() {
+    AppState& state = appState();
+    QWidget* slot = state.host->contentSlot();
+    if (!slot->layout()) {
+        auto* layout = new QVBoxLayout(slot);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    state.root->setParent(slot);
+    slot->layout()->addWidget(state.root);
+    slot->layout()->activate();
+    state.host->notifyFirstFrame();
+}
+
+StartupServices defaultServices() {
+    StartupServices services;
+    services.initTimezoneDatabase = nothing;
+    services.detectTimezone = []() -> QCoro::Task<QString> {
+        co_return QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    };
+    services.openBoxStore = [] { BoxStore::init(AppPaths::boxStoreFile()); };
+    services.loadAppInfo = nothing;
+    services.preloadTheme = nothing;
+    services.loadFacilityScope = nothing;
+    services.loadProjectFacility = nothing;
+    services.initPushMessaging = nothing;  // there is no push messaging on desktop
+    services.initBadgeService = nothing;   // no icon badge on this platform
+    services.removeBadge = nothing;
+    services.buildRootTree = [] { appState().root = RootTree::build(); };
+    services.attachRootTree = attachRoot;
+    services.startCrashReporting = [](std::function<void()> runner) -> QCoro::Task<void> {
+        co_await CrashReporter::instance().start(CrashReporterOptions::fromBuild(), std::move(runner));
+    };
+    return services;
+}
+
+// The application cannot run without its own folder and store; say so instead of vanishing.
+void failStart(const QString& reason) {
+    debugPrint(QStringLiteral("❌ [Startup] ") + reason);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Hollowmere"),
+                    QStringLiteral("Hollowmere cannot start because its local data store cannot be opened."));
+    box.setInformativeText(reason);
+    box.setTextFormat(Qt::PlainText);
+    if (qEnvironmentVariableIsEmpty("HM_NO_MODAL_ERRORS")) box.exec();
+    QCoreApplication::exit(2);
+}
+
+QCoro::Task<void> runStartup() {
+    try {
+        co_await appState().startup->run();
+    } catch (const StoreError& error) {
+        failStart(error.message());
+    }
+}
+
+}  // namespace
 
 void AppMain::start(host::Host& host) {
-    QWidget* slot = host.contentSlot();
-    auto* layout = new QVBoxLayout(slot);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Hollowmere"), slot);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    host.notifyFirstFrame();
+    AppState& state = appState();
+    if (state.startup) return;
+    state.host = &host;
+    state.startup = std::make_unique<StartupSequence>(defaultServices());
+    runStartup();
 }
 
 }  // namespace hm
