@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -10,49 +9,13 @@
 #include <QTimer>
 
 #include "support/fake_backend_multipart.h"
+#include "support/http_fetch.h"
 
 namespace hm::test {
 namespace {
 
-struct Fetched {
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    int status = 0;
-    QByteArray body;
-    QByteArray contentType;
-    qint64 elapsedMs = 0;
-};
-
-struct Outgoing {
-    QByteArray method = "GET";
-    QString url;
-    QByteArray body = {};
-    QList<QPair<QByteArray, QByteArray>> headers = {};
-    int transferTimeoutMs = 0;
-};
-
-Fetched fetch(QNetworkAccessManager& network, const Outgoing& outgoing) {
-    QNetworkRequest request{QUrl(outgoing.url)};
-    for (const auto& [name, value] : outgoing.headers) request.setRawHeader(name, value);
-    if (outgoing.transferTimeoutMs > 0) request.setTransferTimeout(outgoing.transferTimeoutMs);
-    QElapsedTimer timer;
-    timer.start();
-    QNetworkReply* reply = network.sendCustomRequest(request, outgoing.method, outgoing.body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    Fetched fetched;
-    fetched.error = reply->error();
-    fetched.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen()) fetched.body = reply->readAll();
-    fetched.contentType = reply->rawHeader("Content-Type");
-    fetched.elapsedMs = timer.elapsed();
-    reply->deleteLater();
-    return fetched;
-}
-
-Fetched get(QNetworkAccessManager& network, const QString& url) {
-    return fetch(network, {.url = url});
+HttpResult get(QNetworkAccessManager& network, const QString& url) {
+    return httpFetch(network, {.url = url});
 }
 
 class FakeBackendTest : public ::testing::Test {
@@ -71,9 +34,9 @@ TEST_F(FakeBackendTest, QueueGivesAnswersInOrderAndRepeatsTheLast) {
     backend.on("GET", "/api/v1/clients",
                QList<Answer>{Answer::json(QJsonObject{{"n", 1}}), Answer::error(500, "Server down")});
 
-    const Fetched first = get(network, backend.apiUrl() + "/clients");
-    const Fetched second = get(network, backend.apiUrl() + "/clients");
-    const Fetched third = get(network, backend.apiUrl() + "/clients");
+    const HttpResult first = get(network, backend.apiUrl() + "/clients");
+    const HttpResult second = get(network, backend.apiUrl() + "/clients");
+    const HttpResult third = get(network, backend.apiUrl() + "/clients");
 
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(first.body, R"({"n":1})");
@@ -86,10 +49,11 @@ TEST_F(FakeBackendTest, QueueGivesAnswersInOrderAndRepeatsTheLast) {
 TEST_F(FakeBackendTest, UnscriptedRequestsAnswer404WithJsonMessage) {
     backend.on("GET", "/api/v1/clients", Answer::json(QJsonObject{}));
 
-    const Fetched wrongPath = get(network, backend.apiUrl() + "/projects");
-    const Fetched wrongMethod = fetch(network, {.method = "DELETE", .url = backend.apiUrl() + "/clients"});
+    const HttpResult wrongPath = get(network, backend.apiUrl() + "/projects");
+    const HttpResult wrongMethod =
+        httpFetch(network, {.method = "DELETE", .url = backend.apiUrl() + "/clients"});
 
-    for (const Fetched& fetched : {wrongPath, wrongMethod}) {
+    for (const HttpResult& fetched : {wrongPath, wrongMethod}) {
         EXPECT_EQ(fetched.status, 404);
         EXPECT_EQ(QJsonDocument::fromJson(fetched.body).object().value("message").toString(), "Not found");
     }
@@ -101,17 +65,17 @@ TEST_F(FakeBackendTest, RecordsQueryHeadersAndBodyAsSentOnAReusedConnection) {
     backend.on("GET", "/api/v1/items", Answer::json(QJsonObject{}));
 
     const QByteArray body = "{\"name\":\"Ana\",\"bytes\":\"\\r\\n\\r\\n\"}";
-    fetch(network, {.method = "POST",
-                    .url = backend.apiUrl() + "/items?b=2&a=1&a=3&q=hello%20world&plus=a+b&flag",
-                    .body = body,
-                    .headers = {{"X-Zeta", "z"},
-                                {"Content-Type", "application/json"},
-                                {"X-Alpha", "a"},
-                                {"X-Request-Id", "r"},
-                                {"X-Screen", "clients"},
-                                {"X-Beta", "b"},
-                                {"X-Timezone", "America/Sao_Paulo"}}});
-    fetch(network, {.url = backend.apiUrl() + "/items?page=2", .headers = {{"X-Mid", "m"}}});
+    httpFetch(network, {.method = "POST",
+                        .url = backend.apiUrl() + "/items?b=2&a=1&a=3&q=hello%20world&plus=a+b&flag",
+                        .body = body,
+                        .headers = {{"X-Zeta", "z"},
+                                    {"Content-Type", "application/json"},
+                                    {"X-Alpha", "a"},
+                                    {"X-Request-Id", "r"},
+                                    {"X-Screen", "clients"},
+                                    {"X-Beta", "b"},
+                                    {"X-Timezone", "America/Sao_Paulo"}}});
+    httpFetch(network, {.url = backend.apiUrl() + "/items?page=2", .headers = {{"X-Mid", "m"}}});
 
     ASSERT_EQ(backend.requests().size(), 2);
     const RecordedRequest post = backend.requests().at(0);
@@ -152,11 +116,11 @@ TEST_F(FakeBackendTest, PatternRoutesGiveParamsAndTheLatestMatchingRouteWins) {
     backend.on("*", "/api/v1/clients/:id", Answer::json(QJsonObject{{"general", true}}));
     backend.on("GET", "/api/v1/clients/7", Answer::json(QJsonObject{{"special", true}}));
 
-    const Fetched nested = get(network, backend.apiUrl() + "/clients/12/projects/40");
-    const Fetched special = get(network, backend.apiUrl() + "/clients/7");
-    const Fetched general =
-        fetch(network, {.method = "PUT", .url = backend.apiUrl() + "/clients/8", .body = "{}"});
-    const Fetched emptySegment = get(network, backend.apiUrl() + "/clients//projects/40");
+    const HttpResult nested = get(network, backend.apiUrl() + "/clients/12/projects/40");
+    const HttpResult special = get(network, backend.apiUrl() + "/clients/7");
+    const HttpResult general =
+        httpFetch(network, {.method = "PUT", .url = backend.apiUrl() + "/clients/8", .body = "{}"});
+    const HttpResult emptySegment = get(network, backend.apiUrl() + "/clients//projects/40");
 
     EXPECT_EQ(nested.body, R"({"client":"12","project":"40"})");
     EXPECT_EQ(special.body, R"({"special":true})");
@@ -171,7 +135,7 @@ TEST_F(FakeBackendTest, CatchAllAnswersWhatNoRouteMatches) {
     backend.setCatchAll([](const RecordedRequest& request) {
         return Answer::json(QJsonObject{{"path", request.path}}, 418);
     });
-    const Fetched fetched = get(network, backend.baseUrl() + "/anything/here");
+    const HttpResult fetched = get(network, backend.baseUrl() + "/anything/here");
     EXPECT_EQ(fetched.status, 418);
     EXPECT_EQ(fetched.body, R"({"path":"/anything/here"})");
 }
@@ -195,7 +159,7 @@ TEST_F(FakeBackendTest, FailureModesReachTheClientAsTransportErrors) {
     for (const FailureCase& failure : cases) {
         SCOPED_TRACE(failure.name);
         backend.on("GET", "/api/v1/fail", failure.answer);
-        const Fetched fetched = fetch(
+        const HttpResult fetched = httpFetch(
             network, {.url = backend.apiUrl() + "/fail", .transferTimeoutMs = failure.transferTimeoutMs});
         EXPECT_EQ(fetched.error, failure.expectedError);
         EXPECT_LT(fetched.elapsedMs, 5000);
@@ -207,7 +171,7 @@ TEST_F(FakeBackendTest, FailureModesReachTheClientAsTransportErrors) {
 
 TEST_F(FakeBackendTest, SlowAnswerArrivesAfterTheDelay) {
     backend.on("GET", "/api/v1/slow", Answer::json(QJsonObject{{"ok", true}}).withDelay(250));
-    const Fetched fetched = get(network, backend.apiUrl() + "/slow");
+    const HttpResult fetched = get(network, backend.apiUrl() + "/slow");
     EXPECT_EQ(fetched.error, QNetworkReply::NoError);
     EXPECT_EQ(fetched.body, R"({"ok":true})");
     EXPECT_GE(fetched.elapsedMs, 240);
@@ -217,8 +181,8 @@ TEST_F(FakeBackendTest, HtmlAndHugeBodiesArriveWhole) {
     backend.on("GET", "/api/v1/html", Answer::html("<html><body>Maintenance</body></html>"));
     backend.on("GET", "/api/v1/huge", Answer::huge(6 * 1024 * 1024));
 
-    const Fetched html = get(network, backend.apiUrl() + "/html");
-    const Fetched huge = get(network, backend.apiUrl() + "/huge");
+    const HttpResult html = get(network, backend.apiUrl() + "/html");
+    const HttpResult huge = get(network, backend.apiUrl() + "/huge");
 
     EXPECT_EQ(html.status, 200);
     EXPECT_TRUE(html.contentType.startsWith("text/html"));
