@@ -28,7 +28,7 @@ public:
     test::Answer settings(const QJsonObject& user) const;
     test::Answer updateSettings(const QJsonObject& user, const test::RecordedRequest& request);
 
-    // "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>" for the password; used to write seed data.
+    // The stored form of a password: "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
     static QByteArray hashPassword(const QByteArray& password, const QByteArray& salt, int iterations);
     static bool verifyPassword(const QByteArray& password, const QByteArray& stored);
 
