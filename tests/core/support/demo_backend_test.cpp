@@ -1,0 +1,182 @@
+// Runs the demo backend program as the README starts it and talks to it over HTTP.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QProcess>
+
+#include "support/http_fetch.h"
+
+namespace hm::test {
+namespace {
+
+QString demoProgram() {
+    const QString dir = qEnvironmentVariableIsSet("HM_BIN_DIR") ? qEnvironmentVariable("HM_BIN_DIR")
+                                                                : QCoreApplication::applicationDirPath();
+    return dir + QStringLiteral("/hm_demo_backend");
+}
+
+QJsonObject jsonOf(const HttpResult& result) {
+    return QJsonDocument::fromJson(result.body).object();
+}
+
+class DemoBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(demoProgram())) GTEST_SKIP() << "hm_demo_backend is not built";
+        process.start(demoProgram(), {QStringLiteral("--port"), QStringLiteral("0")});
+        ASSERT_TRUE(process.waitForStarted(5000));
+        // The first line names the address: "Demo backend listening on http://127.0.0.1:<port>/api/v1".
+        while (!process.canReadLine())
+            ASSERT_TRUE(process.waitForReadyRead(5000)) << process.readAllStandardError().data();
+        const QString line = QString::fromUtf8(process.readLine()).trimmed();
+        api = line.section(u' ', -1);
+        ASSERT_TRUE(api.startsWith("http://127.0.0.1:")) << line.toStdString();
+    }
+
+    void TearDown() override {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished(3000);
+    }
+
+    HttpResult call(const QByteArray& method, const QString& path, const QByteArray& body = {}) {
+        HttpCall outgoing{.method = method, .url = api + path, .body = body};
+        outgoing.headers.emplaceBack("Content-Type", "application/json");
+        if (!token.isEmpty()) outgoing.headers.emplaceBack("Authorization", "Bearer " + token);
+        return httpFetch(network, outgoing);
+    }
+
+    void signIn() {
+        const HttpResult result =
+            call("POST", "/auth/login",
+                 R"({"email":"Demo@Hollowmere.test","password":"demo1234","platform":"windows"})");
+        ASSERT_EQ(result.status, 200) << result.body.data();
+        token = jsonOf(result).value("token").toString().toUtf8();
+        ASSERT_FALSE(token.isEmpty());
+    }
+
+    QProcess process;
+    QNetworkAccessManager network;
+    QString api;
+    QByteArray token;
+};
+
+TEST(DemoBackendHost, RefusesAnythingButLoopback) {
+    if (!QFileInfo::exists(demoProgram())) GTEST_SKIP() << "hm_demo_backend is not built";
+    for (const QString& host : {QStringLiteral("0.0.0.0"), QStringLiteral("192.168.1.20"),
+                                QStringLiteral("::"), QStringLiteral("example.test")}) {
+        SCOPED_TRACE(host.toStdString());
+        QProcess process;
+        process.start(demoProgram(), {"--port", "0", "--host", host});
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardError().contains("loopback only"));
+    }
+}
+
+TEST_F(DemoBackendTest, SignInGuardsEveryEndpointButHealth) {
+    EXPECT_EQ(call("GET", "/system/health").status, 200);
+    EXPECT_EQ(call("GET", "/clients").status, 401);
+    EXPECT_EQ(call("GET", "/auth/user").status, 401);
+
+    const HttpResult wrong =
+        call("POST", "/auth/login", R"({"email":"demo@hollowmere.test","password":"demo12345"})");
+    EXPECT_EQ(wrong.status, 401);
+    EXPECT_EQ(jsonOf(wrong).value("message").toString(), "Invalid email or password.");
+    const HttpResult missing = call("POST", "/auth/login", R"({"password":"demo1234"})");
+    EXPECT_EQ(missing.status, 422);
+    EXPECT_EQ(jsonOf(missing).value("errors").toObject().value("email").toArray().first().toString(),
+              "The email field is required.");
+
+    signIn();
+    const HttpResult me = call("GET", "/auth/user");
+    ASSERT_EQ(me.status, 200);
+    const QJsonObject user = jsonOf(me).value("user").toObject();
+    EXPECT_EQ(user.value("email").toString(), "demo@hollowmere.test");
+    EXPECT_EQ(user.value("company").toObject().value("user_role").toString(), "owner");
+    EXPECT_TRUE(jsonOf(me).value("settings").isObject());
+    // Nothing of the stored credentials leaves the server.
+    EXPECT_FALSE(me.body.contains("password"));
+    EXPECT_FALSE(me.body.contains("pbkdf2"));
+
+    EXPECT_EQ(call("POST", "/auth/logout").status, 200);
+    EXPECT_EQ(call("GET", "/clients").status, 401);
+}
+
+TEST_F(DemoBackendTest, SettingsUpdateChangesOnlyTheKeysSent) {
+    signIn();
+    const QJsonObject before = jsonOf(call("GET", "/auth/settings")).value("settings").toObject();
+    const HttpResult updated = call("PUT", "/auth/settings", R"({"theme":"dark"})");
+    ASSERT_EQ(updated.status, 200);
+    const QJsonObject after = jsonOf(call("GET", "/auth/settings")).value("settings").toObject();
+    EXPECT_EQ(after.value("theme").toString(), "dark");
+    EXPECT_EQ(after.value("currency"), before.value("currency"));
+    EXPECT_EQ(after.size(), before.size());
+}
+
+TEST_F(DemoBackendTest, ListsPageAndSearch) {
+    signIn();
+    struct PageCase {
+        QString query;
+        int expectedCount;
+        int currentPage;
+        int lastPage;
+        int perPage;
+    };
+    const QList<PageCase> cases{
+        {"", 40, 1, 1, 50},
+        {"?per_page=15&page=3", 10, 3, 3, 15},
+        {"?per_page=15&page=9", 0, 9, 3, 15},
+        {"?per_page=abc&page=-1", 40, 1, 1, 50},
+    };
+    for (const PageCase& page : cases) {
+        SCOPED_TRACE(page.query.toStdString());
+        const QJsonObject answer = jsonOf(call("GET", "/clients" + page.query));
+        const QJsonObject meta = answer.value("meta").toObject();
+        EXPECT_EQ(answer.value("data").toArray().size(), page.expectedCount);
+        EXPECT_EQ(meta.value("current_page").toInt(), page.currentPage);
+        EXPECT_EQ(meta.value("last_page").toInt(), page.lastPage);
+        EXPECT_EQ(meta.value("per_page").toInt(), page.perPage);
+        EXPECT_EQ(meta.value("total").toInt(), 40);
+    }
+
+    const QJsonObject found = jsonOf(call("GET", "/clients?search=%20souza%20"));
+    ASSERT_EQ(found.value("data").toArray().size(), 1);
+    EXPECT_EQ(found.value("data").toArray().first().toObject().value("name").toString(), "Ana Beatriz Souza");
+    EXPECT_EQ(call("GET", "/unknown-things").status, 404);
+}
+
+TEST_F(DemoBackendTest, CreateUpdateAndDeleteLiveInMemory) {
+    signIn();
+    const HttpResult created =
+        call("POST", "/clients", R"({"name":"Piscinas Azul Ltda","company_id":"99","id":"1"})");
+    ASSERT_EQ(created.status, 201);
+    const QJsonObject record = jsonOf(created).value("data").toObject();
+    EXPECT_EQ(record.value("id").toString(), "41");
+    EXPECT_EQ(record.value("company_id").toString(), "1");
+    EXPECT_FALSE(record.value("created_at").toString().isEmpty());
+
+    const HttpResult updated =
+        call("PATCH", "/clients/41", R"({"phone":"(512) 555-0199","id":"7","company_id":"9"})");
+    ASSERT_EQ(updated.status, 200);
+    const QJsonObject changed = jsonOf(updated).value("data").toObject();
+    EXPECT_EQ(changed.value("id").toString(), "41");
+    EXPECT_EQ(changed.value("company_id").toString(), "1");
+    EXPECT_EQ(changed.value("name").toString(), "Piscinas Azul Ltda");
+    EXPECT_EQ(changed.value("phone").toString(), "(512) 555-0199");
+    EXPECT_EQ(jsonOf(call("GET", "/clients/41")).value("data").toObject(), changed);
+
+    EXPECT_EQ(call("PUT", "/clients/41", "not json").status, 422);
+    EXPECT_EQ(call("DELETE", "/clients/41").status, 200);
+    EXPECT_EQ(call("GET", "/clients/41").status, 404);
+    EXPECT_EQ(call("DELETE", "/clients/41").status, 404);
+    EXPECT_EQ(jsonOf(call("GET", "/clients")).value("meta").toObject().value("total").toInt(), 40);
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,175 @@
+#include "demo_collections.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace hm::demo {
+namespace {
+
+constexpr int kDefaultPerPage = 50;
+
+QString idText(const QJsonValue& value) {
+    if (value.isString()) return value.toString();
+    if (value.isDouble()) return QString::number(value.toInteger());
+    return {};
+}
+
+QString nowText() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+// A positive whole number from the query, or the fallback for anything else ("abc", "0", "-3", "2.5").
+int positiveInt(const test::RecordedRequest& request, const QString& key, int fallback) {
+    bool ok = false;
+    const int value = request.queryValue(key).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+bool matchesSearch(const QJsonObject& record, const QString& search) {
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (it.value().isString() && it.value().toString().contains(search, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+test::Answer notFound() {
+    return test::Answer::error(404, QStringLiteral("Not found"));
+}
+
+test::Answer invalidBody() {
+    return test::Answer::json(
+        QJsonObject{{"message", "The request body must be a JSON object."},
+                    {"errors", QJsonObject{{"body", QJsonArray{"The request body must be a JSON object."}}}}},
+        422);
+}
+
+bool readBody(const test::RecordedRequest& request, QJsonObject* body) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
+    *body = document.object();
+    return true;
+}
+
+}  // namespace
+
+bool DemoCollections::load(const QString& folder, QString* error) {
+    const QDir dir(folder);
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        *error = QStringLiteral("no collection files in %1").arg(dir.absolutePath());
+        return false;
+    }
+    for (const QFileInfo& info : files) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1").arg(info.absoluteFilePath());
+            return false;
+        }
+        QJsonParseError parseError{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+            *error =
+                QStringLiteral("%1 is not a JSON array: %2").arg(info.fileName(), parseError.errorString());
+            return false;
+        }
+        for (const QJsonValue& record : document.array()) {
+            if (!record.isObject() || idText(record.toObject().value("id")).isEmpty()) {
+                *error = QStringLiteral("%1 holds a record without an id").arg(info.fileName());
+                return false;
+            }
+        }
+        records_.insert(info.completeBaseName(), document.array());
+    }
+    return true;
+}
+
+qsizetype DemoCollections::indexOf(const QString& name, const QString& id) const {
+    const QJsonArray& records = records_[name];
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (idText(records.at(i).toObject().value("id")) == id) return i;
+    }
+    return -1;
+}
+
+QJsonObject DemoCollections::find(const QString& name, const QString& id) const {
+    const qsizetype index = indexOf(name, id);
+    return index < 0 ? QJsonObject() : records_[name].at(index).toObject();
+}
+
+QString DemoCollections::nextId(const QString& name) const {
+    qint64 highest = 0;
+    for (const QJsonValue& record : records_[name])
+        highest = qMax(highest, idText(record.toObject().value("id")).toLongLong());
+    return QString::number(highest + 1);
+}
+
+test::Answer DemoCollections::list(const QString& name, const test::RecordedRequest& request) const {
+    const int page = positiveInt(request, QStringLiteral("page"), 1);
+    const int perPage = positiveInt(request, QStringLiteral("per_page"), kDefaultPerPage);
+    const QString search = request.queryValue(QStringLiteral("search")).trimmed();
+    QJsonArray matching;
+    for (const QJsonValue& record : records_[name]) {
+        if (search.isEmpty() || matchesSearch(record.toObject(), search)) matching.append(record);
+    }
+    const qint64 total = matching.size();
+    const qint64 lastPage = qMax<qint64>(1, (total + perPage - 1) / perPage);
+    QJsonArray data;
+    const qint64 first = qint64(page - 1) * perPage;
+    for (qint64 i = first; i < total && i < first + perPage; ++i) data.append(matching.at(i));
+    const QJsonObject meta{
+        {"current_page", page}, {"last_page", lastPage}, {"per_page", perPage}, {"total", total}};
+    return test::Answer::json(QJsonObject{{"data", data}, {"meta", meta}});
+}
+
+test::Answer DemoCollections::detail(const QString& name, const QString& id) const {
+    const qsizetype index = indexOf(name, id);
+    if (index < 0) return notFound();
+    return test::Answer::json(QJsonObject{{"data", records_[name].at(index)}});
+}
+
+test::Answer DemoCollections::create(const QString& name, const test::RecordedRequest& request,
+                                     const QString& companyId) {
+    QJsonObject record;
+    if (!readBody(request, &record)) return invalidBody();
+    QJsonArray& records = records_[name];
+    const bool scoped = !records.isEmpty() && records.first().toObject().contains("company_id");
+    // Records belong to the signed-in user's company whatever the body says.
+    if (scoped) record.insert("company_id", companyId);
+    record.insert("id", nextId(name));
+    const QString now = nowText();
+    record.insert("created_at", now);
+    record.insert("updated_at", now);
+    records.append(record);
+    return test::Answer::json(QJsonObject{{"data", record}}, 201);
+}
+
+test::Answer DemoCollections::update(const QString& name, const QString& id,
+                                     const test::RecordedRequest& request) {
+    const qsizetype index = indexOf(name, id);
+    if (index < 0) return notFound();
+    QJsonObject changes;
+    if (!readBody(request, &changes)) return invalidBody();
+    QJsonArray& records = records_[name];
+    QJsonObject record = records.at(index).toObject();
+    const QJsonValue storedId = record.value("id");
+    const QJsonValue storedCompany = record.value("company_id");
+    for (auto it = changes.begin(); it != changes.end(); ++it) record.insert(it.key(), it.value());
+    record.insert("id", storedId);
+    if (!storedCompany.isUndefined()) record.insert("company_id", storedCompany);
+    record.insert("updated_at", nowText());
+    records.replace(index, record);
+    return test::Answer::json(QJsonObject{{"data", record}});
+}
+
+test::Answer DemoCollections::remove(const QString& name, const QString& id) {
+    const qsizetype index = indexOf(name, id);
+    if (index < 0) return notFound();
+    records_[name].removeAt(index);
+    return test::Answer::json(QJsonObject{{"success", true}, {"message", "Deleted"}});
+}
+
+}  // namespace hm::demo
