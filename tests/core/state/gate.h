@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+namespace hm::state::testing {
+
+// A point a build coroutine waits at until the test opens it, so tests decide when results arrive.
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() {
+        m_open = true;
+        emit opened();
+    }
+    QCoro::Task<> wait() {
+        if (!m_open) co_await qCoro(this, &Gate::opened);
+    }
+
+signals:
+    void opened();
+
+private:
+    bool m_open = false;
+};
+
+}  // namespace hm::state::testing
