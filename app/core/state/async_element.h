@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,10 +12,24 @@
 
 namespace hm::state::detail {
 
+template <class T>
+using AsyncBuildStart = std::function<QCoro::Task<T>()>;
+template <class T>
+using AsyncBuildDone = std::function<void(std::optional<T> value, std::exception_ptr error)>;
+
+// GCC takes the frame of a coroutine template instantiated with a file-local type (a screen's row type
+// in an anonymous namespace) for a header class leaking that type. The frame never leaves the
+// instantiating file, so the warning is noise here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
+
 // Awaits one async build and hands its outcome over. Holds the build's Ref and owner (a notifier) so
 // the build coroutine's references stay valid even when the element is gone by then.
-template <class T, class Start, class Done>
-QCoro::Task<> runAsyncBuild(Start start, std::shared_ptr<Ref> ref, std::shared_ptr<void> owner, Done done) {
+template <class T>
+QCoro::Task<> runAsyncBuild(AsyncBuildStart<T> start, std::shared_ptr<Ref> ref, std::shared_ptr<void> owner,
+                            AsyncBuildDone<T> done) {
     std::optional<T> value;
     std::exception_ptr error;
     try {
@@ -28,6 +43,10 @@ QCoro::Task<> runAsyncBuild(Start start, std::shared_ptr<Ref> ref, std::shared_p
     ref.reset();
     owner.reset();
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // An element whose value is an AsyncValue<T> filled by a QCoro task (future providers, async notifiers).
 template <class T>
@@ -44,11 +63,10 @@ protected:
 
     // Switches to loading (keeping the previous value) and starts the task. Returns whether the exposed
     // state changed, the task may already have finished by then.
-    template <class Start>
-    bool startAsyncBuild(const std::shared_ptr<Ref>& ref, std::shared_ptr<void> owner, Start start) {
+    bool startAsyncBuild(const std::shared_ptr<Ref>& ref, std::shared_ptr<void> owner, AsyncBuildStart<T> start) {
         const AsyncValue<T> before = asyncState();
         setAsyncState(AsyncValue<T>::loading().copyWithPrevious(before));
-        auto done = [weak = this->weak_from_this(), generation = this->generation()](
+        AsyncBuildDone<T> done = [weak = this->weak_from_this(), generation = this->generation()](
                         std::optional<T> value, std::exception_ptr error) {
             auto self = weak.lock();
             // A result for a superseded or disposed build never publishes.

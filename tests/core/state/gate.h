@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QCoreApplication>
 #include <QObject>
 
 namespace hm::state::testing {
@@ -10,9 +11,11 @@ namespace hm::state::testing {
 class Gate : public QObject {
     Q_OBJECT
 public:
+    // Opens and lets the waiting coroutine resume (signal awaiters resume on the next event-loop turn).
     void open() {
         m_open = true;
         emit opened();
+        QCoreApplication::processEvents();
     }
     QCoro::Task<> wait() {
         if (!m_open) co_await qCoro(this, &Gate::opened);
