@@ -63,11 +63,12 @@ protected:
 
     // Switches to loading (keeping the previous value) and starts the task. Returns whether the exposed
     // state changed, the task may already have finished by then.
-    bool startAsyncBuild(const std::shared_ptr<Ref>& ref, std::shared_ptr<void> owner, AsyncBuildStart<T> start) {
+    bool startAsyncBuild(const std::shared_ptr<Ref>& ref, std::shared_ptr<void> owner,
+                         AsyncBuildStart<T> start) {
         const AsyncValue<T> before = asyncState();
         setAsyncState(AsyncValue<T>::loading().copyWithPrevious(before));
         AsyncBuildDone<T> done = [weak = this->weak_from_this(), generation = this->generation()](
-                        std::optional<T> value, std::exception_ptr error) {
+                                     std::optional<T> value, std::exception_ptr error) {
             auto self = weak.lock();
             // A result for a superseded or disposed build never publishes.
             if (!self || self->isDisposed() || self->generation() != generation) return;

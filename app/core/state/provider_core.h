@@ -12,7 +12,7 @@ class ElementBase;
 
 struct ProviderOptions {
     // Shown in error texts (circular dependencies, logs); a generated name is used when empty.
-    QString name;
+    QString name{};
     // Dispose the state one event-loop turn after the last listener or dependent went away.
     bool autoDispose = false;
 };

@@ -35,7 +35,8 @@ TEST(FutureProvider, LoadsThenKeepsTheValueWhileReloading) {
     FutureProvider<int> total([&](Ref&) { return afterGate(gate, ++builds * 10); });
     ProviderContainer container;
     QList<AsyncValue<int>> seen;
-    auto subscription = container.listen(total, [&](const AsyncValue<int>& v) { seen << v; }, true);
+    auto subscription = container.listen(
+        total, [&](const AsyncValue<int>& v) { seen << v; }, true);
 
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen[0].isLoading());
@@ -60,7 +61,8 @@ TEST(FutureProvider, CapturesErrorsThrownBeforeAndAfterSuspending) {
         co_return 0;
     });
     FutureProvider<int> late([](Ref&) { return failAfter(1ms, QStringLiteral("HTTP 500")); });
-    FutureProvider<int> notACoroutine([](Ref&) -> QCoro::Task<int> { throw std::runtime_error("bad setup"); });
+    FutureProvider<int> notACoroutine(
+        [](Ref&) -> QCoro::Task<int> { throw std::runtime_error("bad setup"); });
     ProviderContainer container;
 
     EXPECT_EQ(container.read(early).errorMessage(), QStringLiteral("no session"));
@@ -156,12 +158,13 @@ TEST(FutureProvider, ReloadsWhenAWatchedDependencyChanges) {
 
 TEST(FutureProvider, RetryRuleSchedulesRebuildsWithAGrowingCount) {
     QList<int> asked;
-    ProviderContainer container([&](int retryCount, std::exception_ptr error) -> std::optional<std::chrono::milliseconds> {
-        asked << retryCount;
-        EXPECT_EQ(AsyncValue<int>::error(error).errorMessage(), QStringLiteral("unreachable"));
-        if (retryCount < 2) return std::chrono::milliseconds(2 + retryCount);
-        return std::nullopt;
-    });
+    ProviderContainer container(
+        [&](int retryCount, std::exception_ptr error) -> std::optional<std::chrono::milliseconds> {
+            asked << retryCount;
+            EXPECT_EQ(AsyncValue<int>::error(error).errorMessage(), QStringLiteral("unreachable"));
+            if (retryCount < 2) return std::chrono::milliseconds(2 + retryCount);
+            return std::nullopt;
+        });
     int builds = 0;
     FutureProvider<int> flaky([&](Ref&) {
         ++builds;
@@ -177,10 +180,11 @@ TEST(FutureProvider, RetryRuleSchedulesRebuildsWithAGrowingCount) {
 
 TEST(FutureProvider, RetryCountStartsOverAfterASuccess) {
     QList<int> asked;
-    ProviderContainer container([&](int retryCount, std::exception_ptr) -> std::optional<std::chrono::milliseconds> {
-        asked << retryCount;
-        return 1ms;
-    });
+    ProviderContainer container(
+        [&](int retryCount, std::exception_ptr) -> std::optional<std::chrono::milliseconds> {
+            asked << retryCount;
+            return 1ms;
+        });
     QList<bool> outcomes{false, false, true, false, true};  // false = fail
     FutureProvider<int> sometimes([&](Ref&) -> QCoro::Task<int> {
         const bool ok = outcomes.takeFirst();
@@ -191,7 +195,8 @@ TEST(FutureProvider, RetryCountStartsOverAfterASuccess) {
     auto subscription = container.listen(sometimes, [](const AsyncValue<int>&) {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(sometimes).hasValue(); }, 2000));
     container.invalidate(sometimes);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.isEmpty() && !container.read(sometimes).isLoading(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return outcomes.isEmpty() && !container.read(sometimes).isLoading(); }, 2000));
     EXPECT_EQ(asked, (QList<int>{0, 1, 0}));
 }
 

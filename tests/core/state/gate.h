@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
-#include <QCoreApplication>
 #include <QObject>
 
 namespace hm::state::testing {

@@ -53,7 +53,8 @@ TEST(Notifier, SetStateNotifiesAndTheObjectSurvivesRebuilds) {
     container.notifier(step)->set(2);
     EXPECT_EQ(container.notifier(cart), notifier);
     EXPECT_EQ(notifier->builds, 2);
-    EXPECT_EQ(seen.last(), (QStringList{QStringLiteral("step 0"), QStringLiteral("pen"), QStringLiteral("step 2")}));
+    EXPECT_EQ(seen.last(),
+              (QStringList{QStringLiteral("step 0"), QStringLiteral("pen"), QStringLiteral("step 2")}));
     EXPECT_EQ(container.read(count), 3);
 }
 
@@ -160,7 +161,8 @@ TEST(AsyncNotifier, FailedBuildIsRetried) {
         int attempts = 0;
     };
     AsyncNotifierProvider<Flaky> flaky;
-    ProviderContainer container([](int, std::exception_ptr) -> std::optional<std::chrono::milliseconds> { return 1ms; });
+    ProviderContainer container(
+        [](int, std::exception_ptr) -> std::optional<std::chrono::milliseconds> { return 1ms; });
     auto subscription = container.listen(flaky, [](const AsyncValue<int>&) {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(flaky).hasValue(); }, 2000));
     EXPECT_EQ(container.read(flaky), AsyncValue<int>::data(3));
