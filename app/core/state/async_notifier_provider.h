@@ -5,26 +5,11 @@
 
 #include "core/state/async_element.h"
 #include "core/state/async_notifier.h"
-#include "core/state/notifier_provider.h"
-#include "core/state/provider_core.h"
+#include "core/state/notifier_core.h"
 
 namespace hm::state {
 
 namespace detail {
-
-template <class N>
-class AsyncNotifierProviderCore final : public ProviderCore {
-public:
-    using Factory = std::function<std::shared_ptr<N>()>;
-    AsyncNotifierProviderCore(Factory factory, ProviderOptions options)
-        : ProviderCore(std::move(options)), m_factory(std::move(factory)) {}
-
-    std::shared_ptr<ElementBase> createElement(ProviderContainer& container) const override;
-    std::shared_ptr<N> create() const { return m_factory(); }
-
-private:
-    Factory m_factory;
-};
 
 template <class N>
 class AsyncNotifierElement final : public AsyncElement<typename N::ValueType> {
@@ -37,7 +22,8 @@ public:
 
 protected:
     bool performBuild(const std::shared_ptr<Ref>& ref) override {
-        if (!m_notifier) m_notifier = static_cast<const AsyncNotifierProviderCore<N>&>(this->core()).create();
+        if (!m_notifier)
+            m_notifier = static_cast<const NotifierCore<N, AsyncNotifierElement>&>(this->core()).create();
         static_cast<NotifierBase&>(*m_notifier).attach(this, ref);
         std::shared_ptr<N> notifier = m_notifier;
         Ref* buildRef = ref.get();
@@ -55,38 +41,15 @@ private:
     std::shared_ptr<N> m_notifier;
 };
 
-template <class N>
-std::shared_ptr<ElementBase> AsyncNotifierProviderCore<N>::createElement(ProviderContainer& container) const {
-    return std::make_shared<AsyncNotifierElement<N>>(container, shared_from_this());
-}
-
 }  // namespace detail
 
 // Exposes an AsyncNotifier<T> subclass N: read/watch give AsyncValue<T>, container.notifier() the object.
 template <class N>
-class AsyncNotifierProvider {
+class AsyncNotifierProvider : public detail::NotifierProviderHandle<N, detail::AsyncNotifierElement<N>,
+                                                                    AsyncValue<typename N::ValueType>> {
 public:
-    using Notifier = N;
-    using Value = AsyncValue<typename N::ValueType>;
-    using Core = detail::AsyncNotifierProviderCore<N>;
-    using Factory = typename Core::Factory;
-
-    explicit AsyncNotifierProvider(ProviderOptions options = {})
-        : AsyncNotifierProvider(detail::defaultNotifierFactory<N>(), std::move(options)) {}
-    explicit AsyncNotifierProvider(Factory factory, ProviderOptions options = {})
-        : m_core(std::make_shared<Core>(std::move(factory), std::move(options))) {}
-    explicit AsyncNotifierProvider(std::shared_ptr<const Core> core) : m_core(std::move(core)) {}
-
-    const std::shared_ptr<const Core>& core() const { return m_core; }
-    const QString& name() const { return m_core->name(); }
-    bool operator==(const AsyncNotifierProvider&) const = default;
-
-    static std::shared_ptr<N> notifierOf(detail::ElementBase& element) {
-        return static_cast<detail::AsyncNotifierElement<N>&>(element).notifier();
-    }
-
-private:
-    std::shared_ptr<const Core> m_core;
+    using detail::NotifierProviderHandle<N, detail::AsyncNotifierElement<N>,
+                                         AsyncValue<typename N::ValueType>>::NotifierProviderHandle;
 };
 
 }  // namespace hm::state

@@ -67,67 +67,49 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// A family whose members run one build function with their argument.
+template <class P, class Arg, class Result>
+class BuildFamily : public Family<P, Arg> {
+public:
+    using Build = std::function<Result(Ref&, const Arg&)>;
+    explicit BuildFamily(Build build, ProviderOptions options = {})
+        : Family<P, Arg>(
+              [build = std::move(build)](const Arg& argument, ProviderOptions memberOptions) {
+                  // The member core owns the argument: a build coroutine may hold a reference to it.
+                  return std::make_shared<const typename P::Core>(
+                      [build, argument](Ref& ref) { return build(ref, argument); }, std::move(memberOptions));
+              },
+              std::move(options)) {}
+};
+
+// A family whose members create their notifier from the argument (by default N(arg)).
+template <class P, class Arg>
+class NotifierFamily : public Family<P, Arg> {
+public:
+    using N = typename P::Notifier;
+    using Factory = std::function<std::shared_ptr<N>(const Arg&)>;
+    explicit NotifierFamily(ProviderOptions options = {})
+        : NotifierFamily([](const Arg& argument) { return std::make_shared<N>(argument); },
+                         std::move(options)) {}
+    explicit NotifierFamily(Factory factory, ProviderOptions options = {})
+        : Family<P, Arg>(
+              [factory = std::move(factory)](const Arg& argument, ProviderOptions memberOptions) {
+                  return std::make_shared<const typename P::Core>(
+                      [factory, argument] { return factory(argument); }, std::move(memberOptions));
+              },
+              std::move(options)) {}
+};
+
 }  // namespace detail
 
 // Providers keyed by an argument: family(arg) is the provider for that argument.
 template <class T, class Arg>
-class ProviderFamily : public detail::Family<Provider<T>, Arg> {
-public:
-    using Build = std::function<T(Ref&, const Arg&)>;
-    explicit ProviderFamily(Build build, ProviderOptions options = {})
-        : detail::Family<Provider<T>, Arg>(
-              [build = std::move(build)](const Arg& argument, ProviderOptions memberOptions) {
-                  return std::make_shared<const detail::ValueProviderCore<T>>(
-                      [build, argument](Ref& ref) { return build(ref, argument); }, std::move(memberOptions));
-              },
-              std::move(options)) {}
-};
-
+using ProviderFamily = detail::BuildFamily<Provider<T>, Arg, T>;
 template <class T, class Arg>
-class FutureProviderFamily : public detail::Family<FutureProvider<T>, Arg> {
-public:
-    using Build = std::function<QCoro::Task<T>(Ref&, const Arg&)>;
-    explicit FutureProviderFamily(Build build, ProviderOptions options = {})
-        : detail::Family<FutureProvider<T>, Arg>(
-              [build = std::move(build)](const Arg& argument, ProviderOptions memberOptions) {
-                  // The member core owns the argument: the build coroutine may hold a reference to it.
-                  return std::make_shared<const detail::FutureProviderCore<T>>(
-                      [build, argument](Ref& ref) { return build(ref, argument); }, std::move(memberOptions));
-              },
-              std::move(options)) {}
-};
-
-// Notifier families create the notifier from the argument (by default N(arg)).
+using FutureProviderFamily = detail::BuildFamily<FutureProvider<T>, Arg, QCoro::Task<T>>;
 template <class N, class Arg>
-class NotifierProviderFamily : public detail::Family<NotifierProvider<N>, Arg> {
-public:
-    using Factory = std::function<std::shared_ptr<N>(const Arg&)>;
-    explicit NotifierProviderFamily(ProviderOptions options = {})
-        : NotifierProviderFamily([](const Arg& argument) { return std::make_shared<N>(argument); },
-                                 std::move(options)) {}
-    explicit NotifierProviderFamily(Factory factory, ProviderOptions options = {})
-        : detail::Family<NotifierProvider<N>, Arg>(
-              [factory = std::move(factory)](const Arg& argument, ProviderOptions memberOptions) {
-                  return std::make_shared<const detail::NotifierProviderCore<N>>(
-                      [factory, argument] { return factory(argument); }, std::move(memberOptions));
-              },
-              std::move(options)) {}
-};
-
+using NotifierProviderFamily = detail::NotifierFamily<NotifierProvider<N>, Arg>;
 template <class N, class Arg>
-class AsyncNotifierProviderFamily : public detail::Family<AsyncNotifierProvider<N>, Arg> {
-public:
-    using Factory = std::function<std::shared_ptr<N>(const Arg&)>;
-    explicit AsyncNotifierProviderFamily(ProviderOptions options = {})
-        : AsyncNotifierProviderFamily([](const Arg& argument) { return std::make_shared<N>(argument); },
-                                      std::move(options)) {}
-    explicit AsyncNotifierProviderFamily(Factory factory, ProviderOptions options = {})
-        : detail::Family<AsyncNotifierProvider<N>, Arg>(
-              [factory = std::move(factory)](const Arg& argument, ProviderOptions memberOptions) {
-                  return std::make_shared<const detail::AsyncNotifierProviderCore<N>>(
-                      [factory, argument] { return factory(argument); }, std::move(memberOptions));
-              },
-              std::move(options)) {}
-};
+using AsyncNotifierProviderFamily = detail::NotifierFamily<AsyncNotifierProvider<N>, Arg>;
 
 }  // namespace hm::state

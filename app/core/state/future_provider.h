@@ -53,21 +53,14 @@ std::shared_ptr<ElementBase> FutureProviderCore<T>::createElement(ProviderContai
 // A value loaded by a coroutine, exposed as AsyncValue<T>. Errors (thrown before or after the first
 // suspension) become the error state; the container's retry rule may rebuild after a failure.
 template <class T>
-class FutureProvider {
+class FutureProvider : public detail::ProviderHandle<detail::FutureProviderCore<T>> {
 public:
     using Value = AsyncValue<T>;
-    using Core = detail::FutureProviderCore<T>;
+    using Base = detail::ProviderHandle<detail::FutureProviderCore<T>>;
+    using Base::Base;
 
-    explicit FutureProvider(typename Core::Build build, ProviderOptions options = {})
-        : m_core(std::make_shared<Core>(std::move(build), std::move(options))) {}
-    explicit FutureProvider(std::shared_ptr<const Core> core) : m_core(std::move(core)) {}
-
-    const std::shared_ptr<const Core>& core() const { return m_core; }
-    const QString& name() const { return m_core->name(); }
-    bool operator==(const FutureProvider&) const = default;
-
-private:
-    std::shared_ptr<const Core> m_core;
+    explicit FutureProvider(typename Base::Core::Build build, ProviderOptions options = {})
+        : Base(std::make_shared<typename Base::Core>(std::move(build), std::move(options))) {}
 };
 
 }  // namespace hm::state

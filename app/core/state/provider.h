@@ -68,21 +68,14 @@ std::shared_ptr<ElementBase> ValueProviderCore<T>::createElement(ProviderContain
 // A value computed synchronously from other providers (a repository, a filtered list, a flag).
 // A build that throws keeps the error and rethrows it on every read until invalidated.
 template <class T>
-class Provider {
+class Provider : public detail::ProviderHandle<detail::ValueProviderCore<T>> {
 public:
     using Value = T;
-    using Core = detail::ValueProviderCore<T>;
+    using Base = detail::ProviderHandle<detail::ValueProviderCore<T>>;
+    using Base::Base;
 
-    explicit Provider(typename Core::Build build, ProviderOptions options = {})
-        : m_core(std::make_shared<Core>(std::move(build), std::move(options))) {}
-    explicit Provider(std::shared_ptr<const Core> core) : m_core(std::move(core)) {}
-
-    const std::shared_ptr<const Core>& core() const { return m_core; }
-    const QString& name() const { return m_core->name(); }
-    bool operator==(const Provider&) const = default;
-
-private:
-    std::shared_ptr<const Core> m_core;
+    explicit Provider(typename Base::Core::Build build, ProviderOptions options = {})
+        : Base(std::make_shared<typename Base::Core>(std::move(build), std::move(options))) {}
 };
 
 }  // namespace hm::state

@@ -36,6 +36,26 @@ private:
     bool m_autoDispose;
 };
 
+namespace detail {
+
+// The value every provider kind is: a shared handle to its core. Copies are the same provider.
+template <class CoreT>
+class ProviderHandle {
+public:
+    using Core = CoreT;
+
+    explicit ProviderHandle(std::shared_ptr<const Core> core) : m_core(std::move(core)) {}
+
+    const std::shared_ptr<const Core>& core() const { return m_core; }
+    const QString& name() const { return m_core->name(); }
+    bool operator==(const ProviderHandle&) const = default;
+
+private:
+    std::shared_ptr<const Core> m_core;
+};
+
+}  // namespace detail
+
 // "<prefix>#<n>", unique for the run: the name of an unnamed provider or family.
 QString generatedName(const QString& prefix);
 

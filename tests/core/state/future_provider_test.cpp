@@ -8,6 +8,7 @@
 
 #include "core/state/future_provider.h"
 #include "core/state/notifier_provider.h"
+#include "core/state/provider.h"
 #include "gate.h"
 #include "state_test_helpers.h"
 #include "support/qt_print.h"
@@ -110,6 +111,27 @@ TEST(FutureProvider, LateResultOfAnInvalidatedBuildNeverPublishes) {
     gates[1]->open();
     EXPECT_EQ(container.read(list), AsyncValue<int>::data(2));
     EXPECT_EQ(seen.size(), 1);
+}
+
+TEST(FutureProvider, RefOfASupersededBuildRefusesWork) {
+    auto gate = std::make_shared<Gate>();
+    Provider<int> rate([](Ref&) { return 3; });
+    QStringList outcomes;
+    FutureProvider<int> price([&](Ref& ref) -> QCoro::Task<int> {
+        co_await gate->wait();
+        try {
+            co_return ref.read(rate) * 10;
+        } catch (const std::logic_error&) {
+            outcomes << QStringLiteral("refused");
+            throw;
+        }
+    });
+    ProviderContainer container;
+    auto subscription = container.listen(price, [](const AsyncValue<int>&) {});
+    container.invalidate(price);  // both builds wait at the same gate
+    gate->open();
+    EXPECT_EQ(outcomes, QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(container.read(price), AsyncValue<int>::data(30));
 }
 
 TEST(FutureProvider, LateResultAfterDisposalIsDropped) {

@@ -237,6 +237,21 @@ TEST(ProviderContainer, RefListenEndsWithTheBuild) {
     EXPECT_EQ(heard, (QList<int>{1, 2}));
 }
 
+TEST(ProviderContainer, InvalidateSelfRebuildsAListenedProvider) {
+    std::vector<Ref*> refs;
+    Provider<int> clock([&](Ref& ref) {
+        refs.push_back(&ref);
+        return int(refs.size());
+    });
+    ProviderContainer container;
+    QList<int> seen;
+    auto subscription = container.listen(clock, [&](int v) { seen << v; });
+    refs.back()->invalidateSelf();  // e.g. from a timer the build started
+    EXPECT_EQ(seen, QList<int>{2});
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_TRUE(refs.back()->isActive());
+}
+
 TEST(ProviderContainer, DisposeRunsOnDisposeAndLeavesHandlesHarmless) {
     QStringList disposed;
     NotifierProvider<Counter> counter;
