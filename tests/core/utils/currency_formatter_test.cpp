@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qstring_printer.h"
+
 #include "core/utils/currency_formatter.h"
 
 namespace hm {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qstring_printer.h"
+
 #include "core/utils/date_format_context.h"
 #include "core/utils/date_formatter.h"
 
