@@ -7,7 +7,9 @@
 namespace hm {
 namespace {
 
-QString whole(double value) { return QString::number(static_cast<qint64>(std::round(value))); }
+QString whole(double value) {
+    return QString::number(static_cast<qint64>(std::round(value)));
+}
 
 }  // namespace
 

@@ -78,15 +78,25 @@ void MaintenanceModeManager::dismiss() {
     if (s.listener) s.listener(false);
 }
 
-bool MaintenanceModeManager::isInMaintenance() { return state().inMaintenance; }
+bool MaintenanceModeManager::isInMaintenance() {
+    return state().inMaintenance;
+}
 
-std::optional<QDateTime> MaintenanceModeManager::maintenanceSince() { return state().since; }
+std::optional<QDateTime> MaintenanceModeManager::maintenanceSince() {
+    return state().since;
+}
 
-bool MaintenanceModeManager::isPolling() { return state().pollTimer && state().pollTimer->isActive(); }
+bool MaintenanceModeManager::isPolling() {
+    return state().pollTimer && state().pollTimer->isActive();
+}
 
-void MaintenanceModeManager::setOnMaintenanceChanged(Listener listener) { state().listener = std::move(listener); }
+void MaintenanceModeManager::setOnMaintenanceChanged(Listener listener) {
+    state().listener = std::move(listener);
+}
 
-void MaintenanceModeManager::setBaseUrl(const QString& baseUrl) { state().baseUrl = baseUrl; }
+void MaintenanceModeManager::setBaseUrl(const QString& baseUrl) {
+    state().baseUrl = baseUrl;
+}
 
 void MaintenanceModeManager::setNowFunction(std::function<QDateTime()> now) {
     state().now = now ? std::move(now) : [] { return QDateTime::currentDateTime(); };

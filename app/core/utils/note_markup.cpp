@@ -23,7 +23,8 @@ const QRegularExpression& markPattern() {
 
 // A selection that is exactly one highlight; the content is as long as possible.
 const QRegularExpression& wrappedHighlight() {
-    static const QRegularExpression pattern(QStringLiteral("\\A==(?:(%1):)?([\\s\\S]+)==\\z").arg(colorNames()));
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A==(?:(%1):)?([\\s\\S]+)==\\z").arg(colorNames()));
     return pattern;
 }
 
@@ -39,7 +40,8 @@ void appendSpans(const QString& text, const NoteStyle& style, QVector<NoteRun>& 
     auto it = markPattern().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        if (match.capturedStart() > position) runs.append({text.mid(position, match.capturedStart() - position), style});
+        if (match.capturedStart() > position)
+            runs.append({text.mid(position, match.capturedStart() - position), style});
         NoteStyle inner = style;
         QString content;
         if (match.capturedStart(1) >= 0) {
@@ -76,8 +78,9 @@ NoteEdit replaceSelection(const QString& text, int start, int end, const QString
 
 const QVector<NoteHighlightColor>& noteHighlightColors() {
     static const QVector<NoteHighlightColor> colors{
-        {u"yellow", 0xFFFEF08A, 0xFF713F12}, {u"green", 0xFFBBF7D0, 0xFF14532D}, {u"blue", 0xFFBFDBFE, 0xFF1E3A8A},
-        {u"pink", 0xFFFBCFE8, 0xFF831843},   {u"red", 0xFFFECACA, 0xFF7F1D1D},   {u"purple", 0xFFE9D5FF, 0xFF581C87},
+        {u"yellow", 0xFFFEF08A, 0xFF713F12}, {u"green", 0xFFBBF7D0, 0xFF14532D},
+        {u"blue", 0xFFBFDBFE, 0xFF1E3A8A},   {u"pink", 0xFFFBCFE8, 0xFF831843},
+        {u"red", 0xFFFECACA, 0xFF7F1D1D},    {u"purple", 0xFFE9D5FF, 0xFF581C87},
     };
     return colors;
 }
@@ -115,7 +118,8 @@ NoteEdit toggleNoteMark(const QString& text, int start, int end, const QString& 
     if (start == end) return {text, start, end};
     const QString selection = text.mid(start, end - start);
     if (selection.size() > 2 * marker.size() && selection.startsWith(marker) && selection.endsWith(marker)) {
-        return replaceSelection(text, start, end, selection.mid(marker.size(), selection.size() - 2 * marker.size()));
+        return replaceSelection(text, start, end,
+                                selection.mid(marker.size(), selection.size() - 2 * marker.size()));
     }
     return replaceSelection(text, start, end, marker + selection + marker);
 }

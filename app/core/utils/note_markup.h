@@ -6,8 +6,8 @@
 
 namespace hm {
 
-// Notes are plain text with in-line marks: **bold**, *italic*, ==highlight== and ==colour:highlight==. The text
-// is stored exactly as typed; these pure functions render it, strip it for previews and edit selections.
+// Notes are plain text with in-line marks: **bold**, *italic*, ==highlight== and ==colour:highlight==. The
+// text is stored exactly as typed; these pure functions render it, strip it for previews and edit selections.
 
 struct NoteHighlightColor {
     const char16_t* name;

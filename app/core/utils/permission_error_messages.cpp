@@ -4,7 +4,8 @@ namespace hm::permission_errors {
 
 QString permissionDeniedUserMessage(const CoreTexts& texts, const std::optional<QString>& key,
                                     const PermissionLabels& catalogue) {
-    if (key && !key->isEmpty()) return texts.permissionDeniedRequiredMessage(permissionLabelForKey(*key, catalogue));
+    if (key && !key->isEmpty())
+        return texts.permissionDeniedRequiredMessage(permissionLabelForKey(*key, catalogue));
     return texts.permissionDeniedMessage() + QLatin1Char(' ') + texts.accessDeniedHint();
 }
 
@@ -16,8 +17,8 @@ QString permissionLabelForKey(const QString& key, const PermissionLabels& catalo
 }
 
 bool isGenericForbiddenMessage(const QString& message, const CoreTexts& texts) {
-    static const char16_t* const kGeneric[] = {u"this action is unauthorized", u"access forbidden", u"forbidden",
-                                               u"unauthorized", u"auth.forbidden"};
+    static const char16_t* const kGeneric[] = {u"this action is unauthorized", u"access forbidden",
+                                               u"forbidden", u"unauthorized", u"auth.forbidden"};
     const QString lower = message.toLower();
     for (const char16_t* generic : kGeneric) {
         if (lower.contains(QStringView(generic))) return true;

@@ -24,9 +24,9 @@ TEST(DistanceUtils, UnitsAndRoundingByRange) {
         double km;
         const char* expected;
     } cases[] = {
-        {true, 0.1, "328 ft"},  {true, 0.2, "0.1 mi"}, {true, 15.0, "9.3 mi"}, {true, 20.0, "12 mi"},
-        {true, 0.0, "0 ft"},    {false, 0.9995, "1000 m"}, {false, 0.0004, "0 m"}, {false, 1.0, "1.0 km"},
-        {false, 9.96, "10.0 km"}, {false, 10.0, "10 km"}, {false, 10.5, "11 km"}, {false, 0.0005, "1 m"},
+        {true, 0.1, "328 ft"},    {true, 0.2, "0.1 mi"},     {true, 15.0, "9.3 mi"}, {true, 20.0, "12 mi"},
+        {true, 0.0, "0 ft"},      {false, 0.9995, "1000 m"}, {false, 0.0004, "0 m"}, {false, 1.0, "1.0 km"},
+        {false, 9.96, "10.0 km"}, {false, 10.0, "10 km"},    {false, 10.5, "11 km"}, {false, 0.0005, "1 m"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DistanceUtils::formatDistance(c.imperial, c.km), QString::fromLatin1(c.expected))

@@ -43,13 +43,11 @@ TEST(NoteMarkup, StripRemovesNestedMarks) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"==blue:x== and **y**", "x and y"},
-        {"**a *b* c**", "a b c"},
-        {"==x==", "x"},
-        {"**unclosed", "**unclosed"},
-        {"plain", "plain"},
+        {"==blue:x== and **y**", "x and y"}, {"**a *b* c**", "a b c"}, {"==x==", "x"},
+        {"**unclosed", "**unclosed"},        {"plain", "plain"},
     };
-    for (const auto& c : cases) EXPECT_EQ(stripNoteMarkup(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
+    for (const auto& c : cases)
+        EXPECT_EQ(stripNoteMarkup(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
 }
 
 TEST(NoteMarkup, ToggleMarksWrapAndUnwrapTheSelection) {
@@ -63,8 +61,8 @@ TEST(NoteMarkup, ToggleMarksWrapAndUnwrapTheSelection) {
         {"abc", 0, 3, "**", {"**abc**", 0, 7}},
         {"**abc**", 0, 7, "**", {"abc", 0, 3}},
         {"x **abc** y", 4, 7, "**", {"x ****abc**** y", 4, 11}},  // markers not selected: wraps again
-        {"**abc**", 0, 7, "*", {"*abc*", 0, 5}},                 // bold turns into italic
-        {"****", 0, 4, "**", {"********", 0, 8}},                // not longer than twice the marker
+        {"**abc**", 0, 7, "*", {"*abc*", 0, 5}},                  // bold turns into italic
+        {"****", 0, 4, "**", {"********", 0, 8}},                 // not longer than twice the marker
         {"abc", 1, 1, "**", {"abc", 1, 1}},
         {"say hi", 4, 6, "*", {"say *hi*", 4, 8}},
     };
@@ -94,8 +92,9 @@ TEST(NoteMarkup, HighlightsAddRecolourAndRemove) {
         {"x", 0, 0, "red", {"x", 0, 0}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(applyNoteHighlight(QString::fromUtf8(c.text), c.start, c.end, QString::fromLatin1(c.colour)),
-                  c.expected)
+        EXPECT_EQ(
+            applyNoteHighlight(QString::fromUtf8(c.text), c.start, c.end, QString::fromLatin1(c.colour)),
+            c.expected)
             << c.text << " " << c.colour;
     }
 }

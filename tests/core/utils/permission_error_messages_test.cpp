@@ -14,17 +14,20 @@ const PermissionLabels kCatalogue{{"crm.view_clients", "View clients"}, {"projec
 TEST(PermissionErrorMessages, NamesTheMissingPermissionByItsLabel) {
     const CoreTexts en(QStringLiteral("en"));
     const CoreTexts pt(QStringLiteral("pt"));
-    EXPECT_EQ(permissionDeniedUserMessage(en, QStringLiteral("crm.view_clients"), kCatalogue),
-              QStringLiteral("Missing permission: \"View clients\". Ask your company administrator to enable it "
-                             "under Settings → Team."));
+    EXPECT_EQ(
+        permissionDeniedUserMessage(en, QStringLiteral("crm.view_clients"), kCatalogue),
+        QStringLiteral("Missing permission: \"View clients\". Ask your company administrator to enable it "
+                       "under Settings → Team."));
     EXPECT_EQ(permissionDeniedUserMessage(pt, QStringLiteral("reports.export"), kCatalogue),
-              QStringLiteral("Sem permissão: \"reports.export\". Peça ao administrador da empresa para habilitar em "
-                             "Configurações → Equipe."));
+              QStringLiteral(
+                  "Sem permissão: \"reports.export\". Peça ao administrador da empresa para habilitar em "
+                  "Configurações → Equipe."));
     for (const std::optional<QString>& key : {std::optional<QString>(), std::optional<QString>(QString())}) {
         EXPECT_EQ(permissionDeniedUserMessage(en, key, kCatalogue),
-                  QStringLiteral("You don't have permission to access this resource. Ask your company administrator "
-                                 "for access. If you believe you should have access, ask your admin to update your "
-                                 "permissions."));
+                  QStringLiteral(
+                      "You don't have permission to access this resource. Ask your company administrator "
+                      "for access. If you believe you should have access, ask your admin to update your "
+                      "permissions."));
     }
 }
 
