@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/utils/number_text.h"
+#include "core/utils/decimal_rounding.h"
 
 namespace hm {
 namespace {
@@ -54,11 +54,11 @@ QString DistanceUtils::formatDistance(bool imperial, double km) {
     if (imperial) {
         const double miles = km * 0.621371;
         if (miles < 0.1) return whole(miles * 5280) + QStringLiteral(" ft");
-        if (miles < 10) return number_text::fixed(miles, 1) + QStringLiteral(" mi");
+        if (miles < 10) return fixedDecimalText(miles, 1) + QStringLiteral(" mi");
         return whole(miles) + QStringLiteral(" mi");
     }
     if (km < 1) return whole(km * 1000) + QStringLiteral(" m");
-    if (km < 10) return number_text::fixed(km, 1) + QStringLiteral(" km");
+    if (km < 10) return fixedDecimalText(km, 1) + QStringLiteral(" km");
     return whole(km) + QStringLiteral(" km");
 }
 

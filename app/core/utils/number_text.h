@@ -1,25 +1,25 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <string_view>
 
 namespace hm {
 
-// The text forms numbers and dates had in the program this one replaces. Stored texts, request bodies and
-// labels were written with them, so every caller that must reproduce such a text goes through here.
-namespace number_text {
+// Numbers as text the way the backend's other clients and the stored data print and read them: a real
+// number always shows a fraction or an exponent ("12.0", "0.1", "1e+21", "-0.0", "NaN", "Infinity"), using
+// the shortest digits that read back to the same number.
+QString numberText(double value);
 
-// The shortest text that reads back as the same double; whole numbers keep ".0" ("12.0"), very large and very
-// small magnitudes use an exponent ("1e+21", "1.5e-7"), and the non-finite values read "NaN", "Infinity".
-QString fromDouble(double value);
+// A whole number or a real number spelled in plain decimal notation, blanks around it allowed: an optional
+// sign, digits with an optional fraction and exponent, or "NaN" / "Infinity" with an optional sign.
+std::optional<double> parseRealText(std::string_view text);
+std::optional<double> parseRealText(const QString& text);
 
-// Fixed decimals on the exact binary value, with an exact tie rounded away from zero ("0.125" -> "0.13").
-// Magnitudes of 1e21 and more fall back to fromDouble.
-QString fixed(double value, int decimals);
+// An optional sign and decimal digits, blanks around them allowed; anything else, or a value outside the
+// 64-bit range, gives no value.
+std::optional<qint64> parseIntegerText(std::string_view text);
+std::optional<qint64> parseIntegerText(const QString& text);
 
-// The date part of the ISO-8601 text of a date: "2025-01-06"; years outside 0..9999 carry a sign and six
-// digits.
-QString isoDatePart(const QDate& date);
-
-}  // namespace number_text
 }  // namespace hm
