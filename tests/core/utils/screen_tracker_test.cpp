@@ -3,6 +3,7 @@
 #include "support/qstring_printer.h"
 
 #include "core/utils/app_state_tracker.h"
+#include "core/utils/locale_header_cache.h"
 #include "core/utils/screen_tracker.h"
 #include "core/utils/timezone_header_cache.h"
 
@@ -124,6 +125,12 @@ TEST(HeaderCaches, TimezoneAndForegroundStartEmptyAndFollowTheirWriters) {
     EXPECT_EQ(TimezoneHeaderCache::timezoneHeader(), QStringLiteral("America/Sao_Paulo"));
     TimezoneHeaderCache::setTimezone(QString());
     EXPECT_EQ(TimezoneHeaderCache::timezoneHeader(), std::nullopt);
+
+    LocaleHeaderCache::setLocale(QStringLiteral("pt_BR"));
+    EXPECT_EQ(LocaleHeaderCache::localeHeader(), QStringLiteral("pt-BR"));
+    LocaleHeaderCache::setLocale(QStringLiteral("es"));
+    EXPECT_EQ(LocaleHeaderCache::localeHeader(), QStringLiteral("es"));
+    LocaleHeaderCache::resetForTesting();
 
     AppStateTracker state;
     EXPECT_TRUE(state.isForeground());
