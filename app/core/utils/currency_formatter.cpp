@@ -1,0 +1,96 @@
+#include "core/utils/currency_formatter.h"
+
+#include <unicode/numberformatter.h>
+
+#include <QHash>
+#include <array>
+
+#include "core/constants/app_locale.h"
+#include "core/utils/icu_text.h"
+
+namespace hm {
+namespace {
+
+using icu::number::LocalizedNumberFormatter;
+
+constexpr std::array<const char16_t*, 9> kCurrencies{u"BRL", u"USD", u"EUR", u"MXN", u"ARS",
+                                                     u"CLP", u"COP", u"CAD", u"GBP"};
+
+// Building an ICU formatter costs far more than using one, and lists format thousands of amounts with the
+// same few set-ups; the cache lives per thread because ICU formatters are not shared across threads here.
+const LocalizedNumberFormatter& formatterFor(const QString& code, const QString& localeTag, int decimals,
+                                             bool compact) {
+    thread_local QHash<QString, LocalizedNumberFormatter> cache;
+    const QString key = code + QLatin1Char('|') + localeTag + QLatin1Char('|') + QString::number(decimals) +
+                        (compact ? QLatin1Char('c') : QLatin1Char('s'));
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString isoCode = icu_text::toIcu(code.left(3));
+    icu::CurrencyUnit unit(isoCode.getBuffer(), status);
+    if (U_FAILURE(status) || code.size() != 3) {
+        status = U_ZERO_ERROR;
+        unit = icu::CurrencyUnit(u"USD", status);
+    }
+    auto settings = icu::number::NumberFormatter::withLocale(icu_text::locale(localeTag))
+                        .unit(unit)
+                        .unitWidth(UNUM_UNIT_WIDTH_NARROW)
+                        .roundingMode(UNUM_ROUND_HALFUP);
+    if (compact) {
+        settings = settings.notation(icu::number::Notation::compactShort());
+    } else {
+        settings = settings.precision(icu::number::Precision::fixedFraction(decimals))
+                       .grouping(UNUM_GROUPING_ON_ALIGNED);
+    }
+    return *cache.insert(key, settings);
+}
+
+QString render(const LocalizedNumberFormatter& formatter, double amount) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::number::FormattedNumber result = formatter.formatDouble(amount, status);
+    if (U_FAILURE(status)) return QString::number(amount, 'f', 2);
+    return icu_text::fromIcu(result.toTempString(status));
+}
+
+}  // namespace
+
+QString CurrencyFormatter::knownCurrencyOrUsd(const QString& code) {
+    for (const char16_t* known : kCurrencies) {
+        if (code == QStringView(known)) return code;
+    }
+    return QStringLiteral("USD");
+}
+
+int CurrencyFormatter::standardDecimals(const QString& code) {
+    return code == u"CLP" || code == u"COP" ? 0 : 2;
+}
+
+CurrencyFormatContext CurrencyFormatter::resolve(const LocaleId& viewLocale,
+                                                 const std::optional<FormatSettings>& settings) {
+    if (!settings) return CurrencyFormatContext(QStringLiteral("USD"), viewLocale);
+    const AppLocale appLocale = app_locale::fromCode(settings->locale);
+    return CurrencyFormatContext(knownCurrencyOrUsd(settings->currency),
+                                 LocalizationConstants::getLocaleFromAppLocale(appLocale));
+}
+
+QString CurrencyFormatter::format(const QString& currencyCode, const LocaleId& locale, double amount,
+                                  std::optional<int> decimalDigits) {
+    const int decimals = decimalDigits.value_or(standardDecimals(currencyCode));
+    return render(formatterFor(currencyCode, locale.tag(), std::clamp(decimals, 0, 10), false), amount);
+}
+
+QString CurrencyFormatter::formatWithCode(const QString& code, const LocaleId& locale, double amount) {
+    return format(code, locale, amount);
+}
+
+QString CurrencyFormatter::formatFromSettings(const LocaleId& viewLocale,
+                                              const std::optional<FormatSettings>& settings, double amount) {
+    return resolve(viewLocale, settings).format(amount);
+}
+
+QString CurrencyFormatter::formatCompact(const QString& currencyCode, const LocaleId& locale, double amount) {
+    return render(formatterFor(currencyCode, locale.tag(), 0, true), amount);
+}
+
+}  // namespace hm

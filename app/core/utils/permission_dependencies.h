@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace hm {
+
+// Which view permissions an action permission cannot work without. The app-wide permission check treats a
+// view permission as held when an action that needs it is granted; the role and member forms offer to switch
+// on what an action lacks. The built-in table holds until a permission catalogue brings its own.
+class PermissionDependencies {
+public:
+    // Needed permission -> the permissions that depend on it, both in table order.
+    using Table = std::vector<std::pair<QString, QStringList>>;
+    // A permission set: key -> granted. The record layer maps every value other than JSON true to false, so
+    // "present but not granted" stays apart from "absent". Absent sets are std::nullopt.
+    using PermissionSet = QHash<QString, bool>;
+
+    // Adopts the catalogue's table unless it is empty; later catalogues replace earlier ones.
+    static void loadFromCatalog(const Table& catalogDependencies);
+    static bool hasImplicitPermission(const std::optional<PermissionSet>& permissions, const QString& key);
+    static QStringList getImplicitlyGrantedBy(const QString& key);
+    static QStringList getMissingDependencies(const std::optional<PermissionSet>& permissions,
+                                              const QString& key);
+
+    static const Table& table();
+    static const Table& builtInTable();
+    // Back to the built-in table; for tests only (the running application never goes back).
+    static void resetForTesting();
+
+private:
+    static Table& current();
+};
+
+}  // namespace hm

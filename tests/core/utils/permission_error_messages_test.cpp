@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "support/qstring_printer.h"
+
+#include "core/utils/permission_error_messages.h"
+
+namespace hm {
+namespace {
+
+using namespace permission_errors;
+
+const PermissionLabels kCatalogue{{"crm.view_clients", "View clients"}, {"projects.view", "View jobs"}};
+
+TEST(PermissionErrorMessages, NamesTheMissingPermissionByItsLabel) {
+    const CoreTexts en(QStringLiteral("en"));
+    const CoreTexts pt(QStringLiteral("pt"));
+    EXPECT_EQ(
+        permissionDeniedUserMessage(en, QStringLiteral("crm.view_clients"), kCatalogue),
+        QStringLiteral("Missing permission: \"View clients\". Ask your company administrator to enable it "
+                       "under Settings → Team."));
+    EXPECT_EQ(permissionDeniedUserMessage(pt, QStringLiteral("reports.export"), kCatalogue),
+              QStringLiteral(
+                  "Sem permissão: \"reports.export\". Peça ao administrador da empresa para habilitar em "
+                  "Configurações → Equipe."));
+    for (const std::optional<QString>& key : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        EXPECT_EQ(permissionDeniedUserMessage(en, key, kCatalogue),
+                  QStringLiteral(
+                      "You don't have permission to access this resource. Ask your company administrator "
+                      "for access. If you believe you should have access, ask your admin to update your "
+                      "permissions."));
+    }
+}
+
+TEST(PermissionErrorMessages, GenericForbiddenTextsGiveTheAccessDeniedSentence) {
+    const CoreTexts es(QStringLiteral("es"));
+    const QString denied = es.accessDeniedMessage();
+    const struct {
+        const char* message;
+        const char* expected;  // nullptr: the access-denied sentence
+    } cases[] = {
+        {"This action is unauthorized.", nullptr},
+        {"FORBIDDEN", nullptr},
+        {"auth.forbidden", nullptr},
+        {"   ", nullptr},
+        {"", nullptr},
+        {"Acceso prohibido", nullptr},
+        {"  Only the project owner can archive it.  ", "Only the project owner can archive it."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forbiddenUserMessage(QString::fromUtf8(c.message), es),
+                  c.expected ? QString::fromUtf8(c.expected) : denied)
+            << c.message;
+    }
+}
+
+TEST(CoreTexts, LanguageIsChosenByTheExactCode) {
+    EXPECT_EQ(CoreTexts(QStringLiteral("pt")).colorRed(), QStringLiteral("Vermelho"));
+    EXPECT_EQ(CoreTexts(QStringLiteral("es")).colorPurple(), QStringLiteral("Púrpura"));
+    EXPECT_EQ(CoreTexts(QStringLiteral("PT")).colorRed(), QStringLiteral("Red"));
+    EXPECT_EQ(CoreTexts(QStringLiteral("it")).weightBold(), QStringLiteral("Bold"));
+}
+
+}  // namespace
+}  // namespace hm
