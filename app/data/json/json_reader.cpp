@@ -167,6 +167,10 @@ QString JsonReader::idOr(std::string_view key, const QString& fallback) const {
     return v ? textForm(*v) : fallback;
 }
 
+QString JsonReader::requiredId(std::string_view key) const {
+    return textForm(required(key));
+}
+
 // ---- flags
 
 bool JsonReader::flag(std::string_view key, bool fallback) const {

@@ -38,6 +38,7 @@ public:
     QString id(std::string_view key) const;                    // any value's text form; null gives "null"
     std::optional<QString> optId(std::string_view key) const;  // null stays absent; else the text form
     QString idOr(std::string_view key, const QString& fallback) const;  // null gives `fallback`
+    QString requiredId(std::string_view key) const;  // the text form; missing or null fails
 
     // ---- flags
     bool flag(std::string_view key, bool fallback) const;
