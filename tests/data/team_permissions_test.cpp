@@ -119,10 +119,8 @@ TEST(TeamPermissionGroup, BuiltInGroups) {
 
     // Texts come through the lookup; "CRM" and "Dashboard" have no getter and stay fixed.
     const auto translated = TeamPermissionGroup::groups([](std::string_view getter) {
-        return getter == "permViewPieces"
-                   ? QStringLiteral("Ver peças")
-                   : QStringLiteral("pt:") +
-                         QString::fromLatin1(getter.data(), static_cast<qsizetype>(getter.size()));
+        return getter == "permViewPieces" ? QStringLiteral("Ver peças")
+                                          : QStringLiteral("pt:") + latin1Text(getter);
     });
     EXPECT_EQ(translated[0].permissions[0].label, QStringLiteral("Ver peças"));
     EXPECT_EQ(translated[1].title, QStringLiteral("CRM"));

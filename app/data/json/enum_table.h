@@ -82,13 +82,24 @@ constexpr auto enumValues() {
     return values;
 }
 
+inline QString latin1Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <TabledEnum E>
+QString enumJsonText(E value) {
+    return latin1Text(enumJsonValue(value));
+}
+
+template <TabledEnum E>
+QString enumNameText(E value) {
+    return latin1Text(enumName(value));
+}
+
 // "TeamRole.facilityManager"
 template <TabledEnum E>
 QString enumTextForm(E value) {
-    const std::string_view type = EnumTraits<E>::typeName;
-    const std::string_view name = enumName(value);
-    return QString::fromLatin1(type.data(), static_cast<qsizetype>(type.size())) + QLatin1Char('.') +
-           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return latin1Text(EnumTraits<E>::typeName) + QLatin1Char('.') + enumNameText(value);
 }
 
 // The JSON values joined by ", ", for the messages of failed reads.

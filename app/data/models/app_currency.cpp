@@ -24,8 +24,7 @@ const CurrencyRow& row(AppCurrency currency) {
 }  // namespace
 
 QString AppCurrencyInfo::code(AppCurrency currency) {
-    const std::string_view c = enumJsonValue(currency);
-    return QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
+    return enumJsonText(currency);
 }
 
 QString AppCurrencyInfo::displayName(AppCurrency currency) {

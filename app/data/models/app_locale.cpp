@@ -22,8 +22,7 @@ QString language(const QString& code) {
 }  // namespace
 
 QString AppLocaleInfo::code(AppLocale locale) {
-    const std::string_view c = enumJsonValue(locale);
-    return QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
+    return enumJsonText(locale);
 }
 
 QString AppLocaleInfo::displayName(AppLocale locale) {

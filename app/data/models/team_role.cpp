@@ -51,8 +51,7 @@ std::map<QString, bool> defaultPermissions(TeamRole role) {
 
 std::map<QString, bool> defaultPermissionsFromCatalog(TeamRole role, const PermissionCatalog* catalog) {
     if (catalog) {
-        const std::string_view name = enumName(role);
-        const QString roleName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QString roleName = enumNameText(role);
         for (const RoleDef& def : catalog->builtInRoles) {
             if (def.key != roleName) continue;
             if (!def.defaultPermissions.empty()) return def.defaultPermissions;
