@@ -1,0 +1,50 @@
+#include "data/json/json_writer.h"
+
+namespace hm {
+
+JsonWriter& JsonWriter::putJson(std::string_view key, Json value) {
+    // Records write each key once, so append without the map's search for an existing key.
+    auto& entries = static_cast<Json::object_t::Container&>(object_.get_ref<Json::object_t&>());
+    entries.emplace_back(std::string(key), std::move(value));
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const QString& value) {
+    return putJson(key, Json(value.toStdString()));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const DateTime& value) {
+    return putJson(key, Json(value.toIso8601().toStdString()));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const QStringList& value) {
+    Json list = Json::array();
+    for (const QString& item : value) list.push_back(item.toStdString());
+    return putJson(key, std::move(list));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const std::vector<qint64>& value) {
+    Json list = Json::array();
+    for (qint64 item : value) list.push_back(item);
+    return putJson(key, std::move(list));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, bool>& value) {
+    Json map = Json::object();
+    for (const auto& [k, v] : value) map[k.toStdString()] = v;
+    return putJson(key, std::move(map));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, QString>& value) {
+    Json map = Json::object();
+    for (const auto& [k, v] : value) map[k.toStdString()] = v.toStdString();
+    return putJson(key, std::move(map));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const std::vector<JsonValue>& value) {
+    Json list = Json::array();
+    for (const JsonValue& item : value) list.push_back(item.get());
+    return putJson(key, std::move(list));
+}
+
+}  // namespace hm

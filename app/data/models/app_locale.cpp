@@ -1,0 +1,44 @@
+#include "data/models/app_locale.h"
+
+namespace hm {
+namespace {
+
+struct LocaleRow {
+    const char* displayName;
+    const char* flag;
+};
+
+constexpr LocaleRow kRows[] = {
+    {"Português (Brasil)", "\U0001F1E7\U0001F1F7"},
+    {"English (US)", "\U0001F1FA\U0001F1F8"},
+    {"Español", "\U0001F1EA\U0001F1F8"},
+    {"Italiano", "\U0001F1EE\U0001F1F9"},
+};
+
+QString language(const QString& code) {
+    return code.section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+}  // namespace
+
+QString AppLocaleInfo::code(AppLocale locale) {
+    return enumJsonText(locale);
+}
+
+QString AppLocaleInfo::displayName(AppLocale locale) {
+    return QString::fromUtf8(kRows[static_cast<int>(locale)].displayName);
+}
+
+QString AppLocaleInfo::flag(AppLocale locale) {
+    return QString::fromUtf8(kRows[static_cast<int>(locale)].flag);
+}
+
+AppLocale AppLocaleInfo::fromCode(const QString& code) {
+    if (const auto exact = enumFromJsonValue<AppLocale>(code.toStdString())) return *exact;
+    const QString wanted = language(QString(code).replace(QLatin1Char('_'), QLatin1Char('-')));
+    for (AppLocale locale : enumValues<AppLocale>())
+        if (language(AppLocaleInfo::code(locale)) == wanted) return locale;
+    return AppLocale::enUS;
+}
+
+}  // namespace hm

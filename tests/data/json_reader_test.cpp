@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "data/json/json_reader.h"
+#include "data/json/json_writer.h"
+
+namespace hm {
+
+enum class Shade { light, darkGrey };
+template <>
+struct EnumTraits<Shade> {
+    static constexpr std::string_view typeName = "Shade";
+    static constexpr std::array entries{
+        EnumEntry<Shade>{Shade::light, "light", "light", "shadeLight"},
+        EnumEntry<Shade>{Shade::darkGrey, "darkGrey", "dark_grey", "shadeDark"}};
+};
+
+namespace {
+
+struct Leaf {
+    QString name;
+    static Leaf fromJson(const Json& json) { return {JsonReader(json).text("name")}; }
+    Json toJson() const { return JsonWriter().put("name", name).take(); }
+    bool operator==(const Leaf&) const = default;
+};
+
+// Runs `read` on {"v": <value>} and tells what came out, or the error's key and message.
+template <typename Read>
+std::string attempt(const char* valueJson, Read read) {
+    const Json object = valueJson ? Json{{"v", Json::parse(valueJson)}} : Json::object();
+    try {
+        return read(JsonReader(object));
+    } catch (const JsonReadError& e) {
+        return "error " + e.key() + ": " + e.message();
+    }
+}
+
+std::string show(const std::optional<QString>& v) {
+    return v ? "'" + v->toStdString() + "'" : "none";
+}
+std::string show(const QString& v) {
+    return "'" + v.toStdString() + "'";
+}
+template <typename N>
+std::string show(const std::optional<N>& v) {
+    return v ? std::to_string(*v) : "none";
+}
+
+TEST(JsonReader, EnumTableConversions) {
+    EXPECT_EQ(enumJsonValue(Shade::darkGrey), "dark_grey");
+    EXPECT_EQ(enumName(Shade::darkGrey), "darkGrey");
+    EXPECT_EQ(enumLabelKey(Shade::light), "shadeLight");
+    EXPECT_EQ(enumFromJsonValue<Shade>("dark_grey"), Shade::darkGrey);
+    EXPECT_FALSE(enumFromJsonValue<Shade>("darkGrey"));
+    EXPECT_FALSE(enumFromJsonValue<Shade>("Light"));
+    EXPECT_EQ(enumFromName<Shade>("darkGrey"), Shade::darkGrey);
+    EXPECT_EQ(enumTextForm(Shade::darkGrey), QStringLiteral("Shade.darkGrey"));
+    EXPECT_EQ(enumSupportedValues<Shade>(), "light, dark_grey");
+    EXPECT_EQ(enumValues<Shade>().size(), 2u);
+}
+
+TEST(JsonReader, TextIdAndFlagRules) {
+    struct Case {
+        const char* value;  // nullptr: key missing
+        std::string text, optText, id, optId, flag;
+    };
+    const Case cases[] = {
+        {R"("ab")", "'ab'", "'ab'", "'ab'", "'ab'", "error v: expected a boolean, found text"},
+        {"null", "error v: a value is required", "none", "'null'", "none", "true"},
+        {nullptr, "error v: a value is required", "none", "'null'", "none", "true"},
+        {"12", "error v: expected text, found an integer", "error v: expected text, found an integer", "'12'",
+         "'12'", "error v: expected a boolean, found an integer"},
+        {"12.0", "error v: expected text, found a real number", "error v: expected text, found a real number",
+         "'12.0'", "'12.0'", "error v: expected a boolean, found a real number"},
+        {"false", "error v: expected text, found a boolean", "error v: expected text, found a boolean",
+         "'false'", "'false'", "false"},
+    };
+    for (const auto& c : cases) {
+        const char* label = c.value ? c.value : "<missing>";
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.text("v")); }), c.text) << label;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optText("v")); }), c.optText)
+            << label;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.id("v")); }), c.id) << label;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optId("v")); }), c.optId) << label;
+        EXPECT_EQ(
+            attempt(c.value,
+                    [](const JsonReader& r) { return std::string(r.flag("v", true) ? "true" : "false"); }),
+            c.flag)
+            << label;
+    }
+}
+
+TEST(JsonReader, NumberRules) {
+    struct Case {
+        const char* value;
+        std::string truncInt, safeInt, count, wholeInt, realOrNull, optReal;
+    };
+    const Case cases[] = {
+        {"3.9", "3", "3", "3", "error v: expected a whole number, found a real number", "3.900000",
+         "3.900000"},
+        {"-3.9", "-3", "-3", "-3", "error v: expected a whole number, found a real number", "-3.900000",
+         "-3.900000"},
+        {"25", "25", "25", "25", "25", "25.000000", "25.000000"},
+        {"2.0", "2", "2", "2", "error v: expected a whole number, found a real number", "2.000000",
+         "2.000000"},
+        {R"("25")", "error v: expected a number, found text", "25", "25",
+         "error v: expected a whole number, found text", "25.000000",
+         "error v: expected a number, found text"},
+        {R"(" 12.5 ")", "error v: expected a number, found text", "none", "0",
+         "error v: expected a whole number, found text", "12.500000",
+         "error v: expected a number, found text"},
+        {R"("abc")", "error v: expected a number, found text", "none", "0",
+         "error v: expected a whole number, found text", "none", "error v: expected a number, found text"},
+        {"true", "error v: expected a number, found a boolean", "none", "0",
+         "error v: expected a whole number, found a boolean", "none",
+         "error v: expected a number, found a boolean"},
+        {"null", "none", "none", "0", "7", "none", "none"},
+        {"1e19", "error v: number out of integer range", "none", "0",
+         "error v: expected a whole number, found a real number", "10000000000000000000.000000",
+         "10000000000000000000.000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optTruncInt("v")); }), c.truncInt)
+            << c.value;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.safeInt("v")); }), c.safeInt)
+            << c.value;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return std::to_string(r.lenientCount("v")); }),
+                  c.count)
+            << c.value;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return std::to_string(r.wholeIntOr("v", 7)); }),
+                  c.wholeInt)
+            << c.value;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.realOrNull("v")); }), c.realOrNull)
+            << c.value;
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optReal("v")); }), c.optReal)
+            << c.value;
+    }
+    EXPECT_EQ(attempt(R"("x")", [](const JsonReader& r) { return std::to_string(r.realOrZero("v")); }),
+              "0.000000");
+    EXPECT_EQ(
+        attempt(nullptr, [](const JsonReader& r) { return std::to_string(r.realOrDefault("v", 25.5)); }),
+        "25.500000");
+    EXPECT_EQ(attempt("4", [](const JsonReader& r) { return std::to_string(r.real("v")); }), "4.000000");
+}
+
+TEST(JsonReader, DateRules) {
+    auto strict = [](const JsonReader& r) {
+        const auto d = r.optDate("v");
+        return d ? d->toIso8601().toStdString() : std::string("none");
+    };
+    auto lenient = [](const JsonReader& r) {
+        const auto d = r.lenientDate("v");
+        return d ? d->toIso8601().toStdString() : std::string("none");
+    };
+    EXPECT_EQ(attempt(R"("2024-03-05T10:00:00Z")", strict), "2024-03-05T10:00:00.000Z");
+    EXPECT_EQ(attempt("null", strict), "none");
+    EXPECT_EQ(attempt(R"("soon")", strict), "error v: invalid date format: soon");
+    EXPECT_EQ(attempt("20240305", strict), "error v: expected ISO-8601 text, found an integer");
+    EXPECT_EQ(attempt(R"("soon")", lenient), "none");
+    EXPECT_EQ(attempt("5", lenient), "none");
+    EXPECT_EQ(attempt(R"("2024-03-05T10:00:00Z")", lenient), "2024-03-05T10:00:00.000Z");
+    EXPECT_EQ(attempt(nullptr, [](const JsonReader& r) { return r.date("v").toIso8601().toStdString(); }),
+              "error v: a value is required");
+}
+
+TEST(JsonReader, EnumRulesAndExactMessages) {
+    auto strict = [](const JsonReader& r) { return std::string(enumName(r.enumValue<Shade>("v"))); };
+    EXPECT_EQ(attempt(R"("dark_grey")", strict), "darkGrey");
+    EXPECT_EQ(attempt(R"("Light")", strict),
+              "error v: `Light` is not one of the supported values: light, dark_grey");
+    EXPECT_EQ(attempt(nullptr, strict),
+              "error v: A value must be provided. Supported values: light, dark_grey");
+    EXPECT_EQ(attempt("null",
+                      [](const JsonReader& r) { return std::string(enumName(r.enumOr("v", Shade::light))); }),
+              "light");
+    EXPECT_EQ(attempt(R"("x")",
+                      [](const JsonReader& r) { return std::string(enumName(r.enumOr("v", Shade::light))); }),
+              "error v: `x` is not one of the supported values: light, dark_grey");
+    EXPECT_EQ(attempt(R"("x")",
+                      [](const JsonReader& r) {
+                          return std::string(enumName(r.enumFallback("v", Shade::darkGrey)));
+                      }),
+              "darkGrey");
+    try {
+        (void)JsonReader(Json{{"v", "x"}}).enumValue<Shade>("v");
+        FAIL();
+    } catch (const JsonReadError& e) {
+        EXPECT_EQ(e.kind(), JsonReadError::Kind::argument);
+    }
+}
+
+TEST(JsonReader, NestedRecordsAndListsNameThePath) {
+    const Json good = Json::parse(R"({"one": {"name": "a"}, "many": [{"name": "b"}, {"name": "c"}]})");
+    JsonReader r(good);
+    EXPECT_EQ(r.record<Leaf>("one").name, QStringLiteral("a"));
+    EXPECT_EQ(r.listOf<Leaf>("many").size(), 2u);
+    EXPECT_TRUE(r.listOf<Leaf>("none").empty());
+    EXPECT_FALSE(r.optListOf<Leaf>("none"));
+    EXPECT_EQ(r.recordOrEmpty<Leaf>("one").name, QStringLiteral("a"));
+
+    auto list = [](const JsonReader& reader) { return std::to_string(reader.listOf<Leaf>("v").size()); };
+    EXPECT_EQ(attempt(R"([{"name": "a"}, {"name": 3}])", list),
+              "error v[1].name: expected text, found an integer");
+    EXPECT_EQ(attempt(R"([{"name": "a"}, "b"])", list), "error v[1]: expected an object, found text");
+    EXPECT_EQ(attempt(R"({"name": "a"})", list), "error v: expected an array, found an object");
+    EXPECT_EQ(attempt(R"({"x": 1})",
+                      [](const JsonReader& reader) { return reader.record<Leaf>("v").name.toStdString(); }),
+              "error v.name: a value is required");
+    EXPECT_THROW(JsonReader(Json::array()), JsonReadError);
+}
+
+TEST(JsonReader, CollectionsKeptAsGiven) {
+    const Json j = Json::parse(R"({"perm": {"a.b": true, "c.d": false}, "bad": {"a": 1}, "tags": ["x", "y"],
+        "ids": [1, 2.7], "objs": [{"a": 1}, "s", null, {"b": 2}], "routing": {"quote": "me@x.io"}, "arr": [1]})");
+    JsonReader r(j);
+    EXPECT_EQ(r.optFlagMap("perm"), (std::map<QString, bool>{{"a.b", true}, {"c.d", false}}));
+    EXPECT_THROW(r.optFlagMap("bad"), JsonReadError);
+    EXPECT_EQ(r.textList("tags"), (QStringList{"x", "y"}));
+    EXPECT_THROW(r.textList("ids"), JsonReadError);
+    EXPECT_EQ(r.optTruncIntList("ids"), (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(r.objectsSkippingOthers("objs").size(), 2u);
+    EXPECT_THROW(r.objectList("objs"), JsonReadError);
+    EXPECT_EQ(r.textMap("routing").at("quote"), QStringLiteral("me@x.io"));
+    EXPECT_THROW(r.textMap("bad"), JsonReadError);
+    EXPECT_FALSE(r.objectIfObject("arr"));
+    EXPECT_THROW(r.optObject("arr"), JsonReadError);
+    EXPECT_EQ(r.optObject("perm")->get().size(), 2u);
+    EXPECT_EQ(r.optAny("arr")->get(), Json::parse("[1]"));
+    EXPECT_NO_THROW(r.expect("tags", JsonReader::Kind::array));
+    EXPECT_THROW(r.expect("tags", JsonReader::Kind::object), JsonReadError);
+    EXPECT_NO_THROW(r.expect("missing", JsonReader::Kind::text));
+    EXPECT_THROW(r.expectRequired("missing", JsonReader::Kind::text), JsonReadError);
+}
+
+TEST(JsonReader, TextFormOfValues) {
+    EXPECT_EQ(JsonReader::textForm(Json::parse(R"([1, 2.5, "a", null, {"k": true}])")),
+              QStringLiteral("[1, 2.5, a, null, {k: true}]"));
+    EXPECT_EQ(JsonReader::textForm(Json(18446744073709551615ULL)), QStringLiteral("18446744073709551615"));
+}
+
+TEST(JsonReader, FindsKeysInAnyOrder) {
+    const Json j = Json::parse(R"({"a": 1, "b": 2, "c": 3})");
+    JsonReader r(j);
+    EXPECT_EQ(r.truncInt("c"), 3);
+    EXPECT_EQ(r.truncInt("a"), 1);
+    EXPECT_EQ(r.truncInt("b"), 2);
+    EXPECT_EQ(r.truncInt("c"), 3);
+    EXPECT_EQ(r.find("d"), nullptr);
+}
+
+TEST(JsonWriter, KeepsOrderAndWritesAbsentAsNull) {
+    const auto when = DateTime::utc(2024, 1, 2, 3, 4, 5);
+    const Json j = JsonWriter()
+                       .put("z", QStringLiteral("last"))
+                       .put("a", std::optional<QString>{})
+                       .put("shade", Shade::darkGrey)
+                       .put("opt_shade", std::optional<Shade>{})
+                       .put("when", when)
+                       .put("leaf", Leaf{QStringLiteral("n")})
+                       .put("leaves", std::vector<Leaf>{{QStringLiteral("x")}})
+                       .put("n", qint64{3})
+                       .put("r", 2.0)
+                       .put("flags", std::map<QString, bool>{{"k", true}})
+                       .take();
+    EXPECT_EQ(
+        j.dump(),
+        R"({"z":"last","a":null,"shade":"dark_grey","opt_shade":null,"when":"2024-01-02T03:04:05.000Z",)"
+        R"("leaf":{"name":"n"},"leaves":[{"name":"x"}],"n":3,"r":2.0,"flags":{"k":true}})");
+}
+
+}  // namespace
+}  // namespace hm
