@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick dbus dbus-x11 gnome-keyring
   g++-mingw-w64-x86-64
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include "data/models/auth_response.h"
 #include "data/models/permission_catalog.h"
-#include "data/models/permission_dependencies.h"
+#include "core/utils/permission_dependencies.h"
 #include "record_test_helpers.h"
 
 namespace hm {
@@ -202,15 +202,15 @@ TEST(PermissionDependencies, CatalogueRulesReplaceBuiltInUntilReset) {
     const std::map<QString, bool> perms{{"projects.create", true}};
     EXPECT_TRUE(PermissionDependencies::hasImplicitPermission(perms, "crm.view_clients"));
     EXPECT_FALSE(PermissionDependencies::hasImplicitPermission(std::nullopt, "crm.view_clients"));
-    EXPECT_EQ(PermissionDependencies::getMissingDependencies({{"team.view", true}}, "projects.create"),
+    EXPECT_EQ(PermissionDependencies::getMissingDependencies(PermissionDependencies::PermissionSet{{"team.view", true}}, "projects.create"),
               (QStringList{"crm.view_clients", "facilities.view"}));
 
-    PermissionDependencies::loadFromCatalog(PermissionCatalog::fromJson(parse(R"({"dependencies": {}})")));
+    PermissionDependencies::loadFromCatalog(PermissionCatalog::fromJson(parse(R"({"dependencies": {}})")).dependencies);
     EXPECT_TRUE(
         PermissionDependencies::hasImplicitPermission(perms, "crm.view_clients"));  // empty keeps rules
 
     PermissionDependencies::loadFromCatalog(
-        PermissionCatalog::fromJson(parse(R"({"dependencies": {"reports.view": ["reports.export"]}})")));
+        PermissionCatalog::fromJson(parse(R"({"dependencies": {"reports.view": ["reports.export"]}})")).dependencies);
     EXPECT_FALSE(PermissionDependencies::hasImplicitPermission(perms, "crm.view_clients"));
     EXPECT_TRUE(PermissionDependencies::hasImplicitPermission(
         std::map<QString, bool>{{"reports.export", true}}, "reports.view"));

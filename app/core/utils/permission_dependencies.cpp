@@ -4,8 +4,8 @@ namespace hm {
 namespace {
 
 bool grants(const PermissionDependencies::PermissionSet& permissions, const QString& key) {
-    const auto it = permissions.constFind(key);
-    return it != permissions.constEnd() && *it;
+    const auto it = permissions.find(key);
+    return it != permissions.end() && it->second;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void PermissionDependencies::loadFromCatalog(const Table& catalogDependencies) {
     if (!catalogDependencies.empty()) current() = catalogDependencies;
 }
 
-void PermissionDependencies::resetForTesting() {
+void PermissionDependencies::resetToBuiltIn() {
     current() = builtInTable();
 }
 

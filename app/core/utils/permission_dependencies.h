@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,9 +16,9 @@ class PermissionDependencies {
 public:
     // Needed permission -> the permissions that depend on it, both in table order.
     using Table = std::vector<std::pair<QString, QStringList>>;
-    // A permission set: key -> granted. The record layer maps every value other than JSON true to false, so
-    // "present but not granted" stays apart from "absent". Absent sets are std::nullopt.
-    using PermissionSet = QHash<QString, bool>;
+    // A permission set: key -> granted, as the records hold it. The record layer maps every value other than
+    // JSON true to false, so "present but not granted" stays apart from "absent". Absent sets are std::nullopt.
+    using PermissionSet = std::map<QString, bool>;
 
     // Adopts the catalogue's table unless it is empty; later catalogues replace earlier ones.
     static void loadFromCatalog(const Table& catalogDependencies);
@@ -29,8 +29,9 @@ public:
 
     static const Table& table();
     static const Table& builtInTable();
-    // Back to the built-in table; for tests only (the running application never goes back).
-    static void resetForTesting();
+    // Back to the built-in table. A catalogue's rules belong to its company, so sign-out and a company
+    // switch call this before the next company's catalogue arrives.
+    static void resetToBuiltIn();
 
 private:
     static Table& current();

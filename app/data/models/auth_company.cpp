@@ -2,7 +2,7 @@
 
 #include "data/json/json_reader.h"
 #include "data/json/json_writer.h"
-#include "data/models/permission_dependencies.h"
+#include "core/utils/permission_dependencies.h"
 
 namespace hm {
 namespace {

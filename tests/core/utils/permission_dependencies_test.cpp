@@ -11,7 +11,7 @@ using Set = PermissionDependencies::PermissionSet;
 
 class PermissionDependenciesTest : public ::testing::Test {
 protected:
-    void TearDown() override { PermissionDependencies::resetForTesting(); }
+    void TearDown() override { PermissionDependencies::resetToBuiltIn(); }
 };
 
 TEST_F(PermissionDependenciesTest, ImplicitViewPermissionsFromGrantedActions) {
