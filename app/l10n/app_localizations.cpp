@@ -1,0 +1,90 @@
+#include "l10n/app_localizations.h"
+
+#include <QDate>
+
+#include <memory>
+#include <stdexcept>
+
+#include "l10n/text_table.h"
+
+namespace hm {
+
+namespace {
+
+AppLocalizations::Language languageOf(const LocaleId& locale) {
+    // Exact and case-sensitive: "PT" is not Portuguese.
+    if (locale.languageCode == QLatin1String("pt")) return AppLocalizations::Language::Portuguese;
+    if (locale.languageCode == QLatin1String("es")) return AppLocalizations::Language::Spanish;
+    return AppLocalizations::Language::English;
+}
+
+std::unique_ptr<AppLocalizations>& installed() {
+    static std::unique_ptr<AppLocalizations> instance;
+    return instance;
+}
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+AppLocalizations::AppLocalizations(LocaleId locale)
+    : locale_(std::move(locale)), language_(languageOf(locale_)) {}
+
+const AppLocalizations& AppLocalizations::of() {
+    if (const AppLocalizations* l10n = current()) return *l10n;
+    throw std::logic_error("AppLocalizations::of() called before a locale was installed");
+}
+
+const AppLocalizations* AppLocalizations::current() {
+    return installed().get();
+}
+
+void AppLocalizations::setCurrentLocale(const LocaleId& locale) {
+    installed() = std::make_unique<AppLocalizations>(locale);
+}
+
+void AppLocalizations::clearCurrent() {
+    installed().reset();
+}
+
+AppLocalizations AppLocalizations::forLocale(const QLocale& locale) {
+    return AppLocalizations(LocaleId::fromLocale(locale));
+}
+
+AppLocalizations AppLocalizations::forLanguageTag(const QString& tag) {
+    return AppLocalizations(LocaleId::fromTag(tag));
+}
+
+QString AppLocalizations::formatShortDate(const QDate& date) const {
+    const QString day = twoDigits(date.day());
+    const QString month = twoDigits(date.month());
+    const QString year = QString::number(date.year());
+    if (isPortugueseOrSpanish()) return day + QLatin1Char('/') + month + QLatin1Char('/') + year;
+    return month + QLatin1Char('/') + day + QLatin1Char('/') + year;
+}
+
+QString AppLocalizations::literalAt_(const l10n::TextTable& table, int row) const {
+    switch (language_) {
+        case Language::Portuguese:
+            return l10n::literal(table.portuguese[row]);
+        case Language::Spanish:
+            return l10n::literal(table.spanish[row]);
+        case Language::English:
+            break;
+    }
+    return l10n::literal(table.english[row]);
+}
+
+QString AppLocalizations::formatAt_(const l10n::TextTable& table, int row,
+                                    std::initializer_list<QString> arguments) const {
+    const QStringView* column = table.english;
+    if (language_ == Language::Portuguese)
+        column = table.portuguese;
+    else if (language_ == Language::Spanish)
+        column = table.spanish;
+    return l10n::fillArguments(column[row], arguments);
+}
+
+}  // namespace hm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+#include "l10n/locale_id.h"
+
+class QDate;
+class QLocale;
+
+namespace hm {
+
+namespace l10n {
+struct TextTable;
+}
+
+// Every text the user reads, in English, Portuguese (Brazil) or Spanish. The language is decided by the
+// locale's language code alone: exactly "pt" reads Portuguese, exactly "es" Spanish, anything else English.
+// An instance is immutable; another locale means another instance.
+//
+// The fixed texts and the plain text methods are generated from the catalogue under l10n/catalogue by
+// tools/l10n_gen; only methods with logic of their own are written by hand below.
+class AppLocalizations {
+public:
+    enum class Language { English, Portuguese, Spanish };
+
+    explicit AppLocalizations(LocaleId locale);
+
+    const LocaleId& locale() const { return locale_; }
+    bool isPortuguese() const { return language_ == Language::Portuguese; }
+    bool isSpanish() const { return language_ == Language::Spanish; }
+    bool isPortugueseOrSpanish() const { return isPortuguese() || isSpanish(); }
+
+    // The instance of the locale the root view installed. Reaching for it before any is installed is a
+    // programming error and throws std::logic_error.
+    static const AppLocalizations& of();
+    // The installed instance, or null before one is installed (and after it is cleared); code outside the
+    // screens then shows an English literal of its own.
+    static const AppLocalizations* current();
+    static void setCurrentLocale(const LocaleId& locale);
+    static void clearCurrent();
+
+    static AppLocalizations forLocale(const QLocale& locale);
+    // A language tag such as "pt-BR", "es_MX" or "en"; the language code is taken exactly as written.
+    static AppLocalizations forLanguageTag(const QString& tag);
+
+    // month/day/year in English, day/month/year in Portuguese and Spanish; two-digit day and month.
+    QString formatShortDate(const QDate& date) const;
+    // The display name of a project type: a company's own type shows its stored name.
+    QString translateProjectType(const QString& key, bool isSystem) const;
+
+#include "l10n/generated/app_localizations_members.inc"
+
+private:
+    // Used by the generated getters and methods.
+    QString literalAt_(const l10n::TextTable& table, int row) const;
+    QString formatAt_(const l10n::TextTable& table, int row, std::initializer_list<QString> arguments) const;
+
+    LocaleId locale_;
+    Language language_;
+};
+
+}  // namespace hm
