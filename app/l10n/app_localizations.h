@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -49,6 +50,26 @@ public:
     QString formatShortDate(const QDate& date) const;
     // The display name of a project type: a company's own type shows its stored name.
     QString translateProjectType(const QString& key, bool isSystem) const;
+
+    // Exactly "en"; the signature card writes its date month first only then.
+    bool isEnglish() const;
+    // The label of a bank-statement category key; a null text for a key it does not know (exact case), so the
+    // statement screens can show their own fallback.
+    QString bankStatementCategory(const QString& key) const;
+    // The label of a bank-statement line status; every unknown key reads as not reconciled.
+    QString bankStatementLineStatus(const QString& key) const;
+    // The label of a message-template trigger event; an unknown key comes back unchanged.
+    QString triggerEventLabel(const QString& key) const;
+    // The installment choices start at 2, so anything below 2 reads singular.
+    QString installmentsCountLabel(int count) const;
+    // "Today" for 0, the singular for 1, else the count and the plural word (negative counts included).
+    QString daysInStage(int count) const;
+    // A reminder offset in days from the due date: the due date itself, days before, or days after.
+    QString notifDueOffset(int days) const;
+    // The benefit lines of each account type on the sign-up type screen.
+    QStringList signupTypeHomeownerBenefits() const;
+    QStringList signupTypeSubBenefits() const;
+    QStringList signupTypeContractorBenefits() const;
 
 #include "l10n/generated/app_localizations_members.inc"
 

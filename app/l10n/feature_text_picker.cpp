@@ -18,14 +18,21 @@ QString pickEnPtEs(const AppLocalizations& l10n, const QString& english, const Q
     return english;
 }
 
-QString pickKeyed(const AppLocalizations& l10n, const QString& key, std::initializer_list<KeyedText> table) {
+const KeyedText* findKeyed(const QString& key, std::span<const KeyedText> table) {
     for (const KeyedText& row : table) {
-        if (key == QLatin1String(row.key)) {
-            return pickEnPtEs(l10n, QString::fromUtf8(row.english), QString::fromUtf8(row.portuguese),
-                              QString::fromUtf8(row.spanish));
-        }
+        if (key == QLatin1String(row.key)) return &row;
     }
-    return key;
+    return nullptr;
+}
+
+QString pickRow(const AppLocalizations& l10n, const KeyedText& row) {
+    return pickEnPtEs(l10n, QString::fromUtf8(row.english), QString::fromUtf8(row.portuguese),
+                      QString::fromUtf8(row.spanish));
+}
+
+QString pickKeyed(const AppLocalizations& l10n, const QString& key, std::span<const KeyedText> table) {
+    const KeyedText* row = findKeyed(key, table);
+    return row ? pickRow(l10n, *row) : key;
 }
 
 }  // namespace hm::l10n

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <initializer_list>
+#include <span>
 
 namespace hm {
 
@@ -33,9 +33,15 @@ struct KeyedText {
     const char* spanish;
 };
 
+// The row of `key` in a constant table (exact, case-sensitive match), or null.
+const KeyedText* findKeyed(const QString& key, std::span<const KeyedText> table);
+
+// The text of a row in the language of `l10n`.
+QString pickRow(const AppLocalizations& l10n, const KeyedText& row);
+
 // The text of `key` in a constant table of (English, Portuguese, Spanish) rows; a key the table lacks comes
 // back unchanged in every language.
-QString pickKeyed(const AppLocalizations& l10n, const QString& key, std::initializer_list<KeyedText> table);
+QString pickKeyed(const AppLocalizations& l10n, const QString& key, std::span<const KeyedText> table);
 
 }  // namespace l10n
 }  // namespace hm

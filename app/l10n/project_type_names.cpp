@@ -27,10 +27,7 @@ constexpr l10n::KeyedText kSystemProjectTypes[] = {
 QString AppLocalizations::translateProjectType(const QString& key, bool isSystem) const {
     if (!isSystem) return key;
     for (const l10n::KeyedText& row : kSystemProjectTypes) {
-        if (key == QLatin1String(row.key)) {
-            return l10n::pickEnPtEs(*this, QString::fromUtf8(row.english), QString::fromUtf8(row.portuguese),
-                                    QString::fromUtf8(row.spanish));
-        }
+        if (key == QLatin1String(row.key)) return l10n::pickRow(*this, row);
     }
     // Keys of the earlier, stone-shop project types still stored on older jobs.
     using Getter = QString (AppLocalizations::*)() const;

@@ -148,7 +148,7 @@ TEST(FeatureTextPicker, TheTwoArgumentOrders) {
 }
 
 TEST(FeatureTextPicker, KeyedPickReturnsUnknownKeysUnchanged) {
-    const std::initializer_list<l10n::KeyedText> table = {
+    static constexpr l10n::KeyedText table[] = {
         {"weekly", "Weekly", "Semanal", "Semanal"},
         {"monthly", "Monthly", "Mensal", "Mensual"},
     };

@@ -47,7 +47,9 @@ CPP_RESERVED = set(
 HAND_WRITTEN = {
     "locale", "isPortuguese", "isSpanish", "isPortugueseOrSpanish", "of", "current",
     "setCurrentLocale", "clearCurrent", "forLocale", "forLanguageTag", "formatShortDate",
-    "translateProjectType", "literalAt_", "formatAt_",
+    "translateProjectType", "literalAt_", "formatAt_", "isEnglish", "bankStatementCategory",
+    "bankStatementLineStatus", "triggerEventLabel", "installmentsCountLabel", "daysInStage", "notifDueOffset",
+    "signupTypeHomeownerBenefits", "signupTypeSubBenefits", "signupTypeContractorBenefits",
 }
 PLACEHOLDER = re.compile(r"\{(\d+)\}")
 
@@ -94,7 +96,7 @@ class Row:
         self.counting = any(self.ones.values())
 
     def validate(self):
-        if not re.fullmatch(r"[a-z][A-Za-z0-9]*", self.key):
+        if not re.fullmatch(r"[a-z][A-Za-z0-9]*_?", self.key):
             raise CatalogueError(f"{self.where}: bad key '{self.key}'")
         if self.key in HAND_WRITTEN:
             raise CatalogueError(f"{self.where}: key '{self.key}' is a hand-written member's name")
