@@ -70,6 +70,20 @@ public:
     QStringList signupTypeHomeownerBenefits() const;
     QStringList signupTypeSubBenefits() const;
     QStringList signupTypeContractorBenefits() const;
+    // The label of a job step on the job banner, met or not; an empty text for a key outside the table.
+    QString jobStepLabel(const QString& key, bool met) const;
+    // The eight phrases shown one after another while an estimate link is generated.
+    QStringList generatingLinkPhrases() const;
+    // Ends with the address of the CompanyCam page where access tokens are created.
+    QString companycamTokenDialogDesc() const;
+    // The kind of record a statement line was matched to; any other key reads as a transaction.
+    QString bankStatementMatchedType(const QString& key) const;
+    // The label of a payment-detail field of a statement line; an unknown key shows with blanks for "_".
+    QString bankStatementPaymentField(const QString& key) const;
+    // The label of a kanban card field; an unknown key comes back unchanged.
+    QString cardFieldLabel(const QString& key) const;
+    // The count and the word of `items`, one form for every count.
+    QString nItemsCount(int count) const;
 
 #include "l10n/generated/app_localizations_members.inc"
 

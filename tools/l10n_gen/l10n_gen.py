@@ -49,7 +49,9 @@ HAND_WRITTEN = {
     "setCurrentLocale", "clearCurrent", "forLocale", "forLanguageTag", "formatShortDate",
     "translateProjectType", "literalAt_", "formatAt_", "isEnglish", "bankStatementCategory",
     "bankStatementLineStatus", "triggerEventLabel", "installmentsCountLabel", "daysInStage", "notifDueOffset",
-    "signupTypeHomeownerBenefits", "signupTypeSubBenefits", "signupTypeContractorBenefits",
+    "signupTypeHomeownerBenefits", "signupTypeSubBenefits", "signupTypeContractorBenefits", "jobStepLabel",
+    "generatingLinkPhrases", "companycamTokenDialogDesc", "bankStatementMatchedType", "bankStatementPaymentField",
+    "cardFieldLabel", "nItemsCount",
 }
 PLACEHOLDER = re.compile(r"\{(\d+)\}")
 

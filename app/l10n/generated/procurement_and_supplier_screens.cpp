@@ -304,7 +304,7 @@ constexpr QStringView kSpanish[] = {
     u"Error al registrar la recepción",                                 // poFailedToRecordReceiving
     u"Artículos recibidos con éxito",                                   // poItemsReceivedSuccess
     u"Ingresa las cantidades a recibir",                                // poEnterQuantities
-    u"Artículos",                                                       // items
+    u"Elementos",                                                       // items
     u"No Hay Órdenes de Compra",                                        // poNoPurchaseOrders
     u"Órdenes de Compra",                                               // poPurchaseOrders
     u"Filtrar por Estado",                                              // poFilterByStatus
