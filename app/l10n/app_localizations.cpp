@@ -5,8 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "l10n/text_table.h"
-
 namespace hm {
 
 namespace {
@@ -63,28 +61,6 @@ QString AppLocalizations::formatShortDate(const QDate& date) const {
     const QString year = QString::number(date.year());
     if (isPortugueseOrSpanish()) return day + QLatin1Char('/') + month + QLatin1Char('/') + year;
     return month + QLatin1Char('/') + day + QLatin1Char('/') + year;
-}
-
-QString AppLocalizations::literalAt_(const l10n::TextTable& table, int row) const {
-    switch (language_) {
-        case Language::Portuguese:
-            return l10n::literal(table.portuguese[row]);
-        case Language::Spanish:
-            return l10n::literal(table.spanish[row]);
-        case Language::English:
-            break;
-    }
-    return l10n::literal(table.english[row]);
-}
-
-QString AppLocalizations::formatAt_(const l10n::TextTable& table, int row,
-                                    std::initializer_list<QString> arguments) const {
-    const QStringView* column = table.english;
-    if (language_ == Language::Portuguese)
-        column = table.portuguese;
-    else if (language_ == Language::Spanish)
-        column = table.spanish;
-    return l10n::fillArguments(column[row], arguments);
 }
 
 }  // namespace hm

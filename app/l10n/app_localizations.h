@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
+#include "l10n/generated/all_texts.h"
 #include "l10n/locale_id.h"
 
 class QDate;
@@ -12,17 +11,13 @@ class QLocale;
 
 namespace hm {
 
-namespace l10n {
-struct TextTable;
-}
-
 // Every text the user reads, in English, Portuguese (Brazil) or Spanish. The language is decided by the
 // locale's language code alone: exactly "pt" reads Portuguese, exactly "es" Spanish, anything else English.
 // An instance is immutable; another locale means another instance.
 //
 // The fixed texts and the plain text methods are generated from the catalogue under l10n/catalogue by
-// tools/l10n_gen; only methods with logic of their own are written by hand below.
-class AppLocalizations {
+// tools/l10n_gen into the l10n::*Texts bases; only methods with logic of their own are written by hand below.
+class AppLocalizations : public l10n::AllTexts {
 public:
     enum class Language { English, Portuguese, Spanish };
 
@@ -85,13 +80,7 @@ public:
     // The count and the word of `items`, one form for every count.
     QString nItemsCount(int count) const;
 
-#include "l10n/generated/app_localizations_members.inc"
-
 private:
-    // Used by the generated getters and methods.
-    QString literalAt_(const l10n::TextTable& table, int row) const;
-    QString formatAt_(const l10n::TextTable& table, int row, std::initializer_list<QString> arguments) const;
-
     LocaleId locale_;
     Language language_;
 };

@@ -1,5 +1,7 @@
 #include "l10n/text_table.h"
 
+#include "l10n/app_localizations.h"
+
 namespace hm::l10n {
 
 QString fillArguments(QStringView pattern, std::initializer_list<QString> arguments) {
@@ -27,6 +29,26 @@ QString fillArguments(QStringView pattern, std::initializer_list<QString> argume
         ++i;
     }
     return out;
+}
+
+namespace {
+
+const Literal& cell(const AppLocalizations& l10n, const TextTable& table, int row) {
+    // Portuguese is tested first, then Spanish; every other language reads English.
+    if (l10n.isPortuguese()) return table.portuguese[row];
+    if (l10n.isSpanish()) return table.spanish[row];
+    return table.english[row];
+}
+
+}  // namespace
+
+QString literalFor(const AppLocalizations& l10n, const TextTable& table, int row) {
+    return literal(cell(l10n, table, row).view());
+}
+
+QString formatFor(const AppLocalizations& l10n, const TextTable& table, int row,
+                  std::initializer_list<QString> arguments) {
+    return fillArguments(cell(l10n, table, row).view(), arguments);
 }
 
 }  // namespace hm::l10n

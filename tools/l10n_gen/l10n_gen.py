@@ -16,8 +16,10 @@ Catalogue rows (tab-separated, first line is the header, lines starting with "#"
 - A counting method fills the three *_one columns: the singular is chosen exactly when its first int
   argument is 1. A language that has one form for every count repeats the same text.
 
-Each catalogue file becomes one .cpp (so they compile in parallel) holding one literal table per language;
-the declarations of all files go to generated/app_localizations_members.inc, included by the class.
+Each catalogue file becomes a small class (<Name>Texts: a header with its declarations and a .cpp with one
+literal table per language), and generated/all_texts.h joins them as the bases of l10n::AllTexts, which
+AppLocalizations derives from. Many small bases instead of one class with thousands of members keeps every file
+that includes AppLocalizations cheap to compile, and the .cpp files build in parallel.
 """
 
 import argparse
@@ -30,7 +32,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CATALOGUE = ROOT / "app" / "l10n" / "catalogue"
 GENERATED = ROOT / "app" / "l10n" / "generated"
-MEMBERS = "app_localizations_members.inc"
+ALL_TEXTS = "all_texts.h"
 COLUMNS = ["key", "args", "en", "pt", "es", "en_one", "pt_one", "es_one"]
 
 CPP_RESERVED = set(
@@ -47,7 +49,7 @@ CPP_RESERVED = set(
 HAND_WRITTEN = {
     "locale", "isPortuguese", "isSpanish", "isPortugueseOrSpanish", "of", "current",
     "setCurrentLocale", "clearCurrent", "forLocale", "forLanguageTag", "formatShortDate",
-    "translateProjectType", "literalAt_", "formatAt_", "isEnglish", "bankStatementCategory",
+    "translateProjectType", "isEnglish", "bankStatementCategory",
     "bankStatementLineStatus", "triggerEventLabel", "installmentsCountLabel", "daysInStage", "notifDueOffset",
     "signupTypeHomeownerBenefits", "signupTypeSubBenefits", "signupTypeContractorBenefits", "jobStepLabel",
     "generatingLinkPhrases", "companycamTokenDialogDesc", "bankStatementMatchedType", "bankStatementPaymentField",
@@ -80,6 +82,10 @@ def cpp_literal(text):
     # "??x" would be read as a trigraph by older compilers; "\?" keeps the characters as written.
     body = body.replace("??", "?\\?")
     return 'u"' + body + '"'
+
+
+def utf16_length(text):
+    return len(text.encode("utf-16-le")) // 2
 
 
 class Row:
@@ -148,6 +154,21 @@ def header_comment(source):
             "// Do not edit by hand: change the catalogue and run the generator again.\n")
 
 
+def class_name(path):
+    return "".join(part.capitalize() for part in path.stem.split("_")) + "Texts"
+
+
+def render_header(path, rows):
+    name = class_name(path)
+    out = ["#pragma once", "", header_comment(path.name), "#include <QString>", "", "namespace hm::l10n {", "",
+           f"// Texts of {path.stem.replace('_', ' ')}; a base of AppLocalizations, reached through it.",
+           f"class {name} {{", "public:"]
+    for row in rows:
+        out.append("    " + row.declaration())
+    out += ["", "protected:", f"    {name}() = default;", "};", "", "}  // namespace hm::l10n", ""]
+    return "\n".join(out)
+
+
 def render_source(path, rows):
     # Row numbers: the texts of every row first, then the singular texts of counting rows.
     english, portuguese, spanish, labels = [], [], [], []
@@ -161,21 +182,26 @@ def render_source(path, rows):
             english.append(row.ones["en"]); portuguese.append(row.ones["pt"]); spanish.append(row.ones["es"])
             labels.append(row.key + " (one)")
 
+    name = class_name(path)
     out = [header_comment(path.name), '#include "l10n/app_localizations.h"', '#include "l10n/text_table.h"', "",
-           "namespace hm {", "", "namespace {", ""]
-    for name, column in (("kEnglish", english), ("kPortuguese", portuguese), ("kSpanish", spanish)):
-        out.append(f"constexpr QStringView {name}[] = {{")
+           "namespace hm::l10n {", "", "namespace {", ""]
+    # Plain (pointer, length) pairs: a QStringView per literal would instantiate its array constructor once per
+    # distinct length, which dominates the compile time of these files.
+    for table_name, column in (("kEnglish", english), ("kPortuguese", portuguese), ("kSpanish", spanish)):
+        out.append(f"constexpr Literal {table_name}[] = {{")
         for label, text in zip(labels, column):
-            out.append(f"    {cpp_literal(text)},  // {label}")
+            out.append(f"    {{{cpp_literal(text)}, {utf16_length(text)}}},  // {label}")
         out.append("};")
         out.append("")
-    out += ["constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};", "", "}  // namespace", ""]
+    out += ["constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};", "",
+            f"const AppLocalizations& owner(const {name}& texts) {{ return static_cast<const AppLocalizations&>(texts); }}",
+            "", "}  // namespace", ""]
 
     for index, row in enumerate(rows):
         params = ", ".join(("const QString& " if kind == "text" else "int ") + name for name, kind in row.args)
-        signature = f"QString AppLocalizations::{row.member}({params}) const"
+        signature = f"QString {name}::{row.member}({params}) const"
         if not row.args:
-            out.append(f"{signature} {{ return literalAt_(kTable, {index}); }}")
+            out.append(f"{signature} {{ return literalFor(owner(*this), kTable, {index}); }}")
             continue
         values = ", ".join(name if kind == "text" else f"QString::number({name})" for name, kind in row.args)
         if row.counting:
@@ -184,19 +210,20 @@ def render_source(path, rows):
         else:
             chosen = str(index)
         out.append(f"{signature} {{")
-        out.append(f"    return formatAt_(kTable, {chosen}, {{{values}}});")
+        out.append(f"    return formatFor(owner(*this), kTable, {chosen}, {{{values}}});")
         out.append("}")
-    out += ["", "}  // namespace hm", ""]
+    out += ["", "}  // namespace hm::l10n", ""]
     return "\n".join(out)
 
 
-def render_members(catalogues):
-    out = [header_comment("*.tsv"), "// Included inside the class body of hm::AppLocalizations.", ""]
-    for path, rows in catalogues:
-        out.append(f"// {path.name}")
-        for row in rows:
-            out.append(row.declaration())
-        out.append("")
+def render_all_texts(catalogues):
+    out = ["#pragma once", "", header_comment("*.tsv")]
+    out += [f'#include "l10n/generated/{path.stem}.h"' for path, _ in catalogues]
+    out += ["", "namespace hm::l10n {", "", "// Every generated text class, joined as the base of AppLocalizations.",
+            "class AllTexts"]
+    bases = [f"public {class_name(path)}" for path, _ in catalogues]
+    out.append("    : " + ",\n      ".join(bases) + " {")
+    out += ["protected:", "    AllTexts() = default;", "};", "", "}  // namespace hm::l10n", ""]
     return "\n".join(out)
 
 
@@ -225,8 +252,11 @@ def main():
         print(f"catalogue error: {error}", file=sys.stderr)
         return 1
 
-    outputs = {GENERATED / (path.stem + ".cpp"): render_source(path, rows) for path, rows in catalogues}
-    outputs[GENERATED / MEMBERS] = render_members(catalogues)
+    outputs = {}
+    for path, rows in catalogues:
+        outputs[GENERATED / (path.stem + ".h")] = render_header(path, rows)
+        outputs[GENERATED / (path.stem + ".cpp")] = render_source(path, rows)
+    outputs[GENERATED / ALL_TEXTS] = render_all_texts(catalogues)
 
     if options.check:
         scratch = GENERATED.parent / ".l10n_gen_check"
@@ -236,8 +266,7 @@ def main():
             for target, text in outputs.items():
                 probe = scratch / target.name
                 probe.write_text(text, encoding="utf-8")
-                if target.suffix == ".cpp":
-                    clang_format([probe])
+                clang_format([probe])
                 if not target.exists() or target.read_text(encoding="utf-8") != probe.read_text(encoding="utf-8"):
                     stale.append(target.name)
         finally:
@@ -255,7 +284,7 @@ def main():
             old.unlink()
     for target, text in outputs.items():
         target.write_text(text, encoding="utf-8")
-    clang_format([t for t in outputs if t.suffix == ".cpp"])
+    clang_format(list(outputs))
     print(f"wrote {len(outputs)} files for {len(seen)} keys")
     return 0
 

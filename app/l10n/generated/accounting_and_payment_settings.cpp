@@ -4,327 +4,350 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Turn on accounting",            // accountingEnableAction
-    u"Turn off",                      // accountingTurnOff
-    u"{1} accounts",                  // accountingAccountCount
-    u"Recording since {1}",           // accountingOnSince
-    u"Accounting is off",             // accountingOff
-    u"Accounting is on",              // accountingOn
-    u"Could not turn on accounting",  // accountingEnableFailed
-    u"Accounting start date",         // accountingStartDateHelp
-    u"Recording starts on {1}. Invoices and payments dated before it will never appear in the books, and "
-    u"this date cannot be changed afterwards — turning accounting off later does not remove what was already "
-    u"recorded.\n\nIf you are unsure, check with your accountant first.",  // accountingConfirmStartMessage
-    u"Confirm the start date",                                             // accountingConfirmStartTitle
-    u"Everything on or before {1} will be frozen. Later entries dated inside it will be moved to the first "
-    u"open day, and the original date kept in the memo.",  // accountingCloseWarning
-    u"Close books",                                        // accountingCloseBooks
-    u"Could not close the books.",                         // accountingCloseFailed
-    u"Books closed.",                                      // accountingBooksClosed
-    u"Close everything up to and including",               // accountingCloseThroughHelp
-    u"Accounting turned off",                              // accountingDisabled
-    u"Could not turn off accounting",                      // accountingDisableFailed
-    u"Nothing already recorded is deleted, and the chart of accounts stays. New invoices and payments simply "
-    u"stop reaching the ledger, which leaves a gap for the period accounting is off.",  // accountingTurnOffWarning
-    u"Freeze a period once it has been filed. Entries dated inside a closed period are not lost — they move "
-    u"to the first open day.",   // accountingPeriodClosingDescription
-    u"Closing the books",        // accountingPeriodClosing
-    u"No period is closed yet",  // accountingNothingClosed
-    u"Closed through {1}",       // accountingClosedThrough
-    u"Reopened: {1}",            // accountingReopenedBecause
-    u"Period reopened.",         // accountingPeriodReopened
-    u"Reopening lets entries be written into a period that was already filed. The reason is recorded and "
-    u"cannot be removed.",  // accountingReopenWarning
-    u"Where money lands. Each account gets its own line in the chart of accounts, and statements are "
-    u"imported per account.",  // accountingBankAccountsDescription
-    u"Bank accounts",          // accountingBankAccounts
-    u"No bank account yet. Add one to import statements and to record where payments land.",  // accountingNoBankAccounts
-    u"Bank account added.",  // accountingBankAccountAdded
-    u"The accounts every invoice, payment and bill is recorded against. Tap an account to rename it in your "
-    u"own language. Locked accounts are used by the system and cannot be removed.",  // accountingChartOfAccountsDescription
-    u"Chart of accounts",  // accountingChartOfAccounts
-    u"Configure payment gateways to receive online payments. You can have multiple active gateways and set a "
-    u"default.",                                    // paymentGatewaysDescription
-    u"Cards and bank account (ACH) via Fluid Pay",  // fluidPayDescription
-    u"Credit and debit cards via Finix",            // finixDescription
-    u"Credit and debit cards via Helcim",           // helcimDescription
-    u"Cards via QuickBooks Payments",               // quickbooksPaymentsDescription
-    u"Cards, Apple Pay, Google Pay, Cash App",      // squareDescription
-    u"PayPal, Venmo, Cards",                        // paypalDescription
-    u"Cards, Apple Pay, Google Pay, ACH",           // stripeDescription
-    u"Not connected",                               // notConnected
-    u"Exclusive Hollowmere partnership: the best processing rates available, negotiated for your shop.",  // gatewayFeaturedNote
-    u"Best rates",        // gatewayFeaturedBadge
-    u"{1} recipient(s)",  // paymentNotificationsRecipientCount
-    u"Add from team",     // paymentNotificationsFromTeam
+constexpr Literal kEnglish[] = {
+    {u"Turn on accounting", 18},            // accountingEnableAction
+    {u"Turn off", 8},                       // accountingTurnOff
+    {u"{1} accounts", 12},                  // accountingAccountCount
+    {u"Recording since {1}", 19},           // accountingOnSince
+    {u"Accounting is off", 17},             // accountingOff
+    {u"Accounting is on", 16},              // accountingOn
+    {u"Could not turn on accounting", 28},  // accountingEnableFailed
+    {u"Accounting start date", 21},         // accountingStartDateHelp
+    {u"Recording starts on {1}. Invoices and payments dated before it will never appear in the books, and "
+     u"this date cannot be changed afterwards — turning accounting off later does not remove what was "
+     u"already recorded.\n\nIf you are unsure, check with your accountant first.",
+     265},                            // accountingConfirmStartMessage
+    {u"Confirm the start date", 22},  // accountingConfirmStartTitle
+    {u"Everything on or before {1} will be frozen. Later entries dated inside it will be moved to the first "
+     u"open day, and the original date kept in the memo.",
+     150},                                          // accountingCloseWarning
+    {u"Close books", 11},                           // accountingCloseBooks
+    {u"Could not close the books.", 26},            // accountingCloseFailed
+    {u"Books closed.", 13},                         // accountingBooksClosed
+    {u"Close everything up to and including", 36},  // accountingCloseThroughHelp
+    {u"Accounting turned off", 21},                 // accountingDisabled
+    {u"Could not turn off accounting", 29},         // accountingDisableFailed
+    {u"Nothing already recorded is deleted, and the chart of accounts stays. New invoices and payments "
+     u"simply stop reaching the ledger, which leaves a gap for the period accounting is off.",
+     181},  // accountingTurnOffWarning
+    {u"Freeze a period once it has been filed. Entries dated inside a closed period are not lost — they move "
+     u"to the first open day.",
+     124},                             // accountingPeriodClosingDescription
+    {u"Closing the books", 17},        // accountingPeriodClosing
+    {u"No period is closed yet", 23},  // accountingNothingClosed
+    {u"Closed through {1}", 18},       // accountingClosedThrough
+    {u"Reopened: {1}", 13},            // accountingReopenedBecause
+    {u"Period reopened.", 16},         // accountingPeriodReopened
+    {u"Reopening lets entries be written into a period that was already filed. The reason is recorded and "
+     u"cannot be removed.",
+     117},  // accountingReopenWarning
+    {u"Where money lands. Each account gets its own line in the chart of accounts, and statements are "
+     u"imported per account.",
+     116},                   // accountingBankAccountsDescription
+    {u"Bank accounts", 13},  // accountingBankAccounts
+    {u"No bank account yet. Add one to import statements and to record where payments land.",
+     84},                          // accountingNoBankAccounts
+    {u"Bank account added.", 19},  // accountingBankAccountAdded
+    {u"The accounts every invoice, payment and bill is recorded against. Tap an account to rename it in your "
+     u"own language. Locked accounts are used by the system and cannot be removed.",
+     177},                       // accountingChartOfAccountsDescription
+    {u"Chart of accounts", 17},  // accountingChartOfAccounts
+    {u"Configure payment gateways to receive online payments. You can have multiple active gateways and set "
+     u"a default.",
+     111},                                                // paymentGatewaysDescription
+    {u"Cards and bank account (ACH) via Fluid Pay", 42},  // fluidPayDescription
+    {u"Credit and debit cards via Finix", 32},            // finixDescription
+    {u"Credit and debit cards via Helcim", 33},           // helcimDescription
+    {u"Cards via QuickBooks Payments", 29},               // quickbooksPaymentsDescription
+    {u"Cards, Apple Pay, Google Pay, Cash App", 38},      // squareDescription
+    {u"PayPal, Venmo, Cards", 20},                        // paypalDescription
+    {u"Cards, Apple Pay, Google Pay, ACH", 33},           // stripeDescription
+    {u"Not connected", 13},                               // notConnected
+    {u"Exclusive Hollowmere partnership: the best processing rates available, negotiated for your shop.",
+     96},                       // gatewayFeaturedNote
+    {u"Best rates", 10},        // gatewayFeaturedBadge
+    {u"{1} recipient(s)", 16},  // paymentNotificationsRecipientCount
+    {u"Add from team", 13},     // paymentNotificationsFromTeam
 };
 
-constexpr QStringView
-    kPortuguese
-        [] =
-            {
-                u"Ativar a contabilidade",                   // accountingEnableAction
-                u"Desativar",                                // accountingTurnOff
-                u"{1} contas",                               // accountingAccountCount
-                u"Registrando desde {1}",                    // accountingOnSince
-                u"Contabilidade desativada",                 // accountingOff
-                u"Contabilidade ativada",                    // accountingOn
-                u"Não foi possível ativar a contabilidade",  // accountingEnableFailed
-                u"Data de início da contabilidade",          // accountingStartDateHelp
-                u"O registro começa em {1}. Faturas e pagamentos anteriores a essa data nunca vão aparecer "
-                u"na contabilidade, e a data não pode ser alterada depois — desativar a contabilidade mais "
-                u"tarde não apaga o que já foi registrado.\n\nNa dúvida, confirme antes com o seu contador.",  // accountingConfirmStartMessage
-                u"Confirme a data de início",  // accountingConfirmStartTitle
-                u"Tudo até {1}, inclusive, será congelado. Lançamentos posteriores datados dentro desse "
-                u"período serão movidos para o primeiro dia aberto, com a data original registrada no "
-                u"histórico.",                                  // accountingCloseWarning
-                u"Fechar",                                      // accountingCloseBooks
-                u"Não foi possível fechar a contabilidade.",    // accountingCloseFailed
-                u"Contabilidade fechada.",                      // accountingBooksClosed
-                u"Fechar tudo até e inclusive",                 // accountingCloseThroughHelp
-                u"Contabilidade desativada",                    // accountingDisabled
-                u"Não foi possível desativar a contabilidade",  // accountingDisableFailed
-                u"Nada do que já foi lançado é excluído, e o plano de contas permanece. Novas faturas e "
-                u"pagamentos simplesmente deixam de chegar ao razão, o que deixa uma lacuna no período em "
-                u"que a contabilidade estiver desativada.",  // accountingTurnOffWarning
-                u"Congele um período depois de declarado. Lançamentos datados dentro de um período fechado "
-                u"não se perdem — eles vão para o primeiro dia aberto.",  // accountingPeriodClosingDescription
-                u"Fechamento de período",                                 // accountingPeriodClosing
-                u"Nenhum período fechado ainda",                          // accountingNothingClosed
-                u"Fechado até {1}",                                       // accountingClosedThrough
-                u"Reaberto: {1}",                                         // accountingReopenedBecause
-                u"Período reaberto.",                                     // accountingPeriodReopened
-                u"Reabrir permite lançar em um período que já foi declarado. O motivo fica registrado e não "
-                u"pode ser removido.",  // accountingReopenWarning
-                u"Onde o dinheiro cai. Cada conta ganha sua própria linha no plano de contas, e os extratos "
-                u"são importados por conta.",  // accountingBankAccountsDescription
-                u"Contas bancárias",           // accountingBankAccounts
-                u"Nenhuma conta bancária ainda. Adicione uma para importar extratos e registrar onde os "
-                u"pagamentos caem.",            // accountingNoBankAccounts
-                u"Conta bancária adicionada.",  // accountingBankAccountAdded
-                u"As contas em que cada fatura, pagamento e conta a pagar é lançado. Toque em uma conta para "
-                u"renomeá-la no seu idioma. Contas bloqueadas são usadas pelo sistema e não podem ser "
-                u"removidas.",       // accountingChartOfAccountsDescription
-                u"Plano de contas",  // accountingChartOfAccounts
-                u"Configure gateways de pagamento para receber pagamentos online. Você pode ter vários "
-                u"gateways ativos e definir um padrão.",          // paymentGatewaysDescription
-                u"Cartões e conta bancária (ACH) via Fluid Pay",  // fluidPayDescription
-                u"Cartões de crédito e débito via Finix",         // finixDescription
-                u"Cartões de crédito e débito via Helcim",        // helcimDescription
-                u"Cartões via QuickBooks Payments",               // quickbooksPaymentsDescription
-                u"Cartões, Apple Pay, Google Pay, Cash App",      // squareDescription
-                u"PayPal, Venmo, Cartões",                        // paypalDescription
-                u"Cartões, Apple Pay, Google Pay, ACH",           // stripeDescription
-                u"Não conectado",                                 // notConnected
-                u"Parceria exclusiva do Hollowmere: as melhores taxas de processamento, negociadas para a "
-                u"sua loja.",            // gatewayFeaturedNote
-                u"Melhores taxas",       // gatewayFeaturedBadge
-                u"{1} destinatário(s)",  // paymentNotificationsRecipientCount
-                u"Adicionar da equipe",  // paymentNotificationsFromTeam
+constexpr Literal kPortuguese[] = {
+    {u"Ativar a contabilidade", 22},                   // accountingEnableAction
+    {u"Desativar", 9},                                 // accountingTurnOff
+    {u"{1} contas", 10},                               // accountingAccountCount
+    {u"Registrando desde {1}", 21},                    // accountingOnSince
+    {u"Contabilidade desativada", 24},                 // accountingOff
+    {u"Contabilidade ativada", 21},                    // accountingOn
+    {u"Não foi possível ativar a contabilidade", 39},  // accountingEnableFailed
+    {u"Data de início da contabilidade", 31},          // accountingStartDateHelp
+    {u"O registro começa em {1}. Faturas e pagamentos anteriores a essa data nunca vão aparecer na "
+     u"contabilidade, e a data não pode ser alterada depois — desativar a contabilidade mais tarde não apaga "
+     u"o que já foi registrado.\n\nNa dúvida, confirme antes com o seu contador.",
+     265},                               // accountingConfirmStartMessage
+    {u"Confirme a data de início", 25},  // accountingConfirmStartTitle
+    {u"Tudo até {1}, inclusive, será congelado. Lançamentos posteriores datados dentro desse período serão "
+     u"movidos para o primeiro dia aberto, com a data original registrada no histórico.",
+     180},                                                // accountingCloseWarning
+    {u"Fechar", 6},                                       // accountingCloseBooks
+    {u"Não foi possível fechar a contabilidade.", 40},    // accountingCloseFailed
+    {u"Contabilidade fechada.", 22},                      // accountingBooksClosed
+    {u"Fechar tudo até e inclusive", 27},                 // accountingCloseThroughHelp
+    {u"Contabilidade desativada", 24},                    // accountingDisabled
+    {u"Não foi possível desativar a contabilidade", 42},  // accountingDisableFailed
+    {u"Nada do que já foi lançado é excluído, e o plano de contas permanece. Novas faturas e pagamentos "
+     u"simplesmente deixam de chegar ao razão, o que deixa uma lacuna no período em que a contabilidade "
+     u"estiver desativada.",
+     213},  // accountingTurnOffWarning
+    {u"Congele um período depois de declarado. Lançamentos datados dentro de um período fechado não se "
+     u"perdem — eles vão para o primeiro dia aberto.",
+     141},                                  // accountingPeriodClosingDescription
+    {u"Fechamento de período", 21},         // accountingPeriodClosing
+    {u"Nenhum período fechado ainda", 28},  // accountingNothingClosed
+    {u"Fechado até {1}", 15},               // accountingClosedThrough
+    {u"Reaberto: {1}", 13},                 // accountingReopenedBecause
+    {u"Período reaberto.", 17},             // accountingPeriodReopened
+    {u"Reabrir permite lançar em um período que já foi declarado. O motivo fica registrado e não pode ser "
+     u"removido.",
+     108},  // accountingReopenWarning
+    {u"Onde o dinheiro cai. Cada conta ganha sua própria linha no plano de contas, e os extratos são "
+     u"importados por conta.",
+     115},                      // accountingBankAccountsDescription
+    {u"Contas bancárias", 16},  // accountingBankAccounts
+    {u"Nenhuma conta bancária ainda. Adicione uma para importar extratos e registrar onde os pagamentos "
+     u"caem.",
+     102},                                // accountingNoBankAccounts
+    {u"Conta bancária adicionada.", 26},  // accountingBankAccountAdded
+    {u"As contas em que cada fatura, pagamento e conta a pagar é lançado. Toque em uma conta para renomeá-la "
+     u"no seu idioma. Contas bloqueadas são usadas pelo sistema e não podem ser removidas.",
+     185},                     // accountingChartOfAccountsDescription
+    {u"Plano de contas", 15},  // accountingChartOfAccounts
+    {u"Configure gateways de pagamento para receber pagamentos online. Você pode ter vários gateways ativos "
+     u"e definir um padrão.",
+     121},                                                  // paymentGatewaysDescription
+    {u"Cartões e conta bancária (ACH) via Fluid Pay", 44},  // fluidPayDescription
+    {u"Cartões de crédito e débito via Finix", 37},         // finixDescription
+    {u"Cartões de crédito e débito via Helcim", 38},        // helcimDescription
+    {u"Cartões via QuickBooks Payments", 31},               // quickbooksPaymentsDescription
+    {u"Cartões, Apple Pay, Google Pay, Cash App", 40},      // squareDescription
+    {u"PayPal, Venmo, Cartões", 22},                        // paypalDescription
+    {u"Cartões, Apple Pay, Google Pay, ACH", 35},           // stripeDescription
+    {u"Não conectado", 13},                                 // notConnected
+    {u"Parceria exclusiva do Hollowmere: as melhores taxas de processamento, negociadas para a sua loja.",
+     97},                          // gatewayFeaturedNote
+    {u"Melhores taxas", 14},       // gatewayFeaturedBadge
+    {u"{1} destinatário(s)", 19},  // paymentNotificationsRecipientCount
+    {u"Adicionar da equipe", 19},  // paymentNotificationsFromTeam
 };
 
-constexpr QStringView
-    kSpanish[] =
-        {
-            u"Activar la contabilidad",             // accountingEnableAction
-            u"Desactivar",                          // accountingTurnOff
-            u"{1} cuentas",                         // accountingAccountCount
-            u"Registrando desde {1}",               // accountingOnSince
-            u"Contabilidad desactivada",            // accountingOff
-            u"Contabilidad activada",               // accountingOn
-            u"No se pudo activar la contabilidad",  // accountingEnableFailed
-            u"Fecha de inicio de la contabilidad",  // accountingStartDateHelp
-            u"El registro comienza el {1}. Las facturas y pagos anteriores a esa fecha nunca aparecerán en "
-            u"la contabilidad, y la fecha no se puede cambiar después — desactivar la contabilidad más tarde "
-            u"no elimina lo ya registrado.\n\nSi tiene dudas, consulte antes con su contador.",  // accountingConfirmStartMessage
-            u"Confirma la fecha de inicio",  // accountingConfirmStartTitle
-            u"Todo hasta {1}, inclusive, quedará congelado. Los asientos posteriores con fecha dentro de ese "
-            u"período pasarán al primer día abierto, con la fecha original registrada.",  // accountingCloseWarning
-            u"Cerrar",                                 // accountingCloseBooks
-            u"No se pudo cerrar la contabilidad.",     // accountingCloseFailed
-            u"Contabilidad cerrada.",                  // accountingBooksClosed
-            u"Cerrar todo hasta e incluido",           // accountingCloseThroughHelp
-            u"Contabilidad desactivada",               // accountingDisabled
-            u"No se pudo desactivar la contabilidad",  // accountingDisableFailed
-            u"No se elimina nada de lo ya registrado y el plan de cuentas se conserva. Las facturas y pagos "
-            u"nuevos simplemente dejan de llegar al libro mayor, lo que deja un hueco durante el período en "
-            u"que la contabilidad esté desactivada.",  // accountingTurnOffWarning
-            u"Congela un período una vez declarado. Los asientos con fecha dentro de un período cerrado no "
-            u"se pierden: pasan al primer día abierto.",  // accountingPeriodClosingDescription
-            u"Cierre de período",                         // accountingPeriodClosing
-            u"Aún no hay períodos cerrados",              // accountingNothingClosed
-            u"Cerrado hasta {1}",                         // accountingClosedThrough
-            u"Reabierto: {1}",                            // accountingReopenedBecause
-            u"Período reabierto.",                        // accountingPeriodReopened
-            u"Reabrir permite registrar asientos en un período ya declarado. El motivo queda registrado y no "
-            u"se puede quitar.",  // accountingReopenWarning
-            u"Donde cae el dinero. Cada cuenta tiene su propia línea en el plan de cuentas y los extractos "
-            u"se importan por cuenta.",  // accountingBankAccountsDescription
-            u"Cuentas bancarias",        // accountingBankAccounts
-            u"Aún no hay cuentas bancarias. Agrega una para importar extractos y registrar dónde caen los "
-            u"pagos.",                     // accountingNoBankAccounts
-            u"Cuenta bancaria agregada.",  // accountingBankAccountAdded
-            u"Las cuentas en las que se registra cada factura, pago y factura de proveedor. Toca una cuenta "
-            u"para renombrarla en tu idioma. Las cuentas bloqueadas las usa el sistema y no se pueden "
-            u"quitar.",          // accountingChartOfAccountsDescription
-            u"Plan de cuentas",  // accountingChartOfAccounts
-            u"Configura pasarelas de pago para recibir pagos en línea. Puedes tener varias pasarelas activas "
-            u"y definir una predeterminada.",                   // paymentGatewaysDescription
-            u"Tarjetas y cuenta bancaria (ACH) vía Fluid Pay",  // fluidPayDescription
-            u"Tarjetas de crédito y débito vía Finix",          // finixDescription
-            u"Tarjetas de crédito y débito vía Helcim",         // helcimDescription
-            u"Tarjetas vía QuickBooks Payments",                // quickbooksPaymentsDescription
-            u"Tarjetas, Apple Pay, Google Pay, Cash App",       // squareDescription
-            u"PayPal, Venmo, Tarjetas",                         // paypalDescription
-            u"Tarjetas, Apple Pay, Google Pay, ACH",            // stripeDescription
-            u"No conectado",                                    // notConnected
-            u"Alianza exclusiva de Hollowmere: las mejores tasas de procesamiento, negociadas para tu "
-            u"taller.",              // gatewayFeaturedNote
-            u"Mejores tasas",        // gatewayFeaturedBadge
-            u"{1} destinatario(s)",  // paymentNotificationsRecipientCount
-            u"Agregar del equipo",   // paymentNotificationsFromTeam
+constexpr Literal kSpanish[] = {
+    {u"Activar la contabilidad", 23},             // accountingEnableAction
+    {u"Desactivar", 10},                          // accountingTurnOff
+    {u"{1} cuentas", 11},                         // accountingAccountCount
+    {u"Registrando desde {1}", 21},               // accountingOnSince
+    {u"Contabilidad desactivada", 24},            // accountingOff
+    {u"Contabilidad activada", 21},               // accountingOn
+    {u"No se pudo activar la contabilidad", 34},  // accountingEnableFailed
+    {u"Fecha de inicio de la contabilidad", 34},  // accountingStartDateHelp
+    {u"El registro comienza el {1}. Las facturas y pagos anteriores a esa fecha nunca aparecerán en la "
+     u"contabilidad, y la fecha no se puede cambiar después — desactivar la contabilidad más tarde no "
+     u"elimina lo ya registrado.\n\nSi tiene dudas, consulte antes con su contador.",
+     265},                                 // accountingConfirmStartMessage
+    {u"Confirma la fecha de inicio", 27},  // accountingConfirmStartTitle
+    {u"Todo hasta {1}, inclusive, quedará congelado. Los asientos posteriores con fecha dentro de ese "
+     u"período pasarán al primer día abierto, con la fecha original registrada.",
+     167},                                           // accountingCloseWarning
+    {u"Cerrar", 6},                                  // accountingCloseBooks
+    {u"No se pudo cerrar la contabilidad.", 34},     // accountingCloseFailed
+    {u"Contabilidad cerrada.", 21},                  // accountingBooksClosed
+    {u"Cerrar todo hasta e incluido", 28},           // accountingCloseThroughHelp
+    {u"Contabilidad desactivada", 24},               // accountingDisabled
+    {u"No se pudo desactivar la contabilidad", 37},  // accountingDisableFailed
+    {u"No se elimina nada de lo ya registrado y el plan de cuentas se conserva. Las facturas y pagos nuevos "
+     u"simplemente dejan de llegar al libro mayor, lo que deja un hueco durante el período en que la "
+     u"contabilidad esté desactivada.",
+     225},  // accountingTurnOffWarning
+    {u"Congela un período una vez declarado. Los asientos con fecha dentro de un período cerrado no se "
+     u"pierden: pasan al primer día abierto.",
+     133},                                  // accountingPeriodClosingDescription
+    {u"Cierre de período", 17},             // accountingPeriodClosing
+    {u"Aún no hay períodos cerrados", 28},  // accountingNothingClosed
+    {u"Cerrado hasta {1}", 17},             // accountingClosedThrough
+    {u"Reabierto: {1}", 14},                // accountingReopenedBecause
+    {u"Período reabierto.", 18},            // accountingPeriodReopened
+    {u"Reabrir permite registrar asientos en un período ya declarado. El motivo queda registrado y no se "
+     u"puede quitar.",
+     111},  // accountingReopenWarning
+    {u"Donde cae el dinero. Cada cuenta tiene su propia línea en el plan de cuentas y los extractos se "
+     u"importan por cuenta.",
+     116},                       // accountingBankAccountsDescription
+    {u"Cuentas bancarias", 17},  // accountingBankAccounts
+    {u"Aún no hay cuentas bancarias. Agrega una para importar extractos y registrar dónde caen los pagos.",
+     98},                                // accountingNoBankAccounts
+    {u"Cuenta bancaria agregada.", 25},  // accountingBankAccountAdded
+    {u"Las cuentas en las que se registra cada factura, pago y factura de proveedor. Toca una cuenta para "
+     u"renombrarla en tu idioma. Las cuentas bloqueadas las usa el sistema y no se pueden quitar.",
+     189},                     // accountingChartOfAccountsDescription
+    {u"Plan de cuentas", 15},  // accountingChartOfAccounts
+    {u"Configura pasarelas de pago para recibir pagos en línea. Puedes tener varias pasarelas activas y "
+     u"definir una predeterminada.",
+     124},                                                    // paymentGatewaysDescription
+    {u"Tarjetas y cuenta bancaria (ACH) vía Fluid Pay", 46},  // fluidPayDescription
+    {u"Tarjetas de crédito y débito vía Finix", 38},          // finixDescription
+    {u"Tarjetas de crédito y débito vía Helcim", 39},         // helcimDescription
+    {u"Tarjetas vía QuickBooks Payments", 32},                // quickbooksPaymentsDescription
+    {u"Tarjetas, Apple Pay, Google Pay, Cash App", 41},       // squareDescription
+    {u"PayPal, Venmo, Tarjetas", 23},                         // paypalDescription
+    {u"Tarjetas, Apple Pay, Google Pay, ACH", 36},            // stripeDescription
+    {u"No conectado", 12},                                    // notConnected
+    {u"Alianza exclusiva de Hollowmere: las mejores tasas de procesamiento, negociadas para tu taller.",
+     95},                          // gatewayFeaturedNote
+    {u"Mejores tasas", 13},        // gatewayFeaturedBadge
+    {u"{1} destinatario(s)", 19},  // paymentNotificationsRecipientCount
+    {u"Agregar del equipo", 18},   // paymentNotificationsFromTeam
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const AccountingAndPaymentSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::accountingEnableAction() const {
-    return literalAt_(kTable, 0);
+QString AccountingAndPaymentSettingsTexts::accountingEnableAction() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::accountingTurnOff() const {
-    return literalAt_(kTable, 1);
+QString AccountingAndPaymentSettingsTexts::accountingTurnOff() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::accountingAccountCount(int count) const {
-    return formatAt_(kTable, 2, {QString::number(count)});
+QString AccountingAndPaymentSettingsTexts::accountingAccountCount(int count) const {
+    return formatFor(owner(*this), kTable, 2, {QString::number(count)});
 }
-QString AppLocalizations::accountingOnSince(const QString& text) const {
-    return formatAt_(kTable, 3, {text});
+QString AccountingAndPaymentSettingsTexts::accountingOnSince(const QString& text) const {
+    return formatFor(owner(*this), kTable, 3, {text});
 }
-QString AppLocalizations::accountingOff() const {
-    return literalAt_(kTable, 4);
+QString AccountingAndPaymentSettingsTexts::accountingOff() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::accountingOn() const {
-    return literalAt_(kTable, 5);
+QString AccountingAndPaymentSettingsTexts::accountingOn() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::accountingEnableFailed() const {
-    return literalAt_(kTable, 6);
+QString AccountingAndPaymentSettingsTexts::accountingEnableFailed() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::accountingStartDateHelp() const {
-    return literalAt_(kTable, 7);
+QString AccountingAndPaymentSettingsTexts::accountingStartDateHelp() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::accountingConfirmStartMessage(const QString& text) const {
-    return formatAt_(kTable, 8, {text});
+QString AccountingAndPaymentSettingsTexts::accountingConfirmStartMessage(const QString& text) const {
+    return formatFor(owner(*this), kTable, 8, {text});
 }
-QString AppLocalizations::accountingConfirmStartTitle() const {
-    return literalAt_(kTable, 9);
+QString AccountingAndPaymentSettingsTexts::accountingConfirmStartTitle() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::accountingCloseWarning(const QString& text) const {
-    return formatAt_(kTable, 10, {text});
+QString AccountingAndPaymentSettingsTexts::accountingCloseWarning(const QString& text) const {
+    return formatFor(owner(*this), kTable, 10, {text});
 }
-QString AppLocalizations::accountingCloseBooks() const {
-    return literalAt_(kTable, 11);
+QString AccountingAndPaymentSettingsTexts::accountingCloseBooks() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::accountingCloseFailed() const {
-    return literalAt_(kTable, 12);
+QString AccountingAndPaymentSettingsTexts::accountingCloseFailed() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::accountingBooksClosed() const {
-    return literalAt_(kTable, 13);
+QString AccountingAndPaymentSettingsTexts::accountingBooksClosed() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::accountingCloseThroughHelp() const {
-    return literalAt_(kTable, 14);
+QString AccountingAndPaymentSettingsTexts::accountingCloseThroughHelp() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::accountingDisabled() const {
-    return literalAt_(kTable, 15);
+QString AccountingAndPaymentSettingsTexts::accountingDisabled() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::accountingDisableFailed() const {
-    return literalAt_(kTable, 16);
+QString AccountingAndPaymentSettingsTexts::accountingDisableFailed() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::accountingTurnOffWarning() const {
-    return literalAt_(kTable, 17);
+QString AccountingAndPaymentSettingsTexts::accountingTurnOffWarning() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::accountingPeriodClosingDescription() const {
-    return literalAt_(kTable, 18);
+QString AccountingAndPaymentSettingsTexts::accountingPeriodClosingDescription() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::accountingPeriodClosing() const {
-    return literalAt_(kTable, 19);
+QString AccountingAndPaymentSettingsTexts::accountingPeriodClosing() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::accountingNothingClosed() const {
-    return literalAt_(kTable, 20);
+QString AccountingAndPaymentSettingsTexts::accountingNothingClosed() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::accountingClosedThrough(const QString& text) const {
-    return formatAt_(kTable, 21, {text});
+QString AccountingAndPaymentSettingsTexts::accountingClosedThrough(const QString& text) const {
+    return formatFor(owner(*this), kTable, 21, {text});
 }
-QString AppLocalizations::accountingReopenedBecause(const QString& text) const {
-    return formatAt_(kTable, 22, {text});
+QString AccountingAndPaymentSettingsTexts::accountingReopenedBecause(const QString& text) const {
+    return formatFor(owner(*this), kTable, 22, {text});
 }
-QString AppLocalizations::accountingPeriodReopened() const {
-    return literalAt_(kTable, 23);
+QString AccountingAndPaymentSettingsTexts::accountingPeriodReopened() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::accountingReopenWarning() const {
-    return literalAt_(kTable, 24);
+QString AccountingAndPaymentSettingsTexts::accountingReopenWarning() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::accountingBankAccountsDescription() const {
-    return literalAt_(kTable, 25);
+QString AccountingAndPaymentSettingsTexts::accountingBankAccountsDescription() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::accountingBankAccounts() const {
-    return literalAt_(kTable, 26);
+QString AccountingAndPaymentSettingsTexts::accountingBankAccounts() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::accountingNoBankAccounts() const {
-    return literalAt_(kTable, 27);
+QString AccountingAndPaymentSettingsTexts::accountingNoBankAccounts() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::accountingBankAccountAdded() const {
-    return literalAt_(kTable, 28);
+QString AccountingAndPaymentSettingsTexts::accountingBankAccountAdded() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::accountingChartOfAccountsDescription() const {
-    return literalAt_(kTable, 29);
+QString AccountingAndPaymentSettingsTexts::accountingChartOfAccountsDescription() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::accountingChartOfAccounts() const {
-    return literalAt_(kTable, 30);
+QString AccountingAndPaymentSettingsTexts::accountingChartOfAccounts() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::paymentGatewaysDescription() const {
-    return literalAt_(kTable, 31);
+QString AccountingAndPaymentSettingsTexts::paymentGatewaysDescription() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::fluidPayDescription() const {
-    return literalAt_(kTable, 32);
+QString AccountingAndPaymentSettingsTexts::fluidPayDescription() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::finixDescription() const {
-    return literalAt_(kTable, 33);
+QString AccountingAndPaymentSettingsTexts::finixDescription() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::helcimDescription() const {
-    return literalAt_(kTable, 34);
+QString AccountingAndPaymentSettingsTexts::helcimDescription() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::quickbooksPaymentsDescription() const {
-    return literalAt_(kTable, 35);
+QString AccountingAndPaymentSettingsTexts::quickbooksPaymentsDescription() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::squareDescription() const {
-    return literalAt_(kTable, 36);
+QString AccountingAndPaymentSettingsTexts::squareDescription() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::paypalDescription() const {
-    return literalAt_(kTable, 37);
+QString AccountingAndPaymentSettingsTexts::paypalDescription() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::stripeDescription() const {
-    return literalAt_(kTable, 38);
+QString AccountingAndPaymentSettingsTexts::stripeDescription() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::notConnected() const {
-    return literalAt_(kTable, 39);
+QString AccountingAndPaymentSettingsTexts::notConnected() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::gatewayFeaturedNote() const {
-    return literalAt_(kTable, 40);
+QString AccountingAndPaymentSettingsTexts::gatewayFeaturedNote() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::gatewayFeaturedBadge() const {
-    return literalAt_(kTable, 41);
+QString AccountingAndPaymentSettingsTexts::gatewayFeaturedBadge() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::paymentNotificationsRecipientCount(int count) const {
-    return formatAt_(kTable, 42, {QString::number(count)});
+QString AccountingAndPaymentSettingsTexts::paymentNotificationsRecipientCount(int count) const {
+    return formatFor(owner(*this), kTable, 42, {QString::number(count)});
 }
-QString AppLocalizations::paymentNotificationsFromTeam() const {
-    return literalAt_(kTable, 43);
+QString AccountingAndPaymentSettingsTexts::paymentNotificationsFromTeam() const {
+    return literalFor(owner(*this), kTable, 43);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

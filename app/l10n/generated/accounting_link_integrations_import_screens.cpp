@@ -5,924 +5,955 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Import failed",                              // contactImportFailed
-    u"No contacts selected",                       // noContactsSelected
-    u"Failed to load contacts",                    // failedToLoadContacts
-    u"Checking for duplicates...",                 // checkingDuplicates
-    u"Loading contacts...",                        // loadingContacts
-    u"Import Contacts",                            // importContacts
-    u"Ask for each duplicate",                     // askForEachDescription
-    u"Create new client even if duplicate",        // createNewDescription
-    u"New data will be merged with existing",      // mergeDuplicatesDescription
-    u"Duplicate contacts will be skipped",         // skipDuplicatesDescription
-    u"Merge",                                      // merge
-    u"Duplicate strategy",                         // duplicateStrategy
-    u"contacts to import",                         // contactsToImport
-    u"Preview Import",                             // previewImport
-    u"Import another file",                        // importAnotherFile
-    u"Go to clients list",                         // goToClientsList
-    u"View error details",                         // viewErrorDetails
-    u"Errors",                                     // errorsLabel
-    u"Skipped",                                    // skipped
-    u"Updated",                                    // updatedItems
-    u"Imported",                                   // imported
-    u"Imported clients appear in CRM → Clients.",  // csvImportClientsSavedHint
-    u"Import Completed",                           // importCompleted
-    u"Import cancelled",                           // csvImportCancelled
-    u"Colors",                                     // pdfColors
-    u"Import type",                                // importType
-    u"First records:",                             // firstRecords
-    u"Columns found:",                             // columnsFound
-    u"Importing",                                  // importing
-    u"Select CSV file",                            // selectCsvFile
-    u"Download template",                          // downloadTemplate
-    u"Import clients, estimates, jobs, inventory pieces, materials or colors from a CSV. Download the "
-    u"template to start from a ready file, and in the next step you match your own columns to the system "
-    u"fields.",                                        // selectCsvFileDescription
-    u"Import CRM data",                                // importCrmData
-    u"Drop CSV file here",                             // dropCsvFileHere
-    u"Import History",                                 // importHistoryTitle
-    u"Template with the columns and one example row",  // downloadTemplateHint
-    u"Undo",                                           // undo
-    u"Import again",                                   // companycamArchiveAgain
-    u"Import everything",                              // companycamArchiveStart
-    u"Copies every CompanyCam project into a job here, with all its photos, videos and documents. Jobs that "
-    u"already exist are linked, not duplicated. You can keep using the app while it runs.",  // companycamArchiveDesc
-    u"Bring everything from CompanyCam",  // companycamArchiveTitle
-    u"CompanyCam refused the saved token. Disconnect, connect again with a new token and tap Import again: "
-    u"it picks up where it left off.",                                      // companycamArchiveTokenRefused
-    u"Import finished. Running it again only brings what is new.",          // companycamArchiveDone
-    u"Importing… a big archive takes a while; you can leave this screen.",  // companycamArchiveRunning
-    u"Waiting to start…",                                                   // companycamArchiveQueued
-    u"Error connecting to CompanyCam",                                      // companycamErrorConnecting
-    u"CompanyCam import started",                                           // companycamArchiveStarted
-    u"Add another account",                                                 // addAnotherAccount
-    u"Target calendar",                                                     // targetCalendar
-    u"Assigned to me",                                                      // syncScopeAssigned
-    u"Whole company",                                                       // syncScopeCompany
-    u"Which activities",                                                    // syncScope
-    u"Push scheduled activities to this account",                           // syncActivitiesDescription
-    u"Sync activities",                                                     // syncActivities
-    u"Disconnect account",                                                  // disconnectAccount
-    u"Remove events",                                                       // removeEvents
-    u"Keep events",                                                         // keepEvents
-    u"No items found",                                                      // quickbooksNoItemsFound
-    u"Create Order from Invoice",                                           // createOrderFromInvoice
-    u"Search orders...",                                                    // searchOrders
-    u"Link to Order",                                                       // quickbooksLinkToOrder
-    u"Client match",                                                        // clientMatch
-    u"Exporting...",                                                        // quickbooksExporting
-    u"Export Queue",                                                        // quickbooksExportQueue
-    u"There are no pending orders to export to QuickBooks.",                // quickbooksExportQueueEmptyDesc
-    u"Export queue is empty",                                               // quickbooksExportQueueEmpty
-    u"Pending Changes",                                                     // quickbooksPendingChanges
-    u"Approve All",                                                         // approveAll
-    u"No pending changes",                                                  // noPendingChanges
-    u"Change rejected",                                                     // changeRejectedSuccess
-    u"Change approved",                                                     // changeApprovedSuccess
-    u"All changes approved",                                                // allChangesApprovedSuccess
-    u"Approve all pending QuickBooks changes? Each one will be applied to local data.",  // approveAllPendingChangesConfirm
-    u"Save Settings",                                                                    // saveSettings
-    u"Sync Settings",                              // quickbooksSyncSettings
-    u"Maximum number of retry attempts",           // quickbooksMaxRetryAttemptsDesc
-    u"Max Retry Attempts",                         // quickbooksMaxRetryAttempts
-    u"Automatically retry failed exports",         // quickbooksAutoRetryFailedDesc
-    u"Auto Retry Failed Exports",                  // quickbooksAutoRetryFailed
-    u"Retry Settings",                             // quickbooksRetrySettingsSection
-    u"Automatically export orders to QuickBooks",  // quickbooksAutoExportOrdersDesc
-    u"Auto Export Orders",                         // quickbooksAutoExportOrders
-    u"Export Settings",                            // quickbooksExportSettingsSection
-    u"Automatically import products on connect",   // quickbooksSyncProductsOnConnectDesc
-    u"Sync Products on Connect",                   // quickbooksSyncProductsOnConnect
-    u"Automatically import customers on connect",  // quickbooksSyncCustomersOnConnectDesc
-    u"Sync Customers on Connect",                  // quickbooksSyncCustomersOnConnect
-    u"Initial Sync",                               // quickbooksInitialSyncSection
-    u"24 hours",                                   // interval24Hours
-    u"12 hours",                                   // interval12Hours
-    u"6 hours",                                    // interval6Hours
-    u"2 hours",                                    // interval2Hours
-    u"1 hour",                                     // interval1Hour
-    u"How often to sync data",                     // quickbooksSyncIntervalDesc
-    u"Sync Interval",                              // quickbooksSyncInterval
-    u"Automatically sync with QuickBooks",         // quickbooksEnableAutoSyncDesc
-    u"Enable Auto Sync",                           // quickbooksEnableAutoSync
-    u"Automatic Sync",                             // quickbooksAutoSyncSection
-    u"Connect with QuickBooks",                    // quickbooksConnect
-    u"Unavailable",                                // unavailable
-    u"Select orders:",                             // selectOrders
-    u"Already exported",                           // alreadyExported
-    u"Pending export",                             // pendingExport
-    u"Export Orders",                              // exportOrders
-    u"Products found:",                            // productsFound
-    u"Sync Products",                              // syncProducts
-    u"New payments:",                              // newPayments
-    u"Already imported",                           // alreadyImported
-    u"New (will be imported)",                     // newWillBeImported
-    u"Import Payments",                            // importPayments
-    u"New customers:",                             // newCustomers
-    u"Existing (will be updated)",                 // existingWillBeUpdated
-    u"New (will be created)",                      // newWillBeCreated
-    u"Total in QuickBooks",                        // totalInQuickBooks
-    u"Import Customers",                           // importCustomers
-    u"Sync Completed",                             // syncCompleted
-    u"Error loading preview",                      // errorLoadingPreview
-    u"New Preview",                                // newPreview
-    u"Execute Selected",                           // executeSelected
-    u"Executing...",                               // executing
-    u"Reload preview",                             // reloadPreview
-    u"Sync Preview",                               // syncPreview
-    u"Select at least one operation",              // selectAtLeastOneOperation
-    u"Tax Code Mapping",                           // taxCodeMapping
-    u"Import tax codes from QuickBooks first",     // importTaxCodesFromQbFirst
-    u"Category Mappings",                          // categoryMappings
-    u"Import Tax Codes",                           // importTaxCodes
-    u"No tax codes imported yet",                  // noTaxCodesImportedYet
-    u"Map each service category to a QuickBooks tax code. When exporting invoices to QuickBooks, each line "
-    u"item will use the tax code based on its category.",                        // taxCodeMappingDescription
-    u"Not mapped",                                                               // notMapped
-    u"Select...",                                                                // selectEllipsis
-    u"Failed to import tax codes",                                               // failedToImportTaxCodes
-    u"{1} of {2} records were processed before cancellation.",                   // csvImportCancelledMessage
-    u"Detected type: {1}",                                                       // detectedType
-    u"{1} records",                                                              // nRecords
-    u"{1} of {2} records",                                                       // csvImportProgress
-    u"{1} files could not be copied and were skipped.",                          // companycamArchiveSkipped
-    u"The import stopped: {1}. Tap Import again to pick up where it left off.",  // companycamArchiveFailedRun
-    u"{1} disconnected",                                                         // disconnectedEmail
-    u"Disconnect {1}? Events from this account will no longer appear in your calendar.",  // disconnectAccountConfirm
-    u"Export {1} selected",                                 // quickbooksExportSelected
-    u"{1} order(s) exported successfully!",                 // quickbooksExportSuccess
-    u"{1} applied, {2} could not be applied",               // someChangesFailedToApply
-    u"{1} tax codes available",                             // taxCodesAvailable
-    u"Imported {1} tax codes from QuickBooks",              // importedTaxCodesFromQb
-    u"{1} jobs · {2} photos · {3} videos · {4} documents",  // companycamArchiveCounts
-    u"Select an order to link with \"{1}\"",                // quickbooksLinkInvoiceSubtitle
+constexpr Literal kEnglish[] = {
+    {u"Import failed", 13},                              // contactImportFailed
+    {u"No contacts selected", 20},                       // noContactsSelected
+    {u"Failed to load contacts", 23},                    // failedToLoadContacts
+    {u"Checking for duplicates...", 26},                 // checkingDuplicates
+    {u"Loading contacts...", 19},                        // loadingContacts
+    {u"Import Contacts", 15},                            // importContacts
+    {u"Ask for each duplicate", 22},                     // askForEachDescription
+    {u"Create new client even if duplicate", 35},        // createNewDescription
+    {u"New data will be merged with existing", 37},      // mergeDuplicatesDescription
+    {u"Duplicate contacts will be skipped", 34},         // skipDuplicatesDescription
+    {u"Merge", 5},                                       // merge
+    {u"Duplicate strategy", 18},                         // duplicateStrategy
+    {u"contacts to import", 18},                         // contactsToImport
+    {u"Preview Import", 14},                             // previewImport
+    {u"Import another file", 19},                        // importAnotherFile
+    {u"Go to clients list", 18},                         // goToClientsList
+    {u"View error details", 18},                         // viewErrorDetails
+    {u"Errors", 6},                                      // errorsLabel
+    {u"Skipped", 7},                                     // skipped
+    {u"Updated", 7},                                     // updatedItems
+    {u"Imported", 8},                                    // imported
+    {u"Imported clients appear in CRM → Clients.", 41},  // csvImportClientsSavedHint
+    {u"Import Completed", 16},                           // importCompleted
+    {u"Import cancelled", 16},                           // csvImportCancelled
+    {u"Colors", 6},                                      // pdfColors
+    {u"Import type", 11},                                // importType
+    {u"First records:", 14},                             // firstRecords
+    {u"Columns found:", 14},                             // columnsFound
+    {u"Importing", 9},                                   // importing
+    {u"Select CSV file", 15},                            // selectCsvFile
+    {u"Download template", 17},                          // downloadTemplate
+    {u"Import clients, estimates, jobs, inventory pieces, materials or colors from a CSV. Download the "
+     u"template to start from a ready file, and in the next step you match your own columns to the system "
+     u"fields.",
+     202},                                                   // selectCsvFileDescription
+    {u"Import CRM data", 15},                                // importCrmData
+    {u"Drop CSV file here", 18},                             // dropCsvFileHere
+    {u"Import History", 14},                                 // importHistoryTitle
+    {u"Template with the columns and one example row", 45},  // downloadTemplateHint
+    {u"Undo", 4},                                            // undo
+    {u"Import again", 12},                                   // companycamArchiveAgain
+    {u"Import everything", 17},                              // companycamArchiveStart
+    {u"Copies every CompanyCam project into a job here, with all its photos, videos and documents. Jobs that "
+     u"already exist are linked, not duplicated. You can keep using the app while it runs.",
+     185},                                      // companycamArchiveDesc
+    {u"Bring everything from CompanyCam", 32},  // companycamArchiveTitle
+    {u"CompanyCam refused the saved token. Disconnect, connect again with a new token and tap Import again: "
+     u"it picks up where it left off.",
+     131},                                                                // companycamArchiveTokenRefused
+    {u"Import finished. Running it again only brings what is new.", 58},  // companycamArchiveDone
+    {u"Importing… a big archive takes a while; you can leave this screen.", 66},  // companycamArchiveRunning
+    {u"Waiting to start…", 17},                                                   // companycamArchiveQueued
+    {u"Error connecting to CompanyCam", 30},                                      // companycamErrorConnecting
+    {u"CompanyCam import started", 25},                                           // companycamArchiveStarted
+    {u"Add another account", 19},                                                 // addAnotherAccount
+    {u"Target calendar", 15},                                                     // targetCalendar
+    {u"Assigned to me", 14},                                                      // syncScopeAssigned
+    {u"Whole company", 13},                                                       // syncScopeCompany
+    {u"Which activities", 16},                                                    // syncScope
+    {u"Push scheduled activities to this account", 41},                           // syncActivitiesDescription
+    {u"Sync activities", 15},                                                     // syncActivities
+    {u"Disconnect account", 18},                                                  // disconnectAccount
+    {u"Remove events", 13},                                                       // removeEvents
+    {u"Keep events", 11},                                                         // keepEvents
+    {u"No items found", 14},                                                      // quickbooksNoItemsFound
+    {u"Create Order from Invoice", 25},                                           // createOrderFromInvoice
+    {u"Search orders...", 16},                                                    // searchOrders
+    {u"Link to Order", 13},                                                       // quickbooksLinkToOrder
+    {u"Client match", 12},                                                        // clientMatch
+    {u"Exporting...", 12},                                                        // quickbooksExporting
+    {u"Export Queue", 12},                                                        // quickbooksExportQueue
+    {u"There are no pending orders to export to QuickBooks.", 52},  // quickbooksExportQueueEmptyDesc
+    {u"Export queue is empty", 21},                                 // quickbooksExportQueueEmpty
+    {u"Pending Changes", 15},                                       // quickbooksPendingChanges
+    {u"Approve All", 11},                                           // approveAll
+    {u"No pending changes", 18},                                    // noPendingChanges
+    {u"Change rejected", 15},                                       // changeRejectedSuccess
+    {u"Change approved", 15},                                       // changeApprovedSuccess
+    {u"All changes approved", 20},                                  // allChangesApprovedSuccess
+    {u"Approve all pending QuickBooks changes? Each one will be applied to local data.",
+     79},                                                // approveAllPendingChangesConfirm
+    {u"Save Settings", 13},                              // saveSettings
+    {u"Sync Settings", 13},                              // quickbooksSyncSettings
+    {u"Maximum number of retry attempts", 32},           // quickbooksMaxRetryAttemptsDesc
+    {u"Max Retry Attempts", 18},                         // quickbooksMaxRetryAttempts
+    {u"Automatically retry failed exports", 34},         // quickbooksAutoRetryFailedDesc
+    {u"Auto Retry Failed Exports", 25},                  // quickbooksAutoRetryFailed
+    {u"Retry Settings", 14},                             // quickbooksRetrySettingsSection
+    {u"Automatically export orders to QuickBooks", 41},  // quickbooksAutoExportOrdersDesc
+    {u"Auto Export Orders", 18},                         // quickbooksAutoExportOrders
+    {u"Export Settings", 15},                            // quickbooksExportSettingsSection
+    {u"Automatically import products on connect", 40},   // quickbooksSyncProductsOnConnectDesc
+    {u"Sync Products on Connect", 24},                   // quickbooksSyncProductsOnConnect
+    {u"Automatically import customers on connect", 41},  // quickbooksSyncCustomersOnConnectDesc
+    {u"Sync Customers on Connect", 25},                  // quickbooksSyncCustomersOnConnect
+    {u"Initial Sync", 12},                               // quickbooksInitialSyncSection
+    {u"24 hours", 8},                                    // interval24Hours
+    {u"12 hours", 8},                                    // interval12Hours
+    {u"6 hours", 7},                                     // interval6Hours
+    {u"2 hours", 7},                                     // interval2Hours
+    {u"1 hour", 6},                                      // interval1Hour
+    {u"How often to sync data", 22},                     // quickbooksSyncIntervalDesc
+    {u"Sync Interval", 13},                              // quickbooksSyncInterval
+    {u"Automatically sync with QuickBooks", 34},         // quickbooksEnableAutoSyncDesc
+    {u"Enable Auto Sync", 16},                           // quickbooksEnableAutoSync
+    {u"Automatic Sync", 14},                             // quickbooksAutoSyncSection
+    {u"Connect with QuickBooks", 23},                    // quickbooksConnect
+    {u"Unavailable", 11},                                // unavailable
+    {u"Select orders:", 14},                             // selectOrders
+    {u"Already exported", 16},                           // alreadyExported
+    {u"Pending export", 14},                             // pendingExport
+    {u"Export Orders", 13},                              // exportOrders
+    {u"Products found:", 15},                            // productsFound
+    {u"Sync Products", 13},                              // syncProducts
+    {u"New payments:", 13},                              // newPayments
+    {u"Already imported", 16},                           // alreadyImported
+    {u"New (will be imported)", 22},                     // newWillBeImported
+    {u"Import Payments", 15},                            // importPayments
+    {u"New customers:", 14},                             // newCustomers
+    {u"Existing (will be updated)", 26},                 // existingWillBeUpdated
+    {u"New (will be created)", 21},                      // newWillBeCreated
+    {u"Total in QuickBooks", 19},                        // totalInQuickBooks
+    {u"Import Customers", 16},                           // importCustomers
+    {u"Sync Completed", 14},                             // syncCompleted
+    {u"Error loading preview", 21},                      // errorLoadingPreview
+    {u"New Preview", 11},                                // newPreview
+    {u"Execute Selected", 16},                           // executeSelected
+    {u"Executing...", 12},                               // executing
+    {u"Reload preview", 14},                             // reloadPreview
+    {u"Sync Preview", 12},                               // syncPreview
+    {u"Select at least one operation", 29},              // selectAtLeastOneOperation
+    {u"Tax Code Mapping", 16},                           // taxCodeMapping
+    {u"Import tax codes from QuickBooks first", 38},     // importTaxCodesFromQbFirst
+    {u"Category Mappings", 17},                          // categoryMappings
+    {u"Import Tax Codes", 16},                           // importTaxCodes
+    {u"No tax codes imported yet", 25},                  // noTaxCodesImportedYet
+    {u"Map each service category to a QuickBooks tax code. When exporting invoices to QuickBooks, each line "
+     u"item will use the tax code based on its category.",
+     150},                                                            // taxCodeMappingDescription
+    {u"Not mapped", 10},                                              // notMapped
+    {u"Select...", 9},                                                // selectEllipsis
+    {u"Failed to import tax codes", 26},                              // failedToImportTaxCodes
+    {u"{1} of {2} records were processed before cancellation.", 54},  // csvImportCancelledMessage
+    {u"Detected type: {1}", 18},                                      // detectedType
+    {u"{1} records", 11},                                             // nRecords
+    {u"{1} of {2} records", 18},                                      // csvImportProgress
+    {u"{1} files could not be copied and were skipped.", 47},         // companycamArchiveSkipped
+    {u"The import stopped: {1}. Tap Import again to pick up where it left off.",
+     71},                       // companycamArchiveFailedRun
+    {u"{1} disconnected", 16},  // disconnectedEmail
+    {u"Disconnect {1}? Events from this account will no longer appear in your calendar.",
+     80},                                                         // disconnectAccountConfirm
+    {u"Export {1} selected", 19},                                 // quickbooksExportSelected
+    {u"{1} order(s) exported successfully!", 35},                 // quickbooksExportSuccess
+    {u"{1} applied, {2} could not be applied", 37},               // someChangesFailedToApply
+    {u"{1} tax codes available", 23},                             // taxCodesAvailable
+    {u"Imported {1} tax codes from QuickBooks", 38},              // importedTaxCodesFromQb
+    {u"{1} jobs · {2} photos · {3} videos · {4} documents", 50},  // companycamArchiveCounts
+    {u"Select an order to link with \"{1}\"", 34},                // quickbooksLinkInvoiceSubtitle
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Falha na importação",                                 // contactImportFailed
-    u"Nenhum contato selecionado",                          // noContactsSelected
-    u"Falha ao carregar os contatos",                       // failedToLoadContacts
-    u"Verificando duplicados...",                           // checkingDuplicates
-    u"Carregando contatos...",                              // loadingContacts
-    u"Importar Contatos",                                   // importContacts
-    u"Perguntar para cada duplicado",                       // askForEachDescription
-    u"Criar novo cliente mesmo se for duplicado",           // createNewDescription
-    u"Os novos dados serão mesclados com os existentes",    // mergeDuplicatesDescription
-    u"Os contatos duplicados serão ignorados",              // skipDuplicatesDescription
-    u"Mesclar",                                             // merge
-    u"Estratégia para duplicados",                          // duplicateStrategy
-    u"contatos para importar",                              // contactsToImport
-    u"Visualizar Importação",                               // previewImport
-    u"Importar outro arquivo",                              // importAnotherFile
-    u"Ir para a lista de clientes",                         // goToClientsList
-    u"Ver detalhes dos erros",                              // viewErrorDetails
-    u"Erros",                                               // errorsLabel
-    u"Ignorados",                                           // skipped
-    u"Atualizados",                                         // updatedItems
-    u"Importados",                                          // imported
-    u"Os clientes importados aparecem em CRM → Clientes.",  // csvImportClientsSavedHint
-    u"Importação Concluída",                                // importCompleted
-    u"Importação cancelada",                                // csvImportCancelled
-    u"Cores",                                               // pdfColors
-    u"Tipo de importação",                                  // importType
-    u"Primeiros registros:",                                // firstRecords
-    u"Colunas encontradas:",                                // columnsFound
-    u"Importando",                                          // importing
-    u"Selecionar arquivo CSV",                              // selectCsvFile
-    u"Baixar modelo",                                       // downloadTemplate
-    u"Importe clientes, orçamentos, projetos, peças de estoque, materiais ou cores a partir de um CSV. Baixe "
-    u"o modelo para começar de um arquivo pronto e, na próxima etapa, associe suas colunas aos campos do "
-    u"sistema.",                                      // selectCsvFileDescription
-    u"Importar dados do CRM",                         // importCrmData
-    u"Solte o arquivo CSV aqui",                      // dropCsvFileHere
-    u"Histórico de Importações",                      // importHistoryTitle
-    u"Modelo com as colunas e uma linha de exemplo",  // downloadTemplateHint
-    u"Desfazer",                                      // undo
-    u"Importar novamente",                            // companycamArchiveAgain
-    u"Importar tudo",                                 // companycamArchiveStart
-    u"Copia cada projeto do CompanyCam para um projeto aqui, com todas as fotos, vídeos e documentos. "
-    u"Projetos que já existem são vinculados, não duplicados. Você pode continuar usando o app enquanto isso "
-    u"acontece.",                  // companycamArchiveDesc
-    u"Trazer tudo do CompanyCam",  // companycamArchiveTitle
-    u"O CompanyCam recusou o token salvo. Desconecte, conecte novamente com um novo token e toque em "
-    u"Importar de novo: ele continua de onde parou.",                      // companycamArchiveTokenRefused
-    u"Importação concluída. Rodar novamente traz apenas o que for novo.",  // companycamArchiveDone
-    u"Importando… um arquivo grande demora um pouco; você pode sair desta tela.",  // companycamArchiveRunning
-    u"Aguardando para começar…",                                                   // companycamArchiveQueued
-    u"Erro ao conectar ao CompanyCam",                             // companycamErrorConnecting
-    u"Importação do CompanyCam iniciada",                          // companycamArchiveStarted
-    u"Adicionar outra conta",                                      // addAnotherAccount
-    u"Agenda de destino",                                          // targetCalendar
-    u"Atribuídas a mim",                                           // syncScopeAssigned
-    u"Empresa inteira",                                            // syncScopeCompany
-    u"Quais atividades",                                           // syncScope
-    u"Enviar as atividades agendadas para esta conta",             // syncActivitiesDescription
-    u"Sincronizar atividades",                                     // syncActivities
-    u"Desconectar conta",                                          // disconnectAccount
-    u"Remover eventos",                                            // removeEvents
-    u"Manter eventos",                                             // keepEvents
-    u"Nenhum item encontrado",                                     // quickbooksNoItemsFound
-    u"Criar Pedido a partir da Fatura",                            // createOrderFromInvoice
-    u"Buscar pedidos...",                                          // searchOrders
-    u"Vincular a Pedido",                                          // quickbooksLinkToOrder
-    u"Correspondência de cliente",                                 // clientMatch
-    u"Exportando...",                                              // quickbooksExporting
-    u"Fila de Exportação",                                         // quickbooksExportQueue
-    u"Não há pedidos pendentes para exportar para o QuickBooks.",  // quickbooksExportQueueEmptyDesc
-    u"A fila de exportação está vazia",                            // quickbooksExportQueueEmpty
-    u"Alterações Pendentes",                                       // quickbooksPendingChanges
-    u"Aprovar Todas",                                              // approveAll
-    u"Nenhuma alteração pendente",                                 // noPendingChanges
-    u"Alteração rejeitada",                                        // changeRejectedSuccess
-    u"Alteração aprovada",                                         // changeApprovedSuccess
-    u"Todas as alterações aprovadas",                              // allChangesApprovedSuccess
-    u"Aprovar todas as alterações pendentes do QuickBooks? Cada uma será aplicada aos dados locais.",  // approveAllPendingChangesConfirm
-    u"Salvar Configurações",                                  // saveSettings
-    u"Configurações de Sincronização",                        // quickbooksSyncSettings
-    u"Número máximo de tentativas de retry",                  // quickbooksMaxRetryAttemptsDesc
-    u"Máximo de Tentativas",                                  // quickbooksMaxRetryAttempts
-    u"Tentar novamente as exportações que falharem",          // quickbooksAutoRetryFailedDesc
-    u"Retry Automático para Falhas",                          // quickbooksAutoRetryFailed
-    u"Configurações de Retry",                                // quickbooksRetrySettingsSection
-    u"Exportar pedidos automaticamente para o QuickBooks",    // quickbooksAutoExportOrdersDesc
-    u"Exportar Pedidos Automaticamente",                      // quickbooksAutoExportOrders
-    u"Configurações de Exportação",                           // quickbooksExportSettingsSection
-    u"Importar produtos automaticamente ao conectar",         // quickbooksSyncProductsOnConnectDesc
-    u"Sincronizar Produtos ao Conectar",                      // quickbooksSyncProductsOnConnect
-    u"Importar clientes automaticamente ao conectar",         // quickbooksSyncCustomersOnConnectDesc
-    u"Sincronizar Clientes ao Conectar",                      // quickbooksSyncCustomersOnConnect
-    u"Sincronização Inicial",                                 // quickbooksInitialSyncSection
-    u"24 horas",                                              // interval24Hours
-    u"12 horas",                                              // interval12Hours
-    u"6 horas",                                               // interval6Hours
-    u"2 horas",                                               // interval2Hours
-    u"1 hora",                                                // interval1Hour
-    u"Com que frequência sincronizar os dados",               // quickbooksSyncIntervalDesc
-    u"Intervalo de Sincronização",                            // quickbooksSyncInterval
-    u"Sincronizar automaticamente com o QuickBooks",          // quickbooksEnableAutoSyncDesc
-    u"Ativar Sincronização Automática",                       // quickbooksEnableAutoSync
-    u"Sincronização Automática",                              // quickbooksAutoSyncSection
-    u"Conectar ao QuickBooks",                                // quickbooksConnect
-    u"Indisponível",                                          // unavailable
-    u"Selecionar pedidos:",                                   // selectOrders
-    u"Já exportado",                                          // alreadyExported
-    u"Exportação pendente",                                   // pendingExport
-    u"Exportar Pedidos",                                      // exportOrders
-    u"Produtos encontrados:",                                 // productsFound
-    u"Sincronizar Produtos",                                  // syncProducts
-    u"Novos pagamentos:",                                     // newPayments
-    u"Já importado",                                          // alreadyImported
-    u"Novo (será importado)",                                 // newWillBeImported
-    u"Importar Pagamentos",                                   // importPayments
-    u"Novos clientes:",                                       // newCustomers
-    u"Existente (será atualizado)",                           // existingWillBeUpdated
-    u"Novo (será criado)",                                    // newWillBeCreated
-    u"Total no QuickBooks",                                   // totalInQuickBooks
-    u"Importar Clientes",                                     // importCustomers
-    u"Sincronização Concluída",                               // syncCompleted
-    u"Erro ao carregar preview",                              // errorLoadingPreview
-    u"Novo Preview",                                          // newPreview
-    u"Executar Selecionados",                                 // executeSelected
-    u"Executando...",                                         // executing
-    u"Recarregar preview",                                    // reloadPreview
-    u"Prévia da Sincronização",                               // syncPreview
-    u"Selecione pelo menos uma operação",                     // selectAtLeastOneOperation
-    u"Mapeamento de Códigos de Imposto",                      // taxCodeMapping
-    u"Importe primeiro os códigos de imposto do QuickBooks",  // importTaxCodesFromQbFirst
-    u"Mapeamentos de Categoria",                              // categoryMappings
-    u"Importar Códigos de Imposto",                           // importTaxCodes
-    u"Nenhum código de imposto importado ainda",              // noTaxCodesImportedYet
-    u"Associe cada categoria de serviço a um código de imposto do QuickBooks. Ao exportar faturas para o "
-    u"QuickBooks, cada item usará o código de imposto da sua categoria.",  // taxCodeMappingDescription
-    u"Não mapeado",                                                        // notMapped
-    u"Selecionar...",                                                      // selectEllipsis
-    u"Falha ao importar os códigos de imposto",                            // failedToImportTaxCodes
-    u"{1} de {2} registros foram processados antes do cancelamento.",      // csvImportCancelledMessage
-    u"Tipo detectado: {1}",                                                // detectedType
-    u"{1} registros",                                                      // nRecords
-    u"{1} de {2} registros",                                               // csvImportProgress
-    u"{1} arquivos não puderam ser copiados e foram pulados.",             // companycamArchiveSkipped
-    u"A importação parou: {1}. Toque em Importar de novo para continuar de onde parou.",  // companycamArchiveFailedRun
-    u"{1} desconectado",                                                                  // disconnectedEmail
-    u"Desconectar {1}? Os eventos desta conta não aparecerão mais no seu calendário.",  // disconnectAccountConfirm
-    u"Exportar {1} selecionado(s)",                          // quickbooksExportSelected
-    u"{1} pedido(s) exportado(s) com sucesso!",              // quickbooksExportSuccess
-    u"{1} aplicada(s), {2} não puderam ser aplicadas",       // someChangesFailedToApply
-    u"{1} códigos fiscais disponíveis",                      // taxCodesAvailable
-    u"{1} códigos fiscais importados do QuickBooks",         // importedTaxCodesFromQb
-    u"{1} obras · {2} fotos · {3} vídeos · {4} documentos",  // companycamArchiveCounts
-    u"Selecione um pedido para vincular com \"{1}\"",        // quickbooksLinkInvoiceSubtitle
+constexpr Literal kPortuguese[] = {
+    {u"Falha na importação", 19},                                 // contactImportFailed
+    {u"Nenhum contato selecionado", 26},                          // noContactsSelected
+    {u"Falha ao carregar os contatos", 29},                       // failedToLoadContacts
+    {u"Verificando duplicados...", 25},                           // checkingDuplicates
+    {u"Carregando contatos...", 22},                              // loadingContacts
+    {u"Importar Contatos", 17},                                   // importContacts
+    {u"Perguntar para cada duplicado", 29},                       // askForEachDescription
+    {u"Criar novo cliente mesmo se for duplicado", 41},           // createNewDescription
+    {u"Os novos dados serão mesclados com os existentes", 48},    // mergeDuplicatesDescription
+    {u"Os contatos duplicados serão ignorados", 38},              // skipDuplicatesDescription
+    {u"Mesclar", 7},                                              // merge
+    {u"Estratégia para duplicados", 26},                          // duplicateStrategy
+    {u"contatos para importar", 22},                              // contactsToImport
+    {u"Visualizar Importação", 21},                               // previewImport
+    {u"Importar outro arquivo", 22},                              // importAnotherFile
+    {u"Ir para a lista de clientes", 27},                         // goToClientsList
+    {u"Ver detalhes dos erros", 22},                              // viewErrorDetails
+    {u"Erros", 5},                                                // errorsLabel
+    {u"Ignorados", 9},                                            // skipped
+    {u"Atualizados", 11},                                         // updatedItems
+    {u"Importados", 10},                                          // imported
+    {u"Os clientes importados aparecem em CRM → Clientes.", 50},  // csvImportClientsSavedHint
+    {u"Importação Concluída", 20},                                // importCompleted
+    {u"Importação cancelada", 20},                                // csvImportCancelled
+    {u"Cores", 5},                                                // pdfColors
+    {u"Tipo de importação", 18},                                  // importType
+    {u"Primeiros registros:", 20},                                // firstRecords
+    {u"Colunas encontradas:", 20},                                // columnsFound
+    {u"Importando", 10},                                          // importing
+    {u"Selecionar arquivo CSV", 22},                              // selectCsvFile
+    {u"Baixar modelo", 13},                                       // downloadTemplate
+    {u"Importe clientes, orçamentos, projetos, peças de estoque, materiais ou cores a partir de um CSV. "
+     u"Baixe o modelo para começar de um arquivo pronto e, na próxima etapa, associe suas colunas aos campos "
+     u"do sistema.",
+     210},                                                  // selectCsvFileDescription
+    {u"Importar dados do CRM", 21},                         // importCrmData
+    {u"Solte o arquivo CSV aqui", 24},                      // dropCsvFileHere
+    {u"Histórico de Importações", 24},                      // importHistoryTitle
+    {u"Modelo com as colunas e uma linha de exemplo", 44},  // downloadTemplateHint
+    {u"Desfazer", 8},                                       // undo
+    {u"Importar novamente", 18},                            // companycamArchiveAgain
+    {u"Importar tudo", 13},                                 // companycamArchiveStart
+    {u"Copia cada projeto do CompanyCam para um projeto aqui, com todas as fotos, vídeos e documentos. "
+     u"Projetos que já existem são vinculados, não duplicados. Você pode continuar usando o app enquanto "
+     u"isso acontece.",
+     208},                               // companycamArchiveDesc
+    {u"Trazer tudo do CompanyCam", 25},  // companycamArchiveTitle
+    {u"O CompanyCam recusou o token salvo. Desconecte, conecte novamente com um novo token e toque em "
+     u"Importar de novo: ele continua de onde parou.",
+     140},  // companycamArchiveTokenRefused
+    {u"Importação concluída. Rodar novamente traz apenas o que for novo.", 65},  // companycamArchiveDone
+    {u"Importando… um arquivo grande demora um pouco; você pode sair desta tela.",
+     73},                                                                // companycamArchiveRunning
+    {u"Aguardando para começar…", 24},                                   // companycamArchiveQueued
+    {u"Erro ao conectar ao CompanyCam", 30},                             // companycamErrorConnecting
+    {u"Importação do CompanyCam iniciada", 33},                          // companycamArchiveStarted
+    {u"Adicionar outra conta", 21},                                      // addAnotherAccount
+    {u"Agenda de destino", 17},                                          // targetCalendar
+    {u"Atribuídas a mim", 16},                                           // syncScopeAssigned
+    {u"Empresa inteira", 15},                                            // syncScopeCompany
+    {u"Quais atividades", 16},                                           // syncScope
+    {u"Enviar as atividades agendadas para esta conta", 46},             // syncActivitiesDescription
+    {u"Sincronizar atividades", 22},                                     // syncActivities
+    {u"Desconectar conta", 17},                                          // disconnectAccount
+    {u"Remover eventos", 15},                                            // removeEvents
+    {u"Manter eventos", 14},                                             // keepEvents
+    {u"Nenhum item encontrado", 22},                                     // quickbooksNoItemsFound
+    {u"Criar Pedido a partir da Fatura", 31},                            // createOrderFromInvoice
+    {u"Buscar pedidos...", 17},                                          // searchOrders
+    {u"Vincular a Pedido", 17},                                          // quickbooksLinkToOrder
+    {u"Correspondência de cliente", 26},                                 // clientMatch
+    {u"Exportando...", 13},                                              // quickbooksExporting
+    {u"Fila de Exportação", 18},                                         // quickbooksExportQueue
+    {u"Não há pedidos pendentes para exportar para o QuickBooks.", 57},  // quickbooksExportQueueEmptyDesc
+    {u"A fila de exportação está vazia", 31},                            // quickbooksExportQueueEmpty
+    {u"Alterações Pendentes", 20},                                       // quickbooksPendingChanges
+    {u"Aprovar Todas", 13},                                              // approveAll
+    {u"Nenhuma alteração pendente", 26},                                 // noPendingChanges
+    {u"Alteração rejeitada", 19},                                        // changeRejectedSuccess
+    {u"Alteração aprovada", 18},                                         // changeApprovedSuccess
+    {u"Todas as alterações aprovadas", 29},                              // allChangesApprovedSuccess
+    {u"Aprovar todas as alterações pendentes do QuickBooks? Cada uma será aplicada aos dados locais.",
+     93},                                                           // approveAllPendingChangesConfirm
+    {u"Salvar Configurações", 20},                                  // saveSettings
+    {u"Configurações de Sincronização", 30},                        // quickbooksSyncSettings
+    {u"Número máximo de tentativas de retry", 36},                  // quickbooksMaxRetryAttemptsDesc
+    {u"Máximo de Tentativas", 20},                                  // quickbooksMaxRetryAttempts
+    {u"Tentar novamente as exportações que falharem", 44},          // quickbooksAutoRetryFailedDesc
+    {u"Retry Automático para Falhas", 28},                          // quickbooksAutoRetryFailed
+    {u"Configurações de Retry", 22},                                // quickbooksRetrySettingsSection
+    {u"Exportar pedidos automaticamente para o QuickBooks", 50},    // quickbooksAutoExportOrdersDesc
+    {u"Exportar Pedidos Automaticamente", 32},                      // quickbooksAutoExportOrders
+    {u"Configurações de Exportação", 27},                           // quickbooksExportSettingsSection
+    {u"Importar produtos automaticamente ao conectar", 45},         // quickbooksSyncProductsOnConnectDesc
+    {u"Sincronizar Produtos ao Conectar", 32},                      // quickbooksSyncProductsOnConnect
+    {u"Importar clientes automaticamente ao conectar", 45},         // quickbooksSyncCustomersOnConnectDesc
+    {u"Sincronizar Clientes ao Conectar", 32},                      // quickbooksSyncCustomersOnConnect
+    {u"Sincronização Inicial", 21},                                 // quickbooksInitialSyncSection
+    {u"24 horas", 8},                                               // interval24Hours
+    {u"12 horas", 8},                                               // interval12Hours
+    {u"6 horas", 7},                                                // interval6Hours
+    {u"2 horas", 7},                                                // interval2Hours
+    {u"1 hora", 6},                                                 // interval1Hour
+    {u"Com que frequência sincronizar os dados", 39},               // quickbooksSyncIntervalDesc
+    {u"Intervalo de Sincronização", 26},                            // quickbooksSyncInterval
+    {u"Sincronizar automaticamente com o QuickBooks", 44},          // quickbooksEnableAutoSyncDesc
+    {u"Ativar Sincronização Automática", 31},                       // quickbooksEnableAutoSync
+    {u"Sincronização Automática", 24},                              // quickbooksAutoSyncSection
+    {u"Conectar ao QuickBooks", 22},                                // quickbooksConnect
+    {u"Indisponível", 12},                                          // unavailable
+    {u"Selecionar pedidos:", 19},                                   // selectOrders
+    {u"Já exportado", 12},                                          // alreadyExported
+    {u"Exportação pendente", 19},                                   // pendingExport
+    {u"Exportar Pedidos", 16},                                      // exportOrders
+    {u"Produtos encontrados:", 21},                                 // productsFound
+    {u"Sincronizar Produtos", 20},                                  // syncProducts
+    {u"Novos pagamentos:", 17},                                     // newPayments
+    {u"Já importado", 12},                                          // alreadyImported
+    {u"Novo (será importado)", 21},                                 // newWillBeImported
+    {u"Importar Pagamentos", 19},                                   // importPayments
+    {u"Novos clientes:", 15},                                       // newCustomers
+    {u"Existente (será atualizado)", 27},                           // existingWillBeUpdated
+    {u"Novo (será criado)", 18},                                    // newWillBeCreated
+    {u"Total no QuickBooks", 19},                                   // totalInQuickBooks
+    {u"Importar Clientes", 17},                                     // importCustomers
+    {u"Sincronização Concluída", 23},                               // syncCompleted
+    {u"Erro ao carregar preview", 24},                              // errorLoadingPreview
+    {u"Novo Preview", 12},                                          // newPreview
+    {u"Executar Selecionados", 21},                                 // executeSelected
+    {u"Executando...", 13},                                         // executing
+    {u"Recarregar preview", 18},                                    // reloadPreview
+    {u"Prévia da Sincronização", 23},                               // syncPreview
+    {u"Selecione pelo menos uma operação", 33},                     // selectAtLeastOneOperation
+    {u"Mapeamento de Códigos de Imposto", 32},                      // taxCodeMapping
+    {u"Importe primeiro os códigos de imposto do QuickBooks", 52},  // importTaxCodesFromQbFirst
+    {u"Mapeamentos de Categoria", 24},                              // categoryMappings
+    {u"Importar Códigos de Imposto", 27},                           // importTaxCodes
+    {u"Nenhum código de imposto importado ainda", 40},              // noTaxCodesImportedYet
+    {u"Associe cada categoria de serviço a um código de imposto do QuickBooks. Ao exportar faturas para o "
+     u"QuickBooks, cada item usará o código de imposto da sua categoria.",
+     164},                                                                   // taxCodeMappingDescription
+    {u"Não mapeado", 11},                                                    // notMapped
+    {u"Selecionar...", 13},                                                  // selectEllipsis
+    {u"Falha ao importar os códigos de imposto", 39},                        // failedToImportTaxCodes
+    {u"{1} de {2} registros foram processados antes do cancelamento.", 61},  // csvImportCancelledMessage
+    {u"Tipo detectado: {1}", 19},                                            // detectedType
+    {u"{1} registros", 13},                                                  // nRecords
+    {u"{1} de {2} registros", 20},                                           // csvImportProgress
+    {u"{1} arquivos não puderam ser copiados e foram pulados.", 54},         // companycamArchiveSkipped
+    {u"A importação parou: {1}. Toque em Importar de novo para continuar de onde parou.",
+     80},                       // companycamArchiveFailedRun
+    {u"{1} desconectado", 16},  // disconnectedEmail
+    {u"Desconectar {1}? Os eventos desta conta não aparecerão mais no seu calendário.",
+     78},                                                          // disconnectAccountConfirm
+    {u"Exportar {1} selecionado(s)", 27},                          // quickbooksExportSelected
+    {u"{1} pedido(s) exportado(s) com sucesso!", 39},              // quickbooksExportSuccess
+    {u"{1} aplicada(s), {2} não puderam ser aplicadas", 46},       // someChangesFailedToApply
+    {u"{1} códigos fiscais disponíveis", 31},                      // taxCodesAvailable
+    {u"{1} códigos fiscais importados do QuickBooks", 44},         // importedTaxCodesFromQb
+    {u"{1} obras · {2} fotos · {3} vídeos · {4} documentos", 51},  // companycamArchiveCounts
+    {u"Selecione um pedido para vincular com \"{1}\"", 43},        // quickbooksLinkInvoiceSubtitle
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Error en la importación",                              // contactImportFailed
-        u"No se seleccionaron contactos",                        // noContactsSelected
-        u"Error al cargar los contactos",                        // failedToLoadContacts
-        u"Verificando duplicados...",                            // checkingDuplicates
-        u"Cargando contactos...",                                // loadingContacts
-        u"Importar Contactos",                                   // importContacts
-        u"Preguntar por cada duplicado",                         // askForEachDescription
-        u"Crear nuevo cliente aunque esté duplicado",            // createNewDescription
-        u"Los datos nuevos se combinarán con los existentes",    // mergeDuplicatesDescription
-        u"Los contactos duplicados se omitirán",                 // skipDuplicatesDescription
-        u"Combinar",                                             // merge
-        u"Estrategia para duplicados",                           // duplicateStrategy
-        u"contactos para importar",                              // contactsToImport
-        u"Vista Previa de la Importación",                       // previewImport
-        u"Importar otro archivo",                                // importAnotherFile
-        u"Ir a la lista de clientes",                            // goToClientsList
-        u"Ver detalles de los errores",                          // viewErrorDetails
-        u"Errores",                                              // errorsLabel
-        u"Omitidos",                                             // skipped
-        u"Actualizados",                                         // updatedItems
-        u"Importados",                                           // imported
-        u"Los clientes importados aparecen en CRM → Clientes.",  // csvImportClientsSavedHint
-        u"Importación Completada",                               // importCompleted
-        u"Importación cancelada",                                // csvImportCancelled
-        u"Colores",                                              // pdfColors
-        u"Tipo de importación",                                  // importType
-        u"Primeros registros:",                                  // firstRecords
-        u"Columnas encontradas:",                                // columnsFound
-        u"Importando",                                           // importing
-        u"Seleccionar archivo CSV",                              // selectCsvFile
-        u"Descargar plantilla",                                  // downloadTemplate
-        u"Importa clientes, presupuestos, proyectos, piezas de inventario, materiales o colores desde un "
-        u"CSV. Descarga la plantilla para empezar con un archivo listo y, en el siguiente paso, relaciona "
-        u"tus columnas con los campos del sistema.",          // selectCsvFileDescription
-        u"Importar datos del CRM",                            // importCrmData
-        u"Suelta el archivo CSV aquí",                        // dropCsvFileHere
-        u"Historial de Importaciones",                        // importHistoryTitle
-        u"Plantilla con las columnas y una fila de ejemplo",  // downloadTemplateHint
-        u"Deshacer",                                          // undo
-        u"Importar de nuevo",                                 // companycamArchiveAgain
-        u"Importar todo",                                     // companycamArchiveStart
-        u"Copia cada proyecto de CompanyCam a un proyecto aquí, con todas sus fotos, videos y documentos. "
-        u"Los proyectos que ya existen se vinculan, no se duplican. Puedes seguir usando la app mientras se "
-        u"ejecuta.",                     // companycamArchiveDesc
-        u"Traer todo desde CompanyCam",  // companycamArchiveTitle
-        u"CompanyCam rechazó el token guardado. Desconecta, vuelve a conectar con un token nuevo y toca "
-        u"Importar otra vez: continúa donde se quedó.",  // companycamArchiveTokenRefused
-        u"Importación completada. Si la ejecutas de nuevo, solo trae lo nuevo.",  // companycamArchiveDone
-        u"Importando… un archivo grande tarda un rato; puedes salir de esta pantalla.",  // companycamArchiveRunning
-        u"Esperando para comenzar…",                               // companycamArchiveQueued
-        u"Error al conectar con CompanyCam",                       // companycamErrorConnecting
-        u"Importación de CompanyCam iniciada",                     // companycamArchiveStarted
-        u"Agregar otra cuenta",                                    // addAnotherAccount
-        u"Calendario de destino",                                  // targetCalendar
-        u"Asignadas a mí",                                         // syncScopeAssigned
-        u"Toda la empresa",                                        // syncScopeCompany
-        u"Qué actividades",                                        // syncScope
-        u"Enviar las actividades programadas a esta cuenta",       // syncActivitiesDescription
-        u"Sincronizar actividades",                                // syncActivities
-        u"Desconectar cuenta",                                     // disconnectAccount
-        u"Quitar eventos",                                         // removeEvents
-        u"Mantener eventos",                                       // keepEvents
-        u"No se encontraron elementos",                            // quickbooksNoItemsFound
-        u"Crear Pedido a partir de la Factura",                    // createOrderFromInvoice
-        u"Buscar pedidos...",                                      // searchOrders
-        u"Vincular a Pedido",                                      // quickbooksLinkToOrder
-        u"Coincidencia de cliente",                                // clientMatch
-        u"Exportando...",                                          // quickbooksExporting
-        u"Cola de Exportación",                                    // quickbooksExportQueue
-        u"No hay pedidos pendientes para exportar a QuickBooks.",  // quickbooksExportQueueEmptyDesc
-        u"La cola de exportación está vacía",                      // quickbooksExportQueueEmpty
-        u"Cambios Pendientes",                                     // quickbooksPendingChanges
-        u"Aprobar Todos",                                          // approveAll
-        u"No hay cambios pendientes",                              // noPendingChanges
-        u"Cambio rechazado",                                       // changeRejectedSuccess
-        u"Cambio aprobado",                                        // changeApprovedSuccess
-        u"Todos los cambios aprobados",                            // allChangesApprovedSuccess
-        u"¿Aprobar todos los cambios pendientes de QuickBooks? Cada uno se aplicará a los datos locales.",  // approveAllPendingChangesConfirm
-        u"Guardar Configuración",                                  // saveSettings
-        u"Configuración de Sincronización",                        // quickbooksSyncSettings
-        u"Número máximo de intentos de reintento",                 // quickbooksMaxRetryAttemptsDesc
-        u"Máximo de Reintentos",                                   // quickbooksMaxRetryAttempts
-        u"Reintentar automáticamente las exportaciones fallidas",  // quickbooksAutoRetryFailedDesc
-        u"Reintento Automático para Fallos",                       // quickbooksAutoRetryFailed
-        u"Configuración de Reintento",                             // quickbooksRetrySettingsSection
-        u"Exportar pedidos automáticamente a QuickBooks",          // quickbooksAutoExportOrdersDesc
-        u"Exportar Pedidos Automáticamente",                       // quickbooksAutoExportOrders
-        u"Configuración de Exportación",                           // quickbooksExportSettingsSection
-        u"Importar productos automáticamente al conectar",         // quickbooksSyncProductsOnConnectDesc
-        u"Sincronizar Productos al Conectar",                      // quickbooksSyncProductsOnConnect
-        u"Importar clientes automáticamente al conectar",          // quickbooksSyncCustomersOnConnectDesc
-        u"Sincronizar Clientes al Conectar",                       // quickbooksSyncCustomersOnConnect
-        u"Sincronización Inicial",                                 // quickbooksInitialSyncSection
-        u"24 horas",                                               // interval24Hours
-        u"12 horas",                                               // interval12Hours
-        u"6 horas",                                                // interval6Hours
-        u"2 horas",                                                // interval2Hours
-        u"1 hora",                                                 // interval1Hour
-        u"Con qué frecuencia sincronizar los datos",               // quickbooksSyncIntervalDesc
-        u"Intervalo de Sincronización",                            // quickbooksSyncInterval
-        u"Sincronizar automáticamente con QuickBooks",             // quickbooksEnableAutoSyncDesc
-        u"Activar Sincronización Automática",                      // quickbooksEnableAutoSync
-        u"Sincronización Automática",                              // quickbooksAutoSyncSection
-        u"Conectar con QuickBooks",                                // quickbooksConnect
-        u"No disponible",                                          // unavailable
-        u"Seleccionar pedidos:",                                   // selectOrders
-        u"Ya exportado",                                           // alreadyExported
-        u"Exportación pendiente",                                  // pendingExport
-        u"Exportar Pedidos",                                       // exportOrders
-        u"Productos encontrados:",                                 // productsFound
-        u"Sincronizar Productos",                                  // syncProducts
-        u"Pagos nuevos:",                                          // newPayments
-        u"Ya importado",                                           // alreadyImported
-        u"Nuevo (se importará)",                                   // newWillBeImported
-        u"Importar Pagos",                                         // importPayments
-        u"Clientes nuevos:",                                       // newCustomers
-        u"Existente (se actualizará)",                             // existingWillBeUpdated
-        u"Nuevo (se creará)",                                      // newWillBeCreated
-        u"Total en QuickBooks",                                    // totalInQuickBooks
-        u"Importar Clientes",                                      // importCustomers
-        u"Sincronización Completada",                              // syncCompleted
-        u"Error al cargar vista previa",                           // errorLoadingPreview
-        u"Nueva Vista Previa",                                     // newPreview
-        u"Ejecutar Seleccionados",                                 // executeSelected
-        u"Ejecutando...",                                          // executing
-        u"Recargar vista previa",                                  // reloadPreview
-        u"Vista Previa de la Sincronización",                      // syncPreview
-        u"Selecciona al menos una operación",                      // selectAtLeastOneOperation
-        u"Asignación de Códigos de Impuesto",                      // taxCodeMapping
-        u"Importa primero los códigos de impuesto de QuickBooks",  // importTaxCodesFromQbFirst
-        u"Asignaciones de Categoría",                              // categoryMappings
-        u"Importar Códigos de Impuesto",                           // importTaxCodes
-        u"Aún no se importaron códigos de impuesto",               // noTaxCodesImportedYet
-        u"Asigna cada categoría de servicio a un código de impuesto de QuickBooks. Al exportar facturas a "
-        u"QuickBooks, cada concepto usará el código de impuesto de su categoría.",  // taxCodeMappingDescription
-        u"Sin asignar",                                                             // notMapped
-        u"Seleccionar...",                                                          // selectEllipsis
-        u"Error al importar los códigos de impuesto",                               // failedToImportTaxCodes
-        u"Se procesaron {1} de {2} registros antes de la cancelación.",  // csvImportCancelledMessage
-        u"Tipo detectado: {1}",                                          // detectedType
-        u"{1} registros",                                                // nRecords
-        u"{1} de {2} registros",                                         // csvImportProgress
-        u"{1} archivos no se pudieron copiar y se saltaron.",            // companycamArchiveSkipped
-        u"La importación se detuvo: {1}. Toca Importar de nuevo para seguir donde quedó.",  // companycamArchiveFailedRun
-        u"{1} desconectado",  // disconnectedEmail
-        u"¿Desconectar {1}? Los eventos de esta cuenta ya no aparecerán en su calendario.",  // disconnectAccountConfirm
-        u"Exportar {1} seleccionado(s)",                         // quickbooksExportSelected
-        u"¡{1} pedido(s) exportado(s) con éxito!",               // quickbooksExportSuccess
-        u"{1} aplicado(s), {2} no se pudieron aplicar",          // someChangesFailedToApply
-        u"{1} códigos fiscales disponibles",                     // taxCodesAvailable
-        u"{1} códigos fiscales importados de QuickBooks",        // importedTaxCodesFromQb
-        u"{1} obras · {2} fotos · {3} videos · {4} documentos",  // companycamArchiveCounts
-        u"Seleccione un pedido para vincular con \"{1}\"",       // quickbooksLinkInvoiceSubtitle
+constexpr Literal kSpanish[] = {
+    {u"Error en la importación", 23},                              // contactImportFailed
+    {u"No se seleccionaron contactos", 29},                        // noContactsSelected
+    {u"Error al cargar los contactos", 29},                        // failedToLoadContacts
+    {u"Verificando duplicados...", 25},                            // checkingDuplicates
+    {u"Cargando contactos...", 21},                                // loadingContacts
+    {u"Importar Contactos", 18},                                   // importContacts
+    {u"Preguntar por cada duplicado", 28},                         // askForEachDescription
+    {u"Crear nuevo cliente aunque esté duplicado", 41},            // createNewDescription
+    {u"Los datos nuevos se combinarán con los existentes", 49},    // mergeDuplicatesDescription
+    {u"Los contactos duplicados se omitirán", 36},                 // skipDuplicatesDescription
+    {u"Combinar", 8},                                              // merge
+    {u"Estrategia para duplicados", 26},                           // duplicateStrategy
+    {u"contactos para importar", 23},                              // contactsToImport
+    {u"Vista Previa de la Importación", 30},                       // previewImport
+    {u"Importar otro archivo", 21},                                // importAnotherFile
+    {u"Ir a la lista de clientes", 25},                            // goToClientsList
+    {u"Ver detalles de los errores", 27},                          // viewErrorDetails
+    {u"Errores", 7},                                               // errorsLabel
+    {u"Omitidos", 8},                                              // skipped
+    {u"Actualizados", 12},                                         // updatedItems
+    {u"Importados", 10},                                           // imported
+    {u"Los clientes importados aparecen en CRM → Clientes.", 51},  // csvImportClientsSavedHint
+    {u"Importación Completada", 22},                               // importCompleted
+    {u"Importación cancelada", 21},                                // csvImportCancelled
+    {u"Colores", 7},                                               // pdfColors
+    {u"Tipo de importación", 19},                                  // importType
+    {u"Primeros registros:", 19},                                  // firstRecords
+    {u"Columnas encontradas:", 21},                                // columnsFound
+    {u"Importando", 10},                                           // importing
+    {u"Seleccionar archivo CSV", 23},                              // selectCsvFile
+    {u"Descargar plantilla", 19},                                  // downloadTemplate
+    {u"Importa clientes, presupuestos, proyectos, piezas de inventario, materiales o colores desde un CSV. "
+     u"Descarga la plantilla para empezar con un archivo listo y, en el siguiente paso, relaciona tus "
+     u"columnas con los campos del sistema.",
+     231},                                                      // selectCsvFileDescription
+    {u"Importar datos del CRM", 22},                            // importCrmData
+    {u"Suelta el archivo CSV aquí", 26},                        // dropCsvFileHere
+    {u"Historial de Importaciones", 26},                        // importHistoryTitle
+    {u"Plantilla con las columnas y una fila de ejemplo", 48},  // downloadTemplateHint
+    {u"Deshacer", 8},                                           // undo
+    {u"Importar de nuevo", 17},                                 // companycamArchiveAgain
+    {u"Importar todo", 13},                                     // companycamArchiveStart
+    {u"Copia cada proyecto de CompanyCam a un proyecto aquí, con todas sus fotos, videos y documentos. Los "
+     u"proyectos que ya existen se vinculan, no se duplican. Puedes seguir usando la app mientras se "
+     u"ejecuta.",
+     202},                                 // companycamArchiveDesc
+    {u"Traer todo desde CompanyCam", 27},  // companycamArchiveTitle
+    {u"CompanyCam rechazó el token guardado. Desconecta, vuelve a conectar con un token nuevo y toca "
+     u"Importar otra vez: continúa donde se quedó.",
+     137},  // companycamArchiveTokenRefused
+    {u"Importación completada. Si la ejecutas de nuevo, solo trae lo nuevo.", 68},  // companycamArchiveDone
+    {u"Importando… un archivo grande tarda un rato; puedes salir de esta pantalla.",
+     75},                                                            // companycamArchiveRunning
+    {u"Esperando para comenzar…", 24},                               // companycamArchiveQueued
+    {u"Error al conectar con CompanyCam", 32},                       // companycamErrorConnecting
+    {u"Importación de CompanyCam iniciada", 34},                     // companycamArchiveStarted
+    {u"Agregar otra cuenta", 19},                                    // addAnotherAccount
+    {u"Calendario de destino", 21},                                  // targetCalendar
+    {u"Asignadas a mí", 14},                                         // syncScopeAssigned
+    {u"Toda la empresa", 15},                                        // syncScopeCompany
+    {u"Qué actividades", 15},                                        // syncScope
+    {u"Enviar las actividades programadas a esta cuenta", 48},       // syncActivitiesDescription
+    {u"Sincronizar actividades", 23},                                // syncActivities
+    {u"Desconectar cuenta", 18},                                     // disconnectAccount
+    {u"Quitar eventos", 14},                                         // removeEvents
+    {u"Mantener eventos", 16},                                       // keepEvents
+    {u"No se encontraron elementos", 27},                            // quickbooksNoItemsFound
+    {u"Crear Pedido a partir de la Factura", 35},                    // createOrderFromInvoice
+    {u"Buscar pedidos...", 17},                                      // searchOrders
+    {u"Vincular a Pedido", 17},                                      // quickbooksLinkToOrder
+    {u"Coincidencia de cliente", 23},                                // clientMatch
+    {u"Exportando...", 13},                                          // quickbooksExporting
+    {u"Cola de Exportación", 19},                                    // quickbooksExportQueue
+    {u"No hay pedidos pendientes para exportar a QuickBooks.", 53},  // quickbooksExportQueueEmptyDesc
+    {u"La cola de exportación está vacía", 33},                      // quickbooksExportQueueEmpty
+    {u"Cambios Pendientes", 18},                                     // quickbooksPendingChanges
+    {u"Aprobar Todos", 13},                                          // approveAll
+    {u"No hay cambios pendientes", 25},                              // noPendingChanges
+    {u"Cambio rechazado", 16},                                       // changeRejectedSuccess
+    {u"Cambio aprobado", 15},                                        // changeApprovedSuccess
+    {u"Todos los cambios aprobados", 27},                            // allChangesApprovedSuccess
+    {u"¿Aprobar todos los cambios pendientes de QuickBooks? Cada uno se aplicará a los datos locales.",
+     94},                                                            // approveAllPendingChangesConfirm
+    {u"Guardar Configuración", 21},                                  // saveSettings
+    {u"Configuración de Sincronización", 31},                        // quickbooksSyncSettings
+    {u"Número máximo de intentos de reintento", 38},                 // quickbooksMaxRetryAttemptsDesc
+    {u"Máximo de Reintentos", 20},                                   // quickbooksMaxRetryAttempts
+    {u"Reintentar automáticamente las exportaciones fallidas", 53},  // quickbooksAutoRetryFailedDesc
+    {u"Reintento Automático para Fallos", 32},                       // quickbooksAutoRetryFailed
+    {u"Configuración de Reintento", 26},                             // quickbooksRetrySettingsSection
+    {u"Exportar pedidos automáticamente a QuickBooks", 45},          // quickbooksAutoExportOrdersDesc
+    {u"Exportar Pedidos Automáticamente", 32},                       // quickbooksAutoExportOrders
+    {u"Configuración de Exportación", 28},                           // quickbooksExportSettingsSection
+    {u"Importar productos automáticamente al conectar", 46},         // quickbooksSyncProductsOnConnectDesc
+    {u"Sincronizar Productos al Conectar", 33},                      // quickbooksSyncProductsOnConnect
+    {u"Importar clientes automáticamente al conectar", 45},          // quickbooksSyncCustomersOnConnectDesc
+    {u"Sincronizar Clientes al Conectar", 32},                       // quickbooksSyncCustomersOnConnect
+    {u"Sincronización Inicial", 22},                                 // quickbooksInitialSyncSection
+    {u"24 horas", 8},                                                // interval24Hours
+    {u"12 horas", 8},                                                // interval12Hours
+    {u"6 horas", 7},                                                 // interval6Hours
+    {u"2 horas", 7},                                                 // interval2Hours
+    {u"1 hora", 6},                                                  // interval1Hour
+    {u"Con qué frecuencia sincronizar los datos", 40},               // quickbooksSyncIntervalDesc
+    {u"Intervalo de Sincronización", 27},                            // quickbooksSyncInterval
+    {u"Sincronizar automáticamente con QuickBooks", 42},             // quickbooksEnableAutoSyncDesc
+    {u"Activar Sincronización Automática", 33},                      // quickbooksEnableAutoSync
+    {u"Sincronización Automática", 25},                              // quickbooksAutoSyncSection
+    {u"Conectar con QuickBooks", 23},                                // quickbooksConnect
+    {u"No disponible", 13},                                          // unavailable
+    {u"Seleccionar pedidos:", 20},                                   // selectOrders
+    {u"Ya exportado", 12},                                           // alreadyExported
+    {u"Exportación pendiente", 21},                                  // pendingExport
+    {u"Exportar Pedidos", 16},                                       // exportOrders
+    {u"Productos encontrados:", 22},                                 // productsFound
+    {u"Sincronizar Productos", 21},                                  // syncProducts
+    {u"Pagos nuevos:", 13},                                          // newPayments
+    {u"Ya importado", 12},                                           // alreadyImported
+    {u"Nuevo (se importará)", 20},                                   // newWillBeImported
+    {u"Importar Pagos", 14},                                         // importPayments
+    {u"Clientes nuevos:", 16},                                       // newCustomers
+    {u"Existente (se actualizará)", 26},                             // existingWillBeUpdated
+    {u"Nuevo (se creará)", 17},                                      // newWillBeCreated
+    {u"Total en QuickBooks", 19},                                    // totalInQuickBooks
+    {u"Importar Clientes", 17},                                      // importCustomers
+    {u"Sincronización Completada", 25},                              // syncCompleted
+    {u"Error al cargar vista previa", 28},                           // errorLoadingPreview
+    {u"Nueva Vista Previa", 18},                                     // newPreview
+    {u"Ejecutar Seleccionados", 22},                                 // executeSelected
+    {u"Ejecutando...", 13},                                          // executing
+    {u"Recargar vista previa", 21},                                  // reloadPreview
+    {u"Vista Previa de la Sincronización", 33},                      // syncPreview
+    {u"Selecciona al menos una operación", 33},                      // selectAtLeastOneOperation
+    {u"Asignación de Códigos de Impuesto", 33},                      // taxCodeMapping
+    {u"Importa primero los códigos de impuesto de QuickBooks", 53},  // importTaxCodesFromQbFirst
+    {u"Asignaciones de Categoría", 25},                              // categoryMappings
+    {u"Importar Códigos de Impuesto", 28},                           // importTaxCodes
+    {u"Aún no se importaron códigos de impuesto", 40},               // noTaxCodesImportedYet
+    {u"Asigna cada categoría de servicio a un código de impuesto de QuickBooks. Al exportar facturas a "
+     u"QuickBooks, cada concepto usará el código de impuesto de su categoría.",
+     166},                                                                 // taxCodeMappingDescription
+    {u"Sin asignar", 11},                                                  // notMapped
+    {u"Seleccionar...", 14},                                               // selectEllipsis
+    {u"Error al importar los códigos de impuesto", 41},                    // failedToImportTaxCodes
+    {u"Se procesaron {1} de {2} registros antes de la cancelación.", 59},  // csvImportCancelledMessage
+    {u"Tipo detectado: {1}", 19},                                          // detectedType
+    {u"{1} registros", 13},                                                // nRecords
+    {u"{1} de {2} registros", 20},                                         // csvImportProgress
+    {u"{1} archivos no se pudieron copiar y se saltaron.", 49},            // companycamArchiveSkipped
+    {u"La importación se detuvo: {1}. Toca Importar de nuevo para seguir donde quedó.",
+     78},                       // companycamArchiveFailedRun
+    {u"{1} desconectado", 16},  // disconnectedEmail
+    {u"¿Desconectar {1}? Los eventos de esta cuenta ya no aparecerán en su calendario.",
+     79},                                                          // disconnectAccountConfirm
+    {u"Exportar {1} seleccionado(s)", 28},                         // quickbooksExportSelected
+    {u"¡{1} pedido(s) exportado(s) con éxito!", 38},               // quickbooksExportSuccess
+    {u"{1} aplicado(s), {2} no se pudieron aplicar", 43},          // someChangesFailedToApply
+    {u"{1} códigos fiscales disponibles", 32},                     // taxCodesAvailable
+    {u"{1} códigos fiscales importados de QuickBooks", 45},        // importedTaxCodesFromQb
+    {u"{1} obras · {2} fotos · {3} videos · {4} documentos", 51},  // companycamArchiveCounts
+    {u"Seleccione un pedido para vincular con \"{1}\"", 44},       // quickbooksLinkInvoiceSubtitle
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const AccountingLinkIntegrationsImportScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::contactImportFailed() const {
-    return literalAt_(kTable, 0);
+QString AccountingLinkIntegrationsImportScreensTexts::contactImportFailed() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noContactsSelected() const {
-    return literalAt_(kTable, 1);
+QString AccountingLinkIntegrationsImportScreensTexts::noContactsSelected() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::failedToLoadContacts() const {
-    return literalAt_(kTable, 2);
+QString AccountingLinkIntegrationsImportScreensTexts::failedToLoadContacts() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::checkingDuplicates() const {
-    return literalAt_(kTable, 3);
+QString AccountingLinkIntegrationsImportScreensTexts::checkingDuplicates() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::loadingContacts() const {
-    return literalAt_(kTable, 4);
+QString AccountingLinkIntegrationsImportScreensTexts::loadingContacts() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::importContacts() const {
-    return literalAt_(kTable, 5);
+QString AccountingLinkIntegrationsImportScreensTexts::importContacts() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::askForEachDescription() const {
-    return literalAt_(kTable, 6);
+QString AccountingLinkIntegrationsImportScreensTexts::askForEachDescription() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::createNewDescription() const {
-    return literalAt_(kTable, 7);
+QString AccountingLinkIntegrationsImportScreensTexts::createNewDescription() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::mergeDuplicatesDescription() const {
-    return literalAt_(kTable, 8);
+QString AccountingLinkIntegrationsImportScreensTexts::mergeDuplicatesDescription() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::skipDuplicatesDescription() const {
-    return literalAt_(kTable, 9);
+QString AccountingLinkIntegrationsImportScreensTexts::skipDuplicatesDescription() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::merge() const {
-    return literalAt_(kTable, 10);
+QString AccountingLinkIntegrationsImportScreensTexts::merge() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::duplicateStrategy() const {
-    return literalAt_(kTable, 11);
+QString AccountingLinkIntegrationsImportScreensTexts::duplicateStrategy() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::contactsToImport() const {
-    return literalAt_(kTable, 12);
+QString AccountingLinkIntegrationsImportScreensTexts::contactsToImport() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::previewImport() const {
-    return literalAt_(kTable, 13);
+QString AccountingLinkIntegrationsImportScreensTexts::previewImport() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::importAnotherFile() const {
-    return literalAt_(kTable, 14);
+QString AccountingLinkIntegrationsImportScreensTexts::importAnotherFile() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::goToClientsList() const {
-    return literalAt_(kTable, 15);
+QString AccountingLinkIntegrationsImportScreensTexts::goToClientsList() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::viewErrorDetails() const {
-    return literalAt_(kTable, 16);
+QString AccountingLinkIntegrationsImportScreensTexts::viewErrorDetails() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::errorsLabel() const {
-    return literalAt_(kTable, 17);
+QString AccountingLinkIntegrationsImportScreensTexts::errorsLabel() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::skipped() const {
-    return literalAt_(kTable, 18);
+QString AccountingLinkIntegrationsImportScreensTexts::skipped() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::updatedItems() const {
-    return literalAt_(kTable, 19);
+QString AccountingLinkIntegrationsImportScreensTexts::updatedItems() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::imported() const {
-    return literalAt_(kTable, 20);
+QString AccountingLinkIntegrationsImportScreensTexts::imported() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::csvImportClientsSavedHint() const {
-    return literalAt_(kTable, 21);
+QString AccountingLinkIntegrationsImportScreensTexts::csvImportClientsSavedHint() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::importCompleted() const {
-    return literalAt_(kTable, 22);
+QString AccountingLinkIntegrationsImportScreensTexts::importCompleted() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::csvImportCancelled() const {
-    return literalAt_(kTable, 23);
+QString AccountingLinkIntegrationsImportScreensTexts::csvImportCancelled() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::pdfColors() const {
-    return literalAt_(kTable, 24);
+QString AccountingLinkIntegrationsImportScreensTexts::pdfColors() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::importType() const {
-    return literalAt_(kTable, 25);
+QString AccountingLinkIntegrationsImportScreensTexts::importType() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::firstRecords() const {
-    return literalAt_(kTable, 26);
+QString AccountingLinkIntegrationsImportScreensTexts::firstRecords() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::columnsFound() const {
-    return literalAt_(kTable, 27);
+QString AccountingLinkIntegrationsImportScreensTexts::columnsFound() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::importing() const {
-    return literalAt_(kTable, 28);
+QString AccountingLinkIntegrationsImportScreensTexts::importing() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::selectCsvFile() const {
-    return literalAt_(kTable, 29);
+QString AccountingLinkIntegrationsImportScreensTexts::selectCsvFile() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::downloadTemplate() const {
-    return literalAt_(kTable, 30);
+QString AccountingLinkIntegrationsImportScreensTexts::downloadTemplate() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::selectCsvFileDescription() const {
-    return literalAt_(kTable, 31);
+QString AccountingLinkIntegrationsImportScreensTexts::selectCsvFileDescription() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::importCrmData() const {
-    return literalAt_(kTable, 32);
+QString AccountingLinkIntegrationsImportScreensTexts::importCrmData() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::dropCsvFileHere() const {
-    return literalAt_(kTable, 33);
+QString AccountingLinkIntegrationsImportScreensTexts::dropCsvFileHere() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::importHistoryTitle() const {
-    return literalAt_(kTable, 34);
+QString AccountingLinkIntegrationsImportScreensTexts::importHistoryTitle() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::downloadTemplateHint() const {
-    return literalAt_(kTable, 35);
+QString AccountingLinkIntegrationsImportScreensTexts::downloadTemplateHint() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::undo() const {
-    return literalAt_(kTable, 36);
+QString AccountingLinkIntegrationsImportScreensTexts::undo() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::companycamArchiveAgain() const {
-    return literalAt_(kTable, 37);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveAgain() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::companycamArchiveStart() const {
-    return literalAt_(kTable, 38);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveStart() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::companycamArchiveDesc() const {
-    return literalAt_(kTable, 39);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveDesc() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::companycamArchiveTitle() const {
-    return literalAt_(kTable, 40);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveTitle() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::companycamArchiveTokenRefused() const {
-    return literalAt_(kTable, 41);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveTokenRefused() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::companycamArchiveDone() const {
-    return literalAt_(kTable, 42);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveDone() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::companycamArchiveRunning() const {
-    return literalAt_(kTable, 43);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveRunning() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::companycamArchiveQueued() const {
-    return literalAt_(kTable, 44);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveQueued() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::companycamErrorConnecting() const {
-    return literalAt_(kTable, 45);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamErrorConnecting() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::companycamArchiveStarted() const {
-    return literalAt_(kTable, 46);
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveStarted() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::addAnotherAccount() const {
-    return literalAt_(kTable, 47);
+QString AccountingLinkIntegrationsImportScreensTexts::addAnotherAccount() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::targetCalendar() const {
-    return literalAt_(kTable, 48);
+QString AccountingLinkIntegrationsImportScreensTexts::targetCalendar() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::syncScopeAssigned() const {
-    return literalAt_(kTable, 49);
+QString AccountingLinkIntegrationsImportScreensTexts::syncScopeAssigned() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::syncScopeCompany() const {
-    return literalAt_(kTable, 50);
+QString AccountingLinkIntegrationsImportScreensTexts::syncScopeCompany() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::syncScope() const {
-    return literalAt_(kTable, 51);
+QString AccountingLinkIntegrationsImportScreensTexts::syncScope() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::syncActivitiesDescription() const {
-    return literalAt_(kTable, 52);
+QString AccountingLinkIntegrationsImportScreensTexts::syncActivitiesDescription() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::syncActivities() const {
-    return literalAt_(kTable, 53);
+QString AccountingLinkIntegrationsImportScreensTexts::syncActivities() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::disconnectAccount() const {
-    return literalAt_(kTable, 54);
+QString AccountingLinkIntegrationsImportScreensTexts::disconnectAccount() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::removeEvents() const {
-    return literalAt_(kTable, 55);
+QString AccountingLinkIntegrationsImportScreensTexts::removeEvents() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::keepEvents() const {
-    return literalAt_(kTable, 56);
+QString AccountingLinkIntegrationsImportScreensTexts::keepEvents() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::quickbooksNoItemsFound() const {
-    return literalAt_(kTable, 57);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksNoItemsFound() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::createOrderFromInvoice() const {
-    return literalAt_(kTable, 58);
+QString AccountingLinkIntegrationsImportScreensTexts::createOrderFromInvoice() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::searchOrders() const {
-    return literalAt_(kTable, 59);
+QString AccountingLinkIntegrationsImportScreensTexts::searchOrders() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::quickbooksLinkToOrder() const {
-    return literalAt_(kTable, 60);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksLinkToOrder() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::clientMatch() const {
-    return literalAt_(kTable, 61);
+QString AccountingLinkIntegrationsImportScreensTexts::clientMatch() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::quickbooksExporting() const {
-    return literalAt_(kTable, 62);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExporting() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::quickbooksExportQueue() const {
-    return literalAt_(kTable, 63);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportQueue() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::quickbooksExportQueueEmptyDesc() const {
-    return literalAt_(kTable, 64);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportQueueEmptyDesc() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::quickbooksExportQueueEmpty() const {
-    return literalAt_(kTable, 65);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportQueueEmpty() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::quickbooksPendingChanges() const {
-    return literalAt_(kTable, 66);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksPendingChanges() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::approveAll() const {
-    return literalAt_(kTable, 67);
+QString AccountingLinkIntegrationsImportScreensTexts::approveAll() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::noPendingChanges() const {
-    return literalAt_(kTable, 68);
+QString AccountingLinkIntegrationsImportScreensTexts::noPendingChanges() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::changeRejectedSuccess() const {
-    return literalAt_(kTable, 69);
+QString AccountingLinkIntegrationsImportScreensTexts::changeRejectedSuccess() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::changeApprovedSuccess() const {
-    return literalAt_(kTable, 70);
+QString AccountingLinkIntegrationsImportScreensTexts::changeApprovedSuccess() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::allChangesApprovedSuccess() const {
-    return literalAt_(kTable, 71);
+QString AccountingLinkIntegrationsImportScreensTexts::allChangesApprovedSuccess() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::approveAllPendingChangesConfirm() const {
-    return literalAt_(kTable, 72);
+QString AccountingLinkIntegrationsImportScreensTexts::approveAllPendingChangesConfirm() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::saveSettings() const {
-    return literalAt_(kTable, 73);
+QString AccountingLinkIntegrationsImportScreensTexts::saveSettings() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::quickbooksSyncSettings() const {
-    return literalAt_(kTable, 74);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncSettings() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::quickbooksMaxRetryAttemptsDesc() const {
-    return literalAt_(kTable, 75);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksMaxRetryAttemptsDesc() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::quickbooksMaxRetryAttempts() const {
-    return literalAt_(kTable, 76);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksMaxRetryAttempts() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::quickbooksAutoRetryFailedDesc() const {
-    return literalAt_(kTable, 77);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksAutoRetryFailedDesc() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::quickbooksAutoRetryFailed() const {
-    return literalAt_(kTable, 78);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksAutoRetryFailed() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::quickbooksRetrySettingsSection() const {
-    return literalAt_(kTable, 79);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksRetrySettingsSection() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::quickbooksAutoExportOrdersDesc() const {
-    return literalAt_(kTable, 80);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksAutoExportOrdersDesc() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::quickbooksAutoExportOrders() const {
-    return literalAt_(kTable, 81);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksAutoExportOrders() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::quickbooksExportSettingsSection() const {
-    return literalAt_(kTable, 82);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportSettingsSection() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::quickbooksSyncProductsOnConnectDesc() const {
-    return literalAt_(kTable, 83);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncProductsOnConnectDesc() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::quickbooksSyncProductsOnConnect() const {
-    return literalAt_(kTable, 84);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncProductsOnConnect() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::quickbooksSyncCustomersOnConnectDesc() const {
-    return literalAt_(kTable, 85);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncCustomersOnConnectDesc() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::quickbooksSyncCustomersOnConnect() const {
-    return literalAt_(kTable, 86);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncCustomersOnConnect() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::quickbooksInitialSyncSection() const {
-    return literalAt_(kTable, 87);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksInitialSyncSection() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::interval24Hours() const {
-    return literalAt_(kTable, 88);
+QString AccountingLinkIntegrationsImportScreensTexts::interval24Hours() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::interval12Hours() const {
-    return literalAt_(kTable, 89);
+QString AccountingLinkIntegrationsImportScreensTexts::interval12Hours() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::interval6Hours() const {
-    return literalAt_(kTable, 90);
+QString AccountingLinkIntegrationsImportScreensTexts::interval6Hours() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::interval2Hours() const {
-    return literalAt_(kTable, 91);
+QString AccountingLinkIntegrationsImportScreensTexts::interval2Hours() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::interval1Hour() const {
-    return literalAt_(kTable, 92);
+QString AccountingLinkIntegrationsImportScreensTexts::interval1Hour() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::quickbooksSyncIntervalDesc() const {
-    return literalAt_(kTable, 93);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncIntervalDesc() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::quickbooksSyncInterval() const {
-    return literalAt_(kTable, 94);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksSyncInterval() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::quickbooksEnableAutoSyncDesc() const {
-    return literalAt_(kTable, 95);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksEnableAutoSyncDesc() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::quickbooksEnableAutoSync() const {
-    return literalAt_(kTable, 96);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksEnableAutoSync() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::quickbooksAutoSyncSection() const {
-    return literalAt_(kTable, 97);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksAutoSyncSection() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::quickbooksConnect() const {
-    return literalAt_(kTable, 98);
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksConnect() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::unavailable() const {
-    return literalAt_(kTable, 99);
+QString AccountingLinkIntegrationsImportScreensTexts::unavailable() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::selectOrders() const {
-    return literalAt_(kTable, 100);
+QString AccountingLinkIntegrationsImportScreensTexts::selectOrders() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::alreadyExported() const {
-    return literalAt_(kTable, 101);
+QString AccountingLinkIntegrationsImportScreensTexts::alreadyExported() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::pendingExport() const {
-    return literalAt_(kTable, 102);
+QString AccountingLinkIntegrationsImportScreensTexts::pendingExport() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::exportOrders() const {
-    return literalAt_(kTable, 103);
+QString AccountingLinkIntegrationsImportScreensTexts::exportOrders() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::productsFound() const {
-    return literalAt_(kTable, 104);
+QString AccountingLinkIntegrationsImportScreensTexts::productsFound() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::syncProducts() const {
-    return literalAt_(kTable, 105);
+QString AccountingLinkIntegrationsImportScreensTexts::syncProducts() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::newPayments() const {
-    return literalAt_(kTable, 106);
+QString AccountingLinkIntegrationsImportScreensTexts::newPayments() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::alreadyImported() const {
-    return literalAt_(kTable, 107);
+QString AccountingLinkIntegrationsImportScreensTexts::alreadyImported() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::newWillBeImported() const {
-    return literalAt_(kTable, 108);
+QString AccountingLinkIntegrationsImportScreensTexts::newWillBeImported() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::importPayments() const {
-    return literalAt_(kTable, 109);
+QString AccountingLinkIntegrationsImportScreensTexts::importPayments() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::newCustomers() const {
-    return literalAt_(kTable, 110);
+QString AccountingLinkIntegrationsImportScreensTexts::newCustomers() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::existingWillBeUpdated() const {
-    return literalAt_(kTable, 111);
+QString AccountingLinkIntegrationsImportScreensTexts::existingWillBeUpdated() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::newWillBeCreated() const {
-    return literalAt_(kTable, 112);
+QString AccountingLinkIntegrationsImportScreensTexts::newWillBeCreated() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::totalInQuickBooks() const {
-    return literalAt_(kTable, 113);
+QString AccountingLinkIntegrationsImportScreensTexts::totalInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::importCustomers() const {
-    return literalAt_(kTable, 114);
+QString AccountingLinkIntegrationsImportScreensTexts::importCustomers() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::syncCompleted() const {
-    return literalAt_(kTable, 115);
+QString AccountingLinkIntegrationsImportScreensTexts::syncCompleted() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::errorLoadingPreview() const {
-    return literalAt_(kTable, 116);
+QString AccountingLinkIntegrationsImportScreensTexts::errorLoadingPreview() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::newPreview() const {
-    return literalAt_(kTable, 117);
+QString AccountingLinkIntegrationsImportScreensTexts::newPreview() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::executeSelected() const {
-    return literalAt_(kTable, 118);
+QString AccountingLinkIntegrationsImportScreensTexts::executeSelected() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::executing() const {
-    return literalAt_(kTable, 119);
+QString AccountingLinkIntegrationsImportScreensTexts::executing() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::reloadPreview() const {
-    return literalAt_(kTable, 120);
+QString AccountingLinkIntegrationsImportScreensTexts::reloadPreview() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::syncPreview() const {
-    return literalAt_(kTable, 121);
+QString AccountingLinkIntegrationsImportScreensTexts::syncPreview() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::selectAtLeastOneOperation() const {
-    return literalAt_(kTable, 122);
+QString AccountingLinkIntegrationsImportScreensTexts::selectAtLeastOneOperation() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::taxCodeMapping() const {
-    return literalAt_(kTable, 123);
+QString AccountingLinkIntegrationsImportScreensTexts::taxCodeMapping() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::importTaxCodesFromQbFirst() const {
-    return literalAt_(kTable, 124);
+QString AccountingLinkIntegrationsImportScreensTexts::importTaxCodesFromQbFirst() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::categoryMappings() const {
-    return literalAt_(kTable, 125);
+QString AccountingLinkIntegrationsImportScreensTexts::categoryMappings() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::importTaxCodes() const {
-    return literalAt_(kTable, 126);
+QString AccountingLinkIntegrationsImportScreensTexts::importTaxCodes() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::noTaxCodesImportedYet() const {
-    return literalAt_(kTable, 127);
+QString AccountingLinkIntegrationsImportScreensTexts::noTaxCodesImportedYet() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::taxCodeMappingDescription() const {
-    return literalAt_(kTable, 128);
+QString AccountingLinkIntegrationsImportScreensTexts::taxCodeMappingDescription() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::notMapped() const {
-    return literalAt_(kTable, 129);
+QString AccountingLinkIntegrationsImportScreensTexts::notMapped() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::selectEllipsis() const {
-    return literalAt_(kTable, 130);
+QString AccountingLinkIntegrationsImportScreensTexts::selectEllipsis() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::failedToImportTaxCodes() const {
-    return literalAt_(kTable, 131);
+QString AccountingLinkIntegrationsImportScreensTexts::failedToImportTaxCodes() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::csvImportCancelledMessage(int number1, int number2) const {
-    return formatAt_(kTable, 132, {QString::number(number1), QString::number(number2)});
+QString AccountingLinkIntegrationsImportScreensTexts::csvImportCancelledMessage(int number1,
+                                                                                int number2) const {
+    return formatFor(owner(*this), kTable, 132, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::detectedType(const QString& text1) const {
-    return formatAt_(kTable, 133, {text1});
+QString AccountingLinkIntegrationsImportScreensTexts::detectedType(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 133, {text1});
 }
-QString AppLocalizations::nRecords(int count) const {
-    return formatAt_(kTable, 134, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::nRecords(int count) const {
+    return formatFor(owner(*this), kTable, 134, {QString::number(count)});
 }
-QString AppLocalizations::csvImportProgress(int number1, int number2) const {
-    return formatAt_(kTable, 135, {QString::number(number1), QString::number(number2)});
+QString AccountingLinkIntegrationsImportScreensTexts::csvImportProgress(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 135, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::companycamArchiveSkipped(int count) const {
-    return formatAt_(kTable, 136, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveSkipped(int count) const {
+    return formatFor(owner(*this), kTable, 136, {QString::number(count)});
 }
-QString AppLocalizations::companycamArchiveFailedRun(const QString& text1) const {
-    return formatAt_(kTable, 137, {text1});
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveFailedRun(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 137, {text1});
 }
-QString AppLocalizations::disconnectedEmail(const QString& text1) const {
-    return formatAt_(kTable, 138, {text1});
+QString AccountingLinkIntegrationsImportScreensTexts::disconnectedEmail(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 138, {text1});
 }
-QString AppLocalizations::disconnectAccountConfirm(const QString& text1) const {
-    return formatAt_(kTable, 139, {text1});
+QString AccountingLinkIntegrationsImportScreensTexts::disconnectAccountConfirm(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 139, {text1});
 }
-QString AppLocalizations::quickbooksExportSelected(int count) const {
-    return formatAt_(kTable, 140, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportSelected(int count) const {
+    return formatFor(owner(*this), kTable, 140, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksExportSuccess(int count) const {
-    return formatAt_(kTable, 141, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksExportSuccess(int count) const {
+    return formatFor(owner(*this), kTable, 141, {QString::number(count)});
 }
-QString AppLocalizations::someChangesFailedToApply(int number1, int number2) const {
-    return formatAt_(kTable, 142, {QString::number(number1), QString::number(number2)});
+QString AccountingLinkIntegrationsImportScreensTexts::someChangesFailedToApply(int number1,
+                                                                               int number2) const {
+    return formatFor(owner(*this), kTable, 142, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::taxCodesAvailable(int count) const {
-    return formatAt_(kTable, 143, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::taxCodesAvailable(int count) const {
+    return formatFor(owner(*this), kTable, 143, {QString::number(count)});
 }
-QString AppLocalizations::importedTaxCodesFromQb(int count) const {
-    return formatAt_(kTable, 144, {QString::number(count)});
+QString AccountingLinkIntegrationsImportScreensTexts::importedTaxCodesFromQb(int count) const {
+    return formatFor(owner(*this), kTable, 144, {QString::number(count)});
 }
-QString AppLocalizations::companycamArchiveCounts(int number1, int number2, int number3, int number4) const {
-    return formatAt_(kTable, 145,
+QString AccountingLinkIntegrationsImportScreensTexts::companycamArchiveCounts(int number1, int number2,
+                                                                              int number3,
+                                                                              int number4) const {
+    return formatFor(owner(*this), kTable, 145,
                      {QString::number(number1), QString::number(number2), QString::number(number3),
                       QString::number(number4)});
 }
-QString AppLocalizations::quickbooksLinkInvoiceSubtitle(const QString& text1) const {
-    return formatAt_(kTable, 146, {text1});
+QString AccountingLinkIntegrationsImportScreensTexts::quickbooksLinkInvoiceSubtitle(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 146, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,692 +4,704 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Site Visit",                // activityTypeTemplate
-        u"Crew Day",                  // activityTypeFabrication
-        u"Pre-construction Meeting",  // activityTypeLayout
-        u"Installation",              // installation
-        u"Invoice",                   // invoice
-        u"Service Call",              // activityTypeRepair
-        u"Delivery",                  // activityTypeDelivery
-        u"Appointment",               // activityTypeAppointment
-        u"Measurement",               // measurement
-        u"Inspection",                // activityTypeInspection
-        u"Demolition",                // activityTypeRemoval
-        u"Material Pickup",           // activityTypePickup
-        u"Estimate",                  // activityTypeEstimate
-        u"Custom",                    // customPayment
-        u"Which steps to create",     // chooseTemplateSteps
-        u"Drop the first step?",      // dropAnchorStepTitle
-        u"The other steps are dated from {1}. Drop it and the rest is still created, leaving the job without "
-        u"that activity.",                                        // dropAnchorStepMessage
-        u"Describe the reason for this change or reschedule...",  // changeReasonHint
-        u"Say why the date is changing",                          // rescheduleReasonRequired
-        u"The task was created, but I could not schedule the return visit. Please add the date by hand.",  // returnVisitFailed
-        u"No activities scheduled",                                            // noActivitiesScheduled
-        u"Upcoming",                                                           // upcoming
-        u"Past",                                                               // past
-        u"Overdue",                                                            // overdue
-        u"and {1} more...",                                                    // andMoreItems
-        u"Show less",                                                          // showLess
-        u"Whole job",                                                          // wholeProject
-        u"Add phase",                                                          // addPhase
-        u"Split into phases",                                                  // splitIntoPhases
-        u"Kitchen",                                                            // projectTypeKitchen
-        u"Bathroom",                                                           // projectTypeBathroom
-        u"Vanity",                                                             // projectTypeVanity
-        u"Fireplace",                                                          // projectTypeFireplace
-        u"Bar",                                                                // projectTypeBar
-        u"Laundry",                                                            // projectTypeLaundry
-        u"Outdoor Kitchen",                                                    // projectTypeOutdoorKitchen
-        u"Island",                                                             // projectTypeIsland
-        u"Reception",                                                          // projectTypeReception
-        u"Office",                                                             // projectTypeOffice
-        u"Shower",                                                             // projectTypeShower
-        u"Tub Surround",                                                       // projectTypeTubSurround
-        u"Backsplash",                                                         // projectTypeBacksplash
-        u"Floor",                                                              // projectTypeFloor
-        u"Wall",                                                               // projectTypeWall
-        u"Staircase",                                                          // projectTypeStaircase
-        u"Window Sill",                                                        // projectTypeWindowSill
-        u"Good morning! 👋",                                                    // checkInGreetingMorning
-        u"Good afternoon! 👋",                                                  // checkInGreetingAfternoon
-        u"Good evening! 👋",                                                    // checkInGreetingEvening
-        u"Time to clock in!",                                                  // checkInReminderNotifTitle
-        u"You haven't clocked in yet today. Would you like to check in now?",  // checkInReminderMessage
-        u"Check In Now",                                                       // checkInNow
-        u"I'll be late",                                                       // goingToBeLate
-        u"I'm not working today",                                              // notWorkingToday
-        u"Snooze",                                                             // snooze
-        u"Clocked in successfully!",                                           // clockedInSuccess
-        u"How long will you be delayed?",                                      // howManyMinutesLate
-        u"{1} min",                                                            // minutesLateOption
-        u"Snooze for...",                                                      // snoozeFor
-        u"10 minutes",                                                         // snooze10Min
-        u"15 minutes",                                                         // snooze15Min
-        u"30 minutes",                                                         // snooze30Min
-        u"Workday ended!",                                                     // forgotClockOutTitle
-        u"Your workday has ended. Don't forget to clock out.",                 // forgotClockOutMessage
-        u"Clock Out",                                                          // clockOut
-        u"Break is over!",                                                     // forgotBreakEndTitle
-        u"Your break is over. Don't forget to clock back in.",                 // forgotBreakEndMessage
-        u"End Break",                                                          // endBreakNow
-        u"Break time!",                                                        // forgotBreakStartTitle
-        u"Your break should have started already. Would you like to start it now?",  // forgotBreakStartMessage
-        u"Start Break",                                                              // startBreakNow
-        u"Skip today",                                                               // skipBreakToday
-        u"Dismiss for today",                                                        // dismissForToday
-        u"End of workday! Don't forget to clock out",                                // timeToClockOut
-        u"Your workday ends in {1} minutes",                                         // dayEndsInMinutes
-        u"Break time! Don't forget to start your break",                             // breakTimeReminder
-        u"Break time in {1} minutes",                                                // breakStartsInMinutes
-        u"Your break is over! Time to get back to work",                             // breakTimeIsOver
-        u"Your break ends in {1} minutes",                                           // breakEndsInMinutes
-        u"End Break",                                                                // endBreak
-        u"View Time Clock",                                                          // viewTimeClock
-        u"Clock In",                                                                 // clockIn
-        u"Not Clocked In",                                                           // notClockedIn
-        u"Clock-in was not recorded. A photo is required — take it and wait until the screen says Clocked "
-        u"In.",  // photoRequiredForClockIn
-        u"Not clocked in. A reason is required when the action is outside your scheduled hours.",  // clockActionCancelledNoReason
-        u"Off-schedule action",  // offScheduleReasonTitle
-        u"You are performing \"{1}\" outside the scheduled time ({2}). Please provide a reason:",  // offScheduleReasonMessage
-        u"Select a reason or write below:",                               // predefinedReasonsLabel
-        u"Released early",                                                // reasonReleasedEarly
-        u"Meeting moved earlier",                                         // reasonMeetingMoved
-        u"Task completed early",                                          // reasonTaskCompletedEarly
-        u"Arrived early",                                                 // reasonArrivedEarly
-        u"Technical issue",                                               // reasonTechnicalIssue
-        u"Emergency",                                                     // reasonEmergency
-        u"Client meeting",                                                // reasonClientMeeting
-        u"Forgot to clock in/out",                                        // reasonForgotToClock
-        u"Traffic",                                                       // reasonTraffic
-        u"E.g.: Client meeting, traffic, emergency...",                   // reasonHint
-        u"Reason is required",                                            // reasonRequired
-        u"I was on time, I just forgot to clock in/out",                  // requestReviewCheckbox
-        u"E.g.: Was with a customer at the door, forgot to clock in...",  // requestReviewHint
-        u"Review request sent to the administrator",                      // reviewRequestedSuccess
-        u"Overtime",                                                      // overtime
-        u"Review entry",                                                  // reviewEntry
-        u"Reason for review",                                             // reviewReason
-        u"Admin notes (optional)",                                        // adminNotes
-        u"Correct time (optional)",                                       // correctTime
-        u"Review approved",                                               // reviewApproved
-        u"Review rejected",                                               // reviewRejected
+constexpr Literal kEnglish[] = {
+    {u"Site Visit", 10},                // activityTypeTemplate
+    {u"Crew Day", 8},                   // activityTypeFabrication
+    {u"Pre-construction Meeting", 24},  // activityTypeLayout
+    {u"Installation", 12},              // installation
+    {u"Invoice", 7},                    // invoice
+    {u"Service Call", 12},              // activityTypeRepair
+    {u"Delivery", 8},                   // activityTypeDelivery
+    {u"Appointment", 11},               // activityTypeAppointment
+    {u"Measurement", 11},               // measurement
+    {u"Inspection", 10},                // activityTypeInspection
+    {u"Demolition", 10},                // activityTypeRemoval
+    {u"Material Pickup", 15},           // activityTypePickup
+    {u"Estimate", 8},                   // activityTypeEstimate
+    {u"Custom", 6},                     // customPayment
+    {u"Which steps to create", 21},     // chooseTemplateSteps
+    {u"Drop the first step?", 20},      // dropAnchorStepTitle
+    {u"The other steps are dated from {1}. Drop it and the rest is still created, leaving the job without "
+     u"that activity.",
+     113},                                                          // dropAnchorStepMessage
+    {u"Describe the reason for this change or reschedule...", 52},  // changeReasonHint
+    {u"Say why the date is changing", 28},                          // rescheduleReasonRequired
+    {u"The task was created, but I could not schedule the return visit. Please add the date by hand.",
+     93},                                                                        // returnVisitFailed
+    {u"No activities scheduled", 23},                                            // noActivitiesScheduled
+    {u"Upcoming", 8},                                                            // upcoming
+    {u"Past", 4},                                                                // past
+    {u"Overdue", 7},                                                             // overdue
+    {u"and {1} more...", 15},                                                    // andMoreItems
+    {u"Show less", 9},                                                           // showLess
+    {u"Whole job", 9},                                                           // wholeProject
+    {u"Add phase", 9},                                                           // addPhase
+    {u"Split into phases", 17},                                                  // splitIntoPhases
+    {u"Kitchen", 7},                                                             // projectTypeKitchen
+    {u"Bathroom", 8},                                                            // projectTypeBathroom
+    {u"Vanity", 6},                                                              // projectTypeVanity
+    {u"Fireplace", 9},                                                           // projectTypeFireplace
+    {u"Bar", 3},                                                                 // projectTypeBar
+    {u"Laundry", 7},                                                             // projectTypeLaundry
+    {u"Outdoor Kitchen", 15},                                                    // projectTypeOutdoorKitchen
+    {u"Island", 6},                                                              // projectTypeIsland
+    {u"Reception", 9},                                                           // projectTypeReception
+    {u"Office", 6},                                                              // projectTypeOffice
+    {u"Shower", 6},                                                              // projectTypeShower
+    {u"Tub Surround", 12},                                                       // projectTypeTubSurround
+    {u"Backsplash", 10},                                                         // projectTypeBacksplash
+    {u"Floor", 5},                                                               // projectTypeFloor
+    {u"Wall", 4},                                                                // projectTypeWall
+    {u"Staircase", 9},                                                           // projectTypeStaircase
+    {u"Window Sill", 11},                                                        // projectTypeWindowSill
+    {u"Good morning! 👋", 16},                                                    // checkInGreetingMorning
+    {u"Good afternoon! 👋", 18},                                                  // checkInGreetingAfternoon
+    {u"Good evening! 👋", 16},                                                    // checkInGreetingEvening
+    {u"Time to clock in!", 17},                                                  // checkInReminderNotifTitle
+    {u"You haven't clocked in yet today. Would you like to check in now?", 65},  // checkInReminderMessage
+    {u"Check In Now", 12},                                                       // checkInNow
+    {u"I'll be late", 12},                                                       // goingToBeLate
+    {u"I'm not working today", 21},                                              // notWorkingToday
+    {u"Snooze", 6},                                                              // snooze
+    {u"Clocked in successfully!", 24},                                           // clockedInSuccess
+    {u"How long will you be delayed?", 29},                                      // howManyMinutesLate
+    {u"{1} min", 7},                                                             // minutesLateOption
+    {u"Snooze for...", 13},                                                      // snoozeFor
+    {u"10 minutes", 10},                                                         // snooze10Min
+    {u"15 minutes", 10},                                                         // snooze15Min
+    {u"30 minutes", 10},                                                         // snooze30Min
+    {u"Workday ended!", 14},                                                     // forgotClockOutTitle
+    {u"Your workday has ended. Don't forget to clock out.", 50},                 // forgotClockOutMessage
+    {u"Clock Out", 9},                                                           // clockOut
+    {u"Break is over!", 14},                                                     // forgotBreakEndTitle
+    {u"Your break is over. Don't forget to clock back in.", 50},                 // forgotBreakEndMessage
+    {u"End Break", 9},                                                           // endBreakNow
+    {u"Break time!", 11},                                                        // forgotBreakStartTitle
+    {u"Your break should have started already. Would you like to start it now?",
+     71},                                                   // forgotBreakStartMessage
+    {u"Start Break", 11},                                   // startBreakNow
+    {u"Skip today", 10},                                    // skipBreakToday
+    {u"Dismiss for today", 17},                             // dismissForToday
+    {u"End of workday! Don't forget to clock out", 41},     // timeToClockOut
+    {u"Your workday ends in {1} minutes", 32},              // dayEndsInMinutes
+    {u"Break time! Don't forget to start your break", 44},  // breakTimeReminder
+    {u"Break time in {1} minutes", 25},                     // breakStartsInMinutes
+    {u"Your break is over! Time to get back to work", 44},  // breakTimeIsOver
+    {u"Your break ends in {1} minutes", 30},                // breakEndsInMinutes
+    {u"End Break", 9},                                      // endBreak
+    {u"View Time Clock", 15},                               // viewTimeClock
+    {u"Clock In", 8},                                       // clockIn
+    {u"Not Clocked In", 14},                                // notClockedIn
+    {u"Clock-in was not recorded. A photo is required — take it and wait until the screen says Clocked In.",
+     99},  // photoRequiredForClockIn
+    {u"Not clocked in. A reason is required when the action is outside your scheduled hours.",
+     85},                          // clockActionCancelledNoReason
+    {u"Off-schedule action", 19},  // offScheduleReasonTitle
+    {u"You are performing \"{1}\" outside the scheduled time ({2}). Please provide a reason:",
+     83},                                                                   // offScheduleReasonMessage
+    {u"Select a reason or write below:", 31},                               // predefinedReasonsLabel
+    {u"Released early", 14},                                                // reasonReleasedEarly
+    {u"Meeting moved earlier", 21},                                         // reasonMeetingMoved
+    {u"Task completed early", 20},                                          // reasonTaskCompletedEarly
+    {u"Arrived early", 13},                                                 // reasonArrivedEarly
+    {u"Technical issue", 15},                                               // reasonTechnicalIssue
+    {u"Emergency", 9},                                                      // reasonEmergency
+    {u"Client meeting", 14},                                                // reasonClientMeeting
+    {u"Forgot to clock in/out", 22},                                        // reasonForgotToClock
+    {u"Traffic", 7},                                                        // reasonTraffic
+    {u"E.g.: Client meeting, traffic, emergency...", 43},                   // reasonHint
+    {u"Reason is required", 18},                                            // reasonRequired
+    {u"I was on time, I just forgot to clock in/out", 44},                  // requestReviewCheckbox
+    {u"E.g.: Was with a customer at the door, forgot to clock in...", 60},  // requestReviewHint
+    {u"Review request sent to the administrator", 40},                      // reviewRequestedSuccess
+    {u"Overtime", 8},                                                       // overtime
+    {u"Review entry", 12},                                                  // reviewEntry
+    {u"Reason for review", 17},                                             // reviewReason
+    {u"Admin notes (optional)", 22},                                        // adminNotes
+    {u"Correct time (optional)", 23},                                       // correctTime
+    {u"Review approved", 15},                                               // reviewApproved
+    {u"Review rejected", 15},                                               // reviewRejected
 };
 
-constexpr QStringView
-    kPortuguese[] =
-        {
-            u"Visita Técnica",             // activityTypeTemplate
-            u"Dia de Equipe",              // activityTypeFabrication
-            u"Reunião de Pré-obra",        // activityTypeLayout
-            u"Instalação",                 // installation
-            u"Fatura",                     // invoice
-            u"Chamado de Serviço",         // activityTypeRepair
-            u"Entrega",                    // activityTypeDelivery
-            u"Compromisso",                // activityTypeAppointment
-            u"Medição",                    // measurement
-            u"Inspeção",                   // activityTypeInspection
-            u"Demolição",                  // activityTypeRemoval
-            u"Retirada de Material",       // activityTypePickup
-            u"Orçamento",                  // activityTypeEstimate
-            u"Personalizado",              // customPayment
-            u"Quais etapas criar",         // chooseTemplateSteps
-            u"Remover a primeira etapa?",  // dropAnchorStepTitle
-            u"As datas das outras etapas são contadas a partir de {1}. Tirando ela, o resto é criado do "
-            u"mesmo jeito e o job fica sem essa atividade.",        // dropAnchorStepMessage
-            u"Descreva o motivo desta alteração ou remarcação...",  // changeReasonHint
-            u"Diga por que a data está mudando",                    // rescheduleReasonRequired
-            u"A tarefa foi criada, mas não consegui agendar a visita de retorno. Adicione a data "
-            u"manualmente.",                                                      // returnVisitFailed
-            u"Nenhuma atividade agendada",                                        // noActivitiesScheduled
-            u"Próximas",                                                          // upcoming
-            u"Anteriores",                                                        // past
-            u"Atrasadas",                                                         // overdue
-            u"e mais {1}...",                                                     // andMoreItems
-            u"Mostrar menos",                                                     // showLess
-            u"Obra inteira",                                                      // wholeProject
-            u"Adicionar fase",                                                    // addPhase
-            u"Dividir em fases",                                                  // splitIntoPhases
-            u"Cozinha",                                                           // projectTypeKitchen
-            u"Banheiro",                                                          // projectTypeBathroom
-            u"Gabinete de banheiro",                                              // projectTypeVanity
-            u"Lareira",                                                           // projectTypeFireplace
-            u"Bar",                                                               // projectTypeBar
-            u"Lavanderia",                                                        // projectTypeLaundry
-            u"Cozinha Externa",                                                   // projectTypeOutdoorKitchen
-            u"Ilha",                                                              // projectTypeIsland
-            u"Recepção",                                                          // projectTypeReception
-            u"Escritório",                                                        // projectTypeOffice
-            u"Box",                                                               // projectTypeShower
-            u"Revestimento de Banheira",                                          // projectTypeTubSurround
-            u"Frontão",                                                           // projectTypeBacksplash
-            u"Piso",                                                              // projectTypeFloor
-            u"Parede",                                                            // projectTypeWall
-            u"Escada",                                                            // projectTypeStaircase
-            u"Peitoril",                                                          // projectTypeWindowSill
-            u"Bom dia! 👋",                                                        // checkInGreetingMorning
-            u"Boa tarde! 👋",                                                      // checkInGreetingAfternoon
-            u"Boa noite! 👋",                                                      // checkInGreetingEvening
-            u"Hora de registrar a entrada!",                                      // checkInReminderNotifTitle
-            u"Você ainda não registrou a entrada hoje. Deseja registrar agora?",  // checkInReminderMessage
-            u"Registrar Entrada Agora",                                           // checkInNow
-            u"Vou me atrasar",                                                    // goingToBeLate
-            u"Não vou trabalhar hoje",                                            // notWorkingToday
-            u"Adiar",                                                             // snooze
-            u"Entrada registrada com sucesso!",                                   // clockedInSuccess
-            u"Quanto tempo você vai se atrasar?",                                 // howManyMinutesLate
-            u"{1} min",                                                           // minutesLateOption
-            u"Adiar por...",                                                      // snoozeFor
-            u"10 minutos",                                                        // snooze10Min
-            u"15 minutos",                                                        // snooze15Min
-            u"30 minutos",                                                        // snooze30Min
-            u"Expediente encerrado!",                                             // forgotClockOutTitle
-            u"Seu expediente terminou. Não esqueça de registrar a saída.",        // forgotClockOutMessage
-            u"Registrar Saída",                                                   // clockOut
-            u"O intervalo acabou!",                                               // forgotBreakEndTitle
-            u"Seu intervalo acabou. Não esqueça de registrar a volta.",           // forgotBreakEndMessage
-            u"Encerrar Pausa",                                                    // endBreakNow
-            u"Hora do intervalo!",                                                // forgotBreakStartTitle
-            u"Seu intervalo já deveria ter começado. Deseja iniciá-lo agora?",    // forgotBreakStartMessage
-            u"Iniciar Pausa",                                                     // startBreakNow
-            u"Pular hoje",                                                        // skipBreakToday
-            u"Dispensar por hoje",                                                // dismissForToday
-            u"Fim do expediente! Não esqueça de registrar a saída",               // timeToClockOut
-            u"Seu expediente termina em {1} minutos",                             // dayEndsInMinutes
-            u"Hora do intervalo! Não esqueça de iniciar seu break",               // breakTimeReminder
-            u"Horário do intervalo em {1} minutos",                               // breakStartsInMinutes
-            u"Seu intervalo acabou! Hora de voltar ao trabalho",                  // breakTimeIsOver
-            u"Seu intervalo termina em {1} minutos",                              // breakEndsInMinutes
-            u"Encerrar Intervalo",                                                // endBreak
-            u"Ver Ponto",                                                         // viewTimeClock
-            u"Registrar Entrada",                                                 // clockIn
-            u"Sem Entrada Registrada",                                            // notClockedIn
-            u"A entrada não foi registrada. É obrigatória uma foto — tire-a e aguarde até a tela mostrar "
-            u"Entrada Registrada.",  // photoRequiredForClockIn
-            u"Entrada não registrada. É obrigatório informar um motivo quando a ação está fora do seu "
-            u"horário previsto.",     // clockActionCancelledNoReason
-            u"Ação fora do horário",  // offScheduleReasonTitle
-            u"Você está fazendo \"{1}\" fora do horário previsto ({2}). Por favor, informe o motivo:",  // offScheduleReasonMessage
-            u"Selecione um motivo ou escreva abaixo:",                     // predefinedReasonsLabel
-            u"Liberado mais cedo",                                         // reasonReleasedEarly
-            u"Reunião antecipada",                                         // reasonMeetingMoved
-            u"Tarefa concluída antes",                                     // reasonTaskCompletedEarly
-            u"Cheguei mais cedo",                                          // reasonArrivedEarly
-            u"Problema técnico",                                           // reasonTechnicalIssue
-            u"Emergência",                                                 // reasonEmergency
-            u"Reunião com cliente",                                        // reasonClientMeeting
-            u"Esqueci de registrar entrada/saída",                         // reasonForgotToClock
-            u"Trânsito",                                                   // reasonTraffic
-            u"Ex.: Reunião com cliente, trânsito, emergência...",          // reasonHint
-            u"O motivo é obrigatório",                                     // reasonRequired
-            u"Cheguei no horário, só esqueci de registrar entrada/saída",  // requestReviewCheckbox
-            u"Ex.: Estava atendendo um cliente na porta, esqueci de registrar a entrada...",  // requestReviewHint
-            u"Solicitação de revisão enviada ao administrador",  // reviewRequestedSuccess
-            u"Hora extra",                                       // overtime
-            u"Revisar registro",                                 // reviewEntry
-            u"Motivo da revisão",                                // reviewReason
-            u"Observações do administrador (opcional)",          // adminNotes
-            u"Horário correto (opcional)",                       // correctTime
-            u"Revisão aprovada",                                 // reviewApproved
-            u"Revisão rejeitada",                                // reviewRejected
+constexpr Literal kPortuguese[] = {
+    {u"Visita Técnica", 14},             // activityTypeTemplate
+    {u"Dia de Equipe", 13},              // activityTypeFabrication
+    {u"Reunião de Pré-obra", 19},        // activityTypeLayout
+    {u"Instalação", 10},                 // installation
+    {u"Fatura", 6},                      // invoice
+    {u"Chamado de Serviço", 18},         // activityTypeRepair
+    {u"Entrega", 7},                     // activityTypeDelivery
+    {u"Compromisso", 11},                // activityTypeAppointment
+    {u"Medição", 7},                     // measurement
+    {u"Inspeção", 8},                    // activityTypeInspection
+    {u"Demolição", 9},                   // activityTypeRemoval
+    {u"Retirada de Material", 20},       // activityTypePickup
+    {u"Orçamento", 9},                   // activityTypeEstimate
+    {u"Personalizado", 13},              // customPayment
+    {u"Quais etapas criar", 18},         // chooseTemplateSteps
+    {u"Remover a primeira etapa?", 25},  // dropAnchorStepTitle
+    {u"As datas das outras etapas são contadas a partir de {1}. Tirando ela, o resto é criado do mesmo jeito "
+     u"e o job fica sem essa atividade.",
+     134},                                                        // dropAnchorStepMessage
+    {u"Descreva o motivo desta alteração ou remarcação...", 50},  // changeReasonHint
+    {u"Diga por que a data está mudando", 32},                    // rescheduleReasonRequired
+    {u"A tarefa foi criada, mas não consegui agendar a visita de retorno. Adicione a data manualmente.",
+     95},                                                                       // returnVisitFailed
+    {u"Nenhuma atividade agendada", 26},                                        // noActivitiesScheduled
+    {u"Próximas", 8},                                                           // upcoming
+    {u"Anteriores", 10},                                                        // past
+    {u"Atrasadas", 9},                                                          // overdue
+    {u"e mais {1}...", 13},                                                     // andMoreItems
+    {u"Mostrar menos", 13},                                                     // showLess
+    {u"Obra inteira", 12},                                                      // wholeProject
+    {u"Adicionar fase", 14},                                                    // addPhase
+    {u"Dividir em fases", 16},                                                  // splitIntoPhases
+    {u"Cozinha", 7},                                                            // projectTypeKitchen
+    {u"Banheiro", 8},                                                           // projectTypeBathroom
+    {u"Gabinete de banheiro", 20},                                              // projectTypeVanity
+    {u"Lareira", 7},                                                            // projectTypeFireplace
+    {u"Bar", 3},                                                                // projectTypeBar
+    {u"Lavanderia", 10},                                                        // projectTypeLaundry
+    {u"Cozinha Externa", 15},                                                   // projectTypeOutdoorKitchen
+    {u"Ilha", 4},                                                               // projectTypeIsland
+    {u"Recepção", 8},                                                           // projectTypeReception
+    {u"Escritório", 10},                                                        // projectTypeOffice
+    {u"Box", 3},                                                                // projectTypeShower
+    {u"Revestimento de Banheira", 24},                                          // projectTypeTubSurround
+    {u"Frontão", 7},                                                            // projectTypeBacksplash
+    {u"Piso", 4},                                                               // projectTypeFloor
+    {u"Parede", 6},                                                             // projectTypeWall
+    {u"Escada", 6},                                                             // projectTypeStaircase
+    {u"Peitoril", 8},                                                           // projectTypeWindowSill
+    {u"Bom dia! 👋", 11},                                                        // checkInGreetingMorning
+    {u"Boa tarde! 👋", 13},                                                      // checkInGreetingAfternoon
+    {u"Boa noite! 👋", 13},                                                      // checkInGreetingEvening
+    {u"Hora de registrar a entrada!", 28},                                      // checkInReminderNotifTitle
+    {u"Você ainda não registrou a entrada hoje. Deseja registrar agora?", 64},  // checkInReminderMessage
+    {u"Registrar Entrada Agora", 23},                                           // checkInNow
+    {u"Vou me atrasar", 14},                                                    // goingToBeLate
+    {u"Não vou trabalhar hoje", 22},                                            // notWorkingToday
+    {u"Adiar", 5},                                                              // snooze
+    {u"Entrada registrada com sucesso!", 31},                                   // clockedInSuccess
+    {u"Quanto tempo você vai se atrasar?", 33},                                 // howManyMinutesLate
+    {u"{1} min", 7},                                                            // minutesLateOption
+    {u"Adiar por...", 12},                                                      // snoozeFor
+    {u"10 minutos", 10},                                                        // snooze10Min
+    {u"15 minutos", 10},                                                        // snooze15Min
+    {u"30 minutos", 10},                                                        // snooze30Min
+    {u"Expediente encerrado!", 21},                                             // forgotClockOutTitle
+    {u"Seu expediente terminou. Não esqueça de registrar a saída.", 58},        // forgotClockOutMessage
+    {u"Registrar Saída", 15},                                                   // clockOut
+    {u"O intervalo acabou!", 19},                                               // forgotBreakEndTitle
+    {u"Seu intervalo acabou. Não esqueça de registrar a volta.", 55},           // forgotBreakEndMessage
+    {u"Encerrar Pausa", 14},                                                    // endBreakNow
+    {u"Hora do intervalo!", 18},                                                // forgotBreakStartTitle
+    {u"Seu intervalo já deveria ter começado. Deseja iniciá-lo agora?", 62},    // forgotBreakStartMessage
+    {u"Iniciar Pausa", 13},                                                     // startBreakNow
+    {u"Pular hoje", 10},                                                        // skipBreakToday
+    {u"Dispensar por hoje", 18},                                                // dismissForToday
+    {u"Fim do expediente! Não esqueça de registrar a saída", 51},               // timeToClockOut
+    {u"Seu expediente termina em {1} minutos", 37},                             // dayEndsInMinutes
+    {u"Hora do intervalo! Não esqueça de iniciar seu break", 51},               // breakTimeReminder
+    {u"Horário do intervalo em {1} minutos", 35},                               // breakStartsInMinutes
+    {u"Seu intervalo acabou! Hora de voltar ao trabalho", 48},                  // breakTimeIsOver
+    {u"Seu intervalo termina em {1} minutos", 36},                              // breakEndsInMinutes
+    {u"Encerrar Intervalo", 18},                                                // endBreak
+    {u"Ver Ponto", 9},                                                          // viewTimeClock
+    {u"Registrar Entrada", 17},                                                 // clockIn
+    {u"Sem Entrada Registrada", 22},                                            // notClockedIn
+    {u"A entrada não foi registrada. É obrigatória uma foto — tire-a e aguarde até a tela mostrar Entrada "
+     u"Registrada.",
+     110},  // photoRequiredForClockIn
+    {u"Entrada não registrada. É obrigatório informar um motivo quando a ação está fora do seu horário "
+     u"previsto.",
+     105},                          // clockActionCancelledNoReason
+    {u"Ação fora do horário", 20},  // offScheduleReasonTitle
+    {u"Você está fazendo \"{1}\" fora do horário previsto ({2}). Por favor, informe o motivo:",
+     84},                                                                // offScheduleReasonMessage
+    {u"Selecione um motivo ou escreva abaixo:", 38},                     // predefinedReasonsLabel
+    {u"Liberado mais cedo", 18},                                         // reasonReleasedEarly
+    {u"Reunião antecipada", 18},                                         // reasonMeetingMoved
+    {u"Tarefa concluída antes", 22},                                     // reasonTaskCompletedEarly
+    {u"Cheguei mais cedo", 17},                                          // reasonArrivedEarly
+    {u"Problema técnico", 16},                                           // reasonTechnicalIssue
+    {u"Emergência", 10},                                                 // reasonEmergency
+    {u"Reunião com cliente", 19},                                        // reasonClientMeeting
+    {u"Esqueci de registrar entrada/saída", 34},                         // reasonForgotToClock
+    {u"Trânsito", 8},                                                    // reasonTraffic
+    {u"Ex.: Reunião com cliente, trânsito, emergência...", 49},          // reasonHint
+    {u"O motivo é obrigatório", 22},                                     // reasonRequired
+    {u"Cheguei no horário, só esqueci de registrar entrada/saída", 57},  // requestReviewCheckbox
+    {u"Ex.: Estava atendendo um cliente na porta, esqueci de registrar a entrada...",
+     76},                                                      // requestReviewHint
+    {u"Solicitação de revisão enviada ao administrador", 47},  // reviewRequestedSuccess
+    {u"Hora extra", 10},                                       // overtime
+    {u"Revisar registro", 16},                                 // reviewEntry
+    {u"Motivo da revisão", 17},                                // reviewReason
+    {u"Observações do administrador (opcional)", 39},          // adminNotes
+    {u"Horário correto (opcional)", 26},                       // correctTime
+    {u"Revisão aprovada", 16},                                 // reviewApproved
+    {u"Revisão rejeitada", 17},                                // reviewRejected
 };
 
-constexpr QStringView
-    kSpanish
-        [] =
-            {
-                u"Visita Técnica",              // activityTypeTemplate
-                u"Día de Cuadrilla",            // activityTypeFabrication
-                u"Reunión de Preconstrucción",  // activityTypeLayout
-                u"Instalación",                 // installation
-                u"Factura",                     // invoice
-                u"Llamada de Servicio",         // activityTypeRepair
-                u"Entrega",                     // activityTypeDelivery
-                u"Cita",                        // activityTypeAppointment
-                u"Medición",                    // measurement
-                u"Inspección",                  // activityTypeInspection
-                u"Demolición",                  // activityTypeRemoval
-                u"Recogida de Material",        // activityTypePickup
-                u"Presupuesto",                 // activityTypeEstimate
-                u"Personalizado",               // customPayment
-                u"Qué etapas crear",            // chooseTemplateSteps
-                u"¿Quitar la primera etapa?",   // dropAnchorStepTitle
-                u"Las fechas de las demás etapas se cuentan desde {1}. Si la quita, el resto se crea igual y "
-                u"el trabajo queda sin esa actividad.",                    // dropAnchorStepMessage
-                u"Describe el motivo de este cambio o reprogramación...",  // changeReasonHint
-                u"Indica por qué cambia la fecha",                         // rescheduleReasonRequired
-                u"La tarea se creó, pero no pude programar la visita de regreso. Agrega la fecha "
-                u"manualmente.",                    // returnVisitFailed
-                u"No hay actividades programadas",  // noActivitiesScheduled
-                u"Próximas",                        // upcoming
-                u"Anteriores",                      // past
-                u"Atrasadas",                       // overdue
-                u"y {1} más...",                    // andMoreItems
-                u"Mostrar menos",                   // showLess
-                u"Obra completa",                   // wholeProject
-                u"Agregar fase",                    // addPhase
-                u"Dividir en fases",                // splitIntoPhases
-                u"Cocina",                          // projectTypeKitchen
-                u"Baño",                            // projectTypeBathroom
-                u"Tocador",                         // projectTypeVanity
-                u"Chimenea",                        // projectTypeFireplace
-                u"Bar",                             // projectTypeBar
-                u"Lavandería",                      // projectTypeLaundry
-                u"Cocina Exterior",                 // projectTypeOutdoorKitchen
-                u"Isla",                            // projectTypeIsland
-                u"Recepción",                       // projectTypeReception
-                u"Oficina",                         // projectTypeOffice
-                u"Ducha",                           // projectTypeShower
-                u"Revestimiento de Bañera",         // projectTypeTubSurround
-                u"Salpicadero",                     // projectTypeBacksplash
-                u"Piso",                            // projectTypeFloor
-                u"Pared",                           // projectTypeWall
-                u"Escalera",                        // projectTypeStaircase
-                u"Alféizar",                        // projectTypeWindowSill
-                u"¡Buenos días! 👋",                 // checkInGreetingMorning
-                u"¡Buenas tardes! 👋",               // checkInGreetingAfternoon
-                u"¡Buenas noches! 👋",               // checkInGreetingEvening
-                u"¡Hora de registrar la entrada!",  // checkInReminderNotifTitle
-                u"Aún no has registrado la entrada hoy. ¿Quieres registrarla ahora?",  // checkInReminderMessage
-                u"Registrar Entrada Ahora",                                            // checkInNow
-                u"Voy a llegar tarde",                                                 // goingToBeLate
-                u"Hoy no trabajo",                                                     // notWorkingToday
-                u"Posponer",                                                           // snooze
-                u"¡Entrada registrada con éxito!",                                     // clockedInSuccess
-                u"¿Cuánto tiempo te vas a retrasar?",                                  // howManyMinutesLate
-                u"{1} min",                                                            // minutesLateOption
-                u"Posponer por...",                                                    // snoozeFor
-                u"10 minutos",                                                         // snooze10Min
-                u"15 minutos",                                                         // snooze15Min
-                u"30 minutos",                                                         // snooze30Min
-                u"¡Jornada terminada!",                                                // forgotClockOutTitle
-                u"Tu jornada ha terminado. No olvides registrar la salida.",  // forgotClockOutMessage
-                u"Registrar Salida",                                          // clockOut
-                u"¡Terminó el descanso!",                                     // forgotBreakEndTitle
-                u"Tu descanso terminó. No olvides registrar el regreso.",     // forgotBreakEndMessage
-                u"Terminar Pausa",                                            // endBreakNow
-                u"¡Hora del descanso!",                                       // forgotBreakStartTitle
-                u"Tu descanso ya debería haber comenzado. ¿Quieres iniciarlo ahora?",  // forgotBreakStartMessage
-                u"Iniciar Pausa",                                                      // startBreakNow
-                u"Omitir hoy",                                                         // skipBreakToday
-                u"Descartar por hoy",                                                  // dismissForToday
-                u"¡Fin de la jornada! No olvides registrar la salida",                 // timeToClockOut
-                u"Su jornada termina en {1} minutos",                                  // dayEndsInMinutes
-                u"¡Hora del descanso! No olvide iniciar su pausa",                     // breakTimeReminder
-                u"Hora del descanso en {1} minutos",                                   // breakStartsInMinutes
-                u"¡Tu descanso terminó! Hora de volver al trabajo",                    // breakTimeIsOver
-                u"Su descanso termina en {1} minutos",                                 // breakEndsInMinutes
-                u"Terminar Descanso",                                                  // endBreak
-                u"Ver Control Horario",                                                // viewTimeClock
-                u"Registrar Entrada",                                                  // clockIn
-                u"Sin Entrada Registrada",                                             // notClockedIn
-                u"La entrada no se registró. Se requiere una foto: tómala y espera hasta que la pantalla "
-                u"indique Entrada Registrada.",  // photoRequiredForClockIn
-                u"Entrada no registrada. Se requiere un motivo cuando la acción está fuera de tu horario "
-                u"previsto.",                // clockActionCancelledNoReason
-                u"Acción fuera de horario",  // offScheduleReasonTitle
-                u"Está realizando \"{1}\" fuera del horario previsto ({2}). Por favor, informe el motivo:",  // offScheduleReasonMessage
-                u"Selecciona un motivo o escribe abajo:",                  // predefinedReasonsLabel
-                u"Salida anticipada autorizada",                           // reasonReleasedEarly
-                u"Reunión adelantada",                                     // reasonMeetingMoved
-                u"Tarea terminada antes",                                  // reasonTaskCompletedEarly
-                u"Llegué temprano",                                        // reasonArrivedEarly
-                u"Problema técnico",                                       // reasonTechnicalIssue
-                u"Emergencia",                                             // reasonEmergency
-                u"Reunión con cliente",                                    // reasonClientMeeting
-                u"Olvidé registrar entrada/salida",                        // reasonForgotToClock
-                u"Tráfico",                                                // reasonTraffic
-                u"Ej.: Reunión con cliente, tráfico, emergencia...",       // reasonHint
-                u"El motivo es obligatorio",                               // reasonRequired
-                u"Llegué a tiempo, solo olvidé registrar entrada/salida",  // requestReviewCheckbox
-                u"Ej.: Estaba con un cliente en la puerta, olvidé registrar la entrada...",  // requestReviewHint
-                u"Solicitud de revisión enviada al administrador",  // reviewRequestedSuccess
-                u"Horas extra",                                     // overtime
-                u"Revisar registro",                                // reviewEntry
-                u"Motivo de la revisión",                           // reviewReason
-                u"Notas del administrador (opcional)",              // adminNotes
-                u"Hora correcta (opcional)",                        // correctTime
-                u"Revisión aprobada",                               // reviewApproved
-                u"Revisión rechazada",                              // reviewRejected
+constexpr Literal kSpanish[] = {
+    {u"Visita Técnica", 14},              // activityTypeTemplate
+    {u"Día de Cuadrilla", 16},            // activityTypeFabrication
+    {u"Reunión de Preconstrucción", 26},  // activityTypeLayout
+    {u"Instalación", 11},                 // installation
+    {u"Factura", 7},                      // invoice
+    {u"Llamada de Servicio", 19},         // activityTypeRepair
+    {u"Entrega", 7},                      // activityTypeDelivery
+    {u"Cita", 4},                         // activityTypeAppointment
+    {u"Medición", 8},                     // measurement
+    {u"Inspección", 10},                  // activityTypeInspection
+    {u"Demolición", 10},                  // activityTypeRemoval
+    {u"Recogida de Material", 20},        // activityTypePickup
+    {u"Presupuesto", 11},                 // activityTypeEstimate
+    {u"Personalizado", 13},               // customPayment
+    {u"Qué etapas crear", 16},            // chooseTemplateSteps
+    {u"¿Quitar la primera etapa?", 25},   // dropAnchorStepTitle
+    {u"Las fechas de las demás etapas se cuentan desde {1}. Si la quita, el resto se crea igual y el trabajo "
+     u"queda sin esa actividad.",
+     126},                                                           // dropAnchorStepMessage
+    {u"Describe el motivo de este cambio o reprogramación...", 53},  // changeReasonHint
+    {u"Indica por qué cambia la fecha", 30},                         // rescheduleReasonRequired
+    {u"La tarea se creó, pero no pude programar la visita de regreso. Agrega la fecha manualmente.",
+     91},                                                                        // returnVisitFailed
+    {u"No hay actividades programadas", 30},                                     // noActivitiesScheduled
+    {u"Próximas", 8},                                                            // upcoming
+    {u"Anteriores", 10},                                                         // past
+    {u"Atrasadas", 9},                                                           // overdue
+    {u"y {1} más...", 12},                                                       // andMoreItems
+    {u"Mostrar menos", 13},                                                      // showLess
+    {u"Obra completa", 13},                                                      // wholeProject
+    {u"Agregar fase", 12},                                                       // addPhase
+    {u"Dividir en fases", 16},                                                   // splitIntoPhases
+    {u"Cocina", 6},                                                              // projectTypeKitchen
+    {u"Baño", 4},                                                                // projectTypeBathroom
+    {u"Tocador", 7},                                                             // projectTypeVanity
+    {u"Chimenea", 8},                                                            // projectTypeFireplace
+    {u"Bar", 3},                                                                 // projectTypeBar
+    {u"Lavandería", 10},                                                         // projectTypeLaundry
+    {u"Cocina Exterior", 15},                                                    // projectTypeOutdoorKitchen
+    {u"Isla", 4},                                                                // projectTypeIsland
+    {u"Recepción", 9},                                                           // projectTypeReception
+    {u"Oficina", 7},                                                             // projectTypeOffice
+    {u"Ducha", 5},                                                               // projectTypeShower
+    {u"Revestimiento de Bañera", 23},                                            // projectTypeTubSurround
+    {u"Salpicadero", 11},                                                        // projectTypeBacksplash
+    {u"Piso", 4},                                                                // projectTypeFloor
+    {u"Pared", 5},                                                               // projectTypeWall
+    {u"Escalera", 8},                                                            // projectTypeStaircase
+    {u"Alféizar", 8},                                                            // projectTypeWindowSill
+    {u"¡Buenos días! 👋", 16},                                                    // checkInGreetingMorning
+    {u"¡Buenas tardes! 👋", 18},                                                  // checkInGreetingAfternoon
+    {u"¡Buenas noches! 👋", 18},                                                  // checkInGreetingEvening
+    {u"¡Hora de registrar la entrada!", 30},                                     // checkInReminderNotifTitle
+    {u"Aún no has registrado la entrada hoy. ¿Quieres registrarla ahora?", 65},  // checkInReminderMessage
+    {u"Registrar Entrada Ahora", 23},                                            // checkInNow
+    {u"Voy a llegar tarde", 18},                                                 // goingToBeLate
+    {u"Hoy no trabajo", 14},                                                     // notWorkingToday
+    {u"Posponer", 8},                                                            // snooze
+    {u"¡Entrada registrada con éxito!", 30},                                     // clockedInSuccess
+    {u"¿Cuánto tiempo te vas a retrasar?", 33},                                  // howManyMinutesLate
+    {u"{1} min", 7},                                                             // minutesLateOption
+    {u"Posponer por...", 15},                                                    // snoozeFor
+    {u"10 minutos", 10},                                                         // snooze10Min
+    {u"15 minutos", 10},                                                         // snooze15Min
+    {u"30 minutos", 10},                                                         // snooze30Min
+    {u"¡Jornada terminada!", 19},                                                // forgotClockOutTitle
+    {u"Tu jornada ha terminado. No olvides registrar la salida.", 56},           // forgotClockOutMessage
+    {u"Registrar Salida", 16},                                                   // clockOut
+    {u"¡Terminó el descanso!", 21},                                              // forgotBreakEndTitle
+    {u"Tu descanso terminó. No olvides registrar el regreso.", 53},              // forgotBreakEndMessage
+    {u"Terminar Pausa", 14},                                                     // endBreakNow
+    {u"¡Hora del descanso!", 19},                                                // forgotBreakStartTitle
+    {u"Tu descanso ya debería haber comenzado. ¿Quieres iniciarlo ahora?", 65},  // forgotBreakStartMessage
+    {u"Iniciar Pausa", 13},                                                      // startBreakNow
+    {u"Omitir hoy", 10},                                                         // skipBreakToday
+    {u"Descartar por hoy", 17},                                                  // dismissForToday
+    {u"¡Fin de la jornada! No olvides registrar la salida", 50},                 // timeToClockOut
+    {u"Su jornada termina en {1} minutos", 33},                                  // dayEndsInMinutes
+    {u"¡Hora del descanso! No olvide iniciar su pausa", 46},                     // breakTimeReminder
+    {u"Hora del descanso en {1} minutos", 32},                                   // breakStartsInMinutes
+    {u"¡Tu descanso terminó! Hora de volver al trabajo", 47},                    // breakTimeIsOver
+    {u"Su descanso termina en {1} minutos", 34},                                 // breakEndsInMinutes
+    {u"Terminar Descanso", 17},                                                  // endBreak
+    {u"Ver Control Horario", 19},                                                // viewTimeClock
+    {u"Registrar Entrada", 17},                                                  // clockIn
+    {u"Sin Entrada Registrada", 22},                                             // notClockedIn
+    {u"La entrada no se registró. Se requiere una foto: tómala y espera hasta que la pantalla indique "
+     u"Entrada Registrada.",
+     114},  // photoRequiredForClockIn
+    {u"Entrada no registrada. Se requiere un motivo cuando la acción está fuera de tu horario previsto.",
+     96},                              // clockActionCancelledNoReason
+    {u"Acción fuera de horario", 23},  // offScheduleReasonTitle
+    {u"Está realizando \"{1}\" fuera del horario previsto ({2}). Por favor, informe el motivo:",
+     85},                                                            // offScheduleReasonMessage
+    {u"Selecciona un motivo o escribe abajo:", 37},                  // predefinedReasonsLabel
+    {u"Salida anticipada autorizada", 28},                           // reasonReleasedEarly
+    {u"Reunión adelantada", 18},                                     // reasonMeetingMoved
+    {u"Tarea terminada antes", 21},                                  // reasonTaskCompletedEarly
+    {u"Llegué temprano", 15},                                        // reasonArrivedEarly
+    {u"Problema técnico", 16},                                       // reasonTechnicalIssue
+    {u"Emergencia", 10},                                             // reasonEmergency
+    {u"Reunión con cliente", 19},                                    // reasonClientMeeting
+    {u"Olvidé registrar entrada/salida", 31},                        // reasonForgotToClock
+    {u"Tráfico", 7},                                                 // reasonTraffic
+    {u"Ej.: Reunión con cliente, tráfico, emergencia...", 48},       // reasonHint
+    {u"El motivo es obligatorio", 24},                               // reasonRequired
+    {u"Llegué a tiempo, solo olvidé registrar entrada/salida", 53},  // requestReviewCheckbox
+    {u"Ej.: Estaba con un cliente en la puerta, olvidé registrar la entrada...", 71},  // requestReviewHint
+    {u"Solicitud de revisión enviada al administrador", 46},  // reviewRequestedSuccess
+    {u"Horas extra", 11},                                     // overtime
+    {u"Revisar registro", 16},                                // reviewEntry
+    {u"Motivo de la revisión", 21},                           // reviewReason
+    {u"Notas del administrador (opcional)", 34},              // adminNotes
+    {u"Hora correcta (opcional)", 24},                        // correctTime
+    {u"Revisión aprobada", 17},                               // reviewApproved
+    {u"Revisión rechazada", 18},                              // reviewRejected
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ActivitiesAndTimeClockTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::activityTypeTemplate() const {
-    return literalAt_(kTable, 0);
+QString ActivitiesAndTimeClockTexts::activityTypeTemplate() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::activityTypeFabrication() const {
-    return literalAt_(kTable, 1);
+QString ActivitiesAndTimeClockTexts::activityTypeFabrication() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::activityTypeLayout() const {
-    return literalAt_(kTable, 2);
+QString ActivitiesAndTimeClockTexts::activityTypeLayout() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::installation() const {
-    return literalAt_(kTable, 3);
+QString ActivitiesAndTimeClockTexts::installation() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::invoice() const {
-    return literalAt_(kTable, 4);
+QString ActivitiesAndTimeClockTexts::invoice() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::activityTypeRepair() const {
-    return literalAt_(kTable, 5);
+QString ActivitiesAndTimeClockTexts::activityTypeRepair() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::activityTypeDelivery() const {
-    return literalAt_(kTable, 6);
+QString ActivitiesAndTimeClockTexts::activityTypeDelivery() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::activityTypeAppointment() const {
-    return literalAt_(kTable, 7);
+QString ActivitiesAndTimeClockTexts::activityTypeAppointment() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::measurement() const {
-    return literalAt_(kTable, 8);
+QString ActivitiesAndTimeClockTexts::measurement() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::activityTypeInspection() const {
-    return literalAt_(kTable, 9);
+QString ActivitiesAndTimeClockTexts::activityTypeInspection() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::activityTypeRemoval() const {
-    return literalAt_(kTable, 10);
+QString ActivitiesAndTimeClockTexts::activityTypeRemoval() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::activityTypePickup() const {
-    return literalAt_(kTable, 11);
+QString ActivitiesAndTimeClockTexts::activityTypePickup() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::activityTypeEstimate() const {
-    return literalAt_(kTable, 12);
+QString ActivitiesAndTimeClockTexts::activityTypeEstimate() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::customPayment() const {
-    return literalAt_(kTable, 13);
+QString ActivitiesAndTimeClockTexts::customPayment() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::chooseTemplateSteps() const {
-    return literalAt_(kTable, 14);
+QString ActivitiesAndTimeClockTexts::chooseTemplateSteps() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::dropAnchorStepTitle() const {
-    return literalAt_(kTable, 15);
+QString ActivitiesAndTimeClockTexts::dropAnchorStepTitle() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::dropAnchorStepMessage(const QString& step) const {
-    return formatAt_(kTable, 16, {step});
+QString ActivitiesAndTimeClockTexts::dropAnchorStepMessage(const QString& step) const {
+    return formatFor(owner(*this), kTable, 16, {step});
 }
-QString AppLocalizations::changeReasonHint() const {
-    return literalAt_(kTable, 17);
+QString ActivitiesAndTimeClockTexts::changeReasonHint() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::rescheduleReasonRequired() const {
-    return literalAt_(kTable, 18);
+QString ActivitiesAndTimeClockTexts::rescheduleReasonRequired() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::returnVisitFailed() const {
-    return literalAt_(kTable, 19);
+QString ActivitiesAndTimeClockTexts::returnVisitFailed() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::noActivitiesScheduled() const {
-    return literalAt_(kTable, 20);
+QString ActivitiesAndTimeClockTexts::noActivitiesScheduled() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::upcoming() const {
-    return literalAt_(kTable, 21);
+QString ActivitiesAndTimeClockTexts::upcoming() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::past() const {
-    return literalAt_(kTable, 22);
+QString ActivitiesAndTimeClockTexts::past() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::overdue() const {
-    return literalAt_(kTable, 23);
+QString ActivitiesAndTimeClockTexts::overdue() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::andMoreItems(int count) const {
-    return formatAt_(kTable, 24, {QString::number(count)});
+QString ActivitiesAndTimeClockTexts::andMoreItems(int count) const {
+    return formatFor(owner(*this), kTable, 24, {QString::number(count)});
 }
-QString AppLocalizations::showLess() const {
-    return literalAt_(kTable, 25);
+QString ActivitiesAndTimeClockTexts::showLess() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::wholeProject() const {
-    return literalAt_(kTable, 26);
+QString ActivitiesAndTimeClockTexts::wholeProject() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::addPhase() const {
-    return literalAt_(kTable, 27);
+QString ActivitiesAndTimeClockTexts::addPhase() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::splitIntoPhases() const {
-    return literalAt_(kTable, 28);
+QString ActivitiesAndTimeClockTexts::splitIntoPhases() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::projectTypeKitchen() const {
-    return literalAt_(kTable, 29);
+QString ActivitiesAndTimeClockTexts::projectTypeKitchen() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::projectTypeBathroom() const {
-    return literalAt_(kTable, 30);
+QString ActivitiesAndTimeClockTexts::projectTypeBathroom() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::projectTypeVanity() const {
-    return literalAt_(kTable, 31);
+QString ActivitiesAndTimeClockTexts::projectTypeVanity() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::projectTypeFireplace() const {
-    return literalAt_(kTable, 32);
+QString ActivitiesAndTimeClockTexts::projectTypeFireplace() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::projectTypeBar() const {
-    return literalAt_(kTable, 33);
+QString ActivitiesAndTimeClockTexts::projectTypeBar() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::projectTypeLaundry() const {
-    return literalAt_(kTable, 34);
+QString ActivitiesAndTimeClockTexts::projectTypeLaundry() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::projectTypeOutdoorKitchen() const {
-    return literalAt_(kTable, 35);
+QString ActivitiesAndTimeClockTexts::projectTypeOutdoorKitchen() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::projectTypeIsland() const {
-    return literalAt_(kTable, 36);
+QString ActivitiesAndTimeClockTexts::projectTypeIsland() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::projectTypeReception() const {
-    return literalAt_(kTable, 37);
+QString ActivitiesAndTimeClockTexts::projectTypeReception() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::projectTypeOffice() const {
-    return literalAt_(kTable, 38);
+QString ActivitiesAndTimeClockTexts::projectTypeOffice() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::projectTypeShower() const {
-    return literalAt_(kTable, 39);
+QString ActivitiesAndTimeClockTexts::projectTypeShower() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::projectTypeTubSurround() const {
-    return literalAt_(kTable, 40);
+QString ActivitiesAndTimeClockTexts::projectTypeTubSurround() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::projectTypeBacksplash() const {
-    return literalAt_(kTable, 41);
+QString ActivitiesAndTimeClockTexts::projectTypeBacksplash() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::projectTypeFloor() const {
-    return literalAt_(kTable, 42);
+QString ActivitiesAndTimeClockTexts::projectTypeFloor() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::projectTypeWall() const {
-    return literalAt_(kTable, 43);
+QString ActivitiesAndTimeClockTexts::projectTypeWall() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::projectTypeStaircase() const {
-    return literalAt_(kTable, 44);
+QString ActivitiesAndTimeClockTexts::projectTypeStaircase() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::projectTypeWindowSill() const {
-    return literalAt_(kTable, 45);
+QString ActivitiesAndTimeClockTexts::projectTypeWindowSill() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::checkInGreetingMorning() const {
-    return literalAt_(kTable, 46);
+QString ActivitiesAndTimeClockTexts::checkInGreetingMorning() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::checkInGreetingAfternoon() const {
-    return literalAt_(kTable, 47);
+QString ActivitiesAndTimeClockTexts::checkInGreetingAfternoon() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::checkInGreetingEvening() const {
-    return literalAt_(kTable, 48);
+QString ActivitiesAndTimeClockTexts::checkInGreetingEvening() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::checkInReminderNotifTitle() const {
-    return literalAt_(kTable, 49);
+QString ActivitiesAndTimeClockTexts::checkInReminderNotifTitle() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::checkInReminderMessage() const {
-    return literalAt_(kTable, 50);
+QString ActivitiesAndTimeClockTexts::checkInReminderMessage() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::checkInNow() const {
-    return literalAt_(kTable, 51);
+QString ActivitiesAndTimeClockTexts::checkInNow() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::goingToBeLate() const {
-    return literalAt_(kTable, 52);
+QString ActivitiesAndTimeClockTexts::goingToBeLate() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::notWorkingToday() const {
-    return literalAt_(kTable, 53);
+QString ActivitiesAndTimeClockTexts::notWorkingToday() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::snooze() const {
-    return literalAt_(kTable, 54);
+QString ActivitiesAndTimeClockTexts::snooze() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::clockedInSuccess() const {
-    return literalAt_(kTable, 55);
+QString ActivitiesAndTimeClockTexts::clockedInSuccess() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::howManyMinutesLate() const {
-    return literalAt_(kTable, 56);
+QString ActivitiesAndTimeClockTexts::howManyMinutesLate() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::minutesLateOption(int minutes) const {
-    return formatAt_(kTable, 57, {QString::number(minutes)});
+QString ActivitiesAndTimeClockTexts::minutesLateOption(int minutes) const {
+    return formatFor(owner(*this), kTable, 57, {QString::number(minutes)});
 }
-QString AppLocalizations::snoozeFor() const {
-    return literalAt_(kTable, 58);
+QString ActivitiesAndTimeClockTexts::snoozeFor() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::snooze10Min() const {
-    return literalAt_(kTable, 59);
+QString ActivitiesAndTimeClockTexts::snooze10Min() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::snooze15Min() const {
-    return literalAt_(kTable, 60);
+QString ActivitiesAndTimeClockTexts::snooze15Min() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::snooze30Min() const {
-    return literalAt_(kTable, 61);
+QString ActivitiesAndTimeClockTexts::snooze30Min() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::forgotClockOutTitle() const {
-    return literalAt_(kTable, 62);
+QString ActivitiesAndTimeClockTexts::forgotClockOutTitle() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::forgotClockOutMessage() const {
-    return literalAt_(kTable, 63);
+QString ActivitiesAndTimeClockTexts::forgotClockOutMessage() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::clockOut() const {
-    return literalAt_(kTable, 64);
+QString ActivitiesAndTimeClockTexts::clockOut() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::forgotBreakEndTitle() const {
-    return literalAt_(kTable, 65);
+QString ActivitiesAndTimeClockTexts::forgotBreakEndTitle() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::forgotBreakEndMessage() const {
-    return literalAt_(kTable, 66);
+QString ActivitiesAndTimeClockTexts::forgotBreakEndMessage() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::endBreakNow() const {
-    return literalAt_(kTable, 67);
+QString ActivitiesAndTimeClockTexts::endBreakNow() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::forgotBreakStartTitle() const {
-    return literalAt_(kTable, 68);
+QString ActivitiesAndTimeClockTexts::forgotBreakStartTitle() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::forgotBreakStartMessage() const {
-    return literalAt_(kTable, 69);
+QString ActivitiesAndTimeClockTexts::forgotBreakStartMessage() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::startBreakNow() const {
-    return literalAt_(kTable, 70);
+QString ActivitiesAndTimeClockTexts::startBreakNow() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::skipBreakToday() const {
-    return literalAt_(kTable, 71);
+QString ActivitiesAndTimeClockTexts::skipBreakToday() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::dismissForToday() const {
-    return literalAt_(kTable, 72);
+QString ActivitiesAndTimeClockTexts::dismissForToday() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::timeToClockOut() const {
-    return literalAt_(kTable, 73);
+QString ActivitiesAndTimeClockTexts::timeToClockOut() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::dayEndsInMinutes(int minutes) const {
-    return formatAt_(kTable, 74, {QString::number(minutes)});
+QString ActivitiesAndTimeClockTexts::dayEndsInMinutes(int minutes) const {
+    return formatFor(owner(*this), kTable, 74, {QString::number(minutes)});
 }
-QString AppLocalizations::breakTimeReminder() const {
-    return literalAt_(kTable, 75);
+QString ActivitiesAndTimeClockTexts::breakTimeReminder() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::breakStartsInMinutes(int minutes) const {
-    return formatAt_(kTable, 76, {QString::number(minutes)});
+QString ActivitiesAndTimeClockTexts::breakStartsInMinutes(int minutes) const {
+    return formatFor(owner(*this), kTable, 76, {QString::number(minutes)});
 }
-QString AppLocalizations::breakTimeIsOver() const {
-    return literalAt_(kTable, 77);
+QString ActivitiesAndTimeClockTexts::breakTimeIsOver() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::breakEndsInMinutes(int minutes) const {
-    return formatAt_(kTable, 78, {QString::number(minutes)});
+QString ActivitiesAndTimeClockTexts::breakEndsInMinutes(int minutes) const {
+    return formatFor(owner(*this), kTable, 78, {QString::number(minutes)});
 }
-QString AppLocalizations::endBreak() const {
-    return literalAt_(kTable, 79);
+QString ActivitiesAndTimeClockTexts::endBreak() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::viewTimeClock() const {
-    return literalAt_(kTable, 80);
+QString ActivitiesAndTimeClockTexts::viewTimeClock() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::clockIn() const {
-    return literalAt_(kTable, 81);
+QString ActivitiesAndTimeClockTexts::clockIn() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::notClockedIn() const {
-    return literalAt_(kTable, 82);
+QString ActivitiesAndTimeClockTexts::notClockedIn() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::photoRequiredForClockIn() const {
-    return literalAt_(kTable, 83);
+QString ActivitiesAndTimeClockTexts::photoRequiredForClockIn() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::clockActionCancelledNoReason() const {
-    return literalAt_(kTable, 84);
+QString ActivitiesAndTimeClockTexts::clockActionCancelledNoReason() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::offScheduleReasonTitle() const {
-    return literalAt_(kTable, 85);
+QString ActivitiesAndTimeClockTexts::offScheduleReasonTitle() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::offScheduleReasonMessage(const QString& action, const QString& time) const {
-    return formatAt_(kTable, 86, {action, time});
+QString ActivitiesAndTimeClockTexts::offScheduleReasonMessage(const QString& action,
+                                                              const QString& time) const {
+    return formatFor(owner(*this), kTable, 86, {action, time});
 }
-QString AppLocalizations::predefinedReasonsLabel() const {
-    return literalAt_(kTable, 87);
+QString ActivitiesAndTimeClockTexts::predefinedReasonsLabel() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::reasonReleasedEarly() const {
-    return literalAt_(kTable, 88);
+QString ActivitiesAndTimeClockTexts::reasonReleasedEarly() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::reasonMeetingMoved() const {
-    return literalAt_(kTable, 89);
+QString ActivitiesAndTimeClockTexts::reasonMeetingMoved() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::reasonTaskCompletedEarly() const {
-    return literalAt_(kTable, 90);
+QString ActivitiesAndTimeClockTexts::reasonTaskCompletedEarly() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::reasonArrivedEarly() const {
-    return literalAt_(kTable, 91);
+QString ActivitiesAndTimeClockTexts::reasonArrivedEarly() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::reasonTechnicalIssue() const {
-    return literalAt_(kTable, 92);
+QString ActivitiesAndTimeClockTexts::reasonTechnicalIssue() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::reasonEmergency() const {
-    return literalAt_(kTable, 93);
+QString ActivitiesAndTimeClockTexts::reasonEmergency() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::reasonClientMeeting() const {
-    return literalAt_(kTable, 94);
+QString ActivitiesAndTimeClockTexts::reasonClientMeeting() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::reasonForgotToClock() const {
-    return literalAt_(kTable, 95);
+QString ActivitiesAndTimeClockTexts::reasonForgotToClock() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::reasonTraffic() const {
-    return literalAt_(kTable, 96);
+QString ActivitiesAndTimeClockTexts::reasonTraffic() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::reasonHint() const {
-    return literalAt_(kTable, 97);
+QString ActivitiesAndTimeClockTexts::reasonHint() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::reasonRequired() const {
-    return literalAt_(kTable, 98);
+QString ActivitiesAndTimeClockTexts::reasonRequired() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::requestReviewCheckbox() const {
-    return literalAt_(kTable, 99);
+QString ActivitiesAndTimeClockTexts::requestReviewCheckbox() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::requestReviewHint() const {
-    return literalAt_(kTable, 100);
+QString ActivitiesAndTimeClockTexts::requestReviewHint() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::reviewRequestedSuccess() const {
-    return literalAt_(kTable, 101);
+QString ActivitiesAndTimeClockTexts::reviewRequestedSuccess() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::overtime() const {
-    return literalAt_(kTable, 102);
+QString ActivitiesAndTimeClockTexts::overtime() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::reviewEntry() const {
-    return literalAt_(kTable, 103);
+QString ActivitiesAndTimeClockTexts::reviewEntry() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::reviewReason() const {
-    return literalAt_(kTable, 104);
+QString ActivitiesAndTimeClockTexts::reviewReason() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::adminNotes() const {
-    return literalAt_(kTable, 105);
+QString ActivitiesAndTimeClockTexts::adminNotes() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::correctTime() const {
-    return literalAt_(kTable, 106);
+QString ActivitiesAndTimeClockTexts::correctTime() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::reviewApproved() const {
-    return literalAt_(kTable, 107);
+QString ActivitiesAndTimeClockTexts::reviewApproved() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::reviewRejected() const {
-    return literalAt_(kTable, 108);
+QString ActivitiesAndTimeClockTexts::reviewRejected() const {
+    return literalFor(owner(*this), kTable, 108);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,539 +4,543 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish
-        [] =
-            {
-                u"Open",                                                         // openTickets
-                u"Closed",                                                       // closedTickets
-                u"AI Assistant",                                                 // moduleAiAssistant
-                u"Time Clock",                                                   // moduleTimeClock
-                u"Settings",                                                     // moduleSettings
-                u"Scheduling",                                                   // moduleScheduling
-                u"Drawing Tool",                                                 // drawingTool
-                u"Support team",                                                 // liveChatTitle
-                u"Waiting for an agent…",                                        // liveChatStatusWaiting
-                u"{1} is helping you",                                           // liveChatStatusWithAgent
-                u"Chat ended",                                                   // liveChatStatusClosed
-                u"Talk to a real person",                                        // liveChatEmptyTitle
-                u"Start a chat with our support team. We'll reply right here.",  // liveChatEmptyMessage
-                u"Talk to a human",                                              // talkToHuman
-                u"Start a new chat",                                             // liveChatStartNew
-                u"Hi! I'm your Concierge",                                       // supportChatGreetingTitle
-                u"I can navigate the app, look up your data, create clients, and help with Hollowmere. Just "
-                u"ask.",                                               // supportChatGreeting
-                u"Couldn't load the conversation",                     // supportChatLoadError
-                u"Confirm this action",                                // supportChatActionConfirmTitle
-                u"Action expired — ask again if you still need it",    // supportChatActionExpired
-                u"Action cancelled",                                   // supportChatActionCancelled
-                u"Action completed",                                   // supportChatActionDone
-                u"Take me there",                                      // supportChatTakeMeThere
-                u"Ticket created",                                     // supportChatTicketCreated
-                u"Attach image",                                       // supportChatAttachImage
-                u"Close chat",                                         // liveVisitorsActionClose
-                u"Reopen chat",                                        // liveVisitorsActionReopen
-                u"Ban visitor",                                        // liveVisitorsActionBan
-                u"Unban visitor",                                      // liveVisitorsActionUnban
-                u"Block {1} from starting new chats on your widget.",  // liveVisitorsBanDialogBody
-                u"Visitor banned",                                     // liveVisitorsVisitorBanned
-                u"Visitor unbanned",                                   // liveVisitorsVisitorUnbanned
-                u"Chat closed",                                        // chatClosed
-                u"Chat reopened",                                      // chatReopened
-                u"Created automatically",                              // activityCreatedAutomatically
-                u"Created automatically on {1}",                       // activityCreatedAutomaticallyAt
-                u"Created by the job's workflow automation",           // activityCreatedByWorkflow
-                u"triggered by {1}",                                   // activityWorkflowTriggeredBy
-                u"Automatically rescheduled {1} times",                // activityAutoBumped
-                u"Total Area",                                         // totalArea
-                u"PO #",                                               // poNumberShort
-                u"Sink supplied by client — confirm the customer brings it",  // suppliedByClientActivityReminder
-                u"Related Checklist",                                         // relatedChecklist
-                u"Started",                                                   // startedLabel
-                u"Areas",                                                     // areas
-                u"Type your notes here...",                                   // notesHint
-                u"{1} minutes",                                               // minutes
-                u"Contacts",                                                  // contacts
-                u"Open in maps",                                              // openInMaps
-                u"Open in Waze",                                              // openInWaze
-                u"Open in Google Maps",                                       // openInGoogleMaps
-                u"Route Map",                                                 // routeMap
-                u"Travel from company",                                       // travelFromCompany
-                u"Travel from your location",                                 // travelFromYourLocation
-                u"Loading map...",                                            // loadingMap
-                u"Travel started!",                                           // travelStarted
-                u"Error starting travel",                                     // errorStartingTravel
-                u"Check-in successful!",                                      // checkInSuccess
-                u"Error checking in",                                         // errorCheckIn
-                u"Check-out successful!",                                     // checkOutSuccess
-                u"Error checking out",                                        // errorCheckOut
-                u"Add photos",                                                // addPhotos
-                u"Would you like to add photos now?",                         // addPhotosNowQuestion
-                u"Would you like to collect the customer signature now?",     // collectSignatureNowQuestion
-                u"Error pausing activity",                                    // errorPausing
-                u"Job resumed",                                               // jobResumed
-                u"Error resuming activity",                                   // errorResuming
-                u"Activity marked as unconfirmed",                            // activityUnconfirmedSuccess
-                u"Ask client to confirm",                                     // askClientToConfirm
-                u"Please confirm your {1} appointment",                       // confirmRequestEmailSubject
-                u"Hi {1}, this is {2}. We'd like to confirm your {3} appointment.",  // confirmRequestIntro
-                u"It is scheduled for {1}.",  // confirmRequestScheduledFor
-                u"Address: {1}.",             // confirmRequestAtAddress
-                u"Could you please confirm this appointment? Reply YES to confirm, or let us know if you "
-                u"need to reschedule. Thank you!",                       // confirmRequestCallToAction
-                u"created by {1}",                                       // activityCreatedByName
-                u"Mark as unconfirmed",                                  // markAsUnconfirmed
-                u"No presets saved yet",                                 // noPresetsSavedYet
-                u"Save preset",                                          // savePreset
-                u"Preset name",                                          // presetName
-                u"Show All",                                             // showAll
-                u"Quick Actions",                                        // quickActions
-                u"{1} jobs have no drawing — not counted in the sq ft",  // jobsWithoutDrawing
-                u"Areas (optional)",                                     // areasOptional
-                u"Automatically rescheduled once",                       // activityAutoBumped (one)
-                u"{1} job has no drawing — not counted in the sq ft",    // jobsWithoutDrawing (one)
+constexpr Literal kEnglish[] = {
+    {u"Open", 4},                                                          // openTickets
+    {u"Closed", 6},                                                        // closedTickets
+    {u"AI Assistant", 12},                                                 // moduleAiAssistant
+    {u"Time Clock", 10},                                                   // moduleTimeClock
+    {u"Settings", 8},                                                      // moduleSettings
+    {u"Scheduling", 10},                                                   // moduleScheduling
+    {u"Drawing Tool", 12},                                                 // drawingTool
+    {u"Support team", 12},                                                 // liveChatTitle
+    {u"Waiting for an agent…", 21},                                        // liveChatStatusWaiting
+    {u"{1} is helping you", 18},                                           // liveChatStatusWithAgent
+    {u"Chat ended", 10},                                                   // liveChatStatusClosed
+    {u"Talk to a real person", 21},                                        // liveChatEmptyTitle
+    {u"Start a chat with our support team. We'll reply right here.", 59},  // liveChatEmptyMessage
+    {u"Talk to a human", 15},                                              // talkToHuman
+    {u"Start a new chat", 16},                                             // liveChatStartNew
+    {u"Hi! I'm your Concierge", 22},                                       // supportChatGreetingTitle
+    {u"I can navigate the app, look up your data, create clients, and help with Hollowmere. Just ask.",
+     94},                                                               // supportChatGreeting
+    {u"Couldn't load the conversation", 30},                            // supportChatLoadError
+    {u"Confirm this action", 19},                                       // supportChatActionConfirmTitle
+    {u"Action expired — ask again if you still need it", 47},           // supportChatActionExpired
+    {u"Action cancelled", 16},                                          // supportChatActionCancelled
+    {u"Action completed", 16},                                          // supportChatActionDone
+    {u"Take me there", 13},                                             // supportChatTakeMeThere
+    {u"Ticket created", 14},                                            // supportChatTicketCreated
+    {u"Attach image", 12},                                              // supportChatAttachImage
+    {u"Close chat", 10},                                                // liveVisitorsActionClose
+    {u"Reopen chat", 11},                                               // liveVisitorsActionReopen
+    {u"Ban visitor", 11},                                               // liveVisitorsActionBan
+    {u"Unban visitor", 13},                                             // liveVisitorsActionUnban
+    {u"Block {1} from starting new chats on your widget.", 49},         // liveVisitorsBanDialogBody
+    {u"Visitor banned", 14},                                            // liveVisitorsVisitorBanned
+    {u"Visitor unbanned", 16},                                          // liveVisitorsVisitorUnbanned
+    {u"Chat closed", 11},                                               // chatClosed
+    {u"Chat reopened", 13},                                             // chatReopened
+    {u"Created automatically", 21},                                     // activityCreatedAutomatically
+    {u"Created automatically on {1}", 28},                              // activityCreatedAutomaticallyAt
+    {u"Created by the job's workflow automation", 40},                  // activityCreatedByWorkflow
+    {u"triggered by {1}", 16},                                          // activityWorkflowTriggeredBy
+    {u"Automatically rescheduled {1} times", 35},                       // activityAutoBumped
+    {u"Total Area", 10},                                                // totalArea
+    {u"PO #", 4},                                                       // poNumberShort
+    {u"Sink supplied by client — confirm the customer brings it", 56},  // suppliedByClientActivityReminder
+    {u"Related Checklist", 17},                                         // relatedChecklist
+    {u"Started", 7},                                                    // startedLabel
+    {u"Areas", 5},                                                      // areas
+    {u"Type your notes here...", 23},                                   // notesHint
+    {u"{1} minutes", 11},                                               // minutes
+    {u"Contacts", 8},                                                   // contacts
+    {u"Open in maps", 12},                                              // openInMaps
+    {u"Open in Waze", 12},                                              // openInWaze
+    {u"Open in Google Maps", 19},                                       // openInGoogleMaps
+    {u"Route Map", 9},                                                  // routeMap
+    {u"Travel from company", 19},                                       // travelFromCompany
+    {u"Travel from your location", 25},                                 // travelFromYourLocation
+    {u"Loading map...", 14},                                            // loadingMap
+    {u"Travel started!", 15},                                           // travelStarted
+    {u"Error starting travel", 21},                                     // errorStartingTravel
+    {u"Check-in successful!", 20},                                      // checkInSuccess
+    {u"Error checking in", 17},                                         // errorCheckIn
+    {u"Check-out successful!", 21},                                     // checkOutSuccess
+    {u"Error checking out", 18},                                        // errorCheckOut
+    {u"Add photos", 10},                                                // addPhotos
+    {u"Would you like to add photos now?", 33},                         // addPhotosNowQuestion
+    {u"Would you like to collect the customer signature now?", 53},     // collectSignatureNowQuestion
+    {u"Error pausing activity", 22},                                    // errorPausing
+    {u"Job resumed", 11},                                               // jobResumed
+    {u"Error resuming activity", 23},                                   // errorResuming
+    {u"Activity marked as unconfirmed", 30},                            // activityUnconfirmedSuccess
+    {u"Ask client to confirm", 21},                                     // askClientToConfirm
+    {u"Please confirm your {1} appointment", 35},                       // confirmRequestEmailSubject
+    {u"Hi {1}, this is {2}. We'd like to confirm your {3} appointment.", 63},  // confirmRequestIntro
+    {u"It is scheduled for {1}.", 24},                                         // confirmRequestScheduledFor
+    {u"Address: {1}.", 13},                                                    // confirmRequestAtAddress
+    {u"Could you please confirm this appointment? Reply YES to confirm, or let us know if you need to "
+     u"reschedule. Thank you!",
+     117},                                                         // confirmRequestCallToAction
+    {u"created by {1}", 14},                                       // activityCreatedByName
+    {u"Mark as unconfirmed", 19},                                  // markAsUnconfirmed
+    {u"No presets saved yet", 20},                                 // noPresetsSavedYet
+    {u"Save preset", 11},                                          // savePreset
+    {u"Preset name", 11},                                          // presetName
+    {u"Show All", 8},                                              // showAll
+    {u"Quick Actions", 13},                                        // quickActions
+    {u"{1} jobs have no drawing — not counted in the sq ft", 51},  // jobsWithoutDrawing
+    {u"Areas (optional)", 16},                                     // areasOptional
+    {u"Automatically rescheduled once", 30},                       // activityAutoBumped (one)
+    {u"{1} job has no drawing — not counted in the sq ft", 49},    // jobsWithoutDrawing (one)
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Abertos",                                                                // openTickets
-        u"Fechados",                                                               // closedTickets
-        u"Assistente de IA",                                                       // moduleAiAssistant
-        u"Ponto",                                                                  // moduleTimeClock
-        u"Configurações",                                                          // moduleSettings
-        u"Agendamento",                                                            // moduleScheduling
-        u"Ferramenta de Desenho",                                                  // drawingTool
-        u"Equipe de suporte",                                                      // liveChatTitle
-        u"Aguardando um atendente…",                                               // liveChatStatusWaiting
-        u"{1} está te atendendo",                                                  // liveChatStatusWithAgent
-        u"Chat encerrado",                                                         // liveChatStatusClosed
-        u"Fale com uma pessoa de verdade",                                         // liveChatEmptyTitle
-        u"Inicie um chat com nossa equipe de suporte. Responderemos aqui mesmo.",  // liveChatEmptyMessage
-        u"Falar com uma pessoa",                                                   // talkToHuman
-        u"Iniciar um novo chat",                                                   // liveChatStartNew
-        u"Olá! Sou seu Concierge",                                                 // supportChatGreetingTitle
-        u"Posso navegar no app, consultar seus dados, cadastrar clientes e ajudar com o Hollowmere. É só "
-        u"pedir.",                                                     // supportChatGreeting
-        u"Não foi possível carregar a conversa",                       // supportChatLoadError
-        u"Confirme esta ação",                                         // supportChatActionConfirmTitle
-        u"Ação expirada — peça novamente se ainda precisar",           // supportChatActionExpired
-        u"Ação cancelada",                                             // supportChatActionCancelled
-        u"Ação concluída",                                             // supportChatActionDone
-        u"Leve-me até lá",                                             // supportChatTakeMeThere
-        u"Chamado criado",                                             // supportChatTicketCreated
-        u"Anexar imagem",                                              // supportChatAttachImage
-        u"Encerrar chat",                                              // liveVisitorsActionClose
-        u"Reabrir chat",                                               // liveVisitorsActionReopen
-        u"Banir visitante",                                            // liveVisitorsActionBan
-        u"Desbanir visitante",                                         // liveVisitorsActionUnban
-        u"Bloquear {1} de iniciar novos atendimentos no seu widget.",  // liveVisitorsBanDialogBody
-        u"Visitante banido",                                           // liveVisitorsVisitorBanned
-        u"Visitante desbanido",                                        // liveVisitorsVisitorUnbanned
-        u"Chat encerrado",                                             // chatClosed
-        u"Chat reaberto",                                              // chatReopened
-        u"Criada automaticamente",                                     // activityCreatedAutomatically
-        u"Criada automaticamente em {1}",                              // activityCreatedAutomaticallyAt
-        u"Criada pela automação do fluxo do projeto",                  // activityCreatedByWorkflow
-        u"disparada por {1}",                                          // activityWorkflowTriggeredBy
-        u"Reagendada automaticamente {1} vezes",                       // activityAutoBumped
-        u"Área Total",                                                 // totalArea
-        u"Nº OC",                                                      // poNumberShort
-        u"Cuba fornecida pelo cliente — confirme que o cliente vai trazê-la",  // suppliedByClientActivityReminder
-        u"Checklist Relacionado",                                              // relatedChecklist
-        u"Iniciada",                                                           // startedLabel
-        u"Áreas",                                                              // areas
-        u"Digite suas observações aqui...",                                    // notesHint
-        u"{1} minutos",                                                        // minutes
-        u"Contatos",                                                           // contacts
-        u"Abrir no mapa",                                                      // openInMaps
-        u"Abrir no Waze",                                                      // openInWaze
-        u"Abrir no Google Maps",                                               // openInGoogleMaps
-        u"Mapa da Rota",                                                       // routeMap
-        u"Deslocamento a partir da empresa",                                   // travelFromCompany
-        u"Deslocamento a partir da sua localização",                           // travelFromYourLocation
-        u"Carregando mapa...",                                                 // loadingMap
-        u"Deslocamento iniciado!",                                             // travelStarted
-        u"Erro ao iniciar o deslocamento",                                     // errorStartingTravel
-        u"Check-in realizado com sucesso!",                                    // checkInSuccess
-        u"Erro ao fazer check-in",                                             // errorCheckIn
-        u"Check-out realizado com sucesso!",                                   // checkOutSuccess
-        u"Erro ao fazer check-out",                                            // errorCheckOut
-        u"Adicionar fotos",                                                    // addPhotos
-        u"Deseja adicionar fotos agora?",                                      // addPhotosNowQuestion
-        u"Deseja coletar a assinatura do cliente agora?",                      // collectSignatureNowQuestion
-        u"Erro ao pausar a atividade",                                         // errorPausing
-        u"Trabalho retomado",                                                  // jobResumed
-        u"Erro ao retomar a atividade",                                        // errorResuming
-        u"Atividade marcada como não confirmada",                              // activityUnconfirmedSuccess
-        u"Pedir ao cliente para confirmar",                                    // askClientToConfirm
-        u"Confirme seu agendamento de {1}",                                    // confirmRequestEmailSubject
-        u"Olá {1}, aqui é da {2}. Gostaríamos de confirmar seu agendamento de {3}.",  // confirmRequestIntro
-        u"Está agendado para {1}.",  // confirmRequestScheduledFor
-        u"Endereço: {1}.",           // confirmRequestAtAddress
-        u"Você pode confirmar este agendamento? Responda SIM para confirmar, ou nos avise se precisar "
-        u"remarcar. Obrigado!",                            // confirmRequestCallToAction
-        u"criada por {1}",                                 // activityCreatedByName
-        u"Marcar como não confirmada",                     // markAsUnconfirmed
-        u"Nenhuma predefinição salva ainda",               // noPresetsSavedYet
-        u"Salvar predefinição",                            // savePreset
-        u"Nome da predefinição",                           // presetName
-        u"Mostrar Todos",                                  // showAll
-        u"Ações Rápidas",                                  // quickActions
-        u"{1} jobs sem desenho — não entram na metragem",  // jobsWithoutDrawing
-        u"Áreas (opcional)",                               // areasOptional
-        u"Reagendada automaticamente 1 vez",               // activityAutoBumped (one)
-        u"{1} job sem desenho — não entram na metragem",   // jobsWithoutDrawing (one)
+constexpr Literal kPortuguese[] = {
+    {u"Abertos", 7},                          // openTickets
+    {u"Fechados", 8},                         // closedTickets
+    {u"Assistente de IA", 16},                // moduleAiAssistant
+    {u"Ponto", 5},                            // moduleTimeClock
+    {u"Configurações", 13},                   // moduleSettings
+    {u"Agendamento", 11},                     // moduleScheduling
+    {u"Ferramenta de Desenho", 21},           // drawingTool
+    {u"Equipe de suporte", 17},               // liveChatTitle
+    {u"Aguardando um atendente…", 24},        // liveChatStatusWaiting
+    {u"{1} está te atendendo", 21},           // liveChatStatusWithAgent
+    {u"Chat encerrado", 14},                  // liveChatStatusClosed
+    {u"Fale com uma pessoa de verdade", 30},  // liveChatEmptyTitle
+    {u"Inicie um chat com nossa equipe de suporte. Responderemos aqui mesmo.", 69},  // liveChatEmptyMessage
+    {u"Falar com uma pessoa", 20},                                                   // talkToHuman
+    {u"Iniciar um novo chat", 20},                                                   // liveChatStartNew
+    {u"Olá! Sou seu Concierge", 22},  // supportChatGreetingTitle
+    {u"Posso navegar no app, consultar seus dados, cadastrar clientes e ajudar com o Hollowmere. É só pedir.",
+     101},                                                               // supportChatGreeting
+    {u"Não foi possível carregar a conversa", 36},                       // supportChatLoadError
+    {u"Confirme esta ação", 18},                                         // supportChatActionConfirmTitle
+    {u"Ação expirada — peça novamente se ainda precisar", 48},           // supportChatActionExpired
+    {u"Ação cancelada", 14},                                             // supportChatActionCancelled
+    {u"Ação concluída", 14},                                             // supportChatActionDone
+    {u"Leve-me até lá", 14},                                             // supportChatTakeMeThere
+    {u"Chamado criado", 14},                                             // supportChatTicketCreated
+    {u"Anexar imagem", 13},                                              // supportChatAttachImage
+    {u"Encerrar chat", 13},                                              // liveVisitorsActionClose
+    {u"Reabrir chat", 12},                                               // liveVisitorsActionReopen
+    {u"Banir visitante", 15},                                            // liveVisitorsActionBan
+    {u"Desbanir visitante", 18},                                         // liveVisitorsActionUnban
+    {u"Bloquear {1} de iniciar novos atendimentos no seu widget.", 57},  // liveVisitorsBanDialogBody
+    {u"Visitante banido", 16},                                           // liveVisitorsVisitorBanned
+    {u"Visitante desbanido", 19},                                        // liveVisitorsVisitorUnbanned
+    {u"Chat encerrado", 14},                                             // chatClosed
+    {u"Chat reaberto", 13},                                              // chatReopened
+    {u"Criada automaticamente", 22},                                     // activityCreatedAutomatically
+    {u"Criada automaticamente em {1}", 29},                              // activityCreatedAutomaticallyAt
+    {u"Criada pela automação do fluxo do projeto", 41},                  // activityCreatedByWorkflow
+    {u"disparada por {1}", 17},                                          // activityWorkflowTriggeredBy
+    {u"Reagendada automaticamente {1} vezes", 36},                       // activityAutoBumped
+    {u"Área Total", 10},                                                 // totalArea
+    {u"Nº OC", 5},                                                       // poNumberShort
+    {u"Cuba fornecida pelo cliente — confirme que o cliente vai trazê-la",
+     65},                                                    // suppliedByClientActivityReminder
+    {u"Checklist Relacionado", 21},                          // relatedChecklist
+    {u"Iniciada", 8},                                        // startedLabel
+    {u"Áreas", 5},                                           // areas
+    {u"Digite suas observações aqui...", 31},                // notesHint
+    {u"{1} minutos", 11},                                    // minutes
+    {u"Contatos", 8},                                        // contacts
+    {u"Abrir no mapa", 13},                                  // openInMaps
+    {u"Abrir no Waze", 13},                                  // openInWaze
+    {u"Abrir no Google Maps", 20},                           // openInGoogleMaps
+    {u"Mapa da Rota", 12},                                   // routeMap
+    {u"Deslocamento a partir da empresa", 32},               // travelFromCompany
+    {u"Deslocamento a partir da sua localização", 40},       // travelFromYourLocation
+    {u"Carregando mapa...", 18},                             // loadingMap
+    {u"Deslocamento iniciado!", 22},                         // travelStarted
+    {u"Erro ao iniciar o deslocamento", 30},                 // errorStartingTravel
+    {u"Check-in realizado com sucesso!", 31},                // checkInSuccess
+    {u"Erro ao fazer check-in", 22},                         // errorCheckIn
+    {u"Check-out realizado com sucesso!", 32},               // checkOutSuccess
+    {u"Erro ao fazer check-out", 23},                        // errorCheckOut
+    {u"Adicionar fotos", 15},                                // addPhotos
+    {u"Deseja adicionar fotos agora?", 29},                  // addPhotosNowQuestion
+    {u"Deseja coletar a assinatura do cliente agora?", 45},  // collectSignatureNowQuestion
+    {u"Erro ao pausar a atividade", 26},                     // errorPausing
+    {u"Trabalho retomado", 17},                              // jobResumed
+    {u"Erro ao retomar a atividade", 27},                    // errorResuming
+    {u"Atividade marcada como não confirmada", 37},          // activityUnconfirmedSuccess
+    {u"Pedir ao cliente para confirmar", 31},                // askClientToConfirm
+    {u"Confirme seu agendamento de {1}", 31},                // confirmRequestEmailSubject
+    {u"Olá {1}, aqui é da {2}. Gostaríamos de confirmar seu agendamento de {3}.", 72},  // confirmRequestIntro
+    {u"Está agendado para {1}.", 23},  // confirmRequestScheduledFor
+    {u"Endereço: {1}.", 14},           // confirmRequestAtAddress
+    {u"Você pode confirmar este agendamento? Responda SIM para confirmar, ou nos avise se precisar remarcar. "
+     u"Obrigado!",
+     111},                                                   // confirmRequestCallToAction
+    {u"criada por {1}", 14},                                 // activityCreatedByName
+    {u"Marcar como não confirmada", 26},                     // markAsUnconfirmed
+    {u"Nenhuma predefinição salva ainda", 32},               // noPresetsSavedYet
+    {u"Salvar predefinição", 19},                            // savePreset
+    {u"Nome da predefinição", 20},                           // presetName
+    {u"Mostrar Todos", 13},                                  // showAll
+    {u"Ações Rápidas", 13},                                  // quickActions
+    {u"{1} jobs sem desenho — não entram na metragem", 45},  // jobsWithoutDrawing
+    {u"Áreas (opcional)", 16},                               // areasOptional
+    {u"Reagendada automaticamente 1 vez", 32},               // activityAutoBumped (one)
+    {u"{1} job sem desenho — não entram na metragem", 44},   // jobsWithoutDrawing (one)
 };
 
-constexpr QStringView
-    kSpanish[] =
-        {
-            u"Abiertos",                    // openTickets
-            u"Cerrados",                    // closedTickets
-            u"Asistente de IA",             // moduleAiAssistant
-            u"Control Horario",             // moduleTimeClock
-            u"Configuración",               // moduleSettings
-            u"Programación",                // moduleScheduling
-            u"Herramienta de Dibujo",       // drawingTool
-            u"Equipo de soporte",           // liveChatTitle
-            u"Esperando a un agente…",      // liveChatStatusWaiting
-            u"{1} te está atendiendo",      // liveChatStatusWithAgent
-            u"Chat finalizado",             // liveChatStatusClosed
-            u"Habla con una persona real",  // liveChatEmptyTitle
-            u"Inicia un chat con nuestro equipo de soporte. Te responderemos aquí mismo.",  // liveChatEmptyMessage
-            u"Hablar con una persona",                                                      // talkToHuman
-            u"Iniciar un nuevo chat",    // liveChatStartNew
-            u"¡Hola! Soy tu Concierge",  // supportChatGreetingTitle
-            u"Puedo navegar en la app, consultar tus datos, crear clientes y ayudarte con Hollowmere. Solo "
-            u"pide.",                                                 // supportChatGreeting
-            u"No se pudo cargar la conversación",                     // supportChatLoadError
-            u"Confirma esta acción",                                  // supportChatActionConfirmTitle
-            u"Acción vencida; vuelve a pedirla si aún la necesitas",  // supportChatActionExpired
-            u"Acción cancelada",                                      // supportChatActionCancelled
-            u"Acción completada",                                     // supportChatActionDone
-            u"Llévame allí",                                          // supportChatTakeMeThere
-            u"Ticket creado",                                         // supportChatTicketCreated
-            u"Adjuntar imagen",                                       // supportChatAttachImage
-            u"Cerrar chat",                                           // liveVisitorsActionClose
-            u"Reabrir chat",                                          // liveVisitorsActionReopen
-            u"Bloquear visitante",                                    // liveVisitorsActionBan
-            u"Desbloquear visitante",                                 // liveVisitorsActionUnban
-            u"Bloquear que {1} inicie nuevos chats en tu widget.",    // liveVisitorsBanDialogBody
-            u"Visitante bloqueado",                                   // liveVisitorsVisitorBanned
-            u"Visitante desbloqueado",                                // liveVisitorsVisitorUnbanned
-            u"Chat cerrado",                                          // chatClosed
-            u"Chat reabierto",                                        // chatReopened
-            u"Creada automáticamente",                                // activityCreatedAutomatically
-            u"Creada automáticamente el {1}",                         // activityCreatedAutomaticallyAt
-            u"Creada por la automatización del flujo del proyecto",   // activityCreatedByWorkflow
-            u"activada por {1}",                                      // activityWorkflowTriggeredBy
-            u"Reprogramada automáticamente {1} veces",                // activityAutoBumped
-            u"Área Total",                                            // totalArea
-            u"Nº OC",                                                 // poNumberShort
-            u"Fregadero suministrado por el cliente: confirma que el cliente lo traiga",  // suppliedByClientActivityReminder
-            u"Lista de Verificación Relacionada",                                         // relatedChecklist
-            u"Iniciada",                                                                  // startedLabel
-            u"Áreas",                                                                     // areas
-            u"Escribe tus notas aquí...",                                                 // notesHint
-            u"{1} minutos",                                                               // minutes
-            u"Contactos",                                                                 // contacts
-            u"Abrir en el mapa",                                                          // openInMaps
-            u"Abrir en Waze",                                                             // openInWaze
-            u"Abrir en Google Maps",                                                      // openInGoogleMaps
-            u"Mapa de la Ruta",                                                           // routeMap
-            u"Traslado desde la empresa",                                                 // travelFromCompany
-            u"Traslado desde tu ubicación",                   // travelFromYourLocation
-            u"Cargando mapa...",                              // loadingMap
-            u"¡Traslado iniciado!",                           // travelStarted
-            u"Error al iniciar el traslado",                  // errorStartingTravel
-            u"¡Check-in realizado con éxito!",                // checkInSuccess
-            u"Error al hacer check-in",                       // errorCheckIn
-            u"¡Check-out realizado con éxito!",               // checkOutSuccess
-            u"Error al hacer check-out",                      // errorCheckOut
-            u"Agregar fotos",                                 // addPhotos
-            u"¿Quieres agregar fotos ahora?",                 // addPhotosNowQuestion
-            u"¿Quieres recoger la firma del cliente ahora?",  // collectSignatureNowQuestion
-            u"Error al pausar la actividad",                  // errorPausing
-            u"Trabajo reanudado",                             // jobResumed
-            u"Error al reanudar la actividad",                // errorResuming
-            u"Actividad marcada como no confirmada",          // activityUnconfirmedSuccess
-            u"Pedir al cliente que confirme",                 // askClientToConfirm
-            u"Confirme su cita de {1}",                       // confirmRequestEmailSubject
-            u"Hola {1}, le contactamos de {2}. Nos gustaría confirmar su cita de {3}.",  // confirmRequestIntro
-            u"Está programada para {1}.",  // confirmRequestScheduledFor
-            u"Dirección: {1}.",            // confirmRequestAtAddress
-            u"¿Podría confirmar esta cita? Responda SÍ para confirmar, o avísenos si necesita reprogramar. "
-            u"¡Gracias!",                                          // confirmRequestCallToAction
-            u"creada por {1}",                                     // activityCreatedByName
-            u"Marcar como no confirmada",                          // markAsUnconfirmed
-            u"Aún no hay ajustes guardados",                       // noPresetsSavedYet
-            u"Guardar ajuste",                                     // savePreset
-            u"Nombre del ajuste",                                  // presetName
-            u"Mostrar Todos",                                      // showAll
-            u"Acciones Rápidas",                                   // quickActions
-            u"{1} trabajos sin dibujo — no entran en el metraje",  // jobsWithoutDrawing
-            u"Áreas (opcional)",                                   // areasOptional
-            u"Reprogramada automáticamente 1 vez",                 // activityAutoBumped (one)
-            u"{1} trabajo sin dibujo — no entran en el metraje",   // jobsWithoutDrawing (one)
+constexpr Literal kSpanish[] = {
+    {u"Abiertos", 8},                     // openTickets
+    {u"Cerrados", 8},                     // closedTickets
+    {u"Asistente de IA", 15},             // moduleAiAssistant
+    {u"Control Horario", 15},             // moduleTimeClock
+    {u"Configuración", 13},               // moduleSettings
+    {u"Programación", 12},                // moduleScheduling
+    {u"Herramienta de Dibujo", 21},       // drawingTool
+    {u"Equipo de soporte", 17},           // liveChatTitle
+    {u"Esperando a un agente…", 22},      // liveChatStatusWaiting
+    {u"{1} te está atendiendo", 22},      // liveChatStatusWithAgent
+    {u"Chat finalizado", 15},             // liveChatStatusClosed
+    {u"Habla con una persona real", 26},  // liveChatEmptyTitle
+    {u"Inicia un chat con nuestro equipo de soporte. Te responderemos aquí mismo.",
+     74},                              // liveChatEmptyMessage
+    {u"Hablar con una persona", 22},   // talkToHuman
+    {u"Iniciar un nuevo chat", 21},    // liveChatStartNew
+    {u"¡Hola! Soy tu Concierge", 23},  // supportChatGreetingTitle
+    {u"Puedo navegar en la app, consultar tus datos, crear clientes y ayudarte con Hollowmere. Solo pide.",
+     98},                                                           // supportChatGreeting
+    {u"No se pudo cargar la conversación", 33},                     // supportChatLoadError
+    {u"Confirma esta acción", 20},                                  // supportChatActionConfirmTitle
+    {u"Acción vencida; vuelve a pedirla si aún la necesitas", 52},  // supportChatActionExpired
+    {u"Acción cancelada", 16},                                      // supportChatActionCancelled
+    {u"Acción completada", 17},                                     // supportChatActionDone
+    {u"Llévame allí", 12},                                          // supportChatTakeMeThere
+    {u"Ticket creado", 13},                                         // supportChatTicketCreated
+    {u"Adjuntar imagen", 15},                                       // supportChatAttachImage
+    {u"Cerrar chat", 11},                                           // liveVisitorsActionClose
+    {u"Reabrir chat", 12},                                          // liveVisitorsActionReopen
+    {u"Bloquear visitante", 18},                                    // liveVisitorsActionBan
+    {u"Desbloquear visitante", 21},                                 // liveVisitorsActionUnban
+    {u"Bloquear que {1} inicie nuevos chats en tu widget.", 50},    // liveVisitorsBanDialogBody
+    {u"Visitante bloqueado", 19},                                   // liveVisitorsVisitorBanned
+    {u"Visitante desbloqueado", 22},                                // liveVisitorsVisitorUnbanned
+    {u"Chat cerrado", 12},                                          // chatClosed
+    {u"Chat reabierto", 14},                                        // chatReopened
+    {u"Creada automáticamente", 22},                                // activityCreatedAutomatically
+    {u"Creada automáticamente el {1}", 29},                         // activityCreatedAutomaticallyAt
+    {u"Creada por la automatización del flujo del proyecto", 51},   // activityCreatedByWorkflow
+    {u"activada por {1}", 16},                                      // activityWorkflowTriggeredBy
+    {u"Reprogramada automáticamente {1} veces", 38},                // activityAutoBumped
+    {u"Área Total", 10},                                            // totalArea
+    {u"Nº OC", 5},                                                  // poNumberShort
+    {u"Fregadero suministrado por el cliente: confirma que el cliente lo traiga",
+     72},                                                   // suppliedByClientActivityReminder
+    {u"Lista de Verificación Relacionada", 33},             // relatedChecklist
+    {u"Iniciada", 8},                                       // startedLabel
+    {u"Áreas", 5},                                          // areas
+    {u"Escribe tus notas aquí...", 25},                     // notesHint
+    {u"{1} minutos", 11},                                   // minutes
+    {u"Contactos", 9},                                      // contacts
+    {u"Abrir en el mapa", 16},                              // openInMaps
+    {u"Abrir en Waze", 13},                                 // openInWaze
+    {u"Abrir en Google Maps", 20},                          // openInGoogleMaps
+    {u"Mapa de la Ruta", 15},                               // routeMap
+    {u"Traslado desde la empresa", 25},                     // travelFromCompany
+    {u"Traslado desde tu ubicación", 27},                   // travelFromYourLocation
+    {u"Cargando mapa...", 16},                              // loadingMap
+    {u"¡Traslado iniciado!", 19},                           // travelStarted
+    {u"Error al iniciar el traslado", 28},                  // errorStartingTravel
+    {u"¡Check-in realizado con éxito!", 30},                // checkInSuccess
+    {u"Error al hacer check-in", 23},                       // errorCheckIn
+    {u"¡Check-out realizado con éxito!", 31},               // checkOutSuccess
+    {u"Error al hacer check-out", 24},                      // errorCheckOut
+    {u"Agregar fotos", 13},                                 // addPhotos
+    {u"¿Quieres agregar fotos ahora?", 29},                 // addPhotosNowQuestion
+    {u"¿Quieres recoger la firma del cliente ahora?", 44},  // collectSignatureNowQuestion
+    {u"Error al pausar la actividad", 28},                  // errorPausing
+    {u"Trabajo reanudado", 17},                             // jobResumed
+    {u"Error al reanudar la actividad", 30},                // errorResuming
+    {u"Actividad marcada como no confirmada", 36},          // activityUnconfirmedSuccess
+    {u"Pedir al cliente que confirme", 29},                 // askClientToConfirm
+    {u"Confirme su cita de {1}", 23},                       // confirmRequestEmailSubject
+    {u"Hola {1}, le contactamos de {2}. Nos gustaría confirmar su cita de {3}.", 71},  // confirmRequestIntro
+    {u"Está programada para {1}.", 25},  // confirmRequestScheduledFor
+    {u"Dirección: {1}.", 15},            // confirmRequestAtAddress
+    {u"¿Podría confirmar esta cita? Responda SÍ para confirmar, o avísenos si necesita reprogramar. "
+     u"¡Gracias!",
+     102},                                                       // confirmRequestCallToAction
+    {u"creada por {1}", 14},                                     // activityCreatedByName
+    {u"Marcar como no confirmada", 25},                          // markAsUnconfirmed
+    {u"Aún no hay ajustes guardados", 28},                       // noPresetsSavedYet
+    {u"Guardar ajuste", 14},                                     // savePreset
+    {u"Nombre del ajuste", 17},                                  // presetName
+    {u"Mostrar Todos", 13},                                      // showAll
+    {u"Acciones Rápidas", 16},                                   // quickActions
+    {u"{1} trabajos sin dibujo — no entran en el metraje", 49},  // jobsWithoutDrawing
+    {u"Áreas (opcional)", 16},                                   // areasOptional
+    {u"Reprogramada automáticamente 1 vez", 34},                 // activityAutoBumped (one)
+    {u"{1} trabajo sin dibujo — no entran en el metraje", 48},   // jobsWithoutDrawing (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ActivitiesMessagesSupportTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::openTickets() const {
-    return literalAt_(kTable, 0);
+QString ActivitiesMessagesSupportTexts::openTickets() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::closedTickets() const {
-    return literalAt_(kTable, 1);
+QString ActivitiesMessagesSupportTexts::closedTickets() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::moduleAiAssistant() const {
-    return literalAt_(kTable, 2);
+QString ActivitiesMessagesSupportTexts::moduleAiAssistant() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::moduleTimeClock() const {
-    return literalAt_(kTable, 3);
+QString ActivitiesMessagesSupportTexts::moduleTimeClock() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::moduleSettings() const {
-    return literalAt_(kTable, 4);
+QString ActivitiesMessagesSupportTexts::moduleSettings() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::moduleScheduling() const {
-    return literalAt_(kTable, 5);
+QString ActivitiesMessagesSupportTexts::moduleScheduling() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::drawingTool() const {
-    return literalAt_(kTable, 6);
+QString ActivitiesMessagesSupportTexts::drawingTool() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::liveChatTitle() const {
-    return literalAt_(kTable, 7);
+QString ActivitiesMessagesSupportTexts::liveChatTitle() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::liveChatStatusWaiting() const {
-    return literalAt_(kTable, 8);
+QString ActivitiesMessagesSupportTexts::liveChatStatusWaiting() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::liveChatStatusWithAgent(const QString& text) const {
-    return formatAt_(kTable, 9, {text});
+QString ActivitiesMessagesSupportTexts::liveChatStatusWithAgent(const QString& text) const {
+    return formatFor(owner(*this), kTable, 9, {text});
 }
-QString AppLocalizations::liveChatStatusClosed() const {
-    return literalAt_(kTable, 10);
+QString ActivitiesMessagesSupportTexts::liveChatStatusClosed() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::liveChatEmptyTitle() const {
-    return literalAt_(kTable, 11);
+QString ActivitiesMessagesSupportTexts::liveChatEmptyTitle() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::liveChatEmptyMessage() const {
-    return literalAt_(kTable, 12);
+QString ActivitiesMessagesSupportTexts::liveChatEmptyMessage() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::talkToHuman() const {
-    return literalAt_(kTable, 13);
+QString ActivitiesMessagesSupportTexts::talkToHuman() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::liveChatStartNew() const {
-    return literalAt_(kTable, 14);
+QString ActivitiesMessagesSupportTexts::liveChatStartNew() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::supportChatGreetingTitle() const {
-    return literalAt_(kTable, 15);
+QString ActivitiesMessagesSupportTexts::supportChatGreetingTitle() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::supportChatGreeting() const {
-    return literalAt_(kTable, 16);
+QString ActivitiesMessagesSupportTexts::supportChatGreeting() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::supportChatLoadError() const {
-    return literalAt_(kTable, 17);
+QString ActivitiesMessagesSupportTexts::supportChatLoadError() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::supportChatActionConfirmTitle() const {
-    return literalAt_(kTable, 18);
+QString ActivitiesMessagesSupportTexts::supportChatActionConfirmTitle() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::supportChatActionExpired() const {
-    return literalAt_(kTable, 19);
+QString ActivitiesMessagesSupportTexts::supportChatActionExpired() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::supportChatActionCancelled() const {
-    return literalAt_(kTable, 20);
+QString ActivitiesMessagesSupportTexts::supportChatActionCancelled() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::supportChatActionDone() const {
-    return literalAt_(kTable, 21);
+QString ActivitiesMessagesSupportTexts::supportChatActionDone() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::supportChatTakeMeThere() const {
-    return literalAt_(kTable, 22);
+QString ActivitiesMessagesSupportTexts::supportChatTakeMeThere() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::supportChatTicketCreated() const {
-    return literalAt_(kTable, 23);
+QString ActivitiesMessagesSupportTexts::supportChatTicketCreated() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::supportChatAttachImage() const {
-    return literalAt_(kTable, 24);
+QString ActivitiesMessagesSupportTexts::supportChatAttachImage() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::liveVisitorsActionClose() const {
-    return literalAt_(kTable, 25);
+QString ActivitiesMessagesSupportTexts::liveVisitorsActionClose() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::liveVisitorsActionReopen() const {
-    return literalAt_(kTable, 26);
+QString ActivitiesMessagesSupportTexts::liveVisitorsActionReopen() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::liveVisitorsActionBan() const {
-    return literalAt_(kTable, 27);
+QString ActivitiesMessagesSupportTexts::liveVisitorsActionBan() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::liveVisitorsActionUnban() const {
-    return literalAt_(kTable, 28);
+QString ActivitiesMessagesSupportTexts::liveVisitorsActionUnban() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::liveVisitorsBanDialogBody(const QString& text) const {
-    return formatAt_(kTable, 29, {text});
+QString ActivitiesMessagesSupportTexts::liveVisitorsBanDialogBody(const QString& text) const {
+    return formatFor(owner(*this), kTable, 29, {text});
 }
-QString AppLocalizations::liveVisitorsVisitorBanned() const {
-    return literalAt_(kTable, 30);
+QString ActivitiesMessagesSupportTexts::liveVisitorsVisitorBanned() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::liveVisitorsVisitorUnbanned() const {
-    return literalAt_(kTable, 31);
+QString ActivitiesMessagesSupportTexts::liveVisitorsVisitorUnbanned() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::chatClosed() const {
-    return literalAt_(kTable, 32);
+QString ActivitiesMessagesSupportTexts::chatClosed() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::chatReopened() const {
-    return literalAt_(kTable, 33);
+QString ActivitiesMessagesSupportTexts::chatReopened() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::activityCreatedAutomatically() const {
-    return literalAt_(kTable, 34);
+QString ActivitiesMessagesSupportTexts::activityCreatedAutomatically() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::activityCreatedAutomaticallyAt(const QString& text) const {
-    return formatAt_(kTable, 35, {text});
+QString ActivitiesMessagesSupportTexts::activityCreatedAutomaticallyAt(const QString& text) const {
+    return formatFor(owner(*this), kTable, 35, {text});
 }
-QString AppLocalizations::activityCreatedByWorkflow() const {
-    return literalAt_(kTable, 36);
+QString ActivitiesMessagesSupportTexts::activityCreatedByWorkflow() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::activityWorkflowTriggeredBy(const QString& text) const {
-    return formatAt_(kTable, 37, {text});
+QString ActivitiesMessagesSupportTexts::activityWorkflowTriggeredBy(const QString& text) const {
+    return formatFor(owner(*this), kTable, 37, {text});
 }
-QString AppLocalizations::activityAutoBumped(int count) const {
-    return formatAt_(kTable, count == 1 ? 83 : 38, {QString::number(count)});
+QString ActivitiesMessagesSupportTexts::activityAutoBumped(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 83 : 38, {QString::number(count)});
 }
-QString AppLocalizations::totalArea() const {
-    return literalAt_(kTable, 39);
+QString ActivitiesMessagesSupportTexts::totalArea() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::poNumberShort() const {
-    return literalAt_(kTable, 40);
+QString ActivitiesMessagesSupportTexts::poNumberShort() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::suppliedByClientActivityReminder() const {
-    return literalAt_(kTable, 41);
+QString ActivitiesMessagesSupportTexts::suppliedByClientActivityReminder() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::relatedChecklist() const {
-    return literalAt_(kTable, 42);
+QString ActivitiesMessagesSupportTexts::relatedChecklist() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::startedLabel() const {
-    return literalAt_(kTable, 43);
+QString ActivitiesMessagesSupportTexts::startedLabel() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::areas() const {
-    return literalAt_(kTable, 44);
+QString ActivitiesMessagesSupportTexts::areas() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::notesHint() const {
-    return literalAt_(kTable, 45);
+QString ActivitiesMessagesSupportTexts::notesHint() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::minutes(int count) const {
-    return formatAt_(kTable, 46, {QString::number(count)});
+QString ActivitiesMessagesSupportTexts::minutes(int count) const {
+    return formatFor(owner(*this), kTable, 46, {QString::number(count)});
 }
-QString AppLocalizations::contacts() const {
-    return literalAt_(kTable, 47);
+QString ActivitiesMessagesSupportTexts::contacts() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::openInMaps() const {
-    return literalAt_(kTable, 48);
+QString ActivitiesMessagesSupportTexts::openInMaps() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::openInWaze() const {
-    return literalAt_(kTable, 49);
+QString ActivitiesMessagesSupportTexts::openInWaze() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::openInGoogleMaps() const {
-    return literalAt_(kTable, 50);
+QString ActivitiesMessagesSupportTexts::openInGoogleMaps() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::routeMap() const {
-    return literalAt_(kTable, 51);
+QString ActivitiesMessagesSupportTexts::routeMap() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::travelFromCompany() const {
-    return literalAt_(kTable, 52);
+QString ActivitiesMessagesSupportTexts::travelFromCompany() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::travelFromYourLocation() const {
-    return literalAt_(kTable, 53);
+QString ActivitiesMessagesSupportTexts::travelFromYourLocation() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::loadingMap() const {
-    return literalAt_(kTable, 54);
+QString ActivitiesMessagesSupportTexts::loadingMap() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::travelStarted() const {
-    return literalAt_(kTable, 55);
+QString ActivitiesMessagesSupportTexts::travelStarted() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::errorStartingTravel() const {
-    return literalAt_(kTable, 56);
+QString ActivitiesMessagesSupportTexts::errorStartingTravel() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::checkInSuccess() const {
-    return literalAt_(kTable, 57);
+QString ActivitiesMessagesSupportTexts::checkInSuccess() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::errorCheckIn() const {
-    return literalAt_(kTable, 58);
+QString ActivitiesMessagesSupportTexts::errorCheckIn() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::checkOutSuccess() const {
-    return literalAt_(kTable, 59);
+QString ActivitiesMessagesSupportTexts::checkOutSuccess() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::errorCheckOut() const {
-    return literalAt_(kTable, 60);
+QString ActivitiesMessagesSupportTexts::errorCheckOut() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::addPhotos() const {
-    return literalAt_(kTable, 61);
+QString ActivitiesMessagesSupportTexts::addPhotos() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::addPhotosNowQuestion() const {
-    return literalAt_(kTable, 62);
+QString ActivitiesMessagesSupportTexts::addPhotosNowQuestion() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::collectSignatureNowQuestion() const {
-    return literalAt_(kTable, 63);
+QString ActivitiesMessagesSupportTexts::collectSignatureNowQuestion() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::errorPausing() const {
-    return literalAt_(kTable, 64);
+QString ActivitiesMessagesSupportTexts::errorPausing() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::jobResumed() const {
-    return literalAt_(kTable, 65);
+QString ActivitiesMessagesSupportTexts::jobResumed() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::errorResuming() const {
-    return literalAt_(kTable, 66);
+QString ActivitiesMessagesSupportTexts::errorResuming() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::activityUnconfirmedSuccess() const {
-    return literalAt_(kTable, 67);
+QString ActivitiesMessagesSupportTexts::activityUnconfirmedSuccess() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::askClientToConfirm() const {
-    return literalAt_(kTable, 68);
+QString ActivitiesMessagesSupportTexts::askClientToConfirm() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::confirmRequestEmailSubject(const QString& text) const {
-    return formatAt_(kTable, 69, {text});
+QString ActivitiesMessagesSupportTexts::confirmRequestEmailSubject(const QString& text) const {
+    return formatFor(owner(*this), kTable, 69, {text});
 }
-QString AppLocalizations::confirmRequestIntro(const QString& text1, const QString& text2,
-                                              const QString& text3) const {
-    return formatAt_(kTable, 70, {text1, text2, text3});
+QString ActivitiesMessagesSupportTexts::confirmRequestIntro(const QString& text1, const QString& text2,
+                                                            const QString& text3) const {
+    return formatFor(owner(*this), kTable, 70, {text1, text2, text3});
 }
-QString AppLocalizations::confirmRequestScheduledFor(const QString& text) const {
-    return formatAt_(kTable, 71, {text});
+QString ActivitiesMessagesSupportTexts::confirmRequestScheduledFor(const QString& text) const {
+    return formatFor(owner(*this), kTable, 71, {text});
 }
-QString AppLocalizations::confirmRequestAtAddress(const QString& text) const {
-    return formatAt_(kTable, 72, {text});
+QString ActivitiesMessagesSupportTexts::confirmRequestAtAddress(const QString& text) const {
+    return formatFor(owner(*this), kTable, 72, {text});
 }
-QString AppLocalizations::confirmRequestCallToAction() const {
-    return literalAt_(kTable, 73);
+QString ActivitiesMessagesSupportTexts::confirmRequestCallToAction() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::activityCreatedByName(const QString& text) const {
-    return formatAt_(kTable, 74, {text});
+QString ActivitiesMessagesSupportTexts::activityCreatedByName(const QString& text) const {
+    return formatFor(owner(*this), kTable, 74, {text});
 }
-QString AppLocalizations::markAsUnconfirmed() const {
-    return literalAt_(kTable, 75);
+QString ActivitiesMessagesSupportTexts::markAsUnconfirmed() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::noPresetsSavedYet() const {
-    return literalAt_(kTable, 76);
+QString ActivitiesMessagesSupportTexts::noPresetsSavedYet() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::savePreset() const {
-    return literalAt_(kTable, 77);
+QString ActivitiesMessagesSupportTexts::savePreset() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::presetName() const {
-    return literalAt_(kTable, 78);
+QString ActivitiesMessagesSupportTexts::presetName() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::showAll() const {
-    return literalAt_(kTable, 79);
+QString ActivitiesMessagesSupportTexts::showAll() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::quickActions() const {
-    return literalAt_(kTable, 80);
+QString ActivitiesMessagesSupportTexts::quickActions() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::jobsWithoutDrawing(int count) const {
-    return formatAt_(kTable, count == 1 ? 84 : 81, {QString::number(count)});
+QString ActivitiesMessagesSupportTexts::jobsWithoutDrawing(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 84 : 81, {QString::number(count)});
 }
-QString AppLocalizations::areasOptional() const {
-    return literalAt_(kTable, 82);
+QString ActivitiesMessagesSupportTexts::areasOptional() const {
+    return literalFor(owner(*this), kTable, 82);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -5,1172 +5,1208 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish[] =
-        {
-            u"Day",                                          // dayView
-            u"Edit Discount",                                // editDiscount
-            u"Confirmed",                                    // activityInitialStatusConfirmed
-            u"Unconfirmed",                                  // activityInitialStatusUnconfirmed
-            u"Initial status",                               // activityInitialStatus
-            u"Add Item",                                     // addChecklistItem
-            u"Comment (optional)",                           // commentOptional
-            u"Choose from Gallery",                          // chooseFromGallery
-            u"Travel Time",                                  // travelTime
-            u"Leave now!",                                   // leaveNow
-            u"Start Job",                                    // startActivity
-            u"Starting now",                                 // activityStartingNow
-            u"This action isn't available on this device.",  // contactActionUnavailable
-            u"No custom items added yet",                    // noCustomItems
-            u"Shown on calendar cards, week schedule, dashboard, and in assignment/reminder emails to "
-            u"installers. Not visible to clients.",  // activityNotesVisibilityHint
-            u"Office team only — shown here and when expanding an activity on the calendar. Not sent in "
-            u"emails, route view, or client portal.",         // activityInternalNotesVisibilityHint
-            u"Are you sure you want to delete this photo?",   // deletePhotoConfirmation
-            u"Delete Photo",                                  // deletePhoto
-            u"No photos",                                     // noPhotos
-            u"Reschedule all",                                // cascadeApply
-            u"Keep as is",                                    // cascadeSkip
-            u"Won't be moved",                                // cascadeLockedHeader
-            u"Confirmed by the client — pick which to move",  // cascadeConfirmedHeader
-            u"Use the company's standard flow",               // cascadeModeWorkflow
-            u"Keep current spacing",                          // cascadeModeKeepGaps
-            u"Reschedule the following activities?",          // cascadeTitle
-            u"No signature",                                  // noSignature
-            u"Signed",                                        // signed
-            u"hrs",                                           // hoursShort
-            u"Already at Location",                           // alreadyAtLocation
-            u"Start Travel",                                  // startTravel
-            u"Start Work",                                    // startWork
-            u"Arrived Here",                                  // arrivedHere
-            u"Ready to start the job",                        // readyToStartJob
-            u"Check out",                                     // doCheckout
-            u"Pause",                                         // pauseJob
-            u"Total break time",                              // totalBreakTime
-            u"estimated",                                     // estimated
-            u"Check-out",                                     // checkOutLabel
-            u"Check-in",                                      // checkInLabel
-            u"Arrived at location",                           // arrivedAtLocation
-            u"Travel start",                                  // travelStart
-            u"Paused since",                                  // pausedSince
-            u"Job paused",                                    // jobPaused
-            u"Not started",                                   // notStarted
-            u"In transit",                                    // inTransit
-            u"Working Time",                                  // workingTime
-            u"Send at",                                       // sendAt
-            u"Day of month",                                  // dayOfMonth
-            u"Day of week",                                   // dayOfWeek
-            u"Daily",                                         // daily
-            u"Add Report",                                    // addReport
-            u"Edit Report",                                   // editReport
-            u"No area",                                       // noArea
-            u"Groups the items by area on the PDF",           // quoteAreaHelper
-            u"Area",                                          // area
-            u"Show contract dialogs when creating an order. Off = no contract required.",  // promptContractBeforeOrderDescription
-            u"Prompt contract before order",  // promptContractBeforeOrder
-            u"After acceptance, holds only the automatic order and QuickBooks invoice until the deposit is "
-            u"paid. Manual actions still work.",  // deferAutomationUntilDepositDescription
-            u"Defer automation until deposit",    // deferAutomationUntilDeposit
-            u"Blocks the manual Create Order action until the deposit is recorded. Can be overridden per "
-            u"order.",                     // enforceDepositBeforeOrderDescription
-            u"Block order until deposit",  // enforceDepositBeforeOrder
-            u"Formal collection",          // workflowPresetFormalCollection
-            u"Maximum flexibility",        // workflowPresetMaximumFlexibility
-            u"Choose independently what the app enforces. All off = maximum flexibility for your team.",  // workflowFlexibilityDescription
-            u"Workflow controls",                                                // workflowFlexibilityTitle
-            u"Sets these terms automatically on new estimates that have none.",  // autoApplyToNewQuotesDescription
-            u"Auto-apply to new estimates",                                      // autoApplyToNewQuotes
-            u"e.g., Net 30",                                                     // paymentTermsHint
-            u"Default Payment Terms",                                            // defaultPaymentTerms
-            u"Create Checklist",                                                 // createChecklist
-            u"No checklist configured",                                          // noChecklistConfigured
-            u"Error loading image",                                              // errorLoadingImage
-            u"Check again",                                                      // checkAgain
-            u"Check QuickBooks",                                                 // qbRecCheckQuickBooks
-            u"Everything matches QuickBooks",                                    // qbRecAllMatch
-            u"Type your note...",                                                // typeYourNote
-            u"Take Photo",                                                       // takePhoto
-            u"Product",                                                          // product
-            u"Price",                                                            // price
-            u"Quantity",                                                         // quantity
-            u"Item Type",                                                        // requisitionItemType
-            u"Attach supporting documents like contracts, photos, or specifications",  // invoiceAttachmentsHelper
-            u"Outstanding",                      // invoiceStatsOutstanding
-            u"Invoiced",                         // invoiced
-            u"Show all",                         // kpiTileShowAll
-            u"Drafts",                           // drafts
-            u"Payment page opened",              // paymentPageOpened
-            u"Install/Repair/Removal/Delivery",  // mapGroupFieldWork
-            u"Site visits & estimates",          // mapGroupMeasuring
-            u"No address",                       // noAddress
-            u"Events without address",           // eventsWithoutAddress
-            u"Navigate",                         // navigate
-            u"Tap + Activity to schedule one.",  // calendarEmptyWeekHint
-            u"Previous note",                    // migratedNoteAuthor
-            u"In Transit",                       // activityStateInTransit
-            u"On Site",                          // activityStateOnSite
-            u"Working",                          // activityStateWorking
-            u"Set your daily sq ft average in Settings → Calendar to see how much of each day is already "
-            u"taken.",                                          // dailySqftTargetsHint
-            u"Period totals",                                   // periodTotals
-            u"No time",                                         // noTimeSet
-            u"Show",                                            // showThem
-            u"View Estimate",                                   // viewQuote
-            u"Balance shows up after the invoice",              // balanceAfterInvoice
-            u"Credit on File",                                  // depositOnFile
-            u"Outstanding invoice from a superseded estimate",  // billingSupersededInvoiceWarningTitle
-            u"Copy to clipboard",                               // copyToClipboard
-            u"Bumpouts",                                        // bumpouts
-            u"Backsplash",                                      // backsplash
-            u"Mitered Edge",                                    // miteredEdge
-            u"Waterfall",                                       // waterfall
-            u"Cutouts",                                         // cutouts
-            u"Edge",                                            // edge
-            u"Related Orders",                                  // relatedOrders
-            u"Due",                                             // due
-            u"Viewed",                                          // viewed
-            u"View history",                                    // viewHistory
-            u"First viewed on",                                 // firstViewedOn
-            u"Client portal",                                   // viewSourceClientPortal
-            u"Direct link",                                     // viewSourceApi
-            u"Portal",                                          // viewSourcePortal
-            u"Actions completed successfully",                  // workflowActionsSuccessTitle
-            u"Some actions failed",                             // workflowActionsPartialTitle
-            u"Create scheduled activity",                       // createScheduledActivity
-            u"Converted to order",                              // convertedToOrder
-            u"Expired",                                         // expired
-            u"Follow-up sent",                                  // followUpSent
-            u"Rejected by client",                              // rejectedByClient
-            u"Accepted by client",                              // acceptedByClient
-            u"Resent by email",                                 // resentByEmail
-            u"Sent by email",                                   // sentByEmail
-            u"Revision requested",                              // revisionRequested
-            u"Submitted for approval",                          // submittedForApproval
-            u"Estimate created",                                // approvalCreated
-            u"Transfer",                                        // transfer
-            u"Debit Card",                                      // debitCard
-            u"Accepted on",                                     // acceptedOn
-            u"Source Estimate",                                 // sourceQuote
-            u"The Helcim card form is only available on mobile devices.",         // helcimCardFormMobileOnly
-            u"Stripe card form is only available on mobile devices.",             // stripeCardFormMobileOnly
-            u"Attach Check Photo",                                                // attachCheckPhoto
-            u"Replace Photo",                                                     // replacePhoto
-            u"Attach a photo of the check for your records",                      // checkPhotoDescription
-            u"Optimize",                                                          // optimize
-            u"Unnamed route",                                                     // unnamedRoute
-            u"Best Route of the Day",                                             // bestRouteOfDay
-            u"Drag activities here",                                              // dragHereToAssign
-            u"Change time",                                                       // changeStopTime
-            u"Leave by {1}",                                                      // leaveBy
-            u"Leave in {1}",                                                      // leaveIn
-            u"Should have left {1} ago",                                          // shouldHaveLeft
-            u"{1}h {2}min",                                                       // nHoursAndMinutesShort
-            u"{1}h",                                                              // nHoursShort
-            u"{1} min",                                                           // nMinutesShort
-            u"{1}d {2}h",                                                         // nDaysAndHoursShort
-            u"You moved {1} to {2}. Shift this job's following activities too?",  // cascadeQuestion
-            u"Signed on {1}",                                                     // signedAtDate
-            u"{1} at {2}",                                                        // dateAtTime
-            u"Ends at {1}",                                                       // endsAtTime
-            u"Travel time: {1} min",                                              // travelDuration
-            u"{1} invoices",                                                      // invoicesShown
-            u"Show only {1}",                                                     // kpiTileShowOnly
-            u"Client: {1}",                                                       // clientId
-            u"Starts in {1}",                                                     // activityStartsIn
-            u"Overdue by {1}",                                                    // activityOverdueBy
-            u"{1} stops",                                                         // stopsCount
-            u"{1} days with work",                                                // scheduledDaysCount
-            u"{1}/day avg",                                                       // perDayAverage
-            u"{1} left",                                                          // capacityLeft
-            u"{1} over",                                                          // overTargetBy
-            u"Your team filter is hiding {1}, who have this work",                // hiddenPeopleHaveThisWork
-            u"{1} jobs without location",                                         // projectsWithoutLocation
-            u"By: {1}",                                                           // byActor
-            u"WIP limit reached in {1}",                                          // wipLimitReached
-            u"{1}/{2}",                                                           // wipLimitStatus
-            u"Checked {1}",                                                       // qbRecCheckedAt
-            u"{1} only in QuickBooks",                                            // qbOnlyCount
-            u"{1} to review",                                                     // qbRecReviewCount
-            u"{1} off",                                                           // qbRecOffCount
-            u"{1} • via QuickBooks",                                              // methodViaQuickbooks
-            u"Securely stored by the payment processor{1}",                       // securelyStoredBy
-            u"Tap \"Start Job\" below to begin",                                  // tapStartJobBelow
-            u"{1} days",                                                          // nDaysShort
-            u"See {1} more changes",                                              // seeMoreChanges
-            u"{1} with no drawing",                                               // withoutDrawingShort
-            u"{1} ({2}) is still outstanding on {3}. Review it before creating another invoice for {4}.",  // billingSupersededInvoiceWarningBody
-            u"1 invoice",                 // invoicesShown (one)
-            u"{1} stop",                  // stopsCount (one)
-            u"{1} day with work",         // scheduledDaysCount (one)
-            u"{1} job without location",  // projectsWithoutLocation (one)
-            u"{1} day",                   // nDaysShort (one)
+constexpr Literal kEnglish[] = {
+    {u"Day", 3},                                           // dayView
+    {u"Edit Discount", 13},                                // editDiscount
+    {u"Confirmed", 9},                                     // activityInitialStatusConfirmed
+    {u"Unconfirmed", 11},                                  // activityInitialStatusUnconfirmed
+    {u"Initial status", 14},                               // activityInitialStatus
+    {u"Add Item", 8},                                      // addChecklistItem
+    {u"Comment (optional)", 18},                           // commentOptional
+    {u"Choose from Gallery", 19},                          // chooseFromGallery
+    {u"Travel Time", 11},                                  // travelTime
+    {u"Leave now!", 10},                                   // leaveNow
+    {u"Start Job", 9},                                     // startActivity
+    {u"Starting now", 12},                                 // activityStartingNow
+    {u"This action isn't available on this device.", 43},  // contactActionUnavailable
+    {u"No custom items added yet", 25},                    // noCustomItems
+    {u"Shown on calendar cards, week schedule, dashboard, and in assignment/reminder emails to installers. "
+     u"Not visible to clients.",
+     123},  // activityNotesVisibilityHint
+    {u"Office team only — shown here and when expanding an activity on the calendar. Not sent in emails, "
+     u"route view, or client portal.",
+     127},                                                  // activityInternalNotesVisibilityHint
+    {u"Are you sure you want to delete this photo?", 43},   // deletePhotoConfirmation
+    {u"Delete Photo", 12},                                  // deletePhoto
+    {u"No photos", 9},                                      // noPhotos
+    {u"Reschedule all", 14},                                // cascadeApply
+    {u"Keep as is", 10},                                    // cascadeSkip
+    {u"Won't be moved", 14},                                // cascadeLockedHeader
+    {u"Confirmed by the client — pick which to move", 44},  // cascadeConfirmedHeader
+    {u"Use the company's standard flow", 31},               // cascadeModeWorkflow
+    {u"Keep current spacing", 20},                          // cascadeModeKeepGaps
+    {u"Reschedule the following activities?", 36},          // cascadeTitle
+    {u"No signature", 12},                                  // noSignature
+    {u"Signed", 6},                                         // signed
+    {u"hrs", 3},                                            // hoursShort
+    {u"Already at Location", 19},                           // alreadyAtLocation
+    {u"Start Travel", 12},                                  // startTravel
+    {u"Start Work", 10},                                    // startWork
+    {u"Arrived Here", 12},                                  // arrivedHere
+    {u"Ready to start the job", 22},                        // readyToStartJob
+    {u"Check out", 9},                                      // doCheckout
+    {u"Pause", 5},                                          // pauseJob
+    {u"Total break time", 16},                              // totalBreakTime
+    {u"estimated", 9},                                      // estimated
+    {u"Check-out", 9},                                      // checkOutLabel
+    {u"Check-in", 8},                                       // checkInLabel
+    {u"Arrived at location", 19},                           // arrivedAtLocation
+    {u"Travel start", 12},                                  // travelStart
+    {u"Paused since", 12},                                  // pausedSince
+    {u"Job paused", 10},                                    // jobPaused
+    {u"Not started", 11},                                   // notStarted
+    {u"In transit", 10},                                    // inTransit
+    {u"Working Time", 12},                                  // workingTime
+    {u"Send at", 7},                                        // sendAt
+    {u"Day of month", 12},                                  // dayOfMonth
+    {u"Day of week", 11},                                   // dayOfWeek
+    {u"Daily", 5},                                          // daily
+    {u"Add Report", 10},                                    // addReport
+    {u"Edit Report", 11},                                   // editReport
+    {u"No area", 7},                                        // noArea
+    {u"Groups the items by area on the PDF", 35},           // quoteAreaHelper
+    {u"Area", 4},                                           // area
+    {u"Show contract dialogs when creating an order. Off = no contract required.",
+     73},                                   // promptContractBeforeOrderDescription
+    {u"Prompt contract before order", 28},  // promptContractBeforeOrder
+    {u"After acceptance, holds only the automatic order and QuickBooks invoice until the deposit is paid. "
+     u"Manual actions still work.",
+     125},                                    // deferAutomationUntilDepositDescription
+    {u"Defer automation until deposit", 30},  // deferAutomationUntilDeposit
+    {u"Blocks the manual Create Order action until the deposit is recorded. Can be overridden per order.",
+     97},                                // enforceDepositBeforeOrderDescription
+    {u"Block order until deposit", 25},  // enforceDepositBeforeOrder
+    {u"Formal collection", 17},          // workflowPresetFormalCollection
+    {u"Maximum flexibility", 19},        // workflowPresetMaximumFlexibility
+    {u"Choose independently what the app enforces. All off = maximum flexibility for your team.",
+     88},                        // workflowFlexibilityDescription
+    {u"Workflow controls", 17},  // workflowFlexibilityTitle
+    {u"Sets these terms automatically on new estimates that have none.",
+     63},                                    // autoApplyToNewQuotesDescription
+    {u"Auto-apply to new estimates", 27},    // autoApplyToNewQuotes
+    {u"e.g., Net 30", 12},                   // paymentTermsHint
+    {u"Default Payment Terms", 21},          // defaultPaymentTerms
+    {u"Create Checklist", 16},               // createChecklist
+    {u"No checklist configured", 23},        // noChecklistConfigured
+    {u"Error loading image", 19},            // errorLoadingImage
+    {u"Check again", 11},                    // checkAgain
+    {u"Check QuickBooks", 16},               // qbRecCheckQuickBooks
+    {u"Everything matches QuickBooks", 29},  // qbRecAllMatch
+    {u"Type your note...", 17},              // typeYourNote
+    {u"Take Photo", 10},                     // takePhoto
+    {u"Product", 7},                         // product
+    {u"Price", 5},                           // price
+    {u"Quantity", 8},                        // quantity
+    {u"Item Type", 9},                       // requisitionItemType
+    {u"Attach supporting documents like contracts, photos, or specifications",
+     69},                                      // invoiceAttachmentsHelper
+    {u"Outstanding", 11},                      // invoiceStatsOutstanding
+    {u"Invoiced", 8},                          // invoiced
+    {u"Show all", 8},                          // kpiTileShowAll
+    {u"Drafts", 6},                            // drafts
+    {u"Payment page opened", 19},              // paymentPageOpened
+    {u"Install/Repair/Removal/Delivery", 31},  // mapGroupFieldWork
+    {u"Site visits & estimates", 23},          // mapGroupMeasuring
+    {u"No address", 10},                       // noAddress
+    {u"Events without address", 22},           // eventsWithoutAddress
+    {u"Navigate", 8},                          // navigate
+    {u"Tap + Activity to schedule one.", 31},  // calendarEmptyWeekHint
+    {u"Previous note", 13},                    // migratedNoteAuthor
+    {u"In Transit", 10},                       // activityStateInTransit
+    {u"On Site", 7},                           // activityStateOnSite
+    {u"Working", 7},                           // activityStateWorking
+    {u"Set your daily sq ft average in Settings → Calendar to see how much of each day is already taken.",
+     97},                                                     // dailySqftTargetsHint
+    {u"Period totals", 13},                                   // periodTotals
+    {u"No time", 7},                                          // noTimeSet
+    {u"Show", 4},                                             // showThem
+    {u"View Estimate", 13},                                   // viewQuote
+    {u"Balance shows up after the invoice", 34},              // balanceAfterInvoice
+    {u"Credit on File", 14},                                  // depositOnFile
+    {u"Outstanding invoice from a superseded estimate", 46},  // billingSupersededInvoiceWarningTitle
+    {u"Copy to clipboard", 17},                               // copyToClipboard
+    {u"Bumpouts", 8},                                         // bumpouts
+    {u"Backsplash", 10},                                      // backsplash
+    {u"Mitered Edge", 12},                                    // miteredEdge
+    {u"Waterfall", 9},                                        // waterfall
+    {u"Cutouts", 7},                                          // cutouts
+    {u"Edge", 4},                                             // edge
+    {u"Related Orders", 14},                                  // relatedOrders
+    {u"Due", 3},                                              // due
+    {u"Viewed", 6},                                           // viewed
+    {u"View history", 12},                                    // viewHistory
+    {u"First viewed on", 15},                                 // firstViewedOn
+    {u"Client portal", 13},                                   // viewSourceClientPortal
+    {u"Direct link", 11},                                     // viewSourceApi
+    {u"Portal", 6},                                           // viewSourcePortal
+    {u"Actions completed successfully", 30},                  // workflowActionsSuccessTitle
+    {u"Some actions failed", 19},                             // workflowActionsPartialTitle
+    {u"Create scheduled activity", 25},                       // createScheduledActivity
+    {u"Converted to order", 18},                              // convertedToOrder
+    {u"Expired", 7},                                          // expired
+    {u"Follow-up sent", 14},                                  // followUpSent
+    {u"Rejected by client", 18},                              // rejectedByClient
+    {u"Accepted by client", 18},                              // acceptedByClient
+    {u"Resent by email", 15},                                 // resentByEmail
+    {u"Sent by email", 13},                                   // sentByEmail
+    {u"Revision requested", 18},                              // revisionRequested
+    {u"Submitted for approval", 22},                          // submittedForApproval
+    {u"Estimate created", 16},                                // approvalCreated
+    {u"Transfer", 8},                                         // transfer
+    {u"Debit Card", 10},                                      // debitCard
+    {u"Accepted on", 11},                                     // acceptedOn
+    {u"Source Estimate", 15},                                 // sourceQuote
+    {u"The Helcim card form is only available on mobile devices.", 57},         // helcimCardFormMobileOnly
+    {u"Stripe card form is only available on mobile devices.", 53},             // stripeCardFormMobileOnly
+    {u"Attach Check Photo", 18},                                                // attachCheckPhoto
+    {u"Replace Photo", 13},                                                     // replacePhoto
+    {u"Attach a photo of the check for your records", 44},                      // checkPhotoDescription
+    {u"Optimize", 8},                                                           // optimize
+    {u"Unnamed route", 13},                                                     // unnamedRoute
+    {u"Best Route of the Day", 21},                                             // bestRouteOfDay
+    {u"Drag activities here", 20},                                              // dragHereToAssign
+    {u"Change time", 11},                                                       // changeStopTime
+    {u"Leave by {1}", 12},                                                      // leaveBy
+    {u"Leave in {1}", 12},                                                      // leaveIn
+    {u"Should have left {1} ago", 24},                                          // shouldHaveLeft
+    {u"{1}h {2}min", 11},                                                       // nHoursAndMinutesShort
+    {u"{1}h", 4},                                                               // nHoursShort
+    {u"{1} min", 7},                                                            // nMinutesShort
+    {u"{1}d {2}h", 9},                                                          // nDaysAndHoursShort
+    {u"You moved {1} to {2}. Shift this job's following activities too?", 64},  // cascadeQuestion
+    {u"Signed on {1}", 13},                                                     // signedAtDate
+    {u"{1} at {2}", 10},                                                        // dateAtTime
+    {u"Ends at {1}", 11},                                                       // endsAtTime
+    {u"Travel time: {1} min", 20},                                              // travelDuration
+    {u"{1} invoices", 12},                                                      // invoicesShown
+    {u"Show only {1}", 13},                                                     // kpiTileShowOnly
+    {u"Client: {1}", 11},                                                       // clientId
+    {u"Starts in {1}", 13},                                                     // activityStartsIn
+    {u"Overdue by {1}", 14},                                                    // activityOverdueBy
+    {u"{1} stops", 9},                                                          // stopsCount
+    {u"{1} days with work", 18},                                                // scheduledDaysCount
+    {u"{1}/day avg", 11},                                                       // perDayAverage
+    {u"{1} left", 8},                                                           // capacityLeft
+    {u"{1} over", 8},                                                           // overTargetBy
+    {u"Your team filter is hiding {1}, who have this work", 50},                // hiddenPeopleHaveThisWork
+    {u"{1} jobs without location", 25},                                         // projectsWithoutLocation
+    {u"By: {1}", 7},                                                            // byActor
+    {u"WIP limit reached in {1}", 24},                                          // wipLimitReached
+    {u"{1}/{2}", 7},                                                            // wipLimitStatus
+    {u"Checked {1}", 11},                                                       // qbRecCheckedAt
+    {u"{1} only in QuickBooks", 22},                                            // qbOnlyCount
+    {u"{1} to review", 13},                                                     // qbRecReviewCount
+    {u"{1} off", 7},                                                            // qbRecOffCount
+    {u"{1} • via QuickBooks", 20},                                              // methodViaQuickbooks
+    {u"Securely stored by the payment processor{1}", 43},                       // securelyStoredBy
+    {u"Tap \"Start Job\" below to begin", 30},                                  // tapStartJobBelow
+    {u"{1} days", 8},                                                           // nDaysShort
+    {u"See {1} more changes", 20},                                              // seeMoreChanges
+    {u"{1} with no drawing", 19},                                               // withoutDrawingShort
+    {u"{1} ({2}) is still outstanding on {3}. Review it before creating another invoice for {4}.",
+     89},                               // billingSupersededInvoiceWarningBody
+    {u"1 invoice", 9},                  // invoicesShown (one)
+    {u"{1} stop", 8},                   // stopsCount (one)
+    {u"{1} day with work", 17},         // scheduledDaysCount (one)
+    {u"{1} job without location", 24},  // projectsWithoutLocation (one)
+    {u"{1} day", 7},                    // nDaysShort (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Dia",                                               // dayView
-    u"Editar Desconto",                                   // editDiscount
-    u"Confirmada",                                        // activityInitialStatusConfirmed
-    u"Não confirmada",                                    // activityInitialStatusUnconfirmed
-    u"Status inicial",                                    // activityInitialStatus
-    u"Adicionar Item",                                    // addChecklistItem
-    u"Comentário (opcional)",                             // commentOptional
-    u"Escolher da Galeria",                               // chooseFromGallery
-    u"Tempo de Deslocamento",                             // travelTime
-    u"Saia agora!",                                       // leaveNow
-    u"Iniciar Trabalho",                                  // startActivity
-    u"Começando agora",                                   // activityStartingNow
-    u"Esta ação não está disponível neste dispositivo.",  // contactActionUnavailable
-    u"Nenhum item personalizado adicionado ainda",        // noCustomItems
-    u"Exibido nos cartões da agenda, na agenda semanal, no painel e nos e-mails de atribuição/lembrete aos "
-    u"instaladores. Não é visível para os clientes.",  // activityNotesVisibilityHint
-    u"Somente para a equipe do escritório — exibido aqui e ao expandir uma atividade na agenda. Não é "
-    u"enviado nos e-mails, na visão de rota nem no portal do cliente.",  // activityInternalNotesVisibilityHint
-    u"Tem certeza que deseja excluir esta foto?",                        // deletePhotoConfirmation
-    u"Excluir Foto",                                                     // deletePhoto
-    u"Nenhuma foto",                                                     // noPhotos
-    u"Remarcar todas",                                                   // cascadeApply
-    u"Manter como está",                                                 // cascadeSkip
-    u"Não será movida",                                                  // cascadeLockedHeader
-    u"Confirmadas pelo cliente — escolha quais mover",                   // cascadeConfirmedHeader
-    u"Usar o fluxo padrão da empresa",                                   // cascadeModeWorkflow
-    u"Manter o espaçamento atual",                                       // cascadeModeKeepGaps
-    u"Remarcar as seguintes atividades?",                                // cascadeTitle
-    u"Sem assinatura",                                                   // noSignature
-    u"Assinado",                                                         // signed
-    u"h",                                                                // hoursShort
-    u"Já Estou no Local",                                                // alreadyAtLocation
-    u"Iniciar Deslocamento",                                             // startTravel
-    u"Iniciar Trabalho",                                                 // startWork
-    u"Cheguei Aqui",                                                     // arrivedHere
-    u"Pronto para começar o trabalho",                                   // readyToStartJob
-    u"Registrar saída",                                                  // doCheckout
-    u"Pausar",                                                           // pauseJob
-    u"Tempo total de intervalo",                                         // totalBreakTime
-    u"estimado",                                                         // estimated
-    u"Check-out",                                                        // checkOutLabel
-    u"Check-in",                                                         // checkInLabel
-    u"Chegou ao local",                                                  // arrivedAtLocation
-    u"Início do deslocamento",                                           // travelStart
-    u"Pausado desde",                                                    // pausedSince
-    u"Trabalho pausado",                                                 // jobPaused
-    u"Não iniciado",                                                     // notStarted
-    u"Em trânsito",                                                      // inTransit
-    u"Tempo de Trabalho",                                                // workingTime
-    u"Enviar às",                                                        // sendAt
-    u"Dia do mês",                                                       // dayOfMonth
-    u"Dia da semana",                                                    // dayOfWeek
-    u"Diário",                                                           // daily
-    u"Adicionar Relatório",                                              // addReport
-    u"Editar Relatório",                                                 // editReport
-    u"Sem área",                                                         // noArea
-    u"Agrupa os itens por área no PDF",                                  // quoteAreaHelper
-    u"Área",                                                             // area
-    u"Mostrar as janelas de contrato ao criar um pedido. Desativado = nenhum contrato exigido.",  // promptContractBeforeOrderDescription
-    u"Pedir contrato antes do pedido",  // promptContractBeforeOrder
-    u"Após a aceitação, segura apenas o pedido automático e a fatura do QuickBooks até a entrada ser paga. "
-    u"As ações manuais continuam funcionando.",  // deferAutomationUntilDepositDescription
-    u"Adiar a automação até a entrada",          // deferAutomationUntilDeposit
-    u"Bloqueia a ação manual Criar Pedido até a entrada ser registrada. Pode ser liberado por pedido.",  // enforceDepositBeforeOrderDescription
-    u"Bloquear pedido até a entrada",  // enforceDepositBeforeOrder
-    u"Cobrança formal",                // workflowPresetFormalCollection
-    u"Máxima flexibilidade",           // workflowPresetMaximumFlexibility
-    u"Escolha de forma independente o que o app exige. Tudo desativado = máxima flexibilidade para sua "
-    u"equipe.",             // workflowFlexibilityDescription
-    u"Controles do fluxo",  // workflowFlexibilityTitle
-    u"Define estas condições automaticamente nos novos orçamentos que não têm nenhuma.",  // autoApplyToNewQuotesDescription
-    u"Aplicar automaticamente aos novos orçamentos",                       // autoApplyToNewQuotes
-    u"ex.: 30 dias",                                                       // paymentTermsHint
-    u"Condições de Pagamento Padrão",                                      // defaultPaymentTerms
-    u"Criar Checklist",                                                    // createChecklist
-    u"Nenhum checklist configurado",                                       // noChecklistConfigured
-    u"Erro ao carregar a imagem",                                          // errorLoadingImage
-    u"Verificar novamente",                                                // checkAgain
-    u"Verificar QuickBooks",                                               // qbRecCheckQuickBooks
-    u"Tudo confere com o QuickBooks",                                      // qbRecAllMatch
-    u"Digite sua observação...",                                           // typeYourNote
-    u"Tirar Foto",                                                         // takePhoto
-    u"Produto",                                                            // product
-    u"Preço",                                                              // price
-    u"Quantidade",                                                         // quantity
-    u"Tipo de Item",                                                       // requisitionItemType
-    u"Anexe documentos de apoio como contratos, fotos ou especificações",  // invoiceAttachmentsHelper
-    u"Em aberto",                                                          // invoiceStatsOutstanding
-    u"Faturado",                                                           // invoiced
-    u"Mostrar todas",                                                      // kpiTileShowAll
-    u"Rascunhos",                                                          // drafts
-    u"Página de pagamento aberta",                                         // paymentPageOpened
-    u"Instalação",                                                         // mapGroupFieldWork
-    u"Visitas técnicas e orçamentos",                                      // mapGroupMeasuring
-    u"Sem endereço",                                                       // noAddress
-    u"Eventos sem endereço",                                               // eventsWithoutAddress
-    u"Navegar",                                                            // navigate
-    u"Toque em + Atividade para agendar uma.",                             // calendarEmptyWeekHint
-    u"Nota anterior",                                                      // migratedNoteAuthor
-    u"Em Trânsito",                                                        // activityStateInTransit
-    u"Na Obra",                                                            // activityStateOnSite
-    u"Trabalhando",                                                        // activityStateWorking
-    u"Defina sua média diária de pés quadrados em Configurações → Agenda para ver quanto de cada dia já está "
-    u"ocupado.",                                      // dailySqftTargetsHint
-    u"Totais do período",                             // periodTotals
-    u"Sem horário",                                   // noTimeSet
-    u"Mostrar",                                       // showThem
-    u"Ver Orçamento",                                 // viewQuote
-    u"O saldo aparece depois da fatura",              // balanceAfterInvoice
-    u"Crédito Disponível",                            // depositOnFile
-    u"Fatura em aberto de um orçamento substituído",  // billingSupersededInvoiceWarningTitle
-    u"Copiar para a área de transferência",           // copyToClipboard
-    u"Recortes",                                      // bumpouts
-    u"Frontão",                                       // backsplash
-    u"Borda em Meia-Esquadria",                       // miteredEdge
-    u"Waterfall",                                     // waterfall
-    u"Recortes",                                      // cutouts
-    u"Borda",                                         // edge
-    u"Pedidos Relacionados",                          // relatedOrders
-    u"Vence",                                         // due
-    u"Visualizado",                                   // viewed
-    u"Ver histórico",                                 // viewHistory
-    u"Visualizado pela primeira vez em",              // firstViewedOn
-    u"Portal do cliente",                             // viewSourceClientPortal
-    u"Link direto",                                   // viewSourceApi
-    u"Portal",                                        // viewSourcePortal
-    u"Ações concluídas com sucesso",                  // workflowActionsSuccessTitle
-    u"Algumas ações falharam",                        // workflowActionsPartialTitle
-    u"Criar atividade agendada",                      // createScheduledActivity
-    u"Convertido em pedido",                          // convertedToOrder
-    u"Expirado",                                      // expired
-    u"Follow-up enviado",                             // followUpSent
-    u"Rejeitado pelo cliente",                        // rejectedByClient
-    u"Aceito pelo cliente",                           // acceptedByClient
-    u"Reenviado por email",                           // resentByEmail
-    u"Enviado por email",                             // sentByEmail
-    u"Revisão solicitada",                            // revisionRequested
-    u"Enviado para aprovação",                        // submittedForApproval
-    u"Orçamento criado",                              // approvalCreated
-    u"Transferência",                                 // transfer
-    u"Cartão de Débito",                              // debitCard
-    u"Aceito em",                                     // acceptedOn
-    u"Orçamento de Origem",                           // sourceQuote
-    u"O formulário de cartão da Helcim só está disponível em dispositivos móveis.",  // helcimCardFormMobileOnly
-    u"O formulário de cartão do Stripe só está disponível em dispositivos móveis.",  // stripeCardFormMobileOnly
-    u"Anexar Foto do Cheque",                                                        // attachCheckPhoto
-    u"Substituir Foto",                                                              // replacePhoto
-    u"Anexe uma foto do cheque para seus registros",                                 // checkPhotoDescription
-    u"Otimizar",                                                                     // optimize
-    u"Rota sem nome",                                                                // unnamedRoute
-    u"Melhor Rota do Dia",                                                           // bestRouteOfDay
-    u"Arraste as atividades para cá",                                                // dragHereToAssign
-    u"Alterar horário",                                                              // changeStopTime
-    u"Sair às {1}",                                                                  // leaveBy
-    u"Sair em {1}",                                                                  // leaveIn
-    u"Deveria ter saído há {1}",                                                     // shouldHaveLeft
-    u"{1}h {2}min",                                                                  // nHoursAndMinutesShort
-    u"{1}h",                                                                         // nHoursShort
-    u"{1} min",                                                                      // nMinutesShort
-    u"{1}d {2}h",                                                                    // nDaysAndHoursShort
-    u"Você moveu {1} para {2}. Deslocar também os apontamentos seguintes deste projeto?",  // cascadeQuestion
-    u"Assinado em {1}",                                                                    // signedAtDate
-    u"{1} às {2}",                                                                         // dateAtTime
-    u"Termina às {1}",                                                                     // endsAtTime
-    u"Tempo de viagem: {1} min",                                                           // travelDuration
-    u"{1} faturas",                                                                        // invoicesShown
-    u"Mostrar só {1}",                                                                     // kpiTileShowOnly
-    u"Cliente: {1}",                                                                       // clientId
-    u"Começa em {1}",                                                                      // activityStartsIn
-    u"Atrasado há {1}",                                                  // activityOverdueBy
-    u"{1} paradas",                                                      // stopsCount
-    u"{1} dias com trabalho",                                            // scheduledDaysCount
-    u"média {1}/dia",                                                    // perDayAverage
-    u"faltam {1}",                                                       // capacityLeft
-    u"{1} acima",                                                        // overTargetBy
-    u"Seu filtro de equipe está escondendo {1}, que têm esse trabalho",  // hiddenPeopleHaveThisWork
-    u"{1} projetos sem localização",                                     // projectsWithoutLocation
-    u"Por: {1}",                                                         // byActor
-    u"Limite WIP atingido em {1}",                                       // wipLimitReached
-    u"{1}/{2}",                                                          // wipLimitStatus
-    u"Conferido {1}",                                                    // qbRecCheckedAt
-    u"{1} só no QuickBooks",                                             // qbOnlyCount
-    u"{1} a revisar",                                                    // qbRecReviewCount
-    u"{1} fora",                                                         // qbRecOffCount
-    u"{1} • via QuickBooks",                                             // methodViaQuickbooks
-    u"Armazenado com segurança pelo processador de pagamento{1}",        // securelyStoredBy
-    u"Toque em \"Iniciar Trabalho\" abaixo para começar",                // tapStartJobBelow
-    u"{1} dias",                                                         // nDaysShort
-    u"Ver mais {1} alterações",                                          // seeMoreChanges
-    u"{1} sem desenho",                                                  // withoutDrawingShort
-    u"{1} ({2}) ainda está em aberto em {3}. Revise-a antes de criar outra fatura para {4}.",  // billingSupersededInvoiceWarningBody
-    u"1 fatura",                     // invoicesShown (one)
-    u"{1} parada",                   // stopsCount (one)
-    u"{1} dia com trabalho",         // scheduledDaysCount (one)
-    u"{1} projeto sem localização",  // projectsWithoutLocation (one)
-    u"{1} dia",                      // nDaysShort (one)
+constexpr Literal kPortuguese[] = {
+    {u"Dia", 3},                                                // dayView
+    {u"Editar Desconto", 15},                                   // editDiscount
+    {u"Confirmada", 10},                                        // activityInitialStatusConfirmed
+    {u"Não confirmada", 14},                                    // activityInitialStatusUnconfirmed
+    {u"Status inicial", 14},                                    // activityInitialStatus
+    {u"Adicionar Item", 14},                                    // addChecklistItem
+    {u"Comentário (opcional)", 21},                             // commentOptional
+    {u"Escolher da Galeria", 19},                               // chooseFromGallery
+    {u"Tempo de Deslocamento", 21},                             // travelTime
+    {u"Saia agora!", 11},                                       // leaveNow
+    {u"Iniciar Trabalho", 16},                                  // startActivity
+    {u"Começando agora", 15},                                   // activityStartingNow
+    {u"Esta ação não está disponível neste dispositivo.", 48},  // contactActionUnavailable
+    {u"Nenhum item personalizado adicionado ainda", 42},        // noCustomItems
+    {u"Exibido nos cartões da agenda, na agenda semanal, no painel e nos e-mails de atribuição/lembrete aos "
+     u"instaladores. Não é visível para os clientes.",
+     146},  // activityNotesVisibilityHint
+    {u"Somente para a equipe do escritório — exibido aqui e ao expandir uma atividade na agenda. Não é "
+     u"enviado nos e-mails, na visão de rota nem no portal do cliente.",
+     159},                                                    // activityInternalNotesVisibilityHint
+    {u"Tem certeza que deseja excluir esta foto?", 41},       // deletePhotoConfirmation
+    {u"Excluir Foto", 12},                                    // deletePhoto
+    {u"Nenhuma foto", 12},                                    // noPhotos
+    {u"Remarcar todas", 14},                                  // cascadeApply
+    {u"Manter como está", 16},                                // cascadeSkip
+    {u"Não será movida", 15},                                 // cascadeLockedHeader
+    {u"Confirmadas pelo cliente — escolha quais mover", 46},  // cascadeConfirmedHeader
+    {u"Usar o fluxo padrão da empresa", 30},                  // cascadeModeWorkflow
+    {u"Manter o espaçamento atual", 26},                      // cascadeModeKeepGaps
+    {u"Remarcar as seguintes atividades?", 33},               // cascadeTitle
+    {u"Sem assinatura", 14},                                  // noSignature
+    {u"Assinado", 8},                                         // signed
+    {u"h", 1},                                                // hoursShort
+    {u"Já Estou no Local", 17},                               // alreadyAtLocation
+    {u"Iniciar Deslocamento", 20},                            // startTravel
+    {u"Iniciar Trabalho", 16},                                // startWork
+    {u"Cheguei Aqui", 12},                                    // arrivedHere
+    {u"Pronto para começar o trabalho", 30},                  // readyToStartJob
+    {u"Registrar saída", 15},                                 // doCheckout
+    {u"Pausar", 6},                                           // pauseJob
+    {u"Tempo total de intervalo", 24},                        // totalBreakTime
+    {u"estimado", 8},                                         // estimated
+    {u"Check-out", 9},                                        // checkOutLabel
+    {u"Check-in", 8},                                         // checkInLabel
+    {u"Chegou ao local", 15},                                 // arrivedAtLocation
+    {u"Início do deslocamento", 22},                          // travelStart
+    {u"Pausado desde", 13},                                   // pausedSince
+    {u"Trabalho pausado", 16},                                // jobPaused
+    {u"Não iniciado", 12},                                    // notStarted
+    {u"Em trânsito", 11},                                     // inTransit
+    {u"Tempo de Trabalho", 17},                               // workingTime
+    {u"Enviar às", 9},                                        // sendAt
+    {u"Dia do mês", 10},                                      // dayOfMonth
+    {u"Dia da semana", 13},                                   // dayOfWeek
+    {u"Diário", 6},                                           // daily
+    {u"Adicionar Relatório", 19},                             // addReport
+    {u"Editar Relatório", 16},                                // editReport
+    {u"Sem área", 8},                                         // noArea
+    {u"Agrupa os itens por área no PDF", 31},                 // quoteAreaHelper
+    {u"Área", 4},                                             // area
+    {u"Mostrar as janelas de contrato ao criar um pedido. Desativado = nenhum contrato exigido.",
+     88},                                     // promptContractBeforeOrderDescription
+    {u"Pedir contrato antes do pedido", 30},  // promptContractBeforeOrder
+    {u"Após a aceitação, segura apenas o pedido automático e a fatura do QuickBooks até a entrada ser paga. "
+     u"As ações manuais continuam funcionando.",
+     140},                                     // deferAutomationUntilDepositDescription
+    {u"Adiar a automação até a entrada", 31},  // deferAutomationUntilDeposit
+    {u"Bloqueia a ação manual Criar Pedido até a entrada ser registrada. Pode ser liberado por pedido.",
+     95},                                    // enforceDepositBeforeOrderDescription
+    {u"Bloquear pedido até a entrada", 29},  // enforceDepositBeforeOrder
+    {u"Cobrança formal", 15},                // workflowPresetFormalCollection
+    {u"Máxima flexibilidade", 20},           // workflowPresetMaximumFlexibility
+    {u"Escolha de forma independente o que o app exige. Tudo desativado = máxima flexibilidade para sua "
+     u"equipe.",
+     104},                        // workflowFlexibilityDescription
+    {u"Controles do fluxo", 18},  // workflowFlexibilityTitle
+    {u"Define estas condições automaticamente nos novos orçamentos que não têm nenhuma.",
+     80},                                                   // autoApplyToNewQuotesDescription
+    {u"Aplicar automaticamente aos novos orçamentos", 44},  // autoApplyToNewQuotes
+    {u"ex.: 30 dias", 12},                                  // paymentTermsHint
+    {u"Condições de Pagamento Padrão", 29},                 // defaultPaymentTerms
+    {u"Criar Checklist", 15},                               // createChecklist
+    {u"Nenhum checklist configurado", 28},                  // noChecklistConfigured
+    {u"Erro ao carregar a imagem", 25},                     // errorLoadingImage
+    {u"Verificar novamente", 19},                           // checkAgain
+    {u"Verificar QuickBooks", 20},                          // qbRecCheckQuickBooks
+    {u"Tudo confere com o QuickBooks", 29},                 // qbRecAllMatch
+    {u"Digite sua observação...", 24},                      // typeYourNote
+    {u"Tirar Foto", 10},                                    // takePhoto
+    {u"Produto", 7},                                        // product
+    {u"Preço", 5},                                          // price
+    {u"Quantidade", 10},                                    // quantity
+    {u"Tipo de Item", 12},                                  // requisitionItemType
+    {u"Anexe documentos de apoio como contratos, fotos ou especificações", 65},  // invoiceAttachmentsHelper
+    {u"Em aberto", 9},                                                           // invoiceStatsOutstanding
+    {u"Faturado", 8},                                                            // invoiced
+    {u"Mostrar todas", 13},                                                      // kpiTileShowAll
+    {u"Rascunhos", 9},                                                           // drafts
+    {u"Página de pagamento aberta", 26},                                         // paymentPageOpened
+    {u"Instalação", 10},                                                         // mapGroupFieldWork
+    {u"Visitas técnicas e orçamentos", 29},                                      // mapGroupMeasuring
+    {u"Sem endereço", 12},                                                       // noAddress
+    {u"Eventos sem endereço", 20},                                               // eventsWithoutAddress
+    {u"Navegar", 7},                                                             // navigate
+    {u"Toque em + Atividade para agendar uma.", 38},                             // calendarEmptyWeekHint
+    {u"Nota anterior", 13},                                                      // migratedNoteAuthor
+    {u"Em Trânsito", 11},                                                        // activityStateInTransit
+    {u"Na Obra", 7},                                                             // activityStateOnSite
+    {u"Trabalhando", 11},                                                        // activityStateWorking
+    {u"Defina sua média diária de pés quadrados em Configurações → Agenda para ver quanto de cada dia já "
+     u"está ocupado.",
+     111},                                                  // dailySqftTargetsHint
+    {u"Totais do período", 17},                             // periodTotals
+    {u"Sem horário", 11},                                   // noTimeSet
+    {u"Mostrar", 7},                                        // showThem
+    {u"Ver Orçamento", 13},                                 // viewQuote
+    {u"O saldo aparece depois da fatura", 32},              // balanceAfterInvoice
+    {u"Crédito Disponível", 18},                            // depositOnFile
+    {u"Fatura em aberto de um orçamento substituído", 44},  // billingSupersededInvoiceWarningTitle
+    {u"Copiar para a área de transferência", 35},           // copyToClipboard
+    {u"Recortes", 8},                                       // bumpouts
+    {u"Frontão", 7},                                        // backsplash
+    {u"Borda em Meia-Esquadria", 23},                       // miteredEdge
+    {u"Waterfall", 9},                                      // waterfall
+    {u"Recortes", 8},                                       // cutouts
+    {u"Borda", 5},                                          // edge
+    {u"Pedidos Relacionados", 20},                          // relatedOrders
+    {u"Vence", 5},                                          // due
+    {u"Visualizado", 11},                                   // viewed
+    {u"Ver histórico", 13},                                 // viewHistory
+    {u"Visualizado pela primeira vez em", 32},              // firstViewedOn
+    {u"Portal do cliente", 17},                             // viewSourceClientPortal
+    {u"Link direto", 11},                                   // viewSourceApi
+    {u"Portal", 6},                                         // viewSourcePortal
+    {u"Ações concluídas com sucesso", 28},                  // workflowActionsSuccessTitle
+    {u"Algumas ações falharam", 22},                        // workflowActionsPartialTitle
+    {u"Criar atividade agendada", 24},                      // createScheduledActivity
+    {u"Convertido em pedido", 20},                          // convertedToOrder
+    {u"Expirado", 8},                                       // expired
+    {u"Follow-up enviado", 17},                             // followUpSent
+    {u"Rejeitado pelo cliente", 22},                        // rejectedByClient
+    {u"Aceito pelo cliente", 19},                           // acceptedByClient
+    {u"Reenviado por email", 19},                           // resentByEmail
+    {u"Enviado por email", 17},                             // sentByEmail
+    {u"Revisão solicitada", 18},                            // revisionRequested
+    {u"Enviado para aprovação", 22},                        // submittedForApproval
+    {u"Orçamento criado", 16},                              // approvalCreated
+    {u"Transferência", 13},                                 // transfer
+    {u"Cartão de Débito", 16},                              // debitCard
+    {u"Aceito em", 9},                                      // acceptedOn
+    {u"Orçamento de Origem", 19},                           // sourceQuote
+    {u"O formulário de cartão da Helcim só está disponível em dispositivos móveis.",
+     75},  // helcimCardFormMobileOnly
+    {u"O formulário de cartão do Stripe só está disponível em dispositivos móveis.",
+     75},                                                   // stripeCardFormMobileOnly
+    {u"Anexar Foto do Cheque", 21},                         // attachCheckPhoto
+    {u"Substituir Foto", 15},                               // replacePhoto
+    {u"Anexe uma foto do cheque para seus registros", 44},  // checkPhotoDescription
+    {u"Otimizar", 8},                                       // optimize
+    {u"Rota sem nome", 13},                                 // unnamedRoute
+    {u"Melhor Rota do Dia", 18},                            // bestRouteOfDay
+    {u"Arraste as atividades para cá", 29},                 // dragHereToAssign
+    {u"Alterar horário", 15},                               // changeStopTime
+    {u"Sair às {1}", 11},                                   // leaveBy
+    {u"Sair em {1}", 11},                                   // leaveIn
+    {u"Deveria ter saído há {1}", 24},                      // shouldHaveLeft
+    {u"{1}h {2}min", 11},                                   // nHoursAndMinutesShort
+    {u"{1}h", 4},                                           // nHoursShort
+    {u"{1} min", 7},                                        // nMinutesShort
+    {u"{1}d {2}h", 9},                                      // nDaysAndHoursShort
+    {u"Você moveu {1} para {2}. Deslocar também os apontamentos seguintes deste projeto?",
+     81},                                                                      // cascadeQuestion
+    {u"Assinado em {1}", 15},                                                  // signedAtDate
+    {u"{1} às {2}", 10},                                                       // dateAtTime
+    {u"Termina às {1}", 14},                                                   // endsAtTime
+    {u"Tempo de viagem: {1} min", 24},                                         // travelDuration
+    {u"{1} faturas", 11},                                                      // invoicesShown
+    {u"Mostrar só {1}", 14},                                                   // kpiTileShowOnly
+    {u"Cliente: {1}", 12},                                                     // clientId
+    {u"Começa em {1}", 13},                                                    // activityStartsIn
+    {u"Atrasado há {1}", 15},                                                  // activityOverdueBy
+    {u"{1} paradas", 11},                                                      // stopsCount
+    {u"{1} dias com trabalho", 21},                                            // scheduledDaysCount
+    {u"média {1}/dia", 13},                                                    // perDayAverage
+    {u"faltam {1}", 10},                                                       // capacityLeft
+    {u"{1} acima", 9},                                                         // overTargetBy
+    {u"Seu filtro de equipe está escondendo {1}, que têm esse trabalho", 63},  // hiddenPeopleHaveThisWork
+    {u"{1} projetos sem localização", 28},                                     // projectsWithoutLocation
+    {u"Por: {1}", 8},                                                          // byActor
+    {u"Limite WIP atingido em {1}", 26},                                       // wipLimitReached
+    {u"{1}/{2}", 7},                                                           // wipLimitStatus
+    {u"Conferido {1}", 13},                                                    // qbRecCheckedAt
+    {u"{1} só no QuickBooks", 20},                                             // qbOnlyCount
+    {u"{1} a revisar", 13},                                                    // qbRecReviewCount
+    {u"{1} fora", 8},                                                          // qbRecOffCount
+    {u"{1} • via QuickBooks", 20},                                             // methodViaQuickbooks
+    {u"Armazenado com segurança pelo processador de pagamento{1}", 57},        // securelyStoredBy
+    {u"Toque em \"Iniciar Trabalho\" abaixo para começar", 47},                // tapStartJobBelow
+    {u"{1} dias", 8},                                                          // nDaysShort
+    {u"Ver mais {1} alterações", 23},                                          // seeMoreChanges
+    {u"{1} sem desenho", 15},                                                  // withoutDrawingShort
+    {u"{1} ({2}) ainda está em aberto em {3}. Revise-a antes de criar outra fatura para {4}.",
+     85},                                  // billingSupersededInvoiceWarningBody
+    {u"1 fatura", 8},                      // invoicesShown (one)
+    {u"{1} parada", 10},                   // stopsCount (one)
+    {u"{1} dia com trabalho", 20},         // scheduledDaysCount (one)
+    {u"{1} projeto sem localização", 27},  // projectsWithoutLocation (one)
+    {u"{1} dia", 7},                       // nDaysShort (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Día",                                                  // dayView
-    u"Editar Descuento",                                     // editDiscount
-    u"Confirmada",                                           // activityInitialStatusConfirmed
-    u"No confirmada",                                        // activityInitialStatusUnconfirmed
-    u"Estado inicial",                                       // activityInitialStatus
-    u"Agregar Elemento",                                     // addChecklistItem
-    u"Comentario (opcional)",                                // commentOptional
-    u"Elegir de la Galería",                                 // chooseFromGallery
-    u"Tiempo de Traslado",                                   // travelTime
-    u"¡Sal ahora!",                                          // leaveNow
-    u"Iniciar Trabajo",                                      // startActivity
-    u"Comenzando ahora",                                     // activityStartingNow
-    u"Esta acción no está disponible en este dispositivo.",  // contactActionUnavailable
-    u"Aún no se agregaron elementos personalizados",         // noCustomItems
-    u"Se muestra en las tarjetas del calendario, la agenda semanal, el panel y los correos de "
-    u"asignación/recordatorio a los instaladores. No es visible para los clientes.",  // activityNotesVisibilityHint
-    u"Solo para el equipo de oficina: se muestra aquí y al expandir una actividad en el calendario. No se "
-    u"envía en los correos, la vista de ruta ni el portal del cliente.",  // activityInternalNotesVisibilityHint
-    u"¿Estás seguro de que deseas eliminar esta foto?",                   // deletePhotoConfirmation
-    u"Eliminar Foto",                                                     // deletePhoto
-    u"No hay fotos",                                                      // noPhotos
-    u"Reprogramar todas",                                                 // cascadeApply
-    u"Dejar como está",                                                   // cascadeSkip
-    u"No se moverá",                                                      // cascadeLockedHeader
-    u"Confirmadas por el cliente: elige cuáles mover",                    // cascadeConfirmedHeader
-    u"Usar el flujo estándar de la empresa",                              // cascadeModeWorkflow
-    u"Mantener el espaciado actual",                                      // cascadeModeKeepGaps
-    u"¿Reprogramar las siguientes actividades?",                          // cascadeTitle
-    u"Sin firma",                                                         // noSignature
-    u"Firmado",                                                           // signed
-    u"h",                                                                 // hoursShort
-    u"Ya Estoy en el Lugar",                                              // alreadyAtLocation
-    u"Iniciar Traslado",                                                  // startTravel
-    u"Iniciar Trabajo",                                                   // startWork
-    u"Llegué Aquí",                                                       // arrivedHere
-    u"Listo para comenzar el trabajo",                                    // readyToStartJob
-    u"Registrar salida",                                                  // doCheckout
-    u"Pausar",                                                            // pauseJob
-    u"Tiempo total de descanso",                                          // totalBreakTime
-    u"estimado",                                                          // estimated
-    u"Check-out",                                                         // checkOutLabel
-    u"Check-in",                                                          // checkInLabel
-    u"Llegó al lugar",                                                    // arrivedAtLocation
-    u"Inicio del traslado",                                               // travelStart
-    u"En pausa desde",                                                    // pausedSince
-    u"Trabajo en pausa",                                                  // jobPaused
-    u"No iniciado",                                                       // notStarted
-    u"En tránsito",                                                       // inTransit
-    u"Tiempo de Trabajo",                                                 // workingTime
-    u"Enviar a las",                                                      // sendAt
-    u"Día del mes",                                                       // dayOfMonth
-    u"Día de la semana",                                                  // dayOfWeek
-    u"Diario",                                                            // daily
-    u"Agregar Informe",                                                   // addReport
-    u"Editar Informe",                                                    // editReport
-    u"Sin área",                                                          // noArea
-    u"Agrupa los conceptos por área en el PDF",                           // quoteAreaHelper
-    u"Área",                                                              // area
-    u"Mostrar los diálogos de contrato al crear un pedido. Desactivado = no se requiere contrato.",  // promptContractBeforeOrderDescription
-    u"Pedir contrato antes del pedido",  // promptContractBeforeOrder
-    u"Después de la aceptación, retiene solo el pedido automático y la factura de QuickBooks hasta que se "
-    u"pague el anticipo. Las acciones manuales siguen funcionando.",  // deferAutomationUntilDepositDescription
-    u"Aplazar la automatización hasta el anticipo",                   // deferAutomationUntilDeposit
-    u"Bloquea la acción manual Crear Pedido hasta que se registre el anticipo. Se puede anular por pedido.",  // enforceDepositBeforeOrderDescription
-    u"Bloquear pedido hasta el anticipo",  // enforceDepositBeforeOrder
-    u"Cobranza formal",                    // workflowPresetFormalCollection
-    u"Máxima flexibilidad",                // workflowPresetMaximumFlexibility
-    u"Elige de forma independiente lo que exige la app. Todo desactivado = máxima flexibilidad para tu "
-    u"equipo.",              // workflowFlexibilityDescription
-    u"Controles del flujo",  // workflowFlexibilityTitle
-    u"Aplica estas condiciones automáticamente a los presupuestos nuevos que no tienen ninguna.",  // autoApplyToNewQuotesDescription
-    u"Aplicar automáticamente a los presupuestos nuevos",                        // autoApplyToNewQuotes
-    u"ej.: Neto 30",                                                             // paymentTermsHint
-    u"Condiciones de Pago Predeterminadas",                                      // defaultPaymentTerms
-    u"Crear Lista de Verificación",                                              // createChecklist
-    u"No hay lista de verificación configurada",                                 // noChecklistConfigured
-    u"Error al cargar la imagen",                                                // errorLoadingImage
-    u"Verificar de nuevo",                                                       // checkAgain
-    u"Verificar QuickBooks",                                                     // qbRecCheckQuickBooks
-    u"Todo coincide con QuickBooks",                                             // qbRecAllMatch
-    u"Escribe tu nota...",                                                       // typeYourNote
-    u"Tomar Foto",                                                               // takePhoto
-    u"Producto",                                                                 // product
-    u"Precio",                                                                   // price
-    u"Cantidad",                                                                 // quantity
-    u"Tipo de Concepto",                                                         // requisitionItemType
-    u"Adjunta documentos de respaldo como contratos, fotos o especificaciones",  // invoiceAttachmentsHelper
-    u"Pendiente",                                                                // invoiceStatsOutstanding
-    u"Facturado",                                                                // invoiced
-    u"Mostrar todas",                                                            // kpiTileShowAll
-    u"Borradores",                                                               // drafts
-    u"Página de pago abierta",                                                   // paymentPageOpened
-    u"Instalación",                                                              // mapGroupFieldWork
-    u"Visitas técnicas y presupuestos",                                          // mapGroupMeasuring
-    u"Sin dirección",                                                            // noAddress
-    u"Eventos sin dirección",                                                    // eventsWithoutAddress
-    u"Navegar",                                                                  // navigate
-    u"Toca + Actividad para programar una.",                                     // calendarEmptyWeekHint
-    u"Nota anterior",                                                            // migratedNoteAuthor
-    u"En Tránsito",                                                              // activityStateInTransit
-    u"En la Obra",                                                               // activityStateOnSite
-    u"Trabajando",                                                               // activityStateWorking
-    u"Define tu promedio diario de pies cuadrados en Configuración → Calendario para ver cuánto de cada día "
-    u"ya está ocupado.",                                 // dailySqftTargetsHint
-    u"Totales del período",                              // periodTotals
-    u"Sin hora",                                         // noTimeSet
-    u"Mostrar",                                          // showThem
-    u"Ver Presupuesto",                                  // viewQuote
-    u"El saldo aparece después de la factura",           // balanceAfterInvoice
-    u"Crédito a Favor",                                  // depositOnFile
-    u"Factura pendiente de un presupuesto reemplazado",  // billingSupersededInvoiceWarningTitle
-    u"Copiar al portapapeles",                           // copyToClipboard
-    u"Salientes",                                        // bumpouts
-    u"Salpicadero",                                      // backsplash
-    u"Borde a Inglete",                                  // miteredEdge
-    u"Cascada",                                          // waterfall
-    u"Recortes",                                         // cutouts
-    u"Borde",                                            // edge
-    u"Pedidos Relacionados",                             // relatedOrders
-    u"Vence",                                            // due
-    u"Visto",                                            // viewed
-    u"Ver historial",                                    // viewHistory
-    u"Visto por primera vez el",                         // firstViewedOn
-    u"Portal del cliente",                               // viewSourceClientPortal
-    u"Enlace directo",                                   // viewSourceApi
-    u"Portal",                                           // viewSourcePortal
-    u"Acciones completadas con éxito",                   // workflowActionsSuccessTitle
-    u"Algunas acciones fallaron",                        // workflowActionsPartialTitle
-    u"Crear actividad programada",                       // createScheduledActivity
-    u"Convertido en pedido",                             // convertedToOrder
-    u"Expirado",                                         // expired
-    u"Follow-up enviado",                                // followUpSent
-    u"Rechazado por el cliente",                         // rejectedByClient
-    u"Aceptado por el cliente",                          // acceptedByClient
-    u"Reenviado por email",                              // resentByEmail
-    u"Enviado por email",                                // sentByEmail
-    u"Revisión solicitada",                              // revisionRequested
-    u"Enviado para aprobación",                          // submittedForApproval
-    u"Presupuesto creado",                               // approvalCreated
-    u"Transferencia",                                    // transfer
-    u"Tarjeta de Débito",                                // debitCard
-    u"Aceptado el",                                      // acceptedOn
-    u"Presupuesto de Origen",                            // sourceQuote
-    u"El formulario de tarjeta de Helcim solo está disponible en dispositivos móviles.",  // helcimCardFormMobileOnly
-    u"El formulario de tarjeta de Stripe solo está disponible en dispositivos móviles.",  // stripeCardFormMobileOnly
-    u"Adjuntar Foto del Cheque",                                                          // attachCheckPhoto
-    u"Reemplazar Foto",                                                                   // replacePhoto
-    u"Adjunta una foto del cheque para tus registros",  // checkPhotoDescription
-    u"Optimizar",                                       // optimize
-    u"Ruta sin nombre",                                 // unnamedRoute
-    u"Mejor Ruta del Día",                              // bestRouteOfDay
-    u"Arrastra las actividades aquí",                   // dragHereToAssign
-    u"Cambiar hora",                                    // changeStopTime
-    u"Salir a las {1}",                                 // leaveBy
-    u"Salir en {1}",                                    // leaveIn
-    u"Debería haber salido hace {1}",                   // shouldHaveLeft
-    u"{1}h {2}min",                                     // nHoursAndMinutesShort
-    u"{1}h",                                            // nHoursShort
-    u"{1} min",                                         // nMinutesShort
-    u"{1}d {2}h",                                       // nDaysAndHoursShort
-    u"Moviste {1} al {2}. ¿Desplazar también las siguientes actividades de este proyecto?",  // cascadeQuestion
-    u"Firmado en {1}",                                                                       // signedAtDate
-    u"{1} a las {2}",                                                                        // dateAtTime
-    u"Termina a las {1}",                                                                    // endsAtTime
-    u"Tiempo de viaje: {1} min",                                                             // travelDuration
-    u"{1} facturas",                                                                         // invoicesShown
-    u"Mostrar solo {1}",                                                  // kpiTileShowOnly
-    u"Cliente: {1}",                                                      // clientId
-    u"Comienza en {1}",                                                   // activityStartsIn
-    u"Atrasado por {1}",                                                  // activityOverdueBy
-    u"{1} paradas",                                                       // stopsCount
-    u"{1} días con trabajo",                                              // scheduledDaysCount
-    u"promedio {1}/día",                                                  // perDayAverage
-    u"faltan {1}",                                                        // capacityLeft
-    u"{1} por encima",                                                    // overTargetBy
-    u"Tu filtro de equipo está ocultando a {1}, que tienen ese trabajo",  // hiddenPeopleHaveThisWork
-    u"{1} proyectos sin ubicación",                                       // projectsWithoutLocation
-    u"Por: {1}",                                                          // byActor
-    u"Límite WIP alcanzado en {1}",                                       // wipLimitReached
-    u"{1}/{2}",                                                           // wipLimitStatus
-    u"Comprobado {1}",                                                    // qbRecCheckedAt
-    u"{1} solo en QuickBooks",                                            // qbOnlyCount
-    u"{1} por revisar",                                                   // qbRecReviewCount
-    u"{1} sin cuadrar",                                                   // qbRecOffCount
-    u"{1} • vía QuickBooks",                                              // methodViaQuickbooks
-    u"Almacenado de forma segura por el procesador de pagos{1}",          // securelyStoredBy
-    u"Toca \"Iniciar Trabajo\" abajo para comenzar",                      // tapStartJobBelow
-    u"{1} días",                                                          // nDaysShort
-    u"Ver más {1} cambios",                                               // seeMoreChanges
-    u"{1} sin dibujo",                                                    // withoutDrawingShort
-    u"{1} ({2}) sigue pendiente en {3}. Revísala antes de crear otra factura para {4}.",  // billingSupersededInvoiceWarningBody
-    u"1 factura",                   // invoicesShown (one)
-    u"{1} parada",                  // stopsCount (one)
-    u"{1} día con trabajo",         // scheduledDaysCount (one)
-    u"{1} proyecto sin ubicación",  // projectsWithoutLocation (one)
-    u"{1} día",                     // nDaysShort (one)
+constexpr Literal kSpanish[] = {
+    {u"Día", 3},                                                   // dayView
+    {u"Editar Descuento", 16},                                     // editDiscount
+    {u"Confirmada", 10},                                           // activityInitialStatusConfirmed
+    {u"No confirmada", 13},                                        // activityInitialStatusUnconfirmed
+    {u"Estado inicial", 14},                                       // activityInitialStatus
+    {u"Agregar Elemento", 16},                                     // addChecklistItem
+    {u"Comentario (opcional)", 21},                                // commentOptional
+    {u"Elegir de la Galería", 20},                                 // chooseFromGallery
+    {u"Tiempo de Traslado", 18},                                   // travelTime
+    {u"¡Sal ahora!", 11},                                          // leaveNow
+    {u"Iniciar Trabajo", 15},                                      // startActivity
+    {u"Comenzando ahora", 16},                                     // activityStartingNow
+    {u"Esta acción no está disponible en este dispositivo.", 51},  // contactActionUnavailable
+    {u"Aún no se agregaron elementos personalizados", 44},         // noCustomItems
+    {u"Se muestra en las tarjetas del calendario, la agenda semanal, el panel y los correos de "
+     u"asignación/recordatorio a los instaladores. No es visible para los clientes.",
+     164},  // activityNotesVisibilityHint
+    {u"Solo para el equipo de oficina: se muestra aquí y al expandir una actividad en el calendario. No se "
+     u"envía en los correos, la vista de ruta ni el portal del cliente.",
+     164},                                                     // activityInternalNotesVisibilityHint
+    {u"¿Estás seguro de que deseas eliminar esta foto?", 47},  // deletePhotoConfirmation
+    {u"Eliminar Foto", 13},                                    // deletePhoto
+    {u"No hay fotos", 12},                                     // noPhotos
+    {u"Reprogramar todas", 17},                                // cascadeApply
+    {u"Dejar como está", 15},                                  // cascadeSkip
+    {u"No se moverá", 12},                                     // cascadeLockedHeader
+    {u"Confirmadas por el cliente: elige cuáles mover", 46},   // cascadeConfirmedHeader
+    {u"Usar el flujo estándar de la empresa", 36},             // cascadeModeWorkflow
+    {u"Mantener el espaciado actual", 28},                     // cascadeModeKeepGaps
+    {u"¿Reprogramar las siguientes actividades?", 40},         // cascadeTitle
+    {u"Sin firma", 9},                                         // noSignature
+    {u"Firmado", 7},                                           // signed
+    {u"h", 1},                                                 // hoursShort
+    {u"Ya Estoy en el Lugar", 20},                             // alreadyAtLocation
+    {u"Iniciar Traslado", 16},                                 // startTravel
+    {u"Iniciar Trabajo", 15},                                  // startWork
+    {u"Llegué Aquí", 11},                                      // arrivedHere
+    {u"Listo para comenzar el trabajo", 30},                   // readyToStartJob
+    {u"Registrar salida", 16},                                 // doCheckout
+    {u"Pausar", 6},                                            // pauseJob
+    {u"Tiempo total de descanso", 24},                         // totalBreakTime
+    {u"estimado", 8},                                          // estimated
+    {u"Check-out", 9},                                         // checkOutLabel
+    {u"Check-in", 8},                                          // checkInLabel
+    {u"Llegó al lugar", 14},                                   // arrivedAtLocation
+    {u"Inicio del traslado", 19},                              // travelStart
+    {u"En pausa desde", 14},                                   // pausedSince
+    {u"Trabajo en pausa", 16},                                 // jobPaused
+    {u"No iniciado", 11},                                      // notStarted
+    {u"En tránsito", 11},                                      // inTransit
+    {u"Tiempo de Trabajo", 17},                                // workingTime
+    {u"Enviar a las", 12},                                     // sendAt
+    {u"Día del mes", 11},                                      // dayOfMonth
+    {u"Día de la semana", 16},                                 // dayOfWeek
+    {u"Diario", 6},                                            // daily
+    {u"Agregar Informe", 15},                                  // addReport
+    {u"Editar Informe", 14},                                   // editReport
+    {u"Sin área", 8},                                          // noArea
+    {u"Agrupa los conceptos por área en el PDF", 39},          // quoteAreaHelper
+    {u"Área", 4},                                              // area
+    {u"Mostrar los diálogos de contrato al crear un pedido. Desactivado = no se requiere contrato.",
+     91},                                      // promptContractBeforeOrderDescription
+    {u"Pedir contrato antes del pedido", 31},  // promptContractBeforeOrder
+    {u"Después de la aceptación, retiene solo el pedido automático y la factura de QuickBooks hasta que se "
+     u"pague el anticipo. Las acciones manuales siguen funcionando.",
+     160},                                                 // deferAutomationUntilDepositDescription
+    {u"Aplazar la automatización hasta el anticipo", 43},  // deferAutomationUntilDeposit
+    {u"Bloquea la acción manual Crear Pedido hasta que se registre el anticipo. Se puede anular por pedido.",
+     100},                                       // enforceDepositBeforeOrderDescription
+    {u"Bloquear pedido hasta el anticipo", 33},  // enforceDepositBeforeOrder
+    {u"Cobranza formal", 15},                    // workflowPresetFormalCollection
+    {u"Máxima flexibilidad", 19},                // workflowPresetMaximumFlexibility
+    {u"Elige de forma independiente lo que exige la app. Todo desactivado = máxima flexibilidad para tu "
+     u"equipo.",
+     104},                         // workflowFlexibilityDescription
+    {u"Controles del flujo", 19},  // workflowFlexibilityTitle
+    {u"Aplica estas condiciones automáticamente a los presupuestos nuevos que no tienen ninguna.",
+     89},                                                        // autoApplyToNewQuotesDescription
+    {u"Aplicar automáticamente a los presupuestos nuevos", 49},  // autoApplyToNewQuotes
+    {u"ej.: Neto 30", 12},                                       // paymentTermsHint
+    {u"Condiciones de Pago Predeterminadas", 35},                // defaultPaymentTerms
+    {u"Crear Lista de Verificación", 27},                        // createChecklist
+    {u"No hay lista de verificación configurada", 40},           // noChecklistConfigured
+    {u"Error al cargar la imagen", 25},                          // errorLoadingImage
+    {u"Verificar de nuevo", 18},                                 // checkAgain
+    {u"Verificar QuickBooks", 20},                               // qbRecCheckQuickBooks
+    {u"Todo coincide con QuickBooks", 28},                       // qbRecAllMatch
+    {u"Escribe tu nota...", 18},                                 // typeYourNote
+    {u"Tomar Foto", 10},                                         // takePhoto
+    {u"Producto", 8},                                            // product
+    {u"Precio", 6},                                              // price
+    {u"Cantidad", 8},                                            // quantity
+    {u"Tipo de Concepto", 16},                                   // requisitionItemType
+    {u"Adjunta documentos de respaldo como contratos, fotos o especificaciones",
+     71},                                           // invoiceAttachmentsHelper
+    {u"Pendiente", 9},                              // invoiceStatsOutstanding
+    {u"Facturado", 9},                              // invoiced
+    {u"Mostrar todas", 13},                         // kpiTileShowAll
+    {u"Borradores", 10},                            // drafts
+    {u"Página de pago abierta", 22},                // paymentPageOpened
+    {u"Instalación", 11},                           // mapGroupFieldWork
+    {u"Visitas técnicas y presupuestos", 31},       // mapGroupMeasuring
+    {u"Sin dirección", 13},                         // noAddress
+    {u"Eventos sin dirección", 21},                 // eventsWithoutAddress
+    {u"Navegar", 7},                                // navigate
+    {u"Toca + Actividad para programar una.", 36},  // calendarEmptyWeekHint
+    {u"Nota anterior", 13},                         // migratedNoteAuthor
+    {u"En Tránsito", 11},                           // activityStateInTransit
+    {u"En la Obra", 10},                            // activityStateOnSite
+    {u"Trabajando", 10},                            // activityStateWorking
+    {u"Define tu promedio diario de pies cuadrados en Configuración → Calendario para ver cuánto de cada día "
+     u"ya está ocupado.",
+     118},                                                     // dailySqftTargetsHint
+    {u"Totales del período", 19},                              // periodTotals
+    {u"Sin hora", 8},                                          // noTimeSet
+    {u"Mostrar", 7},                                           // showThem
+    {u"Ver Presupuesto", 15},                                  // viewQuote
+    {u"El saldo aparece después de la factura", 38},           // balanceAfterInvoice
+    {u"Crédito a Favor", 15},                                  // depositOnFile
+    {u"Factura pendiente de un presupuesto reemplazado", 47},  // billingSupersededInvoiceWarningTitle
+    {u"Copiar al portapapeles", 22},                           // copyToClipboard
+    {u"Salientes", 9},                                         // bumpouts
+    {u"Salpicadero", 11},                                      // backsplash
+    {u"Borde a Inglete", 15},                                  // miteredEdge
+    {u"Cascada", 7},                                           // waterfall
+    {u"Recortes", 8},                                          // cutouts
+    {u"Borde", 5},                                             // edge
+    {u"Pedidos Relacionados", 20},                             // relatedOrders
+    {u"Vence", 5},                                             // due
+    {u"Visto", 5},                                             // viewed
+    {u"Ver historial", 13},                                    // viewHistory
+    {u"Visto por primera vez el", 24},                         // firstViewedOn
+    {u"Portal del cliente", 18},                               // viewSourceClientPortal
+    {u"Enlace directo", 14},                                   // viewSourceApi
+    {u"Portal", 6},                                            // viewSourcePortal
+    {u"Acciones completadas con éxito", 30},                   // workflowActionsSuccessTitle
+    {u"Algunas acciones fallaron", 25},                        // workflowActionsPartialTitle
+    {u"Crear actividad programada", 26},                       // createScheduledActivity
+    {u"Convertido en pedido", 20},                             // convertedToOrder
+    {u"Expirado", 8},                                          // expired
+    {u"Follow-up enviado", 17},                                // followUpSent
+    {u"Rechazado por el cliente", 24},                         // rejectedByClient
+    {u"Aceptado por el cliente", 23},                          // acceptedByClient
+    {u"Reenviado por email", 19},                              // resentByEmail
+    {u"Enviado por email", 17},                                // sentByEmail
+    {u"Revisión solicitada", 19},                              // revisionRequested
+    {u"Enviado para aprobación", 23},                          // submittedForApproval
+    {u"Presupuesto creado", 18},                               // approvalCreated
+    {u"Transferencia", 13},                                    // transfer
+    {u"Tarjeta de Débito", 17},                                // debitCard
+    {u"Aceptado el", 11},                                      // acceptedOn
+    {u"Presupuesto de Origen", 21},                            // sourceQuote
+    {u"El formulario de tarjeta de Helcim solo está disponible en dispositivos móviles.",
+     80},  // helcimCardFormMobileOnly
+    {u"El formulario de tarjeta de Stripe solo está disponible en dispositivos móviles.",
+     80},                                                     // stripeCardFormMobileOnly
+    {u"Adjuntar Foto del Cheque", 24},                        // attachCheckPhoto
+    {u"Reemplazar Foto", 15},                                 // replacePhoto
+    {u"Adjunta una foto del cheque para tus registros", 46},  // checkPhotoDescription
+    {u"Optimizar", 9},                                        // optimize
+    {u"Ruta sin nombre", 15},                                 // unnamedRoute
+    {u"Mejor Ruta del Día", 18},                              // bestRouteOfDay
+    {u"Arrastra las actividades aquí", 29},                   // dragHereToAssign
+    {u"Cambiar hora", 12},                                    // changeStopTime
+    {u"Salir a las {1}", 15},                                 // leaveBy
+    {u"Salir en {1}", 12},                                    // leaveIn
+    {u"Debería haber salido hace {1}", 29},                   // shouldHaveLeft
+    {u"{1}h {2}min", 11},                                     // nHoursAndMinutesShort
+    {u"{1}h", 4},                                             // nHoursShort
+    {u"{1} min", 7},                                          // nMinutesShort
+    {u"{1}d {2}h", 9},                                        // nDaysAndHoursShort
+    {u"Moviste {1} al {2}. ¿Desplazar también las siguientes actividades de este proyecto?",
+     83},                                                                       // cascadeQuestion
+    {u"Firmado en {1}", 14},                                                    // signedAtDate
+    {u"{1} a las {2}", 13},                                                     // dateAtTime
+    {u"Termina a las {1}", 17},                                                 // endsAtTime
+    {u"Tiempo de viaje: {1} min", 24},                                          // travelDuration
+    {u"{1} facturas", 12},                                                      // invoicesShown
+    {u"Mostrar solo {1}", 16},                                                  // kpiTileShowOnly
+    {u"Cliente: {1}", 12},                                                      // clientId
+    {u"Comienza en {1}", 15},                                                   // activityStartsIn
+    {u"Atrasado por {1}", 16},                                                  // activityOverdueBy
+    {u"{1} paradas", 11},                                                       // stopsCount
+    {u"{1} días con trabajo", 20},                                              // scheduledDaysCount
+    {u"promedio {1}/día", 16},                                                  // perDayAverage
+    {u"faltan {1}", 10},                                                        // capacityLeft
+    {u"{1} por encima", 14},                                                    // overTargetBy
+    {u"Tu filtro de equipo está ocultando a {1}, que tienen ese trabajo", 64},  // hiddenPeopleHaveThisWork
+    {u"{1} proyectos sin ubicación", 27},                                       // projectsWithoutLocation
+    {u"Por: {1}", 8},                                                           // byActor
+    {u"Límite WIP alcanzado en {1}", 27},                                       // wipLimitReached
+    {u"{1}/{2}", 7},                                                            // wipLimitStatus
+    {u"Comprobado {1}", 14},                                                    // qbRecCheckedAt
+    {u"{1} solo en QuickBooks", 22},                                            // qbOnlyCount
+    {u"{1} por revisar", 15},                                                   // qbRecReviewCount
+    {u"{1} sin cuadrar", 15},                                                   // qbRecOffCount
+    {u"{1} • vía QuickBooks", 20},                                              // methodViaQuickbooks
+    {u"Almacenado de forma segura por el procesador de pagos{1}", 56},          // securelyStoredBy
+    {u"Toca \"Iniciar Trabajo\" abajo para comenzar", 42},                      // tapStartJobBelow
+    {u"{1} días", 8},                                                           // nDaysShort
+    {u"Ver más {1} cambios", 19},                                               // seeMoreChanges
+    {u"{1} sin dibujo", 14},                                                    // withoutDrawingShort
+    {u"{1} ({2}) sigue pendiente en {3}. Revísala antes de crear otra factura para {4}.",
+     80},                                 // billingSupersededInvoiceWarningBody
+    {u"1 factura", 9},                    // invoicesShown (one)
+    {u"{1} parada", 10},                  // stopsCount (one)
+    {u"{1} día con trabajo", 19},         // scheduledDaysCount (one)
+    {u"{1} proyecto sin ubicación", 26},  // projectsWithoutLocation (one)
+    {u"{1} día", 7},                      // nDaysShort (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ActivityCalendarQuoteOrderProjectTextsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::dayView() const {
-    return literalAt_(kTable, 0);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dayView() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::editDiscount() const {
-    return literalAt_(kTable, 1);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::editDiscount() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::activityInitialStatusConfirmed() const {
-    return literalAt_(kTable, 2);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityInitialStatusConfirmed() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::activityInitialStatusUnconfirmed() const {
-    return literalAt_(kTable, 3);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityInitialStatusUnconfirmed() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::activityInitialStatus() const {
-    return literalAt_(kTable, 4);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityInitialStatus() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::addChecklistItem() const {
-    return literalAt_(kTable, 5);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::addChecklistItem() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::commentOptional() const {
-    return literalAt_(kTable, 6);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::commentOptional() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::chooseFromGallery() const {
-    return literalAt_(kTable, 7);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::chooseFromGallery() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::travelTime() const {
-    return literalAt_(kTable, 8);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::travelTime() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::leaveNow() const {
-    return literalAt_(kTable, 9);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::leaveNow() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::startActivity() const {
-    return literalAt_(kTable, 10);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::startActivity() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::activityStartingNow() const {
-    return literalAt_(kTable, 11);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityStartingNow() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::contactActionUnavailable() const {
-    return literalAt_(kTable, 12);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::contactActionUnavailable() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::noCustomItems() const {
-    return literalAt_(kTable, 13);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noCustomItems() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::activityNotesVisibilityHint() const {
-    return literalAt_(kTable, 14);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityNotesVisibilityHint() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::activityInternalNotesVisibilityHint() const {
-    return literalAt_(kTable, 15);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityInternalNotesVisibilityHint() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::deletePhotoConfirmation() const {
-    return literalAt_(kTable, 16);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::deletePhotoConfirmation() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::deletePhoto() const {
-    return literalAt_(kTable, 17);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::deletePhoto() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::noPhotos() const {
-    return literalAt_(kTable, 18);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noPhotos() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::cascadeApply() const {
-    return literalAt_(kTable, 19);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeApply() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::cascadeSkip() const {
-    return literalAt_(kTable, 20);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeSkip() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::cascadeLockedHeader() const {
-    return literalAt_(kTable, 21);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeLockedHeader() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::cascadeConfirmedHeader() const {
-    return literalAt_(kTable, 22);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeConfirmedHeader() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::cascadeModeWorkflow() const {
-    return literalAt_(kTable, 23);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeModeWorkflow() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::cascadeModeKeepGaps() const {
-    return literalAt_(kTable, 24);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeModeKeepGaps() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::cascadeTitle() const {
-    return literalAt_(kTable, 25);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeTitle() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::noSignature() const {
-    return literalAt_(kTable, 26);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noSignature() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::signed_() const {
-    return literalAt_(kTable, 27);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::signed_() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::hoursShort() const {
-    return literalAt_(kTable, 28);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::hoursShort() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::alreadyAtLocation() const {
-    return literalAt_(kTable, 29);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::alreadyAtLocation() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::startTravel() const {
-    return literalAt_(kTable, 30);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::startTravel() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::startWork() const {
-    return literalAt_(kTable, 31);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::startWork() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::arrivedHere() const {
-    return literalAt_(kTable, 32);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::arrivedHere() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::readyToStartJob() const {
-    return literalAt_(kTable, 33);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::readyToStartJob() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::doCheckout() const {
-    return literalAt_(kTable, 34);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::doCheckout() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::pauseJob() const {
-    return literalAt_(kTable, 35);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::pauseJob() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::totalBreakTime() const {
-    return literalAt_(kTable, 36);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::totalBreakTime() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::estimated() const {
-    return literalAt_(kTable, 37);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::estimated() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::checkOutLabel() const {
-    return literalAt_(kTable, 38);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::checkOutLabel() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::checkInLabel() const {
-    return literalAt_(kTable, 39);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::checkInLabel() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::arrivedAtLocation() const {
-    return literalAt_(kTable, 40);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::arrivedAtLocation() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::travelStart() const {
-    return literalAt_(kTable, 41);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::travelStart() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::pausedSince() const {
-    return literalAt_(kTable, 42);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::pausedSince() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::jobPaused() const {
-    return literalAt_(kTable, 43);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::jobPaused() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::notStarted() const {
-    return literalAt_(kTable, 44);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::notStarted() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::inTransit() const {
-    return literalAt_(kTable, 45);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::inTransit() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::workingTime() const {
-    return literalAt_(kTable, 46);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workingTime() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::sendAt() const {
-    return literalAt_(kTable, 47);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::sendAt() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::dayOfMonth() const {
-    return literalAt_(kTable, 48);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dayOfMonth() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::dayOfWeek() const {
-    return literalAt_(kTable, 49);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dayOfWeek() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::daily() const {
-    return literalAt_(kTable, 50);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::daily() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::addReport() const {
-    return literalAt_(kTable, 51);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::addReport() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::editReport() const {
-    return literalAt_(kTable, 52);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::editReport() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::noArea() const {
-    return literalAt_(kTable, 53);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noArea() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::quoteAreaHelper() const {
-    return literalAt_(kTable, 54);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::quoteAreaHelper() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::area() const {
-    return literalAt_(kTable, 55);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::area() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::promptContractBeforeOrderDescription() const {
-    return literalAt_(kTable, 56);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::promptContractBeforeOrderDescription() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::promptContractBeforeOrder() const {
-    return literalAt_(kTable, 57);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::promptContractBeforeOrder() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::deferAutomationUntilDepositDescription() const {
-    return literalAt_(kTable, 58);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::deferAutomationUntilDepositDescription() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::deferAutomationUntilDeposit() const {
-    return literalAt_(kTable, 59);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::deferAutomationUntilDeposit() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::enforceDepositBeforeOrderDescription() const {
-    return literalAt_(kTable, 60);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::enforceDepositBeforeOrderDescription() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::enforceDepositBeforeOrder() const {
-    return literalAt_(kTable, 61);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::enforceDepositBeforeOrder() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::workflowPresetFormalCollection() const {
-    return literalAt_(kTable, 62);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowPresetFormalCollection() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::workflowPresetMaximumFlexibility() const {
-    return literalAt_(kTable, 63);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowPresetMaximumFlexibility() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::workflowFlexibilityDescription() const {
-    return literalAt_(kTable, 64);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowFlexibilityDescription() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::workflowFlexibilityTitle() const {
-    return literalAt_(kTable, 65);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowFlexibilityTitle() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::autoApplyToNewQuotesDescription() const {
-    return literalAt_(kTable, 66);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::autoApplyToNewQuotesDescription() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::autoApplyToNewQuotes() const {
-    return literalAt_(kTable, 67);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::autoApplyToNewQuotes() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::paymentTermsHint() const {
-    return literalAt_(kTable, 68);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::paymentTermsHint() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::defaultPaymentTerms() const {
-    return literalAt_(kTable, 69);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::defaultPaymentTerms() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::createChecklist() const {
-    return literalAt_(kTable, 70);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::createChecklist() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::noChecklistConfigured() const {
-    return literalAt_(kTable, 71);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noChecklistConfigured() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::errorLoadingImage() const {
-    return literalAt_(kTable, 72);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::errorLoadingImage() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::checkAgain() const {
-    return literalAt_(kTable, 73);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::checkAgain() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::qbRecCheckQuickBooks() const {
-    return literalAt_(kTable, 74);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbRecCheckQuickBooks() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::qbRecAllMatch() const {
-    return literalAt_(kTable, 75);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbRecAllMatch() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::typeYourNote() const {
-    return literalAt_(kTable, 76);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::typeYourNote() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::takePhoto() const {
-    return literalAt_(kTable, 77);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::takePhoto() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::product() const {
-    return literalAt_(kTable, 78);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::product() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::price() const {
-    return literalAt_(kTable, 79);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::price() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::quantity() const {
-    return literalAt_(kTable, 80);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::quantity() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::requisitionItemType() const {
-    return literalAt_(kTable, 81);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::requisitionItemType() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::invoiceAttachmentsHelper() const {
-    return literalAt_(kTable, 82);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::invoiceAttachmentsHelper() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::invoiceStatsOutstanding() const {
-    return literalAt_(kTable, 83);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::invoiceStatsOutstanding() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::invoiced() const {
-    return literalAt_(kTable, 84);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::invoiced() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::kpiTileShowAll() const {
-    return literalAt_(kTable, 85);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::kpiTileShowAll() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::drafts() const {
-    return literalAt_(kTable, 86);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::drafts() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::paymentPageOpened() const {
-    return literalAt_(kTable, 87);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::paymentPageOpened() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::mapGroupFieldWork() const {
-    return literalAt_(kTable, 88);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::mapGroupFieldWork() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::mapGroupMeasuring() const {
-    return literalAt_(kTable, 89);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::mapGroupMeasuring() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::noAddress() const {
-    return literalAt_(kTable, 90);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noAddress() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::eventsWithoutAddress() const {
-    return literalAt_(kTable, 91);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::eventsWithoutAddress() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::navigate() const {
-    return literalAt_(kTable, 92);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::navigate() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::calendarEmptyWeekHint() const {
-    return literalAt_(kTable, 93);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::calendarEmptyWeekHint() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::migratedNoteAuthor() const {
-    return literalAt_(kTable, 94);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::migratedNoteAuthor() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::activityStateInTransit() const {
-    return literalAt_(kTable, 95);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityStateInTransit() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::activityStateOnSite() const {
-    return literalAt_(kTable, 96);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityStateOnSite() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::activityStateWorking() const {
-    return literalAt_(kTable, 97);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityStateWorking() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::dailySqftTargetsHint() const {
-    return literalAt_(kTable, 98);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dailySqftTargetsHint() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::periodTotals() const {
-    return literalAt_(kTable, 99);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::periodTotals() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::noTimeSet() const {
-    return literalAt_(kTable, 100);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::noTimeSet() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::showThem() const {
-    return literalAt_(kTable, 101);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::showThem() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::viewQuote() const {
-    return literalAt_(kTable, 102);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewQuote() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::balanceAfterInvoice() const {
-    return literalAt_(kTable, 103);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::balanceAfterInvoice() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::depositOnFile() const {
-    return literalAt_(kTable, 104);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::depositOnFile() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::billingSupersededInvoiceWarningTitle() const {
-    return literalAt_(kTable, 105);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::billingSupersededInvoiceWarningTitle() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::copyToClipboard() const {
-    return literalAt_(kTable, 106);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::copyToClipboard() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::bumpouts() const {
-    return literalAt_(kTable, 107);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::bumpouts() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::backsplash() const {
-    return literalAt_(kTable, 108);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::backsplash() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::miteredEdge() const {
-    return literalAt_(kTable, 109);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::miteredEdge() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::waterfall() const {
-    return literalAt_(kTable, 110);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::waterfall() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::cutouts() const {
-    return literalAt_(kTable, 111);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cutouts() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::edge() const {
-    return literalAt_(kTable, 112);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::edge() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::relatedOrders() const {
-    return literalAt_(kTable, 113);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::relatedOrders() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::due() const {
-    return literalAt_(kTable, 114);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::due() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::viewed() const {
-    return literalAt_(kTable, 115);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewed() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::viewHistory() const {
-    return literalAt_(kTable, 116);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewHistory() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::firstViewedOn() const {
-    return literalAt_(kTable, 117);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::firstViewedOn() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::viewSourceClientPortal() const {
-    return literalAt_(kTable, 118);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewSourceClientPortal() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::viewSourceApi() const {
-    return literalAt_(kTable, 119);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewSourceApi() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::viewSourcePortal() const {
-    return literalAt_(kTable, 120);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::viewSourcePortal() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::workflowActionsSuccessTitle() const {
-    return literalAt_(kTable, 121);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowActionsSuccessTitle() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::workflowActionsPartialTitle() const {
-    return literalAt_(kTable, 122);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::workflowActionsPartialTitle() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::createScheduledActivity() const {
-    return literalAt_(kTable, 123);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::createScheduledActivity() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::convertedToOrder() const {
-    return literalAt_(kTable, 124);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::convertedToOrder() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::expired() const {
-    return literalAt_(kTable, 125);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::expired() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::followUpSent() const {
-    return literalAt_(kTable, 126);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::followUpSent() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::rejectedByClient() const {
-    return literalAt_(kTable, 127);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::rejectedByClient() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::acceptedByClient() const {
-    return literalAt_(kTable, 128);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::acceptedByClient() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::resentByEmail() const {
-    return literalAt_(kTable, 129);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::resentByEmail() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::sentByEmail() const {
-    return literalAt_(kTable, 130);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::sentByEmail() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::revisionRequested() const {
-    return literalAt_(kTable, 131);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::revisionRequested() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::submittedForApproval() const {
-    return literalAt_(kTable, 132);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::submittedForApproval() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::approvalCreated() const {
-    return literalAt_(kTable, 133);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::approvalCreated() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::transfer() const {
-    return literalAt_(kTable, 134);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::transfer() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::debitCard() const {
-    return literalAt_(kTable, 135);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::debitCard() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::acceptedOn() const {
-    return literalAt_(kTable, 136);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::acceptedOn() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::sourceQuote() const {
-    return literalAt_(kTable, 137);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::sourceQuote() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::helcimCardFormMobileOnly() const {
-    return literalAt_(kTable, 138);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::helcimCardFormMobileOnly() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::stripeCardFormMobileOnly() const {
-    return literalAt_(kTable, 139);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::stripeCardFormMobileOnly() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::attachCheckPhoto() const {
-    return literalAt_(kTable, 140);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::attachCheckPhoto() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::replacePhoto() const {
-    return literalAt_(kTable, 141);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::replacePhoto() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::checkPhotoDescription() const {
-    return literalAt_(kTable, 142);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::checkPhotoDescription() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::optimize() const {
-    return literalAt_(kTable, 143);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::optimize() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::unnamedRoute() const {
-    return literalAt_(kTable, 144);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::unnamedRoute() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::bestRouteOfDay() const {
-    return literalAt_(kTable, 145);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::bestRouteOfDay() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::dragHereToAssign() const {
-    return literalAt_(kTable, 146);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dragHereToAssign() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::changeStopTime() const {
-    return literalAt_(kTable, 147);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::changeStopTime() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::leaveBy(const QString& text1) const {
-    return formatAt_(kTable, 148, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::leaveBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 148, {text1});
 }
-QString AppLocalizations::leaveIn(const QString& text1) const {
-    return formatAt_(kTable, 149, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::leaveIn(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 149, {text1});
 }
-QString AppLocalizations::shouldHaveLeft(const QString& text1) const {
-    return formatAt_(kTable, 150, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::shouldHaveLeft(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 150, {text1});
 }
-QString AppLocalizations::nHoursAndMinutesShort(int number1, int number2) const {
-    return formatAt_(kTable, 151, {QString::number(number1), QString::number(number2)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::nHoursAndMinutesShort(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 151, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::nHoursShort(int count) const {
-    return formatAt_(kTable, 152, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::nHoursShort(int count) const {
+    return formatFor(owner(*this), kTable, 152, {QString::number(count)});
 }
-QString AppLocalizations::nMinutesShort(int count) const {
-    return formatAt_(kTable, 153, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::nMinutesShort(int count) const {
+    return formatFor(owner(*this), kTable, 153, {QString::number(count)});
 }
-QString AppLocalizations::nDaysAndHoursShort(int number1, int number2) const {
-    return formatAt_(kTable, 154, {QString::number(number1), QString::number(number2)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::nDaysAndHoursShort(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 154, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::cascadeQuestion(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 155, {text1, text2});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::cascadeQuestion(const QString& text1,
+                                                                     const QString& text2) const {
+    return formatFor(owner(*this), kTable, 155, {text1, text2});
 }
-QString AppLocalizations::signedAtDate(const QString& text1) const {
-    return formatAt_(kTable, 156, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::signedAtDate(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 156, {text1});
 }
-QString AppLocalizations::dateAtTime(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 157, {text1, text2});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::dateAtTime(const QString& text1,
+                                                                const QString& text2) const {
+    return formatFor(owner(*this), kTable, 157, {text1, text2});
 }
-QString AppLocalizations::endsAtTime(const QString& text1) const {
-    return formatAt_(kTable, 158, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::endsAtTime(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 158, {text1});
 }
-QString AppLocalizations::travelDuration(int count) const {
-    return formatAt_(kTable, 159, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::travelDuration(int count) const {
+    return formatFor(owner(*this), kTable, 159, {QString::number(count)});
 }
-QString AppLocalizations::invoicesShown(int count) const {
-    return formatAt_(kTable, count == 1 ? 186 : 160, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::invoicesShown(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 186 : 160, {QString::number(count)});
 }
-QString AppLocalizations::kpiTileShowOnly(const QString& text1) const {
-    return formatAt_(kTable, 161, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::kpiTileShowOnly(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 161, {text1});
 }
-QString AppLocalizations::clientId(const QString& text1) const {
-    return formatAt_(kTable, 162, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::clientId(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 162, {text1});
 }
-QString AppLocalizations::activityStartsIn(const QString& text1) const {
-    return formatAt_(kTable, 163, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityStartsIn(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 163, {text1});
 }
-QString AppLocalizations::activityOverdueBy(const QString& text1) const {
-    return formatAt_(kTable, 164, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::activityOverdueBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 164, {text1});
 }
-QString AppLocalizations::stopsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 187 : 165, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::stopsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 187 : 165, {QString::number(count)});
 }
-QString AppLocalizations::scheduledDaysCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 188 : 166, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::scheduledDaysCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 188 : 166, {QString::number(count)});
 }
-QString AppLocalizations::perDayAverage(const QString& text1) const {
-    return formatAt_(kTable, 167, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::perDayAverage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 167, {text1});
 }
-QString AppLocalizations::capacityLeft(const QString& text1) const {
-    return formatAt_(kTable, 168, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::capacityLeft(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 168, {text1});
 }
-QString AppLocalizations::overTargetBy(const QString& text1) const {
-    return formatAt_(kTable, 169, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::overTargetBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 169, {text1});
 }
-QString AppLocalizations::hiddenPeopleHaveThisWork(const QString& text1) const {
-    return formatAt_(kTable, 170, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::hiddenPeopleHaveThisWork(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 170, {text1});
 }
-QString AppLocalizations::projectsWithoutLocation(int count) const {
-    return formatAt_(kTable, count == 1 ? 189 : 171, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::projectsWithoutLocation(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 189 : 171, {QString::number(count)});
 }
-QString AppLocalizations::byActor(const QString& text1) const {
-    return formatAt_(kTable, 172, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::byActor(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 172, {text1});
 }
-QString AppLocalizations::wipLimitReached(const QString& text1) const {
-    return formatAt_(kTable, 173, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::wipLimitReached(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 173, {text1});
 }
-QString AppLocalizations::wipLimitStatus(int number1, int number2) const {
-    return formatAt_(kTable, 174, {QString::number(number1), QString::number(number2)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::wipLimitStatus(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 174, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::qbRecCheckedAt(const QString& text1) const {
-    return formatAt_(kTable, 175, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbRecCheckedAt(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 175, {text1});
 }
-QString AppLocalizations::qbOnlyCount(int count) const {
-    return formatAt_(kTable, 176, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbOnlyCount(int count) const {
+    return formatFor(owner(*this), kTable, 176, {QString::number(count)});
 }
-QString AppLocalizations::qbRecReviewCount(int count) const {
-    return formatAt_(kTable, 177, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbRecReviewCount(int count) const {
+    return formatFor(owner(*this), kTable, 177, {QString::number(count)});
 }
-QString AppLocalizations::qbRecOffCount(int count) const {
-    return formatAt_(kTable, 178, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::qbRecOffCount(int count) const {
+    return formatFor(owner(*this), kTable, 178, {QString::number(count)});
 }
-QString AppLocalizations::methodViaQuickbooks(const QString& text1) const {
-    return formatAt_(kTable, 179, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::methodViaQuickbooks(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 179, {text1});
 }
-QString AppLocalizations::securelyStoredBy(const QString& text1) const {
-    return formatAt_(kTable, 180, {text1});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::securelyStoredBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 180, {text1});
 }
-QString AppLocalizations::tapStartJobBelow() const {
-    return literalAt_(kTable, 181);
+QString ActivityCalendarQuoteOrderProjectTextsTexts::tapStartJobBelow() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::nDaysShort(int count) const {
-    return formatAt_(kTable, count == 1 ? 190 : 182, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::nDaysShort(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 190 : 182, {QString::number(count)});
 }
-QString AppLocalizations::seeMoreChanges(int count) const {
-    return formatAt_(kTable, 183, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::seeMoreChanges(int count) const {
+    return formatFor(owner(*this), kTable, 183, {QString::number(count)});
 }
-QString AppLocalizations::withoutDrawingShort(int count) const {
-    return formatAt_(kTable, 184, {QString::number(count)});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::withoutDrawingShort(int count) const {
+    return formatFor(owner(*this), kTable, 184, {QString::number(count)});
 }
-QString AppLocalizations::billingSupersededInvoiceWarningBody(const QString& text1, const QString& text2,
-                                                              const QString& text3,
-                                                              const QString& text4) const {
-    return formatAt_(kTable, 185, {text1, text2, text3, text4});
+QString ActivityCalendarQuoteOrderProjectTextsTexts::billingSupersededInvoiceWarningBody(
+    const QString& text1, const QString& text2, const QString& text3, const QString& text4) const {
+    return formatFor(owner(*this), kTable, 185, {text1, text2, text3, text4});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

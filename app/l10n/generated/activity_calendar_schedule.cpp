@@ -4,913 +4,942 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Error reopening activity",  // errorReopeningActivity
-    u"Activity reopened!",        // activityReopened
-    u"This will revert the activity status so it can be worked on again. Continue?",  // confirmReopenActivity
-    u"Reopen activity",                                                               // reopenActivity
-    u"Error starting activity",                                                       // errorStartingActivity
-    u"Activity started!",                                                             // activityStarted
-    u"Start undone. The activity is back to not started.",                            // activityStartUndone
-    u"Put this activity back to not started? The timer and the check-in are cleared. Use it when the start "
-    u"was tapped by mistake.",   // confirmUndoActivityStart
-    u"Undo start",               // undoActivityStart
-    u"Error updating activity",  // errorUpdatingActivity
-    u"Activity updated!",        // activityUpdated
-    u"Change job",               // changeProject
-    u"Link to job",              // linkToProject
-    u"Error deleting activity",  // errorDeletingActivity
-    u"Activity deleted!",        // activityDeleted
-    u"Are you sure you want to delete this activity? The record will be archived.",  // confirmDeleteActivity
-    u"Delete",                                                                       // deleteActivity
-    u"Error cancelling activity",                                            // errorCancellingActivity
-    u"Activity cancelled!",                                                  // activityCancelled
-    u"Optional short reason",                                                // cancellationReasonHint
-    u"Cancellation reason",                                                  // cancellationReason
-    u"Reschedule",                                                           // reschedule
-    u"Mark as Completed",                                                    // markAsCompleted
-    u"Edit Activity",                                                        // editActivity
-    u"Activity Details",                                                     // activityDetails
-    u"Confirm activity",                                                     // activityConfirm
-    u"Reason for change",                                                    // changeReason
-    u"Participants",                                                         // participants
-    u"Select responsible",                                                   // selectResponsible
-    u"Responsible",                                                          // responsible
-    u"End",                                                                  // endTime
-    u"Start",                                                                // startTime
-    u"Set the actual date and time agreed with the client.",                 // activityConfirmScheduleHint
-    u"Confirm appointment date & time",                                      // activityConfirmScheduleTitle
-    u"Error rescheduling",                                                   // errorRescheduling
-    u"Activity rescheduled!",                                                // activityRescheduled
-    u"Activity confirmed",                                                   // activityConfirmedSuccess
-    u"{1} activities rescheduled",                                           // cascadeRescheduledCount
-    u"Suggested order (closest first)",                                      // suggestedOrder
-    u"Other activities today",                                               // otherActivitiesToday
-    u"Activity Files",                                                       // activityFiles
-    u"Job Files",                                                            // projectFiles
-    u"Completed",                                                            // orderStatusCompleted
-    u"In Progress",                                                          // inProgress
-    u"Confirmed",                                                            // poConfirmed
-    u"Scheduled",                                                            // activityStatusScheduled
-    u"Auto-Schedule",                                                        // activityStatusAutoSchedule
-    u"Not Started",                                                          // activityStatusNotStarted
-    u"Error completing activity",                                            // errorCompletingActivityMsg
-    u"Activity completed!",                                                  // activityCompletedSuccess
-    u"Document the repair result.",                                          // repairDocumentationPrompt
-    u"Add repair photos and notes?",                                         // addRepairDocumentation
-    u"Skip",                                                                 // skipSignature
-    u"Would you like to collect the customer signature before completing?",  // collectSignatureBeforeComplete
-    u"Customer Signature",                                                   // customerSignature
-    u"Back",                                                                 // back
-    u"This activity is not linked to a job.",                                // activityCompletionNoProject
-    u"Optionally move the job to a new stage.",                              // changeProjectStageHelp
-    u"Had pending issues",                                                   // hadPendingIssues
-    u"Yes, all good",                                                        // yesAllGood
-    u"Tell us how the activity went so we can keep your job on track.",      // activityCompletionPrompt
-    u"Create follow-up task",                                                // createFollowUpTask
-    u"Change job stage",                                                     // changeProjectStage
-    u"Did everything go well?",                                              // didEverythingGoWell
-    u"Add item...",                                                          // addItemHint
-    u"No checklist items",                                                   // noChecklistItems
-    u"Checklist",                                                            // checklist
-    u"General",                                                              // general
-    u"General",                                                              // categoryGeneral
-    u"After",                                                                // after
-    u"During",                                                               // during
-    u"Before",                                                               // before
-    u"Photo",                                                                // photo
-    u"Required",                                                             // required
-    u"Type a note...",                                                       // typeNoteHint
-    u"Add Note",                                                             // addNote
-    u"Add internal note",                                                    // addInternalNote
-    u"Attach file",                                                          // attachFile
-    u"Attach photo",                                                         // attachPhoto
-    u"Write an internal note...",                                            // internalNotePlaceholder
-    u"No internal notes yet.",                                               // noInternalNotesYet
-    u"Are you sure you want to delete this note?",                           // deleteNoteMessage
-    u"Delete note",                                                          // deleteNoteTitle
-    u"Edit notes",                                                           // editNotes
-    u"Submit Sign-Off",                                                      // submitInstallSignOff
-    u"I confirm I am satisfied with the installation",                       // satisfactionConfirmedLabel
-    u"Reason for rejection",                                                 // rejectionReason
-    u"Accept",                                                               // accept
-    u"Does the customer accept the installation?",                           // installSignOffDecision
-    u"Sign-off signed successfully",                                         // installSignOffSigned
-    u"Please enter the rejection reason",                                    // pleaseEnterRejectionReason
-    u"Select accept or reject",                                              // selectInstallSignOffDecision
-    u"Repair notes",                                                         // repairNotes
-    u"Repair",                                                               // repair
-    u"Map",                                                                  // mapView
-    u"Only activities with an address show on the map, for the period and filter you picked.",  // noActivitiesWithAddressHint
-    u"No activities with an address",  // noActivitiesWithAddress
-    u"There are no internal appointments or Google Calendar events with an address for this date.",  // noEventsForRouteDescription
-    u"No events to route",  // noEventsForRoute
-    u"To see the whole company schedule, ask an admin to turn on \"See the whole schedule\" in Settings > "
-    u"Team.",                                    // calendarAssignedOnlyNoticeHint
-    u"You only see activities assigned to you",  // calendarAssignedOnlyNotice
-    u"Search activities, clients, crew...",      // searchActivitiesHint
-    u"Go to Today",                              // goToToday
-    u"Activity Types",                           // activityTypes
-    u"Only mine",                                // onlyMine
-    u"All",                                      // allPeople
-    u"Search jobs, clients...",                  // searchHint
-    u"Filter by person",                         // filterByPerson
-    u"No members found",                         // backofficeNoMembers
-    u"Import from screenshot",                   // importFromScreenshot
-    u"Daily Workload",                           // dailyWorkload
-    u"Route Planner",                            // routePlanner
-    u"Select date",                              // selectDate
-    u"Week schedule",                            // weekSchedule
-    u"Select Calendars",                         // selectCalendars
-    u"Connect Google Calendar",                  // connectGoogleCalendar
-    u"Connect your Google account to see your Google Calendar events here.",  // connectGoogleCalendarHint
-    u"Connected",                                                             // connected
-    u"Google Calendar disconnected",                                          // googleCalendarDisconnected
-    u"No calendars found",                                                    // noCalendarsFound
-    u"Primary calendar",                                                      // primaryCalendarLabel
-    u"Overlapping activities",                                                // overlappingActivities
-    u"Time conflict detected!",                                               // conflictDetected
-    u"Off: {1}",                                                              // offOnThisDay
-    u"Due today",                                                             // financialsDueToday
-    u"{1} activities",                                                        // activitiesCount
-    u"Tomorrow",                                                              // tomorrow
-    u"All Day",                                                               // allDay
-    u"Receivable",                                                            // receivableLabel
-    u"Payable",                                                               // payableLabel
-    u"Running since {1}",                                                     // activityRunningSince
-    u"Unassigned",                                                            // unassigned
-    u"Next",                                                                  // next
-    u"Previous",                                                              // previous
-    u"Address Line 2",                                                        // addressLine2Label
-    u"hr",                                                                    // hoursAbbr
-    u"min",                                                                   // minutesAbbr
-    u"min",                                                                   // minutesShort
-    u"Apply to All",                                                          // applyToAll
-    u"Only this one",                                                         // onlyThisOne
-    u"{1} other step(s) of this round had the same areas. Change them too?",  // applyAreasToRoundMessage
-    u"Apply to the other steps?",                                             // applyAreasToRoundTitle
-    u"Moved to {1} on {2}",                                                   // activityMovedTo
-    u"Use company default",                                                   // useCompanyDefault
-    u"Set own schedule",                                                      // overrideSchedule
-    u"Individual schedule",                                                   // memberWorkHoursOverride
-    u"Work hours saved",                                                      // workHoursSaved
-    u"{1} activity",                                                          // activitiesCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Error reopening activity", 24},  // errorReopeningActivity
+    {u"Activity reopened!", 18},        // activityReopened
+    {u"This will revert the activity status so it can be worked on again. Continue?",
+     76},                                                         // confirmReopenActivity
+    {u"Reopen activity", 15},                                     // reopenActivity
+    {u"Error starting activity", 23},                             // errorStartingActivity
+    {u"Activity started!", 17},                                   // activityStarted
+    {u"Start undone. The activity is back to not started.", 50},  // activityStartUndone
+    {u"Put this activity back to not started? The timer and the check-in are cleared. Use it when the start "
+     u"was tapped by mistake.",
+     123},                             // confirmUndoActivityStart
+    {u"Undo start", 10},               // undoActivityStart
+    {u"Error updating activity", 23},  // errorUpdatingActivity
+    {u"Activity updated!", 17},        // activityUpdated
+    {u"Change job", 10},               // changeProject
+    {u"Link to job", 11},              // linkToProject
+    {u"Error deleting activity", 23},  // errorDeletingActivity
+    {u"Activity deleted!", 17},        // activityDeleted
+    {u"Are you sure you want to delete this activity? The record will be archived.",
+     75},                                                           // confirmDeleteActivity
+    {u"Delete", 6},                                                 // deleteActivity
+    {u"Error cancelling activity", 25},                             // errorCancellingActivity
+    {u"Activity cancelled!", 19},                                   // activityCancelled
+    {u"Optional short reason", 21},                                 // cancellationReasonHint
+    {u"Cancellation reason", 19},                                   // cancellationReason
+    {u"Reschedule", 10},                                            // reschedule
+    {u"Mark as Completed", 17},                                     // markAsCompleted
+    {u"Edit Activity", 13},                                         // editActivity
+    {u"Activity Details", 16},                                      // activityDetails
+    {u"Confirm activity", 16},                                      // activityConfirm
+    {u"Reason for change", 17},                                     // changeReason
+    {u"Participants", 12},                                          // participants
+    {u"Select responsible", 18},                                    // selectResponsible
+    {u"Responsible", 11},                                           // responsible
+    {u"End", 3},                                                    // endTime
+    {u"Start", 5},                                                  // startTime
+    {u"Set the actual date and time agreed with the client.", 52},  // activityConfirmScheduleHint
+    {u"Confirm appointment date & time", 31},                       // activityConfirmScheduleTitle
+    {u"Error rescheduling", 18},                                    // errorRescheduling
+    {u"Activity rescheduled!", 21},                                 // activityRescheduled
+    {u"Activity confirmed", 18},                                    // activityConfirmedSuccess
+    {u"{1} activities rescheduled", 26},                            // cascadeRescheduledCount
+    {u"Suggested order (closest first)", 31},                       // suggestedOrder
+    {u"Other activities today", 22},                                // otherActivitiesToday
+    {u"Activity Files", 14},                                        // activityFiles
+    {u"Job Files", 9},                                              // projectFiles
+    {u"Completed", 9},                                              // orderStatusCompleted
+    {u"In Progress", 11},                                           // inProgress
+    {u"Confirmed", 9},                                              // poConfirmed
+    {u"Scheduled", 9},                                              // activityStatusScheduled
+    {u"Auto-Schedule", 13},                                         // activityStatusAutoSchedule
+    {u"Not Started", 11},                                           // activityStatusNotStarted
+    {u"Error completing activity", 25},                             // errorCompletingActivityMsg
+    {u"Activity completed!", 19},                                   // activityCompletedSuccess
+    {u"Document the repair result.", 27},                           // repairDocumentationPrompt
+    {u"Add repair photos and notes?", 28},                          // addRepairDocumentation
+    {u"Skip", 4},                                                   // skipSignature
+    {u"Would you like to collect the customer signature before completing?",
+     67},                                              // collectSignatureBeforeComplete
+    {u"Customer Signature", 18},                       // customerSignature
+    {u"Back", 4},                                      // back
+    {u"This activity is not linked to a job.", 37},    // activityCompletionNoProject
+    {u"Optionally move the job to a new stage.", 39},  // changeProjectStageHelp
+    {u"Had pending issues", 18},                       // hadPendingIssues
+    {u"Yes, all good", 13},                            // yesAllGood
+    {u"Tell us how the activity went so we can keep your job on track.", 63},  // activityCompletionPrompt
+    {u"Create follow-up task", 21},                                            // createFollowUpTask
+    {u"Change job stage", 16},                                                 // changeProjectStage
+    {u"Did everything go well?", 23},                                          // didEverythingGoWell
+    {u"Add item...", 11},                                                      // addItemHint
+    {u"No checklist items", 18},                                               // noChecklistItems
+    {u"Checklist", 9},                                                         // checklist
+    {u"General", 7},                                                           // general
+    {u"General", 7},                                                           // categoryGeneral
+    {u"After", 5},                                                             // after
+    {u"During", 6},                                                            // during
+    {u"Before", 6},                                                            // before
+    {u"Photo", 5},                                                             // photo
+    {u"Required", 8},                                                          // required
+    {u"Type a note...", 14},                                                   // typeNoteHint
+    {u"Add Note", 8},                                                          // addNote
+    {u"Add internal note", 17},                                                // addInternalNote
+    {u"Attach file", 11},                                                      // attachFile
+    {u"Attach photo", 12},                                                     // attachPhoto
+    {u"Write an internal note...", 25},                                        // internalNotePlaceholder
+    {u"No internal notes yet.", 22},                                           // noInternalNotesYet
+    {u"Are you sure you want to delete this note?", 42},                       // deleteNoteMessage
+    {u"Delete note", 11},                                                      // deleteNoteTitle
+    {u"Edit notes", 10},                                                       // editNotes
+    {u"Submit Sign-Off", 15},                                                  // submitInstallSignOff
+    {u"I confirm I am satisfied with the installation", 46},                   // satisfactionConfirmedLabel
+    {u"Reason for rejection", 20},                                             // rejectionReason
+    {u"Accept", 6},                                                            // accept
+    {u"Does the customer accept the installation?", 42},                       // installSignOffDecision
+    {u"Sign-off signed successfully", 28},                                     // installSignOffSigned
+    {u"Please enter the rejection reason", 33},                                // pleaseEnterRejectionReason
+    {u"Select accept or reject", 23},                                          // selectInstallSignOffDecision
+    {u"Repair notes", 12},                                                     // repairNotes
+    {u"Repair", 6},                                                            // repair
+    {u"Map", 3},                                                               // mapView
+    {u"Only activities with an address show on the map, for the period and filter you picked.",
+     86},                                    // noActivitiesWithAddressHint
+    {u"No activities with an address", 29},  // noActivitiesWithAddress
+    {u"There are no internal appointments or Google Calendar events with an address for this date.",
+     91},                         // noEventsForRouteDescription
+    {u"No events to route", 18},  // noEventsForRoute
+    {u"To see the whole company schedule, ask an admin to turn on \"See the whole schedule\" in Settings > "
+     u"Team.",
+     103},                                             // calendarAssignedOnlyNoticeHint
+    {u"You only see activities assigned to you", 39},  // calendarAssignedOnlyNotice
+    {u"Search activities, clients, crew...", 35},      // searchActivitiesHint
+    {u"Go to Today", 11},                              // goToToday
+    {u"Activity Types", 14},                           // activityTypes
+    {u"Only mine", 9},                                 // onlyMine
+    {u"All", 3},                                       // allPeople
+    {u"Search jobs, clients...", 23},                  // searchHint
+    {u"Filter by person", 16},                         // filterByPerson
+    {u"No members found", 16},                         // backofficeNoMembers
+    {u"Import from screenshot", 22},                   // importFromScreenshot
+    {u"Daily Workload", 14},                           // dailyWorkload
+    {u"Route Planner", 13},                            // routePlanner
+    {u"Select date", 11},                              // selectDate
+    {u"Week schedule", 13},                            // weekSchedule
+    {u"Select Calendars", 16},                         // selectCalendars
+    {u"Connect Google Calendar", 23},                  // connectGoogleCalendar
+    {u"Connect your Google account to see your Google Calendar events here.",
+     68},                                   // connectGoogleCalendarHint
+    {u"Connected", 9},                      // connected
+    {u"Google Calendar disconnected", 28},  // googleCalendarDisconnected
+    {u"No calendars found", 18},            // noCalendarsFound
+    {u"Primary calendar", 16},              // primaryCalendarLabel
+    {u"Overlapping activities", 22},        // overlappingActivities
+    {u"Time conflict detected!", 23},       // conflictDetected
+    {u"Off: {1}", 8},                       // offOnThisDay
+    {u"Due today", 9},                      // financialsDueToday
+    {u"{1} activities", 14},                // activitiesCount
+    {u"Tomorrow", 8},                       // tomorrow
+    {u"All Day", 7},                        // allDay
+    {u"Receivable", 10},                    // receivableLabel
+    {u"Payable", 7},                        // payableLabel
+    {u"Running since {1}", 17},             // activityRunningSince
+    {u"Unassigned", 10},                    // unassigned
+    {u"Next", 4},                           // next
+    {u"Previous", 8},                       // previous
+    {u"Address Line 2", 14},                // addressLine2Label
+    {u"hr", 2},                             // hoursAbbr
+    {u"min", 3},                            // minutesAbbr
+    {u"min", 3},                            // minutesShort
+    {u"Apply to All", 12},                  // applyToAll
+    {u"Only this one", 13},                 // onlyThisOne
+    {u"{1} other step(s) of this round had the same areas. Change them too?",
+     68},                                // applyAreasToRoundMessage
+    {u"Apply to the other steps?", 25},  // applyAreasToRoundTitle
+    {u"Moved to {1} on {2}", 19},        // activityMovedTo
+    {u"Use company default", 19},        // useCompanyDefault
+    {u"Set own schedule", 16},           // overrideSchedule
+    {u"Individual schedule", 19},        // memberWorkHoursOverride
+    {u"Work hours saved", 16},           // workHoursSaved
+    {u"{1} activity", 12},               // activitiesCount (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Erro ao reabrir atividade",  // errorReopeningActivity
-    u"Atividade reaberta!",        // activityReopened
-    u"Isso reverterá o status da atividade para que ela possa ser trabalhada novamente. Continuar?",  // confirmReopenActivity
-    u"Reabrir atividade",                                       // reopenActivity
-    u"Erro ao iniciar atividade",                               // errorStartingActivity
-    u"Atividade iniciada!",                                     // activityStarted
-    u"Início desfeito. A atividade voltou para não iniciada.",  // activityStartUndone
-    u"Voltar esta atividade para não iniciada? O cronômetro e o check-in são apagados. Use quando o início "
-    u"foi tocado por engano.",                                                     // confirmUndoActivityStart
-    u"Desfazer início",                                                            // undoActivityStart
-    u"Erro ao atualizar atividade",                                                // errorUpdatingActivity
-    u"Atividade atualizada!",                                                      // activityUpdated
-    u"Trocar projeto",                                                             // changeProject
-    u"Vincular ao projeto",                                                        // linkToProject
-    u"Erro ao excluir atividade",                                                  // errorDeletingActivity
-    u"Atividade excluída!",                                                        // activityDeleted
-    u"Tem certeza que deseja excluir esta atividade? O registro será arquivado.",  // confirmDeleteActivity
-    u"Excluir",                                                                    // deleteActivity
-    u"Erro ao cancelar atividade",                                                 // errorCancellingActivity
-    u"Atividade cancelada!",                                                       // activityCancelled
-    u"Motivo curto opcional",                                                      // cancellationReasonHint
-    u"Motivo do cancelamento",                                                     // cancellationReason
-    u"Remarcar",                                                                   // reschedule
-    u"Marcar como Concluída",                                                      // markAsCompleted
-    u"Editar Atividade",                                                           // editActivity
-    u"Detalhes da Atividade",                                                      // activityDetails
-    u"Confirmar atividade",                                                        // activityConfirm
-    u"Motivo da alteração",                                                        // changeReason
-    u"Participantes",                                                              // participants
-    u"Selecionar responsável",                                                     // selectResponsible
-    u"Responsável",                                                                // responsible
-    u"Saída",                                                                      // endTime
-    u"Entrada",                                                                    // startTime
-    u"Defina a data e o horário reais combinados com o cliente.",      // activityConfirmScheduleHint
-    u"Confirmar data e horário do agendamento",                        // activityConfirmScheduleTitle
-    u"Erro ao remarcar",                                               // errorRescheduling
-    u"Atividade remarcada!",                                           // activityRescheduled
-    u"Atividade confirmada",                                           // activityConfirmedSuccess
-    u"{1} apontamentos remarcados",                                    // cascadeRescheduledCount
-    u"Ordem sugerida (mais próximas primeiro)",                        // suggestedOrder
-    u"Outras atividades hoje",                                         // otherActivitiesToday
-    u"Arquivos da Atividade",                                          // activityFiles
-    u"Arquivos do Projeto",                                            // projectFiles
-    u"Concluída",                                                      // orderStatusCompleted
-    u"Em Andamento",                                                   // inProgress
-    u"Confirmada",                                                     // poConfirmed
-    u"Agendada",                                                       // activityStatusScheduled
-    u"Agendamento Automático",                                         // activityStatusAutoSchedule
-    u"Não Iniciada",                                                   // activityStatusNotStarted
-    u"Erro ao concluir atividade",                                     // errorCompletingActivityMsg
-    u"Atividade concluída!",                                           // activityCompletedSuccess
-    u"Documente o resultado do reparo.",                               // repairDocumentationPrompt
-    u"Adicionar fotos e observações do reparo?",                       // addRepairDocumentation
-    u"Pular",                                                          // skipSignature
-    u"Deseja coletar a assinatura do cliente antes de concluir?",      // collectSignatureBeforeComplete
-    u"Assinatura do Cliente",                                          // customerSignature
-    u"Voltar",                                                         // back
-    u"Esta atividade não está vinculada a um projeto.",                // activityCompletionNoProject
-    u"Opcionalmente, mova o projeto para uma nova etapa.",             // changeProjectStageHelp
-    u"Teve pendências",                                                // hadPendingIssues
-    u"Sim, tudo certo",                                                // yesAllGood
-    u"Conte como foi a atividade para mantermos seu projeto em dia.",  // activityCompletionPrompt
-    u"Criar tarefa de acompanhamento",                                 // createFollowUpTask
-    u"Alterar etapa do projeto",                                       // changeProjectStage
-    u"Correu tudo bem?",                                               // didEverythingGoWell
-    u"Adicionar item...",                                              // addItemHint
-    u"Nenhum item no checklist",                                       // noChecklistItems
-    u"Checklist",                                                      // checklist
-    u"Geral",                                                          // general
-    u"Geral",                                                          // categoryGeneral
-    u"Depois",                                                         // after
-    u"Durante",                                                        // during
-    u"Antes",                                                          // before
-    u"Foto",                                                           // photo
-    u"Obrigatório",                                                    // required
-    u"Digite uma observação...",                                       // typeNoteHint
-    u"Adicionar Observação",                                           // addNote
-    u"Adicionar observação interna",                                   // addInternalNote
-    u"Anexar arquivo",                                                 // attachFile
-    u"Anexar foto",                                                    // attachPhoto
-    u"Escreva uma observação interna...",                              // internalNotePlaceholder
-    u"Nenhuma observação interna ainda.",                              // noInternalNotesYet
-    u"Tem certeza que deseja excluir esta observação?",                // deleteNoteMessage
-    u"Excluir observação",                                             // deleteNoteTitle
-    u"Editar observações",                                             // editNotes
-    u"Enviar Sign-Off",                                                // submitInstallSignOff
-    u"Confirmo que estou satisfeito com a instalação",                 // satisfactionConfirmedLabel
-    u"Motivo da recusa",                                               // rejectionReason
-    u"Aceitar",                                                        // accept
-    u"O cliente aceita a instalação?",                                 // installSignOffDecision
-    u"Sign-off assinado com sucesso",                                  // installSignOffSigned
-    u"Informe o motivo da recusa",                                     // pleaseEnterRejectionReason
-    u"Selecione aceitar ou recusar",                                   // selectInstallSignOffDecision
-    u"Observações do reparo",                                          // repairNotes
-    u"Reparo",                                                         // repair
-    u"Mapa",                                                           // mapView
-    u"Somente atividades com endereço aparecem no mapa, para o período e o filtro escolhidos.",  // noActivitiesWithAddressHint
-    u"Nenhuma atividade com endereço",  // noActivitiesWithAddress
-    u"Não há compromissos internos nem eventos do Google Agenda com endereço para esta data.",  // noEventsForRouteDescription
-    u"Nenhum evento para roteirizar",  // noEventsForRoute
-    u"Para ver a agenda de toda a empresa, peça a um administrador para ativar \"Ver a agenda completa\" em "
-    u"Configurações > Equipe.",                     // calendarAssignedOnlyNoticeHint
-    u"Você só vê as atividades atribuídas a você",  // calendarAssignedOnlyNotice
-    u"Buscar atividades, clientes, equipe...",      // searchActivitiesHint
-    u"Ir para Hoje",                                // goToToday
-    u"Tipos de Atividade",                          // activityTypes
-    u"Somente as minhas",                           // onlyMine
-    u"Todas",                                       // allPeople
-    u"Buscar obras, clientes...",                   // searchHint
-    u"Filtrar por pessoa",                          // filterByPerson
-    u"Nenhum membro encontrado",                    // backofficeNoMembers
-    u"Importar de captura de tela",                 // importFromScreenshot
-    u"Carga de Trabalho Diária",                    // dailyWorkload
-    u"Planejador de Rotas",                         // routePlanner
-    u"Selecionar data",                             // selectDate
-    u"Agenda da semana",                            // weekSchedule
-    u"Selecionar Agendas",                          // selectCalendars
-    u"Conectar Google Agenda",                      // connectGoogleCalendar
-    u"Conecte sua conta Google para ver aqui os eventos do seu Google Agenda.",  // connectGoogleCalendarHint
-    u"Conectado",                                                                // connected
-    u"Google Agenda desconectado",                                               // googleCalendarDisconnected
-    u"Nenhuma agenda encontrada",                                                // noCalendarsFound
-    u"Agenda principal",                                                         // primaryCalendarLabel
-    u"Atividades sobrepostas",                                                   // overlappingActivities
-    u"Conflito de horário detectado!",                                           // conflictDetected
-    u"Folga: {1}",                                                               // offOnThisDay
-    u"Contas do dia",                                                            // financialsDueToday
-    u"{1} atividades",                                                           // activitiesCount
-    u"Amanhã",                                                                   // tomorrow
-    u"Dia Inteiro",                                                              // allDay
-    u"A receber",                                                                // receivableLabel
-    u"A pagar",                                                                  // payableLabel
-    u"Em andamento desde {1}",                                                   // activityRunningSince
-    u"Não atribuído",                                                            // unassigned
-    u"Próximo",                                                                  // next
-    u"Anterior",                                                                 // previous
-    u"Complemento",                                                              // addressLine2Label
-    u"hr",                                                                       // hoursAbbr
-    u"min",                                                                      // minutesAbbr
-    u"min",                                                                      // minutesShort
-    u"Aplicar a Todas",                                                          // applyToAll
-    u"Somente esta",                                                             // onlyThisOne
-    u"Mais {1} etapa(s) desta rodada tinham as mesmas áreas. Mudar nelas também?",  // applyAreasToRoundMessage
-    u"Aplicar às outras etapas?",                                                   // applyAreasToRoundTitle
-    u"Movido para {1} em {2}",                                                      // activityMovedTo
-    u"Usar padrão da empresa",                                                      // useCompanyDefault
-    u"Definir horário próprio",                                                     // overrideSchedule
-    u"Horário individual",                                                          // memberWorkHoursOverride
-    u"Horário de trabalho salvo",                                                   // workHoursSaved
-    u"{1} atividade",                                                               // activitiesCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Erro ao reabrir atividade", 25},  // errorReopeningActivity
+    {u"Atividade reaberta!", 19},        // activityReopened
+    {u"Isso reverterá o status da atividade para que ela possa ser trabalhada novamente. Continuar?",
+     92},                                                             // confirmReopenActivity
+    {u"Reabrir atividade", 17},                                       // reopenActivity
+    {u"Erro ao iniciar atividade", 25},                               // errorStartingActivity
+    {u"Atividade iniciada!", 19},                                     // activityStarted
+    {u"Início desfeito. A atividade voltou para não iniciada.", 54},  // activityStartUndone
+    {u"Voltar esta atividade para não iniciada? O cronômetro e o check-in são apagados. Use quando o início "
+     u"foi tocado por engano.",
+     123},                                 // confirmUndoActivityStart
+    {u"Desfazer início", 15},              // undoActivityStart
+    {u"Erro ao atualizar atividade", 27},  // errorUpdatingActivity
+    {u"Atividade atualizada!", 21},        // activityUpdated
+    {u"Trocar projeto", 14},               // changeProject
+    {u"Vincular ao projeto", 19},          // linkToProject
+    {u"Erro ao excluir atividade", 25},    // errorDeletingActivity
+    {u"Atividade excluída!", 19},          // activityDeleted
+    {u"Tem certeza que deseja excluir esta atividade? O registro será arquivado.",
+     73},                                                                    // confirmDeleteActivity
+    {u"Excluir", 7},                                                         // deleteActivity
+    {u"Erro ao cancelar atividade", 26},                                     // errorCancellingActivity
+    {u"Atividade cancelada!", 20},                                           // activityCancelled
+    {u"Motivo curto opcional", 21},                                          // cancellationReasonHint
+    {u"Motivo do cancelamento", 22},                                         // cancellationReason
+    {u"Remarcar", 8},                                                        // reschedule
+    {u"Marcar como Concluída", 21},                                          // markAsCompleted
+    {u"Editar Atividade", 16},                                               // editActivity
+    {u"Detalhes da Atividade", 21},                                          // activityDetails
+    {u"Confirmar atividade", 19},                                            // activityConfirm
+    {u"Motivo da alteração", 19},                                            // changeReason
+    {u"Participantes", 13},                                                  // participants
+    {u"Selecionar responsável", 22},                                         // selectResponsible
+    {u"Responsável", 11},                                                    // responsible
+    {u"Saída", 5},                                                           // endTime
+    {u"Entrada", 7},                                                         // startTime
+    {u"Defina a data e o horário reais combinados com o cliente.", 57},      // activityConfirmScheduleHint
+    {u"Confirmar data e horário do agendamento", 39},                        // activityConfirmScheduleTitle
+    {u"Erro ao remarcar", 16},                                               // errorRescheduling
+    {u"Atividade remarcada!", 20},                                           // activityRescheduled
+    {u"Atividade confirmada", 20},                                           // activityConfirmedSuccess
+    {u"{1} apontamentos remarcados", 27},                                    // cascadeRescheduledCount
+    {u"Ordem sugerida (mais próximas primeiro)", 39},                        // suggestedOrder
+    {u"Outras atividades hoje", 22},                                         // otherActivitiesToday
+    {u"Arquivos da Atividade", 21},                                          // activityFiles
+    {u"Arquivos do Projeto", 19},                                            // projectFiles
+    {u"Concluída", 9},                                                       // orderStatusCompleted
+    {u"Em Andamento", 12},                                                   // inProgress
+    {u"Confirmada", 10},                                                     // poConfirmed
+    {u"Agendada", 8},                                                        // activityStatusScheduled
+    {u"Agendamento Automático", 22},                                         // activityStatusAutoSchedule
+    {u"Não Iniciada", 12},                                                   // activityStatusNotStarted
+    {u"Erro ao concluir atividade", 26},                                     // errorCompletingActivityMsg
+    {u"Atividade concluída!", 20},                                           // activityCompletedSuccess
+    {u"Documente o resultado do reparo.", 32},                               // repairDocumentationPrompt
+    {u"Adicionar fotos e observações do reparo?", 40},                       // addRepairDocumentation
+    {u"Pular", 5},                                                           // skipSignature
+    {u"Deseja coletar a assinatura do cliente antes de concluir?", 57},      // collectSignatureBeforeComplete
+    {u"Assinatura do Cliente", 21},                                          // customerSignature
+    {u"Voltar", 6},                                                          // back
+    {u"Esta atividade não está vinculada a um projeto.", 47},                // activityCompletionNoProject
+    {u"Opcionalmente, mova o projeto para uma nova etapa.", 50},             // changeProjectStageHelp
+    {u"Teve pendências", 15},                                                // hadPendingIssues
+    {u"Sim, tudo certo", 15},                                                // yesAllGood
+    {u"Conte como foi a atividade para mantermos seu projeto em dia.", 61},  // activityCompletionPrompt
+    {u"Criar tarefa de acompanhamento", 30},                                 // createFollowUpTask
+    {u"Alterar etapa do projeto", 24},                                       // changeProjectStage
+    {u"Correu tudo bem?", 16},                                               // didEverythingGoWell
+    {u"Adicionar item...", 17},                                              // addItemHint
+    {u"Nenhum item no checklist", 24},                                       // noChecklistItems
+    {u"Checklist", 9},                                                       // checklist
+    {u"Geral", 5},                                                           // general
+    {u"Geral", 5},                                                           // categoryGeneral
+    {u"Depois", 6},                                                          // after
+    {u"Durante", 7},                                                         // during
+    {u"Antes", 5},                                                           // before
+    {u"Foto", 4},                                                            // photo
+    {u"Obrigatório", 11},                                                    // required
+    {u"Digite uma observação...", 24},                                       // typeNoteHint
+    {u"Adicionar Observação", 20},                                           // addNote
+    {u"Adicionar observação interna", 28},                                   // addInternalNote
+    {u"Anexar arquivo", 14},                                                 // attachFile
+    {u"Anexar foto", 11},                                                    // attachPhoto
+    {u"Escreva uma observação interna...", 33},                              // internalNotePlaceholder
+    {u"Nenhuma observação interna ainda.", 33},                              // noInternalNotesYet
+    {u"Tem certeza que deseja excluir esta observação?", 47},                // deleteNoteMessage
+    {u"Excluir observação", 18},                                             // deleteNoteTitle
+    {u"Editar observações", 18},                                             // editNotes
+    {u"Enviar Sign-Off", 15},                                                // submitInstallSignOff
+    {u"Confirmo que estou satisfeito com a instalação", 46},                 // satisfactionConfirmedLabel
+    {u"Motivo da recusa", 16},                                               // rejectionReason
+    {u"Aceitar", 7},                                                         // accept
+    {u"O cliente aceita a instalação?", 30},                                 // installSignOffDecision
+    {u"Sign-off assinado com sucesso", 29},                                  // installSignOffSigned
+    {u"Informe o motivo da recusa", 26},                                     // pleaseEnterRejectionReason
+    {u"Selecione aceitar ou recusar", 28},                                   // selectInstallSignOffDecision
+    {u"Observações do reparo", 21},                                          // repairNotes
+    {u"Reparo", 6},                                                          // repair
+    {u"Mapa", 4},                                                            // mapView
+    {u"Somente atividades com endereço aparecem no mapa, para o período e o filtro escolhidos.",
+     87},                                     // noActivitiesWithAddressHint
+    {u"Nenhuma atividade com endereço", 30},  // noActivitiesWithAddress
+    {u"Não há compromissos internos nem eventos do Google Agenda com endereço para esta data.",
+     86},                                    // noEventsForRouteDescription
+    {u"Nenhum evento para roteirizar", 29},  // noEventsForRoute
+    {u"Para ver a agenda de toda a empresa, peça a um administrador para ativar \"Ver a agenda completa\" em "
+     u"Configurações > Equipe.",
+     123},                                                // calendarAssignedOnlyNoticeHint
+    {u"Você só vê as atividades atribuídas a você", 42},  // calendarAssignedOnlyNotice
+    {u"Buscar atividades, clientes, equipe...", 38},      // searchActivitiesHint
+    {u"Ir para Hoje", 12},                                // goToToday
+    {u"Tipos de Atividade", 18},                          // activityTypes
+    {u"Somente as minhas", 17},                           // onlyMine
+    {u"Todas", 5},                                        // allPeople
+    {u"Buscar obras, clientes...", 25},                   // searchHint
+    {u"Filtrar por pessoa", 18},                          // filterByPerson
+    {u"Nenhum membro encontrado", 24},                    // backofficeNoMembers
+    {u"Importar de captura de tela", 27},                 // importFromScreenshot
+    {u"Carga de Trabalho Diária", 24},                    // dailyWorkload
+    {u"Planejador de Rotas", 19},                         // routePlanner
+    {u"Selecionar data", 15},                             // selectDate
+    {u"Agenda da semana", 16},                            // weekSchedule
+    {u"Selecionar Agendas", 18},                          // selectCalendars
+    {u"Conectar Google Agenda", 22},                      // connectGoogleCalendar
+    {u"Conecte sua conta Google para ver aqui os eventos do seu Google Agenda.",
+     71},                                     // connectGoogleCalendarHint
+    {u"Conectado", 9},                        // connected
+    {u"Google Agenda desconectado", 26},      // googleCalendarDisconnected
+    {u"Nenhuma agenda encontrada", 25},       // noCalendarsFound
+    {u"Agenda principal", 16},                // primaryCalendarLabel
+    {u"Atividades sobrepostas", 22},          // overlappingActivities
+    {u"Conflito de horário detectado!", 30},  // conflictDetected
+    {u"Folga: {1}", 10},                      // offOnThisDay
+    {u"Contas do dia", 13},                   // financialsDueToday
+    {u"{1} atividades", 14},                  // activitiesCount
+    {u"Amanhã", 6},                           // tomorrow
+    {u"Dia Inteiro", 11},                     // allDay
+    {u"A receber", 9},                        // receivableLabel
+    {u"A pagar", 7},                          // payableLabel
+    {u"Em andamento desde {1}", 22},          // activityRunningSince
+    {u"Não atribuído", 13},                   // unassigned
+    {u"Próximo", 7},                          // next
+    {u"Anterior", 8},                         // previous
+    {u"Complemento", 11},                     // addressLine2Label
+    {u"hr", 2},                               // hoursAbbr
+    {u"min", 3},                              // minutesAbbr
+    {u"min", 3},                              // minutesShort
+    {u"Aplicar a Todas", 15},                 // applyToAll
+    {u"Somente esta", 12},                    // onlyThisOne
+    {u"Mais {1} etapa(s) desta rodada tinham as mesmas áreas. Mudar nelas também?",
+     74},                                // applyAreasToRoundMessage
+    {u"Aplicar às outras etapas?", 25},  // applyAreasToRoundTitle
+    {u"Movido para {1} em {2}", 22},     // activityMovedTo
+    {u"Usar padrão da empresa", 22},     // useCompanyDefault
+    {u"Definir horário próprio", 23},    // overrideSchedule
+    {u"Horário individual", 18},         // memberWorkHoursOverride
+    {u"Horário de trabalho salvo", 25},  // workHoursSaved
+    {u"{1} atividade", 13},              // activitiesCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Error al reabrir la actividad",  // errorReopeningActivity
-    u"¡Actividad reabierta!",          // activityReopened
-    u"Esto revertirá el estado de la actividad para que se pueda trabajar de nuevo. ¿Continuar?",  // confirmReopenActivity
-    u"Reabrir actividad",                                    // reopenActivity
-    u"Error al iniciar la actividad",                        // errorStartingActivity
-    u"¡Actividad iniciada!",                                 // activityStarted
-    u"Inicio deshecho. La actividad volvió a no iniciada.",  // activityStartUndone
-    u"¿Volver esta actividad a no iniciada? Se borran el cronómetro y el check-in. Úsalo cuando el inicio se "
-    u"tocó por error.",                   // confirmUndoActivityStart
-    u"Deshacer inicio",                   // undoActivityStart
-    u"Error al actualizar la actividad",  // errorUpdatingActivity
-    u"¡Actividad actualizada!",           // activityUpdated
-    u"Cambiar proyecto",                  // changeProject
-    u"Vincular al proyecto",              // linkToProject
-    u"Error al eliminar la actividad",    // errorDeletingActivity
-    u"¡Actividad eliminada!",             // activityDeleted
-    u"¿Estás seguro de que deseas eliminar esta actividad? El registro se archivará.",  // confirmDeleteActivity
-    u"Eliminar",                                                                        // deleteActivity
-    u"Error al cancelar la actividad",                                     // errorCancellingActivity
-    u"¡Actividad cancelada!",                                              // activityCancelled
-    u"Motivo breve opcional",                                              // cancellationReasonHint
-    u"Motivo de la cancelación",                                           // cancellationReason
-    u"Reprogramar",                                                        // reschedule
-    u"Marcar como Completada",                                             // markAsCompleted
-    u"Editar Actividad",                                                   // editActivity
-    u"Detalles de la Actividad",                                           // activityDetails
-    u"Confirmar actividad",                                                // activityConfirm
-    u"Motivo del cambio",                                                  // changeReason
-    u"Participantes",                                                      // participants
-    u"Seleccionar responsable",                                            // selectResponsible
-    u"Responsable",                                                        // responsible
-    u"Salida",                                                             // endTime
-    u"Entrada",                                                            // startTime
-    u"Define la fecha y hora reales acordadas con el cliente.",            // activityConfirmScheduleHint
-    u"Confirmar fecha y hora de la cita",                                  // activityConfirmScheduleTitle
-    u"Error al reprogramar",                                               // errorRescheduling
-    u"¡Actividad reprogramada!",                                           // activityRescheduled
-    u"Actividad confirmada",                                               // activityConfirmedSuccess
-    u"{1} actividades reprogramadas",                                      // cascadeRescheduledCount
-    u"Orden sugerido (más cercanas primero)",                              // suggestedOrder
-    u"Otras actividades hoy",                                              // otherActivitiesToday
-    u"Archivos de la Actividad",                                           // activityFiles
-    u"Archivos del Proyecto",                                              // projectFiles
-    u"Completada",                                                         // orderStatusCompleted
-    u"En Curso",                                                           // inProgress
-    u"Confirmada",                                                         // poConfirmed
-    u"Programada",                                                         // activityStatusScheduled
-    u"Programación Automática",                                            // activityStatusAutoSchedule
-    u"No Iniciada",                                                        // activityStatusNotStarted
-    u"Error al completar la actividad",                                    // errorCompletingActivityMsg
-    u"¡Actividad completada!",                                             // activityCompletedSuccess
-    u"Documenta el resultado de la reparación.",                           // repairDocumentationPrompt
-    u"¿Agregar fotos y notas de la reparación?",                           // addRepairDocumentation
-    u"Omitir",                                                             // skipSignature
-    u"¿Quieres recoger la firma del cliente antes de completar?",          // collectSignatureBeforeComplete
-    u"Firma del Cliente",                                                  // customerSignature
-    u"Atrás",                                                              // back
-    u"Esta actividad no está vinculada a un proyecto.",                    // activityCompletionNoProject
-    u"Opcionalmente, mueve el proyecto a una nueva etapa.",                // changeProjectStageHelp
-    u"Hubo pendientes",                                                    // hadPendingIssues
-    u"Sí, todo bien",                                                      // yesAllGood
-    u"Cuéntanos cómo fue la actividad para mantener tu proyecto al día.",  // activityCompletionPrompt
-    u"Crear tarea de seguimiento",                                         // createFollowUpTask
-    u"Cambiar etapa del proyecto",                                         // changeProjectStage
-    u"¿Salió todo bien?",                                                  // didEverythingGoWell
-    u"Agregar elemento...",                                                // addItemHint
-    u"No hay elementos en la lista",                                       // noChecklistItems
-    u"Lista de verificación",                                              // checklist
-    u"General",                                                            // general
-    u"General",                                                            // categoryGeneral
-    u"Después",                                                            // after
-    u"Durante",                                                            // during
-    u"Antes",                                                              // before
-    u"Foto",                                                               // photo
-    u"Obligatorio",                                                        // required
-    u"Escribe una nota...",                                                // typeNoteHint
-    u"Agregar Nota",                                                       // addNote
-    u"Agregar nota interna",                                               // addInternalNote
-    u"Adjuntar archivo",                                                   // attachFile
-    u"Adjuntar foto",                                                      // attachPhoto
-    u"Escribe una nota interna...",                                        // internalNotePlaceholder
-    u"Aún no hay notas internas.",                                         // noInternalNotesYet
-    u"¿Estás seguro de que deseas eliminar esta nota?",                    // deleteNoteMessage
-    u"Eliminar nota",                                                      // deleteNoteTitle
-    u"Editar notas",                                                       // editNotes
-    u"Enviar Sign-Off",                                                    // submitInstallSignOff
-    u"Confirmo que estoy satisfecho con la instalación",                   // satisfactionConfirmedLabel
-    u"Motivo del rechazo",                                                 // rejectionReason
-    u"Aceptar",                                                            // accept
-    u"¿El cliente acepta la instalación?",                                 // installSignOffDecision
-    u"Sign-off firmado con éxito",                                         // installSignOffSigned
-    u"Ingresa el motivo del rechazo",                                      // pleaseEnterRejectionReason
-    u"Selecciona aceptar o rechazar",                                      // selectInstallSignOffDecision
-    u"Notas de la reparación",                                             // repairNotes
-    u"Reparación",                                                         // repair
-    u"Mapa",                                                               // mapView
-    u"Solo las actividades con dirección aparecen en el mapa, para el período y el filtro elegidos.",  // noActivitiesWithAddressHint
-    u"No hay actividades con dirección",  // noActivitiesWithAddress
-    u"No hay citas internas ni eventos de Google Calendar con dirección para esta fecha.",  // noEventsForRouteDescription
-    u"No hay eventos para la ruta",  // noEventsForRoute
-    u"Para ver la agenda de toda la empresa, pide a un administrador que active \"Ver la agenda completa\" "
-    u"en Configuración > Equipo.",                  // calendarAssignedOnlyNoticeHint
-    u"Solo ves las actividades asignadas a ti",     // calendarAssignedOnlyNotice
-    u"Buscar actividades, clientes, cuadrilla...",  // searchActivitiesHint
-    u"Ir a Hoy",                                    // goToToday
-    u"Tipos de Actividad",                          // activityTypes
-    u"Solo las mías",                               // onlyMine
-    u"Todas",                                       // allPeople
-    u"Buscar obras, clientes...",                   // searchHint
-    u"Filtrar por persona",                         // filterByPerson
-    u"No se encontraron miembros",                  // backofficeNoMembers
-    u"Importar desde captura de pantalla",          // importFromScreenshot
-    u"Carga de Trabajo Diaria",                     // dailyWorkload
-    u"Planificador de Rutas",                       // routePlanner
-    u"Seleccionar fecha",                           // selectDate
-    u"Agenda de la semana",                         // weekSchedule
-    u"Seleccionar Calendarios",                     // selectCalendars
-    u"Conectar Google Calendar",                    // connectGoogleCalendar
-    u"Conecta tu cuenta de Google para ver aquí los eventos de tu Google Calendar.",  // connectGoogleCalendarHint
-    u"Conectado",                                                                     // connected
-    u"Google Calendar desconectado",      // googleCalendarDisconnected
-    u"No se encontraron calendarios",     // noCalendarsFound
-    u"Calendario principal",              // primaryCalendarLabel
-    u"Actividades superpuestas",          // overlappingActivities
-    u"¡Conflicto de horario detectado!",  // conflictDetected
-    u"Libre: {1}",                        // offOnThisDay
-    u"Cuentas del día",                   // financialsDueToday
-    u"{1} actividades",                   // activitiesCount
-    u"Mañana",                            // tomorrow
-    u"Todo el Día",                       // allDay
-    u"Por cobrar",                        // receivableLabel
-    u"Por pagar",                         // payableLabel
-    u"En curso desde el {1}",             // activityRunningSince
-    u"Sin asignar",                       // unassigned
-    u"Siguiente",                         // next
-    u"Anterior",                          // previous
-    u"Dirección línea 2",                 // addressLine2Label
-    u"hr",                                // hoursAbbr
-    u"min",                               // minutesAbbr
-    u"min",                               // minutesShort
-    u"Aplicar a Todas",                   // applyToAll
-    u"Solo esta",                         // onlyThisOne
-    u"Otras {1} etapa(s) de esta ronda tenían las mismas áreas. ¿Cambiarlas también?",  // applyAreasToRoundMessage
-    u"¿Aplicar a las demás etapas?",       // applyAreasToRoundTitle
-    u"Movido a {1} el {2}",                // activityMovedTo
-    u"Usar predeterminado de la empresa",  // useCompanyDefault
-    u"Definir horario propio",             // overrideSchedule
-    u"Horario individual",                 // memberWorkHoursOverride
-    u"Horario laboral guardado",           // workHoursSaved
-    u"{1} actividad",                      // activitiesCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Error al reabrir la actividad", 29},  // errorReopeningActivity
+    {u"¡Actividad reabierta!", 21},          // activityReopened
+    {u"Esto revertirá el estado de la actividad para que se pueda trabajar de nuevo. ¿Continuar?",
+     89},                                                          // confirmReopenActivity
+    {u"Reabrir actividad", 17},                                    // reopenActivity
+    {u"Error al iniciar la actividad", 29},                        // errorStartingActivity
+    {u"¡Actividad iniciada!", 20},                                 // activityStarted
+    {u"Inicio deshecho. La actividad volvió a no iniciada.", 51},  // activityStartUndone
+    {u"¿Volver esta actividad a no iniciada? Se borran el cronómetro y el check-in. Úsalo cuando el inicio "
+     u"se tocó por error.",
+     118},                                      // confirmUndoActivityStart
+    {u"Deshacer inicio", 15},                   // undoActivityStart
+    {u"Error al actualizar la actividad", 32},  // errorUpdatingActivity
+    {u"¡Actividad actualizada!", 23},           // activityUpdated
+    {u"Cambiar proyecto", 16},                  // changeProject
+    {u"Vincular al proyecto", 20},              // linkToProject
+    {u"Error al eliminar la actividad", 30},    // errorDeletingActivity
+    {u"¡Actividad eliminada!", 21},             // activityDeleted
+    {u"¿Estás seguro de que deseas eliminar esta actividad? El registro se archivará.",
+     78},                                                                // confirmDeleteActivity
+    {u"Eliminar", 8},                                                    // deleteActivity
+    {u"Error al cancelar la actividad", 30},                             // errorCancellingActivity
+    {u"¡Actividad cancelada!", 21},                                      // activityCancelled
+    {u"Motivo breve opcional", 21},                                      // cancellationReasonHint
+    {u"Motivo de la cancelación", 24},                                   // cancellationReason
+    {u"Reprogramar", 11},                                                // reschedule
+    {u"Marcar como Completada", 22},                                     // markAsCompleted
+    {u"Editar Actividad", 16},                                           // editActivity
+    {u"Detalles de la Actividad", 24},                                   // activityDetails
+    {u"Confirmar actividad", 19},                                        // activityConfirm
+    {u"Motivo del cambio", 17},                                          // changeReason
+    {u"Participantes", 13},                                              // participants
+    {u"Seleccionar responsable", 23},                                    // selectResponsible
+    {u"Responsable", 11},                                                // responsible
+    {u"Salida", 6},                                                      // endTime
+    {u"Entrada", 7},                                                     // startTime
+    {u"Define la fecha y hora reales acordadas con el cliente.", 55},    // activityConfirmScheduleHint
+    {u"Confirmar fecha y hora de la cita", 33},                          // activityConfirmScheduleTitle
+    {u"Error al reprogramar", 20},                                       // errorRescheduling
+    {u"¡Actividad reprogramada!", 24},                                   // activityRescheduled
+    {u"Actividad confirmada", 20},                                       // activityConfirmedSuccess
+    {u"{1} actividades reprogramadas", 29},                              // cascadeRescheduledCount
+    {u"Orden sugerido (más cercanas primero)", 37},                      // suggestedOrder
+    {u"Otras actividades hoy", 21},                                      // otherActivitiesToday
+    {u"Archivos de la Actividad", 24},                                   // activityFiles
+    {u"Archivos del Proyecto", 21},                                      // projectFiles
+    {u"Completada", 10},                                                 // orderStatusCompleted
+    {u"En Curso", 8},                                                    // inProgress
+    {u"Confirmada", 10},                                                 // poConfirmed
+    {u"Programada", 10},                                                 // activityStatusScheduled
+    {u"Programación Automática", 23},                                    // activityStatusAutoSchedule
+    {u"No Iniciada", 11},                                                // activityStatusNotStarted
+    {u"Error al completar la actividad", 31},                            // errorCompletingActivityMsg
+    {u"¡Actividad completada!", 22},                                     // activityCompletedSuccess
+    {u"Documenta el resultado de la reparación.", 40},                   // repairDocumentationPrompt
+    {u"¿Agregar fotos y notas de la reparación?", 40},                   // addRepairDocumentation
+    {u"Omitir", 6},                                                      // skipSignature
+    {u"¿Quieres recoger la firma del cliente antes de completar?", 57},  // collectSignatureBeforeComplete
+    {u"Firma del Cliente", 17},                                          // customerSignature
+    {u"Atrás", 5},                                                       // back
+    {u"Esta actividad no está vinculada a un proyecto.", 47},            // activityCompletionNoProject
+    {u"Opcionalmente, mueve el proyecto a una nueva etapa.", 51},        // changeProjectStageHelp
+    {u"Hubo pendientes", 15},                                            // hadPendingIssues
+    {u"Sí, todo bien", 13},                                              // yesAllGood
+    {u"Cuéntanos cómo fue la actividad para mantener tu proyecto al día.", 65},  // activityCompletionPrompt
+    {u"Crear tarea de seguimiento", 26},                                         // createFollowUpTask
+    {u"Cambiar etapa del proyecto", 26},                                         // changeProjectStage
+    {u"¿Salió todo bien?", 17},                                                  // didEverythingGoWell
+    {u"Agregar elemento...", 19},                                                // addItemHint
+    {u"No hay elementos en la lista", 28},                                       // noChecklistItems
+    {u"Lista de verificación", 21},                                              // checklist
+    {u"General", 7},                                                             // general
+    {u"General", 7},                                                             // categoryGeneral
+    {u"Después", 7},                                                             // after
+    {u"Durante", 7},                                                             // during
+    {u"Antes", 5},                                                               // before
+    {u"Foto", 4},                                                                // photo
+    {u"Obligatorio", 11},                                                        // required
+    {u"Escribe una nota...", 19},                                                // typeNoteHint
+    {u"Agregar Nota", 12},                                                       // addNote
+    {u"Agregar nota interna", 20},                                               // addInternalNote
+    {u"Adjuntar archivo", 16},                                                   // attachFile
+    {u"Adjuntar foto", 13},                                                      // attachPhoto
+    {u"Escribe una nota interna...", 27},                                        // internalNotePlaceholder
+    {u"Aún no hay notas internas.", 26},                                         // noInternalNotesYet
+    {u"¿Estás seguro de que deseas eliminar esta nota?", 47},                    // deleteNoteMessage
+    {u"Eliminar nota", 13},                                                      // deleteNoteTitle
+    {u"Editar notas", 12},                                                       // editNotes
+    {u"Enviar Sign-Off", 15},                                                    // submitInstallSignOff
+    {u"Confirmo que estoy satisfecho con la instalación", 48},                   // satisfactionConfirmedLabel
+    {u"Motivo del rechazo", 18},                                                 // rejectionReason
+    {u"Aceptar", 7},                                                             // accept
+    {u"¿El cliente acepta la instalación?", 34},                                 // installSignOffDecision
+    {u"Sign-off firmado con éxito", 26},                                         // installSignOffSigned
+    {u"Ingresa el motivo del rechazo", 29},                                      // pleaseEnterRejectionReason
+    {u"Selecciona aceptar o rechazar", 29},  // selectInstallSignOffDecision
+    {u"Notas de la reparación", 22},         // repairNotes
+    {u"Reparación", 10},                     // repair
+    {u"Mapa", 4},                            // mapView
+    {u"Solo las actividades con dirección aparecen en el mapa, para el período y el filtro elegidos.",
+     93},                                       // noActivitiesWithAddressHint
+    {u"No hay actividades con dirección", 32},  // noActivitiesWithAddress
+    {u"No hay citas internas ni eventos de Google Calendar con dirección para esta fecha.",
+     82},                                  // noEventsForRouteDescription
+    {u"No hay eventos para la ruta", 27},  // noEventsForRoute
+    {u"Para ver la agenda de toda la empresa, pide a un administrador que active \"Ver la agenda completa\" "
+     u"en Configuración > Equipo.",
+     125},                                                // calendarAssignedOnlyNoticeHint
+    {u"Solo ves las actividades asignadas a ti", 39},     // calendarAssignedOnlyNotice
+    {u"Buscar actividades, clientes, cuadrilla...", 42},  // searchActivitiesHint
+    {u"Ir a Hoy", 8},                                     // goToToday
+    {u"Tipos de Actividad", 18},                          // activityTypes
+    {u"Solo las mías", 13},                               // onlyMine
+    {u"Todas", 5},                                        // allPeople
+    {u"Buscar obras, clientes...", 25},                   // searchHint
+    {u"Filtrar por persona", 19},                         // filterByPerson
+    {u"No se encontraron miembros", 26},                  // backofficeNoMembers
+    {u"Importar desde captura de pantalla", 34},          // importFromScreenshot
+    {u"Carga de Trabajo Diaria", 23},                     // dailyWorkload
+    {u"Planificador de Rutas", 21},                       // routePlanner
+    {u"Seleccionar fecha", 17},                           // selectDate
+    {u"Agenda de la semana", 19},                         // weekSchedule
+    {u"Seleccionar Calendarios", 23},                     // selectCalendars
+    {u"Conectar Google Calendar", 24},                    // connectGoogleCalendar
+    {u"Conecta tu cuenta de Google para ver aquí los eventos de tu Google Calendar.",
+     76},                                       // connectGoogleCalendarHint
+    {u"Conectado", 9},                          // connected
+    {u"Google Calendar desconectado", 28},      // googleCalendarDisconnected
+    {u"No se encontraron calendarios", 29},     // noCalendarsFound
+    {u"Calendario principal", 20},              // primaryCalendarLabel
+    {u"Actividades superpuestas", 24},          // overlappingActivities
+    {u"¡Conflicto de horario detectado!", 32},  // conflictDetected
+    {u"Libre: {1}", 10},                        // offOnThisDay
+    {u"Cuentas del día", 15},                   // financialsDueToday
+    {u"{1} actividades", 15},                   // activitiesCount
+    {u"Mañana", 6},                             // tomorrow
+    {u"Todo el Día", 11},                       // allDay
+    {u"Por cobrar", 10},                        // receivableLabel
+    {u"Por pagar", 9},                          // payableLabel
+    {u"En curso desde el {1}", 21},             // activityRunningSince
+    {u"Sin asignar", 11},                       // unassigned
+    {u"Siguiente", 9},                          // next
+    {u"Anterior", 8},                           // previous
+    {u"Dirección línea 2", 17},                 // addressLine2Label
+    {u"hr", 2},                                 // hoursAbbr
+    {u"min", 3},                                // minutesAbbr
+    {u"min", 3},                                // minutesShort
+    {u"Aplicar a Todas", 15},                   // applyToAll
+    {u"Solo esta", 9},                          // onlyThisOne
+    {u"Otras {1} etapa(s) de esta ronda tenían las mismas áreas. ¿Cambiarlas también?",
+     78},                                        // applyAreasToRoundMessage
+    {u"¿Aplicar a las demás etapas?", 28},       // applyAreasToRoundTitle
+    {u"Movido a {1} el {2}", 19},                // activityMovedTo
+    {u"Usar predeterminado de la empresa", 33},  // useCompanyDefault
+    {u"Definir horario propio", 22},             // overrideSchedule
+    {u"Horario individual", 18},                 // memberWorkHoursOverride
+    {u"Horario laboral guardado", 24},           // workHoursSaved
+    {u"{1} actividad", 13},                      // activitiesCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ActivityCalendarScheduleTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::errorReopeningActivity() const {
-    return literalAt_(kTable, 0);
+QString ActivityCalendarScheduleTexts::errorReopeningActivity() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::activityReopened() const {
-    return literalAt_(kTable, 1);
+QString ActivityCalendarScheduleTexts::activityReopened() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::confirmReopenActivity() const {
-    return literalAt_(kTable, 2);
+QString ActivityCalendarScheduleTexts::confirmReopenActivity() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::reopenActivity() const {
-    return literalAt_(kTable, 3);
+QString ActivityCalendarScheduleTexts::reopenActivity() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::errorStartingActivity() const {
-    return literalAt_(kTable, 4);
+QString ActivityCalendarScheduleTexts::errorStartingActivity() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::activityStarted() const {
-    return literalAt_(kTable, 5);
+QString ActivityCalendarScheduleTexts::activityStarted() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::activityStartUndone() const {
-    return literalAt_(kTable, 6);
+QString ActivityCalendarScheduleTexts::activityStartUndone() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::confirmUndoActivityStart() const {
-    return literalAt_(kTable, 7);
+QString ActivityCalendarScheduleTexts::confirmUndoActivityStart() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::undoActivityStart() const {
-    return literalAt_(kTable, 8);
+QString ActivityCalendarScheduleTexts::undoActivityStart() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::errorUpdatingActivity() const {
-    return literalAt_(kTable, 9);
+QString ActivityCalendarScheduleTexts::errorUpdatingActivity() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::activityUpdated() const {
-    return literalAt_(kTable, 10);
+QString ActivityCalendarScheduleTexts::activityUpdated() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::changeProject() const {
-    return literalAt_(kTable, 11);
+QString ActivityCalendarScheduleTexts::changeProject() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::linkToProject() const {
-    return literalAt_(kTable, 12);
+QString ActivityCalendarScheduleTexts::linkToProject() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::errorDeletingActivity() const {
-    return literalAt_(kTable, 13);
+QString ActivityCalendarScheduleTexts::errorDeletingActivity() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::activityDeleted() const {
-    return literalAt_(kTable, 14);
+QString ActivityCalendarScheduleTexts::activityDeleted() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::confirmDeleteActivity() const {
-    return literalAt_(kTable, 15);
+QString ActivityCalendarScheduleTexts::confirmDeleteActivity() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::deleteActivity() const {
-    return literalAt_(kTable, 16);
+QString ActivityCalendarScheduleTexts::deleteActivity() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::errorCancellingActivity() const {
-    return literalAt_(kTable, 17);
+QString ActivityCalendarScheduleTexts::errorCancellingActivity() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::activityCancelled() const {
-    return literalAt_(kTable, 18);
+QString ActivityCalendarScheduleTexts::activityCancelled() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::cancellationReasonHint() const {
-    return literalAt_(kTable, 19);
+QString ActivityCalendarScheduleTexts::cancellationReasonHint() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::cancellationReason() const {
-    return literalAt_(kTable, 20);
+QString ActivityCalendarScheduleTexts::cancellationReason() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::reschedule() const {
-    return literalAt_(kTable, 21);
+QString ActivityCalendarScheduleTexts::reschedule() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::markAsCompleted() const {
-    return literalAt_(kTable, 22);
+QString ActivityCalendarScheduleTexts::markAsCompleted() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::editActivity() const {
-    return literalAt_(kTable, 23);
+QString ActivityCalendarScheduleTexts::editActivity() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::activityDetails() const {
-    return literalAt_(kTable, 24);
+QString ActivityCalendarScheduleTexts::activityDetails() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::activityConfirm() const {
-    return literalAt_(kTable, 25);
+QString ActivityCalendarScheduleTexts::activityConfirm() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::changeReason() const {
-    return literalAt_(kTable, 26);
+QString ActivityCalendarScheduleTexts::changeReason() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::participants() const {
-    return literalAt_(kTable, 27);
+QString ActivityCalendarScheduleTexts::participants() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::selectResponsible() const {
-    return literalAt_(kTable, 28);
+QString ActivityCalendarScheduleTexts::selectResponsible() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::responsible() const {
-    return literalAt_(kTable, 29);
+QString ActivityCalendarScheduleTexts::responsible() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::endTime() const {
-    return literalAt_(kTable, 30);
+QString ActivityCalendarScheduleTexts::endTime() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::startTime() const {
-    return literalAt_(kTable, 31);
+QString ActivityCalendarScheduleTexts::startTime() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::activityConfirmScheduleHint() const {
-    return literalAt_(kTable, 32);
+QString ActivityCalendarScheduleTexts::activityConfirmScheduleHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::activityConfirmScheduleTitle() const {
-    return literalAt_(kTable, 33);
+QString ActivityCalendarScheduleTexts::activityConfirmScheduleTitle() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::errorRescheduling() const {
-    return literalAt_(kTable, 34);
+QString ActivityCalendarScheduleTexts::errorRescheduling() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::activityRescheduled() const {
-    return literalAt_(kTable, 35);
+QString ActivityCalendarScheduleTexts::activityRescheduled() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::activityConfirmedSuccess() const {
-    return literalAt_(kTable, 36);
+QString ActivityCalendarScheduleTexts::activityConfirmedSuccess() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::cascadeRescheduledCount(int count) const {
-    return formatAt_(kTable, 37, {QString::number(count)});
+QString ActivityCalendarScheduleTexts::cascadeRescheduledCount(int count) const {
+    return formatFor(owner(*this), kTable, 37, {QString::number(count)});
 }
-QString AppLocalizations::suggestedOrder() const {
-    return literalAt_(kTable, 38);
+QString ActivityCalendarScheduleTexts::suggestedOrder() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::otherActivitiesToday() const {
-    return literalAt_(kTable, 39);
+QString ActivityCalendarScheduleTexts::otherActivitiesToday() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::activityFiles() const {
-    return literalAt_(kTable, 40);
+QString ActivityCalendarScheduleTexts::activityFiles() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::projectFiles() const {
-    return literalAt_(kTable, 41);
+QString ActivityCalendarScheduleTexts::projectFiles() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::orderStatusCompleted() const {
-    return literalAt_(kTable, 42);
+QString ActivityCalendarScheduleTexts::orderStatusCompleted() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::inProgress() const {
-    return literalAt_(kTable, 43);
+QString ActivityCalendarScheduleTexts::inProgress() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::poConfirmed() const {
-    return literalAt_(kTable, 44);
+QString ActivityCalendarScheduleTexts::poConfirmed() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::activityStatusScheduled() const {
-    return literalAt_(kTable, 45);
+QString ActivityCalendarScheduleTexts::activityStatusScheduled() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::activityStatusAutoSchedule() const {
-    return literalAt_(kTable, 46);
+QString ActivityCalendarScheduleTexts::activityStatusAutoSchedule() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::activityStatusNotStarted() const {
-    return literalAt_(kTable, 47);
+QString ActivityCalendarScheduleTexts::activityStatusNotStarted() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::errorCompletingActivityMsg() const {
-    return literalAt_(kTable, 48);
+QString ActivityCalendarScheduleTexts::errorCompletingActivityMsg() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::activityCompletedSuccess() const {
-    return literalAt_(kTable, 49);
+QString ActivityCalendarScheduleTexts::activityCompletedSuccess() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::repairDocumentationPrompt() const {
-    return literalAt_(kTable, 50);
+QString ActivityCalendarScheduleTexts::repairDocumentationPrompt() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::addRepairDocumentation() const {
-    return literalAt_(kTable, 51);
+QString ActivityCalendarScheduleTexts::addRepairDocumentation() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::skipSignature() const {
-    return literalAt_(kTable, 52);
+QString ActivityCalendarScheduleTexts::skipSignature() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::collectSignatureBeforeComplete() const {
-    return literalAt_(kTable, 53);
+QString ActivityCalendarScheduleTexts::collectSignatureBeforeComplete() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::customerSignature() const {
-    return literalAt_(kTable, 54);
+QString ActivityCalendarScheduleTexts::customerSignature() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::back() const {
-    return literalAt_(kTable, 55);
+QString ActivityCalendarScheduleTexts::back() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::activityCompletionNoProject() const {
-    return literalAt_(kTable, 56);
+QString ActivityCalendarScheduleTexts::activityCompletionNoProject() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::changeProjectStageHelp() const {
-    return literalAt_(kTable, 57);
+QString ActivityCalendarScheduleTexts::changeProjectStageHelp() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::hadPendingIssues() const {
-    return literalAt_(kTable, 58);
+QString ActivityCalendarScheduleTexts::hadPendingIssues() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::yesAllGood() const {
-    return literalAt_(kTable, 59);
+QString ActivityCalendarScheduleTexts::yesAllGood() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::activityCompletionPrompt() const {
-    return literalAt_(kTable, 60);
+QString ActivityCalendarScheduleTexts::activityCompletionPrompt() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::createFollowUpTask() const {
-    return literalAt_(kTable, 61);
+QString ActivityCalendarScheduleTexts::createFollowUpTask() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::changeProjectStage() const {
-    return literalAt_(kTable, 62);
+QString ActivityCalendarScheduleTexts::changeProjectStage() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::didEverythingGoWell() const {
-    return literalAt_(kTable, 63);
+QString ActivityCalendarScheduleTexts::didEverythingGoWell() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::addItemHint() const {
-    return literalAt_(kTable, 64);
+QString ActivityCalendarScheduleTexts::addItemHint() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::noChecklistItems() const {
-    return literalAt_(kTable, 65);
+QString ActivityCalendarScheduleTexts::noChecklistItems() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::checklist() const {
-    return literalAt_(kTable, 66);
+QString ActivityCalendarScheduleTexts::checklist() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::general() const {
-    return literalAt_(kTable, 67);
+QString ActivityCalendarScheduleTexts::general() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::categoryGeneral() const {
-    return literalAt_(kTable, 68);
+QString ActivityCalendarScheduleTexts::categoryGeneral() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::after() const {
-    return literalAt_(kTable, 69);
+QString ActivityCalendarScheduleTexts::after() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::during() const {
-    return literalAt_(kTable, 70);
+QString ActivityCalendarScheduleTexts::during() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::before() const {
-    return literalAt_(kTable, 71);
+QString ActivityCalendarScheduleTexts::before() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::photo() const {
-    return literalAt_(kTable, 72);
+QString ActivityCalendarScheduleTexts::photo() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::required() const {
-    return literalAt_(kTable, 73);
+QString ActivityCalendarScheduleTexts::required() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::typeNoteHint() const {
-    return literalAt_(kTable, 74);
+QString ActivityCalendarScheduleTexts::typeNoteHint() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::addNote() const {
-    return literalAt_(kTable, 75);
+QString ActivityCalendarScheduleTexts::addNote() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::addInternalNote() const {
-    return literalAt_(kTable, 76);
+QString ActivityCalendarScheduleTexts::addInternalNote() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::attachFile() const {
-    return literalAt_(kTable, 77);
+QString ActivityCalendarScheduleTexts::attachFile() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::attachPhoto() const {
-    return literalAt_(kTable, 78);
+QString ActivityCalendarScheduleTexts::attachPhoto() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::internalNotePlaceholder() const {
-    return literalAt_(kTable, 79);
+QString ActivityCalendarScheduleTexts::internalNotePlaceholder() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::noInternalNotesYet() const {
-    return literalAt_(kTable, 80);
+QString ActivityCalendarScheduleTexts::noInternalNotesYet() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::deleteNoteMessage() const {
-    return literalAt_(kTable, 81);
+QString ActivityCalendarScheduleTexts::deleteNoteMessage() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::deleteNoteTitle() const {
-    return literalAt_(kTable, 82);
+QString ActivityCalendarScheduleTexts::deleteNoteTitle() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::editNotes() const {
-    return literalAt_(kTable, 83);
+QString ActivityCalendarScheduleTexts::editNotes() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::submitInstallSignOff() const {
-    return literalAt_(kTable, 84);
+QString ActivityCalendarScheduleTexts::submitInstallSignOff() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::satisfactionConfirmedLabel() const {
-    return literalAt_(kTable, 85);
+QString ActivityCalendarScheduleTexts::satisfactionConfirmedLabel() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::rejectionReason() const {
-    return literalAt_(kTable, 86);
+QString ActivityCalendarScheduleTexts::rejectionReason() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::accept() const {
-    return literalAt_(kTable, 87);
+QString ActivityCalendarScheduleTexts::accept() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::installSignOffDecision() const {
-    return literalAt_(kTable, 88);
+QString ActivityCalendarScheduleTexts::installSignOffDecision() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::installSignOffSigned() const {
-    return literalAt_(kTable, 89);
+QString ActivityCalendarScheduleTexts::installSignOffSigned() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::pleaseEnterRejectionReason() const {
-    return literalAt_(kTable, 90);
+QString ActivityCalendarScheduleTexts::pleaseEnterRejectionReason() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::selectInstallSignOffDecision() const {
-    return literalAt_(kTable, 91);
+QString ActivityCalendarScheduleTexts::selectInstallSignOffDecision() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::repairNotes() const {
-    return literalAt_(kTable, 92);
+QString ActivityCalendarScheduleTexts::repairNotes() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::repair() const {
-    return literalAt_(kTable, 93);
+QString ActivityCalendarScheduleTexts::repair() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::mapView() const {
-    return literalAt_(kTable, 94);
+QString ActivityCalendarScheduleTexts::mapView() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::noActivitiesWithAddressHint() const {
-    return literalAt_(kTable, 95);
+QString ActivityCalendarScheduleTexts::noActivitiesWithAddressHint() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::noActivitiesWithAddress() const {
-    return literalAt_(kTable, 96);
+QString ActivityCalendarScheduleTexts::noActivitiesWithAddress() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::noEventsForRouteDescription() const {
-    return literalAt_(kTable, 97);
+QString ActivityCalendarScheduleTexts::noEventsForRouteDescription() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::noEventsForRoute() const {
-    return literalAt_(kTable, 98);
+QString ActivityCalendarScheduleTexts::noEventsForRoute() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::calendarAssignedOnlyNoticeHint() const {
-    return literalAt_(kTable, 99);
+QString ActivityCalendarScheduleTexts::calendarAssignedOnlyNoticeHint() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::calendarAssignedOnlyNotice() const {
-    return literalAt_(kTable, 100);
+QString ActivityCalendarScheduleTexts::calendarAssignedOnlyNotice() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::searchActivitiesHint() const {
-    return literalAt_(kTable, 101);
+QString ActivityCalendarScheduleTexts::searchActivitiesHint() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::goToToday() const {
-    return literalAt_(kTable, 102);
+QString ActivityCalendarScheduleTexts::goToToday() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::activityTypes() const {
-    return literalAt_(kTable, 103);
+QString ActivityCalendarScheduleTexts::activityTypes() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::onlyMine() const {
-    return literalAt_(kTable, 104);
+QString ActivityCalendarScheduleTexts::onlyMine() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::allPeople() const {
-    return literalAt_(kTable, 105);
+QString ActivityCalendarScheduleTexts::allPeople() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::searchHint() const {
-    return literalAt_(kTable, 106);
+QString ActivityCalendarScheduleTexts::searchHint() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::filterByPerson() const {
-    return literalAt_(kTable, 107);
+QString ActivityCalendarScheduleTexts::filterByPerson() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::backofficeNoMembers() const {
-    return literalAt_(kTable, 108);
+QString ActivityCalendarScheduleTexts::backofficeNoMembers() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::importFromScreenshot() const {
-    return literalAt_(kTable, 109);
+QString ActivityCalendarScheduleTexts::importFromScreenshot() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::dailyWorkload() const {
-    return literalAt_(kTable, 110);
+QString ActivityCalendarScheduleTexts::dailyWorkload() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::routePlanner() const {
-    return literalAt_(kTable, 111);
+QString ActivityCalendarScheduleTexts::routePlanner() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::selectDate() const {
-    return literalAt_(kTable, 112);
+QString ActivityCalendarScheduleTexts::selectDate() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::weekSchedule() const {
-    return literalAt_(kTable, 113);
+QString ActivityCalendarScheduleTexts::weekSchedule() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::selectCalendars() const {
-    return literalAt_(kTable, 114);
+QString ActivityCalendarScheduleTexts::selectCalendars() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::connectGoogleCalendar() const {
-    return literalAt_(kTable, 115);
+QString ActivityCalendarScheduleTexts::connectGoogleCalendar() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::connectGoogleCalendarHint() const {
-    return literalAt_(kTable, 116);
+QString ActivityCalendarScheduleTexts::connectGoogleCalendarHint() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::connected() const {
-    return literalAt_(kTable, 117);
+QString ActivityCalendarScheduleTexts::connected() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::googleCalendarDisconnected() const {
-    return literalAt_(kTable, 118);
+QString ActivityCalendarScheduleTexts::googleCalendarDisconnected() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::noCalendarsFound() const {
-    return literalAt_(kTable, 119);
+QString ActivityCalendarScheduleTexts::noCalendarsFound() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::primaryCalendarLabel() const {
-    return literalAt_(kTable, 120);
+QString ActivityCalendarScheduleTexts::primaryCalendarLabel() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::overlappingActivities() const {
-    return literalAt_(kTable, 121);
+QString ActivityCalendarScheduleTexts::overlappingActivities() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::conflictDetected() const {
-    return literalAt_(kTable, 122);
+QString ActivityCalendarScheduleTexts::conflictDetected() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::offOnThisDay(const QString& names) const {
-    return formatAt_(kTable, 123, {names});
+QString ActivityCalendarScheduleTexts::offOnThisDay(const QString& names) const {
+    return formatFor(owner(*this), kTable, 123, {names});
 }
-QString AppLocalizations::financialsDueToday() const {
-    return literalAt_(kTable, 124);
+QString ActivityCalendarScheduleTexts::financialsDueToday() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::activitiesCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 147 : 125, {QString::number(count)});
+QString ActivityCalendarScheduleTexts::activitiesCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 147 : 125, {QString::number(count)});
 }
-QString AppLocalizations::tomorrow() const {
-    return literalAt_(kTable, 126);
+QString ActivityCalendarScheduleTexts::tomorrow() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::allDay() const {
-    return literalAt_(kTable, 127);
+QString ActivityCalendarScheduleTexts::allDay() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::receivableLabel() const {
-    return literalAt_(kTable, 128);
+QString ActivityCalendarScheduleTexts::receivableLabel() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::payableLabel() const {
-    return literalAt_(kTable, 129);
+QString ActivityCalendarScheduleTexts::payableLabel() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::activityRunningSince(const QString& date) const {
-    return formatAt_(kTable, 130, {date});
+QString ActivityCalendarScheduleTexts::activityRunningSince(const QString& date) const {
+    return formatFor(owner(*this), kTable, 130, {date});
 }
-QString AppLocalizations::unassigned() const {
-    return literalAt_(kTable, 131);
+QString ActivityCalendarScheduleTexts::unassigned() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::next() const {
-    return literalAt_(kTable, 132);
+QString ActivityCalendarScheduleTexts::next() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::previous() const {
-    return literalAt_(kTable, 133);
+QString ActivityCalendarScheduleTexts::previous() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::addressLine2Label() const {
-    return literalAt_(kTable, 134);
+QString ActivityCalendarScheduleTexts::addressLine2Label() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::hoursAbbr() const {
-    return literalAt_(kTable, 135);
+QString ActivityCalendarScheduleTexts::hoursAbbr() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::minutesAbbr() const {
-    return literalAt_(kTable, 136);
+QString ActivityCalendarScheduleTexts::minutesAbbr() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::minutesShort() const {
-    return literalAt_(kTable, 137);
+QString ActivityCalendarScheduleTexts::minutesShort() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::applyToAll() const {
-    return literalAt_(kTable, 138);
+QString ActivityCalendarScheduleTexts::applyToAll() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::onlyThisOne() const {
-    return literalAt_(kTable, 139);
+QString ActivityCalendarScheduleTexts::onlyThisOne() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::applyAreasToRoundMessage(int count) const {
-    return formatAt_(kTable, 140, {QString::number(count)});
+QString ActivityCalendarScheduleTexts::applyAreasToRoundMessage(int count) const {
+    return formatFor(owner(*this), kTable, 140, {QString::number(count)});
 }
-QString AppLocalizations::applyAreasToRoundTitle() const {
-    return literalAt_(kTable, 141);
+QString ActivityCalendarScheduleTexts::applyAreasToRoundTitle() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::activityMovedTo(const QString& assignee, const QString& date) const {
-    return formatAt_(kTable, 142, {assignee, date});
+QString ActivityCalendarScheduleTexts::activityMovedTo(const QString& assignee, const QString& date) const {
+    return formatFor(owner(*this), kTable, 142, {assignee, date});
 }
-QString AppLocalizations::useCompanyDefault() const {
-    return literalAt_(kTable, 143);
+QString ActivityCalendarScheduleTexts::useCompanyDefault() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::overrideSchedule() const {
-    return literalAt_(kTable, 144);
+QString ActivityCalendarScheduleTexts::overrideSchedule() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::memberWorkHoursOverride() const {
-    return literalAt_(kTable, 145);
+QString ActivityCalendarScheduleTexts::memberWorkHoursOverride() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::workHoursSaved() const {
-    return literalAt_(kTable, 146);
+QString ActivityCalendarScheduleTexts::workHoursSaved() const {
+    return literalFor(owner(*this), kTable, 146);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

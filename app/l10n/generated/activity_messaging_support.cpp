@@ -4,630 +4,673 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Create",                                    // create
-    u"Sync this event to Google Calendar ({1})",  // syncThisEventToGoogle
-    u"Schedule other activities along with this one (e.g. a crew day and an inspection for later dates).",  // createSisterActivityHint
-    u"Linked activity {1}",  // linkedActivityNumber
-    u"Add notes...",         // addNotesHint
-    u"Additional info such as access instructions, service details, or notes for the team.",  // notesFieldHint
-    u"Team members who will participate in this activity. They will receive notifications and reminders.",  // participantsFieldHint
-    u"Duration",                                           // duration
-    u"Select time",                                        // selectTime
-    u"Time (Optional)",                                    // timeOptional
-    u"days",                                               // days
-    u"How many days after the first step. 0 = same day.",  // scheduleTemplateDayOffsetHint
-    u"Days after the start",                               // scheduleTemplateDayOffset
-    u"Activity Type",                                      // activityType
-    u"Calendar Warning",                                   // calendarWarning
-    u"Time falls during lunch break ({1} - {2})",          // timeDuringLunchBreak
-    u"Time is outside work hours ({1} - {2})",             // timeOutsideWorkHours
-    u"This date is a holiday ({1})",                       // dateIsHoliday
-    u"{1} is not a work day",                              // dayNotWorkDay
-    u"{1} only works {2} - {3} that day",                  // participantOutsideWorkHours
-    u"{1} is off that day",                                // participantDayOff
-    u"Where the activity will take place. Leave empty to use the job address.",  // activityAddressHint
-    u"Where the activity will take place. Leave empty to use the job address: {1}",  // activityAddressHintWithAddress
-    u"Address (Optional)",  // activityAddressOptional
-    u"Estimated time to complete the activity. Used for planning and route optimization.",  // durationFieldHint
-    u"Start time. If outside work hours, a warning will be shown.",                         // timeFieldHint
-    u"Date when the activity will take place. Warnings will show if it falls on a holiday or non-work day.",  // dateFieldHint
-    u"Stays in the job schedule with no day set. Tap it to pick the date once the client is ready.",  // scheduleLaterHint
-    u"No date yet, schedule later",                                               // scheduleLaterToggle
-    u"First step: day 0. The real date is chosen when the template is applied.",  // scheduleTemplateFirstStepHint
-    u"Job (Optional)",                                                            // projectOptional
-    u"Link to a job to track progress and automatically update its status.",      // projectFieldHint
-    u"Defines the type of work: measure, production, install, delivery, or follow-up.",  // activityTypeHint
-    u"Add activity",                                                                     // addActivityTab
-    u"Apply template",                                    // applyScheduleTemplate
-    u"Template applied: {1} activities ready to review",  // scheduleTemplateApplied
-    u"Template start date",                               // scheduleTemplateStartDateTitle
-    u"Create the sequence you repeat on every job: template, release, CAD, cutting, install.",  // noScheduleTemplatesHint
-    u"{1} activities, {2} days",         // scheduleTemplateSummary
-    u"New Activity",                     // newActivity
-    u"Schedule templates",               // scheduleTemplates
-    u"New template",                     // newScheduleTemplate
-    u"Schedule Anyway",                  // scheduleAnyway
-    u"Do you want to schedule anyway?",  // scheduleWarningConfirm
-    u"Schedule Warning",                 // scheduleWarning
-    u"Activity created successfully!",   // activityCreatedSuccess
-    u"Opens the release step for the salesperson, carrying the issue description.",  // requestPaperworkReleaseHint
-    u"Ask for the paperwork of what has to be redone",                         // requestPaperworkRelease
-    u"Creates the return activity with the crew and the date already on it.",  // scheduleReturnVisitHint
-    u"Schedule the return visit",                                              // scheduleReturnVisit
-    u"Attach photos",                                                          // attachPhotos
-    u"Assign to",                                                              // assignTo
-    u"Whoever gets this needs to understand it without calling you",           // followUpProblemHint
-    u"What was the problem?",                                                  // followUpProblemLabel
-    u"Follow-up title",                                                        // followUpTaskTitle
-    u"This field is required",                                                 // fieldRequired
-    u"No activities found",                                                    // noActivitiesFound
-    u"More",                                                                   // more
-    u"Chat",                                                                   // chat
-    u"New Conversation",                                                       // newConversation
-    u"Group conversation",                                                     // groupConversation
-    u"Select a conversation to start",                                         // selectConversationToStart
-    u"Archived conversations",                                                 // archivedConversations
-    u"Search conversations...",                                                // searchConversations
-    u"Subs",                                                                   // subsTab
-    u"Subs & vendors",                                                         // subsAndVendors
-    u"Live Chat",                                                              // liveChat
-    u"Clients",                                                                // clients
-    u"Send a message to start the conversation",                               // sendMessageToStart
-    u"You must be authenticated to send messages",           // mustBeAuthenticatedSendMessages
-    u"Screen",                                               // screen
-    u"Timezone",                                             // timezone
-    u"Language",                                             // language
-    u"Page",                                                 // page
-    u"Minimize",                                             // minimize
-    u"Notifications",                                        // notifications
-    u"Read",                                                 // readNotifications
-    u"Unread",                                               // unreadNotifications
-    u"This Week",                                            // thisWeek
-    u"Yesterday",                                            // yesterday
-    u"You're all caught up! Check back later for updates.",  // noNotificationsMessage
-    u"No notifications",                                     // noNotifications
-    u"All caught up!",                                       // allCaughtUp
-    u"New Ticket",                                           // newTicket
-    u"You don't have any open support tickets. Create one if you need help!",  // noOpenTicketsDescription
-    u"No open tickets",                                                        // noOpenTickets
-    u"Your closed tickets will appear here.",                                  // noClosedTicketsDescription
-    u"No closed tickets",                                                      // noClosedTickets
-    u"Error loading tickets",                                                  // errorLoadingTickets
-    u"Tickets",                                                                // ticketsTab
-    u"Type your message…",                                                     // supportChatComposerHint
-    u"This chat has ended. Start a new one any time.",                         // liveChatEndedNotice
-    u"Screenshot",                                                             // supportChatImageOnly
-    u"Couldn't send the image. Try again.",                                    // supportChatImageUploadFailed
-    u"The action could not be completed",                                      // supportChatActionFailed
-    u"End chat",                                                               // liveChatEndAction
-    u"End this conversation with the team? You can start another one any time.",  // liveChatEndConfirm
-    u"End chat",                                                                  // liveChatEndTitle
-    u"Couldn't start the chat. Please try again.",                                // liveChatStartFailed
+constexpr Literal kEnglish[] = {
+    {u"Create", 6},                                     // create
+    {u"Sync this event to Google Calendar ({1})", 40},  // syncThisEventToGoogle
+    {u"Schedule other activities along with this one (e.g. a crew day and an inspection for later dates).",
+     98},                          // createSisterActivityHint
+    {u"Linked activity {1}", 19},  // linkedActivityNumber
+    {u"Add notes...", 12},         // addNotesHint
+    {u"Additional info such as access instructions, service details, or notes for the team.",
+     84},  // notesFieldHint
+    {u"Team members who will participate in this activity. They will receive notifications and reminders.",
+     98},                                                        // participantsFieldHint
+    {u"Duration", 8},                                            // duration
+    {u"Select time", 11},                                        // selectTime
+    {u"Time (Optional)", 15},                                    // timeOptional
+    {u"days", 4},                                                // days
+    {u"How many days after the first step. 0 = same day.", 49},  // scheduleTemplateDayOffsetHint
+    {u"Days after the start", 20},                               // scheduleTemplateDayOffset
+    {u"Activity Type", 13},                                      // activityType
+    {u"Calendar Warning", 16},                                   // calendarWarning
+    {u"Time falls during lunch break ({1} - {2})", 41},          // timeDuringLunchBreak
+    {u"Time is outside work hours ({1} - {2})", 38},             // timeOutsideWorkHours
+    {u"This date is a holiday ({1})", 28},                       // dateIsHoliday
+    {u"{1} is not a work day", 21},                              // dayNotWorkDay
+    {u"{1} only works {2} - {3} that day", 33},                  // participantOutsideWorkHours
+    {u"{1} is off that day", 19},                                // participantDayOff
+    {u"Where the activity will take place. Leave empty to use the job address.", 71},  // activityAddressHint
+    {u"Where the activity will take place. Leave empty to use the job address: {1}",
+     75},                         // activityAddressHintWithAddress
+    {u"Address (Optional)", 18},  // activityAddressOptional
+    {u"Estimated time to complete the activity. Used for planning and route optimization.",
+     82},                                                                  // durationFieldHint
+    {u"Start time. If outside work hours, a warning will be shown.", 59},  // timeFieldHint
+    {u"Date when the activity will take place. Warnings will show if it falls on a holiday or non-work day.",
+     100},  // dateFieldHint
+    {u"Stays in the job schedule with no day set. Tap it to pick the date once the client is ready.",
+     92},                                  // scheduleLaterHint
+    {u"No date yet, schedule later", 27},  // scheduleLaterToggle
+    {u"First step: day 0. The real date is chosen when the template is applied.",
+     72},                     // scheduleTemplateFirstStepHint
+    {u"Job (Optional)", 14},  // projectOptional
+    {u"Link to a job to track progress and automatically update its status.", 68},  // projectFieldHint
+    {u"Defines the type of work: measure, production, install, delivery, or follow-up.",
+     79},                                                       // activityTypeHint
+    {u"Add activity", 12},                                      // addActivityTab
+    {u"Apply template", 14},                                    // applyScheduleTemplate
+    {u"Template applied: {1} activities ready to review", 48},  // scheduleTemplateApplied
+    {u"Template start date", 19},                               // scheduleTemplateStartDateTitle
+    {u"Create the sequence you repeat on every job: template, release, CAD, cutting, install.",
+     86},                                      // noScheduleTemplatesHint
+    {u"{1} activities, {2} days", 24},         // scheduleTemplateSummary
+    {u"New Activity", 12},                     // newActivity
+    {u"Schedule templates", 18},               // scheduleTemplates
+    {u"New template", 12},                     // newScheduleTemplate
+    {u"Schedule Anyway", 15},                  // scheduleAnyway
+    {u"Do you want to schedule anyway?", 31},  // scheduleWarningConfirm
+    {u"Schedule Warning", 16},                 // scheduleWarning
+    {u"Activity created successfully!", 30},   // activityCreatedSuccess
+    {u"Opens the release step for the salesperson, carrying the issue description.",
+     75},                                                     // requestPaperworkReleaseHint
+    {u"Ask for the paperwork of what has to be redone", 46},  // requestPaperworkRelease
+    {u"Creates the return activity with the crew and the date already on it.",
+     69},                                                                   // scheduleReturnVisitHint
+    {u"Schedule the return visit", 25},                                     // scheduleReturnVisit
+    {u"Attach photos", 13},                                                 // attachPhotos
+    {u"Assign to", 9},                                                      // assignTo
+    {u"Whoever gets this needs to understand it without calling you", 60},  // followUpProblemHint
+    {u"What was the problem?", 21},                                         // followUpProblemLabel
+    {u"Follow-up title", 15},                                               // followUpTaskTitle
+    {u"This field is required", 22},                                        // fieldRequired
+    {u"No activities found", 19},                                           // noActivitiesFound
+    {u"More", 4},                                                           // more
+    {u"Chat", 4},                                                           // chat
+    {u"New Conversation", 16},                                              // newConversation
+    {u"Group conversation", 18},                                            // groupConversation
+    {u"Select a conversation to start", 30},                                // selectConversationToStart
+    {u"Archived conversations", 22},                                        // archivedConversations
+    {u"Search conversations...", 23},                                       // searchConversations
+    {u"Subs", 4},                                                           // subsTab
+    {u"Subs & vendors", 14},                                                // subsAndVendors
+    {u"Live Chat", 9},                                                      // liveChat
+    {u"Clients", 7},                                                        // clients
+    {u"Send a message to start the conversation", 40},                      // sendMessageToStart
+    {u"You must be authenticated to send messages", 42},                    // mustBeAuthenticatedSendMessages
+    {u"Screen", 6},                                                         // screen
+    {u"Timezone", 8},                                                       // timezone
+    {u"Language", 8},                                                       // language
+    {u"Page", 4},                                                           // page
+    {u"Minimize", 8},                                                       // minimize
+    {u"Notifications", 13},                                                 // notifications
+    {u"Read", 4},                                                           // readNotifications
+    {u"Unread", 6},                                                         // unreadNotifications
+    {u"This Week", 9},                                                      // thisWeek
+    {u"Yesterday", 9},                                                      // yesterday
+    {u"You're all caught up! Check back later for updates.", 51},           // noNotificationsMessage
+    {u"No notifications", 16},                                              // noNotifications
+    {u"All caught up!", 14},                                                // allCaughtUp
+    {u"New Ticket", 10},                                                    // newTicket
+    {u"You don't have any open support tickets. Create one if you need help!",
+     69},                                                     // noOpenTicketsDescription
+    {u"No open tickets", 15},                                 // noOpenTickets
+    {u"Your closed tickets will appear here.", 37},           // noClosedTicketsDescription
+    {u"No closed tickets", 17},                               // noClosedTickets
+    {u"Error loading tickets", 21},                           // errorLoadingTickets
+    {u"Tickets", 7},                                          // ticketsTab
+    {u"Type your message…", 18},                              // supportChatComposerHint
+    {u"This chat has ended. Start a new one any time.", 46},  // liveChatEndedNotice
+    {u"Screenshot", 10},                                      // supportChatImageOnly
+    {u"Couldn't send the image. Try again.", 35},             // supportChatImageUploadFailed
+    {u"The action could not be completed", 33},               // supportChatActionFailed
+    {u"End chat", 8},                                         // liveChatEndAction
+    {u"End this conversation with the team? You can start another one any time.", 72},  // liveChatEndConfirm
+    {u"End chat", 8},                                                                   // liveChatEndTitle
+    {u"Couldn't start the chat. Please try again.", 42},                                // liveChatStartFailed
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Criar",                                                // create
-        u"Sincronizar este evento com o Google Calendar ({1})",  // syncThisEventToGoogle
-        u"Agende outras atividades junto com esta (ex.: um dia de equipe e uma inspeção para datas "
-        u"posteriores).",             // createSisterActivityHint
-        u"Atividade vinculada {1}",   // linkedActivityNumber
-        u"Adicionar observações...",  // addNotesHint
-        u"Informações adicionais, como instruções de acesso, detalhes do serviço ou observações para a "
-        u"equipe.",  // notesFieldHint
-        u"Membros da equipe que participarão desta atividade. Eles receberão notificações e lembretes.",  // participantsFieldHint
-        u"Duração",                                             // duration
-        u"Selecionar horário",                                  // selectTime
-        u"Horário (Opcional)",                                  // timeOptional
-        u"dias",                                                // days
-        u"Quantos dias após a primeira etapa. 0 = mesmo dia.",  // scheduleTemplateDayOffsetHint
-        u"Dias após o início",                                  // scheduleTemplateDayOffset
-        u"Tipo de Atividade",                                   // activityType
-        u"Aviso da Agenda",                                     // calendarWarning
-        u"Horário no intervalo de almoço ({1} - {2})",          // timeDuringLunchBreak
-        u"Horário fora do expediente ({1} - {2})",              // timeOutsideWorkHours
-        u"Esta data é um feriado ({1})",                        // dateIsHoliday
-        u"{1} não é um dia de trabalho",                        // dayNotWorkDay
-        u"{1} só trabalha {2} - {3} nesse dia",                 // participantOutsideWorkHours
-        u"{1} está de folga nesse dia",                         // participantDayOff
-        u"Onde a atividade acontecerá. Deixe vazio para usar o endereço do projeto.",  // activityAddressHint
-        u"Onde a atividade vai acontecer. Deixe em branco para usar o endereço do projeto: {1}",  // activityAddressHintWithAddress
-        u"Endereço (Opcional)",  // activityAddressOptional
-        u"Tempo estimado para concluir a atividade. Usado no planejamento e na otimização de rotas.",  // durationFieldHint
-        u"Horário de início. Se estiver fora do horário de trabalho, será exibido um aviso.",  // timeFieldHint
-        u"Data em que a atividade acontecerá. Avisos serão exibidos se cair em feriado ou dia não útil.",  // dateFieldHint
-        u"Fica no cronograma do projeto sem dia definido. Toque nela para escolher a data quando o cliente "
-        u"estiver pronto.",                                                             // scheduleLaterHint
-        u"Sem data ainda, agendar depois",                                              // scheduleLaterToggle
-        u"Primeira etapa: dia 0. A data real é escolhida quando o modelo é aplicado.",  // scheduleTemplateFirstStepHint
-        u"Projeto (Opcional)",                                                          // projectOptional
-        u"Vincule a um projeto para acompanhar o progresso e atualizar o status automaticamente.",  // projectFieldHint
-        u"Define o tipo de trabalho: medição, produção, instalação, entrega ou acompanhamento.",  // activityTypeHint
-        u"Adicionar atividade",                                   // addActivityTab
-        u"Aplicar modelo",                                        // applyScheduleTemplate
-        u"Modelo aplicado: {1} atividades prontas para revisar",  // scheduleTemplateApplied
-        u"Data de início do modelo",                              // scheduleTemplateStartDateTitle
-        u"Crie a sequência que vocês repetem em todo job, como template, liberação, CAD, corte e instalação.",  // noScheduleTemplatesHint
-        u"{1} atividades, {2} dias",       // scheduleTemplateSummary
-        u"Nova Atividade",                 // newActivity
-        u"Modelos de agenda",              // scheduleTemplates
-        u"Novo modelo",                    // newScheduleTemplate
-        u"Agendar Mesmo Assim",            // scheduleAnyway
-        u"Deseja agendar mesmo assim?",    // scheduleWarningConfirm
-        u"Aviso de Agendamento",           // scheduleWarning
-        u"Atividade criada com sucesso!",  // activityCreatedSuccess
-        u"Abre a etapa de liberação para o vendedor, levando a descrição do problema.",  // requestPaperworkReleaseHint
-        u"Pedir o paperwork do que refazer",                                   // requestPaperworkRelease
-        u"Cria a atividade de retorno com a equipe e a data já preenchidas.",  // scheduleReturnVisitHint
-        u"Agendar a visita de retorno",                                        // scheduleReturnVisit
-        u"Anexar fotos",                                                       // attachPhotos
-        u"Atribuir a",                                                         // assignTo
-        u"Quem receber isto precisa entender sem ter que te ligar",            // followUpProblemHint
-        u"Qual foi o problema?",                                               // followUpProblemLabel
-        u"Título do acompanhamento",                                           // followUpTaskTitle
-        u"Este campo é obrigatório",                                           // fieldRequired
-        u"Nenhuma atividade encontrada",                                       // noActivitiesFound
-        u"Mais",                                                               // more
-        u"Chat",                                                               // chat
-        u"Nova Conversa",                                                      // newConversation
-        u"Conversa em grupo",                                                  // groupConversation
-        u"Selecione uma conversa para começar",                                // selectConversationToStart
-        u"Conversas arquivadas",                                               // archivedConversations
-        u"Buscar conversas...",                                                // searchConversations
-        u"Subs",                                                               // subsTab
-        u"Subempreiteiros e fornecedores",                                     // subsAndVendors
-        u"Chat ao Vivo",                                                       // liveChat
-        u"Clientes",                                                           // clients
-        u"Envie uma mensagem para iniciar a conversa",                         // sendMessageToStart
-        u"Você precisa estar autenticado para enviar mensagens",    // mustBeAuthenticatedSendMessages
-        u"Tela",                                                    // screen
-        u"Fuso horário",                                            // timezone
-        u"Idioma",                                                  // language
-        u"Página",                                                  // page
-        u"Minimizar",                                               // minimize
-        u"Notificações",                                            // notifications
-        u"Lidas",                                                   // readNotifications
-        u"Não lidas",                                               // unreadNotifications
-        u"Esta Semana",                                             // thisWeek
-        u"Ontem",                                                   // yesterday
-        u"Você está em dia! Volte mais tarde para ver novidades.",  // noNotificationsMessage
-        u"Nenhuma notificação",                                     // noNotifications
-        u"Tudo em dia!",                                            // allCaughtUp
-        u"Novo Chamado",                                            // newTicket
-        u"Você não tem chamados de suporte abertos. Crie um se precisar de ajuda!",  // noOpenTicketsDescription
-        u"Nenhum chamado aberto",                                                    // noOpenTickets
-        u"Seus chamados encerrados aparecerão aqui.",               // noClosedTicketsDescription
-        u"Nenhum chamado encerrado",                                // noClosedTickets
-        u"Erro ao carregar chamados",                               // errorLoadingTickets
-        u"Chamados",                                                // ticketsTab
-        u"Digite sua mensagem…",                                    // supportChatComposerHint
-        u"Este chat foi encerrado. Inicie um novo quando quiser.",  // liveChatEndedNotice
-        u"Captura de tela",                                         // supportChatImageOnly
-        u"Não foi possível enviar a imagem. Tente novamente.",      // supportChatImageUploadFailed
-        u"Não foi possível concluir a ação",                        // supportChatActionFailed
-        u"Encerrar",                                                // liveChatEndAction
-        u"Encerrar esta conversa com a equipe? Você pode iniciar outra quando quiser.",  // liveChatEndConfirm
-        u"Encerrar atendimento",                                                         // liveChatEndTitle
-        u"Não foi possível iniciar o chat. Tente novamente.",  // liveChatStartFailed
+constexpr Literal kPortuguese[] = {
+    {u"Criar", 5},                                                 // create
+    {u"Sincronizar este evento com o Google Calendar ({1})", 51},  // syncThisEventToGoogle
+    {u"Agende outras atividades junto com esta (ex.: um dia de equipe e uma inspeção para datas "
+     u"posteriores).",
+     102},                              // createSisterActivityHint
+    {u"Atividade vinculada {1}", 23},   // linkedActivityNumber
+    {u"Adicionar observações...", 24},  // addNotesHint
+    {u"Informações adicionais, como instruções de acesso, detalhes do serviço ou observações para a equipe.",
+     100},  // notesFieldHint
+    {u"Membros da equipe que participarão desta atividade. Eles receberão notificações e lembretes.",
+     92},                                                         // participantsFieldHint
+    {u"Duração", 7},                                              // duration
+    {u"Selecionar horário", 18},                                  // selectTime
+    {u"Horário (Opcional)", 18},                                  // timeOptional
+    {u"dias", 4},                                                 // days
+    {u"Quantos dias após a primeira etapa. 0 = mesmo dia.", 50},  // scheduleTemplateDayOffsetHint
+    {u"Dias após o início", 18},                                  // scheduleTemplateDayOffset
+    {u"Tipo de Atividade", 17},                                   // activityType
+    {u"Aviso da Agenda", 15},                                     // calendarWarning
+    {u"Horário no intervalo de almoço ({1} - {2})", 42},          // timeDuringLunchBreak
+    {u"Horário fora do expediente ({1} - {2})", 38},              // timeOutsideWorkHours
+    {u"Esta data é um feriado ({1})", 28},                        // dateIsHoliday
+    {u"{1} não é um dia de trabalho", 28},                        // dayNotWorkDay
+    {u"{1} só trabalha {2} - {3} nesse dia", 35},                 // participantOutsideWorkHours
+    {u"{1} está de folga nesse dia", 27},                         // participantDayOff
+    {u"Onde a atividade acontecerá. Deixe vazio para usar o endereço do projeto.",
+     73},  // activityAddressHint
+    {u"Onde a atividade vai acontecer. Deixe em branco para usar o endereço do projeto: {1}",
+     84},                          // activityAddressHintWithAddress
+    {u"Endereço (Opcional)", 19},  // activityAddressOptional
+    {u"Tempo estimado para concluir a atividade. Usado no planejamento e na otimização de rotas.",
+     89},  // durationFieldHint
+    {u"Horário de início. Se estiver fora do horário de trabalho, será exibido um aviso.",
+     81},  // timeFieldHint
+    {u"Data em que a atividade acontecerá. Avisos serão exibidos se cair em feriado ou dia não útil.",
+     93},  // dateFieldHint
+    {u"Fica no cronograma do projeto sem dia definido. Toque nela para escolher a data quando o cliente "
+     u"estiver pronto.",
+     112},                                    // scheduleLaterHint
+    {u"Sem data ainda, agendar depois", 30},  // scheduleLaterToggle
+    {u"Primeira etapa: dia 0. A data real é escolhida quando o modelo é aplicado.",
+     74},                         // scheduleTemplateFirstStepHint
+    {u"Projeto (Opcional)", 18},  // projectOptional
+    {u"Vincule a um projeto para acompanhar o progresso e atualizar o status automaticamente.",
+     86},  // projectFieldHint
+    {u"Define o tipo de trabalho: medição, produção, instalação, entrega ou acompanhamento.",
+     84},                                                           // activityTypeHint
+    {u"Adicionar atividade", 19},                                   // addActivityTab
+    {u"Aplicar modelo", 14},                                        // applyScheduleTemplate
+    {u"Modelo aplicado: {1} atividades prontas para revisar", 52},  // scheduleTemplateApplied
+    {u"Data de início do modelo", 24},                              // scheduleTemplateStartDateTitle
+    {u"Crie a sequência que vocês repetem em todo job, como template, liberação, CAD, corte e instalação.",
+     98},                                    // noScheduleTemplatesHint
+    {u"{1} atividades, {2} dias", 24},       // scheduleTemplateSummary
+    {u"Nova Atividade", 14},                 // newActivity
+    {u"Modelos de agenda", 17},              // scheduleTemplates
+    {u"Novo modelo", 11},                    // newScheduleTemplate
+    {u"Agendar Mesmo Assim", 19},            // scheduleAnyway
+    {u"Deseja agendar mesmo assim?", 27},    // scheduleWarningConfirm
+    {u"Aviso de Agendamento", 20},           // scheduleWarning
+    {u"Atividade criada com sucesso!", 29},  // activityCreatedSuccess
+    {u"Abre a etapa de liberação para o vendedor, levando a descrição do problema.",
+     75},                                       // requestPaperworkReleaseHint
+    {u"Pedir o paperwork do que refazer", 32},  // requestPaperworkRelease
+    {u"Cria a atividade de retorno com a equipe e a data já preenchidas.", 65},  // scheduleReturnVisitHint
+    {u"Agendar a visita de retorno", 27},                                        // scheduleReturnVisit
+    {u"Anexar fotos", 12},                                                       // attachPhotos
+    {u"Atribuir a", 10},                                                         // assignTo
+    {u"Quem receber isto precisa entender sem ter que te ligar", 55},            // followUpProblemHint
+    {u"Qual foi o problema?", 20},                                               // followUpProblemLabel
+    {u"Título do acompanhamento", 24},                                           // followUpTaskTitle
+    {u"Este campo é obrigatório", 24},                                           // fieldRequired
+    {u"Nenhuma atividade encontrada", 28},                                       // noActivitiesFound
+    {u"Mais", 4},                                                                // more
+    {u"Chat", 4},                                                                // chat
+    {u"Nova Conversa", 13},                                                      // newConversation
+    {u"Conversa em grupo", 17},                                                  // groupConversation
+    {u"Selecione uma conversa para começar", 35},                                // selectConversationToStart
+    {u"Conversas arquivadas", 20},                                               // archivedConversations
+    {u"Buscar conversas...", 19},                                                // searchConversations
+    {u"Subs", 4},                                                                // subsTab
+    {u"Subempreiteiros e fornecedores", 30},                                     // subsAndVendors
+    {u"Chat ao Vivo", 12},                                                       // liveChat
+    {u"Clientes", 8},                                                            // clients
+    {u"Envie uma mensagem para iniciar a conversa", 42},                         // sendMessageToStart
+    {u"Você precisa estar autenticado para enviar mensagens", 52},    // mustBeAuthenticatedSendMessages
+    {u"Tela", 4},                                                     // screen
+    {u"Fuso horário", 12},                                            // timezone
+    {u"Idioma", 6},                                                   // language
+    {u"Página", 6},                                                   // page
+    {u"Minimizar", 9},                                                // minimize
+    {u"Notificações", 12},                                            // notifications
+    {u"Lidas", 5},                                                    // readNotifications
+    {u"Não lidas", 9},                                                // unreadNotifications
+    {u"Esta Semana", 11},                                             // thisWeek
+    {u"Ontem", 5},                                                    // yesterday
+    {u"Você está em dia! Volte mais tarde para ver novidades.", 54},  // noNotificationsMessage
+    {u"Nenhuma notificação", 19},                                     // noNotifications
+    {u"Tudo em dia!", 12},                                            // allCaughtUp
+    {u"Novo Chamado", 12},                                            // newTicket
+    {u"Você não tem chamados de suporte abertos. Crie um se precisar de ajuda!",
+     71},                                                             // noOpenTicketsDescription
+    {u"Nenhum chamado aberto", 21},                                   // noOpenTickets
+    {u"Seus chamados encerrados aparecerão aqui.", 41},               // noClosedTicketsDescription
+    {u"Nenhum chamado encerrado", 24},                                // noClosedTickets
+    {u"Erro ao carregar chamados", 25},                               // errorLoadingTickets
+    {u"Chamados", 8},                                                 // ticketsTab
+    {u"Digite sua mensagem…", 20},                                    // supportChatComposerHint
+    {u"Este chat foi encerrado. Inicie um novo quando quiser.", 54},  // liveChatEndedNotice
+    {u"Captura de tela", 15},                                         // supportChatImageOnly
+    {u"Não foi possível enviar a imagem. Tente novamente.", 50},      // supportChatImageUploadFailed
+    {u"Não foi possível concluir a ação", 32},                        // supportChatActionFailed
+    {u"Encerrar", 8},                                                 // liveChatEndAction
+    {u"Encerrar esta conversa com a equipe? Você pode iniciar outra quando quiser.",
+     75},                                                        // liveChatEndConfirm
+    {u"Encerrar atendimento", 20},                               // liveChatEndTitle
+    {u"Não foi possível iniciar o chat. Tente novamente.", 49},  // liveChatStartFailed
 };
 
-constexpr QStringView
-    kSpanish[] =
-        {
-            u"Crear",                                              // create
-            u"Sincronizar este evento con Google Calendar ({1})",  // syncThisEventToGoogle
-            u"Programa otras actividades junto con esta (ej.: un día de cuadrilla y una inspección para "
-            u"fechas posteriores).",     // createSisterActivityHint
-            u"Actividad vinculada {1}",  // linkedActivityNumber
-            u"Agregar notas...",         // addNotesHint
-            u"Información adicional, como instrucciones de acceso, detalles del servicio o notas para el "
-            u"equipo.",  // notesFieldHint
-            u"Miembros del equipo que participarán en esta actividad. Recibirán notificaciones y "
-            u"recordatorios.",                                            // participantsFieldHint
-            u"Duración",                                                  // duration
-            u"Seleccionar hora",                                          // selectTime
-            u"Hora (Opcional)",                                           // timeOptional
-            u"días",                                                      // days
-            u"Cuántos días después de la primera etapa. 0 = mismo día.",  // scheduleTemplateDayOffsetHint
-            u"Días después del inicio",                                   // scheduleTemplateDayOffset
-            u"Tipo de Actividad",                                         // activityType
-            u"Aviso del Calendario",                                      // calendarWarning
-            u"Horario en el descanso de almuerzo ({1} - {2})",            // timeDuringLunchBreak
-            u"Horario fuera del horario laboral ({1} - {2})",             // timeOutsideWorkHours
-            u"Esta fecha es un feriado ({1})",                            // dateIsHoliday
-            u"{1} no es un día laboral",                                  // dayNotWorkDay
-            u"{1} solo trabaja {2} - {3} ese día",                        // participantOutsideWorkHours
-            u"{1} tiene el día libre ese día",                            // participantDayOff
-            u"Dónde se realizará la actividad. Déjalo vacío para usar la dirección del proyecto.",  // activityAddressHint
-            u"Dónde se realizará la actividad. Deje vacío para usar la dirección del proyecto: {1}",  // activityAddressHintWithAddress
-            u"Dirección (Opcional)",  // activityAddressOptional
-            u"Tiempo estimado para completar la actividad. Se usa para la planificación y la optimización de "
-            u"rutas.",                                                                    // durationFieldHint
-            u"Hora de inicio. Si está fuera del horario laboral, se mostrará un aviso.",  // timeFieldHint
-            u"Fecha en que se realizará la actividad. Se mostrarán avisos si cae en feriado o día no "
-            u"laborable.",  // dateFieldHint
-            u"Queda en el cronograma del proyecto sin día definido. Tócala para elegir la fecha cuando el "
-            u"cliente esté listo.",               // scheduleLaterHint
-            u"Sin fecha aún, programar después",  // scheduleLaterToggle
-            u"Primera etapa: día 0. La fecha real se elige cuando se aplica la plantilla.",  // scheduleTemplateFirstStepHint
-            u"Proyecto (Opcional)",  // projectOptional
-            u"Vincula a un proyecto para seguir el progreso y actualizar su estado automáticamente.",  // projectFieldHint
-            u"Define el tipo de trabajo: medición, producción, instalación, entrega o seguimiento.",  // activityTypeHint
-            u"Agregar actividad",                                        // addActivityTab
-            u"Aplicar plantilla",                                        // applyScheduleTemplate
-            u"Plantilla aplicada: {1} actividades listas para revisar",  // scheduleTemplateApplied
-            u"Fecha de inicio de la plantilla",                          // scheduleTemplateStartDateTitle
-            u"Cree la secuencia que repiten en cada trabajo: plantilla, liberación, CAD, corte e "
-            u"instalación.",                        // noScheduleTemplatesHint
-            u"{1} actividades, {2} días",           // scheduleTemplateSummary
-            u"Nueva Actividad",                     // newActivity
-            u"Plantillas de programación",          // scheduleTemplates
-            u"Nueva plantilla",                     // newScheduleTemplate
-            u"Programar de Todos Modos",            // scheduleAnyway
-            u"¿Quieres programar de todos modos?",  // scheduleWarningConfirm
-            u"Aviso de Programación",               // scheduleWarning
-            u"¡Actividad creada con éxito!",        // activityCreatedSuccess
-            u"Abre la etapa de liberación para el vendedor, con la descripción del problema.",  // requestPaperworkReleaseHint
-            u"Pedir el paperwork de lo que hay que rehacer",  // requestPaperworkRelease
-            u"Crea la actividad de regreso con la cuadrilla y la fecha ya asignadas.",  // scheduleReturnVisitHint
-            u"Programar la visita de regreso",                                          // scheduleReturnVisit
-            u"Adjuntar fotos",                                                          // attachPhotos
-            u"Asignar a",                                                               // assignTo
-            u"Quien reciba esto debe entenderlo sin tener que llamarte",                // followUpProblemHint
-            u"¿Cuál fue el problema?",                               // followUpProblemLabel
-            u"Título del seguimiento",                               // followUpTaskTitle
-            u"Este campo es obligatorio",                            // fieldRequired
-            u"No se encontraron actividades",                        // noActivitiesFound
-            u"Más",                                                  // more
-            u"Chat",                                                 // chat
-            u"Nueva Conversación",                                   // newConversation
-            u"Conversación grupal",                                  // groupConversation
-            u"Selecciona una conversación para comenzar",            // selectConversationToStart
-            u"Conversaciones archivadas",                            // archivedConversations
-            u"Buscar conversaciones...",                             // searchConversations
-            u"Subs",                                                 // subsTab
-            u"Subcontratistas y proveedores",                        // subsAndVendors
-            u"Chat en Vivo",                                         // liveChat
-            u"Clientes",                                             // clients
-            u"Envía un mensaje para iniciar la conversación",        // sendMessageToStart
-            u"Debes estar autenticado para enviar mensajes",         // mustBeAuthenticatedSendMessages
-            u"Pantalla",                                             // screen
-            u"Zona horaria",                                         // timezone
-            u"Idioma",                                               // language
-            u"Página",                                               // page
-            u"Minimizar",                                            // minimize
-            u"Notificaciones",                                       // notifications
-            u"Leídas",                                               // readNotifications
-            u"No leídas",                                            // unreadNotifications
-            u"Esta Semana",                                          // thisWeek
-            u"Ayer",                                                 // yesterday
-            u"¡Estás al día! Vuelve más tarde para ver novedades.",  // noNotificationsMessage
-            u"No hay notificaciones",                                // noNotifications
-            u"¡Todo al día!",                                        // allCaughtUp
-            u"Nuevo Ticket",                                         // newTicket
-            u"No tienes tickets de soporte abiertos. ¡Crea uno si necesitas ayuda!",  // noOpenTicketsDescription
-            u"No hay tickets abiertos",                                               // noOpenTickets
-            u"Tus tickets cerrados aparecerán aquí.",                // noClosedTicketsDescription
-            u"No hay tickets cerrados",                              // noClosedTickets
-            u"Error al cargar los tickets",                          // errorLoadingTickets
-            u"Tickets",                                              // ticketsTab
-            u"Escribe tu mensaje…",                                  // supportChatComposerHint
-            u"Este chat terminó. Inicia uno nuevo cuando quieras.",  // liveChatEndedNotice
-            u"Captura de pantalla",                                  // supportChatImageOnly
-            u"No se pudo enviar la imagen. Inténtalo de nuevo.",     // supportChatImageUploadFailed
-            u"No se pudo completar la acción",                       // supportChatActionFailed
-            u"Finalizar",                                            // liveChatEndAction
-            u"¿Terminar esta conversación con el equipo? Puedes iniciar otra cuando quieras.",  // liveChatEndConfirm
-            u"Finalizar chat",                                   // liveChatEndTitle
-            u"No se pudo iniciar el chat. Inténtalo de nuevo.",  // liveChatStartFailed
+constexpr Literal kSpanish[] = {
+    {u"Crear", 5},                                               // create
+    {u"Sincronizar este evento con Google Calendar ({1})", 49},  // syncThisEventToGoogle
+    {u"Programa otras actividades junto con esta (ej.: un día de cuadrilla y una inspección para fechas "
+     u"posteriores).",
+     110},                             // createSisterActivityHint
+    {u"Actividad vinculada {1}", 23},  // linkedActivityNumber
+    {u"Agregar notas...", 16},         // addNotesHint
+    {u"Información adicional, como instrucciones de acceso, detalles del servicio o notas para el equipo.",
+     98},  // notesFieldHint
+    {u"Miembros del equipo que participarán en esta actividad. Recibirán notificaciones y recordatorios.",
+     97},                                                               // participantsFieldHint
+    {u"Duración", 8},                                                   // duration
+    {u"Seleccionar hora", 16},                                          // selectTime
+    {u"Hora (Opcional)", 15},                                           // timeOptional
+    {u"días", 4},                                                       // days
+    {u"Cuántos días después de la primera etapa. 0 = mismo día.", 56},  // scheduleTemplateDayOffsetHint
+    {u"Días después del inicio", 23},                                   // scheduleTemplateDayOffset
+    {u"Tipo de Actividad", 17},                                         // activityType
+    {u"Aviso del Calendario", 20},                                      // calendarWarning
+    {u"Horario en el descanso de almuerzo ({1} - {2})", 46},            // timeDuringLunchBreak
+    {u"Horario fuera del horario laboral ({1} - {2})", 45},             // timeOutsideWorkHours
+    {u"Esta fecha es un feriado ({1})", 30},                            // dateIsHoliday
+    {u"{1} no es un día laboral", 24},                                  // dayNotWorkDay
+    {u"{1} solo trabaja {2} - {3} ese día", 34},                        // participantOutsideWorkHours
+    {u"{1} tiene el día libre ese día", 30},                            // participantDayOff
+    {u"Dónde se realizará la actividad. Déjalo vacío para usar la dirección del proyecto.",
+     82},  // activityAddressHint
+    {u"Dónde se realizará la actividad. Deje vacío para usar la dirección del proyecto: {1}",
+     84},                           // activityAddressHintWithAddress
+    {u"Dirección (Opcional)", 20},  // activityAddressOptional
+    {u"Tiempo estimado para completar la actividad. Se usa para la planificación y la optimización de rutas.",
+     101},                                                                              // durationFieldHint
+    {u"Hora de inicio. Si está fuera del horario laboral, se mostrará un aviso.", 72},  // timeFieldHint
+    {u"Fecha en que se realizará la actividad. Se mostrarán avisos si cae en feriado o día no laborable.",
+     97},  // dateFieldHint
+    {u"Queda en el cronograma del proyecto sin día definido. Tócala para elegir la fecha cuando el cliente "
+     u"esté listo.",
+     111},                                      // scheduleLaterHint
+    {u"Sin fecha aún, programar después", 32},  // scheduleLaterToggle
+    {u"Primera etapa: día 0. La fecha real se elige cuando se aplica la plantilla.",
+     75},                          // scheduleTemplateFirstStepHint
+    {u"Proyecto (Opcional)", 19},  // projectOptional
+    {u"Vincula a un proyecto para seguir el progreso y actualizar su estado automáticamente.",
+     85},  // projectFieldHint
+    {u"Define el tipo de trabajo: medición, producción, instalación, entrega o seguimiento.",
+     84},                                                              // activityTypeHint
+    {u"Agregar actividad", 17},                                        // addActivityTab
+    {u"Aplicar plantilla", 17},                                        // applyScheduleTemplate
+    {u"Plantilla aplicada: {1} actividades listas para revisar", 55},  // scheduleTemplateApplied
+    {u"Fecha de inicio de la plantilla", 31},                          // scheduleTemplateStartDateTitle
+    {u"Cree la secuencia que repiten en cada trabajo: plantilla, liberación, CAD, corte e instalación.",
+     95},                                         // noScheduleTemplatesHint
+    {u"{1} actividades, {2} días", 25},           // scheduleTemplateSummary
+    {u"Nueva Actividad", 15},                     // newActivity
+    {u"Plantillas de programación", 26},          // scheduleTemplates
+    {u"Nueva plantilla", 15},                     // newScheduleTemplate
+    {u"Programar de Todos Modos", 24},            // scheduleAnyway
+    {u"¿Quieres programar de todos modos?", 34},  // scheduleWarningConfirm
+    {u"Aviso de Programación", 21},               // scheduleWarning
+    {u"¡Actividad creada con éxito!", 28},        // activityCreatedSuccess
+    {u"Abre la etapa de liberación para el vendedor, con la descripción del problema.",
+     78},                                                   // requestPaperworkReleaseHint
+    {u"Pedir el paperwork de lo que hay que rehacer", 44},  // requestPaperworkRelease
+    {u"Crea la actividad de regreso con la cuadrilla y la fecha ya asignadas.",
+     70},                                                               // scheduleReturnVisitHint
+    {u"Programar la visita de regreso", 30},                            // scheduleReturnVisit
+    {u"Adjuntar fotos", 14},                                            // attachPhotos
+    {u"Asignar a", 9},                                                  // assignTo
+    {u"Quien reciba esto debe entenderlo sin tener que llamarte", 56},  // followUpProblemHint
+    {u"¿Cuál fue el problema?", 22},                                    // followUpProblemLabel
+    {u"Título del seguimiento", 22},                                    // followUpTaskTitle
+    {u"Este campo es obligatorio", 25},                                 // fieldRequired
+    {u"No se encontraron actividades", 29},                             // noActivitiesFound
+    {u"Más", 3},                                                        // more
+    {u"Chat", 4},                                                       // chat
+    {u"Nueva Conversación", 18},                                        // newConversation
+    {u"Conversación grupal", 19},                                       // groupConversation
+    {u"Selecciona una conversación para comenzar", 41},                 // selectConversationToStart
+    {u"Conversaciones archivadas", 25},                                 // archivedConversations
+    {u"Buscar conversaciones...", 24},                                  // searchConversations
+    {u"Subs", 4},                                                       // subsTab
+    {u"Subcontratistas y proveedores", 29},                             // subsAndVendors
+    {u"Chat en Vivo", 12},                                              // liveChat
+    {u"Clientes", 8},                                                   // clients
+    {u"Envía un mensaje para iniciar la conversación", 45},             // sendMessageToStart
+    {u"Debes estar autenticado para enviar mensajes", 44},              // mustBeAuthenticatedSendMessages
+    {u"Pantalla", 8},                                                   // screen
+    {u"Zona horaria", 12},                                              // timezone
+    {u"Idioma", 6},                                                     // language
+    {u"Página", 6},                                                     // page
+    {u"Minimizar", 9},                                                  // minimize
+    {u"Notificaciones", 14},                                            // notifications
+    {u"Leídas", 6},                                                     // readNotifications
+    {u"No leídas", 9},                                                  // unreadNotifications
+    {u"Esta Semana", 11},                                               // thisWeek
+    {u"Ayer", 4},                                                       // yesterday
+    {u"¡Estás al día! Vuelve más tarde para ver novedades.", 51},       // noNotificationsMessage
+    {u"No hay notificaciones", 21},                                     // noNotifications
+    {u"¡Todo al día!", 13},                                             // allCaughtUp
+    {u"Nuevo Ticket", 12},                                              // newTicket
+    {u"No tienes tickets de soporte abiertos. ¡Crea uno si necesitas ayuda!",
+     68},                                                          // noOpenTicketsDescription
+    {u"No hay tickets abiertos", 23},                              // noOpenTickets
+    {u"Tus tickets cerrados aparecerán aquí.", 37},                // noClosedTicketsDescription
+    {u"No hay tickets cerrados", 23},                              // noClosedTickets
+    {u"Error al cargar los tickets", 27},                          // errorLoadingTickets
+    {u"Tickets", 7},                                               // ticketsTab
+    {u"Escribe tu mensaje…", 19},                                  // supportChatComposerHint
+    {u"Este chat terminó. Inicia uno nuevo cuando quieras.", 51},  // liveChatEndedNotice
+    {u"Captura de pantalla", 19},                                  // supportChatImageOnly
+    {u"No se pudo enviar la imagen. Inténtalo de nuevo.", 48},     // supportChatImageUploadFailed
+    {u"No se pudo completar la acción", 30},                       // supportChatActionFailed
+    {u"Finalizar", 9},                                             // liveChatEndAction
+    {u"¿Terminar esta conversación con el equipo? Puedes iniciar otra cuando quieras.",
+     78},                                                      // liveChatEndConfirm
+    {u"Finalizar chat", 14},                                   // liveChatEndTitle
+    {u"No se pudo iniciar el chat. Inténtalo de nuevo.", 47},  // liveChatStartFailed
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ActivityMessagingSupportTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::create() const {
-    return literalAt_(kTable, 0);
+QString ActivityMessagingSupportTexts::create() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::syncThisEventToGoogle(const QString& accountEmail) const {
-    return formatAt_(kTable, 1, {accountEmail});
+QString ActivityMessagingSupportTexts::syncThisEventToGoogle(const QString& accountEmail) const {
+    return formatFor(owner(*this), kTable, 1, {accountEmail});
 }
-QString AppLocalizations::createSisterActivityHint() const {
-    return literalAt_(kTable, 2);
+QString ActivityMessagingSupportTexts::createSisterActivityHint() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::linkedActivityNumber(int linkedPosition) const {
-    return formatAt_(kTable, 3, {QString::number(linkedPosition)});
+QString ActivityMessagingSupportTexts::linkedActivityNumber(int linkedPosition) const {
+    return formatFor(owner(*this), kTable, 3, {QString::number(linkedPosition)});
 }
-QString AppLocalizations::addNotesHint() const {
-    return literalAt_(kTable, 4);
+QString ActivityMessagingSupportTexts::addNotesHint() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::notesFieldHint() const {
-    return literalAt_(kTable, 5);
+QString ActivityMessagingSupportTexts::notesFieldHint() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::participantsFieldHint() const {
-    return literalAt_(kTable, 6);
+QString ActivityMessagingSupportTexts::participantsFieldHint() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::duration() const {
-    return literalAt_(kTable, 7);
+QString ActivityMessagingSupportTexts::duration() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::selectTime() const {
-    return literalAt_(kTable, 8);
+QString ActivityMessagingSupportTexts::selectTime() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::timeOptional() const {
-    return literalAt_(kTable, 9);
+QString ActivityMessagingSupportTexts::timeOptional() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::days() const {
-    return literalAt_(kTable, 10);
+QString ActivityMessagingSupportTexts::days() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::scheduleTemplateDayOffsetHint() const {
-    return literalAt_(kTable, 11);
+QString ActivityMessagingSupportTexts::scheduleTemplateDayOffsetHint() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::scheduleTemplateDayOffset() const {
-    return literalAt_(kTable, 12);
+QString ActivityMessagingSupportTexts::scheduleTemplateDayOffset() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::activityType() const {
-    return literalAt_(kTable, 13);
+QString ActivityMessagingSupportTexts::activityType() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::calendarWarning() const {
-    return literalAt_(kTable, 14);
+QString ActivityMessagingSupportTexts::calendarWarning() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::timeDuringLunchBreak(const QString& lunchFrom, const QString& lunchTo) const {
-    return formatAt_(kTable, 15, {lunchFrom, lunchTo});
+QString ActivityMessagingSupportTexts::timeDuringLunchBreak(const QString& lunchFrom,
+                                                            const QString& lunchTo) const {
+    return formatFor(owner(*this), kTable, 15, {lunchFrom, lunchTo});
 }
-QString AppLocalizations::timeOutsideWorkHours(const QString& workFrom, const QString& workTo) const {
-    return formatAt_(kTable, 16, {workFrom, workTo});
+QString ActivityMessagingSupportTexts::timeOutsideWorkHours(const QString& workFrom,
+                                                            const QString& workTo) const {
+    return formatFor(owner(*this), kTable, 16, {workFrom, workTo});
 }
-QString AppLocalizations::dateIsHoliday(const QString& holidayTitle) const {
-    return formatAt_(kTable, 17, {holidayTitle});
+QString ActivityMessagingSupportTexts::dateIsHoliday(const QString& holidayTitle) const {
+    return formatFor(owner(*this), kTable, 17, {holidayTitle});
 }
-QString AppLocalizations::dayNotWorkDay(const QString& weekdayName) const {
-    return formatAt_(kTable, 18, {weekdayName});
+QString ActivityMessagingSupportTexts::dayNotWorkDay(const QString& weekdayName) const {
+    return formatFor(owner(*this), kTable, 18, {weekdayName});
 }
-QString AppLocalizations::participantOutsideWorkHours(const QString& participantName, const QString& workFrom,
-                                                      const QString& workTo) const {
-    return formatAt_(kTable, 19, {participantName, workFrom, workTo});
+QString ActivityMessagingSupportTexts::participantOutsideWorkHours(const QString& participantName,
+                                                                   const QString& workFrom,
+                                                                   const QString& workTo) const {
+    return formatFor(owner(*this), kTable, 19, {participantName, workFrom, workTo});
 }
-QString AppLocalizations::participantDayOff(const QString& participantName) const {
-    return formatAt_(kTable, 20, {participantName});
+QString ActivityMessagingSupportTexts::participantDayOff(const QString& participantName) const {
+    return formatFor(owner(*this), kTable, 20, {participantName});
 }
-QString AppLocalizations::activityAddressHint() const {
-    return literalAt_(kTable, 21);
+QString ActivityMessagingSupportTexts::activityAddressHint() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::activityAddressHintWithAddress(const QString& jobAddress) const {
-    return formatAt_(kTable, 22, {jobAddress});
+QString ActivityMessagingSupportTexts::activityAddressHintWithAddress(const QString& jobAddress) const {
+    return formatFor(owner(*this), kTable, 22, {jobAddress});
 }
-QString AppLocalizations::activityAddressOptional() const {
-    return literalAt_(kTable, 23);
+QString ActivityMessagingSupportTexts::activityAddressOptional() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::durationFieldHint() const {
-    return literalAt_(kTable, 24);
+QString ActivityMessagingSupportTexts::durationFieldHint() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::timeFieldHint() const {
-    return literalAt_(kTable, 25);
+QString ActivityMessagingSupportTexts::timeFieldHint() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::dateFieldHint() const {
-    return literalAt_(kTable, 26);
+QString ActivityMessagingSupportTexts::dateFieldHint() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::scheduleLaterHint() const {
-    return literalAt_(kTable, 27);
+QString ActivityMessagingSupportTexts::scheduleLaterHint() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::scheduleLaterToggle() const {
-    return literalAt_(kTable, 28);
+QString ActivityMessagingSupportTexts::scheduleLaterToggle() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::scheduleTemplateFirstStepHint() const {
-    return literalAt_(kTable, 29);
+QString ActivityMessagingSupportTexts::scheduleTemplateFirstStepHint() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::projectOptional() const {
-    return literalAt_(kTable, 30);
+QString ActivityMessagingSupportTexts::projectOptional() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::projectFieldHint() const {
-    return literalAt_(kTable, 31);
+QString ActivityMessagingSupportTexts::projectFieldHint() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::activityTypeHint() const {
-    return literalAt_(kTable, 32);
+QString ActivityMessagingSupportTexts::activityTypeHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::addActivityTab() const {
-    return literalAt_(kTable, 33);
+QString ActivityMessagingSupportTexts::addActivityTab() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::applyScheduleTemplate() const {
-    return literalAt_(kTable, 34);
+QString ActivityMessagingSupportTexts::applyScheduleTemplate() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::scheduleTemplateApplied(int activityCount) const {
-    return formatAt_(kTable, 35, {QString::number(activityCount)});
+QString ActivityMessagingSupportTexts::scheduleTemplateApplied(int activityCount) const {
+    return formatFor(owner(*this), kTable, 35, {QString::number(activityCount)});
 }
-QString AppLocalizations::scheduleTemplateStartDateTitle() const {
-    return literalAt_(kTable, 36);
+QString ActivityMessagingSupportTexts::scheduleTemplateStartDateTitle() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::noScheduleTemplatesHint() const {
-    return literalAt_(kTable, 37);
+QString ActivityMessagingSupportTexts::noScheduleTemplatesHint() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::scheduleTemplateSummary(int activityCount, int spanDays) const {
-    return formatAt_(kTable, 38, {QString::number(activityCount), QString::number(spanDays)});
+QString ActivityMessagingSupportTexts::scheduleTemplateSummary(int activityCount, int spanDays) const {
+    return formatFor(owner(*this), kTable, 38, {QString::number(activityCount), QString::number(spanDays)});
 }
-QString AppLocalizations::newActivity() const {
-    return literalAt_(kTable, 39);
+QString ActivityMessagingSupportTexts::newActivity() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::scheduleTemplates() const {
-    return literalAt_(kTable, 40);
+QString ActivityMessagingSupportTexts::scheduleTemplates() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::newScheduleTemplate() const {
-    return literalAt_(kTable, 41);
+QString ActivityMessagingSupportTexts::newScheduleTemplate() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::scheduleAnyway() const {
-    return literalAt_(kTable, 42);
+QString ActivityMessagingSupportTexts::scheduleAnyway() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::scheduleWarningConfirm() const {
-    return literalAt_(kTable, 43);
+QString ActivityMessagingSupportTexts::scheduleWarningConfirm() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::scheduleWarning() const {
-    return literalAt_(kTable, 44);
+QString ActivityMessagingSupportTexts::scheduleWarning() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::activityCreatedSuccess() const {
-    return literalAt_(kTable, 45);
+QString ActivityMessagingSupportTexts::activityCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::requestPaperworkReleaseHint() const {
-    return literalAt_(kTable, 46);
+QString ActivityMessagingSupportTexts::requestPaperworkReleaseHint() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::requestPaperworkRelease() const {
-    return literalAt_(kTable, 47);
+QString ActivityMessagingSupportTexts::requestPaperworkRelease() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::scheduleReturnVisitHint() const {
-    return literalAt_(kTable, 48);
+QString ActivityMessagingSupportTexts::scheduleReturnVisitHint() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::scheduleReturnVisit() const {
-    return literalAt_(kTable, 49);
+QString ActivityMessagingSupportTexts::scheduleReturnVisit() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::attachPhotos() const {
-    return literalAt_(kTable, 50);
+QString ActivityMessagingSupportTexts::attachPhotos() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::assignTo() const {
-    return literalAt_(kTable, 51);
+QString ActivityMessagingSupportTexts::assignTo() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::followUpProblemHint() const {
-    return literalAt_(kTable, 52);
+QString ActivityMessagingSupportTexts::followUpProblemHint() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::followUpProblemLabel() const {
-    return literalAt_(kTable, 53);
+QString ActivityMessagingSupportTexts::followUpProblemLabel() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::followUpTaskTitle() const {
-    return literalAt_(kTable, 54);
+QString ActivityMessagingSupportTexts::followUpTaskTitle() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::fieldRequired() const {
-    return literalAt_(kTable, 55);
+QString ActivityMessagingSupportTexts::fieldRequired() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::noActivitiesFound() const {
-    return literalAt_(kTable, 56);
+QString ActivityMessagingSupportTexts::noActivitiesFound() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::more() const {
-    return literalAt_(kTable, 57);
+QString ActivityMessagingSupportTexts::more() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::chat() const {
-    return literalAt_(kTable, 58);
+QString ActivityMessagingSupportTexts::chat() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::newConversation() const {
-    return literalAt_(kTable, 59);
+QString ActivityMessagingSupportTexts::newConversation() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::groupConversation() const {
-    return literalAt_(kTable, 60);
+QString ActivityMessagingSupportTexts::groupConversation() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::selectConversationToStart() const {
-    return literalAt_(kTable, 61);
+QString ActivityMessagingSupportTexts::selectConversationToStart() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::archivedConversations() const {
-    return literalAt_(kTable, 62);
+QString ActivityMessagingSupportTexts::archivedConversations() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::searchConversations() const {
-    return literalAt_(kTable, 63);
+QString ActivityMessagingSupportTexts::searchConversations() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::subsTab() const {
-    return literalAt_(kTable, 64);
+QString ActivityMessagingSupportTexts::subsTab() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::subsAndVendors() const {
-    return literalAt_(kTable, 65);
+QString ActivityMessagingSupportTexts::subsAndVendors() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::liveChat() const {
-    return literalAt_(kTable, 66);
+QString ActivityMessagingSupportTexts::liveChat() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::clients() const {
-    return literalAt_(kTable, 67);
+QString ActivityMessagingSupportTexts::clients() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::sendMessageToStart() const {
-    return literalAt_(kTable, 68);
+QString ActivityMessagingSupportTexts::sendMessageToStart() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::mustBeAuthenticatedSendMessages() const {
-    return literalAt_(kTable, 69);
+QString ActivityMessagingSupportTexts::mustBeAuthenticatedSendMessages() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::screen() const {
-    return literalAt_(kTable, 70);
+QString ActivityMessagingSupportTexts::screen() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::timezone() const {
-    return literalAt_(kTable, 71);
+QString ActivityMessagingSupportTexts::timezone() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::language() const {
-    return literalAt_(kTable, 72);
+QString ActivityMessagingSupportTexts::language() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::page() const {
-    return literalAt_(kTable, 73);
+QString ActivityMessagingSupportTexts::page() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::minimize() const {
-    return literalAt_(kTable, 74);
+QString ActivityMessagingSupportTexts::minimize() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::notifications() const {
-    return literalAt_(kTable, 75);
+QString ActivityMessagingSupportTexts::notifications() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::readNotifications() const {
-    return literalAt_(kTable, 76);
+QString ActivityMessagingSupportTexts::readNotifications() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::unreadNotifications() const {
-    return literalAt_(kTable, 77);
+QString ActivityMessagingSupportTexts::unreadNotifications() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::thisWeek() const {
-    return literalAt_(kTable, 78);
+QString ActivityMessagingSupportTexts::thisWeek() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::yesterday() const {
-    return literalAt_(kTable, 79);
+QString ActivityMessagingSupportTexts::yesterday() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::noNotificationsMessage() const {
-    return literalAt_(kTable, 80);
+QString ActivityMessagingSupportTexts::noNotificationsMessage() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::noNotifications() const {
-    return literalAt_(kTable, 81);
+QString ActivityMessagingSupportTexts::noNotifications() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::allCaughtUp() const {
-    return literalAt_(kTable, 82);
+QString ActivityMessagingSupportTexts::allCaughtUp() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::newTicket() const {
-    return literalAt_(kTable, 83);
+QString ActivityMessagingSupportTexts::newTicket() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::noOpenTicketsDescription() const {
-    return literalAt_(kTable, 84);
+QString ActivityMessagingSupportTexts::noOpenTicketsDescription() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::noOpenTickets() const {
-    return literalAt_(kTable, 85);
+QString ActivityMessagingSupportTexts::noOpenTickets() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::noClosedTicketsDescription() const {
-    return literalAt_(kTable, 86);
+QString ActivityMessagingSupportTexts::noClosedTicketsDescription() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::noClosedTickets() const {
-    return literalAt_(kTable, 87);
+QString ActivityMessagingSupportTexts::noClosedTickets() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::errorLoadingTickets() const {
-    return literalAt_(kTable, 88);
+QString ActivityMessagingSupportTexts::errorLoadingTickets() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::ticketsTab() const {
-    return literalAt_(kTable, 89);
+QString ActivityMessagingSupportTexts::ticketsTab() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::supportChatComposerHint() const {
-    return literalAt_(kTable, 90);
+QString ActivityMessagingSupportTexts::supportChatComposerHint() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::liveChatEndedNotice() const {
-    return literalAt_(kTable, 91);
+QString ActivityMessagingSupportTexts::liveChatEndedNotice() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::supportChatImageOnly() const {
-    return literalAt_(kTable, 92);
+QString ActivityMessagingSupportTexts::supportChatImageOnly() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::supportChatImageUploadFailed() const {
-    return literalAt_(kTable, 93);
+QString ActivityMessagingSupportTexts::supportChatImageUploadFailed() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::supportChatActionFailed() const {
-    return literalAt_(kTable, 94);
+QString ActivityMessagingSupportTexts::supportChatActionFailed() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::liveChatEndAction() const {
-    return literalAt_(kTable, 95);
+QString ActivityMessagingSupportTexts::liveChatEndAction() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::liveChatEndConfirm() const {
-    return literalAt_(kTable, 96);
+QString ActivityMessagingSupportTexts::liveChatEndConfirm() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::liveChatEndTitle() const {
-    return literalAt_(kTable, 97);
+QString ActivityMessagingSupportTexts::liveChatEndTitle() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::liveChatStartFailed() const {
-    return literalAt_(kTable, 98);
+QString ActivityMessagingSupportTexts::liveChatStartFailed() const {
+    return literalFor(owner(*this), kTable, 98);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,222 +4,225 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish[] =
-        {
-            u"Bank Accounts",                                               // bankAccounts
-            u"No bank accounts yet",                                        // noBankAccountsYet
-            u"No reconciliations yet",                                      // noReconciliationsYet
-            u"Transactions",                                                // transactions
-            u"Select the transactions that appear on your bank statement",  // selectTransactionsToReconcile
-            u"Clear All",                                                   // clearAllTransactions
-            u"Unclear All",                                                 // unclearAll
-            u"Cancel Reconciliation",                                       // cancelReconciliation
-            u"Are you sure you want to cancel this reconciliation? All cleared transactions will be "
-            u"uncleared.",                                                  // confirmCancelReconciliation
-            u"The difference must be zero to complete the reconciliation",  // reconciliationNotBalanced
-            u"Change category",                                             // bankStatementChangeCategory
-            u"From the file",                                               // bankStatementFromFile
-            u"Transaction ID",                                              // bankStatementTransactionId
-            u"Imported",                                                    // bankStatementImported
-            u"Imported file",                                               // bankStatementImportedFile
-            u"Connected bank",                                              // bankStatementConnectedBank
-            u"Journal entry",                                               // bankStatementJournalEntry
-            u"Matched to",                                                  // bankStatementMatchedTo
-            u"In the books",                                                // bankStatementBooks
-            u"Payment details",                                             // bankStatementPaymentDetails
-            u"Merchant",                                                    // bankStatementMerchant
-            u"As the bank wrote it",                                        // bankStatementBankText
-            u"Balance after",                                               // bankStatementBalanceAfter
-            u"Check number",                                                // bankStatementCheckNumber
-            u"In store",                                                    // bankStatementInStore
-            u"Channel",                                                     // bankStatementChannel
-            u"Bank's category",                                             // bankStatementBankCategory
-            u"Authorized",                                                  // bankStatementAuthorized
-            u"Statement date",                                              // bankStatementStatementDate
-            u"Everything from {1} is now {2}",                              // bankStatementCategoryApplied
-            u"From this one on, {1} goes to {2}",  // bankStatementCategoryAppliedForward
-            u"This line is now {1}",               // bankStatementCategoryAppliedLine
+constexpr Literal kEnglish[] = {
+    {u"Bank Accounts", 13},                                               // bankAccounts
+    {u"No bank accounts yet", 20},                                        // noBankAccountsYet
+    {u"No reconciliations yet", 22},                                      // noReconciliationsYet
+    {u"Transactions", 12},                                                // transactions
+    {u"Select the transactions that appear on your bank statement", 58},  // selectTransactionsToReconcile
+    {u"Clear All", 9},                                                    // clearAllTransactions
+    {u"Unclear All", 11},                                                 // unclearAll
+    {u"Cancel Reconciliation", 21},                                       // cancelReconciliation
+    {u"Are you sure you want to cancel this reconciliation? All cleared transactions will be uncleared.",
+     96},                                                                 // confirmCancelReconciliation
+    {u"The difference must be zero to complete the reconciliation", 58},  // reconciliationNotBalanced
+    {u"Change category", 15},                                             // bankStatementChangeCategory
+    {u"From the file", 13},                                               // bankStatementFromFile
+    {u"Transaction ID", 14},                                              // bankStatementTransactionId
+    {u"Imported", 8},                                                     // bankStatementImported
+    {u"Imported file", 13},                                               // bankStatementImportedFile
+    {u"Connected bank", 14},                                              // bankStatementConnectedBank
+    {u"Journal entry", 13},                                               // bankStatementJournalEntry
+    {u"Matched to", 10},                                                  // bankStatementMatchedTo
+    {u"In the books", 12},                                                // bankStatementBooks
+    {u"Payment details", 15},                                             // bankStatementPaymentDetails
+    {u"Merchant", 8},                                                     // bankStatementMerchant
+    {u"As the bank wrote it", 20},                                        // bankStatementBankText
+    {u"Balance after", 13},                                               // bankStatementBalanceAfter
+    {u"Check number", 12},                                                // bankStatementCheckNumber
+    {u"In store", 8},                                                     // bankStatementInStore
+    {u"Channel", 7},                                                      // bankStatementChannel
+    {u"Bank's category", 15},                                             // bankStatementBankCategory
+    {u"Authorized", 10},                                                  // bankStatementAuthorized
+    {u"Statement date", 14},                                              // bankStatementStatementDate
+    {u"Everything from {1} is now {2}", 30},                              // bankStatementCategoryApplied
+    {u"From this one on, {1} goes to {2}", 33},  // bankStatementCategoryAppliedForward
+    {u"This line is now {1}", 20},               // bankStatementCategoryAppliedLine
 };
 
-constexpr QStringView
-    kPortuguese[] =
-        {
-            u"Contas Bancárias",                                              // bankAccounts
-            u"Nenhuma conta bancária ainda",                                  // noBankAccountsYet
-            u"Nenhuma conciliação ainda",                                     // noReconciliationsYet
-            u"Transações",                                                    // transactions
-            u"Selecione as transações que aparecem no seu extrato bancário",  // selectTransactionsToReconcile
-            u"Conciliar todos",                                               // clearAllTransactions
-            u"Desfazer todos",                                                // unclearAll
-            u"Cancelar Conciliação",                                          // cancelReconciliation
-            u"Tem certeza que deseja cancelar esta conciliação? Todas as transações marcadas serão "
-            u"desmarcadas.",                                           // confirmCancelReconciliation
-            u"A diferença deve ser zero para concluir a conciliação",  // reconciliationNotBalanced
-            u"Mudar categoria",                                        // bankStatementChangeCategory
-            u"Do arquivo",                                             // bankStatementFromFile
-            u"ID da transação",                                        // bankStatementTransactionId
-            u"Importado",                                              // bankStatementImported
-            u"Arquivo importado",                                      // bankStatementImportedFile
-            u"Banco conectado",                                        // bankStatementConnectedBank
-            u"Lançamento contábil",                                    // bankStatementJournalEntry
-            u"Conciliado com",                                         // bankStatementMatchedTo
-            u"Na contabilidade",                                       // bankStatementBooks
-            u"Dados do pagamento",                                     // bankStatementPaymentDetails
-            u"Estabelecimento",                                        // bankStatementMerchant
-            u"Como o banco escreveu",                                  // bankStatementBankText
-            u"Saldo após",                                             // bankStatementBalanceAfter
-            u"Número do cheque",                                       // bankStatementCheckNumber
-            u"Na loja",                                                // bankStatementInStore
-            u"Canal",                                                  // bankStatementChannel
-            u"Categoria do banco",                                     // bankStatementBankCategory
-            u"Autorizado",                                             // bankStatementAuthorized
-            u"Data no extrato",                                        // bankStatementStatementDate
-            u"Tudo que vem de {1} agora é {2}",                        // bankStatementCategoryApplied
-            u"Desta em diante, {1} vai para {2}",                      // bankStatementCategoryAppliedForward
-            u"Esta linha agora é {1}",                                 // bankStatementCategoryAppliedLine
+constexpr Literal kPortuguese[] = {
+    {u"Contas Bancárias", 16},                                              // bankAccounts
+    {u"Nenhuma conta bancária ainda", 28},                                  // noBankAccountsYet
+    {u"Nenhuma conciliação ainda", 25},                                     // noReconciliationsYet
+    {u"Transações", 10},                                                    // transactions
+    {u"Selecione as transações que aparecem no seu extrato bancário", 60},  // selectTransactionsToReconcile
+    {u"Conciliar todos", 15},                                               // clearAllTransactions
+    {u"Desfazer todos", 14},                                                // unclearAll
+    {u"Cancelar Conciliação", 20},                                          // cancelReconciliation
+    {u"Tem certeza que deseja cancelar esta conciliação? Todas as transações marcadas serão desmarcadas.",
+     97},                                                            // confirmCancelReconciliation
+    {u"A diferença deve ser zero para concluir a conciliação", 53},  // reconciliationNotBalanced
+    {u"Mudar categoria", 15},                                        // bankStatementChangeCategory
+    {u"Do arquivo", 10},                                             // bankStatementFromFile
+    {u"ID da transação", 15},                                        // bankStatementTransactionId
+    {u"Importado", 9},                                               // bankStatementImported
+    {u"Arquivo importado", 17},                                      // bankStatementImportedFile
+    {u"Banco conectado", 15},                                        // bankStatementConnectedBank
+    {u"Lançamento contábil", 19},                                    // bankStatementJournalEntry
+    {u"Conciliado com", 14},                                         // bankStatementMatchedTo
+    {u"Na contabilidade", 16},                                       // bankStatementBooks
+    {u"Dados do pagamento", 18},                                     // bankStatementPaymentDetails
+    {u"Estabelecimento", 15},                                        // bankStatementMerchant
+    {u"Como o banco escreveu", 21},                                  // bankStatementBankText
+    {u"Saldo após", 10},                                             // bankStatementBalanceAfter
+    {u"Número do cheque", 16},                                       // bankStatementCheckNumber
+    {u"Na loja", 7},                                                 // bankStatementInStore
+    {u"Canal", 5},                                                   // bankStatementChannel
+    {u"Categoria do banco", 18},                                     // bankStatementBankCategory
+    {u"Autorizado", 10},                                             // bankStatementAuthorized
+    {u"Data no extrato", 15},                                        // bankStatementStatementDate
+    {u"Tudo que vem de {1} agora é {2}", 31},                        // bankStatementCategoryApplied
+    {u"Desta em diante, {1} vai para {2}", 33},                      // bankStatementCategoryAppliedForward
+    {u"Esta linha agora é {1}", 22},                                 // bankStatementCategoryAppliedLine
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Cuentas Bancarias",                                                // bankAccounts
-    u"Aún no hay cuentas bancarias",                                     // noBankAccountsYet
-    u"Aún no hay conciliaciones",                                        // noReconciliationsYet
-    u"Transacciones",                                                    // transactions
-    u"Selecciona las transacciones que aparecen en tu estado bancario",  // selectTransactionsToReconcile
-    u"Conciliar todos",                                                  // clearAllTransactions
-    u"Deshacer todos",                                                   // unclearAll
-    u"Cancelar Conciliación",                                            // cancelReconciliation
-    u"¿Estás seguro de que deseas cancelar esta conciliación? Todas las transacciones marcadas se "
-    u"desmarcarán.",                                                // confirmCancelReconciliation
-    u"La diferencia debe ser cero para completar la conciliación",  // reconciliationNotBalanced
-    u"Cambiar categoría",                                           // bankStatementChangeCategory
-    u"Del archivo",                                                 // bankStatementFromFile
-    u"ID de la transacción",                                        // bankStatementTransactionId
-    u"Importado",                                                   // bankStatementImported
-    u"Archivo importado",                                           // bankStatementImportedFile
-    u"Banco conectado",                                             // bankStatementConnectedBank
-    u"Asiento contable",                                            // bankStatementJournalEntry
-    u"Conciliado con",                                              // bankStatementMatchedTo
-    u"En la contabilidad",                                          // bankStatementBooks
-    u"Datos del pago",                                              // bankStatementPaymentDetails
-    u"Comercio",                                                    // bankStatementMerchant
-    u"Como lo escribió el banco",                                   // bankStatementBankText
-    u"Saldo después",                                               // bankStatementBalanceAfter
-    u"Número de cheque",                                            // bankStatementCheckNumber
-    u"En tienda",                                                   // bankStatementInStore
-    u"Canal",                                                       // bankStatementChannel
-    u"Categoría del banco",                                         // bankStatementBankCategory
-    u"Autorizado",                                                  // bankStatementAuthorized
-    u"Fecha en el extracto",                                        // bankStatementStatementDate
-    u"Todo lo de {1} ahora es {2}",                                 // bankStatementCategoryApplied
-    u"De esta en adelante, {1} va a {2}",                           // bankStatementCategoryAppliedForward
-    u"Esta línea ahora es {1}",                                     // bankStatementCategoryAppliedLine
+constexpr Literal kSpanish[] = {
+    {u"Cuentas Bancarias", 17},             // bankAccounts
+    {u"Aún no hay cuentas bancarias", 28},  // noBankAccountsYet
+    {u"Aún no hay conciliaciones", 25},     // noReconciliationsYet
+    {u"Transacciones", 13},                 // transactions
+    {u"Selecciona las transacciones que aparecen en tu estado bancario",
+     63},                            // selectTransactionsToReconcile
+    {u"Conciliar todos", 15},        // clearAllTransactions
+    {u"Deshacer todos", 14},         // unclearAll
+    {u"Cancelar Conciliación", 21},  // cancelReconciliation
+    {u"¿Estás seguro de que deseas cancelar esta conciliación? Todas las transacciones marcadas se "
+     u"desmarcarán.",
+     104},                                                                // confirmCancelReconciliation
+    {u"La diferencia debe ser cero para completar la conciliación", 58},  // reconciliationNotBalanced
+    {u"Cambiar categoría", 17},                                           // bankStatementChangeCategory
+    {u"Del archivo", 11},                                                 // bankStatementFromFile
+    {u"ID de la transacción", 20},                                        // bankStatementTransactionId
+    {u"Importado", 9},                                                    // bankStatementImported
+    {u"Archivo importado", 17},                                           // bankStatementImportedFile
+    {u"Banco conectado", 15},                                             // bankStatementConnectedBank
+    {u"Asiento contable", 16},                                            // bankStatementJournalEntry
+    {u"Conciliado con", 14},                                              // bankStatementMatchedTo
+    {u"En la contabilidad", 18},                                          // bankStatementBooks
+    {u"Datos del pago", 14},                                              // bankStatementPaymentDetails
+    {u"Comercio", 8},                                                     // bankStatementMerchant
+    {u"Como lo escribió el banco", 25},                                   // bankStatementBankText
+    {u"Saldo después", 13},                                               // bankStatementBalanceAfter
+    {u"Número de cheque", 16},                                            // bankStatementCheckNumber
+    {u"En tienda", 9},                                                    // bankStatementInStore
+    {u"Canal", 5},                                                        // bankStatementChannel
+    {u"Categoría del banco", 19},                                         // bankStatementBankCategory
+    {u"Autorizado", 10},                                                  // bankStatementAuthorized
+    {u"Fecha en el extracto", 20},                                        // bankStatementStatementDate
+    {u"Todo lo de {1} ahora es {2}", 27},                                 // bankStatementCategoryApplied
+    {u"De esta en adelante, {1} va a {2}", 33},  // bankStatementCategoryAppliedForward
+    {u"Esta línea ahora es {1}", 23},            // bankStatementCategoryAppliedLine
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const BankAccountReconciliationStatementTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::bankAccounts() const {
-    return literalAt_(kTable, 0);
+QString BankAccountReconciliationStatementTexts::bankAccounts() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noBankAccountsYet() const {
-    return literalAt_(kTable, 1);
+QString BankAccountReconciliationStatementTexts::noBankAccountsYet() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::noReconciliationsYet() const {
-    return literalAt_(kTable, 2);
+QString BankAccountReconciliationStatementTexts::noReconciliationsYet() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::transactions() const {
-    return literalAt_(kTable, 3);
+QString BankAccountReconciliationStatementTexts::transactions() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::selectTransactionsToReconcile() const {
-    return literalAt_(kTable, 4);
+QString BankAccountReconciliationStatementTexts::selectTransactionsToReconcile() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::clearAllTransactions() const {
-    return literalAt_(kTable, 5);
+QString BankAccountReconciliationStatementTexts::clearAllTransactions() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::unclearAll() const {
-    return literalAt_(kTable, 6);
+QString BankAccountReconciliationStatementTexts::unclearAll() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::cancelReconciliation() const {
-    return literalAt_(kTable, 7);
+QString BankAccountReconciliationStatementTexts::cancelReconciliation() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::confirmCancelReconciliation() const {
-    return literalAt_(kTable, 8);
+QString BankAccountReconciliationStatementTexts::confirmCancelReconciliation() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::reconciliationNotBalanced() const {
-    return literalAt_(kTable, 9);
+QString BankAccountReconciliationStatementTexts::reconciliationNotBalanced() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::bankStatementChangeCategory() const {
-    return literalAt_(kTable, 10);
+QString BankAccountReconciliationStatementTexts::bankStatementChangeCategory() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::bankStatementFromFile() const {
-    return literalAt_(kTable, 11);
+QString BankAccountReconciliationStatementTexts::bankStatementFromFile() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::bankStatementTransactionId() const {
-    return literalAt_(kTable, 12);
+QString BankAccountReconciliationStatementTexts::bankStatementTransactionId() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::bankStatementImported() const {
-    return literalAt_(kTable, 13);
+QString BankAccountReconciliationStatementTexts::bankStatementImported() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::bankStatementImportedFile() const {
-    return literalAt_(kTable, 14);
+QString BankAccountReconciliationStatementTexts::bankStatementImportedFile() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::bankStatementConnectedBank() const {
-    return literalAt_(kTable, 15);
+QString BankAccountReconciliationStatementTexts::bankStatementConnectedBank() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::bankStatementJournalEntry() const {
-    return literalAt_(kTable, 16);
+QString BankAccountReconciliationStatementTexts::bankStatementJournalEntry() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::bankStatementMatchedTo() const {
-    return literalAt_(kTable, 17);
+QString BankAccountReconciliationStatementTexts::bankStatementMatchedTo() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::bankStatementBooks() const {
-    return literalAt_(kTable, 18);
+QString BankAccountReconciliationStatementTexts::bankStatementBooks() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::bankStatementPaymentDetails() const {
-    return literalAt_(kTable, 19);
+QString BankAccountReconciliationStatementTexts::bankStatementPaymentDetails() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::bankStatementMerchant() const {
-    return literalAt_(kTable, 20);
+QString BankAccountReconciliationStatementTexts::bankStatementMerchant() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::bankStatementBankText() const {
-    return literalAt_(kTable, 21);
+QString BankAccountReconciliationStatementTexts::bankStatementBankText() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::bankStatementBalanceAfter() const {
-    return literalAt_(kTable, 22);
+QString BankAccountReconciliationStatementTexts::bankStatementBalanceAfter() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::bankStatementCheckNumber() const {
-    return literalAt_(kTable, 23);
+QString BankAccountReconciliationStatementTexts::bankStatementCheckNumber() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::bankStatementInStore() const {
-    return literalAt_(kTable, 24);
+QString BankAccountReconciliationStatementTexts::bankStatementInStore() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::bankStatementChannel() const {
-    return literalAt_(kTable, 25);
+QString BankAccountReconciliationStatementTexts::bankStatementChannel() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::bankStatementBankCategory() const {
-    return literalAt_(kTable, 26);
+QString BankAccountReconciliationStatementTexts::bankStatementBankCategory() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::bankStatementAuthorized() const {
-    return literalAt_(kTable, 27);
+QString BankAccountReconciliationStatementTexts::bankStatementAuthorized() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::bankStatementStatementDate() const {
-    return literalAt_(kTable, 28);
+QString BankAccountReconciliationStatementTexts::bankStatementStatementDate() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::bankStatementCategoryApplied(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 29, {text1, text2});
+QString BankAccountReconciliationStatementTexts::bankStatementCategoryApplied(const QString& text1,
+                                                                              const QString& text2) const {
+    return formatFor(owner(*this), kTable, 29, {text1, text2});
 }
-QString AppLocalizations::bankStatementCategoryAppliedForward(const QString& text1,
-                                                              const QString& text2) const {
-    return formatAt_(kTable, 30, {text1, text2});
+QString BankAccountReconciliationStatementTexts::bankStatementCategoryAppliedForward(
+    const QString& text1, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 30, {text1, text2});
 }
-QString AppLocalizations::bankStatementCategoryAppliedLine(const QString& text) const {
-    return formatAt_(kTable, 31, {text});
+QString BankAccountReconciliationStatementTexts::bankStatementCategoryAppliedLine(const QString& text) const {
+    return formatFor(owner(*this), kTable, 31, {text});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,298 +4,309 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Send to Client",                                                             // sendToClient
-    u"Bill this invoice to {1}",                                                   // billThisInvoiceTo
-    u"This invoice will be billed to {1}. Payments already recorded stay on it.",  // billToChangeInvoiceConfirm
-    u"Items from order {1} (reference)",                                           // orderItemsReference
-    u"Credit from previous payments",                                        // invoiceCreditFromPrevious
-    u"Tax Amount",                                                           // taxAmount
-    u"Communication History",                                                // communicationHistory
-    u"No emails sent yet",                                                   // noEmailsSentYet
-    u"Error loading email logs",                                             // errorLoadingEmailLogs
-    u"Resend Email?",                                                        // confirmResendEmail
-    u"The email will be resent to the recipient. Do you want to continue?",  // confirmResendEmailMessage
-    u"Email resent successfully",                                            // emailResentSuccessfully
-    u"Deposit (credit applied)",                                             // depositCreditApplied
-    u"Paid via {1}",                                                         // paidViaMethod
-    u"Linked to another invoice",                                         // installmentLinkedToOtherInvoice
-    u"Awaiting invoice generation",                                       // installmentAwaitingGeneration
-    u"Link to a payment already recorded",                                // linkToExistingPayment
-    u"Unlink payment",                                                    // unlinkPayment
-    u"Installment marked as paid",                                        // installmentMarkedPaid
-    u"Installment unlinked from the payment",                             // installmentPaymentUnlinked
-    u"Installment updated",                                               // installmentUpdated
-    u"Remove zero installment?",                                          // deleteZeroInstallmentTitle
-    u"Remove Installment {1} with $0.00 amount? This cannot be undone.",  // deleteZeroInstallmentConfirm
-    u"Installment removed",                                               // installmentDeleted
-    u"Edit Payment Plan",                                                 // editPaymentPlan
-    u"Remaining to allocate: {1}",                                        // remainingToAllocate
-    u"Payment plan updated",                                              // paymentPlanUpdated
-    u"Send Payment Reminder",                                             // sendPaymentReminder
-    u"Email Message (optional)",                                          // emailMessageOptional
-    u"Custom message to include in the reminder email",                   // emailMessageHint
-    u"Also send via SMS",                                                 // alsoSendSms
-    u"SMS Message (optional)",                                            // smsMessageOptional
-    u"Leave blank to use the default message",                            // smsMessageHint
-    u"Reminder sent via",                                                 // reminderSentVia
-    u"No payments registered",                                            // noPaymentsRegistered
-    u"Deposit credit",                                                    // depositCreditLabel
-    u"Synced on {1}",                                                     // syncedToQuickBooksAt
-    u"Not synced to QuickBooks",                                          // notSyncedToQuickBooks
-    u"Failed to sync payment with QuickBooks",                            // paymentSyncFailed
-    u"Which income is this?",                                             // statementPickIncomeAccount
-    u"Which expense is this?",                                            // statementPickExpenseAccount
-    u"Use for transfers between your own accounts.",                      // statementIgnoreHint
-    u"Suggested",                                                         // statementSuggested
-    u"Last Quarter",                                                      // lastQuarter
-    u"Last Year",                                                         // lastYear
-    u"Non-taxable",                                                       // nonTaxable
+constexpr Literal kEnglish[] = {
+    {u"Send to Client", 14},            // sendToClient
+    {u"Bill this invoice to {1}", 24},  // billThisInvoiceTo
+    {u"This invoice will be billed to {1}. Payments already recorded stay on it.",
+     73},                                       // billToChangeInvoiceConfirm
+    {u"Items from order {1} (reference)", 32},  // orderItemsReference
+    {u"Credit from previous payments", 29},     // invoiceCreditFromPrevious
+    {u"Tax Amount", 10},                        // taxAmount
+    {u"Communication History", 21},             // communicationHistory
+    {u"No emails sent yet", 18},                // noEmailsSentYet
+    {u"Error loading email logs", 24},          // errorLoadingEmailLogs
+    {u"Resend Email?", 13},                     // confirmResendEmail
+    {u"The email will be resent to the recipient. Do you want to continue?",
+     67},                                            // confirmResendEmailMessage
+    {u"Email resent successfully", 25},              // emailResentSuccessfully
+    {u"Deposit (credit applied)", 24},               // depositCreditApplied
+    {u"Paid via {1}", 12},                           // paidViaMethod
+    {u"Linked to another invoice", 25},              // installmentLinkedToOtherInvoice
+    {u"Awaiting invoice generation", 27},            // installmentAwaitingGeneration
+    {u"Link to a payment already recorded", 34},     // linkToExistingPayment
+    {u"Unlink payment", 14},                         // unlinkPayment
+    {u"Installment marked as paid", 26},             // installmentMarkedPaid
+    {u"Installment unlinked from the payment", 37},  // installmentPaymentUnlinked
+    {u"Installment updated", 19},                    // installmentUpdated
+    {u"Remove zero installment?", 24},               // deleteZeroInstallmentTitle
+    {u"Remove Installment {1} with $0.00 amount? This cannot be undone.",
+     64},                                                      // deleteZeroInstallmentConfirm
+    {u"Installment removed", 19},                              // installmentDeleted
+    {u"Edit Payment Plan", 17},                                // editPaymentPlan
+    {u"Remaining to allocate: {1}", 26},                       // remainingToAllocate
+    {u"Payment plan updated", 20},                             // paymentPlanUpdated
+    {u"Send Payment Reminder", 21},                            // sendPaymentReminder
+    {u"Email Message (optional)", 24},                         // emailMessageOptional
+    {u"Custom message to include in the reminder email", 47},  // emailMessageHint
+    {u"Also send via SMS", 17},                                // alsoSendSms
+    {u"SMS Message (optional)", 22},                           // smsMessageOptional
+    {u"Leave blank to use the default message", 38},           // smsMessageHint
+    {u"Reminder sent via", 17},                                // reminderSentVia
+    {u"No payments registered", 22},                           // noPaymentsRegistered
+    {u"Deposit credit", 14},                                   // depositCreditLabel
+    {u"Synced on {1}", 13},                                    // syncedToQuickBooksAt
+    {u"Not synced to QuickBooks", 24},                         // notSyncedToQuickBooks
+    {u"Failed to sync payment with QuickBooks", 38},           // paymentSyncFailed
+    {u"Which income is this?", 21},                            // statementPickIncomeAccount
+    {u"Which expense is this?", 22},                           // statementPickExpenseAccount
+    {u"Use for transfers between your own accounts.", 44},     // statementIgnoreHint
+    {u"Suggested", 9},                                         // statementSuggested
+    {u"Last Quarter", 12},                                     // lastQuarter
+    {u"Last Year", 9},                                         // lastYear
+    {u"Non-taxable", 11},                                      // nonTaxable
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Enviar ao Cliente",  // sendToClient
-    u"Faturar para {1}",   // billThisInvoiceTo
-    u"Esta fatura passa a ser cobrada de {1}. Os pagamentos já registrados continuam nela.",  // billToChangeInvoiceConfirm
-    u"Itens do pedido {1} (referência)",                            // orderItemsReference
-    u"Crédito de pagamentos anteriores",                            // invoiceCreditFromPrevious
-    u"Valor do Imposto",                                            // taxAmount
-    u"Histórico de Comunicação",                                    // communicationHistory
-    u"Nenhum e-mail enviado ainda",                                 // noEmailsSentYet
-    u"Erro ao carregar o registro de e-mails",                      // errorLoadingEmailLogs
-    u"Reenviar E-mail?",                                            // confirmResendEmail
-    u"O e-mail será reenviado ao destinatário. Deseja continuar?",  // confirmResendEmailMessage
-    u"E-mail reenviado com sucesso",                                // emailResentSuccessfully
-    u"Entrada (crédito aplicado)",                                  // depositCreditApplied
-    u"Pago via {1}",                                                // paidViaMethod
-    u"Vinculado a outra fatura",                                    // installmentLinkedToOtherInvoice
-    u"Aguardando geração da fatura",                                // installmentAwaitingGeneration
-    u"Vincular a um pagamento já registrado",                       // linkToExistingPayment
-    u"Desvincular pagamento",                                       // unlinkPayment
-    u"Parcela marcada como paga",                                   // installmentMarkedPaid
-    u"Parcela desvinculada do pagamento",                           // installmentPaymentUnlinked
-    u"Parcela atualizada",                                          // installmentUpdated
-    u"Remover parcela zerada?",                                     // deleteZeroInstallmentTitle
-    u"Remover a Parcela {1} com valor $0,00? Esta ação não pode ser desfeita.",  // deleteZeroInstallmentConfirm
-    u"Parcela removida",                                                         // installmentDeleted
-    u"Editar Plano de Pagamento",                                                // editPaymentPlan
-    u"Restante a alocar: {1}",                                                   // remainingToAllocate
-    u"Plano de pagamento atualizado",                                            // paymentPlanUpdated
-    u"Enviar Lembrete de Pagamento",                                             // sendPaymentReminder
-    u"Mensagem do E-mail (opcional)",                                            // emailMessageOptional
-    u"Mensagem personalizada a incluir no e-mail de lembrete",                   // emailMessageHint
-    u"Enviar também por SMS",                                                    // alsoSendSms
-    u"Mensagem SMS (opcional)",                                                  // smsMessageOptional
-    u"Deixe em branco para usar a mensagem padrão",                              // smsMessageHint
-    u"Lembrete enviado via",                                                     // reminderSentVia
-    u"Nenhum pagamento registrado",                                              // noPaymentsRegistered
-    u"Crédito da entrada",                                                       // depositCreditLabel
-    u"Sincronizado em {1}",                                                      // syncedToQuickBooksAt
-    u"Não sincronizado com o QuickBooks",                                        // notSyncedToQuickBooks
-    u"Falha ao sincronizar o pagamento com o QuickBooks",                        // paymentSyncFailed
-    u"Que receita é esta?",                                                      // statementPickIncomeAccount
-    u"Que despesa é esta?",                                  // statementPickExpenseAccount
-    u"Use para transferências entre suas próprias contas.",  // statementIgnoreHint
-    u"Sugerida",                                             // statementSuggested
-    u"Último Trimestre",                                     // lastQuarter
-    u"Último Ano",                                           // lastYear
-    u"Não tributável",                                       // nonTaxable
+constexpr Literal kPortuguese[] = {
+    {u"Enviar ao Cliente", 17},  // sendToClient
+    {u"Faturar para {1}", 16},   // billThisInvoiceTo
+    {u"Esta fatura passa a ser cobrada de {1}. Os pagamentos já registrados continuam nela.",
+     84},                                                                 // billToChangeInvoiceConfirm
+    {u"Itens do pedido {1} (referência)", 32},                            // orderItemsReference
+    {u"Crédito de pagamentos anteriores", 32},                            // invoiceCreditFromPrevious
+    {u"Valor do Imposto", 16},                                            // taxAmount
+    {u"Histórico de Comunicação", 24},                                    // communicationHistory
+    {u"Nenhum e-mail enviado ainda", 27},                                 // noEmailsSentYet
+    {u"Erro ao carregar o registro de e-mails", 38},                      // errorLoadingEmailLogs
+    {u"Reenviar E-mail?", 16},                                            // confirmResendEmail
+    {u"O e-mail será reenviado ao destinatário. Deseja continuar?", 58},  // confirmResendEmailMessage
+    {u"E-mail reenviado com sucesso", 28},                                // emailResentSuccessfully
+    {u"Entrada (crédito aplicado)", 26},                                  // depositCreditApplied
+    {u"Pago via {1}", 12},                                                // paidViaMethod
+    {u"Vinculado a outra fatura", 24},                                    // installmentLinkedToOtherInvoice
+    {u"Aguardando geração da fatura", 28},                                // installmentAwaitingGeneration
+    {u"Vincular a um pagamento já registrado", 37},                       // linkToExistingPayment
+    {u"Desvincular pagamento", 21},                                       // unlinkPayment
+    {u"Parcela marcada como paga", 25},                                   // installmentMarkedPaid
+    {u"Parcela desvinculada do pagamento", 33},                           // installmentPaymentUnlinked
+    {u"Parcela atualizada", 18},                                          // installmentUpdated
+    {u"Remover parcela zerada?", 23},                                     // deleteZeroInstallmentTitle
+    {u"Remover a Parcela {1} com valor $0,00? Esta ação não pode ser desfeita.",
+     71},                                                             // deleteZeroInstallmentConfirm
+    {u"Parcela removida", 16},                                        // installmentDeleted
+    {u"Editar Plano de Pagamento", 25},                               // editPaymentPlan
+    {u"Restante a alocar: {1}", 22},                                  // remainingToAllocate
+    {u"Plano de pagamento atualizado", 29},                           // paymentPlanUpdated
+    {u"Enviar Lembrete de Pagamento", 28},                            // sendPaymentReminder
+    {u"Mensagem do E-mail (opcional)", 29},                           // emailMessageOptional
+    {u"Mensagem personalizada a incluir no e-mail de lembrete", 54},  // emailMessageHint
+    {u"Enviar também por SMS", 21},                                   // alsoSendSms
+    {u"Mensagem SMS (opcional)", 23},                                 // smsMessageOptional
+    {u"Deixe em branco para usar a mensagem padrão", 43},             // smsMessageHint
+    {u"Lembrete enviado via", 20},                                    // reminderSentVia
+    {u"Nenhum pagamento registrado", 27},                             // noPaymentsRegistered
+    {u"Crédito da entrada", 18},                                      // depositCreditLabel
+    {u"Sincronizado em {1}", 19},                                     // syncedToQuickBooksAt
+    {u"Não sincronizado com o QuickBooks", 33},                       // notSyncedToQuickBooks
+    {u"Falha ao sincronizar o pagamento com o QuickBooks", 49},       // paymentSyncFailed
+    {u"Que receita é esta?", 19},                                     // statementPickIncomeAccount
+    {u"Que despesa é esta?", 19},                                     // statementPickExpenseAccount
+    {u"Use para transferências entre suas próprias contas.", 51},     // statementIgnoreHint
+    {u"Sugerida", 8},                                                 // statementSuggested
+    {u"Último Trimestre", 16},                                        // lastQuarter
+    {u"Último Ano", 10},                                              // lastYear
+    {u"Não tributável", 14},                                          // nonTaxable
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Enviar al Cliente",                                                             // sendToClient
-    u"Facturar a {1}",                                                                // billThisInvoiceTo
-    u"Esta factura pasa a cobrarse a {1}. Los pagos ya registrados siguen en ella.",  // billToChangeInvoiceConfirm
-    u"Artículos del pedido {1} (referencia)",                                         // orderItemsReference
-    u"Crédito de pagos anteriores",                                  // invoiceCreditFromPrevious
-    u"Importe del Impuesto",                                         // taxAmount
-    u"Historial de Comunicación",                                    // communicationHistory
-    u"Aún no se enviaron correos",                                   // noEmailsSentYet
-    u"Error al cargar el registro de correos",                       // errorLoadingEmailLogs
-    u"¿Reenviar Correo?",                                            // confirmResendEmail
-    u"El correo se reenviará al destinatario. ¿Quieres continuar?",  // confirmResendEmailMessage
-    u"Correo reenviado con éxito",                                   // emailResentSuccessfully
-    u"Anticipo (crédito aplicado)",                                  // depositCreditApplied
-    u"Pagado vía {1}",                                               // paidViaMethod
-    u"Vinculado a otra factura",                                     // installmentLinkedToOtherInvoice
-    u"En espera de la generación de la factura",                     // installmentAwaitingGeneration
-    u"Vincular a un pago ya registrado",                             // linkToExistingPayment
-    u"Desvincular pago",                                             // unlinkPayment
-    u"Cuota marcada como pagada",                                    // installmentMarkedPaid
-    u"Cuota desvinculada del pago",                                  // installmentPaymentUnlinked
-    u"Cuota actualizada",                                            // installmentUpdated
-    u"¿Quitar cuota en cero?",                                       // deleteZeroInstallmentTitle
-    u"¿Eliminar la Cuota {1} con valor $0,00? Esta acción no se puede deshacer.",  // deleteZeroInstallmentConfirm
-    u"Cuota quitada",                                                              // installmentDeleted
-    u"Editar Plan de Pago",                                                        // editPaymentPlan
-    u"Restante por asignar: {1}",                                                  // remainingToAllocate
-    u"Plan de pago actualizado",                                                   // paymentPlanUpdated
-    u"Enviar Recordatorio de Pago",                                                // sendPaymentReminder
-    u"Mensaje del Correo (opcional)",                                              // emailMessageOptional
-    u"Mensaje personalizado para incluir en el correo de recordatorio",            // emailMessageHint
-    u"Enviar también por SMS",                                                     // alsoSendSms
-    u"Mensaje SMS (opcional)",                                                     // smsMessageOptional
-    u"Déjalo en blanco para usar el mensaje predeterminado",                       // smsMessageHint
-    u"Recordatorio enviado vía",                                                   // reminderSentVia
-    u"No hay pagos registrados",                                                   // noPaymentsRegistered
-    u"Crédito del anticipo",                                                       // depositCreditLabel
-    u"Sincronizado el {1}",                                                        // syncedToQuickBooksAt
-    u"No sincronizado con QuickBooks",                                             // notSyncedToQuickBooks
-    u"Error al sincronizar el pago con QuickBooks",                                // paymentSyncFailed
-    u"¿Qué ingreso es este?",                                 // statementPickIncomeAccount
-    u"¿Qué gasto es este?",                                   // statementPickExpenseAccount
-    u"Úsalo para transferencias entre tus propias cuentas.",  // statementIgnoreHint
-    u"Sugerida",                                              // statementSuggested
-    u"Último Trimestre",                                      // lastQuarter
-    u"Último Año",                                            // lastYear
-    u"No gravable",                                           // nonTaxable
+constexpr Literal kSpanish[] = {
+    {u"Enviar al Cliente", 17},  // sendToClient
+    {u"Facturar a {1}", 14},     // billThisInvoiceTo
+    {u"Esta factura pasa a cobrarse a {1}. Los pagos ya registrados siguen en ella.",
+     76},                                                                  // billToChangeInvoiceConfirm
+    {u"Artículos del pedido {1} (referencia)", 37},                        // orderItemsReference
+    {u"Crédito de pagos anteriores", 27},                                  // invoiceCreditFromPrevious
+    {u"Importe del Impuesto", 20},                                         // taxAmount
+    {u"Historial de Comunicación", 25},                                    // communicationHistory
+    {u"Aún no se enviaron correos", 26},                                   // noEmailsSentYet
+    {u"Error al cargar el registro de correos", 38},                       // errorLoadingEmailLogs
+    {u"¿Reenviar Correo?", 17},                                            // confirmResendEmail
+    {u"El correo se reenviará al destinatario. ¿Quieres continuar?", 59},  // confirmResendEmailMessage
+    {u"Correo reenviado con éxito", 26},                                   // emailResentSuccessfully
+    {u"Anticipo (crédito aplicado)", 27},                                  // depositCreditApplied
+    {u"Pagado vía {1}", 14},                                               // paidViaMethod
+    {u"Vinculado a otra factura", 24},                                     // installmentLinkedToOtherInvoice
+    {u"En espera de la generación de la factura", 40},                     // installmentAwaitingGeneration
+    {u"Vincular a un pago ya registrado", 32},                             // linkToExistingPayment
+    {u"Desvincular pago", 16},                                             // unlinkPayment
+    {u"Cuota marcada como pagada", 25},                                    // installmentMarkedPaid
+    {u"Cuota desvinculada del pago", 27},                                  // installmentPaymentUnlinked
+    {u"Cuota actualizada", 17},                                            // installmentUpdated
+    {u"¿Quitar cuota en cero?", 22},                                       // deleteZeroInstallmentTitle
+    {u"¿Eliminar la Cuota {1} con valor $0,00? Esta acción no se puede deshacer.",
+     73},                                                                      // deleteZeroInstallmentConfirm
+    {u"Cuota quitada", 13},                                                    // installmentDeleted
+    {u"Editar Plan de Pago", 19},                                              // editPaymentPlan
+    {u"Restante por asignar: {1}", 25},                                        // remainingToAllocate
+    {u"Plan de pago actualizado", 24},                                         // paymentPlanUpdated
+    {u"Enviar Recordatorio de Pago", 27},                                      // sendPaymentReminder
+    {u"Mensaje del Correo (opcional)", 29},                                    // emailMessageOptional
+    {u"Mensaje personalizado para incluir en el correo de recordatorio", 63},  // emailMessageHint
+    {u"Enviar también por SMS", 22},                                           // alsoSendSms
+    {u"Mensaje SMS (opcional)", 22},                                           // smsMessageOptional
+    {u"Déjalo en blanco para usar el mensaje predeterminado", 52},             // smsMessageHint
+    {u"Recordatorio enviado vía", 24},                                         // reminderSentVia
+    {u"No hay pagos registrados", 24},                                         // noPaymentsRegistered
+    {u"Crédito del anticipo", 20},                                             // depositCreditLabel
+    {u"Sincronizado el {1}", 19},                                              // syncedToQuickBooksAt
+    {u"No sincronizado con QuickBooks", 30},                                   // notSyncedToQuickBooks
+    {u"Error al sincronizar el pago con QuickBooks", 43},                      // paymentSyncFailed
+    {u"¿Qué ingreso es este?", 21},                                            // statementPickIncomeAccount
+    {u"¿Qué gasto es este?", 19},                                              // statementPickExpenseAccount
+    {u"Úsalo para transferencias entre tus propias cuentas.", 52},             // statementIgnoreHint
+    {u"Sugerida", 8},                                                          // statementSuggested
+    {u"Último Trimestre", 16},                                                 // lastQuarter
+    {u"Último Año", 10},                                                       // lastYear
+    {u"No gravable", 11},                                                      // nonTaxable
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const BillingTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::sendToClient() const {
-    return literalAt_(kTable, 0);
+QString BillingTexts::sendToClient() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::billThisInvoiceTo(const QString& text) const {
-    return formatAt_(kTable, 1, {text});
+QString BillingTexts::billThisInvoiceTo(const QString& text) const {
+    return formatFor(owner(*this), kTable, 1, {text});
 }
-QString AppLocalizations::billToChangeInvoiceConfirm(const QString& text) const {
-    return formatAt_(kTable, 2, {text});
+QString BillingTexts::billToChangeInvoiceConfirm(const QString& text) const {
+    return formatFor(owner(*this), kTable, 2, {text});
 }
-QString AppLocalizations::orderItemsReference(const QString& text) const {
-    return formatAt_(kTable, 3, {text});
+QString BillingTexts::orderItemsReference(const QString& text) const {
+    return formatFor(owner(*this), kTable, 3, {text});
 }
-QString AppLocalizations::invoiceCreditFromPrevious() const {
-    return literalAt_(kTable, 4);
+QString BillingTexts::invoiceCreditFromPrevious() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::taxAmount() const {
-    return literalAt_(kTable, 5);
+QString BillingTexts::taxAmount() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::communicationHistory() const {
-    return literalAt_(kTable, 6);
+QString BillingTexts::communicationHistory() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::noEmailsSentYet() const {
-    return literalAt_(kTable, 7);
+QString BillingTexts::noEmailsSentYet() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::errorLoadingEmailLogs() const {
-    return literalAt_(kTable, 8);
+QString BillingTexts::errorLoadingEmailLogs() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::confirmResendEmail() const {
-    return literalAt_(kTable, 9);
+QString BillingTexts::confirmResendEmail() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::confirmResendEmailMessage() const {
-    return literalAt_(kTable, 10);
+QString BillingTexts::confirmResendEmailMessage() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::emailResentSuccessfully() const {
-    return literalAt_(kTable, 11);
+QString BillingTexts::emailResentSuccessfully() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::depositCreditApplied() const {
-    return literalAt_(kTable, 12);
+QString BillingTexts::depositCreditApplied() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::paidViaMethod(const QString& text) const {
-    return formatAt_(kTable, 13, {text});
+QString BillingTexts::paidViaMethod(const QString& text) const {
+    return formatFor(owner(*this), kTable, 13, {text});
 }
-QString AppLocalizations::installmentLinkedToOtherInvoice() const {
-    return literalAt_(kTable, 14);
+QString BillingTexts::installmentLinkedToOtherInvoice() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::installmentAwaitingGeneration() const {
-    return literalAt_(kTable, 15);
+QString BillingTexts::installmentAwaitingGeneration() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::linkToExistingPayment() const {
-    return literalAt_(kTable, 16);
+QString BillingTexts::linkToExistingPayment() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::unlinkPayment() const {
-    return literalAt_(kTable, 17);
+QString BillingTexts::unlinkPayment() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::installmentMarkedPaid() const {
-    return literalAt_(kTable, 18);
+QString BillingTexts::installmentMarkedPaid() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::installmentPaymentUnlinked() const {
-    return literalAt_(kTable, 19);
+QString BillingTexts::installmentPaymentUnlinked() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::installmentUpdated() const {
-    return literalAt_(kTable, 20);
+QString BillingTexts::installmentUpdated() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::deleteZeroInstallmentTitle() const {
-    return literalAt_(kTable, 21);
+QString BillingTexts::deleteZeroInstallmentTitle() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::deleteZeroInstallmentConfirm(int count) const {
-    return formatAt_(kTable, 22, {QString::number(count)});
+QString BillingTexts::deleteZeroInstallmentConfirm(int count) const {
+    return formatFor(owner(*this), kTable, 22, {QString::number(count)});
 }
-QString AppLocalizations::installmentDeleted() const {
-    return literalAt_(kTable, 23);
+QString BillingTexts::installmentDeleted() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::editPaymentPlan() const {
-    return literalAt_(kTable, 24);
+QString BillingTexts::editPaymentPlan() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::remainingToAllocate(const QString& text) const {
-    return formatAt_(kTable, 25, {text});
+QString BillingTexts::remainingToAllocate(const QString& text) const {
+    return formatFor(owner(*this), kTable, 25, {text});
 }
-QString AppLocalizations::paymentPlanUpdated() const {
-    return literalAt_(kTable, 26);
+QString BillingTexts::paymentPlanUpdated() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::sendPaymentReminder() const {
-    return literalAt_(kTable, 27);
+QString BillingTexts::sendPaymentReminder() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::emailMessageOptional() const {
-    return literalAt_(kTable, 28);
+QString BillingTexts::emailMessageOptional() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::emailMessageHint() const {
-    return literalAt_(kTable, 29);
+QString BillingTexts::emailMessageHint() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::alsoSendSms() const {
-    return literalAt_(kTable, 30);
+QString BillingTexts::alsoSendSms() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::smsMessageOptional() const {
-    return literalAt_(kTable, 31);
+QString BillingTexts::smsMessageOptional() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::smsMessageHint() const {
-    return literalAt_(kTable, 32);
+QString BillingTexts::smsMessageHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::reminderSentVia() const {
-    return literalAt_(kTable, 33);
+QString BillingTexts::reminderSentVia() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::noPaymentsRegistered() const {
-    return literalAt_(kTable, 34);
+QString BillingTexts::noPaymentsRegistered() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::depositCreditLabel() const {
-    return literalAt_(kTable, 35);
+QString BillingTexts::depositCreditLabel() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::syncedToQuickBooksAt(const QString& text) const {
-    return formatAt_(kTable, 36, {text});
+QString BillingTexts::syncedToQuickBooksAt(const QString& text) const {
+    return formatFor(owner(*this), kTable, 36, {text});
 }
-QString AppLocalizations::notSyncedToQuickBooks() const {
-    return literalAt_(kTable, 37);
+QString BillingTexts::notSyncedToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::paymentSyncFailed() const {
-    return literalAt_(kTable, 38);
+QString BillingTexts::paymentSyncFailed() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::statementPickIncomeAccount() const {
-    return literalAt_(kTable, 39);
+QString BillingTexts::statementPickIncomeAccount() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::statementPickExpenseAccount() const {
-    return literalAt_(kTable, 40);
+QString BillingTexts::statementPickExpenseAccount() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::statementIgnoreHint() const {
-    return literalAt_(kTable, 41);
+QString BillingTexts::statementIgnoreHint() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::statementSuggested() const {
-    return literalAt_(kTable, 42);
+QString BillingTexts::statementSuggested() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::lastQuarter() const {
-    return literalAt_(kTable, 43);
+QString BillingTexts::lastQuarter() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::lastYear() const {
-    return literalAt_(kTable, 44);
+QString BillingTexts::lastYear() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::nonTaxable() const {
-    return literalAt_(kTable, 45);
+QString BillingTexts::nonTaxable() const {
+    return literalFor(owner(*this), kTable, 45);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

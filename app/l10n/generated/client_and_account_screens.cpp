@@ -4,1144 +4,1216 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Pre-fills new estimates for clients under this account (e.g. NET 30)",  // accountPaymentTermsHelper
-    u"New Account",                                                           // newAccount
-    u"Internal notes about the account (not visible to the client)",          // accountNotesHelper
-    u"E.g., Payment terms, special conditions, reason for the limit",         // accountCreditLimitNotesHelper
-    u"Sets the maximum credit this account can have outstanding. You'll get alerts when approaching the "
-    u"limit.",                                                                   // accountCreditLimitHelper
-    u"Credit limit enabled",                                                     // creditLimitEnabled
-    u"Notes & Tags",                                                             // notesAndTags
-    u"Default commission automatically applied to new orders for this account",  // defaultCommissionDescription
-    u"Default Commission",                                                       // defaultCommission
-    u"A client will be created with the same data as this account",  // createClientWithAccountDescription
-    u"Create client automatically",                                  // createClientWithAccount
-    u"Pre-fills new estimates for clients under this account",       // accountDefaultDiscountDescription
-    u"Default discount (%)",                                         // defaultDiscountPercent
-    u"Error loading tax rates",                                      // errorLoadingTaxRates
-    u"Automatic (account state)",                                    // taxRateByAccountState
-    u"Sales tax applied to estimates for clients under this account. Takes priority over the price list rate "
-    u"— use it when the same price list serves different states.",  // accountDefaultTaxRateDescription
-    u"Disabled because this account is marked Tax Exempt. Turn that off above to pick a rate.",  // accountDefaultTaxRateDisabledByExempt
-    u"Default Tax Rate",  // defaultTaxRate
-    u"When enabled, estimates for this client will have no sales tax, even if the price list charges tax.",  // taxExemptDescription
-    u"Tax Exempt",                                                                                // taxExempt
-    u"When enabled, a purchase order number will be required to create orders for this client.",  // poRequiredDescription
-    u"Purchase Order Required",                                                   // poRequired
-    u"Pricing & Terms",                                                           // pricingAndTerms
-    u"Apt, Suite, etc.",                                                          // addressLine2
-    u"Business address shown on invoices and used for route planning",            // accountAddressHelper
-    u"Team member pre-selected as the responsible on new jobs for this account",  // defaultProjectManagerDescription
-    u"Default Project Manager",                                                   // defaultProjectManager
-    u"Used in tax documents (invoices, estimates)",                               // accountTaxIdHelper
-    u"Tax ID",                                                                    // taxId
-    u"Partner business website for quick reference",                              // accountWebsiteHelper
-    u"Same as company",                                                   // documentLanguageSameAsCompany
-    u"Primary contact's cell phone",                                      // accountCellHelper
-    u"Business phone for the account",                                    // accountPhoneHelper
-    u"Main contact email for the partner business",                       // accountEmailHelper
-    u"Inactive accounts won't appear as an option when linking clients",  // accountStatusHelper
-    u"Classify the account to filter and generate reports by type",       // accountTypeHelper
-    u"Account type",                                                      // accountType
-    u"Business or partner name (e.g., ABC Builders)",                     // accountNameHelper
-    u"Account Name",                                                      // accountName
-    u"Account created successfully",                                      // accountCreatedSuccess
-    u"Account updated successfully",                                      // accountUpdatedSuccess
-    u"possible duplicates",                                               // possibleDuplicates
-    u"Job Title",                                                         // jobTitle
-    u"Last Name",                                                         // lastName
-    u"First Name",                                                        // firstName
-    u"Add Contact",                                                       // addContact
-    u"Edit Contact",                                                      // editContact
-    u"Contact created successfully",                                      // contactCreated
-    u"Contact updated successfully",                                      // contactUpdated
-    u"New Client",                                                        // newClient
-    u"Linked Clients",                                                    // linkedClients
-    u"No accounts found",                                                 // noAccountsFound
-    u"Job documents",                                                     // projectDocuments
-    u"No jobs",                                                           // noProjects
-    u"Developer",                                                         // accountTypeDeveloper
-    u"Designer",                                                          // accountTypeDesigner
-    u"Architect",                                                         // accountTypeArchitect
-    u"Dealer",                                                            // accountTypeDealer
-    u"Contractor",                                                        // accountTypeContractor
-    u"Builder",                                                           // accountTypeBuilder
-    u"Client updated successfully!",                                      // clientUpdated
-    u"Client created! What would you like to do next?",                   // clientCreatedWhatsNext
-    u"Same as account",                                                   // documentLanguageSameAsAccount
-    u"QuickBooks customer selected. Will be linked on save.",             // qbCustomerSelectedWillLink
-    u"Tags to organize and filter clients (e.g., VIP, Wholesale, South Region)",  // tagsHelper
-    u"Internal notes about this client. Not visible to the client",               // clientNotesHelper
-    u"Show commission value on estimates and invoices sent to the customer",  // commissionVisibleToCustomerDescription
-    u"Show to Customer",                                                      // commissionVisibleToCustomer
-    u"Enable commission for this client",                                     // commissionEnabledDescription
-    u"Suite, unit, floor, etc.",                                              // addressLine2Helper
-    u"Internal notes about the credit limit",                                 // creditLimitNotesHelper
-    u"Maximum credit amount allowed for this client",                         // creditLimitHelper
-    u"Credit Limit",                                                          // creditLimit
-    u"How this client found your business. Helps track marketing effectiveness",  // clientSourceHelper
-    u"Client Source",                                                             // clientSource
-    u"Mobile number for direct communication and SMS notifications",              // clientCellPhoneHelper
-    u"Main business phone number for this client",                                // clientPhoneHelper
-    u"Used for sending estimates, invoices, and job notifications",               // clientEmailHelper
-    u"An account will be created with the same data as this client",  // createAccountWithClientDescription
-    u"Create account automatically",                                  // createAccountWithClient
-    u"Select Account",                                                // selectAccount
-    u"Group clients under a business account for consolidated billing and reporting",  // accountHelper
-    u"Used as the display name in estimates, invoices, and jobs",                      // clientNameHelper
-    u"Business Name",                                                                  // businessName
-    u"Designer Name",                                                                  // designerName
-    u"Property Manager Name",                                                          // dealerNameLabel
-    u"Contractor Name",                                                                // contractorName
-    u"Business type",                                                                  // dealerSubType
-    u"Client Type",                                                                    // clientType
-    u"Create first",                                                                   // createFirst
-    u"No groups found. Contacts without a shared business e-mail domain can be linked to an account from the "
-    u"client screen.",           // noGroupingSuggestions
-    u"Create account & link",    // createAccountAndLink
-    u"Existing account found",   // existingAccountFound
-    u"Create all remaining",     // createAllRemaining
-    u"Group imported contacts",  // groupImportedContacts
-    u"Search accounts...",       // searchAccounts
-    u"Accounts represent partner businesses or professionals (builders, contractors, dealers, architects) "
-    u"who refer clients to you. Link clients to accounts to track where your jobs come from.",  // accountsDescription
-    u"Account deleted successfully",  // accountDeletedSuccess
-    u"Are you sure you want to delete your account? This action is irreversible and all your data will be "
-    u"lost.",                                                     // confirmDeleteAccount
-    u"Delete account",                                            // deleteAccount
-    u"Add your first business account to organize your clients",  // addYourFirstAccount
-    u"No accounts yet",                                           // noAccountsYet
-    u"Set as default card",                                       // setAsDefaultCard
-    u"Invalid month",                                             // invalidMonth
-    u"Add Card",                                                  // addCard
-    u"Session expired",                                           // sessionExpired
-    u"Error saving card",                                         // errorSavingCard
-    u"Payment Gateway",                                           // paymentGateway
-    u"No payment gateway configured. Please set up Stripe or QuickBooks Payments first.",  // noPaymentGatewayConfigured
-    u"Could not load gateways",                                                    // couldNotLoadGateways
-    u"Phone Import",                                                               // sourcePhoneImport
-    u"CSV Import",                                                                 // sourceCsvImport
-    u"Advertising",                                                                // sourceAdvertising
-    u"Trade Show",                                                                 // sourceTradeShow
-    u"Walk-in",                                                                    // sourceWalkIn
-    u"Social Media",                                                               // sourceSocialMedia
-    u"Referral",                                                                   // sourceReferral
-    u"Client deleted!",                                                            // clientDeleted
-    u"Create on QuickBooks",                                                       // createOnQuickbooks
-    u"Sync client info only",                                                      // qbSyncClientInfo
-    u"View Jobs",                                                                  // viewProjects
-    u"Are you sure you want to delete this client? The record will be archived.",  // confirmDeleteClient
-    u"Delete Client",                                                              // deleteClient
-    u"Sync failed",                                                                // quickbooksSyncFailed
-    u"Sync completed successfully",                                  // quickbooksSyncCompletedSuccess
-    u"Created on QuickBooks successfully",                           // createdOnQuickbooks
-    u"Try a different search term",                                  // tryDifferentSearch
-    u"Add your first client to start managing jobs and estimates.",  // addYourFirstClient
-    u"results found",                                                // resultsFound
-    u"Import CSV",                                                   // importCsv
-    u"Import from Phone",                                            // importFromPhone
-    u"Individual",                                                   // clientTypeIndividual
-    u"Business",                                                     // clientTypeBusiness
-    u"Designer or architect",                                        // dealerTypeDesigner
-    u"Property manager",                                             // dealerTypeDealer
-    u"Builder or GC",                                                // dealerTypeContractor
-    u"No estimates yet",                                             // noQuotesYet
-    u"Scheduled Activities",                                         // scheduledActivities
-    u"No activities yet",                                            // noActivitiesYet
-    u"Archive the jobs along with the client",                       // deleteClientArchiveProjects
-    u"Keep the jobs and unlink them (they become standalone)",       // deleteClientDetachProjects
-    u"Show details",                                                 // showDetails
-    u"Hide details",                                                 // hideDetails
-    u"Untitled Job",                                                 // untitledProject
-    u"Attach files",                                                 // attachFiles
-    u"Subject",                                                      // poSubject
-    u"Recipient",                                                    // recipientLabel
-    u"Send anyway",                                                  // sendAnyway
-    u"Your message mentions an attachment, but no file is attached. Attach one before sending?",  // missingAttachmentMessage
-    u"No file attached",                                                     // missingAttachmentTitle
-    u"Email body is required",                                               // emailBodyRequired
-    u"Subject is required",                                                  // subjectRequired
-    u"Send me a copy",                                                       // sendMeACopy
-    u"Cc (optional)",                                                        // ccOptional
-    u"Quick Client Create",                                                  // quickClientCreate
-    u"Client name is required",                                              // clientNameRequired
-    u"Update",                                                               // update
-    u"In-App",                                                               // inAppNotification
-    u"Push",                                                                 // notifPushShort
-    u"Notify by",                                                            // notifyBy
-    u"Describe the reminder...",                                             // reminderDescriptionHint
-    u"E.g.: Production deadline",                                            // reminderTitleHint
-    u"Date & Time",                                                          // dateAndTime
-    u"Edit Reminder",                                                        // editReminder
-    u"Enter the message",                                                    // reminderMessageRequired
-    u"Enter the title",                                                      // reminderTitleRequired
-    u"Primary",                                                              // primaryCalendar
-    u"by",                                                                   // by
-    u"Between 0 and {1}",                                                    // discountRangeError
-    u"{1} contacts remain without an account (no shared business e-mail).",  // groupingUnassignedNote
-    u"{1} possible accounts found, covering {2} contacts grouped by e-mail domain.",  // groupingSummary
-    u"Link to {1}",                                                                   // linkToExistingAccount
-    u"{1} of {2} selected",                                                           // contactsSelectedCount
-    u"{1} contacts linked to {2}",                        // contactsLinkedToAccount
-    u"Done: {1} groups processed, {2} contacts linked.",  // groupingAllDone
-    u"Create {1} accounts and link their contacts in one go? Groups with an existing account will be linked "
-    u"to it.",                                                                    // createAllRemainingConfirm
-    u"Saving via {1}",                                                            // savingVia
-    u"Pre-fills new estimates with this discount (max {1}%)",                     // defaultDiscountHelper
-    u"The selected clients have {1} linked job(s). What should happen to them?",  // deleteClientsWithProjectsQuestion
-    u"This client has {1} linked job(s). What should happen to them?",  // deleteClientWithProjectsQuestion
-    u"Client linked to the account {1}",                                // clientLinkedToAccount
-    u"Failed to send email: {1}",                                       // failedToSendEmail
-    u"This QuickBooks customer is already linked to client \"{1}\"",    // qbCustomerAlreadyLinked
+constexpr Literal kEnglish[] = {
+    {u"Pre-fills new estimates for clients under this account (e.g. NET 30)",
+     68},                                                                    // accountPaymentTermsHelper
+    {u"New Account", 11},                                                    // newAccount
+    {u"Internal notes about the account (not visible to the client)", 60},   // accountNotesHelper
+    {u"E.g., Payment terms, special conditions, reason for the limit", 61},  // accountCreditLimitNotesHelper
+    {u"Sets the maximum credit this account can have outstanding. You'll get alerts when approaching the "
+     u"limit.",
+     104},                          // accountCreditLimitHelper
+    {u"Credit limit enabled", 20},  // creditLimitEnabled
+    {u"Notes & Tags", 12},          // notesAndTags
+    {u"Default commission automatically applied to new orders for this account",
+     71},                         // defaultCommissionDescription
+    {u"Default Commission", 18},  // defaultCommission
+    {u"A client will be created with the same data as this account",
+     59},                                                             // createClientWithAccountDescription
+    {u"Create client automatically", 27},                             // createClientWithAccount
+    {u"Pre-fills new estimates for clients under this account", 54},  // accountDefaultDiscountDescription
+    {u"Default discount (%)", 20},                                    // defaultDiscountPercent
+    {u"Error loading tax rates", 23},                                 // errorLoadingTaxRates
+    {u"Automatic (account state)", 25},                               // taxRateByAccountState
+    {u"Sales tax applied to estimates for clients under this account. Takes priority over the price list "
+     u"rate — use it when the same price list serves different states.",
+     161},  // accountDefaultTaxRateDescription
+    {u"Disabled because this account is marked Tax Exempt. Turn that off above to pick a rate.",
+     87},                       // accountDefaultTaxRateDisabledByExempt
+    {u"Default Tax Rate", 16},  // defaultTaxRate
+    {u"When enabled, estimates for this client will have no sales tax, even if the price list charges tax.",
+     99},                 // taxExemptDescription
+    {u"Tax Exempt", 10},  // taxExempt
+    {u"When enabled, a purchase order number will be required to create orders for this client.",
+     88},                                                                     // poRequiredDescription
+    {u"Purchase Order Required", 23},                                         // poRequired
+    {u"Pricing & Terms", 15},                                                 // pricingAndTerms
+    {u"Apt, Suite, etc.", 16},                                                // addressLine2
+    {u"Business address shown on invoices and used for route planning", 62},  // accountAddressHelper
+    {u"Team member pre-selected as the responsible on new jobs for this account",
+     72},                                                   // defaultProjectManagerDescription
+    {u"Default Project Manager", 23},                       // defaultProjectManager
+    {u"Used in tax documents (invoices, estimates)", 43},   // accountTaxIdHelper
+    {u"Tax ID", 6},                                         // taxId
+    {u"Partner business website for quick reference", 44},  // accountWebsiteHelper
+    {u"Same as company", 15},                               // documentLanguageSameAsCompany
+    {u"Primary contact's cell phone", 28},                  // accountCellHelper
+    {u"Business phone for the account", 30},                // accountPhoneHelper
+    {u"Main contact email for the partner business", 43},   // accountEmailHelper
+    {u"Inactive accounts won't appear as an option when linking clients", 64},  // accountStatusHelper
+    {u"Classify the account to filter and generate reports by type", 59},       // accountTypeHelper
+    {u"Account type", 12},                                                      // accountType
+    {u"Business or partner name (e.g., ABC Builders)", 45},                     // accountNameHelper
+    {u"Account Name", 12},                                                      // accountName
+    {u"Account created successfully", 28},                                      // accountCreatedSuccess
+    {u"Account updated successfully", 28},                                      // accountUpdatedSuccess
+    {u"possible duplicates", 19},                                               // possibleDuplicates
+    {u"Job Title", 9},                                                          // jobTitle
+    {u"Last Name", 9},                                                          // lastName
+    {u"First Name", 10},                                                        // firstName
+    {u"Add Contact", 11},                                                       // addContact
+    {u"Edit Contact", 12},                                                      // editContact
+    {u"Contact created successfully", 28},                                      // contactCreated
+    {u"Contact updated successfully", 28},                                      // contactUpdated
+    {u"New Client", 10},                                                        // newClient
+    {u"Linked Clients", 14},                                                    // linkedClients
+    {u"No accounts found", 17},                                                 // noAccountsFound
+    {u"Job documents", 13},                                                     // projectDocuments
+    {u"No jobs", 7},                                                            // noProjects
+    {u"Developer", 9},                                                          // accountTypeDeveloper
+    {u"Designer", 8},                                                           // accountTypeDesigner
+    {u"Architect", 9},                                                          // accountTypeArchitect
+    {u"Dealer", 6},                                                             // accountTypeDealer
+    {u"Contractor", 10},                                                        // accountTypeContractor
+    {u"Builder", 7},                                                            // accountTypeBuilder
+    {u"Client updated successfully!", 28},                                      // clientUpdated
+    {u"Client created! What would you like to do next?", 47},                   // clientCreatedWhatsNext
+    {u"Same as account", 15},                                        // documentLanguageSameAsAccount
+    {u"QuickBooks customer selected. Will be linked on save.", 53},  // qbCustomerSelectedWillLink
+    {u"Tags to organize and filter clients (e.g., VIP, Wholesale, South Region)", 72},  // tagsHelper
+    {u"Internal notes about this client. Not visible to the client", 59},               // clientNotesHelper
+    {u"Show commission value on estimates and invoices sent to the customer",
+     68},                                                    // commissionVisibleToCustomerDescription
+    {u"Show to Customer", 16},                               // commissionVisibleToCustomer
+    {u"Enable commission for this client", 33},              // commissionEnabledDescription
+    {u"Suite, unit, floor, etc.", 24},                       // addressLine2Helper
+    {u"Internal notes about the credit limit", 37},          // creditLimitNotesHelper
+    {u"Maximum credit amount allowed for this client", 45},  // creditLimitHelper
+    {u"Credit Limit", 12},                                   // creditLimit
+    {u"How this client found your business. Helps track marketing effectiveness", 72},  // clientSourceHelper
+    {u"Client Source", 13},                                                             // clientSource
+    {u"Mobile number for direct communication and SMS notifications", 60},  // clientCellPhoneHelper
+    {u"Main business phone number for this client", 42},                    // clientPhoneHelper
+    {u"Used for sending estimates, invoices, and job notifications", 59},   // clientEmailHelper
+    {u"An account will be created with the same data as this client",
+     60},                                   // createAccountWithClientDescription
+    {u"Create account automatically", 28},  // createAccountWithClient
+    {u"Select Account", 14},                // selectAccount
+    {u"Group clients under a business account for consolidated billing and reporting", 77},  // accountHelper
+    {u"Used as the display name in estimates, invoices, and jobs", 57},  // clientNameHelper
+    {u"Business Name", 13},                                              // businessName
+    {u"Designer Name", 13},                                              // designerName
+    {u"Property Manager Name", 21},                                      // dealerNameLabel
+    {u"Contractor Name", 15},                                            // contractorName
+    {u"Business type", 13},                                              // dealerSubType
+    {u"Client Type", 11},                                                // clientType
+    {u"Create first", 12},                                               // createFirst
+    {u"No groups found. Contacts without a shared business e-mail domain can be linked to an account from "
+     u"the client screen.",
+     117},                             // noGroupingSuggestions
+    {u"Create account & link", 21},    // createAccountAndLink
+    {u"Existing account found", 22},   // existingAccountFound
+    {u"Create all remaining", 20},     // createAllRemaining
+    {u"Group imported contacts", 23},  // groupImportedContacts
+    {u"Search accounts...", 18},       // searchAccounts
+    {u"Accounts represent partner businesses or professionals (builders, contractors, dealers, architects) "
+     u"who refer clients to you. Link clients to accounts to track where your jobs come from.",
+     186},                                  // accountsDescription
+    {u"Account deleted successfully", 28},  // accountDeletedSuccess
+    {u"Are you sure you want to delete your account? This action is irreversible and all your data will be "
+     u"lost.",
+     105},                                                              // confirmDeleteAccount
+    {u"Delete account", 14},                                            // deleteAccount
+    {u"Add your first business account to organize your clients", 56},  // addYourFirstAccount
+    {u"No accounts yet", 15},                                           // noAccountsYet
+    {u"Set as default card", 19},                                       // setAsDefaultCard
+    {u"Invalid month", 13},                                             // invalidMonth
+    {u"Add Card", 8},                                                   // addCard
+    {u"Session expired", 15},                                           // sessionExpired
+    {u"Error saving card", 17},                                         // errorSavingCard
+    {u"Payment Gateway", 15},                                           // paymentGateway
+    {u"No payment gateway configured. Please set up Stripe or QuickBooks Payments first.",
+     81},                              // noPaymentGatewayConfigured
+    {u"Could not load gateways", 23},  // couldNotLoadGateways
+    {u"Phone Import", 12},             // sourcePhoneImport
+    {u"CSV Import", 10},               // sourceCsvImport
+    {u"Advertising", 11},              // sourceAdvertising
+    {u"Trade Show", 10},               // sourceTradeShow
+    {u"Walk-in", 7},                   // sourceWalkIn
+    {u"Social Media", 12},             // sourceSocialMedia
+    {u"Referral", 8},                  // sourceReferral
+    {u"Client deleted!", 15},          // clientDeleted
+    {u"Create on QuickBooks", 20},     // createOnQuickbooks
+    {u"Sync client info only", 21},    // qbSyncClientInfo
+    {u"View Jobs", 9},                 // viewProjects
+    {u"Are you sure you want to delete this client? The record will be archived.",
+     73},                                                                  // confirmDeleteClient
+    {u"Delete Client", 13},                                                // deleteClient
+    {u"Sync failed", 11},                                                  // quickbooksSyncFailed
+    {u"Sync completed successfully", 27},                                  // quickbooksSyncCompletedSuccess
+    {u"Created on QuickBooks successfully", 34},                           // createdOnQuickbooks
+    {u"Try a different search term", 27},                                  // tryDifferentSearch
+    {u"Add your first client to start managing jobs and estimates.", 59},  // addYourFirstClient
+    {u"results found", 13},                                                // resultsFound
+    {u"Import CSV", 10},                                                   // importCsv
+    {u"Import from Phone", 17},                                            // importFromPhone
+    {u"Individual", 10},                                                   // clientTypeIndividual
+    {u"Business", 8},                                                      // clientTypeBusiness
+    {u"Designer or architect", 21},                                        // dealerTypeDesigner
+    {u"Property manager", 16},                                             // dealerTypeDealer
+    {u"Builder or GC", 13},                                                // dealerTypeContractor
+    {u"No estimates yet", 16},                                             // noQuotesYet
+    {u"Scheduled Activities", 20},                                         // scheduledActivities
+    {u"No activities yet", 17},                                            // noActivitiesYet
+    {u"Archive the jobs along with the client", 38},                       // deleteClientArchiveProjects
+    {u"Keep the jobs and unlink them (they become standalone)", 54},       // deleteClientDetachProjects
+    {u"Show details", 12},                                                 // showDetails
+    {u"Hide details", 12},                                                 // hideDetails
+    {u"Untitled Job", 12},                                                 // untitledProject
+    {u"Attach files", 12},                                                 // attachFiles
+    {u"Subject", 7},                                                       // poSubject
+    {u"Recipient", 9},                                                     // recipientLabel
+    {u"Send anyway", 11},                                                  // sendAnyway
+    {u"Your message mentions an attachment, but no file is attached. Attach one before sending?",
+     88},                                                                          // missingAttachmentMessage
+    {u"No file attached", 16},                                                     // missingAttachmentTitle
+    {u"Email body is required", 22},                                               // emailBodyRequired
+    {u"Subject is required", 19},                                                  // subjectRequired
+    {u"Send me a copy", 14},                                                       // sendMeACopy
+    {u"Cc (optional)", 13},                                                        // ccOptional
+    {u"Quick Client Create", 19},                                                  // quickClientCreate
+    {u"Client name is required", 23},                                              // clientNameRequired
+    {u"Update", 6},                                                                // update
+    {u"In-App", 6},                                                                // inAppNotification
+    {u"Push", 4},                                                                  // notifPushShort
+    {u"Notify by", 9},                                                             // notifyBy
+    {u"Describe the reminder...", 24},                                             // reminderDescriptionHint
+    {u"E.g.: Production deadline", 25},                                            // reminderTitleHint
+    {u"Date & Time", 11},                                                          // dateAndTime
+    {u"Edit Reminder", 13},                                                        // editReminder
+    {u"Enter the message", 17},                                                    // reminderMessageRequired
+    {u"Enter the title", 15},                                                      // reminderTitleRequired
+    {u"Primary", 7},                                                               // primaryCalendar
+    {u"by", 2},                                                                    // by
+    {u"Between 0 and {1}", 17},                                                    // discountRangeError
+    {u"{1} contacts remain without an account (no shared business e-mail).", 67},  // groupingUnassignedNote
+    {u"{1} possible accounts found, covering {2} contacts grouped by e-mail domain.", 76},  // groupingSummary
+    {u"Link to {1}", 11},                                       // linkToExistingAccount
+    {u"{1} of {2} selected", 19},                               // contactsSelectedCount
+    {u"{1} contacts linked to {2}", 26},                        // contactsLinkedToAccount
+    {u"Done: {1} groups processed, {2} contacts linked.", 48},  // groupingAllDone
+    {u"Create {1} accounts and link their contacts in one go? Groups with an existing account will be linked "
+     u"to it.",
+     108},                                                           // createAllRemainingConfirm
+    {u"Saving via {1}", 14},                                         // savingVia
+    {u"Pre-fills new estimates with this discount (max {1}%)", 53},  // defaultDiscountHelper
+    {u"The selected clients have {1} linked job(s). What should happen to them?",
+     72},  // deleteClientsWithProjectsQuestion
+    {u"This client has {1} linked job(s). What should happen to them?",
+     62},                                       // deleteClientWithProjectsQuestion
+    {u"Client linked to the account {1}", 32},  // clientLinkedToAccount
+    {u"Failed to send email: {1}", 25},         // failedToSendEmail
+    {u"This QuickBooks customer is already linked to client \"{1}\"", 58},  // qbCustomerAlreadyLinked
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Pré-preenche novas cotações dos clientes desta account (ex.: NET 30)",  // accountPaymentTermsHelper
-    u"Nova Conta",                                                            // newAccount
-    u"Observações internas sobre a conta (não visíveis para o cliente)",      // accountNotesHelper
-    u"Ex.: condições de pagamento, condições especiais, motivo do limite",    // accountCreditLimitNotesHelper
-    u"Define o crédito máximo que esta conta pode ter em aberto. Você receberá alertas ao se aproximar do "
-    u"limite.",                                                                 // accountCreditLimitHelper
-    u"Limite de crédito ativado",                                               // creditLimitEnabled
-    u"Observações e Tags",                                                      // notesAndTags
-    u"Comissão padrão aplicada automaticamente aos novos pedidos desta conta",  // defaultCommissionDescription
-    u"Comissão Padrão",                                                         // defaultCommission
-    u"Um cliente será criado com os mesmos dados desta conta",  // createClientWithAccountDescription
-    u"Criar cliente automaticamente",                           // createClientWithAccount
-    u"Pré-preenche novas cotações dos clientes desta account",  // accountDefaultDiscountDescription
-    u"Desconto padrão (%)",                                     // defaultDiscountPercent
-    u"Erro ao carregar as alíquotas",                           // errorLoadingTaxRates
-    u"Automática (estado da account)",                          // taxRateByAccountState
-    u"Imposto sobre vendas aplicado aos orçamentos dos clientes desta conta. Tem prioridade sobre a alíquota "
-    u"da tabela de preços — use quando a mesma tabela atende estados diferentes.",  // accountDefaultTaxRateDescription
-    u"Desativado porque esta conta está marcada como Tax Exempt. Desmarque a opção acima para escolher uma "
-    u"taxa.",            // accountDefaultTaxRateDisabledByExempt
-    u"Alíquota Padrão",  // defaultTaxRate
-    u"Quando ativado, os orçamentos deste cliente não terão imposto sobre vendas, mesmo que a tabela de "
-    u"preços cobre imposto.",  // taxExemptDescription
-    u"Isento de Impostos",     // taxExempt
-    u"Quando ativado, será exigido um número de pedido de compra para criar pedidos para este cliente.",  // poRequiredDescription
-    u"Pedido de Compra Obrigatório",                                                  // poRequired
-    u"Preços e Condições",                                                            // pricingAndTerms
-    u"Complemento",                                                                   // addressLine2
-    u"Endereço comercial da conta, exibido em invoices e usado para calcular rotas",  // accountAddressHelper
-    u"Membro da equipe pré-selecionado como responsável nos novos projetos desta conta",  // defaultProjectManagerDescription
-    u"Gerente de Projeto Padrão",                                       // defaultProjectManager
-    u"Usado em documentos fiscais (invoices, quotes)",                  // accountTaxIdHelper
-    u"CNPJ / CPF",                                                      // taxId
-    u"Site da empresa parceira para consulta rápida",                   // accountWebsiteHelper
-    u"Igual ao da empresa",                                             // documentLanguageSameAsCompany
-    u"Celular do contato principal",                                    // accountCellHelper
-    u"Telefone comercial da conta",                                     // accountPhoneHelper
-    u"E-mail do contato principal da empresa parceira",                 // accountEmailHelper
-    u"Contas inativas não aparecerão como opção ao vincular clientes",  // accountStatusHelper
-    u"Classifique a conta para filtrar e gerar relatórios por tipo",    // accountTypeHelper
-    u"Tipo de conta",                                                   // accountType
-    u"Nome da empresa ou parceiro (ex.: ABC Construtora)",              // accountNameHelper
-    u"Nome da Conta",                                                   // accountName
-    u"Conta criada com sucesso",                                        // accountCreatedSuccess
-    u"Conta atualizada com sucesso",                                    // accountUpdatedSuccess
-    u"possíveis duplicados",                                            // possibleDuplicates
-    u"Cargo",                                                           // jobTitle
-    u"Sobrenome",                                                       // lastName
-    u"Nome",                                                            // firstName
-    u"Adicionar Contato",                                               // addContact
-    u"Editar Contato",                                                  // editContact
-    u"Contato criado com sucesso",                                      // contactCreated
-    u"Contato atualizado com sucesso",                                  // contactUpdated
-    u"Novo Cliente",                                                    // newClient
-    u"Clientes Vinculados",                                             // linkedClients
-    u"Nenhuma conta encontrada",                                        // noAccountsFound
-    u"Documentos do projeto",                                           // projectDocuments
-    u"Nenhum projeto",                                                  // noProjects
-    u"Incorporadora",                                                   // accountTypeDeveloper
-    u"Designer",                                                        // accountTypeDesigner
-    u"Arquiteto",                                                       // accountTypeArchitect
-    u"Revendedor",                                                      // accountTypeDealer
-    u"Empreiteiro",                                                     // accountTypeContractor
-    u"Construtora",                                                     // accountTypeBuilder
-    u"Cliente atualizado com sucesso!",                                 // clientUpdated
-    u"Cliente criado! O que você gostaria de fazer agora?",             // clientCreatedWhatsNext
-    u"Igual ao da conta",                                               // documentLanguageSameAsAccount
-    u"Cliente do QuickBooks selecionado. Será vinculado ao salvar.",    // qbCustomerSelectedWillLink
-    u"Tags para organizar e filtrar clientes (ex.: VIP, Atacado, Região Sul)",  // tagsHelper
-    u"Observações internas sobre este cliente. Não visíveis para o cliente",    // clientNotesHelper
-    u"Mostrar o valor da comissão nos orçamentos e faturas enviados ao cliente",  // commissionVisibleToCustomerDescription
-    u"Mostrar ao Cliente",                                   // commissionVisibleToCustomer
-    u"Ativar comissão para este cliente",                    // commissionEnabledDescription
-    u"Sala, unidade, andar etc.",                            // addressLine2Helper
-    u"Observações internas sobre o limite de crédito",       // creditLimitNotesHelper
-    u"Valor máximo de crédito permitido para este cliente",  // creditLimitHelper
-    u"Limite de Crédito",                                    // creditLimit
-    u"Como este cliente conheceu sua empresa. Ajuda a medir a eficácia do marketing",  // clientSourceHelper
-    u"Origem do Cliente",                                                              // clientSource
-    u"Celular para comunicação direta e notificações por SMS",            // clientCellPhoneHelper
-    u"Telefone comercial principal deste cliente",                        // clientPhoneHelper
-    u"Usado para enviar orçamentos, faturas e notificações de projetos",  // clientEmailHelper
-    u"Uma conta será criada com os mesmos dados deste cliente",  // createAccountWithClientDescription
-    u"Criar conta automaticamente",                              // createAccountWithClient
-    u"Selecionar Conta",                                         // selectAccount
-    u"Agrupe clientes em uma conta empresarial para faturamento e relatórios consolidados",  // accountHelper
-    u"Usado como nome de exibição em orçamentos, faturas e projetos",  // clientNameHelper
-    u"Razão Social",                                                   // businessName
-    u"Nome do Designer",                                               // designerName
-    u"Nome do Administrador do Imóvel",                                // dealerNameLabel
-    u"Nome do Empreiteiro",                                            // contractorName
-    u"Tipo de empresa",                                                // dealerSubType
-    u"Tipo de cliente",                                                // clientType
-    u"Criar o primeiro",                                               // createFirst
-    u"Nenhum grupo encontrado. Contatos sem e-mail corporativo em comum podem ser vinculados a um account "
-    u"pela tela do cliente.",         // noGroupingSuggestions
-    u"Criar account e vincular",      // createAccountAndLink
-    u"Account existente encontrado",  // existingAccountFound
-    u"Criar todos os restantes",      // createAllRemaining
-    u"Agrupar contatos importados",   // groupImportedContacts
-    u"Buscar contas...",              // searchAccounts
-    u"Contas representam empresas ou profissionais parceiros (construtoras, empreiteiros, revendedores, "
-    u"arquitetos) que indicam clientes para você. Vincule clientes a contas para saber de onde vêm seus "
-    u"projetos.",                   // accountsDescription
-    u"Conta excluída com sucesso",  // accountDeletedSuccess
-    u"Tem certeza que deseja excluir sua conta? Esta ação é irreversível e todos os seus dados serão "
-    u"perdidos.",                                                             // confirmDeleteAccount
-    u"Excluir conta",                                                         // deleteAccount
-    u"Adicione sua primeira conta empresarial para organizar seus clientes",  // addYourFirstAccount
-    u"Nenhuma conta ainda",                                                   // noAccountsYet
-    u"Definir como cartão padrão",                                            // setAsDefaultCard
-    u"Mês inválido",                                                          // invalidMonth
-    u"Adicionar Cartão",                                                      // addCard
-    u"Sessão expirada",                                                       // sessionExpired
-    u"Erro ao salvar o cartão",                                               // errorSavingCard
-    u"Gateway de Pagamento",                                                  // paymentGateway
-    u"Nenhum gateway de pagamento configurado. Configure primeiro o Stripe ou o QuickBooks Payments.",  // noPaymentGatewayConfigured
-    u"Não foi possível carregar os gateways",                                    // couldNotLoadGateways
-    u"Importação do Telefone",                                                   // sourcePhoneImport
-    u"Importação CSV",                                                           // sourceCsvImport
-    u"Publicidade",                                                              // sourceAdvertising
-    u"Feira",                                                                    // sourceTradeShow
-    u"Presencial",                                                               // sourceWalkIn
-    u"Redes Sociais",                                                            // sourceSocialMedia
-    u"Indicação",                                                                // sourceReferral
-    u"Cliente excluído!",                                                        // clientDeleted
-    u"Criar no QuickBooks",                                                      // createOnQuickbooks
-    u"Sincronizar só os dados do cliente",                                       // qbSyncClientInfo
-    u"Ver Projetos",                                                             // viewProjects
-    u"Tem certeza que deseja excluir este cliente? O registro será arquivado.",  // confirmDeleteClient
-    u"Excluir Cliente",                                                          // deleteClient
-    u"Falha na sincronização",                                                   // quickbooksSyncFailed
-    u"Sincronização concluída com sucesso",  // quickbooksSyncCompletedSuccess
-    u"Criado no QuickBooks com sucesso",     // createdOnQuickbooks
-    u"Tente outro termo de busca",           // tryDifferentSearch
-    u"Adicione seu primeiro cliente para começar a gerenciar projetos e orçamentos.",  // addYourFirstClient
-    u"resultados encontrados",                                                         // resultsFound
-    u"Importar CSV",                                                                   // importCsv
-    u"Importar do Telefone",                                                           // importFromPhone
-    u"Pessoa física",                                                                  // clientTypeIndividual
-    u"Empresa",                                                                        // clientTypeBusiness
-    u"Designer ou arquiteto",                                                          // dealerTypeDesigner
-    u"Administrador de imóveis",                                                       // dealerTypeDealer
-    u"Construtora ou empreiteiro geral",                                               // dealerTypeContractor
-    u"Nenhum orçamento ainda",                                                         // noQuotesYet
-    u"Atividades Agendadas",                                                           // scheduledActivities
-    u"Nenhuma atividade ainda",                                                        // noActivitiesYet
-    u"Arquivar os projetos junto com o cliente",                   // deleteClientArchiveProjects
-    u"Manter os projetos e desvinculá-los (ficam independentes)",  // deleteClientDetachProjects
-    u"Mostrar detalhes",                                           // showDetails
-    u"Ocultar detalhes",                                           // hideDetails
-    u"Projeto Sem Título",                                         // untitledProject
-    u"Anexar arquivos",                                            // attachFiles
-    u"Assunto",                                                    // poSubject
-    u"Destinatário",                                               // recipientLabel
-    u"Enviar mesmo assim",                                         // sendAnyway
-    u"Sua mensagem menciona um anexo, mas nenhum arquivo foi anexado. Anexar um antes de enviar?",  // missingAttachmentMessage
-    u"Nenhum arquivo anexado",                                              // missingAttachmentTitle
-    u"O corpo do e-mail é obrigatório",                                     // emailBodyRequired
-    u"O assunto é obrigatório",                                             // subjectRequired
-    u"Enviar uma cópia para mim",                                           // sendMeACopy
-    u"Cc (opcional)",                                                       // ccOptional
-    u"Cadastro Rápido de Cliente",                                          // quickClientCreate
-    u"O nome do cliente é obrigatório",                                     // clientNameRequired
-    u"Atualizar",                                                           // update
-    u"In-App",                                                              // inAppNotification
-    u"Push",                                                                // notifPushShort
-    u"Notificar por",                                                       // notifyBy
-    u"Descreva o lembrete...",                                              // reminderDescriptionHint
-    u"Ex.: Prazo de produção",                                              // reminderTitleHint
-    u"Data e Hora",                                                         // dateAndTime
-    u"Editar Lembrete",                                                     // editReminder
-    u"Digite a mensagem",                                                   // reminderMessageRequired
-    u"Digite o título",                                                     // reminderTitleRequired
-    u"Principal",                                                           // primaryCalendar
-    u"por",                                                                 // by
-    u"Entre 0 e {1}",                                                       // discountRangeError
-    u"{1} contatos seguem sem account (sem e-mail corporativo em comum).",  // groupingUnassignedNote
-    u"{1} possíveis accounts encontrados, cobrindo {2} contatos agrupados pelo domínio do e-mail.",  // groupingSummary
-    u"Vincular a {1}",                                            // linkToExistingAccount
-    u"{1} de {2} selecionados",                                   // contactsSelectedCount
-    u"{1} contatos vinculados a {2}",                             // contactsLinkedToAccount
-    u"Pronto: {1} grupos processados, {2} contatos vinculados.",  // groupingAllDone
-    u"Criar {1} accounts e vincular seus contatos de uma vez? Grupos com account existente serão vinculados "
-    u"a ele.",                                                    // createAllRemainingConfirm
-    u"Salvando via {1}",                                          // savingVia
-    u"Pré-preenche novas cotações com este desconto (máx {1}%)",  // defaultDiscountHelper
-    u"Os clientes selecionados têm {1} projeto(s) vinculado(s). O que deseja fazer com eles?",  // deleteClientsWithProjectsQuestion
-    u"Este cliente tem {1} projeto(s) vinculado(s). O que deseja fazer com eles?",  // deleteClientWithProjectsQuestion
-    u"Cliente vinculado à conta {1}",                                               // clientLinkedToAccount
-    u"Falha ao enviar e-mail: {1}",                                                 // failedToSendEmail
-    u"Este cliente do QuickBooks já está vinculado ao cliente \"{1}\"",             // qbCustomerAlreadyLinked
+constexpr Literal kPortuguese[] = {
+    {u"Pré-preenche novas cotações dos clientes desta account (ex.: NET 30)",
+     68},                                                                       // accountPaymentTermsHelper
+    {u"Nova Conta", 10},                                                        // newAccount
+    {u"Observações internas sobre a conta (não visíveis para o cliente)", 64},  // accountNotesHelper
+    {u"Ex.: condições de pagamento, condições especiais, motivo do limite",
+     66},  // accountCreditLimitNotesHelper
+    {u"Define o crédito máximo que esta conta pode ter em aberto. Você receberá alertas ao se aproximar do "
+     u"limite.",
+     107},                               // accountCreditLimitHelper
+    {u"Limite de crédito ativado", 25},  // creditLimitEnabled
+    {u"Observações e Tags", 18},         // notesAndTags
+    {u"Comissão padrão aplicada automaticamente aos novos pedidos desta conta",
+     70},                                                             // defaultCommissionDescription
+    {u"Comissão Padrão", 15},                                         // defaultCommission
+    {u"Um cliente será criado com os mesmos dados desta conta", 54},  // createClientWithAccountDescription
+    {u"Criar cliente automaticamente", 29},                           // createClientWithAccount
+    {u"Pré-preenche novas cotações dos clientes desta account", 54},  // accountDefaultDiscountDescription
+    {u"Desconto padrão (%)", 19},                                     // defaultDiscountPercent
+    {u"Erro ao carregar as alíquotas", 29},                           // errorLoadingTaxRates
+    {u"Automática (estado da account)", 30},                          // taxRateByAccountState
+    {u"Imposto sobre vendas aplicado aos orçamentos dos clientes desta conta. Tem prioridade sobre a "
+     u"alíquota da tabela de preços — use quando a mesma tabela atende estados diferentes.",
+     177},  // accountDefaultTaxRateDescription
+    {u"Desativado porque esta conta está marcada como Tax Exempt. Desmarque a opção acima para escolher uma "
+     u"taxa.",
+     106},                     // accountDefaultTaxRateDisabledByExempt
+    {u"Alíquota Padrão", 15},  // defaultTaxRate
+    {u"Quando ativado, os orçamentos deste cliente não terão imposto sobre vendas, mesmo que a tabela de "
+     u"preços cobre imposto.",
+     119},                        // taxExemptDescription
+    {u"Isento de Impostos", 18},  // taxExempt
+    {u"Quando ativado, será exigido um número de pedido de compra para criar pedidos para este cliente.",
+     96},                                   // poRequiredDescription
+    {u"Pedido de Compra Obrigatório", 28},  // poRequired
+    {u"Preços e Condições", 18},            // pricingAndTerms
+    {u"Complemento", 11},                   // addressLine2
+    {u"Endereço comercial da conta, exibido em invoices e usado para calcular rotas",
+     76},  // accountAddressHelper
+    {u"Membro da equipe pré-selecionado como responsável nos novos projetos desta conta",
+     80},                                                      // defaultProjectManagerDescription
+    {u"Gerente de Projeto Padrão", 25},                        // defaultProjectManager
+    {u"Usado em documentos fiscais (invoices, quotes)", 46},   // accountTaxIdHelper
+    {u"CNPJ / CPF", 10},                                       // taxId
+    {u"Site da empresa parceira para consulta rápida", 45},    // accountWebsiteHelper
+    {u"Igual ao da empresa", 19},                              // documentLanguageSameAsCompany
+    {u"Celular do contato principal", 28},                     // accountCellHelper
+    {u"Telefone comercial da conta", 27},                      // accountPhoneHelper
+    {u"E-mail do contato principal da empresa parceira", 47},  // accountEmailHelper
+    {u"Contas inativas não aparecerão como opção ao vincular clientes", 62},  // accountStatusHelper
+    {u"Classifique a conta para filtrar e gerar relatórios por tipo", 60},    // accountTypeHelper
+    {u"Tipo de conta", 13},                                                   // accountType
+    {u"Nome da empresa ou parceiro (ex.: ABC Construtora)", 50},              // accountNameHelper
+    {u"Nome da Conta", 13},                                                   // accountName
+    {u"Conta criada com sucesso", 24},                                        // accountCreatedSuccess
+    {u"Conta atualizada com sucesso", 28},                                    // accountUpdatedSuccess
+    {u"possíveis duplicados", 20},                                            // possibleDuplicates
+    {u"Cargo", 5},                                                            // jobTitle
+    {u"Sobrenome", 9},                                                        // lastName
+    {u"Nome", 4},                                                             // firstName
+    {u"Adicionar Contato", 17},                                               // addContact
+    {u"Editar Contato", 14},                                                  // editContact
+    {u"Contato criado com sucesso", 26},                                      // contactCreated
+    {u"Contato atualizado com sucesso", 30},                                  // contactUpdated
+    {u"Novo Cliente", 12},                                                    // newClient
+    {u"Clientes Vinculados", 19},                                             // linkedClients
+    {u"Nenhuma conta encontrada", 24},                                        // noAccountsFound
+    {u"Documentos do projeto", 21},                                           // projectDocuments
+    {u"Nenhum projeto", 14},                                                  // noProjects
+    {u"Incorporadora", 13},                                                   // accountTypeDeveloper
+    {u"Designer", 8},                                                         // accountTypeDesigner
+    {u"Arquiteto", 9},                                                        // accountTypeArchitect
+    {u"Revendedor", 10},                                                      // accountTypeDealer
+    {u"Empreiteiro", 11},                                                     // accountTypeContractor
+    {u"Construtora", 11},                                                     // accountTypeBuilder
+    {u"Cliente atualizado com sucesso!", 31},                                 // clientUpdated
+    {u"Cliente criado! O que você gostaria de fazer agora?", 51},             // clientCreatedWhatsNext
+    {u"Igual ao da conta", 17},                                               // documentLanguageSameAsAccount
+    {u"Cliente do QuickBooks selecionado. Será vinculado ao salvar.", 60},    // qbCustomerSelectedWillLink
+    {u"Tags para organizar e filtrar clientes (ex.: VIP, Atacado, Região Sul)", 70},  // tagsHelper
+    {u"Observações internas sobre este cliente. Não visíveis para o cliente", 68},    // clientNotesHelper
+    {u"Mostrar o valor da comissão nos orçamentos e faturas enviados ao cliente",
+     72},                                                          // commissionVisibleToCustomerDescription
+    {u"Mostrar ao Cliente", 18},                                   // commissionVisibleToCustomer
+    {u"Ativar comissão para este cliente", 33},                    // commissionEnabledDescription
+    {u"Sala, unidade, andar etc.", 25},                            // addressLine2Helper
+    {u"Observações internas sobre o limite de crédito", 46},       // creditLimitNotesHelper
+    {u"Valor máximo de crédito permitido para este cliente", 51},  // creditLimitHelper
+    {u"Limite de Crédito", 17},                                    // creditLimit
+    {u"Como este cliente conheceu sua empresa. Ajuda a medir a eficácia do marketing",
+     77},                                                                       // clientSourceHelper
+    {u"Origem do Cliente", 17},                                                 // clientSource
+    {u"Celular para comunicação direta e notificações por SMS", 54},            // clientCellPhoneHelper
+    {u"Telefone comercial principal deste cliente", 42},                        // clientPhoneHelper
+    {u"Usado para enviar orçamentos, faturas e notificações de projetos", 64},  // clientEmailHelper
+    {u"Uma conta será criada com os mesmos dados deste cliente", 55},  // createAccountWithClientDescription
+    {u"Criar conta automaticamente", 27},                              // createAccountWithClient
+    {u"Selecionar Conta", 16},                                         // selectAccount
+    {u"Agrupe clientes em uma conta empresarial para faturamento e relatórios consolidados",
+     83},                                                                    // accountHelper
+    {u"Usado como nome de exibição em orçamentos, faturas e projetos", 61},  // clientNameHelper
+    {u"Razão Social", 12},                                                   // businessName
+    {u"Nome do Designer", 16},                                               // designerName
+    {u"Nome do Administrador do Imóvel", 31},                                // dealerNameLabel
+    {u"Nome do Empreiteiro", 19},                                            // contractorName
+    {u"Tipo de empresa", 15},                                                // dealerSubType
+    {u"Tipo de cliente", 15},                                                // clientType
+    {u"Criar o primeiro", 16},                                               // createFirst
+    {u"Nenhum grupo encontrado. Contatos sem e-mail corporativo em comum podem ser vinculados a um account "
+     u"pela tela do cliente.",
+     121},                                  // noGroupingSuggestions
+    {u"Criar account e vincular", 24},      // createAccountAndLink
+    {u"Account existente encontrado", 28},  // existingAccountFound
+    {u"Criar todos os restantes", 24},      // createAllRemaining
+    {u"Agrupar contatos importados", 27},   // groupImportedContacts
+    {u"Buscar contas...", 16},              // searchAccounts
+    {u"Contas representam empresas ou profissionais parceiros (construtoras, empreiteiros, revendedores, "
+     u"arquitetos) que indicam clientes para você. Vincule clientes a contas para saber de onde vêm seus "
+     u"projetos.",
+     205},                                // accountsDescription
+    {u"Conta excluída com sucesso", 26},  // accountDeletedSuccess
+    {u"Tem certeza que deseja excluir sua conta? Esta ação é irreversível e todos os seus dados serão "
+     u"perdidos.",
+     104},                                                                          // confirmDeleteAccount
+    {u"Excluir conta", 13},                                                         // deleteAccount
+    {u"Adicione sua primeira conta empresarial para organizar seus clientes", 68},  // addYourFirstAccount
+    {u"Nenhuma conta ainda", 19},                                                   // noAccountsYet
+    {u"Definir como cartão padrão", 26},                                            // setAsDefaultCard
+    {u"Mês inválido", 12},                                                          // invalidMonth
+    {u"Adicionar Cartão", 16},                                                      // addCard
+    {u"Sessão expirada", 15},                                                       // sessionExpired
+    {u"Erro ao salvar o cartão", 23},                                               // errorSavingCard
+    {u"Gateway de Pagamento", 20},                                                  // paymentGateway
+    {u"Nenhum gateway de pagamento configurado. Configure primeiro o Stripe ou o QuickBooks Payments.",
+     94},                                            // noPaymentGatewayConfigured
+    {u"Não foi possível carregar os gateways", 37},  // couldNotLoadGateways
+    {u"Importação do Telefone", 22},                 // sourcePhoneImport
+    {u"Importação CSV", 14},                         // sourceCsvImport
+    {u"Publicidade", 11},                            // sourceAdvertising
+    {u"Feira", 5},                                   // sourceTradeShow
+    {u"Presencial", 10},                             // sourceWalkIn
+    {u"Redes Sociais", 13},                          // sourceSocialMedia
+    {u"Indicação", 9},                               // sourceReferral
+    {u"Cliente excluído!", 17},                      // clientDeleted
+    {u"Criar no QuickBooks", 19},                    // createOnQuickbooks
+    {u"Sincronizar só os dados do cliente", 34},     // qbSyncClientInfo
+    {u"Ver Projetos", 12},                           // viewProjects
+    {u"Tem certeza que deseja excluir este cliente? O registro será arquivado.", 71},  // confirmDeleteClient
+    {u"Excluir Cliente", 15},                                                          // deleteClient
+    {u"Falha na sincronização", 22},                                                   // quickbooksSyncFailed
+    {u"Sincronização concluída com sucesso", 35},  // quickbooksSyncCompletedSuccess
+    {u"Criado no QuickBooks com sucesso", 32},     // createdOnQuickbooks
+    {u"Tente outro termo de busca", 26},           // tryDifferentSearch
+    {u"Adicione seu primeiro cliente para começar a gerenciar projetos e orçamentos.",
+     77},                                                                // addYourFirstClient
+    {u"resultados encontrados", 22},                                     // resultsFound
+    {u"Importar CSV", 12},                                               // importCsv
+    {u"Importar do Telefone", 20},                                       // importFromPhone
+    {u"Pessoa física", 13},                                              // clientTypeIndividual
+    {u"Empresa", 7},                                                     // clientTypeBusiness
+    {u"Designer ou arquiteto", 21},                                      // dealerTypeDesigner
+    {u"Administrador de imóveis", 24},                                   // dealerTypeDealer
+    {u"Construtora ou empreiteiro geral", 32},                           // dealerTypeContractor
+    {u"Nenhum orçamento ainda", 22},                                     // noQuotesYet
+    {u"Atividades Agendadas", 20},                                       // scheduledActivities
+    {u"Nenhuma atividade ainda", 23},                                    // noActivitiesYet
+    {u"Arquivar os projetos junto com o cliente", 40},                   // deleteClientArchiveProjects
+    {u"Manter os projetos e desvinculá-los (ficam independentes)", 57},  // deleteClientDetachProjects
+    {u"Mostrar detalhes", 16},                                           // showDetails
+    {u"Ocultar detalhes", 16},                                           // hideDetails
+    {u"Projeto Sem Título", 18},                                         // untitledProject
+    {u"Anexar arquivos", 15},                                            // attachFiles
+    {u"Assunto", 7},                                                     // poSubject
+    {u"Destinatário", 12},                                               // recipientLabel
+    {u"Enviar mesmo assim", 18},                                         // sendAnyway
+    {u"Sua mensagem menciona um anexo, mas nenhum arquivo foi anexado. Anexar um antes de enviar?",
+     90},                                                                         // missingAttachmentMessage
+    {u"Nenhum arquivo anexado", 22},                                              // missingAttachmentTitle
+    {u"O corpo do e-mail é obrigatório", 31},                                     // emailBodyRequired
+    {u"O assunto é obrigatório", 23},                                             // subjectRequired
+    {u"Enviar uma cópia para mim", 25},                                           // sendMeACopy
+    {u"Cc (opcional)", 13},                                                       // ccOptional
+    {u"Cadastro Rápido de Cliente", 26},                                          // quickClientCreate
+    {u"O nome do cliente é obrigatório", 31},                                     // clientNameRequired
+    {u"Atualizar", 9},                                                            // update
+    {u"In-App", 6},                                                               // inAppNotification
+    {u"Push", 4},                                                                 // notifPushShort
+    {u"Notificar por", 13},                                                       // notifyBy
+    {u"Descreva o lembrete...", 22},                                              // reminderDescriptionHint
+    {u"Ex.: Prazo de produção", 22},                                              // reminderTitleHint
+    {u"Data e Hora", 11},                                                         // dateAndTime
+    {u"Editar Lembrete", 15},                                                     // editReminder
+    {u"Digite a mensagem", 17},                                                   // reminderMessageRequired
+    {u"Digite o título", 15},                                                     // reminderTitleRequired
+    {u"Principal", 9},                                                            // primaryCalendar
+    {u"por", 3},                                                                  // by
+    {u"Entre 0 e {1}", 13},                                                       // discountRangeError
+    {u"{1} contatos seguem sem account (sem e-mail corporativo em comum).", 66},  // groupingUnassignedNote
+    {u"{1} possíveis accounts encontrados, cobrindo {2} contatos agrupados pelo domínio do e-mail.",
+     91},                                                               // groupingSummary
+    {u"Vincular a {1}", 14},                                            // linkToExistingAccount
+    {u"{1} de {2} selecionados", 23},                                   // contactsSelectedCount
+    {u"{1} contatos vinculados a {2}", 29},                             // contactsLinkedToAccount
+    {u"Pronto: {1} grupos processados, {2} contatos vinculados.", 56},  // groupingAllDone
+    {u"Criar {1} accounts e vincular seus contatos de uma vez? Grupos com account existente serão vinculados "
+     u"a ele.",
+     108},                                                              // createAllRemainingConfirm
+    {u"Salvando via {1}", 16},                                          // savingVia
+    {u"Pré-preenche novas cotações com este desconto (máx {1}%)", 56},  // defaultDiscountHelper
+    {u"Os clientes selecionados têm {1} projeto(s) vinculado(s). O que deseja fazer com eles?",
+     86},  // deleteClientsWithProjectsQuestion
+    {u"Este cliente tem {1} projeto(s) vinculado(s). O que deseja fazer com eles?",
+     74},                                    // deleteClientWithProjectsQuestion
+    {u"Cliente vinculado à conta {1}", 29},  // clientLinkedToAccount
+    {u"Falha ao enviar e-mail: {1}", 27},    // failedToSendEmail
+    {u"Este cliente do QuickBooks já está vinculado ao cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Rellena nuevas cotizaciones de clientes de esta cuenta (ej.: NET 30)",  // accountPaymentTermsHelper
-    u"Nueva Cuenta",                                                          // newAccount
-    u"Notas internas sobre la cuenta (no visibles para el cliente)",          // accountNotesHelper
-    u"Ej.: condiciones de pago, condiciones especiales, motivo del límite",   // accountCreditLimitNotesHelper
-    u"Define el crédito máximo que esta cuenta puede tener pendiente. Recibirás alertas al acercarte al "
-    u"límite.",                     // accountCreditLimitHelper
-    u"Límite de crédito activado",  // creditLimitEnabled
-    u"Notas y Etiquetas",           // notesAndTags
-    u"Comisión predeterminada aplicada automáticamente a los nuevos pedidos de esta cuenta",  // defaultCommissionDescription
-    u"Comisión Predeterminada",                                   // defaultCommission
-    u"Se creará un cliente con los mismos datos de esta cuenta",  // createClientWithAccountDescription
-    u"Crear cliente automáticamente",                             // createClientWithAccount
-    u"Rellena automáticamente nuevas cotizaciones de clientes de esta cuenta",  // accountDefaultDiscountDescription
-    u"Descuento predeterminado (%)",                                            // defaultDiscountPercent
-    u"Error al cargar las tasas de impuesto",                                   // errorLoadingTaxRates
-    u"Automática (estado de la cuenta)",                                        // taxRateByAccountState
-    u"Impuesto sobre ventas aplicado a los presupuestos de los clientes de esta cuenta. Tiene prioridad "
-    u"sobre la tasa de la lista de precios; úsalo cuando la misma lista sirve a estados diferentes.",  // accountDefaultTaxRateDescription
-    u"Desactivado porque esta cuenta está marcada como Tax Exempt. Desmarque la opción anterior para elegir "
-    u"una tasa.",                        // accountDefaultTaxRateDisabledByExempt
-    u"Tasa de Impuesto Predeterminada",  // defaultTaxRate
-    u"Cuando está activado, los presupuestos de este cliente no tendrán impuesto sobre ventas, aunque la "
-    u"lista de precios cobre impuesto.",  // taxExemptDescription
-    u"Exento de Impuestos",               // taxExempt
-    u"Cuando está activado, se requerirá un número de orden de compra para crear pedidos para este cliente.",  // poRequiredDescription
-    u"Orden de Compra Obligatoria",                                                         // poRequired
-    u"Precios y Condiciones",                                                               // pricingAndTerms
-    u"Complemento",                                                                         // addressLine2
-    u"Dirección comercial de la cuenta, mostrada en facturas y usada para calcular rutas",  // accountAddressHelper
-    u"Miembro del equipo preseleccionado como responsable en los nuevos proyectos de esta cuenta",  // defaultProjectManagerDescription
-    u"Gerente de Proyecto Predeterminado",                                    // defaultProjectManager
-    u"Usado en documentos fiscales (facturas, cotizaciones)",                 // accountTaxIdHelper
-    u"NIF / CIF",                                                             // taxId
-    u"Sitio web de la empresa socia para consulta rápida",                    // accountWebsiteHelper
-    u"Igual al de la empresa",                                                // documentLanguageSameAsCompany
-    u"Celular del contacto principal",                                        // accountCellHelper
-    u"Teléfono comercial de la cuenta",                                       // accountPhoneHelper
-    u"Correo del contacto principal de la empresa socia",                     // accountEmailHelper
-    u"Las cuentas inactivas no aparecerán como opción al vincular clientes",  // accountStatusHelper
-    u"Clasifica la cuenta para filtrar y generar informes por tipo",          // accountTypeHelper
-    u"Tipo de cuenta",                                                        // accountType
-    u"Nombre de la empresa o socio (ej.: ABC Constructora)",                  // accountNameHelper
-    u"Nombre de la Cuenta",                                                   // accountName
-    u"Cuenta creada con éxito",                                               // accountCreatedSuccess
-    u"Cuenta actualizada con éxito",                                          // accountUpdatedSuccess
-    u"posibles duplicados",                                                   // possibleDuplicates
-    u"Cargo",                                                                 // jobTitle
-    u"Apellido",                                                              // lastName
-    u"Nombre",                                                                // firstName
-    u"Agregar Contacto",                                                      // addContact
-    u"Editar Contacto",                                                       // editContact
-    u"Contacto creado con éxito",                                             // contactCreated
-    u"Contacto actualizado con éxito",                                        // contactUpdated
-    u"Nuevo Cliente",                                                         // newClient
-    u"Clientes Vinculados",                                                   // linkedClients
-    u"No se encontraron cuentas",                                             // noAccountsFound
-    u"Documentos del proyecto",                                               // projectDocuments
-    u"Ningún proyecto",                                                       // noProjects
-    u"Desarrollador",                                                         // accountTypeDeveloper
-    u"Diseñador",                                                             // accountTypeDesigner
-    u"Arquitecto",                                                            // accountTypeArchitect
-    u"Distribuidor",                                                          // accountTypeDealer
-    u"Contratista",                                                           // accountTypeContractor
-    u"Constructora",                                                          // accountTypeBuilder
-    u"¡Cliente actualizado con éxito!",                                       // clientUpdated
-    u"¡Cliente creado! ¿Qué te gustaría hacer ahora?",                        // clientCreatedWhatsNext
-    u"Igual al de la cuenta",                                                 // documentLanguageSameAsAccount
-    u"Cliente de QuickBooks seleccionado. Se vinculará al guardar.",          // qbCustomerSelectedWillLink
-    u"Etiquetas para organizar y filtrar clientes (ej.: VIP, Mayorista, Región Sur)",  // tagsHelper
-    u"Notas internas sobre este cliente. No visibles para el cliente",                 // clientNotesHelper
-    u"Mostrar el valor de la comisión en los presupuestos y facturas enviados al cliente",  // commissionVisibleToCustomerDescription
-    u"Mostrar al Cliente",                                   // commissionVisibleToCustomer
-    u"Activar comisión para este cliente",                   // commissionEnabledDescription
-    u"Suite, unidad, piso, etc.",                            // addressLine2Helper
-    u"Notas internas sobre el límite de crédito",            // creditLimitNotesHelper
-    u"Valor máximo de crédito permitido para este cliente",  // creditLimitHelper
-    u"Límite de Crédito",                                    // creditLimit
-    u"Cómo conoció este cliente tu empresa. Ayuda a medir la eficacia del marketing",  // clientSourceHelper
-    u"Origen del Cliente",                                                             // clientSource
-    u"Celular para comunicación directa y notificaciones por SMS",               // clientCellPhoneHelper
-    u"Teléfono comercial principal de este cliente",                             // clientPhoneHelper
-    u"Se usa para enviar presupuestos, facturas y notificaciones de proyectos",  // clientEmailHelper
-    u"Se creará una cuenta con los mismos datos de este cliente",  // createAccountWithClientDescription
-    u"Crear cuenta automáticamente",                               // createAccountWithClient
-    u"Seleccionar Cuenta",                                         // selectAccount
-    u"Agrupa clientes en una cuenta empresarial para facturación e informes consolidados",  // accountHelper
-    u"Se usa como nombre para mostrar en presupuestos, facturas y proyectos",  // clientNameHelper
-    u"Nombre de la Empresa",                                                   // businessName
-    u"Nombre del Diseñador",                                                   // designerName
-    u"Nombre del Administrador de la Propiedad",                               // dealerNameLabel
-    u"Nombre del Contratista",                                                 // contractorName
-    u"Tipo de empresa",                                                        // dealerSubType
-    u"Tipo de cliente",                                                        // clientType
-    u"Crear el primero",                                                       // createFirst
-    u"No se encontraron grupos. Los contactos sin correo corporativo en común pueden vincularse a una cuenta "
-    u"desde la pantalla del cliente.",  // noGroupingSuggestions
-    u"Crear cuenta y vincular",         // createAccountAndLink
-    u"Cuenta existente encontrada",     // existingAccountFound
-    u"Crear todos los restantes",       // createAllRemaining
-    u"Agrupar contactos importados",    // groupImportedContacts
-    u"Buscar cuentas...",               // searchAccounts
-    u"Las cuentas representan empresas o profesionales socios (constructoras, contratistas, distribuidores, "
-    u"arquitectos) que te refieren clientes. Vincula clientes a cuentas para saber de dónde vienen tus "
-    u"proyectos.",                  // accountsDescription
-    u"Cuenta eliminada con éxito",  // accountDeletedSuccess
-    u"¿Estás seguro de que deseas eliminar tu cuenta? Esta acción es irreversible y se perderán todos tus "
-    u"datos.",                                                            // confirmDeleteAccount
-    u"Eliminar cuenta",                                                   // deleteAccount
-    u"Agrega tu primera cuenta empresarial para organizar tus clientes",  // addYourFirstAccount
-    u"Aún no hay cuentas",                                                // noAccountsYet
-    u"Establecer como tarjeta predeterminada",                            // setAsDefaultCard
-    u"Mes inválido",                                                      // invalidMonth
-    u"Agregar Tarjeta",                                                   // addCard
-    u"Sesión expirada",                                                   // sessionExpired
-    u"Error al guardar la tarjeta",                                       // errorSavingCard
-    u"Pasarela de Pago",                                                  // paymentGateway
-    u"No hay pasarela de pago configurada. Configura primero Stripe o QuickBooks Payments.",  // noPaymentGatewayConfigured
-    u"No se pudieron cargar las pasarelas",                                           // couldNotLoadGateways
-    u"Importación del Teléfono",                                                      // sourcePhoneImport
-    u"Importación CSV",                                                               // sourceCsvImport
-    u"Publicidad",                                                                    // sourceAdvertising
-    u"Feria Comercial",                                                               // sourceTradeShow
-    u"Presencial",                                                                    // sourceWalkIn
-    u"Redes Sociales",                                                                // sourceSocialMedia
-    u"Referido",                                                                      // sourceReferral
-    u"¡Cliente eliminado!",                                                           // clientDeleted
-    u"Crear en QuickBooks",                                                           // createOnQuickbooks
-    u"Sincronizar solo los datos del cliente",                                        // qbSyncClientInfo
-    u"Ver Proyectos",                                                                 // viewProjects
-    u"¿Estás seguro de que deseas eliminar este cliente? El registro se archivará.",  // confirmDeleteClient
-    u"Eliminar Cliente",                                                              // deleteClient
-    u"Error de sincronización",                                                       // quickbooksSyncFailed
-    u"Sincronización completada con éxito",   // quickbooksSyncCompletedSuccess
-    u"Creado en QuickBooks con éxito",        // createdOnQuickbooks
-    u"Intenta con otro término de búsqueda",  // tryDifferentSearch
-    u"Agrega tu primer cliente para comenzar a gestionar proyectos y presupuestos.",  // addYourFirstClient
-    u"resultados encontrados",                                                        // resultsFound
-    u"Importar CSV",                                                                  // importCsv
-    u"Importar del Teléfono",                                                         // importFromPhone
-    u"Particular",                                                                    // clientTypeIndividual
-    u"Empresa",                                                                       // clientTypeBusiness
-    u"Diseñador o arquitecto",                                                        // dealerTypeDesigner
-    u"Administrador de propiedades",                                                  // dealerTypeDealer
-    u"Constructora o contratista general",                                            // dealerTypeContractor
-    u"Aún no hay presupuestos",                                                       // noQuotesYet
-    u"Actividades Programadas",                                                       // scheduledActivities
-    u"Aún no hay actividades",                                                        // noActivitiesYet
-    u"Archivar los proyectos junto con el cliente",                      // deleteClientArchiveProjects
-    u"Mantener los proyectos y desvincularlos (quedan independientes)",  // deleteClientDetachProjects
-    u"Mostrar detalles",                                                 // showDetails
-    u"Ocultar detalles",                                                 // hideDetails
-    u"Proyecto Sin Título",                                              // untitledProject
-    u"Adjuntar archivos",                                                // attachFiles
-    u"Asunto",                                                           // poSubject
-    u"Destinatario",                                                     // recipientLabel
-    u"Enviar de todos modos",                                            // sendAnyway
-    u"Tu mensaje menciona un adjunto, pero no hay ningún archivo adjunto. ¿Adjuntar uno antes de enviar?",  // missingAttachmentMessage
-    u"Ningún archivo adjunto",                                              // missingAttachmentTitle
-    u"El cuerpo del correo es obligatorio",                                 // emailBodyRequired
-    u"El asunto es obligatorio",                                            // subjectRequired
-    u"Enviarme una copia",                                                  // sendMeACopy
-    u"Cc (opcional)",                                                       // ccOptional
-    u"Creación Rápida de Cliente",                                          // quickClientCreate
-    u"El nombre del cliente es obligatorio",                                // clientNameRequired
-    u"Actualizar",                                                          // update
-    u"In-App",                                                              // inAppNotification
-    u"Push",                                                                // notifPushShort
-    u"Notificar por",                                                       // notifyBy
-    u"Describe el recordatorio...",                                         // reminderDescriptionHint
-    u"Ej.: Plazo de producción",                                            // reminderTitleHint
-    u"Fecha y Hora",                                                        // dateAndTime
-    u"Editar Recordatorio",                                                 // editReminder
-    u"Escribe el mensaje",                                                  // reminderMessageRequired
-    u"Escribe el título",                                                   // reminderTitleRequired
-    u"Principal",                                                           // primaryCalendar
-    u"por",                                                                 // by
-    u"Entre 0 y {1}",                                                       // discountRangeError
-    u"{1} contactos siguen sin cuenta (sin correo corporativo en común).",  // groupingUnassignedNote
-    u"{1} posibles cuentas encontradas, cubriendo {2} contactos agrupados por el dominio del correo.",  // groupingSummary
-    u"Vincular a {1}",                                           // linkToExistingAccount
-    u"{1} de {2} seleccionados",                                 // contactsSelectedCount
-    u"{1} contactos vinculados a {2}",                           // contactsLinkedToAccount
-    u"Listo: {1} grupos procesados, {2} contactos vinculados.",  // groupingAllDone
-    u"¿Crear {1} cuentas y vincular sus contactos de una vez? Los grupos con cuenta existente se vincularán "
-    u"a ella.",                                                 // createAllRemainingConfirm
-    u"Guardando vía {1}",                                       // savingVia
-    u"Rellena automáticamente nuevas cotizaciones (máx {1}%)",  // defaultDiscountHelper
-    u"Los clientes seleccionados tienen {1} proyecto(s) vinculado(s). ¿Qué desea hacer con ellos?",  // deleteClientsWithProjectsQuestion
-    u"Este cliente tiene {1} proyecto(s) vinculado(s). ¿Qué desea hacer con ellos?",  // deleteClientWithProjectsQuestion
-    u"Cliente vinculado a la cuenta {1}",                                             // clientLinkedToAccount
-    u"Error al enviar correo: {1}",                                                   // failedToSendEmail
-    u"Este cliente de QuickBooks ya está vinculado al cliente \"{1}\"",  // qbCustomerAlreadyLinked
+constexpr Literal kSpanish[] = {
+    {u"Rellena nuevas cotizaciones de clientes de esta cuenta (ej.: NET 30)",
+     68},                                                                   // accountPaymentTermsHelper
+    {u"Nueva Cuenta", 12},                                                  // newAccount
+    {u"Notas internas sobre la cuenta (no visibles para el cliente)", 60},  // accountNotesHelper
+    {u"Ej.: condiciones de pago, condiciones especiales, motivo del límite",
+     67},  // accountCreditLimitNotesHelper
+    {u"Define el crédito máximo que esta cuenta puede tener pendiente. Recibirás alertas al acercarte al "
+     u"límite.",
+     105},                                // accountCreditLimitHelper
+    {u"Límite de crédito activado", 26},  // creditLimitEnabled
+    {u"Notas y Etiquetas", 17},           // notesAndTags
+    {u"Comisión predeterminada aplicada automáticamente a los nuevos pedidos de esta cuenta",
+     84},                                                               // defaultCommissionDescription
+    {u"Comisión Predeterminada", 23},                                   // defaultCommission
+    {u"Se creará un cliente con los mismos datos de esta cuenta", 56},  // createClientWithAccountDescription
+    {u"Crear cliente automáticamente", 29},                             // createClientWithAccount
+    {u"Rellena automáticamente nuevas cotizaciones de clientes de esta cuenta",
+     70},                                            // accountDefaultDiscountDescription
+    {u"Descuento predeterminado (%)", 28},           // defaultDiscountPercent
+    {u"Error al cargar las tasas de impuesto", 37},  // errorLoadingTaxRates
+    {u"Automática (estado de la cuenta)", 32},       // taxRateByAccountState
+    {u"Impuesto sobre ventas aplicado a los presupuestos de los clientes de esta cuenta. Tiene prioridad "
+     u"sobre la tasa de la lista de precios; úsalo cuando la misma lista sirve a estados diferentes.",
+     191},  // accountDefaultTaxRateDescription
+    {u"Desactivado porque esta cuenta está marcada como Tax Exempt. Desmarque la opción anterior para elegir "
+     u"una tasa.",
+     111},                                     // accountDefaultTaxRateDisabledByExempt
+    {u"Tasa de Impuesto Predeterminada", 31},  // defaultTaxRate
+    {u"Cuando está activado, los presupuestos de este cliente no tendrán impuesto sobre ventas, aunque la "
+     u"lista de precios cobre impuesto.",
+     131},                         // taxExemptDescription
+    {u"Exento de Impuestos", 19},  // taxExempt
+    {u"Cuando está activado, se requerirá un número de orden de compra para crear pedidos para este cliente.",
+     101},                                 // poRequiredDescription
+    {u"Orden de Compra Obligatoria", 27},  // poRequired
+    {u"Precios y Condiciones", 21},        // pricingAndTerms
+    {u"Complemento", 11},                  // addressLine2
+    {u"Dirección comercial de la cuenta, mostrada en facturas y usada para calcular rutas",
+     82},  // accountAddressHelper
+    {u"Miembro del equipo preseleccionado como responsable en los nuevos proyectos de esta cuenta",
+     90},                                                            // defaultProjectManagerDescription
+    {u"Gerente de Proyecto Predeterminado", 34},                     // defaultProjectManager
+    {u"Usado en documentos fiscales (facturas, cotizaciones)", 53},  // accountTaxIdHelper
+    {u"NIF / CIF", 9},                                               // taxId
+    {u"Sitio web de la empresa socia para consulta rápida", 50},     // accountWebsiteHelper
+    {u"Igual al de la empresa", 22},                                 // documentLanguageSameAsCompany
+    {u"Celular del contacto principal", 30},                         // accountCellHelper
+    {u"Teléfono comercial de la cuenta", 31},                        // accountPhoneHelper
+    {u"Correo del contacto principal de la empresa socia", 49},      // accountEmailHelper
+    {u"Las cuentas inactivas no aparecerán como opción al vincular clientes", 68},  // accountStatusHelper
+    {u"Clasifica la cuenta para filtrar y generar informes por tipo", 60},          // accountTypeHelper
+    {u"Tipo de cuenta", 14},                                                        // accountType
+    {u"Nombre de la empresa o socio (ej.: ABC Constructora)", 52},                  // accountNameHelper
+    {u"Nombre de la Cuenta", 19},                                                   // accountName
+    {u"Cuenta creada con éxito", 23},                                               // accountCreatedSuccess
+    {u"Cuenta actualizada con éxito", 28},                                          // accountUpdatedSuccess
+    {u"posibles duplicados", 19},                                                   // possibleDuplicates
+    {u"Cargo", 5},                                                                  // jobTitle
+    {u"Apellido", 8},                                                               // lastName
+    {u"Nombre", 6},                                                                 // firstName
+    {u"Agregar Contacto", 16},                                                      // addContact
+    {u"Editar Contacto", 15},                                                       // editContact
+    {u"Contacto creado con éxito", 25},                                             // contactCreated
+    {u"Contacto actualizado con éxito", 30},                                        // contactUpdated
+    {u"Nuevo Cliente", 13},                                                         // newClient
+    {u"Clientes Vinculados", 19},                                                   // linkedClients
+    {u"No se encontraron cuentas", 25},                                             // noAccountsFound
+    {u"Documentos del proyecto", 23},                                               // projectDocuments
+    {u"Ningún proyecto", 15},                                                       // noProjects
+    {u"Desarrollador", 13},                                                         // accountTypeDeveloper
+    {u"Diseñador", 9},                                                              // accountTypeDesigner
+    {u"Arquitecto", 10},                                                            // accountTypeArchitect
+    {u"Distribuidor", 12},                                                          // accountTypeDealer
+    {u"Contratista", 11},                                                           // accountTypeContractor
+    {u"Constructora", 12},                                                          // accountTypeBuilder
+    {u"¡Cliente actualizado con éxito!", 31},                                       // clientUpdated
+    {u"¡Cliente creado! ¿Qué te gustaría hacer ahora?", 46},                        // clientCreatedWhatsNext
+    {u"Igual al de la cuenta", 21},                                         // documentLanguageSameAsAccount
+    {u"Cliente de QuickBooks seleccionado. Se vinculará al guardar.", 60},  // qbCustomerSelectedWillLink
+    {u"Etiquetas para organizar y filtrar clientes (ej.: VIP, Mayorista, Región Sur)", 77},  // tagsHelper
+    {u"Notas internas sobre este cliente. No visibles para el cliente", 62},  // clientNotesHelper
+    {u"Mostrar el valor de la comisión en los presupuestos y facturas enviados al cliente",
+     82},                                                          // commissionVisibleToCustomerDescription
+    {u"Mostrar al Cliente", 18},                                   // commissionVisibleToCustomer
+    {u"Activar comisión para este cliente", 34},                   // commissionEnabledDescription
+    {u"Suite, unidad, piso, etc.", 25},                            // addressLine2Helper
+    {u"Notas internas sobre el límite de crédito", 41},            // creditLimitNotesHelper
+    {u"Valor máximo de crédito permitido para este cliente", 51},  // creditLimitHelper
+    {u"Límite de Crédito", 17},                                    // creditLimit
+    {u"Cómo conoció este cliente tu empresa. Ayuda a medir la eficacia del marketing",
+     77},                                                                 // clientSourceHelper
+    {u"Origen del Cliente", 18},                                          // clientSource
+    {u"Celular para comunicación directa y notificaciones por SMS", 58},  // clientCellPhoneHelper
+    {u"Teléfono comercial principal de este cliente", 44},                // clientPhoneHelper
+    {u"Se usa para enviar presupuestos, facturas y notificaciones de proyectos", 71},  // clientEmailHelper
+    {u"Se creará una cuenta con los mismos datos de este cliente", 57},  // createAccountWithClientDescription
+    {u"Crear cuenta automáticamente", 28},                               // createAccountWithClient
+    {u"Seleccionar Cuenta", 18},                                         // selectAccount
+    {u"Agrupa clientes en una cuenta empresarial para facturación e informes consolidados",
+     82},                                                                            // accountHelper
+    {u"Se usa como nombre para mostrar en presupuestos, facturas y proyectos", 69},  // clientNameHelper
+    {u"Nombre de la Empresa", 20},                                                   // businessName
+    {u"Nombre del Diseñador", 20},                                                   // designerName
+    {u"Nombre del Administrador de la Propiedad", 40},                               // dealerNameLabel
+    {u"Nombre del Contratista", 22},                                                 // contractorName
+    {u"Tipo de empresa", 15},                                                        // dealerSubType
+    {u"Tipo de cliente", 15},                                                        // clientType
+    {u"Crear el primero", 16},                                                       // createFirst
+    {u"No se encontraron grupos. Los contactos sin correo corporativo en común pueden vincularse a una "
+     u"cuenta desde la pantalla del cliente.",
+     133},                                  // noGroupingSuggestions
+    {u"Crear cuenta y vincular", 23},       // createAccountAndLink
+    {u"Cuenta existente encontrada", 27},   // existingAccountFound
+    {u"Crear todos los restantes", 25},     // createAllRemaining
+    {u"Agrupar contactos importados", 28},  // groupImportedContacts
+    {u"Buscar cuentas...", 17},             // searchAccounts
+    {u"Las cuentas representan empresas o profesionales socios (constructoras, contratistas, distribuidores, "
+     u"arquitectos) que te refieren clientes. Vincula clientes a cuentas para saber de dónde vienen tus "
+     u"proyectos.",
+     209},                                // accountsDescription
+    {u"Cuenta eliminada con éxito", 26},  // accountDeletedSuccess
+    {u"¿Estás seguro de que deseas eliminar tu cuenta? Esta acción es irreversible y se perderán todos tus "
+     u"datos.",
+     106},                                                                      // confirmDeleteAccount
+    {u"Eliminar cuenta", 15},                                                   // deleteAccount
+    {u"Agrega tu primera cuenta empresarial para organizar tus clientes", 64},  // addYourFirstAccount
+    {u"Aún no hay cuentas", 18},                                                // noAccountsYet
+    {u"Establecer como tarjeta predeterminada", 38},                            // setAsDefaultCard
+    {u"Mes inválido", 12},                                                      // invalidMonth
+    {u"Agregar Tarjeta", 15},                                                   // addCard
+    {u"Sesión expirada", 15},                                                   // sessionExpired
+    {u"Error al guardar la tarjeta", 27},                                       // errorSavingCard
+    {u"Pasarela de Pago", 16},                                                  // paymentGateway
+    {u"No hay pasarela de pago configurada. Configura primero Stripe o QuickBooks Payments.",
+     84},                                             // noPaymentGatewayConfigured
+    {u"No se pudieron cargar las pasarelas", 35},     // couldNotLoadGateways
+    {u"Importación del Teléfono", 24},                // sourcePhoneImport
+    {u"Importación CSV", 15},                         // sourceCsvImport
+    {u"Publicidad", 10},                              // sourceAdvertising
+    {u"Feria Comercial", 15},                         // sourceTradeShow
+    {u"Presencial", 10},                              // sourceWalkIn
+    {u"Redes Sociales", 14},                          // sourceSocialMedia
+    {u"Referido", 8},                                 // sourceReferral
+    {u"¡Cliente eliminado!", 19},                     // clientDeleted
+    {u"Crear en QuickBooks", 19},                     // createOnQuickbooks
+    {u"Sincronizar solo los datos del cliente", 38},  // qbSyncClientInfo
+    {u"Ver Proyectos", 13},                           // viewProjects
+    {u"¿Estás seguro de que deseas eliminar este cliente? El registro se archivará.",
+     76},                                           // confirmDeleteClient
+    {u"Eliminar Cliente", 16},                      // deleteClient
+    {u"Error de sincronización", 23},               // quickbooksSyncFailed
+    {u"Sincronización completada con éxito", 35},   // quickbooksSyncCompletedSuccess
+    {u"Creado en QuickBooks con éxito", 30},        // createdOnQuickbooks
+    {u"Intenta con otro término de búsqueda", 36},  // tryDifferentSearch
+    {u"Agrega tu primer cliente para comenzar a gestionar proyectos y presupuestos.",
+     76},                                                                      // addYourFirstClient
+    {u"resultados encontrados", 22},                                           // resultsFound
+    {u"Importar CSV", 12},                                                     // importCsv
+    {u"Importar del Teléfono", 21},                                            // importFromPhone
+    {u"Particular", 10},                                                       // clientTypeIndividual
+    {u"Empresa", 7},                                                           // clientTypeBusiness
+    {u"Diseñador o arquitecto", 22},                                           // dealerTypeDesigner
+    {u"Administrador de propiedades", 28},                                     // dealerTypeDealer
+    {u"Constructora o contratista general", 34},                               // dealerTypeContractor
+    {u"Aún no hay presupuestos", 23},                                          // noQuotesYet
+    {u"Actividades Programadas", 23},                                          // scheduledActivities
+    {u"Aún no hay actividades", 22},                                           // noActivitiesYet
+    {u"Archivar los proyectos junto con el cliente", 43},                      // deleteClientArchiveProjects
+    {u"Mantener los proyectos y desvincularlos (quedan independientes)", 63},  // deleteClientDetachProjects
+    {u"Mostrar detalles", 16},                                                 // showDetails
+    {u"Ocultar detalles", 16},                                                 // hideDetails
+    {u"Proyecto Sin Título", 19},                                              // untitledProject
+    {u"Adjuntar archivos", 17},                                                // attachFiles
+    {u"Asunto", 6},                                                            // poSubject
+    {u"Destinatario", 12},                                                     // recipientLabel
+    {u"Enviar de todos modos", 21},                                            // sendAnyway
+    {u"Tu mensaje menciona un adjunto, pero no hay ningún archivo adjunto. ¿Adjuntar uno antes de enviar?",
+     98},                                                                         // missingAttachmentMessage
+    {u"Ningún archivo adjunto", 22},                                              // missingAttachmentTitle
+    {u"El cuerpo del correo es obligatorio", 35},                                 // emailBodyRequired
+    {u"El asunto es obligatorio", 24},                                            // subjectRequired
+    {u"Enviarme una copia", 18},                                                  // sendMeACopy
+    {u"Cc (opcional)", 13},                                                       // ccOptional
+    {u"Creación Rápida de Cliente", 26},                                          // quickClientCreate
+    {u"El nombre del cliente es obligatorio", 36},                                // clientNameRequired
+    {u"Actualizar", 10},                                                          // update
+    {u"In-App", 6},                                                               // inAppNotification
+    {u"Push", 4},                                                                 // notifPushShort
+    {u"Notificar por", 13},                                                       // notifyBy
+    {u"Describe el recordatorio...", 27},                                         // reminderDescriptionHint
+    {u"Ej.: Plazo de producción", 24},                                            // reminderTitleHint
+    {u"Fecha y Hora", 12},                                                        // dateAndTime
+    {u"Editar Recordatorio", 19},                                                 // editReminder
+    {u"Escribe el mensaje", 18},                                                  // reminderMessageRequired
+    {u"Escribe el título", 17},                                                   // reminderTitleRequired
+    {u"Principal", 9},                                                            // primaryCalendar
+    {u"por", 3},                                                                  // by
+    {u"Entre 0 y {1}", 13},                                                       // discountRangeError
+    {u"{1} contactos siguen sin cuenta (sin correo corporativo en común).", 66},  // groupingUnassignedNote
+    {u"{1} posibles cuentas encontradas, cubriendo {2} contactos agrupados por el dominio del correo.",
+     94},                                                              // groupingSummary
+    {u"Vincular a {1}", 14},                                           // linkToExistingAccount
+    {u"{1} de {2} seleccionados", 24},                                 // contactsSelectedCount
+    {u"{1} contactos vinculados a {2}", 30},                           // contactsLinkedToAccount
+    {u"Listo: {1} grupos procesados, {2} contactos vinculados.", 55},  // groupingAllDone
+    {u"¿Crear {1} cuentas y vincular sus contactos de una vez? Los grupos con cuenta existente se vincularán "
+     u"a ella.",
+     109},                                                            // createAllRemainingConfirm
+    {u"Guardando vía {1}", 17},                                       // savingVia
+    {u"Rellena automáticamente nuevas cotizaciones (máx {1}%)", 54},  // defaultDiscountHelper
+    {u"Los clientes seleccionados tienen {1} proyecto(s) vinculado(s). ¿Qué desea hacer con ellos?",
+     91},  // deleteClientsWithProjectsQuestion
+    {u"Este cliente tiene {1} proyecto(s) vinculado(s). ¿Qué desea hacer con ellos?",
+     76},                                        // deleteClientWithProjectsQuestion
+    {u"Cliente vinculado a la cuenta {1}", 33},  // clientLinkedToAccount
+    {u"Error al enviar correo: {1}", 27},        // failedToSendEmail
+    {u"Este cliente de QuickBooks ya está vinculado al cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ClientAndAccountScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::accountPaymentTermsHelper() const {
-    return literalAt_(kTable, 0);
+QString ClientAndAccountScreensTexts::accountPaymentTermsHelper() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::newAccount() const {
-    return literalAt_(kTable, 1);
+QString ClientAndAccountScreensTexts::newAccount() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::accountNotesHelper() const {
-    return literalAt_(kTable, 2);
+QString ClientAndAccountScreensTexts::accountNotesHelper() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::accountCreditLimitNotesHelper() const {
-    return literalAt_(kTable, 3);
+QString ClientAndAccountScreensTexts::accountCreditLimitNotesHelper() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::accountCreditLimitHelper() const {
-    return literalAt_(kTable, 4);
+QString ClientAndAccountScreensTexts::accountCreditLimitHelper() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::creditLimitEnabled() const {
-    return literalAt_(kTable, 5);
+QString ClientAndAccountScreensTexts::creditLimitEnabled() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::notesAndTags() const {
-    return literalAt_(kTable, 6);
+QString ClientAndAccountScreensTexts::notesAndTags() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::defaultCommissionDescription() const {
-    return literalAt_(kTable, 7);
+QString ClientAndAccountScreensTexts::defaultCommissionDescription() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::defaultCommission() const {
-    return literalAt_(kTable, 8);
+QString ClientAndAccountScreensTexts::defaultCommission() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::createClientWithAccountDescription() const {
-    return literalAt_(kTable, 9);
+QString ClientAndAccountScreensTexts::createClientWithAccountDescription() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::createClientWithAccount() const {
-    return literalAt_(kTable, 10);
+QString ClientAndAccountScreensTexts::createClientWithAccount() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::accountDefaultDiscountDescription() const {
-    return literalAt_(kTable, 11);
+QString ClientAndAccountScreensTexts::accountDefaultDiscountDescription() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::defaultDiscountPercent() const {
-    return literalAt_(kTable, 12);
+QString ClientAndAccountScreensTexts::defaultDiscountPercent() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::errorLoadingTaxRates() const {
-    return literalAt_(kTable, 13);
+QString ClientAndAccountScreensTexts::errorLoadingTaxRates() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::taxRateByAccountState() const {
-    return literalAt_(kTable, 14);
+QString ClientAndAccountScreensTexts::taxRateByAccountState() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::accountDefaultTaxRateDescription() const {
-    return literalAt_(kTable, 15);
+QString ClientAndAccountScreensTexts::accountDefaultTaxRateDescription() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::accountDefaultTaxRateDisabledByExempt() const {
-    return literalAt_(kTable, 16);
+QString ClientAndAccountScreensTexts::accountDefaultTaxRateDisabledByExempt() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::defaultTaxRate() const {
-    return literalAt_(kTable, 17);
+QString ClientAndAccountScreensTexts::defaultTaxRate() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::taxExemptDescription() const {
-    return literalAt_(kTable, 18);
+QString ClientAndAccountScreensTexts::taxExemptDescription() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::taxExempt() const {
-    return literalAt_(kTable, 19);
+QString ClientAndAccountScreensTexts::taxExempt() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::poRequiredDescription() const {
-    return literalAt_(kTable, 20);
+QString ClientAndAccountScreensTexts::poRequiredDescription() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::poRequired() const {
-    return literalAt_(kTable, 21);
+QString ClientAndAccountScreensTexts::poRequired() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::pricingAndTerms() const {
-    return literalAt_(kTable, 22);
+QString ClientAndAccountScreensTexts::pricingAndTerms() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::addressLine2() const {
-    return literalAt_(kTable, 23);
+QString ClientAndAccountScreensTexts::addressLine2() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::accountAddressHelper() const {
-    return literalAt_(kTable, 24);
+QString ClientAndAccountScreensTexts::accountAddressHelper() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::defaultProjectManagerDescription() const {
-    return literalAt_(kTable, 25);
+QString ClientAndAccountScreensTexts::defaultProjectManagerDescription() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::defaultProjectManager() const {
-    return literalAt_(kTable, 26);
+QString ClientAndAccountScreensTexts::defaultProjectManager() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::accountTaxIdHelper() const {
-    return literalAt_(kTable, 27);
+QString ClientAndAccountScreensTexts::accountTaxIdHelper() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::taxId() const {
-    return literalAt_(kTable, 28);
+QString ClientAndAccountScreensTexts::taxId() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::accountWebsiteHelper() const {
-    return literalAt_(kTable, 29);
+QString ClientAndAccountScreensTexts::accountWebsiteHelper() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::documentLanguageSameAsCompany() const {
-    return literalAt_(kTable, 30);
+QString ClientAndAccountScreensTexts::documentLanguageSameAsCompany() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::accountCellHelper() const {
-    return literalAt_(kTable, 31);
+QString ClientAndAccountScreensTexts::accountCellHelper() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::accountPhoneHelper() const {
-    return literalAt_(kTable, 32);
+QString ClientAndAccountScreensTexts::accountPhoneHelper() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::accountEmailHelper() const {
-    return literalAt_(kTable, 33);
+QString ClientAndAccountScreensTexts::accountEmailHelper() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::accountStatusHelper() const {
-    return literalAt_(kTable, 34);
+QString ClientAndAccountScreensTexts::accountStatusHelper() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::accountTypeHelper() const {
-    return literalAt_(kTable, 35);
+QString ClientAndAccountScreensTexts::accountTypeHelper() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::accountType() const {
-    return literalAt_(kTable, 36);
+QString ClientAndAccountScreensTexts::accountType() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::accountNameHelper() const {
-    return literalAt_(kTable, 37);
+QString ClientAndAccountScreensTexts::accountNameHelper() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::accountName() const {
-    return literalAt_(kTable, 38);
+QString ClientAndAccountScreensTexts::accountName() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::accountCreatedSuccess() const {
-    return literalAt_(kTable, 39);
+QString ClientAndAccountScreensTexts::accountCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::accountUpdatedSuccess() const {
-    return literalAt_(kTable, 40);
+QString ClientAndAccountScreensTexts::accountUpdatedSuccess() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::possibleDuplicates() const {
-    return literalAt_(kTable, 41);
+QString ClientAndAccountScreensTexts::possibleDuplicates() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::jobTitle() const {
-    return literalAt_(kTable, 42);
+QString ClientAndAccountScreensTexts::jobTitle() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::lastName() const {
-    return literalAt_(kTable, 43);
+QString ClientAndAccountScreensTexts::lastName() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::firstName() const {
-    return literalAt_(kTable, 44);
+QString ClientAndAccountScreensTexts::firstName() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::addContact() const {
-    return literalAt_(kTable, 45);
+QString ClientAndAccountScreensTexts::addContact() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::editContact() const {
-    return literalAt_(kTable, 46);
+QString ClientAndAccountScreensTexts::editContact() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::contactCreated() const {
-    return literalAt_(kTable, 47);
+QString ClientAndAccountScreensTexts::contactCreated() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::contactUpdated() const {
-    return literalAt_(kTable, 48);
+QString ClientAndAccountScreensTexts::contactUpdated() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::newClient() const {
-    return literalAt_(kTable, 49);
+QString ClientAndAccountScreensTexts::newClient() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::linkedClients() const {
-    return literalAt_(kTable, 50);
+QString ClientAndAccountScreensTexts::linkedClients() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::noAccountsFound() const {
-    return literalAt_(kTable, 51);
+QString ClientAndAccountScreensTexts::noAccountsFound() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::projectDocuments() const {
-    return literalAt_(kTable, 52);
+QString ClientAndAccountScreensTexts::projectDocuments() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::noProjects() const {
-    return literalAt_(kTable, 53);
+QString ClientAndAccountScreensTexts::noProjects() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::accountTypeDeveloper() const {
-    return literalAt_(kTable, 54);
+QString ClientAndAccountScreensTexts::accountTypeDeveloper() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::accountTypeDesigner() const {
-    return literalAt_(kTable, 55);
+QString ClientAndAccountScreensTexts::accountTypeDesigner() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::accountTypeArchitect() const {
-    return literalAt_(kTable, 56);
+QString ClientAndAccountScreensTexts::accountTypeArchitect() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::accountTypeDealer() const {
-    return literalAt_(kTable, 57);
+QString ClientAndAccountScreensTexts::accountTypeDealer() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::accountTypeContractor() const {
-    return literalAt_(kTable, 58);
+QString ClientAndAccountScreensTexts::accountTypeContractor() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::accountTypeBuilder() const {
-    return literalAt_(kTable, 59);
+QString ClientAndAccountScreensTexts::accountTypeBuilder() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::clientUpdated() const {
-    return literalAt_(kTable, 60);
+QString ClientAndAccountScreensTexts::clientUpdated() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::clientCreatedWhatsNext() const {
-    return literalAt_(kTable, 61);
+QString ClientAndAccountScreensTexts::clientCreatedWhatsNext() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::documentLanguageSameAsAccount() const {
-    return literalAt_(kTable, 62);
+QString ClientAndAccountScreensTexts::documentLanguageSameAsAccount() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::qbCustomerSelectedWillLink() const {
-    return literalAt_(kTable, 63);
+QString ClientAndAccountScreensTexts::qbCustomerSelectedWillLink() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::tagsHelper() const {
-    return literalAt_(kTable, 64);
+QString ClientAndAccountScreensTexts::tagsHelper() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::clientNotesHelper() const {
-    return literalAt_(kTable, 65);
+QString ClientAndAccountScreensTexts::clientNotesHelper() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::commissionVisibleToCustomerDescription() const {
-    return literalAt_(kTable, 66);
+QString ClientAndAccountScreensTexts::commissionVisibleToCustomerDescription() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::commissionVisibleToCustomer() const {
-    return literalAt_(kTable, 67);
+QString ClientAndAccountScreensTexts::commissionVisibleToCustomer() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::commissionEnabledDescription() const {
-    return literalAt_(kTable, 68);
+QString ClientAndAccountScreensTexts::commissionEnabledDescription() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::addressLine2Helper() const {
-    return literalAt_(kTable, 69);
+QString ClientAndAccountScreensTexts::addressLine2Helper() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::creditLimitNotesHelper() const {
-    return literalAt_(kTable, 70);
+QString ClientAndAccountScreensTexts::creditLimitNotesHelper() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::creditLimitHelper() const {
-    return literalAt_(kTable, 71);
+QString ClientAndAccountScreensTexts::creditLimitHelper() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::creditLimit() const {
-    return literalAt_(kTable, 72);
+QString ClientAndAccountScreensTexts::creditLimit() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::clientSourceHelper() const {
-    return literalAt_(kTable, 73);
+QString ClientAndAccountScreensTexts::clientSourceHelper() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::clientSource() const {
-    return literalAt_(kTable, 74);
+QString ClientAndAccountScreensTexts::clientSource() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::clientCellPhoneHelper() const {
-    return literalAt_(kTable, 75);
+QString ClientAndAccountScreensTexts::clientCellPhoneHelper() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::clientPhoneHelper() const {
-    return literalAt_(kTable, 76);
+QString ClientAndAccountScreensTexts::clientPhoneHelper() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::clientEmailHelper() const {
-    return literalAt_(kTable, 77);
+QString ClientAndAccountScreensTexts::clientEmailHelper() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::createAccountWithClientDescription() const {
-    return literalAt_(kTable, 78);
+QString ClientAndAccountScreensTexts::createAccountWithClientDescription() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::createAccountWithClient() const {
-    return literalAt_(kTable, 79);
+QString ClientAndAccountScreensTexts::createAccountWithClient() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::selectAccount() const {
-    return literalAt_(kTable, 80);
+QString ClientAndAccountScreensTexts::selectAccount() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::accountHelper() const {
-    return literalAt_(kTable, 81);
+QString ClientAndAccountScreensTexts::accountHelper() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::clientNameHelper() const {
-    return literalAt_(kTable, 82);
+QString ClientAndAccountScreensTexts::clientNameHelper() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::businessName() const {
-    return literalAt_(kTable, 83);
+QString ClientAndAccountScreensTexts::businessName() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::designerName() const {
-    return literalAt_(kTable, 84);
+QString ClientAndAccountScreensTexts::designerName() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::dealerNameLabel() const {
-    return literalAt_(kTable, 85);
+QString ClientAndAccountScreensTexts::dealerNameLabel() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::contractorName() const {
-    return literalAt_(kTable, 86);
+QString ClientAndAccountScreensTexts::contractorName() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::dealerSubType() const {
-    return literalAt_(kTable, 87);
+QString ClientAndAccountScreensTexts::dealerSubType() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::clientType() const {
-    return literalAt_(kTable, 88);
+QString ClientAndAccountScreensTexts::clientType() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::createFirst() const {
-    return literalAt_(kTable, 89);
+QString ClientAndAccountScreensTexts::createFirst() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::noGroupingSuggestions() const {
-    return literalAt_(kTable, 90);
+QString ClientAndAccountScreensTexts::noGroupingSuggestions() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::createAccountAndLink() const {
-    return literalAt_(kTable, 91);
+QString ClientAndAccountScreensTexts::createAccountAndLink() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::existingAccountFound() const {
-    return literalAt_(kTable, 92);
+QString ClientAndAccountScreensTexts::existingAccountFound() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::createAllRemaining() const {
-    return literalAt_(kTable, 93);
+QString ClientAndAccountScreensTexts::createAllRemaining() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::groupImportedContacts() const {
-    return literalAt_(kTable, 94);
+QString ClientAndAccountScreensTexts::groupImportedContacts() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::searchAccounts() const {
-    return literalAt_(kTable, 95);
+QString ClientAndAccountScreensTexts::searchAccounts() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::accountsDescription() const {
-    return literalAt_(kTable, 96);
+QString ClientAndAccountScreensTexts::accountsDescription() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::accountDeletedSuccess() const {
-    return literalAt_(kTable, 97);
+QString ClientAndAccountScreensTexts::accountDeletedSuccess() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::confirmDeleteAccount() const {
-    return literalAt_(kTable, 98);
+QString ClientAndAccountScreensTexts::confirmDeleteAccount() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::deleteAccount() const {
-    return literalAt_(kTable, 99);
+QString ClientAndAccountScreensTexts::deleteAccount() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::addYourFirstAccount() const {
-    return literalAt_(kTable, 100);
+QString ClientAndAccountScreensTexts::addYourFirstAccount() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::noAccountsYet() const {
-    return literalAt_(kTable, 101);
+QString ClientAndAccountScreensTexts::noAccountsYet() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::setAsDefaultCard() const {
-    return literalAt_(kTable, 102);
+QString ClientAndAccountScreensTexts::setAsDefaultCard() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::invalidMonth() const {
-    return literalAt_(kTable, 103);
+QString ClientAndAccountScreensTexts::invalidMonth() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::addCard() const {
-    return literalAt_(kTable, 104);
+QString ClientAndAccountScreensTexts::addCard() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::sessionExpired() const {
-    return literalAt_(kTable, 105);
+QString ClientAndAccountScreensTexts::sessionExpired() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::errorSavingCard() const {
-    return literalAt_(kTable, 106);
+QString ClientAndAccountScreensTexts::errorSavingCard() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::paymentGateway() const {
-    return literalAt_(kTable, 107);
+QString ClientAndAccountScreensTexts::paymentGateway() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::noPaymentGatewayConfigured() const {
-    return literalAt_(kTable, 108);
+QString ClientAndAccountScreensTexts::noPaymentGatewayConfigured() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::couldNotLoadGateways() const {
-    return literalAt_(kTable, 109);
+QString ClientAndAccountScreensTexts::couldNotLoadGateways() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::sourcePhoneImport() const {
-    return literalAt_(kTable, 110);
+QString ClientAndAccountScreensTexts::sourcePhoneImport() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::sourceCsvImport() const {
-    return literalAt_(kTable, 111);
+QString ClientAndAccountScreensTexts::sourceCsvImport() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::sourceAdvertising() const {
-    return literalAt_(kTable, 112);
+QString ClientAndAccountScreensTexts::sourceAdvertising() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::sourceTradeShow() const {
-    return literalAt_(kTable, 113);
+QString ClientAndAccountScreensTexts::sourceTradeShow() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::sourceWalkIn() const {
-    return literalAt_(kTable, 114);
+QString ClientAndAccountScreensTexts::sourceWalkIn() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::sourceSocialMedia() const {
-    return literalAt_(kTable, 115);
+QString ClientAndAccountScreensTexts::sourceSocialMedia() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::sourceReferral() const {
-    return literalAt_(kTable, 116);
+QString ClientAndAccountScreensTexts::sourceReferral() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::clientDeleted() const {
-    return literalAt_(kTable, 117);
+QString ClientAndAccountScreensTexts::clientDeleted() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::createOnQuickbooks() const {
-    return literalAt_(kTable, 118);
+QString ClientAndAccountScreensTexts::createOnQuickbooks() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::qbSyncClientInfo() const {
-    return literalAt_(kTable, 119);
+QString ClientAndAccountScreensTexts::qbSyncClientInfo() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::viewProjects() const {
-    return literalAt_(kTable, 120);
+QString ClientAndAccountScreensTexts::viewProjects() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::confirmDeleteClient() const {
-    return literalAt_(kTable, 121);
+QString ClientAndAccountScreensTexts::confirmDeleteClient() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::deleteClient() const {
-    return literalAt_(kTable, 122);
+QString ClientAndAccountScreensTexts::deleteClient() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::quickbooksSyncFailed() const {
-    return literalAt_(kTable, 123);
+QString ClientAndAccountScreensTexts::quickbooksSyncFailed() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::quickbooksSyncCompletedSuccess() const {
-    return literalAt_(kTable, 124);
+QString ClientAndAccountScreensTexts::quickbooksSyncCompletedSuccess() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::createdOnQuickbooks() const {
-    return literalAt_(kTable, 125);
+QString ClientAndAccountScreensTexts::createdOnQuickbooks() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::tryDifferentSearch() const {
-    return literalAt_(kTable, 126);
+QString ClientAndAccountScreensTexts::tryDifferentSearch() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::addYourFirstClient() const {
-    return literalAt_(kTable, 127);
+QString ClientAndAccountScreensTexts::addYourFirstClient() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::resultsFound() const {
-    return literalAt_(kTable, 128);
+QString ClientAndAccountScreensTexts::resultsFound() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::importCsv() const {
-    return literalAt_(kTable, 129);
+QString ClientAndAccountScreensTexts::importCsv() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::importFromPhone() const {
-    return literalAt_(kTable, 130);
+QString ClientAndAccountScreensTexts::importFromPhone() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::clientTypeIndividual() const {
-    return literalAt_(kTable, 131);
+QString ClientAndAccountScreensTexts::clientTypeIndividual() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::clientTypeBusiness() const {
-    return literalAt_(kTable, 132);
+QString ClientAndAccountScreensTexts::clientTypeBusiness() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::dealerTypeDesigner() const {
-    return literalAt_(kTable, 133);
+QString ClientAndAccountScreensTexts::dealerTypeDesigner() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::dealerTypeDealer() const {
-    return literalAt_(kTable, 134);
+QString ClientAndAccountScreensTexts::dealerTypeDealer() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::dealerTypeContractor() const {
-    return literalAt_(kTable, 135);
+QString ClientAndAccountScreensTexts::dealerTypeContractor() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::noQuotesYet() const {
-    return literalAt_(kTable, 136);
+QString ClientAndAccountScreensTexts::noQuotesYet() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::scheduledActivities() const {
-    return literalAt_(kTable, 137);
+QString ClientAndAccountScreensTexts::scheduledActivities() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::noActivitiesYet() const {
-    return literalAt_(kTable, 138);
+QString ClientAndAccountScreensTexts::noActivitiesYet() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::deleteClientArchiveProjects() const {
-    return literalAt_(kTable, 139);
+QString ClientAndAccountScreensTexts::deleteClientArchiveProjects() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::deleteClientDetachProjects() const {
-    return literalAt_(kTable, 140);
+QString ClientAndAccountScreensTexts::deleteClientDetachProjects() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::showDetails() const {
-    return literalAt_(kTable, 141);
+QString ClientAndAccountScreensTexts::showDetails() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::hideDetails() const {
-    return literalAt_(kTable, 142);
+QString ClientAndAccountScreensTexts::hideDetails() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::untitledProject() const {
-    return literalAt_(kTable, 143);
+QString ClientAndAccountScreensTexts::untitledProject() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::attachFiles() const {
-    return literalAt_(kTable, 144);
+QString ClientAndAccountScreensTexts::attachFiles() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::poSubject() const {
-    return literalAt_(kTable, 145);
+QString ClientAndAccountScreensTexts::poSubject() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::recipientLabel() const {
-    return literalAt_(kTable, 146);
+QString ClientAndAccountScreensTexts::recipientLabel() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::sendAnyway() const {
-    return literalAt_(kTable, 147);
+QString ClientAndAccountScreensTexts::sendAnyway() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::missingAttachmentMessage() const {
-    return literalAt_(kTable, 148);
+QString ClientAndAccountScreensTexts::missingAttachmentMessage() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::missingAttachmentTitle() const {
-    return literalAt_(kTable, 149);
+QString ClientAndAccountScreensTexts::missingAttachmentTitle() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::emailBodyRequired() const {
-    return literalAt_(kTable, 150);
+QString ClientAndAccountScreensTexts::emailBodyRequired() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::subjectRequired() const {
-    return literalAt_(kTable, 151);
+QString ClientAndAccountScreensTexts::subjectRequired() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::sendMeACopy() const {
-    return literalAt_(kTable, 152);
+QString ClientAndAccountScreensTexts::sendMeACopy() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::ccOptional() const {
-    return literalAt_(kTable, 153);
+QString ClientAndAccountScreensTexts::ccOptional() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::quickClientCreate() const {
-    return literalAt_(kTable, 154);
+QString ClientAndAccountScreensTexts::quickClientCreate() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::clientNameRequired() const {
-    return literalAt_(kTable, 155);
+QString ClientAndAccountScreensTexts::clientNameRequired() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::update() const {
-    return literalAt_(kTable, 156);
+QString ClientAndAccountScreensTexts::update() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::inAppNotification() const {
-    return literalAt_(kTable, 157);
+QString ClientAndAccountScreensTexts::inAppNotification() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::notifPushShort() const {
-    return literalAt_(kTable, 158);
+QString ClientAndAccountScreensTexts::notifPushShort() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::notifyBy() const {
-    return literalAt_(kTable, 159);
+QString ClientAndAccountScreensTexts::notifyBy() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::reminderDescriptionHint() const {
-    return literalAt_(kTable, 160);
+QString ClientAndAccountScreensTexts::reminderDescriptionHint() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::reminderTitleHint() const {
-    return literalAt_(kTable, 161);
+QString ClientAndAccountScreensTexts::reminderTitleHint() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::dateAndTime() const {
-    return literalAt_(kTable, 162);
+QString ClientAndAccountScreensTexts::dateAndTime() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::editReminder() const {
-    return literalAt_(kTable, 163);
+QString ClientAndAccountScreensTexts::editReminder() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::reminderMessageRequired() const {
-    return literalAt_(kTable, 164);
+QString ClientAndAccountScreensTexts::reminderMessageRequired() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::reminderTitleRequired() const {
-    return literalAt_(kTable, 165);
+QString ClientAndAccountScreensTexts::reminderTitleRequired() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::primaryCalendar() const {
-    return literalAt_(kTable, 166);
+QString ClientAndAccountScreensTexts::primaryCalendar() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::by() const {
-    return literalAt_(kTable, 167);
+QString ClientAndAccountScreensTexts::by() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::discountRangeError(const QString& text1) const {
-    return formatAt_(kTable, 168, {text1});
+QString ClientAndAccountScreensTexts::discountRangeError(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 168, {text1});
 }
-QString AppLocalizations::groupingUnassignedNote(int count) const {
-    return formatAt_(kTable, 169, {QString::number(count)});
+QString ClientAndAccountScreensTexts::groupingUnassignedNote(int count) const {
+    return formatFor(owner(*this), kTable, 169, {QString::number(count)});
 }
-QString AppLocalizations::groupingSummary(int number1, int number2) const {
-    return formatAt_(kTable, 170, {QString::number(number1), QString::number(number2)});
+QString ClientAndAccountScreensTexts::groupingSummary(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 170, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::linkToExistingAccount(const QString& text1) const {
-    return formatAt_(kTable, 171, {text1});
+QString ClientAndAccountScreensTexts::linkToExistingAccount(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 171, {text1});
 }
-QString AppLocalizations::contactsSelectedCount(int number1, int number2) const {
-    return formatAt_(kTable, 172, {QString::number(number1), QString::number(number2)});
+QString ClientAndAccountScreensTexts::contactsSelectedCount(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 172, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::contactsLinkedToAccount(int count, const QString& text2) const {
-    return formatAt_(kTable, 173, {QString::number(count), text2});
+QString ClientAndAccountScreensTexts::contactsLinkedToAccount(int count, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 173, {QString::number(count), text2});
 }
-QString AppLocalizations::groupingAllDone(int number1, int number2) const {
-    return formatAt_(kTable, 174, {QString::number(number1), QString::number(number2)});
+QString ClientAndAccountScreensTexts::groupingAllDone(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 174, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::createAllRemainingConfirm(int count) const {
-    return formatAt_(kTable, 175, {QString::number(count)});
+QString ClientAndAccountScreensTexts::createAllRemainingConfirm(int count) const {
+    return formatFor(owner(*this), kTable, 175, {QString::number(count)});
 }
-QString AppLocalizations::savingVia(const QString& text1) const {
-    return formatAt_(kTable, 176, {text1});
+QString ClientAndAccountScreensTexts::savingVia(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 176, {text1});
 }
-QString AppLocalizations::defaultDiscountHelper(const QString& text1) const {
-    return formatAt_(kTable, 177, {text1});
+QString ClientAndAccountScreensTexts::defaultDiscountHelper(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 177, {text1});
 }
-QString AppLocalizations::deleteClientsWithProjectsQuestion(int count) const {
-    return formatAt_(kTable, 178, {QString::number(count)});
+QString ClientAndAccountScreensTexts::deleteClientsWithProjectsQuestion(int count) const {
+    return formatFor(owner(*this), kTable, 178, {QString::number(count)});
 }
-QString AppLocalizations::deleteClientWithProjectsQuestion(int count) const {
-    return formatAt_(kTable, 179, {QString::number(count)});
+QString ClientAndAccountScreensTexts::deleteClientWithProjectsQuestion(int count) const {
+    return formatFor(owner(*this), kTable, 179, {QString::number(count)});
 }
-QString AppLocalizations::clientLinkedToAccount(const QString& text1) const {
-    return formatAt_(kTable, 180, {text1});
+QString ClientAndAccountScreensTexts::clientLinkedToAccount(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 180, {text1});
 }
-QString AppLocalizations::failedToSendEmail(const QString& text1) const {
-    return formatAt_(kTable, 181, {text1});
+QString ClientAndAccountScreensTexts::failedToSendEmail(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 181, {text1});
 }
-QString AppLocalizations::qbCustomerAlreadyLinked(const QString& text1) const {
-    return formatAt_(kTable, 182, {text1});
+QString ClientAndAccountScreensTexts::qbCustomerAlreadyLinked(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 182, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

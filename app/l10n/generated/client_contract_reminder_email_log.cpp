@@ -4,292 +4,300 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Files uploaded in this client's jobs will appear here",  // noProjectFilesDescription
-    u"No files in jobs",                                       // noProjectFiles
-    u"{1} active",                                             // activeProjectsCount
-    u"{1} total",                                              // projectsCountTotal
-    u"Contract Details",                                       // contractDetails
-    u"Signed by",                                              // signedBy
-    u"Signature Info",                                         // signatureInfo
-    u"Resend Contract",                                        // resendContract
-    u"Contract deleted successfully",                          // contractDeleted
-    u"Are you sure you want to delete this contract? The record will be archived.",  // confirmDeleteContract
-    u"Delete Contract",                                                              // deleteContract
-    u"Contract resent successfully",                                                 // contractResent
-    u"The contract will be resent to the client via email. Continue?",  // resendContractConfirmation
-    u"Contract sent successfully",                                      // contractSent
-    u"The contract will be sent to the client via email. Continue?",    // sendContractConfirmation
-    u"Expires at",                                                      // expiresAt
-    u"Signed at",                                                       // signedAt
-    u"Viewed at",                                                       // viewedAt
-    u"Sent to",                                                         // sentTo
-    u"You're up to date! 🎉",                                            // youAreUpToDate
-    u"No reminders for today",                                          // noRemindersToday
-    u"All reminders have been processed",                               // allRemindersProcessed
-    u"No pending reminders",                                            // noPendingReminders
-    u"Create reminders for your jobs and estimates",                    // createRemindersForProjects
-    u"No reminders found",                                              // noRemindersFound
-    u"Account documents",                                               // accountDocuments
-    u"Addresses",                                                       // addresses
-    u"Add shipping, billing, or job site addresses.",                   // addFirstAddress
-    u"No addresses yet",                                                // noAddressesYet
-    u"Address deleted successfully!",                                   // addressDeleted
-    u"Are you sure you want to delete this address?",                   // confirmDeleteAddress
-    u"Delete Address",                                                  // deleteAddress
-    u"No invoices yet",                                                 // noInvoicesYet
-    u"No orders yet",                                                   // noOrdersYet
-    u"No payments yet",                                                 // noPaymentsYet
-    u"No contracts yet",                                                // noContractsYet
-    u"No jobs for this client",                                         // noProjectsForClient
-    u"Delete job \"{1}\"?",                                             // confirmDeleteProjectName
-    u"videos",                                                          // videosLabel
-    u"drawings",                                                        // drawingsLabel
-    u"documents",                                                       // documentsLabel
-    u"images",                                                          // imagesLabel
-    u"Failed to resend: {1}",                                           // failedToResend
-    u"No error details",                                                // noErrorDetails
-    u"Email Error Details",                                             // emailErrorDetails
+constexpr Literal kEnglish[] = {
+    {u"Files uploaded in this client's jobs will appear here", 53},  // noProjectFilesDescription
+    {u"No files in jobs", 16},                                       // noProjectFiles
+    {u"{1} active", 10},                                             // activeProjectsCount
+    {u"{1} total", 9},                                               // projectsCountTotal
+    {u"Contract Details", 16},                                       // contractDetails
+    {u"Signed by", 9},                                               // signedBy
+    {u"Signature Info", 14},                                         // signatureInfo
+    {u"Resend Contract", 15},                                        // resendContract
+    {u"Contract deleted successfully", 29},                          // contractDeleted
+    {u"Are you sure you want to delete this contract? The record will be archived.",
+     75},                                                                     // confirmDeleteContract
+    {u"Delete Contract", 15},                                                 // deleteContract
+    {u"Contract resent successfully", 28},                                    // contractResent
+    {u"The contract will be resent to the client via email. Continue?", 62},  // resendContractConfirmation
+    {u"Contract sent successfully", 26},                                      // contractSent
+    {u"The contract will be sent to the client via email. Continue?", 60},    // sendContractConfirmation
+    {u"Expires at", 10},                                                      // expiresAt
+    {u"Signed at", 9},                                                        // signedAt
+    {u"Viewed at", 9},                                                        // viewedAt
+    {u"Sent to", 7},                                                          // sentTo
+    {u"You're up to date! 🎉", 21},                                            // youAreUpToDate
+    {u"No reminders for today", 22},                                          // noRemindersToday
+    {u"All reminders have been processed", 33},                               // allRemindersProcessed
+    {u"No pending reminders", 20},                                            // noPendingReminders
+    {u"Create reminders for your jobs and estimates", 44},                    // createRemindersForProjects
+    {u"No reminders found", 18},                                              // noRemindersFound
+    {u"Account documents", 17},                                               // accountDocuments
+    {u"Addresses", 9},                                                        // addresses
+    {u"Add shipping, billing, or job site addresses.", 45},                   // addFirstAddress
+    {u"No addresses yet", 16},                                                // noAddressesYet
+    {u"Address deleted successfully!", 29},                                   // addressDeleted
+    {u"Are you sure you want to delete this address?", 45},                   // confirmDeleteAddress
+    {u"Delete Address", 14},                                                  // deleteAddress
+    {u"No invoices yet", 15},                                                 // noInvoicesYet
+    {u"No orders yet", 13},                                                   // noOrdersYet
+    {u"No payments yet", 15},                                                 // noPaymentsYet
+    {u"No contracts yet", 16},                                                // noContractsYet
+    {u"No jobs for this client", 23},                                         // noProjectsForClient
+    {u"Delete job \"{1}\"?", 17},                                             // confirmDeleteProjectName
+    {u"videos", 6},                                                           // videosLabel
+    {u"drawings", 8},                                                         // drawingsLabel
+    {u"documents", 9},                                                        // documentsLabel
+    {u"images", 6},                                                           // imagesLabel
+    {u"Failed to resend: {1}", 21},                                           // failedToResend
+    {u"No error details", 16},                                                // noErrorDetails
+    {u"Email Error Details", 19},                                             // emailErrorDetails
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Os arquivos enviados nos projetos deste cliente aparecerão aqui",           // noProjectFilesDescription
-    u"Nenhum arquivo nos projetos",                                               // noProjectFiles
-    u"{1} ativos",                                                                // activeProjectsCount
-    u"{1} total",                                                                 // projectsCountTotal
-    u"Detalhes do Contrato",                                                      // contractDetails
-    u"Assinado por",                                                              // signedBy
-    u"Informações da Assinatura",                                                 // signatureInfo
-    u"Reenviar Contrato",                                                         // resendContract
-    u"Contrato excluído com sucesso",                                             // contractDeleted
-    u"Tem certeza que deseja excluir este contrato? O registro será arquivado.",  // confirmDeleteContract
-    u"Excluir Contrato",                                                          // deleteContract
-    u"Contrato reenviado com sucesso",                                            // contractResent
-    u"O contrato será reenviado ao cliente por e-mail. Continuar?",  // resendContractConfirmation
-    u"Contrato enviado com sucesso",                                 // contractSent
-    u"O contrato será enviado ao cliente por e-mail. Continuar?",    // sendContractConfirmation
-    u"Expira em",                                                    // expiresAt
-    u"Assinado em",                                                  // signedAt
-    u"Visualizado em",                                               // viewedAt
-    u"Enviado para",                                                 // sentTo
-    u"Você está em dia! 🎉",                                          // youAreUpToDate
-    u"Nenhum lembrete para hoje",                                    // noRemindersToday
-    u"Todos os lembretes foram processados",                         // allRemindersProcessed
-    u"Nenhum lembrete pendente",                                     // noPendingReminders
-    u"Crie lembretes para seus projetos e orçamentos",               // createRemindersForProjects
-    u"Nenhum lembrete encontrado",                                   // noRemindersFound
-    u"Documentos da conta",                                          // accountDocuments
-    u"Endereços",                                                    // addresses
-    u"Adicione endereços de entrega, cobrança ou locais de obra.",   // addFirstAddress
-    u"Nenhum endereço ainda",                                        // noAddressesYet
-    u"Endereço excluído com sucesso!",                               // addressDeleted
-    u"Tem certeza que deseja excluir este endereço?",                // confirmDeleteAddress
-    u"Excluir Endereço",                                             // deleteAddress
-    u"Nenhuma fatura ainda",                                         // noInvoicesYet
-    u"Nenhum pedido ainda",                                          // noOrdersYet
-    u"Nenhum pagamento ainda",                                       // noPaymentsYet
-    u"Nenhum contrato ainda",                                        // noContractsYet
-    u"Nenhum projeto para este cliente",                             // noProjectsForClient
-    u"Deseja excluir o projeto \"{1}\"?",                            // confirmDeleteProjectName
-    u"vídeos",                                                       // videosLabel
-    u"desenhos",                                                     // drawingsLabel
-    u"documentos",                                                   // documentsLabel
-    u"imagens",                                                      // imagesLabel
-    u"Falha ao reenviar: {1}",                                       // failedToResend
-    u"Sem detalhes do erro",                                         // noErrorDetails
-    u"Detalhes do Erro do E-mail",                                   // emailErrorDetails
+constexpr Literal kPortuguese[] = {
+    {u"Os arquivos enviados nos projetos deste cliente aparecerão aqui", 63},  // noProjectFilesDescription
+    {u"Nenhum arquivo nos projetos", 27},                                      // noProjectFiles
+    {u"{1} ativos", 10},                                                       // activeProjectsCount
+    {u"{1} total", 9},                                                         // projectsCountTotal
+    {u"Detalhes do Contrato", 20},                                             // contractDetails
+    {u"Assinado por", 12},                                                     // signedBy
+    {u"Informações da Assinatura", 25},                                        // signatureInfo
+    {u"Reenviar Contrato", 17},                                                // resendContract
+    {u"Contrato excluído com sucesso", 29},                                    // contractDeleted
+    {u"Tem certeza que deseja excluir este contrato? O registro será arquivado.",
+     72},                                                                  // confirmDeleteContract
+    {u"Excluir Contrato", 16},                                             // deleteContract
+    {u"Contrato reenviado com sucesso", 30},                               // contractResent
+    {u"O contrato será reenviado ao cliente por e-mail. Continuar?", 59},  // resendContractConfirmation
+    {u"Contrato enviado com sucesso", 28},                                 // contractSent
+    {u"O contrato será enviado ao cliente por e-mail. Continuar?", 57},    // sendContractConfirmation
+    {u"Expira em", 9},                                                     // expiresAt
+    {u"Assinado em", 11},                                                  // signedAt
+    {u"Visualizado em", 14},                                               // viewedAt
+    {u"Enviado para", 12},                                                 // sentTo
+    {u"Você está em dia! 🎉", 20},                                          // youAreUpToDate
+    {u"Nenhum lembrete para hoje", 25},                                    // noRemindersToday
+    {u"Todos os lembretes foram processados", 36},                         // allRemindersProcessed
+    {u"Nenhum lembrete pendente", 24},                                     // noPendingReminders
+    {u"Crie lembretes para seus projetos e orçamentos", 46},               // createRemindersForProjects
+    {u"Nenhum lembrete encontrado", 26},                                   // noRemindersFound
+    {u"Documentos da conta", 19},                                          // accountDocuments
+    {u"Endereços", 9},                                                     // addresses
+    {u"Adicione endereços de entrega, cobrança ou locais de obra.", 58},   // addFirstAddress
+    {u"Nenhum endereço ainda", 21},                                        // noAddressesYet
+    {u"Endereço excluído com sucesso!", 30},                               // addressDeleted
+    {u"Tem certeza que deseja excluir este endereço?", 45},                // confirmDeleteAddress
+    {u"Excluir Endereço", 16},                                             // deleteAddress
+    {u"Nenhuma fatura ainda", 20},                                         // noInvoicesYet
+    {u"Nenhum pedido ainda", 19},                                          // noOrdersYet
+    {u"Nenhum pagamento ainda", 22},                                       // noPaymentsYet
+    {u"Nenhum contrato ainda", 21},                                        // noContractsYet
+    {u"Nenhum projeto para este cliente", 32},                             // noProjectsForClient
+    {u"Deseja excluir o projeto \"{1}\"?", 31},                            // confirmDeleteProjectName
+    {u"vídeos", 6},                                                        // videosLabel
+    {u"desenhos", 8},                                                      // drawingsLabel
+    {u"documentos", 10},                                                   // documentsLabel
+    {u"imagens", 7},                                                       // imagesLabel
+    {u"Falha ao reenviar: {1}", 22},                                       // failedToResend
+    {u"Sem detalhes do erro", 20},                                         // noErrorDetails
+    {u"Detalhes do Erro do E-mail", 26},                                   // emailErrorDetails
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Los archivos subidos en los proyectos de este cliente aparecerán aquí",  // noProjectFilesDescription
-    u"No hay archivos en los proyectos",                                       // noProjectFiles
-    u"{1} activos",                                                            // activeProjectsCount
-    u"{1} total",                                                              // projectsCountTotal
-    u"Detalles del Contrato",                                                  // contractDetails
-    u"Firmado por",                                                            // signedBy
-    u"Información de la Firma",                                                // signatureInfo
-    u"Reenviar Contrato",                                                      // resendContract
-    u"Contrato eliminado con éxito",                                           // contractDeleted
-    u"¿Estás seguro de que deseas eliminar este contrato? El registro se archivará.",  // confirmDeleteContract
-    u"Eliminar Contrato",                                                              // deleteContract
-    u"Contrato reenviado con éxito",                                                   // contractResent
-    u"El contrato se reenviará al cliente por correo. ¿Continuar?",  // resendContractConfirmation
-    u"Contrato enviado con éxito",                                   // contractSent
-    u"El contrato se enviará al cliente por correo. ¿Continuar?",    // sendContractConfirmation
-    u"Vence el",                                                     // expiresAt
-    u"Firmado el",                                                   // signedAt
-    u"Visto el",                                                     // viewedAt
-    u"Enviado a",                                                    // sentTo
-    u"¡Estás al día! 🎉",                                             // youAreUpToDate
-    u"No hay recordatorios para hoy",                                // noRemindersToday
-    u"Todos los recordatorios se procesaron",                        // allRemindersProcessed
-    u"No hay recordatorios pendientes",                              // noPendingReminders
-    u"Crea recordatorios para tus proyectos y presupuestos",         // createRemindersForProjects
-    u"No se encontraron recordatorios",                              // noRemindersFound
-    u"Documentos de la cuenta",                                      // accountDocuments
-    u"Direcciones",                                                  // addresses
-    u"Agregue direcciones de envío, facturación o sitios de obra.",  // addFirstAddress
-    u"Aún no hay direcciones",                                       // noAddressesYet
-    u"¡Dirección eliminada con éxito!",                              // addressDeleted
-    u"¿Estás seguro de que deseas eliminar esta dirección?",         // confirmDeleteAddress
-    u"Eliminar Dirección",                                           // deleteAddress
-    u"Aún no hay facturas",                                          // noInvoicesYet
-    u"Aún no hay pedidos",                                           // noOrdersYet
-    u"Aún no hay pagos",                                             // noPaymentsYet
-    u"Aún no hay contratos",                                         // noContractsYet
-    u"No hay proyectos para este cliente",                           // noProjectsForClient
-    u"¿Desea eliminar el proyecto \"{1}\"?",                         // confirmDeleteProjectName
-    u"videos",                                                       // videosLabel
-    u"dibujos",                                                      // drawingsLabel
-    u"documentos",                                                   // documentsLabel
-    u"imágenes",                                                     // imagesLabel
-    u"Error al reenviar: {1}",                                       // failedToResend
-    u"Sin detalles del error",                                       // noErrorDetails
-    u"Detalles del Error del Correo",                                // emailErrorDetails
+constexpr Literal kSpanish[] = {
+    {u"Los archivos subidos en los proyectos de este cliente aparecerán aquí",
+     69},                                       // noProjectFilesDescription
+    {u"No hay archivos en los proyectos", 32},  // noProjectFiles
+    {u"{1} activos", 11},                       // activeProjectsCount
+    {u"{1} total", 9},                          // projectsCountTotal
+    {u"Detalles del Contrato", 21},             // contractDetails
+    {u"Firmado por", 11},                       // signedBy
+    {u"Información de la Firma", 23},           // signatureInfo
+    {u"Reenviar Contrato", 17},                 // resendContract
+    {u"Contrato eliminado con éxito", 28},      // contractDeleted
+    {u"¿Estás seguro de que deseas eliminar este contrato? El registro se archivará.",
+     77},                                                                  // confirmDeleteContract
+    {u"Eliminar Contrato", 17},                                            // deleteContract
+    {u"Contrato reenviado con éxito", 28},                                 // contractResent
+    {u"El contrato se reenviará al cliente por correo. ¿Continuar?", 59},  // resendContractConfirmation
+    {u"Contrato enviado con éxito", 26},                                   // contractSent
+    {u"El contrato se enviará al cliente por correo. ¿Continuar?", 57},    // sendContractConfirmation
+    {u"Vence el", 8},                                                      // expiresAt
+    {u"Firmado el", 10},                                                   // signedAt
+    {u"Visto el", 8},                                                      // viewedAt
+    {u"Enviado a", 9},                                                     // sentTo
+    {u"¡Estás al día! 🎉", 17},                                             // youAreUpToDate
+    {u"No hay recordatorios para hoy", 29},                                // noRemindersToday
+    {u"Todos los recordatorios se procesaron", 37},                        // allRemindersProcessed
+    {u"No hay recordatorios pendientes", 31},                              // noPendingReminders
+    {u"Crea recordatorios para tus proyectos y presupuestos", 52},         // createRemindersForProjects
+    {u"No se encontraron recordatorios", 31},                              // noRemindersFound
+    {u"Documentos de la cuenta", 23},                                      // accountDocuments
+    {u"Direcciones", 11},                                                  // addresses
+    {u"Agregue direcciones de envío, facturación o sitios de obra.", 59},  // addFirstAddress
+    {u"Aún no hay direcciones", 22},                                       // noAddressesYet
+    {u"¡Dirección eliminada con éxito!", 31},                              // addressDeleted
+    {u"¿Estás seguro de que deseas eliminar esta dirección?", 52},         // confirmDeleteAddress
+    {u"Eliminar Dirección", 18},                                           // deleteAddress
+    {u"Aún no hay facturas", 19},                                          // noInvoicesYet
+    {u"Aún no hay pedidos", 18},                                           // noOrdersYet
+    {u"Aún no hay pagos", 16},                                             // noPaymentsYet
+    {u"Aún no hay contratos", 20},                                         // noContractsYet
+    {u"No hay proyectos para este cliente", 34},                           // noProjectsForClient
+    {u"¿Desea eliminar el proyecto \"{1}\"?", 34},                         // confirmDeleteProjectName
+    {u"videos", 6},                                                        // videosLabel
+    {u"dibujos", 7},                                                       // drawingsLabel
+    {u"documentos", 10},                                                   // documentsLabel
+    {u"imágenes", 8},                                                      // imagesLabel
+    {u"Error al reenviar: {1}", 22},                                       // failedToResend
+    {u"Sin detalles del error", 22},                                       // noErrorDetails
+    {u"Detalles del Error del Correo", 29},                                // emailErrorDetails
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ClientContractReminderEmailLogTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::noProjectFilesDescription() const {
-    return literalAt_(kTable, 0);
+QString ClientContractReminderEmailLogTexts::noProjectFilesDescription() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noProjectFiles() const {
-    return literalAt_(kTable, 1);
+QString ClientContractReminderEmailLogTexts::noProjectFiles() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::activeProjectsCount(int count) const {
-    return formatAt_(kTable, 2, {QString::number(count)});
+QString ClientContractReminderEmailLogTexts::activeProjectsCount(int count) const {
+    return formatFor(owner(*this), kTable, 2, {QString::number(count)});
 }
-QString AppLocalizations::projectsCountTotal(int count) const {
-    return formatAt_(kTable, 3, {QString::number(count)});
+QString ClientContractReminderEmailLogTexts::projectsCountTotal(int count) const {
+    return formatFor(owner(*this), kTable, 3, {QString::number(count)});
 }
-QString AppLocalizations::contractDetails() const {
-    return literalAt_(kTable, 4);
+QString ClientContractReminderEmailLogTexts::contractDetails() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::signedBy() const {
-    return literalAt_(kTable, 5);
+QString ClientContractReminderEmailLogTexts::signedBy() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::signatureInfo() const {
-    return literalAt_(kTable, 6);
+QString ClientContractReminderEmailLogTexts::signatureInfo() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::resendContract() const {
-    return literalAt_(kTable, 7);
+QString ClientContractReminderEmailLogTexts::resendContract() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::contractDeleted() const {
-    return literalAt_(kTable, 8);
+QString ClientContractReminderEmailLogTexts::contractDeleted() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::confirmDeleteContract() const {
-    return literalAt_(kTable, 9);
+QString ClientContractReminderEmailLogTexts::confirmDeleteContract() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::deleteContract() const {
-    return literalAt_(kTable, 10);
+QString ClientContractReminderEmailLogTexts::deleteContract() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::contractResent() const {
-    return literalAt_(kTable, 11);
+QString ClientContractReminderEmailLogTexts::contractResent() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::resendContractConfirmation() const {
-    return literalAt_(kTable, 12);
+QString ClientContractReminderEmailLogTexts::resendContractConfirmation() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::contractSent() const {
-    return literalAt_(kTable, 13);
+QString ClientContractReminderEmailLogTexts::contractSent() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::sendContractConfirmation() const {
-    return literalAt_(kTable, 14);
+QString ClientContractReminderEmailLogTexts::sendContractConfirmation() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::expiresAt() const {
-    return literalAt_(kTable, 15);
+QString ClientContractReminderEmailLogTexts::expiresAt() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::signedAt() const {
-    return literalAt_(kTable, 16);
+QString ClientContractReminderEmailLogTexts::signedAt() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::viewedAt() const {
-    return literalAt_(kTable, 17);
+QString ClientContractReminderEmailLogTexts::viewedAt() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::sentTo() const {
-    return literalAt_(kTable, 18);
+QString ClientContractReminderEmailLogTexts::sentTo() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::youAreUpToDate() const {
-    return literalAt_(kTable, 19);
+QString ClientContractReminderEmailLogTexts::youAreUpToDate() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::noRemindersToday() const {
-    return literalAt_(kTable, 20);
+QString ClientContractReminderEmailLogTexts::noRemindersToday() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::allRemindersProcessed() const {
-    return literalAt_(kTable, 21);
+QString ClientContractReminderEmailLogTexts::allRemindersProcessed() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::noPendingReminders() const {
-    return literalAt_(kTable, 22);
+QString ClientContractReminderEmailLogTexts::noPendingReminders() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::createRemindersForProjects() const {
-    return literalAt_(kTable, 23);
+QString ClientContractReminderEmailLogTexts::createRemindersForProjects() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::noRemindersFound() const {
-    return literalAt_(kTable, 24);
+QString ClientContractReminderEmailLogTexts::noRemindersFound() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::accountDocuments() const {
-    return literalAt_(kTable, 25);
+QString ClientContractReminderEmailLogTexts::accountDocuments() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::addresses() const {
-    return literalAt_(kTable, 26);
+QString ClientContractReminderEmailLogTexts::addresses() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::addFirstAddress() const {
-    return literalAt_(kTable, 27);
+QString ClientContractReminderEmailLogTexts::addFirstAddress() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::noAddressesYet() const {
-    return literalAt_(kTable, 28);
+QString ClientContractReminderEmailLogTexts::noAddressesYet() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::addressDeleted() const {
-    return literalAt_(kTable, 29);
+QString ClientContractReminderEmailLogTexts::addressDeleted() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::confirmDeleteAddress() const {
-    return literalAt_(kTable, 30);
+QString ClientContractReminderEmailLogTexts::confirmDeleteAddress() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::deleteAddress() const {
-    return literalAt_(kTable, 31);
+QString ClientContractReminderEmailLogTexts::deleteAddress() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::noInvoicesYet() const {
-    return literalAt_(kTable, 32);
+QString ClientContractReminderEmailLogTexts::noInvoicesYet() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::noOrdersYet() const {
-    return literalAt_(kTable, 33);
+QString ClientContractReminderEmailLogTexts::noOrdersYet() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::noPaymentsYet() const {
-    return literalAt_(kTable, 34);
+QString ClientContractReminderEmailLogTexts::noPaymentsYet() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::noContractsYet() const {
-    return literalAt_(kTable, 35);
+QString ClientContractReminderEmailLogTexts::noContractsYet() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::noProjectsForClient() const {
-    return literalAt_(kTable, 36);
+QString ClientContractReminderEmailLogTexts::noProjectsForClient() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::confirmDeleteProjectName(const QString& text) const {
-    return formatAt_(kTable, 37, {text});
+QString ClientContractReminderEmailLogTexts::confirmDeleteProjectName(const QString& text) const {
+    return formatFor(owner(*this), kTable, 37, {text});
 }
-QString AppLocalizations::videosLabel() const {
-    return literalAt_(kTable, 38);
+QString ClientContractReminderEmailLogTexts::videosLabel() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::drawingsLabel() const {
-    return literalAt_(kTable, 39);
+QString ClientContractReminderEmailLogTexts::drawingsLabel() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::documentsLabel() const {
-    return literalAt_(kTable, 40);
+QString ClientContractReminderEmailLogTexts::documentsLabel() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::imagesLabel() const {
-    return literalAt_(kTable, 41);
+QString ClientContractReminderEmailLogTexts::imagesLabel() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::failedToResend(const QString& text) const {
-    return formatAt_(kTable, 42, {text});
+QString ClientContractReminderEmailLogTexts::failedToResend(const QString& text) const {
+    return formatFor(owner(*this), kTable, 42, {text});
 }
-QString AppLocalizations::noErrorDetails() const {
-    return literalAt_(kTable, 43);
+QString ClientContractReminderEmailLogTexts::noErrorDetails() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::emailErrorDetails() const {
-    return literalAt_(kTable, 44);
+QString ClientContractReminderEmailLogTexts::emailErrorDetails() const {
+    return literalFor(owner(*this), kTable, 44);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

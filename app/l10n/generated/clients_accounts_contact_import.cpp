@@ -4,518 +4,537 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Search contacts...",               // searchContacts
-    u"selected",                         // selected
-    u"No contacts found",                // noContactsFound
-    u"Merged",                           // merged
-    u"Account Details",                  // accountDetails
-    u"Who is this job for?",             // whoIsThisProjectFor
-    u"The account itself — no contact",  // projectForAccountItself
-    u"Create client from this",          // createClientFromThis
-    u"New account type",                 // newAccountType
-    u"Type name",                        // typeNameLabel
-    u"Name to classify your accounts (e.g., Builder, Reseller, Interior Designer)",  // accountTypeNameHelper
-    u"Built-in",                                                                     // builtIn
-    u"Built-in types",                                                               // builtInTypes
-    u"Custom types",                                                                 // customTypes
-    u"Delete this type? Accounts using it will not be changed.",               // confirmDeleteAccountType
-    u"No contact info",                                                        // noContactInfo
-    u"Delete Contact",                                                         // deleteContact
-    u"Are you sure you want to delete this contact?",                          // confirmDeleteContact
-    u"Contact deleted successfully",                                           // contactDeleted
-    u"Directions",                                                             // directions
-    u"Client Details",                                                         // clientDetails
-    u"{1} Jobs",                                                               // nProjects
-    u"Last activity",                                                          // lastActivity
-    u"Today at {1}",                                                           // todayAtTime
-    u"Yesterday at {1}",                                                       // yesterdayAtTime
-    u"Create supplier from this client",                                       // createSupplierFromThis
-    u"Create account from this client",                                        // createAccountFromThis
-    u"Saved Payment Methods",                                                  // savedPaymentMethods
-    u"No saved payment methods",                                               // noSavedPaymentMethods
-    u"Expires: {1}",                                                           // expiresOnDate
-    u"Remove {1}?",                                                            // removePaymentMethodConfirm
-    u"Payment method removed",                                                 // paymentMethodRemoved
-    u"Card saved successfully",                                                // cardSavedSuccessfully
-    u"QB Customer ID",                                                         // qbCustomerId
-    u"Sync Everything to QuickBooks",                                          // qbSyncEverything
-    u"Client info, estimates, orders, invoices, payments and contracts",       // qbSyncEverythingHint
-    u"Import history from QuickBooks",                                         // importHistoryFromQuickbooks
-    u"QuickBooks history import started. The documents will appear shortly.",  // quickbooksHistoryImportStarted
-    u"PO requirement enabled",                                                 // poRequiredEnabled
-    u"PO requirement disabled",                                                // poRequiredDisabled
-    u"Unlimited",                                                              // creditUnlimited
-    u"No credit limit set",                                                    // noCreditLimitSet
-    u"Approved by",                                                            // approvedBy
-    u"Available Credit",                                                       // availableCredit
-    u"Over Limit",                                                             // overCreditLimit
-    u"Set Credit Limit",                                                       // setCreditLimit
-    u"Credit limit updated successfully!",                                     // creditLimitUpdated
-    u"Remove Credit Limit",                                                    // removeCreditLimit
-    u"Are you sure you want to remove the credit limit for this client?",      // confirmRemoveCreditLimit
-    u"Credit limit removed.",                                                  // creditLimitRemoved
-    u"Client Portal Access",                                                   // clientPortalAccess
-    u"Portal access enabled",                                                  // portalAccessEnabledLabel
-    u"This client cannot sign in to the portal.",                              // portalAccessDisabledHint
-    u"Failed to update portal access",                                         // portalAccessUpdateFailed
-    u"Open Portal",                                                            // openPortal
-    u"Link copied to clipboard",                                               // referralLinkCopied
-    u"Client does not have an email address",                                  // clientNoEmail
-    u"Send Access Link?",                                                      // confirmSendMagicLink
-    u"An email with a portal access link will be sent to {1}.",                // confirmSendMagicLinkMessage
-    u"Magic link email sent to {1}",                                           // magicLinkEmailSent
-    u"Error sending email: {1}",                                               // errorSendingEmailWithDetails
-    u"Inactive Client",                                                        // clientInactive
-    u"This client is inactive. All history is kept, but they no longer appear in active lists or in client "
-    u"selectors for new work.",  // clientInactiveDescription
-    u"Reactivate Client",        // reactivateClient
-    u"Reactivate this client? They will show up again in active lists and client selectors.",  // confirmReactivateClient
-    u"Client reactivated successfully!",  // clientReactivatedSuccess
-    u"Deactivate Client",                 // deactivateClient
-    u"Mark this client as inactive? Jobs, estimates, invoices and messages stay linked to them — they simply "
-    u"stop appearing in active lists and in client selectors for new work. You can reactivate them at any "
-    u"time.",                                            // confirmDeactivateClient
-    u"Deactivation reason",                              // deactivationReason
-    u"e.g. No longer with the company as of July 2026",  // deactivationReasonHint
-    u"Client marked as inactive. History is kept.",      // clientDeactivatedSuccess
-    u"Client Locked",                                    // clientLocked
-    u"Lock Client",                                      // lockClient
-    u"Are you sure you want to lock this client? New jobs and orders cannot be created.",  // confirmLockClient
-    u"Lock reason",                                                                        // lockReason
-    u"e.g. Overdue account, difficult to do business with...",                             // lockReasonHint
-    u"Client locked successfully!",         // clientLockedSuccess
-    u"Unlock Client",                       // unlockClient
-    u"Do you want to unlock this client?",  // confirmUnlockClient
-    u"Client unlocked successfully!",       // clientUnlockedSuccess
-    u"1 Job",                               // nProjects (one)
+constexpr Literal kEnglish[] = {
+    {u"Search contacts...", 18},               // searchContacts
+    {u"selected", 8},                          // selected
+    {u"No contacts found", 17},                // noContactsFound
+    {u"Merged", 6},                            // merged
+    {u"Account Details", 15},                  // accountDetails
+    {u"Who is this job for?", 20},             // whoIsThisProjectFor
+    {u"The account itself — no contact", 31},  // projectForAccountItself
+    {u"Create client from this", 23},          // createClientFromThis
+    {u"New account type", 16},                 // newAccountType
+    {u"Type name", 9},                         // typeNameLabel
+    {u"Name to classify your accounts (e.g., Builder, Reseller, Interior Designer)",
+     75},                                                                       // accountTypeNameHelper
+    {u"Built-in", 8},                                                           // builtIn
+    {u"Built-in types", 14},                                                    // builtInTypes
+    {u"Custom types", 12},                                                      // customTypes
+    {u"Delete this type? Accounts using it will not be changed.", 56},          // confirmDeleteAccountType
+    {u"No contact info", 15},                                                   // noContactInfo
+    {u"Delete Contact", 14},                                                    // deleteContact
+    {u"Are you sure you want to delete this contact?", 45},                     // confirmDeleteContact
+    {u"Contact deleted successfully", 28},                                      // contactDeleted
+    {u"Directions", 10},                                                        // directions
+    {u"Client Details", 14},                                                    // clientDetails
+    {u"{1} Jobs", 8},                                                           // nProjects
+    {u"Last activity", 13},                                                     // lastActivity
+    {u"Today at {1}", 12},                                                      // todayAtTime
+    {u"Yesterday at {1}", 16},                                                  // yesterdayAtTime
+    {u"Create supplier from this client", 32},                                  // createSupplierFromThis
+    {u"Create account from this client", 31},                                   // createAccountFromThis
+    {u"Saved Payment Methods", 21},                                             // savedPaymentMethods
+    {u"No saved payment methods", 24},                                          // noSavedPaymentMethods
+    {u"Expires: {1}", 12},                                                      // expiresOnDate
+    {u"Remove {1}?", 11},                                                       // removePaymentMethodConfirm
+    {u"Payment method removed", 22},                                            // paymentMethodRemoved
+    {u"Card saved successfully", 23},                                           // cardSavedSuccessfully
+    {u"QB Customer ID", 14},                                                    // qbCustomerId
+    {u"Sync Everything to QuickBooks", 29},                                     // qbSyncEverything
+    {u"Client info, estimates, orders, invoices, payments and contracts", 64},  // qbSyncEverythingHint
+    {u"Import history from QuickBooks", 30},                                    // importHistoryFromQuickbooks
+    {u"QuickBooks history import started. The documents will appear shortly.",
+     69},                                         // quickbooksHistoryImportStarted
+    {u"PO requirement enabled", 22},              // poRequiredEnabled
+    {u"PO requirement disabled", 23},             // poRequiredDisabled
+    {u"Unlimited", 9},                            // creditUnlimited
+    {u"No credit limit set", 19},                 // noCreditLimitSet
+    {u"Approved by", 11},                         // approvedBy
+    {u"Available Credit", 16},                    // availableCredit
+    {u"Over Limit", 10},                          // overCreditLimit
+    {u"Set Credit Limit", 16},                    // setCreditLimit
+    {u"Credit limit updated successfully!", 34},  // creditLimitUpdated
+    {u"Remove Credit Limit", 19},                 // removeCreditLimit
+    {u"Are you sure you want to remove the credit limit for this client?", 65},  // confirmRemoveCreditLimit
+    {u"Credit limit removed.", 21},                                              // creditLimitRemoved
+    {u"Client Portal Access", 20},                                               // clientPortalAccess
+    {u"Portal access enabled", 21},                                              // portalAccessEnabledLabel
+    {u"This client cannot sign in to the portal.", 41},                          // portalAccessDisabledHint
+    {u"Failed to update portal access", 30},                                     // portalAccessUpdateFailed
+    {u"Open Portal", 11},                                                        // openPortal
+    {u"Link copied to clipboard", 24},                                           // referralLinkCopied
+    {u"Client does not have an email address", 37},                              // clientNoEmail
+    {u"Send Access Link?", 17},                                                  // confirmSendMagicLink
+    {u"An email with a portal access link will be sent to {1}.", 55},  // confirmSendMagicLinkMessage
+    {u"Magic link email sent to {1}", 28},                             // magicLinkEmailSent
+    {u"Error sending email: {1}", 24},                                 // errorSendingEmailWithDetails
+    {u"Inactive Client", 15},                                          // clientInactive
+    {u"This client is inactive. All history is kept, but they no longer appear in active lists or in client "
+     u"selectors for new work.",
+     124},                       // clientInactiveDescription
+    {u"Reactivate Client", 17},  // reactivateClient
+    {u"Reactivate this client? They will show up again in active lists and client selectors.",
+     85},                                       // confirmReactivateClient
+    {u"Client reactivated successfully!", 32},  // clientReactivatedSuccess
+    {u"Deactivate Client", 17},                 // deactivateClient
+    {u"Mark this client as inactive? Jobs, estimates, invoices and messages stay linked to them — they "
+     u"simply stop appearing in active lists and in client selectors for new work. You can reactivate them "
+     u"at any time.",
+     208},                                                     // confirmDeactivateClient
+    {u"Deactivation reason", 19},                              // deactivationReason
+    {u"e.g. No longer with the company as of July 2026", 47},  // deactivationReasonHint
+    {u"Client marked as inactive. History is kept.", 43},      // clientDeactivatedSuccess
+    {u"Client Locked", 13},                                    // clientLocked
+    {u"Lock Client", 11},                                      // lockClient
+    {u"Are you sure you want to lock this client? New jobs and orders cannot be created.",
+     81},                                                             // confirmLockClient
+    {u"Lock reason", 11},                                             // lockReason
+    {u"e.g. Overdue account, difficult to do business with...", 54},  // lockReasonHint
+    {u"Client locked successfully!", 27},                             // clientLockedSuccess
+    {u"Unlock Client", 13},                                           // unlockClient
+    {u"Do you want to unlock this client?", 34},                      // confirmUnlockClient
+    {u"Client unlocked successfully!", 29},                           // clientUnlockedSuccess
+    {u"1 Job", 5},                                                    // nProjects (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Buscar contatos...",             // searchContacts
-    u"selecionados",                   // selected
-    u"Nenhum contato encontrado",      // noContactsFound
-    u"Mesclado",                       // merged
-    u"Detalhes da Conta",              // accountDetails
-    u"Para quem é este projeto?",      // whoIsThisProjectFor
-    u"A própria conta — sem contato",  // projectForAccountItself
-    u"Criar cliente a partir disto",   // createClientFromThis
-    u"Novo tipo de conta",             // newAccountType
-    u"Nome do tipo",                   // typeNameLabel
-    u"Nome para classificar suas contas (ex.: Construtora, Revendedor, Designer de Interiores)",  // accountTypeNameHelper
-    u"Padrão",                                                                                    // builtIn
-    u"Tipos padrão",                                                            // builtInTypes
-    u"Tipos personalizados",                                                    // customTypes
-    u"Excluir este tipo? As contas que o usam não serão alteradas.",            // confirmDeleteAccountType
-    u"Sem informações de contato",                                              // noContactInfo
-    u"Excluir Contato",                                                         // deleteContact
-    u"Tem certeza que deseja excluir este contato?",                            // confirmDeleteContact
-    u"Contato excluído com sucesso",                                            // contactDeleted
-    u"Como chegar",                                                             // directions
-    u"Detalhes do Cliente",                                                     // clientDetails
-    u"{1} Projetos",                                                            // nProjects
-    u"Última atividade",                                                        // lastActivity
-    u"Hoje às {1}",                                                             // todayAtTime
-    u"Ontem às {1}",                                                            // yesterdayAtTime
-    u"Criar fornecedor a partir deste cliente",                                 // createSupplierFromThis
-    u"Criar conta a partir deste cliente",                                      // createAccountFromThis
-    u"Formas de Pagamento Salvas",                                              // savedPaymentMethods
-    u"Nenhuma forma de pagamento salva",                                        // noSavedPaymentMethods
-    u"Expira em: {1}",                                                          // expiresOnDate
-    u"Remover {1}?",                                                            // removePaymentMethodConfirm
-    u"Forma de pagamento removida",                                             // paymentMethodRemoved
-    u"Cartão salvo com sucesso",                                                // cardSavedSuccessfully
-    u"ID do Cliente no QB",                                                     // qbCustomerId
-    u"Sincronizar Tudo com o QuickBooks",                                       // qbSyncEverything
-    u"Dados do cliente, orçamentos, pedidos, faturas, pagamentos e contratos",  // qbSyncEverythingHint
-    u"Importar histórico do QuickBooks",                                        // importHistoryFromQuickbooks
-    u"Importação do histórico do QuickBooks iniciada. Os documentos aparecerão em breve.",  // quickbooksHistoryImportStarted
-    u"Exigência de pedido de compra ativada",                              // poRequiredEnabled
-    u"Exigência de pedido de compra desativada",                           // poRequiredDisabled
-    u"Ilimitado",                                                          // creditUnlimited
-    u"Nenhum limite de crédito definido",                                  // noCreditLimitSet
-    u"Aprovado por",                                                       // approvedBy
-    u"Crédito Disponível",                                                 // availableCredit
-    u"Acima do Limite",                                                    // overCreditLimit
-    u"Definir Limite de Crédito",                                          // setCreditLimit
-    u"Limite de crédito atualizado com sucesso!",                          // creditLimitUpdated
-    u"Remover Limite de Crédito",                                          // removeCreditLimit
-    u"Tem certeza que deseja remover o limite de crédito deste cliente?",  // confirmRemoveCreditLimit
-    u"Limite de crédito removido.",                                        // creditLimitRemoved
-    u"Acesso ao Portal do Cliente",                                        // clientPortalAccess
-    u"Acesso ao portal ativado",                                           // portalAccessEnabledLabel
-    u"Este cliente não pode entrar no portal.",                            // portalAccessDisabledHint
-    u"Falha ao atualizar o acesso ao portal",                              // portalAccessUpdateFailed
-    u"Abrir Portal",                                                       // openPortal
-    u"Link copiado para a área de transferência",                          // referralLinkCopied
-    u"O cliente não tem endereço de e-mail",                               // clientNoEmail
-    u"Enviar Link de Acesso?",                                             // confirmSendMagicLink
-    u"Um email com link de acesso ao portal será enviado para {1}.",       // confirmSendMagicLinkMessage
-    u"E-mail com link mágico enviado para {1}",                            // magicLinkEmailSent
-    u"Erro ao enviar e-mail: {1}",                                         // errorSendingEmailWithDetails
-    u"Cliente Inativo",                                                    // clientInactive
-    u"Este cliente está inativo. Todo o histórico é mantido, mas ele não aparece mais nas listas ativas nem "
-    u"nos seletores de cliente para novos trabalhos.",  // clientInactiveDescription
-    u"Reativar Cliente",                                // reactivateClient
-    u"Reativar este cliente? Ele voltará a aparecer nas listas ativas e nos seletores de cliente.",  // confirmReactivateClient
-    u"Cliente reativado com sucesso!",  // clientReactivatedSuccess
-    u"Desativar Cliente",               // deactivateClient
-    u"Marcar este cliente como inativo? Projetos, orçamentos, faturas e mensagens continuam vinculados a ele "
-    u"— ele apenas deixa de aparecer nas listas ativas e nos seletores de cliente para novos trabalhos. Você "
-    u"pode reativá-lo a qualquer momento.",                   // confirmDeactivateClient
-    u"Motivo da desativação",                                 // deactivationReason
-    u"ex.: Saiu da empresa em julho de 2026",                 // deactivationReasonHint
-    u"Cliente marcado como inativo. O histórico é mantido.",  // clientDeactivatedSuccess
-    u"Cliente Bloqueado",                                     // clientLocked
-    u"Bloquear Cliente",                                      // lockClient
-    u"Tem certeza que deseja bloquear este cliente? Não será possível criar novos projetos e pedidos.",  // confirmLockClient
-    u"Motivo do bloqueio",                            // lockReason
-    u"ex.: Conta em atraso, difícil de negociar...",  // lockReasonHint
-    u"Cliente bloqueado com sucesso!",                // clientLockedSuccess
-    u"Desbloquear Cliente",                           // unlockClient
-    u"Deseja desbloquear este cliente?",              // confirmUnlockClient
-    u"Cliente desbloqueado com sucesso!",             // clientUnlockedSuccess
-    u"1 Projeto",                                     // nProjects (one)
+constexpr Literal kPortuguese[] = {
+    {u"Buscar contatos...", 18},             // searchContacts
+    {u"selecionados", 12},                   // selected
+    {u"Nenhum contato encontrado", 25},      // noContactsFound
+    {u"Mesclado", 8},                        // merged
+    {u"Detalhes da Conta", 17},              // accountDetails
+    {u"Para quem é este projeto?", 25},      // whoIsThisProjectFor
+    {u"A própria conta — sem contato", 29},  // projectForAccountItself
+    {u"Criar cliente a partir disto", 28},   // createClientFromThis
+    {u"Novo tipo de conta", 18},             // newAccountType
+    {u"Nome do tipo", 12},                   // typeNameLabel
+    {u"Nome para classificar suas contas (ex.: Construtora, Revendedor, Designer de Interiores)",
+     88},                                                                   // accountTypeNameHelper
+    {u"Padrão", 6},                                                         // builtIn
+    {u"Tipos padrão", 12},                                                  // builtInTypes
+    {u"Tipos personalizados", 20},                                          // customTypes
+    {u"Excluir este tipo? As contas que o usam não serão alteradas.", 60},  // confirmDeleteAccountType
+    {u"Sem informações de contato", 26},                                    // noContactInfo
+    {u"Excluir Contato", 15},                                               // deleteContact
+    {u"Tem certeza que deseja excluir este contato?", 44},                  // confirmDeleteContact
+    {u"Contato excluído com sucesso", 28},                                  // contactDeleted
+    {u"Como chegar", 11},                                                   // directions
+    {u"Detalhes do Cliente", 19},                                           // clientDetails
+    {u"{1} Projetos", 12},                                                  // nProjects
+    {u"Última atividade", 16},                                              // lastActivity
+    {u"Hoje às {1}", 11},                                                   // todayAtTime
+    {u"Ontem às {1}", 12},                                                  // yesterdayAtTime
+    {u"Criar fornecedor a partir deste cliente", 39},                       // createSupplierFromThis
+    {u"Criar conta a partir deste cliente", 34},                            // createAccountFromThis
+    {u"Formas de Pagamento Salvas", 26},                                    // savedPaymentMethods
+    {u"Nenhuma forma de pagamento salva", 32},                              // noSavedPaymentMethods
+    {u"Expira em: {1}", 14},                                                // expiresOnDate
+    {u"Remover {1}?", 12},                                                  // removePaymentMethodConfirm
+    {u"Forma de pagamento removida", 27},                                   // paymentMethodRemoved
+    {u"Cartão salvo com sucesso", 24},                                      // cardSavedSuccessfully
+    {u"ID do Cliente no QB", 19},                                           // qbCustomerId
+    {u"Sincronizar Tudo com o QuickBooks", 33},                             // qbSyncEverything
+    {u"Dados do cliente, orçamentos, pedidos, faturas, pagamentos e contratos", 70},  // qbSyncEverythingHint
+    {u"Importar histórico do QuickBooks", 32},  // importHistoryFromQuickbooks
+    {u"Importação do histórico do QuickBooks iniciada. Os documentos aparecerão em breve.",
+     82},                                                // quickbooksHistoryImportStarted
+    {u"Exigência de pedido de compra ativada", 37},      // poRequiredEnabled
+    {u"Exigência de pedido de compra desativada", 40},   // poRequiredDisabled
+    {u"Ilimitado", 9},                                   // creditUnlimited
+    {u"Nenhum limite de crédito definido", 33},          // noCreditLimitSet
+    {u"Aprovado por", 12},                               // approvedBy
+    {u"Crédito Disponível", 18},                         // availableCredit
+    {u"Acima do Limite", 15},                            // overCreditLimit
+    {u"Definir Limite de Crédito", 25},                  // setCreditLimit
+    {u"Limite de crédito atualizado com sucesso!", 41},  // creditLimitUpdated
+    {u"Remover Limite de Crédito", 25},                  // removeCreditLimit
+    {u"Tem certeza que deseja remover o limite de crédito deste cliente?", 65},  // confirmRemoveCreditLimit
+    {u"Limite de crédito removido.", 27},                                        // creditLimitRemoved
+    {u"Acesso ao Portal do Cliente", 27},                                        // clientPortalAccess
+    {u"Acesso ao portal ativado", 24},                                           // portalAccessEnabledLabel
+    {u"Este cliente não pode entrar no portal.", 39},                            // portalAccessDisabledHint
+    {u"Falha ao atualizar o acesso ao portal", 37},                              // portalAccessUpdateFailed
+    {u"Abrir Portal", 12},                                                       // openPortal
+    {u"Link copiado para a área de transferência", 41},                          // referralLinkCopied
+    {u"O cliente não tem endereço de e-mail", 36},                               // clientNoEmail
+    {u"Enviar Link de Acesso?", 22},                                             // confirmSendMagicLink
+    {u"Um email com link de acesso ao portal será enviado para {1}.", 60},  // confirmSendMagicLinkMessage
+    {u"E-mail com link mágico enviado para {1}", 39},                       // magicLinkEmailSent
+    {u"Erro ao enviar e-mail: {1}", 26},                                    // errorSendingEmailWithDetails
+    {u"Cliente Inativo", 15},                                               // clientInactive
+    {u"Este cliente está inativo. Todo o histórico é mantido, mas ele não aparece mais nas listas ativas nem "
+     u"nos seletores de cliente para novos trabalhos.",
+     148},                      // clientInactiveDescription
+    {u"Reativar Cliente", 16},  // reactivateClient
+    {u"Reativar este cliente? Ele voltará a aparecer nas listas ativas e nos seletores de cliente.",
+     91},                                     // confirmReactivateClient
+    {u"Cliente reativado com sucesso!", 30},  // clientReactivatedSuccess
+    {u"Desativar Cliente", 17},               // deactivateClient
+    {u"Marcar este cliente como inativo? Projetos, orçamentos, faturas e mensagens continuam vinculados a "
+     u"ele — ele apenas deixa de aparecer nas listas ativas e nos seletores de cliente para novos trabalhos. "
+     u"Você pode reativá-lo a qualquer momento.",
+     241},                                                          // confirmDeactivateClient
+    {u"Motivo da desativação", 21},                                 // deactivationReason
+    {u"ex.: Saiu da empresa em julho de 2026", 37},                 // deactivationReasonHint
+    {u"Cliente marcado como inativo. O histórico é mantido.", 52},  // clientDeactivatedSuccess
+    {u"Cliente Bloqueado", 17},                                     // clientLocked
+    {u"Bloquear Cliente", 16},                                      // lockClient
+    {u"Tem certeza que deseja bloquear este cliente? Não será possível criar novos projetos e pedidos.",
+     95},                                                   // confirmLockClient
+    {u"Motivo do bloqueio", 18},                            // lockReason
+    {u"ex.: Conta em atraso, difícil de negociar...", 44},  // lockReasonHint
+    {u"Cliente bloqueado com sucesso!", 30},                // clientLockedSuccess
+    {u"Desbloquear Cliente", 19},                           // unlockClient
+    {u"Deseja desbloquear este cliente?", 32},              // confirmUnlockClient
+    {u"Cliente desbloqueado com sucesso!", 33},             // clientUnlockedSuccess
+    {u"1 Projeto", 9},                                      // nProjects (one)
 };
 
-constexpr QStringView
-    kSpanish[] =
-        {
-            u"Buscar contactos...",             // searchContacts
-            u"seleccionados",                   // selected
-            u"No se encontraron contactos",     // noContactsFound
-            u"Combinado",                       // merged
-            u"Detalles de la Cuenta",           // accountDetails
-            u"¿Para quién es este proyecto?",   // whoIsThisProjectFor
-            u"La propia cuenta, sin contacto",  // projectForAccountItself
-            u"Crear cliente a partir de esto",  // createClientFromThis
-            u"Nuevo tipo de cuenta",            // newAccountType
-            u"Nombre del tipo",                 // typeNameLabel
-            u"Nombre para clasificar tus cuentas (ej.: Constructora, Revendedor, Diseñador de Interiores)",  // accountTypeNameHelper
-            u"Predefinido",                                                      // builtIn
-            u"Tipos predefinidos",                                               // builtInTypes
-            u"Tipos personalizados",                                             // customTypes
-            u"¿Eliminar este tipo? Las cuentas que lo usan no se modificarán.",  // confirmDeleteAccountType
-            u"Sin información de contacto",                                      // noContactInfo
-            u"Eliminar Contacto",                                                // deleteContact
-            u"¿Estás seguro de que deseas eliminar este contacto?",              // confirmDeleteContact
-            u"Contacto eliminado con éxito",                                     // contactDeleted
-            u"Cómo llegar",                                                      // directions
-            u"Detalles del Cliente",                                             // clientDetails
-            u"{1} Proyectos",                                                    // nProjects
-            u"Última actividad",                                                 // lastActivity
-            u"Hoy a las {1}",                                                    // todayAtTime
-            u"Ayer a las {1}",                                                   // yesterdayAtTime
-            u"Crear proveedor a partir de este cliente",                         // createSupplierFromThis
-            u"Crear cuenta a partir de este cliente",                            // createAccountFromThis
-            u"Métodos de Pago Guardados",                                        // savedPaymentMethods
-            u"No hay métodos de pago guardados",                                 // noSavedPaymentMethods
-            u"Expira el: {1}",                                                   // expiresOnDate
-            u"¿Eliminar {1}?",                                                   // removePaymentMethodConfirm
-            u"Método de pago quitado",                                           // paymentMethodRemoved
-            u"Tarjeta guardada con éxito",                                       // cardSavedSuccessfully
-            u"ID del Cliente en QB",                                             // qbCustomerId
-            u"Sincronizar Todo con QuickBooks",                                  // qbSyncEverything
-            u"Datos del cliente, presupuestos, pedidos, facturas, pagos y contratos",  // qbSyncEverythingHint
-            u"Importar historial desde QuickBooks",  // importHistoryFromQuickbooks
-            u"Importación del historial de QuickBooks iniciada. Los documentos aparecerán en breve.",  // quickbooksHistoryImportStarted
-            u"Requisito de orden de compra activado",      // poRequiredEnabled
-            u"Requisito de orden de compra desactivado",   // poRequiredDisabled
-            u"Ilimitado",                                  // creditUnlimited
-            u"Sin límite de crédito definido",             // noCreditLimitSet
-            u"Aprobado por",                               // approvedBy
-            u"Crédito Disponible",                         // availableCredit
-            u"Sobre el Límite",                            // overCreditLimit
-            u"Definir Límite de Crédito",                  // setCreditLimit
-            u"¡Límite de crédito actualizado con éxito!",  // creditLimitUpdated
-            u"Quitar Límite de Crédito",                   // removeCreditLimit
-            u"¿Estás seguro de que deseas quitar el límite de crédito de este cliente?",  // confirmRemoveCreditLimit
-            u"Límite de crédito quitado.",                                  // creditLimitRemoved
-            u"Acceso al Portal del Cliente",                                // clientPortalAccess
-            u"Acceso al portal activado",                                   // portalAccessEnabledLabel
-            u"Este cliente no puede iniciar sesión en el portal.",          // portalAccessDisabledHint
-            u"Error al actualizar el acceso al portal",                     // portalAccessUpdateFailed
-            u"Abrir Portal",                                                // openPortal
-            u"Enlace copiado al portapapeles",                              // referralLinkCopied
-            u"El cliente no tiene dirección de correo",                     // clientNoEmail
-            u"¿Enviar Enlace de Acceso?",                                   // confirmSendMagicLink
-            u"Se enviará un correo con enlace de acceso al portal a {1}.",  // confirmSendMagicLinkMessage
-            u"Correo con enlace mágico enviado a {1}",                      // magicLinkEmailSent
-            u"Error al enviar correo: {1}",                                 // errorSendingEmailWithDetails
-            u"Cliente Inactivo",                                            // clientInactive
-            u"Este cliente está inactivo. Se conserva todo el historial, pero ya no aparece en las listas "
-            u"activas ni en los selectores de clientes para nuevos trabajos.",  // clientInactiveDescription
-            u"Reactivar Cliente",                                               // reactivateClient
-            u"¿Reactivar este cliente? Volverá a aparecer en las listas activas y en los selectores de "
-            u"clientes.",                       // confirmReactivateClient
-            u"¡Cliente reactivado con éxito!",  // clientReactivatedSuccess
-            u"Desactivar Cliente",              // deactivateClient
-            u"¿Marcar este cliente como inactivo? Los proyectos, presupuestos, facturas y mensajes siguen "
-            u"vinculados a él; simplemente deja de aparecer en las listas activas y en los selectores de "
-            u"clientes para nuevos trabajos. Puedes reactivarlo en cualquier momento.",  // confirmDeactivateClient
-            u"Motivo de la desactivación",                                               // deactivationReason
-            u"ej.: Dejó la empresa en julio de 2026",                     // deactivationReasonHint
-            u"Cliente marcado como inactivo. Se conserva el historial.",  // clientDeactivatedSuccess
-            u"Cliente Bloqueado",                                         // clientLocked
-            u"Bloquear Cliente",                                          // lockClient
-            u"¿Estás seguro de que deseas bloquear este cliente? No se podrán crear nuevos proyectos ni "
-            u"pedidos.",                                        // confirmLockClient
-            u"Motivo del bloqueo",                              // lockReason
-            u"ej.: Cuenta vencida, difícil hacer negocios...",  // lockReasonHint
-            u"¡Cliente bloqueado con éxito!",                   // clientLockedSuccess
-            u"Desbloquear Cliente",                             // unlockClient
-            u"¿Quieres desbloquear este cliente?",              // confirmUnlockClient
-            u"¡Cliente desbloqueado con éxito!",                // clientUnlockedSuccess
-            u"1 Proyecto",                                      // nProjects (one)
+constexpr Literal kSpanish[] = {
+    {u"Buscar contactos...", 19},             // searchContacts
+    {u"seleccionados", 13},                   // selected
+    {u"No se encontraron contactos", 27},     // noContactsFound
+    {u"Combinado", 9},                        // merged
+    {u"Detalles de la Cuenta", 21},           // accountDetails
+    {u"¿Para quién es este proyecto?", 29},   // whoIsThisProjectFor
+    {u"La propia cuenta, sin contacto", 30},  // projectForAccountItself
+    {u"Crear cliente a partir de esto", 30},  // createClientFromThis
+    {u"Nuevo tipo de cuenta", 20},            // newAccountType
+    {u"Nombre del tipo", 15},                 // typeNameLabel
+    {u"Nombre para clasificar tus cuentas (ej.: Constructora, Revendedor, Diseñador de Interiores)",
+     91},                                                                      // accountTypeNameHelper
+    {u"Predefinido", 11},                                                      // builtIn
+    {u"Tipos predefinidos", 18},                                               // builtInTypes
+    {u"Tipos personalizados", 20},                                             // customTypes
+    {u"¿Eliminar este tipo? Las cuentas que lo usan no se modificarán.", 63},  // confirmDeleteAccountType
+    {u"Sin información de contacto", 27},                                      // noContactInfo
+    {u"Eliminar Contacto", 17},                                                // deleteContact
+    {u"¿Estás seguro de que deseas eliminar este contacto?", 51},              // confirmDeleteContact
+    {u"Contacto eliminado con éxito", 28},                                     // contactDeleted
+    {u"Cómo llegar", 11},                                                      // directions
+    {u"Detalles del Cliente", 20},                                             // clientDetails
+    {u"{1} Proyectos", 13},                                                    // nProjects
+    {u"Última actividad", 16},                                                 // lastActivity
+    {u"Hoy a las {1}", 13},                                                    // todayAtTime
+    {u"Ayer a las {1}", 14},                                                   // yesterdayAtTime
+    {u"Crear proveedor a partir de este cliente", 40},                         // createSupplierFromThis
+    {u"Crear cuenta a partir de este cliente", 37},                            // createAccountFromThis
+    {u"Métodos de Pago Guardados", 25},                                        // savedPaymentMethods
+    {u"No hay métodos de pago guardados", 32},                                 // noSavedPaymentMethods
+    {u"Expira el: {1}", 14},                                                   // expiresOnDate
+    {u"¿Eliminar {1}?", 14},                                                   // removePaymentMethodConfirm
+    {u"Método de pago quitado", 22},                                           // paymentMethodRemoved
+    {u"Tarjeta guardada con éxito", 26},                                       // cardSavedSuccessfully
+    {u"ID del Cliente en QB", 20},                                             // qbCustomerId
+    {u"Sincronizar Todo con QuickBooks", 31},                                  // qbSyncEverything
+    {u"Datos del cliente, presupuestos, pedidos, facturas, pagos y contratos", 69},  // qbSyncEverythingHint
+    {u"Importar historial desde QuickBooks", 35},  // importHistoryFromQuickbooks
+    {u"Importación del historial de QuickBooks iniciada. Los documentos aparecerán en breve.",
+     85},                                                // quickbooksHistoryImportStarted
+    {u"Requisito de orden de compra activado", 37},      // poRequiredEnabled
+    {u"Requisito de orden de compra desactivado", 40},   // poRequiredDisabled
+    {u"Ilimitado", 9},                                   // creditUnlimited
+    {u"Sin límite de crédito definido", 30},             // noCreditLimitSet
+    {u"Aprobado por", 12},                               // approvedBy
+    {u"Crédito Disponible", 18},                         // availableCredit
+    {u"Sobre el Límite", 15},                            // overCreditLimit
+    {u"Definir Límite de Crédito", 25},                  // setCreditLimit
+    {u"¡Límite de crédito actualizado con éxito!", 41},  // creditLimitUpdated
+    {u"Quitar Límite de Crédito", 24},                   // removeCreditLimit
+    {u"¿Estás seguro de que deseas quitar el límite de crédito de este cliente?",
+     72},                                                                 // confirmRemoveCreditLimit
+    {u"Límite de crédito quitado.", 26},                                  // creditLimitRemoved
+    {u"Acceso al Portal del Cliente", 28},                                // clientPortalAccess
+    {u"Acceso al portal activado", 25},                                   // portalAccessEnabledLabel
+    {u"Este cliente no puede iniciar sesión en el portal.", 50},          // portalAccessDisabledHint
+    {u"Error al actualizar el acceso al portal", 39},                     // portalAccessUpdateFailed
+    {u"Abrir Portal", 12},                                                // openPortal
+    {u"Enlace copiado al portapapeles", 30},                              // referralLinkCopied
+    {u"El cliente no tiene dirección de correo", 39},                     // clientNoEmail
+    {u"¿Enviar Enlace de Acceso?", 25},                                   // confirmSendMagicLink
+    {u"Se enviará un correo con enlace de acceso al portal a {1}.", 58},  // confirmSendMagicLinkMessage
+    {u"Correo con enlace mágico enviado a {1}", 38},                      // magicLinkEmailSent
+    {u"Error al enviar correo: {1}", 27},                                 // errorSendingEmailWithDetails
+    {u"Cliente Inactivo", 16},                                            // clientInactive
+    {u"Este cliente está inactivo. Se conserva todo el historial, pero ya no aparece en las listas activas "
+     u"ni en los selectores de clientes para nuevos trabajos.",
+     154},                       // clientInactiveDescription
+    {u"Reactivar Cliente", 17},  // reactivateClient
+    {u"¿Reactivar este cliente? Volverá a aparecer en las listas activas y en los selectores de clientes.",
+     98},                                     // confirmReactivateClient
+    {u"¡Cliente reactivado con éxito!", 30},  // clientReactivatedSuccess
+    {u"Desactivar Cliente", 18},              // deactivateClient
+    {u"¿Marcar este cliente como inactivo? Los proyectos, presupuestos, facturas y mensajes siguen "
+     u"vinculados a él; simplemente deja de aparecer en las listas activas y en los selectores de clientes "
+     u"para nuevos trabajos. Puedes reactivarlo en cualquier momento.",
+     254},                                                              // confirmDeactivateClient
+    {u"Motivo de la desactivación", 26},                                // deactivationReason
+    {u"ej.: Dejó la empresa en julio de 2026", 37},                     // deactivationReasonHint
+    {u"Cliente marcado como inactivo. Se conserva el historial.", 56},  // clientDeactivatedSuccess
+    {u"Cliente Bloqueado", 17},                                         // clientLocked
+    {u"Bloquear Cliente", 16},                                          // lockClient
+    {u"¿Estás seguro de que deseas bloquear este cliente? No se podrán crear nuevos proyectos ni pedidos.",
+     98},                                                     // confirmLockClient
+    {u"Motivo del bloqueo", 18},                              // lockReason
+    {u"ej.: Cuenta vencida, difícil hacer negocios...", 46},  // lockReasonHint
+    {u"¡Cliente bloqueado con éxito!", 29},                   // clientLockedSuccess
+    {u"Desbloquear Cliente", 19},                             // unlockClient
+    {u"¿Quieres desbloquear este cliente?", 34},              // confirmUnlockClient
+    {u"¡Cliente desbloqueado con éxito!", 32},                // clientUnlockedSuccess
+    {u"1 Proyecto", 10},                                      // nProjects (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ClientsAccountsContactImportTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::searchContacts() const {
-    return literalAt_(kTable, 0);
+QString ClientsAccountsContactImportTexts::searchContacts() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::selected() const {
-    return literalAt_(kTable, 1);
+QString ClientsAccountsContactImportTexts::selected() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::noContactsFound() const {
-    return literalAt_(kTable, 2);
+QString ClientsAccountsContactImportTexts::noContactsFound() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::merged() const {
-    return literalAt_(kTable, 3);
+QString ClientsAccountsContactImportTexts::merged() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::accountDetails() const {
-    return literalAt_(kTable, 4);
+QString ClientsAccountsContactImportTexts::accountDetails() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::whoIsThisProjectFor() const {
-    return literalAt_(kTable, 5);
+QString ClientsAccountsContactImportTexts::whoIsThisProjectFor() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::projectForAccountItself() const {
-    return literalAt_(kTable, 6);
+QString ClientsAccountsContactImportTexts::projectForAccountItself() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::createClientFromThis() const {
-    return literalAt_(kTable, 7);
+QString ClientsAccountsContactImportTexts::createClientFromThis() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::newAccountType() const {
-    return literalAt_(kTable, 8);
+QString ClientsAccountsContactImportTexts::newAccountType() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::typeNameLabel() const {
-    return literalAt_(kTable, 9);
+QString ClientsAccountsContactImportTexts::typeNameLabel() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::accountTypeNameHelper() const {
-    return literalAt_(kTable, 10);
+QString ClientsAccountsContactImportTexts::accountTypeNameHelper() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::builtIn() const {
-    return literalAt_(kTable, 11);
+QString ClientsAccountsContactImportTexts::builtIn() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::builtInTypes() const {
-    return literalAt_(kTable, 12);
+QString ClientsAccountsContactImportTexts::builtInTypes() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::customTypes() const {
-    return literalAt_(kTable, 13);
+QString ClientsAccountsContactImportTexts::customTypes() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::confirmDeleteAccountType() const {
-    return literalAt_(kTable, 14);
+QString ClientsAccountsContactImportTexts::confirmDeleteAccountType() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::noContactInfo() const {
-    return literalAt_(kTable, 15);
+QString ClientsAccountsContactImportTexts::noContactInfo() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::deleteContact() const {
-    return literalAt_(kTable, 16);
+QString ClientsAccountsContactImportTexts::deleteContact() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::confirmDeleteContact() const {
-    return literalAt_(kTable, 17);
+QString ClientsAccountsContactImportTexts::confirmDeleteContact() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::contactDeleted() const {
-    return literalAt_(kTable, 18);
+QString ClientsAccountsContactImportTexts::contactDeleted() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::directions() const {
-    return literalAt_(kTable, 19);
+QString ClientsAccountsContactImportTexts::directions() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::clientDetails() const {
-    return literalAt_(kTable, 20);
+QString ClientsAccountsContactImportTexts::clientDetails() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::nProjects(int count) const {
-    return formatAt_(kTable, count == 1 ? 80 : 21, {QString::number(count)});
+QString ClientsAccountsContactImportTexts::nProjects(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 80 : 21, {QString::number(count)});
 }
-QString AppLocalizations::lastActivity() const {
-    return literalAt_(kTable, 22);
+QString ClientsAccountsContactImportTexts::lastActivity() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::todayAtTime(const QString& text) const {
-    return formatAt_(kTable, 23, {text});
+QString ClientsAccountsContactImportTexts::todayAtTime(const QString& text) const {
+    return formatFor(owner(*this), kTable, 23, {text});
 }
-QString AppLocalizations::yesterdayAtTime(const QString& text) const {
-    return formatAt_(kTable, 24, {text});
+QString ClientsAccountsContactImportTexts::yesterdayAtTime(const QString& text) const {
+    return formatFor(owner(*this), kTable, 24, {text});
 }
-QString AppLocalizations::createSupplierFromThis() const {
-    return literalAt_(kTable, 25);
+QString ClientsAccountsContactImportTexts::createSupplierFromThis() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::createAccountFromThis() const {
-    return literalAt_(kTable, 26);
+QString ClientsAccountsContactImportTexts::createAccountFromThis() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::savedPaymentMethods() const {
-    return literalAt_(kTable, 27);
+QString ClientsAccountsContactImportTexts::savedPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::noSavedPaymentMethods() const {
-    return literalAt_(kTable, 28);
+QString ClientsAccountsContactImportTexts::noSavedPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::expiresOnDate(const QString& text) const {
-    return formatAt_(kTable, 29, {text});
+QString ClientsAccountsContactImportTexts::expiresOnDate(const QString& text) const {
+    return formatFor(owner(*this), kTable, 29, {text});
 }
-QString AppLocalizations::removePaymentMethodConfirm(const QString& text) const {
-    return formatAt_(kTable, 30, {text});
+QString ClientsAccountsContactImportTexts::removePaymentMethodConfirm(const QString& text) const {
+    return formatFor(owner(*this), kTable, 30, {text});
 }
-QString AppLocalizations::paymentMethodRemoved() const {
-    return literalAt_(kTable, 31);
+QString ClientsAccountsContactImportTexts::paymentMethodRemoved() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::cardSavedSuccessfully() const {
-    return literalAt_(kTable, 32);
+QString ClientsAccountsContactImportTexts::cardSavedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::qbCustomerId() const {
-    return literalAt_(kTable, 33);
+QString ClientsAccountsContactImportTexts::qbCustomerId() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::qbSyncEverything() const {
-    return literalAt_(kTable, 34);
+QString ClientsAccountsContactImportTexts::qbSyncEverything() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::qbSyncEverythingHint() const {
-    return literalAt_(kTable, 35);
+QString ClientsAccountsContactImportTexts::qbSyncEverythingHint() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::importHistoryFromQuickbooks() const {
-    return literalAt_(kTable, 36);
+QString ClientsAccountsContactImportTexts::importHistoryFromQuickbooks() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::quickbooksHistoryImportStarted() const {
-    return literalAt_(kTable, 37);
+QString ClientsAccountsContactImportTexts::quickbooksHistoryImportStarted() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::poRequiredEnabled() const {
-    return literalAt_(kTable, 38);
+QString ClientsAccountsContactImportTexts::poRequiredEnabled() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::poRequiredDisabled() const {
-    return literalAt_(kTable, 39);
+QString ClientsAccountsContactImportTexts::poRequiredDisabled() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::creditUnlimited() const {
-    return literalAt_(kTable, 40);
+QString ClientsAccountsContactImportTexts::creditUnlimited() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::noCreditLimitSet() const {
-    return literalAt_(kTable, 41);
+QString ClientsAccountsContactImportTexts::noCreditLimitSet() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::approvedBy() const {
-    return literalAt_(kTable, 42);
+QString ClientsAccountsContactImportTexts::approvedBy() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::availableCredit() const {
-    return literalAt_(kTable, 43);
+QString ClientsAccountsContactImportTexts::availableCredit() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::overCreditLimit() const {
-    return literalAt_(kTable, 44);
+QString ClientsAccountsContactImportTexts::overCreditLimit() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::setCreditLimit() const {
-    return literalAt_(kTable, 45);
+QString ClientsAccountsContactImportTexts::setCreditLimit() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::creditLimitUpdated() const {
-    return literalAt_(kTable, 46);
+QString ClientsAccountsContactImportTexts::creditLimitUpdated() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::removeCreditLimit() const {
-    return literalAt_(kTable, 47);
+QString ClientsAccountsContactImportTexts::removeCreditLimit() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::confirmRemoveCreditLimit() const {
-    return literalAt_(kTable, 48);
+QString ClientsAccountsContactImportTexts::confirmRemoveCreditLimit() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::creditLimitRemoved() const {
-    return literalAt_(kTable, 49);
+QString ClientsAccountsContactImportTexts::creditLimitRemoved() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::clientPortalAccess() const {
-    return literalAt_(kTable, 50);
+QString ClientsAccountsContactImportTexts::clientPortalAccess() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::portalAccessEnabledLabel() const {
-    return literalAt_(kTable, 51);
+QString ClientsAccountsContactImportTexts::portalAccessEnabledLabel() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::portalAccessDisabledHint() const {
-    return literalAt_(kTable, 52);
+QString ClientsAccountsContactImportTexts::portalAccessDisabledHint() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::portalAccessUpdateFailed() const {
-    return literalAt_(kTable, 53);
+QString ClientsAccountsContactImportTexts::portalAccessUpdateFailed() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::openPortal() const {
-    return literalAt_(kTable, 54);
+QString ClientsAccountsContactImportTexts::openPortal() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::referralLinkCopied() const {
-    return literalAt_(kTable, 55);
+QString ClientsAccountsContactImportTexts::referralLinkCopied() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::clientNoEmail() const {
-    return literalAt_(kTable, 56);
+QString ClientsAccountsContactImportTexts::clientNoEmail() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::confirmSendMagicLink() const {
-    return literalAt_(kTable, 57);
+QString ClientsAccountsContactImportTexts::confirmSendMagicLink() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::confirmSendMagicLinkMessage(const QString& text) const {
-    return formatAt_(kTable, 58, {text});
+QString ClientsAccountsContactImportTexts::confirmSendMagicLinkMessage(const QString& text) const {
+    return formatFor(owner(*this), kTable, 58, {text});
 }
-QString AppLocalizations::magicLinkEmailSent(const QString& text) const {
-    return formatAt_(kTable, 59, {text});
+QString ClientsAccountsContactImportTexts::magicLinkEmailSent(const QString& text) const {
+    return formatFor(owner(*this), kTable, 59, {text});
 }
-QString AppLocalizations::errorSendingEmailWithDetails(const QString& text) const {
-    return formatAt_(kTable, 60, {text});
+QString ClientsAccountsContactImportTexts::errorSendingEmailWithDetails(const QString& text) const {
+    return formatFor(owner(*this), kTable, 60, {text});
 }
-QString AppLocalizations::clientInactive() const {
-    return literalAt_(kTable, 61);
+QString ClientsAccountsContactImportTexts::clientInactive() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::clientInactiveDescription() const {
-    return literalAt_(kTable, 62);
+QString ClientsAccountsContactImportTexts::clientInactiveDescription() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::reactivateClient() const {
-    return literalAt_(kTable, 63);
+QString ClientsAccountsContactImportTexts::reactivateClient() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::confirmReactivateClient() const {
-    return literalAt_(kTable, 64);
+QString ClientsAccountsContactImportTexts::confirmReactivateClient() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::clientReactivatedSuccess() const {
-    return literalAt_(kTable, 65);
+QString ClientsAccountsContactImportTexts::clientReactivatedSuccess() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::deactivateClient() const {
-    return literalAt_(kTable, 66);
+QString ClientsAccountsContactImportTexts::deactivateClient() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::confirmDeactivateClient() const {
-    return literalAt_(kTable, 67);
+QString ClientsAccountsContactImportTexts::confirmDeactivateClient() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::deactivationReason() const {
-    return literalAt_(kTable, 68);
+QString ClientsAccountsContactImportTexts::deactivationReason() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::deactivationReasonHint() const {
-    return literalAt_(kTable, 69);
+QString ClientsAccountsContactImportTexts::deactivationReasonHint() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::clientDeactivatedSuccess() const {
-    return literalAt_(kTable, 70);
+QString ClientsAccountsContactImportTexts::clientDeactivatedSuccess() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::clientLocked() const {
-    return literalAt_(kTable, 71);
+QString ClientsAccountsContactImportTexts::clientLocked() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::lockClient() const {
-    return literalAt_(kTable, 72);
+QString ClientsAccountsContactImportTexts::lockClient() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::confirmLockClient() const {
-    return literalAt_(kTable, 73);
+QString ClientsAccountsContactImportTexts::confirmLockClient() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::lockReason() const {
-    return literalAt_(kTable, 74);
+QString ClientsAccountsContactImportTexts::lockReason() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::lockReasonHint() const {
-    return literalAt_(kTable, 75);
+QString ClientsAccountsContactImportTexts::lockReasonHint() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::clientLockedSuccess() const {
-    return literalAt_(kTable, 76);
+QString ClientsAccountsContactImportTexts::clientLockedSuccess() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::unlockClient() const {
-    return literalAt_(kTable, 77);
+QString ClientsAccountsContactImportTexts::unlockClient() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::confirmUnlockClient() const {
-    return literalAt_(kTable, 78);
+QString ClientsAccountsContactImportTexts::confirmUnlockClient() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::clientUnlockedSuccess() const {
-    return literalAt_(kTable, 79);
+QString ClientsAccountsContactImportTexts::clientUnlockedSuccess() const {
+    return literalFor(owner(*this), kTable, 79);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

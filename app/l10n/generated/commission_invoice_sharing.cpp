@@ -4,1023 +4,1081 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Select team member",                                      // selectTeamMember
-    u"Internal details about the commission agreement",         // commissionNotesHelper
-    u"Commission Notes",                                        // commissionNotes
-    u"Fixed commission amount per order",                       // commissionFixedAmountHelper
-    u"Commission percentage applied to the total order value",  // commissionPercentageHelper
-    u"Reference amount on which the commission will be calculated (e.g., order or service value)",  // commissionBaseAmountHelper
-    u"Percentage + Fixed",                                   // commissionRateBoth
-    u"Percentage",                                           // percentage
-    u"Percentage of total, fixed amount, or both combined",  // commissionRateTypeHelper
-    u"Deductive (from margin)",                              // commissionTypeDeductive
-    u"Inclusive (added to total)",                           // commissionTypeInclusive
-    u"Inclusive: commission is already included in the price. Deductive: deducted from the total",  // commissionTypeHelper
-    u"Link to a job to track commissions per job. Optional",  // commissionProjectHelper
-    u"Team Member",                                           // teamMember
-    u"Team member: internal commission for salespeople or employees. Client: commission for referrals or "
-    u"resale",                                           // commissionRecipientTypeHelper
-    u"Recipient Type",                                   // recipientType
-    u"Create Commission",                                // createCommission
-    u"Commission created successfully",                  // commissionCreatedSuccess
-    u"Invalid value",                                    // invalidValue
-    u"Pull payment from QuickBooks",                     // pullPaymentFromQuickbooks
-    u"View on QuickBooks",                               // viewOnQuickbooks
-    u"This invoice is overdue by {1} days",              // invoiceOverdueByDays
-    u"Not sent to client",                               // invoiceNotSentToClient
-    u"Not yet viewed",                                   // quoteNotViewed
-    u"{1} views",                                        // quoteViewCount
-    u"Viewed by client",                                 // quoteViewed
-    u"Edit due date",                                    // editDueDate
-    u"Due Date: {1}",                                    // dueDateWithValue
-    u"Issue Date: {1}",                                  // issueDate
-    u"Payments updated from QuickBooks",                 // paymentsPulledFromQuickbooks
-    u"Invoice exported to QuickBooks successfully",      // invoiceSyncedToQuickBooks
-    u"Sync",                                             // syncLabel
-    u"Do you want to sync this invoice to QuickBooks?",  // syncInvoiceConfirm
-    u"This invoice is already synced. Do you want to update it in QuickBooks?",  // invoiceAlreadySyncedConfirm
-    u"Sync to QuickBooks",                                                       // syncToQuickbooks
-    u"Go to QuickBooks",                                                         // goToQuickBooksSettings
-    u"Your QuickBooks connection has expired or was disconnected. Please reconnect in QuickBooks settings to "
-    u"export this invoice.",            // quickbooksReconnectRequired
-    u"Not connected to QuickBooks",     // quickbooksNotConnected
-    u"Failed to update due date",       // dueDateUpdateFailed
-    u"Due date updated",                // dueDateUpdated
-    u"Syncing...",                      // syncing
-    u"Sent",                            // poSent
-    u"Overdue",                         // invoiceStatusOverdue
-    u"Partially Paid",                  // invoiceStatusPartiallyPaid
-    u"Sent",                            // invoiceStatusSent
-    u"Draft",                           // requisitionStatusDraft
-    u"Issued",                          // invoiceStatusIssued
-    u"Overpaid",                        // invoiceStatusOverpaid
-    u"Record Payment",                  // recordPayment
-    u"Send Invoice to Client",          // sendInvoiceToClient
-    u"Export to QuickBooks",            // exportToQuickBooks
-    u"Create Payment Plan",             // createPaymentPlan
-    u"Resend Invoice",                  // resendInvoice
-    u"Copy Payment Link",               // copyDepositPaymentLink
-    u"Open Link",                       // openLink
-    u"Activate Invoice",                // activateInvoice
-    u"Invoice sent successfully",       // invoiceSentSuccess
-    u"Invoice resent successfully",     // invoiceResentSuccess
-    u"Invoice activated successfully",  // invoiceActivatedSuccess
-    u"Activate",                        // activate
-    u"This takes the invoice out of draft and marks it as issued. No email is sent to the client. Continue?",  // activateInvoiceConfirmation
-    u"Share",                                                    // share
-    u"Copy Message",                                             // copyMessage
-    u"Generate",                                                 // generate
-    u"Copy Link",                                                // copyLink
-    u"Generating link...",                                       // generatingLink
-    u"Pricing Mode",                                             // pdfPricingMode
-    u"Total Only",                                               // pdfPricingTotalOnly
-    u"Total per Area",                                           // pdfPricingPerArea
-    u"Detailed",                                                 // pdfPricingDetailed
-    u"Include Drawing",                                          // pdfShowDrawing
-    u"Valid Until",                                              // validUntil
-    u"Generates the estimate PDF and shares a link to view it",  // sharePdfLinkDescription
-    u"The client can approve or decline the estimate directly from this link — no login needed",  // shareApprovalLinkDescription
-    u"PDF Link",        // sharePdfLink
-    u"Approval Link",   // shareApprovalLink
-    u"Share Estimate",  // shareQuoteTitle
-    u"Hi! Here is estimate #{2} from {1}. Approve or decline directly from this link:\n{3}",  // quoteApprovalMessage
-    u"Copied to clipboard",                                                  // copiedToClipboard
-    u"Message copied!",                                                      // messageCopied
-    u"Link copied!",                                                         // linkCopied
-    u"Send Invoice",                                                         // sendInvoice
-    u"Resend",                                                               // resend
-    u"This will send the invoice to the client via email. Continue?",        // sendInvoiceConfirmation
-    u"This will send the invoice again to the client via email. Continue?",  // resendInvoiceConfirmation
-    u"An internal template is selected. That attachment shows your internal breakdown to the client.",  // pdfPresetInternalWarning
-    u"Up to 4 templates per email. Unselect one to swap.",  // pdfPresetsMaxReached
-    u"{1} PDFs will be attached",                           // pdfPresetsAttachmentCount
-    u"Signature Line",                                      // pdfSignatureLine
-    u"Show Quantities",                                     // pdfShowQuantities
-    u"Show Dimensions",                                     // pdfShowDimensions
-    u"Internal use only",                                   // pdfPresetGroupInternal
-    u"Agreement and receipt",                               // pdfPresetGroupAgreement
-    u"Estimate documents",                                  // pdfPresetGroupQuote
-    u"Select Template",                                     // selectTemplate
-    u"Pick one or more. Each template is attached as a separate PDF in the same email.",  // pdfPresetsMultiHint
-    u"Quick Presets",                                                                     // pdfPresets
-    u"Written here, it goes in the email body above the estimate",                   // messageToClientHint
-    u"Message to the client (optional)",                                             // messageToClient
-    u"No email on file for {1}. The address you type here is saved to the client.",  // sendNoClientEmail
-    u"Internal (Detailed)",                                                          // pdfPresetInternal
-    u"PAYMENT RECEIPT",                                                              // pdfReceiptTitle
-    u"Payment Receipt",                                                              // pdfPresetReceipt
-    u"CUSTOMER AGREEMENT",                                                           // pdfAgreementTitle
-    u"Customer Agreement",                                                           // pdfPresetAgreement
-    u"Without Quantities",                                                           // pdfPresetNoNumbers
-    u"Standard Estimate",                                                            // pdfPresetStandard
-    u"No Unit Prices",                                                               // pdfPresetNoUnitPrices
-    u"Standard",                                                                     // standard
-    u"Presets",                                                                      // presets
-    u"e.g. NET 30",                                                                  // newPaymentTermHint
-    u"No terms yet. Add the first one below.",                                   // paymentTermsOptionsEmpty
-    u"Terms you add here become available company-wide",                         // paymentTermsOptionsHint
-    u"Manage terms",                                                             // managePaymentTerms
-    u"Subtotal",                                                                 // subtotal
-    u"Payment deadline. After this date the invoice will be marked as overdue",  // dueDateHelper
-    u"Date when the invoice was issued. Appears on the document sent to the client",  // issueDateHelper
-    u"Issue Date",                                                                    // issueDateLabel
-    u"Attachments",                                                                   // attachments
-    u"Payment conditions and legal terms. E.g., \"Net 30 days\"",                     // invoiceTermsHelper
-    u"Terms",                                                                         // terms
-    u"Notes for the client. Appears on the printed/PDF invoice",                      // invoiceNotesHelper
-    u"Notes & Terms",                                                                 // notesAndTerms
-    u"Tax",                                                                           // tax
-    u"Total discount applied to the invoice. Subtracted from the subtotal",           // invoiceDiscountHelper
-    u"Tax & Discount",                                                                // taxAndDiscount
-    u"Line Items",                                                                    // lineItems
-    u"Client's purchase order number. Useful for cross-reference and tracking",       // poNumberHelper
-    u"e.g. PO-2026-001",                                                              // poNumberHint
-    u"Invoice details",                                                               // invoiceDetails
-    u"Link to a job for tracking and reporting. Optional",                            // invoiceProjectHelper
-    u"Client who will receive this invoice. Sets the billing address and contact",    // invoiceClientHelper
-    u"Basic Info",                                                                    // basicInfo
-    u"New Invoice",                                                                   // newInvoice
-    u"Edit Invoice",                                                                  // editInvoice
-    u"Error uploading file",                                                          // uploadError
-    u"Create your first invoice to get started",                                      // createFirstInvoice
-    u"No invoices found",                                                             // noInvoicesFound
-    u"Invoice deleted successfully",                                                  // invoiceDeletedSuccess
-    u"Are you sure you want to delete this invoice? This action cannot be undone.",  // deleteInvoiceConfirmation
-    u"Delete Invoice",                                                               // deleteInvoice
-    u"Job stage",                                                                    // projectStage
-    u"Open in QuickBooks",                                                           // openInQuickBooks
-    u"Download PDF",                                                                 // downloadPdf
-    u"Preview",                                                                      // preview
-    u"Actions",                                                                      // actions
-    u"Exported successfully!",                                                       // exportSuccess
-    u"Paid excl. tax",                                                               // paidExcludingTax
-    u"Invoice Number",                                                               // invoiceNumberLabel
-    u"View Trash",                                                                   // viewTrash
-    u"The client will be notified of each installment due date. You can track payments in the invoice detail "
-    u"screen.",                               // installmentNotificationInfo
-    u"Final Payment Date",                    // finalPaymentDate
-    u"Total Installments",                    // totalInstallments
-    u"Installment Amount",                    // installmentAmount
-    u"Enter installment details to preview",  // enterInstallmentDetailsToPreview
-    u"Installment Schedule",                  // installmentSchedule
-    u"First Payment Date",                    // firstPaymentDate
-    u"Payment Frequency",                     // paymentFrequency
-    u"Number of Installments",                // numberOfInstallments
-    u"Payment Plan Details",                  // paymentPlanDetails
-    u"Each installment includes a proportional share of tax. Each installment amount is the balance due "
-    u"(subtotal + tax) split equally.",      // paymentPlanTaxDistributionInfo
-    u"Maximum 24 installments",              // maximum24Installments
-    u"Must be at least 2 installments",      // mustBeAtLeast2Installments
-    u"Please enter number of installments",  // pleaseEnterNumberOfInstallments
-    u"{1} view",                             // quoteViewCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Select team member", 18},                                      // selectTeamMember
+    {u"Internal details about the commission agreement", 47},         // commissionNotesHelper
+    {u"Commission Notes", 16},                                        // commissionNotes
+    {u"Fixed commission amount per order", 33},                       // commissionFixedAmountHelper
+    {u"Commission percentage applied to the total order value", 54},  // commissionPercentageHelper
+    {u"Reference amount on which the commission will be calculated (e.g., order or service value)",
+     90},                                                          // commissionBaseAmountHelper
+    {u"Percentage + Fixed", 18},                                   // commissionRateBoth
+    {u"Percentage", 10},                                           // percentage
+    {u"Percentage of total, fixed amount, or both combined", 51},  // commissionRateTypeHelper
+    {u"Deductive (from margin)", 23},                              // commissionTypeDeductive
+    {u"Inclusive (added to total)", 26},                           // commissionTypeInclusive
+    {u"Inclusive: commission is already included in the price. Deductive: deducted from the total",
+     90},                                                           // commissionTypeHelper
+    {u"Link to a job to track commissions per job. Optional", 52},  // commissionProjectHelper
+    {u"Team Member", 11},                                           // teamMember
+    {u"Team member: internal commission for salespeople or employees. Client: commission for referrals or "
+     u"resale",
+     105},                                                     // commissionRecipientTypeHelper
+    {u"Recipient Type", 14},                                   // recipientType
+    {u"Create Commission", 17},                                // createCommission
+    {u"Commission created successfully", 31},                  // commissionCreatedSuccess
+    {u"Invalid value", 13},                                    // invalidValue
+    {u"Pull payment from QuickBooks", 28},                     // pullPaymentFromQuickbooks
+    {u"View on QuickBooks", 18},                               // viewOnQuickbooks
+    {u"This invoice is overdue by {1} days", 35},              // invoiceOverdueByDays
+    {u"Not sent to client", 18},                               // invoiceNotSentToClient
+    {u"Not yet viewed", 14},                                   // quoteNotViewed
+    {u"{1} views", 9},                                         // quoteViewCount
+    {u"Viewed by client", 16},                                 // quoteViewed
+    {u"Edit due date", 13},                                    // editDueDate
+    {u"Due Date: {1}", 13},                                    // dueDateWithValue
+    {u"Issue Date: {1}", 15},                                  // issueDate
+    {u"Payments updated from QuickBooks", 32},                 // paymentsPulledFromQuickbooks
+    {u"Invoice exported to QuickBooks successfully", 43},      // invoiceSyncedToQuickBooks
+    {u"Sync", 4},                                              // syncLabel
+    {u"Do you want to sync this invoice to QuickBooks?", 47},  // syncInvoiceConfirm
+    {u"This invoice is already synced. Do you want to update it in QuickBooks?",
+     71},                         // invoiceAlreadySyncedConfirm
+    {u"Sync to QuickBooks", 18},  // syncToQuickbooks
+    {u"Go to QuickBooks", 16},    // goToQuickBooksSettings
+    {u"Your QuickBooks connection has expired or was disconnected. Please reconnect in QuickBooks settings "
+     u"to export this invoice.",
+     123},                                    // quickbooksReconnectRequired
+    {u"Not connected to QuickBooks", 27},     // quickbooksNotConnected
+    {u"Failed to update due date", 25},       // dueDateUpdateFailed
+    {u"Due date updated", 16},                // dueDateUpdated
+    {u"Syncing...", 10},                      // syncing
+    {u"Sent", 4},                             // poSent
+    {u"Overdue", 7},                          // invoiceStatusOverdue
+    {u"Partially Paid", 14},                  // invoiceStatusPartiallyPaid
+    {u"Sent", 4},                             // invoiceStatusSent
+    {u"Draft", 5},                            // requisitionStatusDraft
+    {u"Issued", 6},                           // invoiceStatusIssued
+    {u"Overpaid", 8},                         // invoiceStatusOverpaid
+    {u"Record Payment", 14},                  // recordPayment
+    {u"Send Invoice to Client", 22},          // sendInvoiceToClient
+    {u"Export to QuickBooks", 20},            // exportToQuickBooks
+    {u"Create Payment Plan", 19},             // createPaymentPlan
+    {u"Resend Invoice", 14},                  // resendInvoice
+    {u"Copy Payment Link", 17},               // copyDepositPaymentLink
+    {u"Open Link", 9},                        // openLink
+    {u"Activate Invoice", 16},                // activateInvoice
+    {u"Invoice sent successfully", 25},       // invoiceSentSuccess
+    {u"Invoice resent successfully", 27},     // invoiceResentSuccess
+    {u"Invoice activated successfully", 30},  // invoiceActivatedSuccess
+    {u"Activate", 8},                         // activate
+    {u"This takes the invoice out of draft and marks it as issued. No email is sent to the client. Continue?",
+     101},                                                             // activateInvoiceConfirmation
+    {u"Share", 5},                                                     // share
+    {u"Copy Message", 12},                                             // copyMessage
+    {u"Generate", 8},                                                  // generate
+    {u"Copy Link", 9},                                                 // copyLink
+    {u"Generating link...", 18},                                       // generatingLink
+    {u"Pricing Mode", 12},                                             // pdfPricingMode
+    {u"Total Only", 10},                                               // pdfPricingTotalOnly
+    {u"Total per Area", 14},                                           // pdfPricingPerArea
+    {u"Detailed", 8},                                                  // pdfPricingDetailed
+    {u"Include Drawing", 15},                                          // pdfShowDrawing
+    {u"Valid Until", 11},                                              // validUntil
+    {u"Generates the estimate PDF and shares a link to view it", 55},  // sharePdfLinkDescription
+    {u"The client can approve or decline the estimate directly from this link — no login needed",
+     88},                     // shareApprovalLinkDescription
+    {u"PDF Link", 8},         // sharePdfLink
+    {u"Approval Link", 13},   // shareApprovalLink
+    {u"Share Estimate", 14},  // shareQuoteTitle
+    {u"Hi! Here is estimate #{2} from {1}. Approve or decline directly from this link:\n{3}",
+     83},                                                                    // quoteApprovalMessage
+    {u"Copied to clipboard", 19},                                            // copiedToClipboard
+    {u"Message copied!", 15},                                                // messageCopied
+    {u"Link copied!", 12},                                                   // linkCopied
+    {u"Send Invoice", 12},                                                   // sendInvoice
+    {u"Resend", 6},                                                          // resend
+    {u"This will send the invoice to the client via email. Continue?", 61},  // sendInvoiceConfirmation
+    {u"This will send the invoice again to the client via email. Continue?",
+     67},  // resendInvoiceConfirmation
+    {u"An internal template is selected. That attachment shows your internal breakdown to the client.",
+     94},                                                         // pdfPresetInternalWarning
+    {u"Up to 4 templates per email. Unselect one to swap.", 50},  // pdfPresetsMaxReached
+    {u"{1} PDFs will be attached", 25},                           // pdfPresetsAttachmentCount
+    {u"Signature Line", 14},                                      // pdfSignatureLine
+    {u"Show Quantities", 15},                                     // pdfShowQuantities
+    {u"Show Dimensions", 15},                                     // pdfShowDimensions
+    {u"Internal use only", 17},                                   // pdfPresetGroupInternal
+    {u"Agreement and receipt", 21},                               // pdfPresetGroupAgreement
+    {u"Estimate documents", 18},                                  // pdfPresetGroupQuote
+    {u"Select Template", 15},                                     // selectTemplate
+    {u"Pick one or more. Each template is attached as a separate PDF in the same email.",
+     80},                                                                 // pdfPresetsMultiHint
+    {u"Quick Presets", 13},                                               // pdfPresets
+    {u"Written here, it goes in the email body above the estimate", 58},  // messageToClientHint
+    {u"Message to the client (optional)", 32},                            // messageToClient
+    {u"No email on file for {1}. The address you type here is saved to the client.",
+     75},                                                       // sendNoClientEmail
+    {u"Internal (Detailed)", 19},                               // pdfPresetInternal
+    {u"PAYMENT RECEIPT", 15},                                   // pdfReceiptTitle
+    {u"Payment Receipt", 15},                                   // pdfPresetReceipt
+    {u"CUSTOMER AGREEMENT", 18},                                // pdfAgreementTitle
+    {u"Customer Agreement", 18},                                // pdfPresetAgreement
+    {u"Without Quantities", 18},                                // pdfPresetNoNumbers
+    {u"Standard Estimate", 17},                                 // pdfPresetStandard
+    {u"No Unit Prices", 14},                                    // pdfPresetNoUnitPrices
+    {u"Standard", 8},                                           // standard
+    {u"Presets", 7},                                            // presets
+    {u"e.g. NET 30", 11},                                       // newPaymentTermHint
+    {u"No terms yet. Add the first one below.", 38},            // paymentTermsOptionsEmpty
+    {u"Terms you add here become available company-wide", 48},  // paymentTermsOptionsHint
+    {u"Manage terms", 12},                                      // managePaymentTerms
+    {u"Subtotal", 8},                                           // subtotal
+    {u"Payment deadline. After this date the invoice will be marked as overdue", 71},       // dueDateHelper
+    {u"Date when the invoice was issued. Appears on the document sent to the client", 76},  // issueDateHelper
+    {u"Issue Date", 10},                                                                    // issueDateLabel
+    {u"Attachments", 11},                                                                   // attachments
+    {u"Payment conditions and legal terms. E.g., \"Net 30 days\"", 55},            // invoiceTermsHelper
+    {u"Terms", 5},                                                                 // terms
+    {u"Notes for the client. Appears on the printed/PDF invoice", 56},             // invoiceNotesHelper
+    {u"Notes & Terms", 13},                                                        // notesAndTerms
+    {u"Tax", 3},                                                                   // tax
+    {u"Total discount applied to the invoice. Subtracted from the subtotal", 67},  // invoiceDiscountHelper
+    {u"Tax & Discount", 14},                                                       // taxAndDiscount
+    {u"Line Items", 10},                                                           // lineItems
+    {u"Client's purchase order number. Useful for cross-reference and tracking", 71},  // poNumberHelper
+    {u"e.g. PO-2026-001", 16},                                                         // poNumberHint
+    {u"Invoice details", 15},                                                          // invoiceDetails
+    {u"Link to a job for tracking and reporting. Optional", 50},                       // invoiceProjectHelper
+    {u"Client who will receive this invoice. Sets the billing address and contact",
+     74},                                               // invoiceClientHelper
+    {u"Basic Info", 10},                                // basicInfo
+    {u"New Invoice", 11},                               // newInvoice
+    {u"Edit Invoice", 12},                              // editInvoice
+    {u"Error uploading file", 20},                      // uploadError
+    {u"Create your first invoice to get started", 40},  // createFirstInvoice
+    {u"No invoices found", 17},                         // noInvoicesFound
+    {u"Invoice deleted successfully", 28},              // invoiceDeletedSuccess
+    {u"Are you sure you want to delete this invoice? This action cannot be undone.",
+     75},                             // deleteInvoiceConfirmation
+    {u"Delete Invoice", 14},          // deleteInvoice
+    {u"Job stage", 9},                // projectStage
+    {u"Open in QuickBooks", 18},      // openInQuickBooks
+    {u"Download PDF", 12},            // downloadPdf
+    {u"Preview", 7},                  // preview
+    {u"Actions", 7},                  // actions
+    {u"Exported successfully!", 22},  // exportSuccess
+    {u"Paid excl. tax", 14},          // paidExcludingTax
+    {u"Invoice Number", 14},          // invoiceNumberLabel
+    {u"View Trash", 10},              // viewTrash
+    {u"The client will be notified of each installment due date. You can track payments in the invoice "
+     u"detail screen.",
+     110},                                          // installmentNotificationInfo
+    {u"Final Payment Date", 18},                    // finalPaymentDate
+    {u"Total Installments", 18},                    // totalInstallments
+    {u"Installment Amount", 18},                    // installmentAmount
+    {u"Enter installment details to preview", 36},  // enterInstallmentDetailsToPreview
+    {u"Installment Schedule", 20},                  // installmentSchedule
+    {u"First Payment Date", 18},                    // firstPaymentDate
+    {u"Payment Frequency", 17},                     // paymentFrequency
+    {u"Number of Installments", 22},                // numberOfInstallments
+    {u"Payment Plan Details", 20},                  // paymentPlanDetails
+    {u"Each installment includes a proportional share of tax. Each installment amount is the balance due "
+     u"(subtotal + tax) split equally.",
+     129},                                         // paymentPlanTaxDistributionInfo
+    {u"Maximum 24 installments", 23},              // maximum24Installments
+    {u"Must be at least 2 installments", 31},      // mustBeAtLeast2Installments
+    {u"Please enter number of installments", 35},  // pleaseEnterNumberOfInstallments
+    {u"{1} view", 8},                              // quoteViewCount (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Selecionar membro da equipe",                               // selectTeamMember
-    u"Detalhes internos sobre o acordo de comissão",              // commissionNotesHelper
-    u"Observações da Comissão",                                   // commissionNotes
-    u"Valor fixo de comissão por pedido",                         // commissionFixedAmountHelper
-    u"Percentual de comissão aplicado ao valor total do pedido",  // commissionPercentageHelper
-    u"Valor de referência sobre o qual a comissão será calculada (ex.: valor do pedido ou serviço)",  // commissionBaseAmountHelper
-    u"Percentual + Fixo",                                    // commissionRateBoth
-    u"Percentual",                                           // percentage
-    u"Percentual do total, valor fixo ou ambos combinados",  // commissionRateTypeHelper
-    u"Dedutiva (da margem)",                                 // commissionTypeDeductive
-    u"Inclusiva (somada ao total)",                          // commissionTypeInclusive
-    u"Inclusiva: a comissão já está incluída no preço. Dedutiva: deduzida do total",  // commissionTypeHelper
-    u"Vincule a um projeto para acompanhar comissões por projeto. Opcional",  // commissionProjectHelper
-    u"Membro da Equipe",                                                      // teamMember
-    u"Membro da equipe: comissão interna para vendedores ou funcionários. Cliente: comissão por indicação ou "
-    u"revenda",                                                              // commissionRecipientTypeHelper
-    u"Tipo de Beneficiário",                                                 // recipientType
-    u"Criar Comissão",                                                       // createCommission
-    u"Comissão criada com sucesso",                                          // commissionCreatedSuccess
-    u"Valor inválido",                                                       // invalidValue
-    u"Buscar pagamento do QuickBooks",                                       // pullPaymentFromQuickbooks
-    u"Ver no QuickBooks",                                                    // viewOnQuickbooks
-    u"Esta fatura está vencida há {1} dias",                                 // invoiceOverdueByDays
-    u"Não enviada ao cliente",                                               // invoiceNotSentToClient
-    u"Ainda não visualizada",                                                // quoteNotViewed
-    u"{1} visualizações",                                                    // quoteViewCount
-    u"Visualizada pelo cliente",                                             // quoteViewed
-    u"Editar data de vencimento",                                            // editDueDate
-    u"Data de Vencimento: {1}",                                              // dueDateWithValue
-    u"Data de Emissão: {1}",                                                 // issueDate
-    u"Pagamentos atualizados a partir do QuickBooks",                        // paymentsPulledFromQuickbooks
-    u"Invoice exportada para o QuickBooks com sucesso",                      // invoiceSyncedToQuickBooks
-    u"Sincronizar",                                                          // syncLabel
-    u"Deseja sincronizar esta fatura com o QuickBooks?",                     // syncInvoiceConfirm
-    u"Esta fatura já está sincronizada. Deseja atualizá-la no QuickBooks?",  // invoiceAlreadySyncedConfirm
-    u"Sincronizar com o QuickBooks",                                         // syncToQuickbooks
-    u"Ir para o QuickBooks",                                                 // goToQuickBooksSettings
-    u"Sua conexão com o QuickBooks expirou ou foi desconectada. Reconecte nas configurações do QuickBooks "
-    u"para exportar esta invoice.",              // quickbooksReconnectRequired
-    u"Não conectado ao QuickBooks",              // quickbooksNotConnected
-    u"Falha ao atualizar a data de vencimento",  // dueDateUpdateFailed
-    u"Data de vencimento atualizada",            // dueDateUpdated
-    u"Sincronizando...",                         // syncing
-    u"Enviada",                                  // poSent
-    u"Vencida",                                  // invoiceStatusOverdue
-    u"Parcialmente Paga",                        // invoiceStatusPartiallyPaid
-    u"Enviada",                                  // invoiceStatusSent
-    u"Rascunho",                                 // requisitionStatusDraft
-    u"Emitida",                                  // invoiceStatusIssued
-    u"Paga a Maior",                             // invoiceStatusOverpaid
-    u"Registrar Pagamento",                      // recordPayment
-    u"Enviar Fatura ao Cliente",                 // sendInvoiceToClient
-    u"Exportar p/ QuickBooks",                   // exportToQuickBooks
-    u"Criar Plano de Pagamento",                 // createPaymentPlan
-    u"Reenviar Fatura",                          // resendInvoice
-    u"Copiar Link de Pagamento",                 // copyDepositPaymentLink
-    u"Abrir Link",                               // openLink
-    u"Ativar Fatura",                            // activateInvoice
-    u"Fatura enviada com sucesso",               // invoiceSentSuccess
-    u"Fatura reenviada com sucesso",             // invoiceResentSuccess
-    u"Fatura ativada com sucesso",               // invoiceActivatedSuccess
-    u"Ativar",                                   // activate
-    u"Isso tira a fatura do rascunho e a marca como emitida. Nenhum e-mail é enviado ao cliente. Continuar?",  // activateInvoiceConfirmation
-    u"Compartilhar",                                                     // share
-    u"Copiar Mensagem",                                                  // copyMessage
-    u"Gerar",                                                            // generate
-    u"Copiar Link",                                                      // copyLink
-    u"Gerando link...",                                                  // generatingLink
-    u"Modo de Preço",                                                    // pdfPricingMode
-    u"Somente Total",                                                    // pdfPricingTotalOnly
-    u"Total por Área",                                                   // pdfPricingPerArea
-    u"Detalhado",                                                        // pdfPricingDetailed
-    u"Incluir Desenho",                                                  // pdfShowDrawing
-    u"Válido Até",                                                       // validUntil
-    u"Gera o PDF do orçamento e compartilha um link para visualizá-lo",  // sharePdfLinkDescription
-    u"O cliente pode aprovar ou recusar o orçamento direto por este link — sem precisar de login",  // shareApprovalLinkDescription
-    u"Link do PDF",                                                                       // sharePdfLink
-    u"Link de Aprovação",                                                                 // shareApprovalLink
-    u"Compartilhar Orçamento",                                                            // shareQuoteTitle
-    u"Olá! Segue o orçamento #{2} de {1}. Aprove ou recuse diretamente pelo link:\n{3}",  // quoteApprovalMessage
-    u"Copiado para a área de transferência",                                              // copiedToClipboard
-    u"Mensagem copiada!",                                                                 // messageCopied
-    u"Link copiado!",                                                                     // linkCopied
-    u"Enviar Fatura",                                                                     // sendInvoice
-    u"Reenviar",                                                                          // resend
-    u"Isso enviará a fatura ao cliente por e-mail. Continuar?",            // sendInvoiceConfirmation
-    u"Isso enviará a fatura novamente ao cliente por e-mail. Continuar?",  // resendInvoiceConfirmation
-    u"Um modelo interno está selecionado. Esse anexo mostra seu detalhamento interno ao cliente.",  // pdfPresetInternalWarning
-    u"No máximo 4 modelos por e-mail. Desmarque um para trocar.",  // pdfPresetsMaxReached
-    u"{1} PDFs serão anexados",                                    // pdfPresetsAttachmentCount
-    u"Linha de Assinatura",                                        // pdfSignatureLine
-    u"Mostrar Quantidades",                                        // pdfShowQuantities
-    u"Mostrar Dimensões",                                          // pdfShowDimensions
-    u"Somente uso interno",                                        // pdfPresetGroupInternal
-    u"Contrato e recibo",                                          // pdfPresetGroupAgreement
-    u"Documentos do orçamento",                                    // pdfPresetGroupQuote
-    u"Selecionar Template",                                        // selectTemplate
-    u"Escolha um ou mais. Cada modelo é anexado como um PDF separado no mesmo e-mail.",  // pdfPresetsMultiHint
-    u"Predefinições Rápidas",                                                            // pdfPresets
-    u"Escrito aqui, vai no corpo do e-mail acima do orçamento",  // messageToClientHint
-    u"Mensagem ao cliente (opcional)",                           // messageToClient
-    u"Não há e-mail cadastrado para {1}. O que você digitar aqui fica salvo no cliente.",  // sendNoClientEmail
-    u"Interno (Detalhado)",                                  // pdfPresetInternal
-    u"RECIBO DE PAGAMENTO",                                  // pdfReceiptTitle
-    u"Recibo de Pagamento",                                  // pdfPresetReceipt
-    u"CONTRATO",                                             // pdfAgreementTitle
-    u"Contrato com o Cliente",                               // pdfPresetAgreement
-    u"Sem Quantidades",                                      // pdfPresetNoNumbers
-    u"Orçamento Padrão",                                     // pdfPresetStandard
-    u"Sem Preços Unitários",                                 // pdfPresetNoUnitPrices
-    u"Padrão",                                               // standard
-    u"Predefinições",                                        // presets
-    u"ex.: NET 30",                                          // newPaymentTermHint
-    u"Nenhuma condição ainda. Adicione a primeira abaixo.",  // paymentTermsOptionsEmpty
-    u"As condições que você adicionar aqui ficam disponíveis para toda a empresa",  // paymentTermsOptionsHint
-    u"Gerenciar condições",                                                         // managePaymentTerms
-    u"Subtotal",                                                                    // subtotal
-    u"Prazo de pagamento. Após esta data a fatura será marcada como vencida",       // dueDateHelper
-    u"Data em que a fatura foi emitida. Aparece no documento enviado ao cliente",   // issueDateHelper
-    u"Data de Emissão",                                                             // issueDateLabel
-    u"Anexos",                                                                      // attachments
-    u"Condições de pagamento e termos legais. Ex.: \"30 dias líquidos\"",           // invoiceTermsHelper
-    u"Condições",                                                                   // terms
-    u"Observações para o cliente. Aparecem na fatura impressa/PDF",                 // invoiceNotesHelper
-    u"Observações e Condições",                                                     // notesAndTerms
-    u"Imposto",                                                                     // tax
-    u"Desconto total aplicado à fatura. Subtraído do subtotal",                     // invoiceDiscountHelper
-    u"Imposto e Desconto",                                                          // taxAndDiscount
-    u"Itens",                                                                       // lineItems
-    u"Número do pedido de compra do cliente. Útil para referência cruzada e acompanhamento",  // poNumberHelper
-    u"Ex: PO-2026-001",                                                                       // poNumberHint
-    u"Detalhes da fatura",                                                           // invoiceDetails
-    u"Vincule a um projeto para acompanhamento e relatórios. Opcional",              // invoiceProjectHelper
-    u"Cliente que receberá esta fatura. Define o endereço de cobrança e o contato",  // invoiceClientHelper
-    u"Informações Básicas",                                                          // basicInfo
-    u"Nova Fatura",                                                                  // newInvoice
-    u"Editar Fatura",                                                                // editInvoice
-    u"Erro ao enviar arquivo",                                                       // uploadError
-    u"Crie sua primeira fatura para começar",                                        // createFirstInvoice
-    u"Nenhuma fatura encontrada",                                                    // noInvoicesFound
-    u"Fatura excluída com sucesso",                                                  // invoiceDeletedSuccess
-    u"Tem certeza que deseja excluir esta fatura? Esta ação não pode ser desfeita.",  // deleteInvoiceConfirmation
-    u"Excluir Fatura",                                                                // deleteInvoice
-    u"Etapa do projeto",                                                              // projectStage
-    u"Abrir no QuickBooks",                                                           // openInQuickBooks
-    u"Baixar PDF",                                                                    // downloadPdf
-    u"Visualizar",                                                                    // preview
-    u"Ações",                                                                         // actions
-    u"Exportado com sucesso!",                                                        // exportSuccess
-    u"Pago sem impostos",                                                             // paidExcludingTax
-    u"Número da Fatura",                                                              // invoiceNumberLabel
-    u"Ver Lixeira",                                                                   // viewTrash
-    u"O cliente será notificado do vencimento de cada parcela. Você pode acompanhar os pagamentos na tela de "
-    u"detalhes da fatura.",                               // installmentNotificationInfo
-    u"Data do Último Pagamento",                          // finalPaymentDate
-    u"Total de Parcelas",                                 // totalInstallments
-    u"Valor da Parcela",                                  // installmentAmount
-    u"Informe os detalhes das parcelas para visualizar",  // enterInstallmentDetailsToPreview
-    u"Cronograma de Parcelas",                            // installmentSchedule
-    u"Data do Primeiro Pagamento",                        // firstPaymentDate
-    u"Frequência de Pagamento",                           // paymentFrequency
-    u"Número de Parcelas",                                // numberOfInstallments
-    u"Detalhes do Plano de Pagamento",                    // paymentPlanDetails
-    u"Cada parcela inclui uma parte proporcional do imposto. O valor de cada parcela é o saldo devedor "
-    u"(subtotal + imposto) dividido igualmente.",  // paymentPlanTaxDistributionInfo
-    u"Máximo de 24 parcelas",                      // maximum24Installments
-    u"Devem ser pelo menos 2 parcelas",            // mustBeAtLeast2Installments
-    u"Informe o número de parcelas",               // pleaseEnterNumberOfInstallments
-    u"{1} visualização",                           // quoteViewCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Selecionar membro da equipe", 27},                               // selectTeamMember
+    {u"Detalhes internos sobre o acordo de comissão", 44},              // commissionNotesHelper
+    {u"Observações da Comissão", 23},                                   // commissionNotes
+    {u"Valor fixo de comissão por pedido", 33},                         // commissionFixedAmountHelper
+    {u"Percentual de comissão aplicado ao valor total do pedido", 56},  // commissionPercentageHelper
+    {u"Valor de referência sobre o qual a comissão será calculada (ex.: valor do pedido ou serviço)",
+     92},                                                          // commissionBaseAmountHelper
+    {u"Percentual + Fixo", 17},                                    // commissionRateBoth
+    {u"Percentual", 10},                                           // percentage
+    {u"Percentual do total, valor fixo ou ambos combinados", 51},  // commissionRateTypeHelper
+    {u"Dedutiva (da margem)", 20},                                 // commissionTypeDeductive
+    {u"Inclusiva (somada ao total)", 27},                          // commissionTypeInclusive
+    {u"Inclusiva: a comissão já está incluída no preço. Dedutiva: deduzida do total",
+     76},                                                                           // commissionTypeHelper
+    {u"Vincule a um projeto para acompanhar comissões por projeto. Opcional", 68},  // commissionProjectHelper
+    {u"Membro da Equipe", 16},                                                      // teamMember
+    {u"Membro da equipe: comissão interna para vendedores ou funcionários. Cliente: comissão por indicação "
+     u"ou revenda",
+     110},                                                      // commissionRecipientTypeHelper
+    {u"Tipo de Beneficiário", 20},                              // recipientType
+    {u"Criar Comissão", 14},                                    // createCommission
+    {u"Comissão criada com sucesso", 27},                       // commissionCreatedSuccess
+    {u"Valor inválido", 14},                                    // invalidValue
+    {u"Buscar pagamento do QuickBooks", 30},                    // pullPaymentFromQuickbooks
+    {u"Ver no QuickBooks", 17},                                 // viewOnQuickbooks
+    {u"Esta fatura está vencida há {1} dias", 36},              // invoiceOverdueByDays
+    {u"Não enviada ao cliente", 22},                            // invoiceNotSentToClient
+    {u"Ainda não visualizada", 21},                             // quoteNotViewed
+    {u"{1} visualizações", 17},                                 // quoteViewCount
+    {u"Visualizada pelo cliente", 24},                          // quoteViewed
+    {u"Editar data de vencimento", 25},                         // editDueDate
+    {u"Data de Vencimento: {1}", 23},                           // dueDateWithValue
+    {u"Data de Emissão: {1}", 20},                              // issueDate
+    {u"Pagamentos atualizados a partir do QuickBooks", 45},     // paymentsPulledFromQuickbooks
+    {u"Invoice exportada para o QuickBooks com sucesso", 47},   // invoiceSyncedToQuickBooks
+    {u"Sincronizar", 11},                                       // syncLabel
+    {u"Deseja sincronizar esta fatura com o QuickBooks?", 48},  // syncInvoiceConfirm
+    {u"Esta fatura já está sincronizada. Deseja atualizá-la no QuickBooks?",
+     67},                                   // invoiceAlreadySyncedConfirm
+    {u"Sincronizar com o QuickBooks", 28},  // syncToQuickbooks
+    {u"Ir para o QuickBooks", 20},          // goToQuickBooksSettings
+    {u"Sua conexão com o QuickBooks expirou ou foi desconectada. Reconecte nas configurações do QuickBooks "
+     u"para exportar esta invoice.",
+     127},                                             // quickbooksReconnectRequired
+    {u"Não conectado ao QuickBooks", 27},              // quickbooksNotConnected
+    {u"Falha ao atualizar a data de vencimento", 39},  // dueDateUpdateFailed
+    {u"Data de vencimento atualizada", 29},            // dueDateUpdated
+    {u"Sincronizando...", 16},                         // syncing
+    {u"Enviada", 7},                                   // poSent
+    {u"Vencida", 7},                                   // invoiceStatusOverdue
+    {u"Parcialmente Paga", 17},                        // invoiceStatusPartiallyPaid
+    {u"Enviada", 7},                                   // invoiceStatusSent
+    {u"Rascunho", 8},                                  // requisitionStatusDraft
+    {u"Emitida", 7},                                   // invoiceStatusIssued
+    {u"Paga a Maior", 12},                             // invoiceStatusOverpaid
+    {u"Registrar Pagamento", 19},                      // recordPayment
+    {u"Enviar Fatura ao Cliente", 24},                 // sendInvoiceToClient
+    {u"Exportar p/ QuickBooks", 22},                   // exportToQuickBooks
+    {u"Criar Plano de Pagamento", 24},                 // createPaymentPlan
+    {u"Reenviar Fatura", 15},                          // resendInvoice
+    {u"Copiar Link de Pagamento", 24},                 // copyDepositPaymentLink
+    {u"Abrir Link", 10},                               // openLink
+    {u"Ativar Fatura", 13},                            // activateInvoice
+    {u"Fatura enviada com sucesso", 26},               // invoiceSentSuccess
+    {u"Fatura reenviada com sucesso", 28},             // invoiceResentSuccess
+    {u"Fatura ativada com sucesso", 26},               // invoiceActivatedSuccess
+    {u"Ativar", 6},                                    // activate
+    {u"Isso tira a fatura do rascunho e a marca como emitida. Nenhum e-mail é enviado ao cliente. Continuar?",
+     101},                                                                     // activateInvoiceConfirmation
+    {u"Compartilhar", 12},                                                     // share
+    {u"Copiar Mensagem", 15},                                                  // copyMessage
+    {u"Gerar", 5},                                                             // generate
+    {u"Copiar Link", 11},                                                      // copyLink
+    {u"Gerando link...", 15},                                                  // generatingLink
+    {u"Modo de Preço", 13},                                                    // pdfPricingMode
+    {u"Somente Total", 13},                                                    // pdfPricingTotalOnly
+    {u"Total por Área", 14},                                                   // pdfPricingPerArea
+    {u"Detalhado", 9},                                                         // pdfPricingDetailed
+    {u"Incluir Desenho", 15},                                                  // pdfShowDrawing
+    {u"Válido Até", 10},                                                       // validUntil
+    {u"Gera o PDF do orçamento e compartilha um link para visualizá-lo", 63},  // sharePdfLinkDescription
+    {u"O cliente pode aprovar ou recusar o orçamento direto por este link — sem precisar de login",
+     90},                             // shareApprovalLinkDescription
+    {u"Link do PDF", 11},             // sharePdfLink
+    {u"Link de Aprovação", 17},       // shareApprovalLink
+    {u"Compartilhar Orçamento", 22},  // shareQuoteTitle
+    {u"Olá! Segue o orçamento #{2} de {1}. Aprove ou recuse diretamente pelo link:\n{3}",
+     79},                                                                        // quoteApprovalMessage
+    {u"Copiado para a área de transferência", 36},                               // copiedToClipboard
+    {u"Mensagem copiada!", 17},                                                  // messageCopied
+    {u"Link copiado!", 13},                                                      // linkCopied
+    {u"Enviar Fatura", 13},                                                      // sendInvoice
+    {u"Reenviar", 8},                                                            // resend
+    {u"Isso enviará a fatura ao cliente por e-mail. Continuar?", 55},            // sendInvoiceConfirmation
+    {u"Isso enviará a fatura novamente ao cliente por e-mail. Continuar?", 65},  // resendInvoiceConfirmation
+    {u"Um modelo interno está selecionado. Esse anexo mostra seu detalhamento interno ao cliente.",
+     90},                                                                // pdfPresetInternalWarning
+    {u"No máximo 4 modelos por e-mail. Desmarque um para trocar.", 57},  // pdfPresetsMaxReached
+    {u"{1} PDFs serão anexados", 23},                                    // pdfPresetsAttachmentCount
+    {u"Linha de Assinatura", 19},                                        // pdfSignatureLine
+    {u"Mostrar Quantidades", 19},                                        // pdfShowQuantities
+    {u"Mostrar Dimensões", 17},                                          // pdfShowDimensions
+    {u"Somente uso interno", 19},                                        // pdfPresetGroupInternal
+    {u"Contrato e recibo", 17},                                          // pdfPresetGroupAgreement
+    {u"Documentos do orçamento", 23},                                    // pdfPresetGroupQuote
+    {u"Selecionar Template", 19},                                        // selectTemplate
+    {u"Escolha um ou mais. Cada modelo é anexado como um PDF separado no mesmo e-mail.",
+     79},                                                              // pdfPresetsMultiHint
+    {u"Predefinições Rápidas", 21},                                    // pdfPresets
+    {u"Escrito aqui, vai no corpo do e-mail acima do orçamento", 55},  // messageToClientHint
+    {u"Mensagem ao cliente (opcional)", 30},                           // messageToClient
+    {u"Não há e-mail cadastrado para {1}. O que você digitar aqui fica salvo no cliente.",
+     81},                                                          // sendNoClientEmail
+    {u"Interno (Detalhado)", 19},                                  // pdfPresetInternal
+    {u"RECIBO DE PAGAMENTO", 19},                                  // pdfReceiptTitle
+    {u"Recibo de Pagamento", 19},                                  // pdfPresetReceipt
+    {u"CONTRATO", 8},                                              // pdfAgreementTitle
+    {u"Contrato com o Cliente", 22},                               // pdfPresetAgreement
+    {u"Sem Quantidades", 15},                                      // pdfPresetNoNumbers
+    {u"Orçamento Padrão", 16},                                     // pdfPresetStandard
+    {u"Sem Preços Unitários", 20},                                 // pdfPresetNoUnitPrices
+    {u"Padrão", 6},                                                // standard
+    {u"Predefinições", 13},                                        // presets
+    {u"ex.: NET 30", 11},                                          // newPaymentTermHint
+    {u"Nenhuma condição ainda. Adicione a primeira abaixo.", 51},  // paymentTermsOptionsEmpty
+    {u"As condições que você adicionar aqui ficam disponíveis para toda a empresa",
+     74},                          // paymentTermsOptionsHint
+    {u"Gerenciar condições", 19},  // managePaymentTerms
+    {u"Subtotal", 8},              // subtotal
+    {u"Prazo de pagamento. Após esta data a fatura será marcada como vencida", 69},      // dueDateHelper
+    {u"Data em que a fatura foi emitida. Aparece no documento enviado ao cliente", 73},  // issueDateHelper
+    {u"Data de Emissão", 15},                                                            // issueDateLabel
+    {u"Anexos", 6},                                                                      // attachments
+    {u"Condições de pagamento e termos legais. Ex.: \"30 dias líquidos\"", 63},          // invoiceTermsHelper
+    {u"Condições", 9},                                                                   // terms
+    {u"Observações para o cliente. Aparecem na fatura impressa/PDF", 59},                // invoiceNotesHelper
+    {u"Observações e Condições", 23},                                                    // notesAndTerms
+    {u"Imposto", 7},                                                                     // tax
+    {u"Desconto total aplicado à fatura. Subtraído do subtotal", 55},  // invoiceDiscountHelper
+    {u"Imposto e Desconto", 18},                                       // taxAndDiscount
+    {u"Itens", 5},                                                     // lineItems
+    {u"Número do pedido de compra do cliente. Útil para referência cruzada e acompanhamento",
+     84},                                                                      // poNumberHelper
+    {u"Ex: PO-2026-001", 15},                                                  // poNumberHint
+    {u"Detalhes da fatura", 18},                                               // invoiceDetails
+    {u"Vincule a um projeto para acompanhamento e relatórios. Opcional", 63},  // invoiceProjectHelper
+    {u"Cliente que receberá esta fatura. Define o endereço de cobrança e o contato",
+     75},                                            // invoiceClientHelper
+    {u"Informações Básicas", 19},                    // basicInfo
+    {u"Nova Fatura", 11},                            // newInvoice
+    {u"Editar Fatura", 13},                          // editInvoice
+    {u"Erro ao enviar arquivo", 22},                 // uploadError
+    {u"Crie sua primeira fatura para começar", 37},  // createFirstInvoice
+    {u"Nenhuma fatura encontrada", 25},              // noInvoicesFound
+    {u"Fatura excluída com sucesso", 27},            // invoiceDeletedSuccess
+    {u"Tem certeza que deseja excluir esta fatura? Esta ação não pode ser desfeita.",
+     76},                             // deleteInvoiceConfirmation
+    {u"Excluir Fatura", 14},          // deleteInvoice
+    {u"Etapa do projeto", 16},        // projectStage
+    {u"Abrir no QuickBooks", 19},     // openInQuickBooks
+    {u"Baixar PDF", 10},              // downloadPdf
+    {u"Visualizar", 10},              // preview
+    {u"Ações", 5},                    // actions
+    {u"Exportado com sucesso!", 22},  // exportSuccess
+    {u"Pago sem impostos", 17},       // paidExcludingTax
+    {u"Número da Fatura", 16},        // invoiceNumberLabel
+    {u"Ver Lixeira", 11},             // viewTrash
+    {u"O cliente será notificado do vencimento de cada parcela. Você pode acompanhar os pagamentos na tela "
+     u"de detalhes da fatura.",
+     122},                                                      // installmentNotificationInfo
+    {u"Data do Último Pagamento", 24},                          // finalPaymentDate
+    {u"Total de Parcelas", 17},                                 // totalInstallments
+    {u"Valor da Parcela", 16},                                  // installmentAmount
+    {u"Informe os detalhes das parcelas para visualizar", 48},  // enterInstallmentDetailsToPreview
+    {u"Cronograma de Parcelas", 22},                            // installmentSchedule
+    {u"Data do Primeiro Pagamento", 26},                        // firstPaymentDate
+    {u"Frequência de Pagamento", 23},                           // paymentFrequency
+    {u"Número de Parcelas", 18},                                // numberOfInstallments
+    {u"Detalhes do Plano de Pagamento", 30},                    // paymentPlanDetails
+    {u"Cada parcela inclui uma parte proporcional do imposto. O valor de cada parcela é o saldo devedor "
+     u"(subtotal + imposto) dividido igualmente.",
+     138},                                     // paymentPlanTaxDistributionInfo
+    {u"Máximo de 24 parcelas", 21},            // maximum24Installments
+    {u"Devem ser pelo menos 2 parcelas", 31},  // mustBeAtLeast2Installments
+    {u"Informe o número de parcelas", 28},     // pleaseEnterNumberOfInstallments
+    {u"{1} visualização", 16},                 // quoteViewCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Seleccionar miembro del equipo",                             // selectTeamMember
-    u"Detalles internos sobre el acuerdo de comisión",             // commissionNotesHelper
-    u"Notas de la Comisión",                                       // commissionNotes
-    u"Importe fijo de comisión por pedido",                        // commissionFixedAmountHelper
-    u"Porcentaje de comisión aplicado al valor total del pedido",  // commissionPercentageHelper
-    u"Importe de referencia sobre el cual se calculará la comisión (ej.: valor del pedido o servicio)",  // commissionBaseAmountHelper
-    u"Porcentaje + Fijo",                                      // commissionRateBoth
-    u"Porcentaje",                                             // percentage
-    u"Porcentaje del total, importe fijo o ambos combinados",  // commissionRateTypeHelper
-    u"Deductiva (del margen)",                                 // commissionTypeDeductive
-    u"Inclusiva (sumada al total)",                            // commissionTypeInclusive
-    u"Inclusiva: la comisión ya está incluida en el precio. Deductiva: se deduce del total",  // commissionTypeHelper
-    u"Vincula a un proyecto para seguir las comisiones por proyecto. Opcional",  // commissionProjectHelper
-    u"Miembro del Equipo",                                                       // teamMember
-    u"Miembro del equipo: comisión interna para vendedores o empleados. Cliente: comisión por referidos o "
-    u"reventa",                                            // commissionRecipientTypeHelper
-    u"Tipo de Beneficiario",                               // recipientType
-    u"Crear Comisión",                                     // createCommission
-    u"Comisión creada con éxito",                          // commissionCreatedSuccess
-    u"Valor inválido",                                     // invalidValue
-    u"Traer pago de QuickBooks",                           // pullPaymentFromQuickbooks
-    u"Ver en QuickBooks",                                  // viewOnQuickbooks
-    u"Esta factura está vencida hace {1} días",            // invoiceOverdueByDays
-    u"No enviada al cliente",                              // invoiceNotSentToClient
-    u"Aún no vista",                                       // quoteNotViewed
-    u"{1} visualizaciones",                                // quoteViewCount
-    u"Vista por el cliente",                               // quoteViewed
-    u"Editar fecha de vencimiento",                        // editDueDate
-    u"Fecha de Vencimiento: {1}",                          // dueDateWithValue
-    u"Fecha de Emisión: {1}",                              // issueDate
-    u"Pagos actualizados desde QuickBooks",                // paymentsPulledFromQuickbooks
-    u"Factura exportada a QuickBooks exitosamente",        // invoiceSyncedToQuickBooks
-    u"Sincronizar",                                        // syncLabel
-    u"¿Quieres sincronizar esta factura con QuickBooks?",  // syncInvoiceConfirm
-    u"Esta factura ya está sincronizada. ¿Quieres actualizarla en QuickBooks?",  // invoiceAlreadySyncedConfirm
-    u"Sincronizar con QuickBooks",                                               // syncToQuickbooks
-    u"Ir a QuickBooks",                                                          // goToQuickBooksSettings
-    u"Su conexión con QuickBooks ha expirado o se ha desconectado. Reconéctese en la configuración de "
-    u"QuickBooks para exportar esta factura.",       // quickbooksReconnectRequired
-    u"No conectado a QuickBooks",                    // quickbooksNotConnected
-    u"Error al actualizar la fecha de vencimiento",  // dueDateUpdateFailed
-    u"Fecha de vencimiento actualizada",             // dueDateUpdated
-    u"Sincronizando...",                             // syncing
-    u"Enviada",                                      // poSent
-    u"Vencida",                                      // invoiceStatusOverdue
-    u"Pagada Parcialmente",                          // invoiceStatusPartiallyPaid
-    u"Enviada",                                      // invoiceStatusSent
-    u"Borrador",                                     // requisitionStatusDraft
-    u"Emitida",                                      // invoiceStatusIssued
-    u"Sobrepagada",                                  // invoiceStatusOverpaid
-    u"Registrar Pago",                               // recordPayment
-    u"Enviar Factura al Cliente",                    // sendInvoiceToClient
-    u"Exportar a QuickBooks",                        // exportToQuickBooks
-    u"Crear Plan de Pago",                           // createPaymentPlan
-    u"Reenviar Factura",                             // resendInvoice
-    u"Copiar Enlace de Pago",                        // copyDepositPaymentLink
-    u"Abrir Enlace",                                 // openLink
-    u"Activar Factura",                              // activateInvoice
-    u"Factura enviada con éxito",                    // invoiceSentSuccess
-    u"Factura reenviada con éxito",                  // invoiceResentSuccess
-    u"Factura activada con éxito",                   // invoiceActivatedSuccess
-    u"Activar",                                      // activate
-    u"Esto saca la factura de borrador y la marca como emitida. No se envía ningún correo al cliente. "
-    u"¿Continuar?",                                                    // activateInvoiceConfirmation
-    u"Compartir",                                                      // share
-    u"Copiar Mensaje",                                                 // copyMessage
-    u"Generar",                                                        // generate
-    u"Copiar Enlace",                                                  // copyLink
-    u"Generando enlace...",                                            // generatingLink
-    u"Modo de Precio",                                                 // pdfPricingMode
-    u"Solo Total",                                                     // pdfPricingTotalOnly
-    u"Total por Área",                                                 // pdfPricingPerArea
-    u"Detallado",                                                      // pdfPricingDetailed
-    u"Incluir Dibujo",                                                 // pdfShowDrawing
-    u"Válido Hasta",                                                   // validUntil
-    u"Genera el PDF del presupuesto y comparte un enlace para verlo",  // sharePdfLinkDescription
-    u"El cliente puede aprobar o rechazar el presupuesto directamente desde este enlace, sin iniciar sesión",  // shareApprovalLinkDescription
-    u"Enlace del PDF",         // sharePdfLink
-    u"Enlace de Aprobación",   // shareApprovalLink
-    u"Compartir Presupuesto",  // shareQuoteTitle
-    u"¡Hola! Aquí está el presupuesto #{2} de {1}. Apruebe o rechace directamente por el enlace:\n{3}",  // quoteApprovalMessage
-    u"Copiado al portapapeles",                                              // copiedToClipboard
-    u"¡Mensaje copiado!",                                                    // messageCopied
-    u"¡Enlace copiado!",                                                     // linkCopied
-    u"Enviar Factura",                                                       // sendInvoice
-    u"Reenviar",                                                             // resend
-    u"Esto enviará la factura al cliente por correo. ¿Continuar?",           // sendInvoiceConfirmation
-    u"Esto enviará la factura de nuevo al cliente por correo. ¿Continuar?",  // resendInvoiceConfirmation
-    u"Hay una plantilla interna seleccionada. Ese adjunto muestra tu desglose interno al cliente.",  // pdfPresetInternalWarning
-    u"Máximo 4 plantillas por correo. Desmarque una para cambiar.",  // pdfPresetsMaxReached
-    u"Se adjuntarán {1} PDF",                                        // pdfPresetsAttachmentCount
-    u"Línea de Firma",                                               // pdfSignatureLine
-    u"Mostrar Cantidades",                                           // pdfShowQuantities
-    u"Mostrar Dimensiones",                                          // pdfShowDimensions
-    u"Solo uso interno",                                             // pdfPresetGroupInternal
-    u"Contrato y recibo",                                            // pdfPresetGroupAgreement
-    u"Documentos del presupuesto",                                   // pdfPresetGroupQuote
-    u"Seleccionar Plantilla",                                        // selectTemplate
-    u"Elige uno o más. Cada plantilla se adjunta como un PDF separado en el mismo correo.",  // pdfPresetsMultiHint
-    u"Ajustes Rápidos",                                                                      // pdfPresets
-    u"Escrito aquí, va en el cuerpo del correo sobre el presupuesto",  // messageToClientHint
-    u"Mensaje al cliente (opcional)",                                  // messageToClient
-    u"No hay correo registrado para {1}. El que escribas aquí se guarda en el cliente.",  // sendNoClientEmail
-    u"Interno (Detallado)",                                                               // pdfPresetInternal
-    u"RECIBO DE PAGO",                                                                    // pdfReceiptTitle
-    u"Recibo de Pago",                                                                    // pdfPresetReceipt
-    u"ACUERDO",                                                                           // pdfAgreementTitle
-    u"Contrato con el Cliente",                                                    // pdfPresetAgreement
-    u"Sin Cantidades",                                                             // pdfPresetNoNumbers
-    u"Presupuesto Estándar",                                                       // pdfPresetStandard
-    u"Sin Precios Unitarios",                                                      // pdfPresetNoUnitPrices
-    u"Estándar",                                                                   // standard
-    u"Ajustes predefinidos",                                                       // presets
-    u"ej.: NET 30",                                                                // newPaymentTermHint
-    u"Aún no hay condiciones. Agrega la primera abajo.",                           // paymentTermsOptionsEmpty
-    u"Las condiciones que agregues aquí quedan disponibles para toda la empresa",  // paymentTermsOptionsHint
-    u"Gestionar condiciones",                                                      // managePaymentTerms
-    u"Subtotal",                                                                   // subtotal
-    u"Plazo de pago. Después de esta fecha la factura se marcará como vencida",    // dueDateHelper
-    u"Fecha en que se emitió la factura. Aparece en el documento enviado al cliente",  // issueDateHelper
-    u"Fecha de Emisión",                                                               // issueDateLabel
-    u"Adjuntos",                                                                       // attachments
-    u"Condiciones de pago y términos legales. Ej.: \"Neto 30 días\"",                  // invoiceTermsHelper
-    u"Condiciones",                                                                    // terms
-    u"Notas para el cliente. Aparecen en la factura impresa/PDF",                      // invoiceNotesHelper
-    u"Notas y Condiciones",                                                            // notesAndTerms
-    u"Impuesto",                                                                       // tax
-    u"Descuento total aplicado a la factura. Se resta del subtotal",  // invoiceDiscountHelper
-    u"Impuesto y Descuento",                                          // taxAndDiscount
-    u"Conceptos",                                                     // lineItems
-    u"Número de orden de compra del cliente. Útil para referencia cruzada y seguimiento",  // poNumberHelper
-    u"Ej: PO-2026-001",                                                                    // poNumberHint
-    u"Detalles de la factura",                                                             // invoiceDetails
-    u"Vincula a un proyecto para seguimiento e informes. Opcional",  // invoiceProjectHelper
-    u"Cliente que recibirá esta factura. Define la dirección de facturación y el contacto",  // invoiceClientHelper
-    u"Información Básica",                                                                   // basicInfo
-    u"Nueva Factura",                                                                        // newInvoice
-    u"Editar Factura",                                                                       // editInvoice
-    u"Error al subir el archivo",                                                            // uploadError
-    u"Crea tu primera factura para comenzar",  // createFirstInvoice
-    u"No se encontraron facturas",             // noInvoicesFound
-    u"Factura eliminada con éxito",            // invoiceDeletedSuccess
-    u"¿Estás seguro de que deseas eliminar esta factura? Esta acción no se puede deshacer.",  // deleteInvoiceConfirmation
-    u"Eliminar Factura",                                                                      // deleteInvoice
-    u"Etapa del proyecto",                                                                    // projectStage
-    u"Abrir en QuickBooks",    // openInQuickBooks
-    u"Descargar PDF",          // downloadPdf
-    u"Vista previa",           // preview
-    u"Acciones",               // actions
-    u"¡Exportado con éxito!",  // exportSuccess
-    u"Pagado sin impuestos",   // paidExcludingTax
-    u"Número de Factura",      // invoiceNumberLabel
-    u"Ver Papelera",           // viewTrash
-    u"El cliente será notificado de la fecha de vencimiento de cada cuota. Puedes seguir los pagos en la "
-    u"pantalla de detalle de la factura.",                           // installmentNotificationInfo
-    u"Fecha del Último Pago",                                        // finalPaymentDate
-    u"Total de Cuotas",                                              // totalInstallments
-    u"Importe de la Cuota",                                          // installmentAmount
-    u"Ingresa los detalles de las cuotas para ver la vista previa",  // enterInstallmentDetailsToPreview
-    u"Calendario de Cuotas",                                         // installmentSchedule
-    u"Fecha del Primer Pago",                                        // firstPaymentDate
-    u"Frecuencia de Pago",                                           // paymentFrequency
-    u"Número de Cuotas",                                             // numberOfInstallments
-    u"Detalles del Plan de Pago",                                    // paymentPlanDetails
-    u"Cada cuota incluye una parte proporcional del impuesto. El importe de cada cuota es el saldo pendiente "
-    u"(subtotal + impuesto) dividido en partes iguales.",  // paymentPlanTaxDistributionInfo
-    u"Máximo 24 cuotas",                                   // maximum24Installments
-    u"Deben ser al menos 2 cuotas",                        // mustBeAtLeast2Installments
-    u"Ingresa el número de cuotas",                        // pleaseEnterNumberOfInstallments
-    u"{1} visualización",                                  // quoteViewCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Seleccionar miembro del equipo", 30},                             // selectTeamMember
+    {u"Detalles internos sobre el acuerdo de comisión", 46},             // commissionNotesHelper
+    {u"Notas de la Comisión", 20},                                       // commissionNotes
+    {u"Importe fijo de comisión por pedido", 35},                        // commissionFixedAmountHelper
+    {u"Porcentaje de comisión aplicado al valor total del pedido", 57},  // commissionPercentageHelper
+    {u"Importe de referencia sobre el cual se calculará la comisión (ej.: valor del pedido o servicio)",
+     95},                                                            // commissionBaseAmountHelper
+    {u"Porcentaje + Fijo", 17},                                      // commissionRateBoth
+    {u"Porcentaje", 10},                                             // percentage
+    {u"Porcentaje del total, importe fijo o ambos combinados", 53},  // commissionRateTypeHelper
+    {u"Deductiva (del margen)", 22},                                 // commissionTypeDeductive
+    {u"Inclusiva (sumada al total)", 27},                            // commissionTypeInclusive
+    {u"Inclusiva: la comisión ya está incluida en el precio. Deductiva: se deduce del total",
+     84},  // commissionTypeHelper
+    {u"Vincula a un proyecto para seguir las comisiones por proyecto. Opcional",
+     71},                         // commissionProjectHelper
+    {u"Miembro del Equipo", 18},  // teamMember
+    {u"Miembro del equipo: comisión interna para vendedores o empleados. Cliente: comisión por referidos o "
+     u"reventa",
+     107},                                                       // commissionRecipientTypeHelper
+    {u"Tipo de Beneficiario", 20},                               // recipientType
+    {u"Crear Comisión", 14},                                     // createCommission
+    {u"Comisión creada con éxito", 25},                          // commissionCreatedSuccess
+    {u"Valor inválido", 14},                                     // invalidValue
+    {u"Traer pago de QuickBooks", 24},                           // pullPaymentFromQuickbooks
+    {u"Ver en QuickBooks", 17},                                  // viewOnQuickbooks
+    {u"Esta factura está vencida hace {1} días", 39},            // invoiceOverdueByDays
+    {u"No enviada al cliente", 21},                              // invoiceNotSentToClient
+    {u"Aún no vista", 12},                                       // quoteNotViewed
+    {u"{1} visualizaciones", 19},                                // quoteViewCount
+    {u"Vista por el cliente", 20},                               // quoteViewed
+    {u"Editar fecha de vencimiento", 27},                        // editDueDate
+    {u"Fecha de Vencimiento: {1}", 25},                          // dueDateWithValue
+    {u"Fecha de Emisión: {1}", 21},                              // issueDate
+    {u"Pagos actualizados desde QuickBooks", 35},                // paymentsPulledFromQuickbooks
+    {u"Factura exportada a QuickBooks exitosamente", 43},        // invoiceSyncedToQuickBooks
+    {u"Sincronizar", 11},                                        // syncLabel
+    {u"¿Quieres sincronizar esta factura con QuickBooks?", 49},  // syncInvoiceConfirm
+    {u"Esta factura ya está sincronizada. ¿Quieres actualizarla en QuickBooks?",
+     71},                                 // invoiceAlreadySyncedConfirm
+    {u"Sincronizar con QuickBooks", 26},  // syncToQuickbooks
+    {u"Ir a QuickBooks", 15},             // goToQuickBooksSettings
+    {u"Su conexión con QuickBooks ha expirado o se ha desconectado. Reconéctese en la configuración de "
+     u"QuickBooks para exportar esta factura.",
+     134},                                                 // quickbooksReconnectRequired
+    {u"No conectado a QuickBooks", 25},                    // quickbooksNotConnected
+    {u"Error al actualizar la fecha de vencimiento", 43},  // dueDateUpdateFailed
+    {u"Fecha de vencimiento actualizada", 32},             // dueDateUpdated
+    {u"Sincronizando...", 16},                             // syncing
+    {u"Enviada", 7},                                       // poSent
+    {u"Vencida", 7},                                       // invoiceStatusOverdue
+    {u"Pagada Parcialmente", 19},                          // invoiceStatusPartiallyPaid
+    {u"Enviada", 7},                                       // invoiceStatusSent
+    {u"Borrador", 8},                                      // requisitionStatusDraft
+    {u"Emitida", 7},                                       // invoiceStatusIssued
+    {u"Sobrepagada", 11},                                  // invoiceStatusOverpaid
+    {u"Registrar Pago", 14},                               // recordPayment
+    {u"Enviar Factura al Cliente", 25},                    // sendInvoiceToClient
+    {u"Exportar a QuickBooks", 21},                        // exportToQuickBooks
+    {u"Crear Plan de Pago", 18},                           // createPaymentPlan
+    {u"Reenviar Factura", 16},                             // resendInvoice
+    {u"Copiar Enlace de Pago", 21},                        // copyDepositPaymentLink
+    {u"Abrir Enlace", 12},                                 // openLink
+    {u"Activar Factura", 15},                              // activateInvoice
+    {u"Factura enviada con éxito", 25},                    // invoiceSentSuccess
+    {u"Factura reenviada con éxito", 27},                  // invoiceResentSuccess
+    {u"Factura activada con éxito", 26},                   // invoiceActivatedSuccess
+    {u"Activar", 7},                                       // activate
+    {u"Esto saca la factura de borrador y la marca como emitida. No se envía ningún correo al cliente. "
+     u"¿Continuar?",
+     107},                                                                   // activateInvoiceConfirmation
+    {u"Compartir", 9},                                                       // share
+    {u"Copiar Mensaje", 14},                                                 // copyMessage
+    {u"Generar", 7},                                                         // generate
+    {u"Copiar Enlace", 13},                                                  // copyLink
+    {u"Generando enlace...", 19},                                            // generatingLink
+    {u"Modo de Precio", 14},                                                 // pdfPricingMode
+    {u"Solo Total", 10},                                                     // pdfPricingTotalOnly
+    {u"Total por Área", 14},                                                 // pdfPricingPerArea
+    {u"Detallado", 9},                                                       // pdfPricingDetailed
+    {u"Incluir Dibujo", 14},                                                 // pdfShowDrawing
+    {u"Válido Hasta", 12},                                                   // validUntil
+    {u"Genera el PDF del presupuesto y comparte un enlace para verlo", 61},  // sharePdfLinkDescription
+    {u"El cliente puede aprobar o rechazar el presupuesto directamente desde este enlace, sin iniciar sesión",
+     101},                           // shareApprovalLinkDescription
+    {u"Enlace del PDF", 14},         // sharePdfLink
+    {u"Enlace de Aprobación", 20},   // shareApprovalLink
+    {u"Compartir Presupuesto", 21},  // shareQuoteTitle
+    {u"¡Hola! Aquí está el presupuesto #{2} de {1}. Apruebe o rechace directamente por el enlace:\n{3}",
+     94},                                                                 // quoteApprovalMessage
+    {u"Copiado al portapapeles", 23},                                     // copiedToClipboard
+    {u"¡Mensaje copiado!", 17},                                           // messageCopied
+    {u"¡Enlace copiado!", 16},                                            // linkCopied
+    {u"Enviar Factura", 14},                                              // sendInvoice
+    {u"Reenviar", 8},                                                     // resend
+    {u"Esto enviará la factura al cliente por correo. ¿Continuar?", 58},  // sendInvoiceConfirmation
+    {u"Esto enviará la factura de nuevo al cliente por correo. ¿Continuar?",
+     67},  // resendInvoiceConfirmation
+    {u"Hay una plantilla interna seleccionada. Ese adjunto muestra tu desglose interno al cliente.",
+     91},                                                                  // pdfPresetInternalWarning
+    {u"Máximo 4 plantillas por correo. Desmarque una para cambiar.", 59},  // pdfPresetsMaxReached
+    {u"Se adjuntarán {1} PDF", 21},                                        // pdfPresetsAttachmentCount
+    {u"Línea de Firma", 14},                                               // pdfSignatureLine
+    {u"Mostrar Cantidades", 18},                                           // pdfShowQuantities
+    {u"Mostrar Dimensiones", 19},                                          // pdfShowDimensions
+    {u"Solo uso interno", 16},                                             // pdfPresetGroupInternal
+    {u"Contrato y recibo", 17},                                            // pdfPresetGroupAgreement
+    {u"Documentos del presupuesto", 26},                                   // pdfPresetGroupQuote
+    {u"Seleccionar Plantilla", 21},                                        // selectTemplate
+    {u"Elige uno o más. Cada plantilla se adjunta como un PDF separado en el mismo correo.",
+     83},                                                                    // pdfPresetsMultiHint
+    {u"Ajustes Rápidos", 15},                                                // pdfPresets
+    {u"Escrito aquí, va en el cuerpo del correo sobre el presupuesto", 61},  // messageToClientHint
+    {u"Mensaje al cliente (opcional)", 29},                                  // messageToClient
+    {u"No hay correo registrado para {1}. El que escribas aquí se guarda en el cliente.",
+     80},                                                       // sendNoClientEmail
+    {u"Interno (Detallado)", 19},                               // pdfPresetInternal
+    {u"RECIBO DE PAGO", 14},                                    // pdfReceiptTitle
+    {u"Recibo de Pago", 14},                                    // pdfPresetReceipt
+    {u"ACUERDO", 7},                                            // pdfAgreementTitle
+    {u"Contrato con el Cliente", 23},                           // pdfPresetAgreement
+    {u"Sin Cantidades", 14},                                    // pdfPresetNoNumbers
+    {u"Presupuesto Estándar", 20},                              // pdfPresetStandard
+    {u"Sin Precios Unitarios", 21},                             // pdfPresetNoUnitPrices
+    {u"Estándar", 8},                                           // standard
+    {u"Ajustes predefinidos", 20},                              // presets
+    {u"ej.: NET 30", 11},                                       // newPaymentTermHint
+    {u"Aún no hay condiciones. Agrega la primera abajo.", 48},  // paymentTermsOptionsEmpty
+    {u"Las condiciones que agregues aquí quedan disponibles para toda la empresa",
+     73},                            // paymentTermsOptionsHint
+    {u"Gestionar condiciones", 21},  // managePaymentTerms
+    {u"Subtotal", 8},                // subtotal
+    {u"Plazo de pago. Después de esta fecha la factura se marcará como vencida", 71},  // dueDateHelper
+    {u"Fecha en que se emitió la factura. Aparece en el documento enviado al cliente",
+     77},                                                                    // issueDateHelper
+    {u"Fecha de Emisión", 16},                                               // issueDateLabel
+    {u"Adjuntos", 8},                                                        // attachments
+    {u"Condiciones de pago y términos legales. Ej.: \"Neto 30 días\"", 59},  // invoiceTermsHelper
+    {u"Condiciones", 11},                                                    // terms
+    {u"Notas para el cliente. Aparecen en la factura impresa/PDF", 57},      // invoiceNotesHelper
+    {u"Notas y Condiciones", 19},                                            // notesAndTerms
+    {u"Impuesto", 8},                                                        // tax
+    {u"Descuento total aplicado a la factura. Se resta del subtotal", 60},   // invoiceDiscountHelper
+    {u"Impuesto y Descuento", 20},                                           // taxAndDiscount
+    {u"Conceptos", 9},                                                       // lineItems
+    {u"Número de orden de compra del cliente. Útil para referencia cruzada y seguimiento",
+     81},                                                                  // poNumberHelper
+    {u"Ej: PO-2026-001", 15},                                              // poNumberHint
+    {u"Detalles de la factura", 22},                                       // invoiceDetails
+    {u"Vincula a un proyecto para seguimiento e informes. Opcional", 59},  // invoiceProjectHelper
+    {u"Cliente que recibirá esta factura. Define la dirección de facturación y el contacto",
+     83},                                            // invoiceClientHelper
+    {u"Información Básica", 18},                     // basicInfo
+    {u"Nueva Factura", 13},                          // newInvoice
+    {u"Editar Factura", 14},                         // editInvoice
+    {u"Error al subir el archivo", 25},              // uploadError
+    {u"Crea tu primera factura para comenzar", 37},  // createFirstInvoice
+    {u"No se encontraron facturas", 26},             // noInvoicesFound
+    {u"Factura eliminada con éxito", 27},            // invoiceDeletedSuccess
+    {u"¿Estás seguro de que deseas eliminar esta factura? Esta acción no se puede deshacer.",
+     84},                            // deleteInvoiceConfirmation
+    {u"Eliminar Factura", 16},       // deleteInvoice
+    {u"Etapa del proyecto", 18},     // projectStage
+    {u"Abrir en QuickBooks", 19},    // openInQuickBooks
+    {u"Descargar PDF", 13},          // downloadPdf
+    {u"Vista previa", 12},           // preview
+    {u"Acciones", 8},                // actions
+    {u"¡Exportado con éxito!", 21},  // exportSuccess
+    {u"Pagado sin impuestos", 20},   // paidExcludingTax
+    {u"Número de Factura", 17},      // invoiceNumberLabel
+    {u"Ver Papelera", 12},           // viewTrash
+    {u"El cliente será notificado de la fecha de vencimiento de cada cuota. Puedes seguir los pagos en la "
+     u"pantalla de detalle de la factura.",
+     133},                                                                 // installmentNotificationInfo
+    {u"Fecha del Último Pago", 21},                                        // finalPaymentDate
+    {u"Total de Cuotas", 15},                                              // totalInstallments
+    {u"Importe de la Cuota", 19},                                          // installmentAmount
+    {u"Ingresa los detalles de las cuotas para ver la vista previa", 59},  // enterInstallmentDetailsToPreview
+    {u"Calendario de Cuotas", 20},                                         // installmentSchedule
+    {u"Fecha del Primer Pago", 21},                                        // firstPaymentDate
+    {u"Frecuencia de Pago", 18},                                           // paymentFrequency
+    {u"Número de Cuotas", 16},                                             // numberOfInstallments
+    {u"Detalles del Plan de Pago", 25},                                    // paymentPlanDetails
+    {u"Cada cuota incluye una parte proporcional del impuesto. El importe de cada cuota es el saldo "
+     u"pendiente (subtotal + impuesto) dividido en partes iguales.",
+     152},                                 // paymentPlanTaxDistributionInfo
+    {u"Máximo 24 cuotas", 16},             // maximum24Installments
+    {u"Deben ser al menos 2 cuotas", 27},  // mustBeAtLeast2Installments
+    {u"Ingresa el número de cuotas", 27},  // pleaseEnterNumberOfInstallments
+    {u"{1} visualización", 17},            // quoteViewCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const CommissionInvoiceSharingTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::selectTeamMember() const {
-    return literalAt_(kTable, 0);
+QString CommissionInvoiceSharingTexts::selectTeamMember() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::commissionNotesHelper() const {
-    return literalAt_(kTable, 1);
+QString CommissionInvoiceSharingTexts::commissionNotesHelper() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::commissionNotes() const {
-    return literalAt_(kTable, 2);
+QString CommissionInvoiceSharingTexts::commissionNotes() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::commissionFixedAmountHelper() const {
-    return literalAt_(kTable, 3);
+QString CommissionInvoiceSharingTexts::commissionFixedAmountHelper() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::commissionPercentageHelper() const {
-    return literalAt_(kTable, 4);
+QString CommissionInvoiceSharingTexts::commissionPercentageHelper() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::commissionBaseAmountHelper() const {
-    return literalAt_(kTable, 5);
+QString CommissionInvoiceSharingTexts::commissionBaseAmountHelper() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::commissionRateBoth() const {
-    return literalAt_(kTable, 6);
+QString CommissionInvoiceSharingTexts::commissionRateBoth() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::percentage() const {
-    return literalAt_(kTable, 7);
+QString CommissionInvoiceSharingTexts::percentage() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::commissionRateTypeHelper() const {
-    return literalAt_(kTable, 8);
+QString CommissionInvoiceSharingTexts::commissionRateTypeHelper() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::commissionTypeDeductive() const {
-    return literalAt_(kTable, 9);
+QString CommissionInvoiceSharingTexts::commissionTypeDeductive() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::commissionTypeInclusive() const {
-    return literalAt_(kTable, 10);
+QString CommissionInvoiceSharingTexts::commissionTypeInclusive() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::commissionTypeHelper() const {
-    return literalAt_(kTable, 11);
+QString CommissionInvoiceSharingTexts::commissionTypeHelper() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::commissionProjectHelper() const {
-    return literalAt_(kTable, 12);
+QString CommissionInvoiceSharingTexts::commissionProjectHelper() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::teamMember() const {
-    return literalAt_(kTable, 13);
+QString CommissionInvoiceSharingTexts::teamMember() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::commissionRecipientTypeHelper() const {
-    return literalAt_(kTable, 14);
+QString CommissionInvoiceSharingTexts::commissionRecipientTypeHelper() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::recipientType() const {
-    return literalAt_(kTable, 15);
+QString CommissionInvoiceSharingTexts::recipientType() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::createCommission() const {
-    return literalAt_(kTable, 16);
+QString CommissionInvoiceSharingTexts::createCommission() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::commissionCreatedSuccess() const {
-    return literalAt_(kTable, 17);
+QString CommissionInvoiceSharingTexts::commissionCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::invalidValue() const {
-    return literalAt_(kTable, 18);
+QString CommissionInvoiceSharingTexts::invalidValue() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::pullPaymentFromQuickbooks() const {
-    return literalAt_(kTable, 19);
+QString CommissionInvoiceSharingTexts::pullPaymentFromQuickbooks() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::viewOnQuickbooks() const {
-    return literalAt_(kTable, 20);
+QString CommissionInvoiceSharingTexts::viewOnQuickbooks() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::invoiceOverdueByDays(int days) const {
-    return formatAt_(kTable, 21, {QString::number(days)});
+QString CommissionInvoiceSharingTexts::invoiceOverdueByDays(int days) const {
+    return formatFor(owner(*this), kTable, 21, {QString::number(days)});
 }
-QString AppLocalizations::invoiceNotSentToClient() const {
-    return literalAt_(kTable, 22);
+QString CommissionInvoiceSharingTexts::invoiceNotSentToClient() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::quoteNotViewed() const {
-    return literalAt_(kTable, 23);
+QString CommissionInvoiceSharingTexts::quoteNotViewed() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::quoteViewCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 164 : 24, {QString::number(count)});
+QString CommissionInvoiceSharingTexts::quoteViewCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 164 : 24, {QString::number(count)});
 }
-QString AppLocalizations::quoteViewed() const {
-    return literalAt_(kTable, 25);
+QString CommissionInvoiceSharingTexts::quoteViewed() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::editDueDate() const {
-    return literalAt_(kTable, 26);
+QString CommissionInvoiceSharingTexts::editDueDate() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::dueDateWithValue(const QString& date) const {
-    return formatAt_(kTable, 27, {date});
+QString CommissionInvoiceSharingTexts::dueDateWithValue(const QString& date) const {
+    return formatFor(owner(*this), kTable, 27, {date});
 }
-QString AppLocalizations::issueDate(const QString& date) const {
-    return formatAt_(kTable, 28, {date});
+QString CommissionInvoiceSharingTexts::issueDate(const QString& date) const {
+    return formatFor(owner(*this), kTable, 28, {date});
 }
-QString AppLocalizations::paymentsPulledFromQuickbooks() const {
-    return literalAt_(kTable, 29);
+QString CommissionInvoiceSharingTexts::paymentsPulledFromQuickbooks() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::invoiceSyncedToQuickBooks() const {
-    return literalAt_(kTable, 30);
+QString CommissionInvoiceSharingTexts::invoiceSyncedToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::syncLabel() const {
-    return literalAt_(kTable, 31);
+QString CommissionInvoiceSharingTexts::syncLabel() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::syncInvoiceConfirm() const {
-    return literalAt_(kTable, 32);
+QString CommissionInvoiceSharingTexts::syncInvoiceConfirm() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::invoiceAlreadySyncedConfirm() const {
-    return literalAt_(kTable, 33);
+QString CommissionInvoiceSharingTexts::invoiceAlreadySyncedConfirm() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::syncToQuickbooks() const {
-    return literalAt_(kTable, 34);
+QString CommissionInvoiceSharingTexts::syncToQuickbooks() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::goToQuickBooksSettings() const {
-    return literalAt_(kTable, 35);
+QString CommissionInvoiceSharingTexts::goToQuickBooksSettings() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::quickbooksReconnectRequired() const {
-    return literalAt_(kTable, 36);
+QString CommissionInvoiceSharingTexts::quickbooksReconnectRequired() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::quickbooksNotConnected() const {
-    return literalAt_(kTable, 37);
+QString CommissionInvoiceSharingTexts::quickbooksNotConnected() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::dueDateUpdateFailed() const {
-    return literalAt_(kTable, 38);
+QString CommissionInvoiceSharingTexts::dueDateUpdateFailed() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::dueDateUpdated() const {
-    return literalAt_(kTable, 39);
+QString CommissionInvoiceSharingTexts::dueDateUpdated() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::syncing() const {
-    return literalAt_(kTable, 40);
+QString CommissionInvoiceSharingTexts::syncing() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::poSent() const {
-    return literalAt_(kTable, 41);
+QString CommissionInvoiceSharingTexts::poSent() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::invoiceStatusOverdue() const {
-    return literalAt_(kTable, 42);
+QString CommissionInvoiceSharingTexts::invoiceStatusOverdue() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::invoiceStatusPartiallyPaid() const {
-    return literalAt_(kTable, 43);
+QString CommissionInvoiceSharingTexts::invoiceStatusPartiallyPaid() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::invoiceStatusSent() const {
-    return literalAt_(kTable, 44);
+QString CommissionInvoiceSharingTexts::invoiceStatusSent() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::requisitionStatusDraft() const {
-    return literalAt_(kTable, 45);
+QString CommissionInvoiceSharingTexts::requisitionStatusDraft() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::invoiceStatusIssued() const {
-    return literalAt_(kTable, 46);
+QString CommissionInvoiceSharingTexts::invoiceStatusIssued() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::invoiceStatusOverpaid() const {
-    return literalAt_(kTable, 47);
+QString CommissionInvoiceSharingTexts::invoiceStatusOverpaid() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::recordPayment() const {
-    return literalAt_(kTable, 48);
+QString CommissionInvoiceSharingTexts::recordPayment() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::sendInvoiceToClient() const {
-    return literalAt_(kTable, 49);
+QString CommissionInvoiceSharingTexts::sendInvoiceToClient() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::exportToQuickBooks() const {
-    return literalAt_(kTable, 50);
+QString CommissionInvoiceSharingTexts::exportToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::createPaymentPlan() const {
-    return literalAt_(kTable, 51);
+QString CommissionInvoiceSharingTexts::createPaymentPlan() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::resendInvoice() const {
-    return literalAt_(kTable, 52);
+QString CommissionInvoiceSharingTexts::resendInvoice() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::copyDepositPaymentLink() const {
-    return literalAt_(kTable, 53);
+QString CommissionInvoiceSharingTexts::copyDepositPaymentLink() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::openLink() const {
-    return literalAt_(kTable, 54);
+QString CommissionInvoiceSharingTexts::openLink() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::activateInvoice() const {
-    return literalAt_(kTable, 55);
+QString CommissionInvoiceSharingTexts::activateInvoice() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::invoiceSentSuccess() const {
-    return literalAt_(kTable, 56);
+QString CommissionInvoiceSharingTexts::invoiceSentSuccess() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::invoiceResentSuccess() const {
-    return literalAt_(kTable, 57);
+QString CommissionInvoiceSharingTexts::invoiceResentSuccess() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::invoiceActivatedSuccess() const {
-    return literalAt_(kTable, 58);
+QString CommissionInvoiceSharingTexts::invoiceActivatedSuccess() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::activate() const {
-    return literalAt_(kTable, 59);
+QString CommissionInvoiceSharingTexts::activate() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::activateInvoiceConfirmation() const {
-    return literalAt_(kTable, 60);
+QString CommissionInvoiceSharingTexts::activateInvoiceConfirmation() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::share() const {
-    return literalAt_(kTable, 61);
+QString CommissionInvoiceSharingTexts::share() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::copyMessage() const {
-    return literalAt_(kTable, 62);
+QString CommissionInvoiceSharingTexts::copyMessage() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::generate() const {
-    return literalAt_(kTable, 63);
+QString CommissionInvoiceSharingTexts::generate() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::copyLink() const {
-    return literalAt_(kTable, 64);
+QString CommissionInvoiceSharingTexts::copyLink() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::generatingLink() const {
-    return literalAt_(kTable, 65);
+QString CommissionInvoiceSharingTexts::generatingLink() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::pdfPricingMode() const {
-    return literalAt_(kTable, 66);
+QString CommissionInvoiceSharingTexts::pdfPricingMode() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::pdfPricingTotalOnly() const {
-    return literalAt_(kTable, 67);
+QString CommissionInvoiceSharingTexts::pdfPricingTotalOnly() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::pdfPricingPerArea() const {
-    return literalAt_(kTable, 68);
+QString CommissionInvoiceSharingTexts::pdfPricingPerArea() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::pdfPricingDetailed() const {
-    return literalAt_(kTable, 69);
+QString CommissionInvoiceSharingTexts::pdfPricingDetailed() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::pdfShowDrawing() const {
-    return literalAt_(kTable, 70);
+QString CommissionInvoiceSharingTexts::pdfShowDrawing() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::validUntil() const {
-    return literalAt_(kTable, 71);
+QString CommissionInvoiceSharingTexts::validUntil() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::sharePdfLinkDescription() const {
-    return literalAt_(kTable, 72);
+QString CommissionInvoiceSharingTexts::sharePdfLinkDescription() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::shareApprovalLinkDescription() const {
-    return literalAt_(kTable, 73);
+QString CommissionInvoiceSharingTexts::shareApprovalLinkDescription() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::sharePdfLink() const {
-    return literalAt_(kTable, 74);
+QString CommissionInvoiceSharingTexts::sharePdfLink() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::shareApprovalLink() const {
-    return literalAt_(kTable, 75);
+QString CommissionInvoiceSharingTexts::shareApprovalLink() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::shareQuoteTitle() const {
-    return literalAt_(kTable, 76);
+QString CommissionInvoiceSharingTexts::shareQuoteTitle() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::quoteApprovalMessage(const QString& companyName, const QString& quoteNumber,
-                                               const QString& link) const {
-    return formatAt_(kTable, 77, {companyName, quoteNumber, link});
+QString CommissionInvoiceSharingTexts::quoteApprovalMessage(const QString& companyName,
+                                                            const QString& quoteNumber,
+                                                            const QString& link) const {
+    return formatFor(owner(*this), kTable, 77, {companyName, quoteNumber, link});
 }
-QString AppLocalizations::copiedToClipboard() const {
-    return literalAt_(kTable, 78);
+QString CommissionInvoiceSharingTexts::copiedToClipboard() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::messageCopied() const {
-    return literalAt_(kTable, 79);
+QString CommissionInvoiceSharingTexts::messageCopied() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::linkCopied() const {
-    return literalAt_(kTable, 80);
+QString CommissionInvoiceSharingTexts::linkCopied() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::sendInvoice() const {
-    return literalAt_(kTable, 81);
+QString CommissionInvoiceSharingTexts::sendInvoice() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::resend() const {
-    return literalAt_(kTable, 82);
+QString CommissionInvoiceSharingTexts::resend() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::sendInvoiceConfirmation() const {
-    return literalAt_(kTable, 83);
+QString CommissionInvoiceSharingTexts::sendInvoiceConfirmation() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::resendInvoiceConfirmation() const {
-    return literalAt_(kTable, 84);
+QString CommissionInvoiceSharingTexts::resendInvoiceConfirmation() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::pdfPresetInternalWarning() const {
-    return literalAt_(kTable, 85);
+QString CommissionInvoiceSharingTexts::pdfPresetInternalWarning() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::pdfPresetsMaxReached() const {
-    return literalAt_(kTable, 86);
+QString CommissionInvoiceSharingTexts::pdfPresetsMaxReached() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::pdfPresetsAttachmentCount(int count) const {
-    return formatAt_(kTable, 87, {QString::number(count)});
+QString CommissionInvoiceSharingTexts::pdfPresetsAttachmentCount(int count) const {
+    return formatFor(owner(*this), kTable, 87, {QString::number(count)});
 }
-QString AppLocalizations::pdfSignatureLine() const {
-    return literalAt_(kTable, 88);
+QString CommissionInvoiceSharingTexts::pdfSignatureLine() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::pdfShowQuantities() const {
-    return literalAt_(kTable, 89);
+QString CommissionInvoiceSharingTexts::pdfShowQuantities() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::pdfShowDimensions() const {
-    return literalAt_(kTable, 90);
+QString CommissionInvoiceSharingTexts::pdfShowDimensions() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::pdfPresetGroupInternal() const {
-    return literalAt_(kTable, 91);
+QString CommissionInvoiceSharingTexts::pdfPresetGroupInternal() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::pdfPresetGroupAgreement() const {
-    return literalAt_(kTable, 92);
+QString CommissionInvoiceSharingTexts::pdfPresetGroupAgreement() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::pdfPresetGroupQuote() const {
-    return literalAt_(kTable, 93);
+QString CommissionInvoiceSharingTexts::pdfPresetGroupQuote() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::selectTemplate() const {
-    return literalAt_(kTable, 94);
+QString CommissionInvoiceSharingTexts::selectTemplate() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::pdfPresetsMultiHint() const {
-    return literalAt_(kTable, 95);
+QString CommissionInvoiceSharingTexts::pdfPresetsMultiHint() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::pdfPresets() const {
-    return literalAt_(kTable, 96);
+QString CommissionInvoiceSharingTexts::pdfPresets() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::messageToClientHint() const {
-    return literalAt_(kTable, 97);
+QString CommissionInvoiceSharingTexts::messageToClientHint() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::messageToClient() const {
-    return literalAt_(kTable, 98);
+QString CommissionInvoiceSharingTexts::messageToClient() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::sendNoClientEmail(const QString& clientName) const {
-    return formatAt_(kTable, 99, {clientName});
+QString CommissionInvoiceSharingTexts::sendNoClientEmail(const QString& clientName) const {
+    return formatFor(owner(*this), kTable, 99, {clientName});
 }
-QString AppLocalizations::pdfPresetInternal() const {
-    return literalAt_(kTable, 100);
+QString CommissionInvoiceSharingTexts::pdfPresetInternal() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::pdfReceiptTitle() const {
-    return literalAt_(kTable, 101);
+QString CommissionInvoiceSharingTexts::pdfReceiptTitle() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::pdfPresetReceipt() const {
-    return literalAt_(kTable, 102);
+QString CommissionInvoiceSharingTexts::pdfPresetReceipt() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::pdfAgreementTitle() const {
-    return literalAt_(kTable, 103);
+QString CommissionInvoiceSharingTexts::pdfAgreementTitle() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::pdfPresetAgreement() const {
-    return literalAt_(kTable, 104);
+QString CommissionInvoiceSharingTexts::pdfPresetAgreement() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::pdfPresetNoNumbers() const {
-    return literalAt_(kTable, 105);
+QString CommissionInvoiceSharingTexts::pdfPresetNoNumbers() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::pdfPresetStandard() const {
-    return literalAt_(kTable, 106);
+QString CommissionInvoiceSharingTexts::pdfPresetStandard() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::pdfPresetNoUnitPrices() const {
-    return literalAt_(kTable, 107);
+QString CommissionInvoiceSharingTexts::pdfPresetNoUnitPrices() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::standard() const {
-    return literalAt_(kTable, 108);
+QString CommissionInvoiceSharingTexts::standard() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::presets() const {
-    return literalAt_(kTable, 109);
+QString CommissionInvoiceSharingTexts::presets() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::newPaymentTermHint() const {
-    return literalAt_(kTable, 110);
+QString CommissionInvoiceSharingTexts::newPaymentTermHint() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::paymentTermsOptionsEmpty() const {
-    return literalAt_(kTable, 111);
+QString CommissionInvoiceSharingTexts::paymentTermsOptionsEmpty() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::paymentTermsOptionsHint() const {
-    return literalAt_(kTable, 112);
+QString CommissionInvoiceSharingTexts::paymentTermsOptionsHint() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::managePaymentTerms() const {
-    return literalAt_(kTable, 113);
+QString CommissionInvoiceSharingTexts::managePaymentTerms() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::subtotal() const {
-    return literalAt_(kTable, 114);
+QString CommissionInvoiceSharingTexts::subtotal() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::dueDateHelper() const {
-    return literalAt_(kTable, 115);
+QString CommissionInvoiceSharingTexts::dueDateHelper() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::issueDateHelper() const {
-    return literalAt_(kTable, 116);
+QString CommissionInvoiceSharingTexts::issueDateHelper() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::issueDateLabel() const {
-    return literalAt_(kTable, 117);
+QString CommissionInvoiceSharingTexts::issueDateLabel() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::attachments() const {
-    return literalAt_(kTable, 118);
+QString CommissionInvoiceSharingTexts::attachments() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::invoiceTermsHelper() const {
-    return literalAt_(kTable, 119);
+QString CommissionInvoiceSharingTexts::invoiceTermsHelper() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::terms() const {
-    return literalAt_(kTable, 120);
+QString CommissionInvoiceSharingTexts::terms() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::invoiceNotesHelper() const {
-    return literalAt_(kTable, 121);
+QString CommissionInvoiceSharingTexts::invoiceNotesHelper() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::notesAndTerms() const {
-    return literalAt_(kTable, 122);
+QString CommissionInvoiceSharingTexts::notesAndTerms() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::tax() const {
-    return literalAt_(kTable, 123);
+QString CommissionInvoiceSharingTexts::tax() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::invoiceDiscountHelper() const {
-    return literalAt_(kTable, 124);
+QString CommissionInvoiceSharingTexts::invoiceDiscountHelper() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::taxAndDiscount() const {
-    return literalAt_(kTable, 125);
+QString CommissionInvoiceSharingTexts::taxAndDiscount() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::lineItems() const {
-    return literalAt_(kTable, 126);
+QString CommissionInvoiceSharingTexts::lineItems() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::poNumberHelper() const {
-    return literalAt_(kTable, 127);
+QString CommissionInvoiceSharingTexts::poNumberHelper() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::poNumberHint() const {
-    return literalAt_(kTable, 128);
+QString CommissionInvoiceSharingTexts::poNumberHint() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::invoiceDetails() const {
-    return literalAt_(kTable, 129);
+QString CommissionInvoiceSharingTexts::invoiceDetails() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::invoiceProjectHelper() const {
-    return literalAt_(kTable, 130);
+QString CommissionInvoiceSharingTexts::invoiceProjectHelper() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::invoiceClientHelper() const {
-    return literalAt_(kTable, 131);
+QString CommissionInvoiceSharingTexts::invoiceClientHelper() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::basicInfo() const {
-    return literalAt_(kTable, 132);
+QString CommissionInvoiceSharingTexts::basicInfo() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::newInvoice() const {
-    return literalAt_(kTable, 133);
+QString CommissionInvoiceSharingTexts::newInvoice() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::editInvoice() const {
-    return literalAt_(kTable, 134);
+QString CommissionInvoiceSharingTexts::editInvoice() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::uploadError() const {
-    return literalAt_(kTable, 135);
+QString CommissionInvoiceSharingTexts::uploadError() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::createFirstInvoice() const {
-    return literalAt_(kTable, 136);
+QString CommissionInvoiceSharingTexts::createFirstInvoice() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::noInvoicesFound() const {
-    return literalAt_(kTable, 137);
+QString CommissionInvoiceSharingTexts::noInvoicesFound() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::invoiceDeletedSuccess() const {
-    return literalAt_(kTable, 138);
+QString CommissionInvoiceSharingTexts::invoiceDeletedSuccess() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::deleteInvoiceConfirmation() const {
-    return literalAt_(kTable, 139);
+QString CommissionInvoiceSharingTexts::deleteInvoiceConfirmation() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::deleteInvoice() const {
-    return literalAt_(kTable, 140);
+QString CommissionInvoiceSharingTexts::deleteInvoice() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::projectStage() const {
-    return literalAt_(kTable, 141);
+QString CommissionInvoiceSharingTexts::projectStage() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::openInQuickBooks() const {
-    return literalAt_(kTable, 142);
+QString CommissionInvoiceSharingTexts::openInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::downloadPdf() const {
-    return literalAt_(kTable, 143);
+QString CommissionInvoiceSharingTexts::downloadPdf() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::preview() const {
-    return literalAt_(kTable, 144);
+QString CommissionInvoiceSharingTexts::preview() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::actions() const {
-    return literalAt_(kTable, 145);
+QString CommissionInvoiceSharingTexts::actions() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::exportSuccess() const {
-    return literalAt_(kTable, 146);
+QString CommissionInvoiceSharingTexts::exportSuccess() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::paidExcludingTax() const {
-    return literalAt_(kTable, 147);
+QString CommissionInvoiceSharingTexts::paidExcludingTax() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::invoiceNumberLabel() const {
-    return literalAt_(kTable, 148);
+QString CommissionInvoiceSharingTexts::invoiceNumberLabel() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::viewTrash() const {
-    return literalAt_(kTable, 149);
+QString CommissionInvoiceSharingTexts::viewTrash() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::installmentNotificationInfo() const {
-    return literalAt_(kTable, 150);
+QString CommissionInvoiceSharingTexts::installmentNotificationInfo() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::finalPaymentDate() const {
-    return literalAt_(kTable, 151);
+QString CommissionInvoiceSharingTexts::finalPaymentDate() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::totalInstallments() const {
-    return literalAt_(kTable, 152);
+QString CommissionInvoiceSharingTexts::totalInstallments() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::installmentAmount() const {
-    return literalAt_(kTable, 153);
+QString CommissionInvoiceSharingTexts::installmentAmount() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::enterInstallmentDetailsToPreview() const {
-    return literalAt_(kTable, 154);
+QString CommissionInvoiceSharingTexts::enterInstallmentDetailsToPreview() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::installmentSchedule() const {
-    return literalAt_(kTable, 155);
+QString CommissionInvoiceSharingTexts::installmentSchedule() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::firstPaymentDate() const {
-    return literalAt_(kTable, 156);
+QString CommissionInvoiceSharingTexts::firstPaymentDate() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::paymentFrequency() const {
-    return literalAt_(kTable, 157);
+QString CommissionInvoiceSharingTexts::paymentFrequency() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::numberOfInstallments() const {
-    return literalAt_(kTable, 158);
+QString CommissionInvoiceSharingTexts::numberOfInstallments() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::paymentPlanDetails() const {
-    return literalAt_(kTable, 159);
+QString CommissionInvoiceSharingTexts::paymentPlanDetails() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::paymentPlanTaxDistributionInfo() const {
-    return literalAt_(kTable, 160);
+QString CommissionInvoiceSharingTexts::paymentPlanTaxDistributionInfo() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::maximum24Installments() const {
-    return literalAt_(kTable, 161);
+QString CommissionInvoiceSharingTexts::maximum24Installments() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::mustBeAtLeast2Installments() const {
-    return literalAt_(kTable, 162);
+QString CommissionInvoiceSharingTexts::mustBeAtLeast2Installments() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::pleaseEnterNumberOfInstallments() const {
-    return literalAt_(kTable, 163);
+QString CommissionInvoiceSharingTexts::pleaseEnterNumberOfInstallments() const {
+    return literalFor(owner(*this), kTable, 163);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

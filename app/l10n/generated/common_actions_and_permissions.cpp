@@ -4,1198 +4,1205 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish
-        [] =
-            {
-                u"Add",                                                // add
-                u"Clear",                                              // clear
-                u"Call",                                               // call
-                u"Edit",                                               // edit
-                u"Apply",                                              // apply
-                u"Cancel",                                             // cancel
-                u"Confirm",                                            // confirm
-                u"Save",                                               // save
-                u"Remove",                                             // remove
-                u"Dismiss",                                            // dismiss
-                u"Disconnect",                                         // disconnect
-                u"Try again",                                          // tryAgain
-                u"Open Settings",                                      // openSettings
-                u"Approve",                                            // approveReview
-                u"Reject",                                             // rejectReview
-                u"Custom Message (optional)",                          // poCustomMessageOptional
-                u"Custom Message (optional)",                          // customMessage
-                u"Settings saved successfully",                        // settingsSaved
-                u"Error saving settings. Please try again.",           // errorSavingSettings
-                u"Name",                                               // name
-                u"Description",                                        // description
-                u"Comment",                                            // comment
-                u"Type",                                               // type
-                u"Type",                                               // accountingBankType
-                u"Type",                                               // typeLabel
-                u"user",                                               // user
-                u"Client Name",                                        // clientName
-                u"Rating",                                             // rating
-                u"Created at",                                         // createdAt
-                u"Date",                                               // date
-                u"Scheduled Time",                                     // scheduledTime
-                u"Facility Name",                                      // facilityName
-                u"Department name",                                    // departmentName
-                u"Other",                                              // accountTypeOther
-                u"An error occurred",                                  // errorOccurred
-                u"An unexpected error occurred",                       // unexpectedErrorOccurred
-                u"No internet connection",                             // noInternetConnection
-                u"Server Error",                                       // serverError
-                u"Connection error. Please check your internet",       // connectionErrorCheckInternet
-                u"Too many attempts. Please try again later",          // tooManyAttemptsTryLater
-                u"Invalid email",                                      // invalidEmail
-                u"User not found",                                     // userNotFound
-                u"Incorrect password",                                 // incorrectPassword
-                u"This email is already in use by another account",    // emailAlreadyInUse
-                u"Access forbidden",                                   // accessForbidden
-                u"You do not have permission to perform this action",  // noPermissionForAction
-                u"You need to create a company first",                 // needToCreateCompany
-                u"Resource not found",                                 // resourceNotFound
-                u"Session expired. Please login again.",               // sessionExpiredLoginAgain
-                u"The server is taking too long to respond. Please try again.",  // receiveTimeoutError
-                u"Connection timeout. Please check your internet.",              // connectionTimeoutError
-                u"You don't have permission to access this resource.",           // accessDeniedMessage
-                u"You don't have permission to access this resource. Ask your company administrator for "
-                u"access.",  // permissionDeniedMessage
-                u"If you believe you should have access, ask your admin to update your permissions.",  // accessDeniedHint
-                u"Missing permission: \"{1}\". Ask your company administrator to enable it under Settings → "
-                u"Team.",                                                // permissionDeniedRequiredMessage
-                u"Inventory",                                            // permGroupInventory
-                u"View pieces",                                          // permViewPieces
-                u"Create pieces",                                        // permCreatePieces
-                u"Edit pieces",                                          // permEditPieces
-                u"Delete pieces",                                        // permDeletePieces
-                u"View clients and leads",                               // permViewClients
-                u"Create clients",                                       // permCreateClients
-                u"Edit clients",                                         // permEditClients
-                u"Delete clients",                                       // permDeleteClients
-                u"Set client discount",                                  // permSetClientDiscount
-                u"View estimates",                                       // permViewQuotes
-                u"Create estimates",                                     // permCreateQuotes
-                u"Edit estimates",                                       // permEditQuotes
-                u"Delete estimates",                                     // permDeleteQuotes
-                u"Send estimates",                                       // permSendQuotes
-                u"Approve/reject estimates",                             // permApproveQuotes
-                u"Jobs",                                                 // projects
-                u"View jobs",                                            // permViewProjects
-                u"Create jobs",                                          // permCreateProjects
-                u"Edit jobs",                                            // permEditProjects
-                u"Delete jobs",                                          // permDeleteProjects
-                u"Manage stages",                                        // permManageStages
-                u"Orders",                                               // orders
-                u"View orders",                                          // permViewOrders
-                u"Create orders",                                        // permCreateOrders
-                u"Edit orders",                                          // permEditOrders
-                u"Delete orders",                                        // permDeleteOrders
-                u"Cancel orders",                                        // permCancelOrders
-                u"Financial",                                            // permGroupFinancial
-                u"View invoices",                                        // permViewInvoices
-                u"Create invoices",                                      // permCreateInvoices
-                u"Edit invoices",                                        // permEditInvoices
-                u"Delete invoices",                                      // permDeleteInvoices
-                u"Send invoices",                                        // permSendInvoices
-                u"View payments",                                        // permViewPayments
-                u"Record payments",                                      // permCreatePayments
-                u"Refund payments",                                      // permRefundPayments
-                u"Manage payment plans",                                 // permManagePaymentPlans
-                u"View Financial",                                       // permViewFinancialDashboard
-                u"View Bank Statement",                                  // permViewBankStatement
-                u"Manage financial price lists",                         // permManageFinancialPriceLists
-                u"View accounting reports",                              // permViewAccounting
-                u"Manage chart of accounts and journal entries",         // permManageAccounting
-                u"Close and reopen accounting periods",                  // permCloseAccounting
-                u"Suppliers",                                            // suppliers
-                u"View suppliers",                                       // permViewSuppliers
-                u"Create suppliers",                                     // permCreateSuppliers
-                u"Edit suppliers",                                       // permEditSuppliers
-                u"Delete suppliers",                                     // permDeleteSuppliers
-                u"Reports",                                              // permGroupReports
-                u"View reports",                                         // permViewReports
-                u"Export reports",                                       // permExportReports
-                u"QuickBooks integration",                               // permQuickBooks
-                u"Calendar",                                             // calendar
-                u"View calendar",                                        // permViewCalendar
-                u"Create activities",                                    // permCreateActivities
-                u"Edit activities",                                      // permEditActivities
-                u"Delete activities",                                    // permDeleteActivities
-                u"Assign activities",                                    // permAssignActivities
-                u"Manage calendar settings",                             // permManageCalendar
-                u"Drawings",                                             // permGroupDrawings
-                u"View drawings",                                        // permViewDrawings
-                u"Create drawings",                                      // permCreateDrawings
-                u"Edit drawings",                                        // permEditDrawings
-                u"Delete drawings",                                      // permDeleteDrawings
-                u"Facilities",                                           // permGroupFacilities
-                u"View facilities",                                      // permViewFacilities
-                u"Manage facilities",                                    // permManageFacilities
-                u"Messages",                                             // notifGroupMessages
-                u"View messages",                                        // permViewMessages
-                u"Send messages",                                        // permSendMessages
-                u"Labels",                                               // permGroupLabels
-                u"Print labels",                                         // permPrintLabels
-                u"Tasks",                                                // permGroupTasks
-                u"Assign tasks to other people",                         // permAssignTasks
-                u"Marketplace",                                          // permGroupMarketplace
-                u"Browse supply marketplace",                            // permViewMarketplace
-                u"Publish pieces to marketplace",                        // permCreateMarketplace
-                u"Purchase from marketplace",                            // permPurchaseMarketplace
-                u"Pricing",                                              // permGroupPricing
-                u"View pricing",                                         // permViewPricing
-                u"View prices",                                          // permViewPrices
-                u"View what the job cost and the profit",                // permViewCosts
-                u"Manage price lists",                                   // permManagePriceLists
-                u"Manage service prices",                                // permManageServicePrices
-                u"Manage pricing settings",                              // permManagePricingSettings
-                u"Integrations",                                         // integrations
-                u"Manage QuickBooks",                                    // permManageQuickBooks
-                u"Export to QuickBooks",                                 // exportToQuickBooksTitle
-                u"Manage e-commerce",                                    // permManageEcommerce
-                u"Manage GoHighLevel",                                   // permManageGoHighLevel
-                u"Imports",                                              // permGroupImports
-                u"Import CSV files",                                     // permImportCsv
-                u"Import contacts",                                      // permImportContacts
-                u"Commissions",                                          // permGroupCommissions
-                u"View commissions",                                     // permViewCommissions
-                u"Manage commissions",                                   // permManageCommissions
-                u"Company",                                              // company
-                u"Edit settings",                                        // permEditSettings
-                u"View analytics",                                       // permViewAnalytics
-                u"Delete company",                                       // permDeleteCompany
-                u"Team",                                                 // manageTeam
-                u"View team members",                                    // permViewTeam
-                u"Invite members",                                       // permInviteMembers
-                u"Edit members",                                         // permEditMembers
-                u"Remove members",                                       // permRemoveMembers
-                u"Block/unblock members",                                // permBlockMembers
-                u"Change member roles",                                  // permEditRoles
-                u"Edit member permissions",                              // permEditPermissions
-                u"Summary cards",                                        // permDashboardSummary
-                u"Pending actions",                                      // permDashboardPendingActions
-                u"Jobs board",                                           // permDashboardProjects
-                u"My tasks",                                             // permDashboardMyTasks
-                u"Today's agenda",                                       // permDashboardTodaysAgenda
-                u"Upcoming deadlines",                                   // permDashboardUpcomingDeadlines
-                u"Recent estimates",                                     // permDashboardRecentQuotes
-                u"Overdue invoices",                                     // permDashboardOverdueInvoices
-                u"Recent payments",                                      // permDashboardRecentPayments
-                u"Visibility",                                           // permGroupVisibility
-                u"See only assigned items",                              // permVisibilityAssignedOnly
-                u"Full access to all company features",                  // roleOwnerDescription
-                u"Can manage team, company settings, and all features",  // roleAdminDescription
-                u"Can manage inventory and basic features",              // roleMemberDescription
-                u"Focused on production and inventory management",       // roleFabricatorDescription
-                u"Focused on clients, estimates, and orders",            // roleSalesDescription
-                u"Full access to invoices, payments, and financial reports",  // roleFinanceDescription
-                u"Admin-level access restricted to their assigned facility",  // roleFacilityManagerDescription
-                u"Read-only access to accounting reports, for the outside accountant",  // roleAccountantDescription
-                u"Error loading invitation",           // errorLoadingInvitation
-                u"Invitation not found",               // invitationNotFound
-                u"Invitation accepted successfully!",  // invitationAccepted
-                u"Error accepting invitation",         // errorAcceptingInvitation
-                u"Email verified successfully!",       // emailVerifiedSuccess
-                u"Location Services Disabled",         // locationServicesDisabled
-                u"Please enable location services in your device settings to continue.",  // locationServicesDescription
-                u"Download failed. Please try again.",                                    // downloadFailed
-                u"Installation failed. Please try again.",                                // installFailed
-                u"Gravatar avatar detected",                                              // gravatarApplied
-                u"Error searching: {1}",                                                  // errorSearching
+constexpr Literal kEnglish[] = {
+    {u"Add", 3},                                                           // add
+    {u"Clear", 5},                                                         // clear
+    {u"Call", 4},                                                          // call
+    {u"Edit", 4},                                                          // edit
+    {u"Apply", 5},                                                         // apply
+    {u"Cancel", 6},                                                        // cancel
+    {u"Confirm", 7},                                                       // confirm
+    {u"Save", 4},                                                          // save
+    {u"Remove", 6},                                                        // remove
+    {u"Dismiss", 7},                                                       // dismiss
+    {u"Disconnect", 10},                                                   // disconnect
+    {u"Try again", 9},                                                     // tryAgain
+    {u"Open Settings", 13},                                                // openSettings
+    {u"Approve", 7},                                                       // approveReview
+    {u"Reject", 6},                                                        // rejectReview
+    {u"Custom Message (optional)", 25},                                    // poCustomMessageOptional
+    {u"Custom Message (optional)", 25},                                    // customMessage
+    {u"Settings saved successfully", 27},                                  // settingsSaved
+    {u"Error saving settings. Please try again.", 40},                     // errorSavingSettings
+    {u"Name", 4},                                                          // name
+    {u"Description", 11},                                                  // description
+    {u"Comment", 7},                                                       // comment
+    {u"Type", 4},                                                          // type
+    {u"Type", 4},                                                          // accountingBankType
+    {u"Type", 4},                                                          // typeLabel
+    {u"user", 4},                                                          // user
+    {u"Client Name", 11},                                                  // clientName
+    {u"Rating", 6},                                                        // rating
+    {u"Created at", 10},                                                   // createdAt
+    {u"Date", 4},                                                          // date
+    {u"Scheduled Time", 14},                                               // scheduledTime
+    {u"Facility Name", 13},                                                // facilityName
+    {u"Department name", 15},                                              // departmentName
+    {u"Other", 5},                                                         // accountTypeOther
+    {u"An error occurred", 17},                                            // errorOccurred
+    {u"An unexpected error occurred", 28},                                 // unexpectedErrorOccurred
+    {u"No internet connection", 22},                                       // noInternetConnection
+    {u"Server Error", 12},                                                 // serverError
+    {u"Connection error. Please check your internet", 44},                 // connectionErrorCheckInternet
+    {u"Too many attempts. Please try again later", 41},                    // tooManyAttemptsTryLater
+    {u"Invalid email", 13},                                                // invalidEmail
+    {u"User not found", 14},                                               // userNotFound
+    {u"Incorrect password", 18},                                           // incorrectPassword
+    {u"This email is already in use by another account", 47},              // emailAlreadyInUse
+    {u"Access forbidden", 16},                                             // accessForbidden
+    {u"You do not have permission to perform this action", 49},            // noPermissionForAction
+    {u"You need to create a company first", 34},                           // needToCreateCompany
+    {u"Resource not found", 18},                                           // resourceNotFound
+    {u"Session expired. Please login again.", 36},                         // sessionExpiredLoginAgain
+    {u"The server is taking too long to respond. Please try again.", 59},  // receiveTimeoutError
+    {u"Connection timeout. Please check your internet.", 47},              // connectionTimeoutError
+    {u"You don't have permission to access this resource.", 50},           // accessDeniedMessage
+    {u"You don't have permission to access this resource. Ask your company administrator for access.",
+     93},  // permissionDeniedMessage
+    {u"If you believe you should have access, ask your admin to update your permissions.",
+     81},  // accessDeniedHint
+    {u"Missing permission: \"{1}\". Ask your company administrator to enable it under Settings → Team.",
+     93},                                                               // permissionDeniedRequiredMessage
+    {u"Inventory", 9},                                                  // permGroupInventory
+    {u"View pieces", 11},                                               // permViewPieces
+    {u"Create pieces", 13},                                             // permCreatePieces
+    {u"Edit pieces", 11},                                               // permEditPieces
+    {u"Delete pieces", 13},                                             // permDeletePieces
+    {u"View clients and leads", 22},                                    // permViewClients
+    {u"Create clients", 14},                                            // permCreateClients
+    {u"Edit clients", 12},                                              // permEditClients
+    {u"Delete clients", 14},                                            // permDeleteClients
+    {u"Set client discount", 19},                                       // permSetClientDiscount
+    {u"View estimates", 14},                                            // permViewQuotes
+    {u"Create estimates", 16},                                          // permCreateQuotes
+    {u"Edit estimates", 14},                                            // permEditQuotes
+    {u"Delete estimates", 16},                                          // permDeleteQuotes
+    {u"Send estimates", 14},                                            // permSendQuotes
+    {u"Approve/reject estimates", 24},                                  // permApproveQuotes
+    {u"Jobs", 4},                                                       // projects
+    {u"View jobs", 9},                                                  // permViewProjects
+    {u"Create jobs", 11},                                               // permCreateProjects
+    {u"Edit jobs", 9},                                                  // permEditProjects
+    {u"Delete jobs", 11},                                               // permDeleteProjects
+    {u"Manage stages", 13},                                             // permManageStages
+    {u"Orders", 6},                                                     // orders
+    {u"View orders", 11},                                               // permViewOrders
+    {u"Create orders", 13},                                             // permCreateOrders
+    {u"Edit orders", 11},                                               // permEditOrders
+    {u"Delete orders", 13},                                             // permDeleteOrders
+    {u"Cancel orders", 13},                                             // permCancelOrders
+    {u"Financial", 9},                                                  // permGroupFinancial
+    {u"View invoices", 13},                                             // permViewInvoices
+    {u"Create invoices", 15},                                           // permCreateInvoices
+    {u"Edit invoices", 13},                                             // permEditInvoices
+    {u"Delete invoices", 15},                                           // permDeleteInvoices
+    {u"Send invoices", 13},                                             // permSendInvoices
+    {u"View payments", 13},                                             // permViewPayments
+    {u"Record payments", 15},                                           // permCreatePayments
+    {u"Refund payments", 15},                                           // permRefundPayments
+    {u"Manage payment plans", 20},                                      // permManagePaymentPlans
+    {u"View Financial", 14},                                            // permViewFinancialDashboard
+    {u"View Bank Statement", 19},                                       // permViewBankStatement
+    {u"Manage financial price lists", 28},                              // permManageFinancialPriceLists
+    {u"View accounting reports", 23},                                   // permViewAccounting
+    {u"Manage chart of accounts and journal entries", 44},              // permManageAccounting
+    {u"Close and reopen accounting periods", 35},                       // permCloseAccounting
+    {u"Suppliers", 9},                                                  // suppliers
+    {u"View suppliers", 14},                                            // permViewSuppliers
+    {u"Create suppliers", 16},                                          // permCreateSuppliers
+    {u"Edit suppliers", 14},                                            // permEditSuppliers
+    {u"Delete suppliers", 16},                                          // permDeleteSuppliers
+    {u"Reports", 7},                                                    // permGroupReports
+    {u"View reports", 12},                                              // permViewReports
+    {u"Export reports", 14},                                            // permExportReports
+    {u"QuickBooks integration", 22},                                    // permQuickBooks
+    {u"Calendar", 8},                                                   // calendar
+    {u"View calendar", 13},                                             // permViewCalendar
+    {u"Create activities", 17},                                         // permCreateActivities
+    {u"Edit activities", 15},                                           // permEditActivities
+    {u"Delete activities", 17},                                         // permDeleteActivities
+    {u"Assign activities", 17},                                         // permAssignActivities
+    {u"Manage calendar settings", 24},                                  // permManageCalendar
+    {u"Drawings", 8},                                                   // permGroupDrawings
+    {u"View drawings", 13},                                             // permViewDrawings
+    {u"Create drawings", 15},                                           // permCreateDrawings
+    {u"Edit drawings", 13},                                             // permEditDrawings
+    {u"Delete drawings", 15},                                           // permDeleteDrawings
+    {u"Facilities", 10},                                                // permGroupFacilities
+    {u"View facilities", 15},                                           // permViewFacilities
+    {u"Manage facilities", 17},                                         // permManageFacilities
+    {u"Messages", 8},                                                   // notifGroupMessages
+    {u"View messages", 13},                                             // permViewMessages
+    {u"Send messages", 13},                                             // permSendMessages
+    {u"Labels", 6},                                                     // permGroupLabels
+    {u"Print labels", 12},                                              // permPrintLabels
+    {u"Tasks", 5},                                                      // permGroupTasks
+    {u"Assign tasks to other people", 28},                              // permAssignTasks
+    {u"Marketplace", 11},                                               // permGroupMarketplace
+    {u"Browse supply marketplace", 25},                                 // permViewMarketplace
+    {u"Publish pieces to marketplace", 29},                             // permCreateMarketplace
+    {u"Purchase from marketplace", 25},                                 // permPurchaseMarketplace
+    {u"Pricing", 7},                                                    // permGroupPricing
+    {u"View pricing", 12},                                              // permViewPricing
+    {u"View prices", 11},                                               // permViewPrices
+    {u"View what the job cost and the profit", 37},                     // permViewCosts
+    {u"Manage price lists", 18},                                        // permManagePriceLists
+    {u"Manage service prices", 21},                                     // permManageServicePrices
+    {u"Manage pricing settings", 23},                                   // permManagePricingSettings
+    {u"Integrations", 12},                                              // integrations
+    {u"Manage QuickBooks", 17},                                         // permManageQuickBooks
+    {u"Export to QuickBooks", 20},                                      // exportToQuickBooksTitle
+    {u"Manage e-commerce", 17},                                         // permManageEcommerce
+    {u"Manage GoHighLevel", 18},                                        // permManageGoHighLevel
+    {u"Imports", 7},                                                    // permGroupImports
+    {u"Import CSV files", 16},                                          // permImportCsv
+    {u"Import contacts", 15},                                           // permImportContacts
+    {u"Commissions", 11},                                               // permGroupCommissions
+    {u"View commissions", 16},                                          // permViewCommissions
+    {u"Manage commissions", 18},                                        // permManageCommissions
+    {u"Company", 7},                                                    // company
+    {u"Edit settings", 13},                                             // permEditSettings
+    {u"View analytics", 14},                                            // permViewAnalytics
+    {u"Delete company", 14},                                            // permDeleteCompany
+    {u"Team", 4},                                                       // manageTeam
+    {u"View team members", 17},                                         // permViewTeam
+    {u"Invite members", 14},                                            // permInviteMembers
+    {u"Edit members", 12},                                              // permEditMembers
+    {u"Remove members", 14},                                            // permRemoveMembers
+    {u"Block/unblock members", 21},                                     // permBlockMembers
+    {u"Change member roles", 19},                                       // permEditRoles
+    {u"Edit member permissions", 23},                                   // permEditPermissions
+    {u"Summary cards", 13},                                             // permDashboardSummary
+    {u"Pending actions", 15},                                           // permDashboardPendingActions
+    {u"Jobs board", 10},                                                // permDashboardProjects
+    {u"My tasks", 8},                                                   // permDashboardMyTasks
+    {u"Today's agenda", 14},                                            // permDashboardTodaysAgenda
+    {u"Upcoming deadlines", 18},                                        // permDashboardUpcomingDeadlines
+    {u"Recent estimates", 16},                                          // permDashboardRecentQuotes
+    {u"Overdue invoices", 16},                                          // permDashboardOverdueInvoices
+    {u"Recent payments", 15},                                           // permDashboardRecentPayments
+    {u"Visibility", 10},                                                // permGroupVisibility
+    {u"See only assigned items", 23},                                   // permVisibilityAssignedOnly
+    {u"Full access to all company features", 35},                       // roleOwnerDescription
+    {u"Can manage team, company settings, and all features", 51},       // roleAdminDescription
+    {u"Can manage inventory and basic features", 39},                   // roleMemberDescription
+    {u"Focused on production and inventory management", 46},            // roleFabricatorDescription
+    {u"Focused on clients, estimates, and orders", 41},                 // roleSalesDescription
+    {u"Full access to invoices, payments, and financial reports", 56},  // roleFinanceDescription
+    {u"Admin-level access restricted to their assigned facility", 56},  // roleFacilityManagerDescription
+    {u"Read-only access to accounting reports, for the outside accountant", 66},  // roleAccountantDescription
+    {u"Error loading invitation", 24},                                            // errorLoadingInvitation
+    {u"Invitation not found", 20},                                                // invitationNotFound
+    {u"Invitation accepted successfully!", 33},                                   // invitationAccepted
+    {u"Error accepting invitation", 26},                                          // errorAcceptingInvitation
+    {u"Email verified successfully!", 28},                                        // emailVerifiedSuccess
+    {u"Location Services Disabled", 26},                                          // locationServicesDisabled
+    {u"Please enable location services in your device settings to continue.",
+     68},                                             // locationServicesDescription
+    {u"Download failed. Please try again.", 34},      // downloadFailed
+    {u"Installation failed. Please try again.", 38},  // installFailed
+    {u"Gravatar avatar detected", 24},                // gravatarApplied
+    {u"Error searching: {1}", 20},                    // errorSearching
 };
 
-constexpr QStringView
-    kPortuguese
-        [] =
-            {
-                u"Adicionar",                                       // add
-                u"Limpar",                                          // clear
-                u"Ligar",                                           // call
-                u"Editar",                                          // edit
-                u"Aplicar",                                         // apply
-                u"Cancelar",                                        // cancel
-                u"Confirmar",                                       // confirm
-                u"Salvar",                                          // save
-                u"Remover",                                         // remove
-                u"Dispensar",                                       // dismiss
-                u"Desconectar",                                     // disconnect
-                u"Tentar novamente",                                // tryAgain
-                u"Abrir Configurações",                             // openSettings
-                u"Aprovar",                                         // approveReview
-                u"Rejeitar",                                        // rejectReview
-                u"Mensagem Personalizada (opcional)",               // poCustomMessageOptional
-                u"Mensagem Personalizada (opcional)",               // customMessage
-                u"Configurações salvas com sucesso",                // settingsSaved
-                u"Erro ao salvar configurações. Tente novamente.",  // errorSavingSettings
-                u"Nome",                                            // name
-                u"Descrição",                                       // description
-                u"Comentário",                                      // comment
-                u"Tipo",                                            // type
-                u"Tipo",                                            // accountingBankType
-                u"Tipo",                                            // typeLabel
-                u"usuário",                                         // user
-                u"Nome do Cliente",                                 // clientName
-                u"Avaliação",                                       // rating
-                u"Criado em",                                       // createdAt
-                u"Data",                                            // date
-                u"Horário Agendado",                                // scheduledTime
-                u"Nome da Unidade",                                 // facilityName
-                u"Nome do departamento",                            // departmentName
-                u"Outro",                                           // accountTypeOther
-                u"Ocorreu um erro",                                 // errorOccurred
-                u"Ocorreu um erro inesperado",                      // unexpectedErrorOccurred
-                u"Sem conexão com a internet",                      // noInternetConnection
-                u"Erro no Servidor",                                // serverError
-                u"Erro de conexão. Verifique sua internet",         // connectionErrorCheckInternet
-                u"Muitas tentativas. Tente novamente mais tarde",   // tooManyAttemptsTryLater
-                u"E-mail inválido",                                 // invalidEmail
-                u"Usuário não encontrado",                          // userNotFound
-                u"Senha incorreta",                                 // incorrectPassword
-                u"Este e-mail já está em uso por outra conta",      // emailAlreadyInUse
-                u"Acesso negado",                                   // accessForbidden
-                u"Você não tem permissão para realizar esta ação",  // noPermissionForAction
-                u"Você precisa criar uma empresa primeiro",         // needToCreateCompany
-                u"Recurso não encontrado",                          // resourceNotFound
-                u"Sessão expirada. Faça login novamente.",          // sessionExpiredLoginAgain
-                u"O servidor está demorando para responder. Tente novamente.",  // receiveTimeoutError
-                u"Tempo de conexão esgotado. Verifique sua internet.",          // connectionTimeoutError
-                u"Você não tem permissão para acessar este recurso.",           // accessDeniedMessage
-                u"Você não tem permissão para acessar este recurso. Peça acesso ao administrador da empresa.",  // permissionDeniedMessage
-                u"Se você acredita que deveria ter acesso, peça ao administrador para atualizar suas "
-                u"permissões.",  // accessDeniedHint
-                u"Sem permissão: \"{1}\". Peça ao administrador da empresa para habilitar em Configurações → "
-                u"Equipe.",                                            // permissionDeniedRequiredMessage
-                u"Estoque",                                            // permGroupInventory
-                u"Ver peças",                                          // permViewPieces
-                u"Criar peças",                                        // permCreatePieces
-                u"Editar peças",                                       // permEditPieces
-                u"Excluir peças",                                      // permDeletePieces
-                u"Ver clientes e leads",                               // permViewClients
-                u"Criar clientes",                                     // permCreateClients
-                u"Editar clientes",                                    // permEditClients
-                u"Excluir clientes",                                   // permDeleteClients
-                u"Definir desconto do cliente",                        // permSetClientDiscount
-                u"Ver orçamentos",                                     // permViewQuotes
-                u"Criar orçamentos",                                   // permCreateQuotes
-                u"Editar orçamentos",                                  // permEditQuotes
-                u"Excluir orçamentos",                                 // permDeleteQuotes
-                u"Enviar orçamentos",                                  // permSendQuotes
-                u"Aprovar/rejeitar orçamentos",                        // permApproveQuotes
-                u"Obras",                                              // projects
-                u"Ver obras",                                          // permViewProjects
-                u"Criar obras",                                        // permCreateProjects
-                u"Editar obras",                                       // permEditProjects
-                u"Excluir obras",                                      // permDeleteProjects
-                u"Gerenciar etapas",                                   // permManageStages
-                u"Pedidos",                                            // orders
-                u"Ver pedidos",                                        // permViewOrders
-                u"Criar pedidos",                                      // permCreateOrders
-                u"Editar pedidos",                                     // permEditOrders
-                u"Excluir pedidos",                                    // permDeleteOrders
-                u"Cancelar pedidos",                                   // permCancelOrders
-                u"Financeiro",                                         // permGroupFinancial
-                u"Ver faturas",                                        // permViewInvoices
-                u"Criar faturas",                                      // permCreateInvoices
-                u"Editar faturas",                                     // permEditInvoices
-                u"Excluir faturas",                                    // permDeleteInvoices
-                u"Enviar faturas",                                     // permSendInvoices
-                u"Ver pagamentos",                                     // permViewPayments
-                u"Registrar pagamentos",                               // permCreatePayments
-                u"Reembolsar pagamentos",                              // permRefundPayments
-                u"Gerenciar planos de pagamento",                      // permManagePaymentPlans
-                u"Ver Financeiro",                                     // permViewFinancialDashboard
-                u"Ver Extrato Bancário",                               // permViewBankStatement
-                u"Gerenciar tabelas de preços financeiras",            // permManageFinancialPriceLists
-                u"Ver relatórios contábeis",                           // permViewAccounting
-                u"Gerenciar plano de contas e lançamentos contábeis",  // permManageAccounting
-                u"Fechar e reabrir períodos contábeis",                // permCloseAccounting
-                u"Fornecedores",                                       // suppliers
-                u"Ver fornecedores",                                   // permViewSuppliers
-                u"Criar fornecedores",                                 // permCreateSuppliers
-                u"Editar fornecedores",                                // permEditSuppliers
-                u"Excluir fornecedores",                               // permDeleteSuppliers
-                u"Relatórios",                                         // permGroupReports
-                u"Ver relatórios",                                     // permViewReports
-                u"Exportar relatórios",                                // permExportReports
-                u"Integração QuickBooks",                              // permQuickBooks
-                u"Agenda",                                             // calendar
-                u"Ver agenda",                                         // permViewCalendar
-                u"Criar atividades",                                   // permCreateActivities
-                u"Editar atividades",                                  // permEditActivities
-                u"Excluir atividades",                                 // permDeleteActivities
-                u"Atribuir atividades",                                // permAssignActivities
-                u"Gerenciar configurações da agenda",                  // permManageCalendar
-                u"Desenhos",                                           // permGroupDrawings
-                u"Ver desenhos",                                       // permViewDrawings
-                u"Criar desenhos",                                     // permCreateDrawings
-                u"Editar desenhos",                                    // permEditDrawings
-                u"Excluir desenhos",                                   // permDeleteDrawings
-                u"Unidades",                                           // permGroupFacilities
-                u"Ver unidades",                                       // permViewFacilities
-                u"Gerenciar unidades",                                 // permManageFacilities
-                u"Mensagens",                                          // notifGroupMessages
-                u"Ver mensagens",                                      // permViewMessages
-                u"Enviar mensagens",                                   // permSendMessages
-                u"Etiquetas",                                          // permGroupLabels
-                u"Imprimir etiquetas",                                 // permPrintLabels
-                u"Tarefas",                                            // permGroupTasks
-                u"Atribuir tarefas a outras pessoas",                  // permAssignTasks
-                u"Marketplace",                                        // permGroupMarketplace
-                u"Navegar no marketplace de suprimentos",              // permViewMarketplace
-                u"Publicar peças no marketplace",                      // permCreateMarketplace
-                u"Comprar no marketplace",                             // permPurchaseMarketplace
-                u"Preços",                                             // permGroupPricing
-                u"Ver precificação",                                   // permViewPricing
-                u"Ver preços",                                         // permViewPrices
-                u"Ver quanto a obra custou e o lucro",                 // permViewCosts
-                u"Gerenciar tabelas de preços",                        // permManagePriceLists
-                u"Gerenciar preços de serviços",                       // permManageServicePrices
-                u"Gerenciar configurações de preços",                  // permManagePricingSettings
-                u"Integrações",                                        // integrations
-                u"Gerenciar QuickBooks",                               // permManageQuickBooks
-                u"Exportar para o QuickBooks",                         // exportToQuickBooksTitle
-                u"Gerenciar e-commerce",                               // permManageEcommerce
-                u"Gerenciar GoHighLevel",                              // permManageGoHighLevel
-                u"Importações",                                        // permGroupImports
-                u"Importar arquivos CSV",                              // permImportCsv
-                u"Importar contatos",                                  // permImportContacts
-                u"Comissões",                                          // permGroupCommissions
-                u"Ver comissões",                                      // permViewCommissions
-                u"Gerenciar comissões",                                // permManageCommissions
-                u"Empresa",                                            // company
-                u"Editar configurações",                               // permEditSettings
-                u"Ver analytics",                                      // permViewAnalytics
-                u"Excluir empresa",                                    // permDeleteCompany
-                u"Equipe",                                             // manageTeam
-                u"Ver membros da equipe",                              // permViewTeam
-                u"Convidar membros",                                   // permInviteMembers
-                u"Editar membros",                                     // permEditMembers
-                u"Remover membros",                                    // permRemoveMembers
-                u"Bloquear/desbloquear membros",                       // permBlockMembers
-                u"Alterar funções dos membros",                        // permEditRoles
-                u"Editar permissões dos membros",                      // permEditPermissions
-                u"Cartões de resumo",                                  // permDashboardSummary
-                u"Ações pendentes",                                    // permDashboardPendingActions
-                u"Quadro de obras",                                    // permDashboardProjects
-                u"Minhas tarefas",                                     // permDashboardMyTasks
-                u"Agenda de hoje",                                     // permDashboardTodaysAgenda
-                u"Próximos prazos",                                    // permDashboardUpcomingDeadlines
-                u"Orçamentos recentes",                                // permDashboardRecentQuotes
-                u"Faturas vencidas",                                   // permDashboardOverdueInvoices
-                u"Pagamentos recentes",                                // permDashboardRecentPayments
-                u"Visibilidade",                                       // permGroupVisibility
-                u"Ver apenas itens atribuídos",                        // permVisibilityAssignedOnly
-                u"Acesso total a todos os recursos da empresa",        // roleOwnerDescription
-                u"Pode gerenciar equipe, configurações da empresa e todos os recursos",  // roleAdminDescription
-                u"Pode gerenciar estoque e recursos básicos",                    // roleMemberDescription
-                u"Focado em produção e gestão de estoque",                       // roleFabricatorDescription
-                u"Focado em clientes, orçamentos e pedidos",                     // roleSalesDescription
-                u"Acesso total a faturas, pagamentos e relatórios financeiros",  // roleFinanceDescription
-                u"Acesso de administrador restrito à unidade atribuída",  // roleFacilityManagerDescription
-                u"Acesso somente leitura aos relatórios contábeis, para o contador externo",  // roleAccountantDescription
-                u"Erro ao carregar convite",             // errorLoadingInvitation
-                u"Convite não encontrado",               // invitationNotFound
-                u"Convite aceito com sucesso!",          // invitationAccepted
-                u"Erro ao aceitar convite",              // errorAcceptingInvitation
-                u"E-mail verificado com sucesso!",       // emailVerifiedSuccess
-                u"Serviços de Localização Desativados",  // locationServicesDisabled
-                u"Ative os serviços de localização nas configurações do dispositivo para continuar.",  // locationServicesDescription
-                u"Falha no download. Tente novamente.",    // downloadFailed
-                u"Falha na instalação. Tente novamente.",  // installFailed
-                u"Avatar do Gravatar detectado",           // gravatarApplied
-                u"Erro ao buscar: {1}",                    // errorSearching
+constexpr Literal kPortuguese[] = {
+    {u"Adicionar", 9},                                                    // add
+    {u"Limpar", 6},                                                       // clear
+    {u"Ligar", 5},                                                        // call
+    {u"Editar", 6},                                                       // edit
+    {u"Aplicar", 7},                                                      // apply
+    {u"Cancelar", 8},                                                     // cancel
+    {u"Confirmar", 9},                                                    // confirm
+    {u"Salvar", 6},                                                       // save
+    {u"Remover", 7},                                                      // remove
+    {u"Dispensar", 9},                                                    // dismiss
+    {u"Desconectar", 11},                                                 // disconnect
+    {u"Tentar novamente", 16},                                            // tryAgain
+    {u"Abrir Configurações", 19},                                         // openSettings
+    {u"Aprovar", 7},                                                      // approveReview
+    {u"Rejeitar", 8},                                                     // rejectReview
+    {u"Mensagem Personalizada (opcional)", 33},                           // poCustomMessageOptional
+    {u"Mensagem Personalizada (opcional)", 33},                           // customMessage
+    {u"Configurações salvas com sucesso", 32},                            // settingsSaved
+    {u"Erro ao salvar configurações. Tente novamente.", 46},              // errorSavingSettings
+    {u"Nome", 4},                                                         // name
+    {u"Descrição", 9},                                                    // description
+    {u"Comentário", 10},                                                  // comment
+    {u"Tipo", 4},                                                         // type
+    {u"Tipo", 4},                                                         // accountingBankType
+    {u"Tipo", 4},                                                         // typeLabel
+    {u"usuário", 7},                                                      // user
+    {u"Nome do Cliente", 15},                                             // clientName
+    {u"Avaliação", 9},                                                    // rating
+    {u"Criado em", 9},                                                    // createdAt
+    {u"Data", 4},                                                         // date
+    {u"Horário Agendado", 16},                                            // scheduledTime
+    {u"Nome da Unidade", 15},                                             // facilityName
+    {u"Nome do departamento", 20},                                        // departmentName
+    {u"Outro", 5},                                                        // accountTypeOther
+    {u"Ocorreu um erro", 15},                                             // errorOccurred
+    {u"Ocorreu um erro inesperado", 26},                                  // unexpectedErrorOccurred
+    {u"Sem conexão com a internet", 26},                                  // noInternetConnection
+    {u"Erro no Servidor", 16},                                            // serverError
+    {u"Erro de conexão. Verifique sua internet", 39},                     // connectionErrorCheckInternet
+    {u"Muitas tentativas. Tente novamente mais tarde", 45},               // tooManyAttemptsTryLater
+    {u"E-mail inválido", 15},                                             // invalidEmail
+    {u"Usuário não encontrado", 22},                                      // userNotFound
+    {u"Senha incorreta", 15},                                             // incorrectPassword
+    {u"Este e-mail já está em uso por outra conta", 42},                  // emailAlreadyInUse
+    {u"Acesso negado", 13},                                               // accessForbidden
+    {u"Você não tem permissão para realizar esta ação", 46},              // noPermissionForAction
+    {u"Você precisa criar uma empresa primeiro", 39},                     // needToCreateCompany
+    {u"Recurso não encontrado", 22},                                      // resourceNotFound
+    {u"Sessão expirada. Faça login novamente.", 38},                      // sessionExpiredLoginAgain
+    {u"O servidor está demorando para responder. Tente novamente.", 58},  // receiveTimeoutError
+    {u"Tempo de conexão esgotado. Verifique sua internet.", 50},          // connectionTimeoutError
+    {u"Você não tem permissão para acessar este recurso.", 49},           // accessDeniedMessage
+    {u"Você não tem permissão para acessar este recurso. Peça acesso ao administrador da empresa.",
+     90},  // permissionDeniedMessage
+    {u"Se você acredita que deveria ter acesso, peça ao administrador para atualizar suas permissões.",
+     94},  // accessDeniedHint
+    {u"Sem permissão: \"{1}\". Peça ao administrador da empresa para habilitar em Configurações → Equipe.",
+     96},                                                        // permissionDeniedRequiredMessage
+    {u"Estoque", 7},                                             // permGroupInventory
+    {u"Ver peças", 9},                                           // permViewPieces
+    {u"Criar peças", 11},                                        // permCreatePieces
+    {u"Editar peças", 12},                                       // permEditPieces
+    {u"Excluir peças", 13},                                      // permDeletePieces
+    {u"Ver clientes e leads", 20},                               // permViewClients
+    {u"Criar clientes", 14},                                     // permCreateClients
+    {u"Editar clientes", 15},                                    // permEditClients
+    {u"Excluir clientes", 16},                                   // permDeleteClients
+    {u"Definir desconto do cliente", 27},                        // permSetClientDiscount
+    {u"Ver orçamentos", 14},                                     // permViewQuotes
+    {u"Criar orçamentos", 16},                                   // permCreateQuotes
+    {u"Editar orçamentos", 17},                                  // permEditQuotes
+    {u"Excluir orçamentos", 18},                                 // permDeleteQuotes
+    {u"Enviar orçamentos", 17},                                  // permSendQuotes
+    {u"Aprovar/rejeitar orçamentos", 27},                        // permApproveQuotes
+    {u"Obras", 5},                                               // projects
+    {u"Ver obras", 9},                                           // permViewProjects
+    {u"Criar obras", 11},                                        // permCreateProjects
+    {u"Editar obras", 12},                                       // permEditProjects
+    {u"Excluir obras", 13},                                      // permDeleteProjects
+    {u"Gerenciar etapas", 16},                                   // permManageStages
+    {u"Pedidos", 7},                                             // orders
+    {u"Ver pedidos", 11},                                        // permViewOrders
+    {u"Criar pedidos", 13},                                      // permCreateOrders
+    {u"Editar pedidos", 14},                                     // permEditOrders
+    {u"Excluir pedidos", 15},                                    // permDeleteOrders
+    {u"Cancelar pedidos", 16},                                   // permCancelOrders
+    {u"Financeiro", 10},                                         // permGroupFinancial
+    {u"Ver faturas", 11},                                        // permViewInvoices
+    {u"Criar faturas", 13},                                      // permCreateInvoices
+    {u"Editar faturas", 14},                                     // permEditInvoices
+    {u"Excluir faturas", 15},                                    // permDeleteInvoices
+    {u"Enviar faturas", 14},                                     // permSendInvoices
+    {u"Ver pagamentos", 14},                                     // permViewPayments
+    {u"Registrar pagamentos", 20},                               // permCreatePayments
+    {u"Reembolsar pagamentos", 21},                              // permRefundPayments
+    {u"Gerenciar planos de pagamento", 29},                      // permManagePaymentPlans
+    {u"Ver Financeiro", 14},                                     // permViewFinancialDashboard
+    {u"Ver Extrato Bancário", 20},                               // permViewBankStatement
+    {u"Gerenciar tabelas de preços financeiras", 39},            // permManageFinancialPriceLists
+    {u"Ver relatórios contábeis", 24},                           // permViewAccounting
+    {u"Gerenciar plano de contas e lançamentos contábeis", 49},  // permManageAccounting
+    {u"Fechar e reabrir períodos contábeis", 35},                // permCloseAccounting
+    {u"Fornecedores", 12},                                       // suppliers
+    {u"Ver fornecedores", 16},                                   // permViewSuppliers
+    {u"Criar fornecedores", 18},                                 // permCreateSuppliers
+    {u"Editar fornecedores", 19},                                // permEditSuppliers
+    {u"Excluir fornecedores", 20},                               // permDeleteSuppliers
+    {u"Relatórios", 10},                                         // permGroupReports
+    {u"Ver relatórios", 14},                                     // permViewReports
+    {u"Exportar relatórios", 19},                                // permExportReports
+    {u"Integração QuickBooks", 21},                              // permQuickBooks
+    {u"Agenda", 6},                                              // calendar
+    {u"Ver agenda", 10},                                         // permViewCalendar
+    {u"Criar atividades", 16},                                   // permCreateActivities
+    {u"Editar atividades", 17},                                  // permEditActivities
+    {u"Excluir atividades", 18},                                 // permDeleteActivities
+    {u"Atribuir atividades", 19},                                // permAssignActivities
+    {u"Gerenciar configurações da agenda", 33},                  // permManageCalendar
+    {u"Desenhos", 8},                                            // permGroupDrawings
+    {u"Ver desenhos", 12},                                       // permViewDrawings
+    {u"Criar desenhos", 14},                                     // permCreateDrawings
+    {u"Editar desenhos", 15},                                    // permEditDrawings
+    {u"Excluir desenhos", 16},                                   // permDeleteDrawings
+    {u"Unidades", 8},                                            // permGroupFacilities
+    {u"Ver unidades", 12},                                       // permViewFacilities
+    {u"Gerenciar unidades", 18},                                 // permManageFacilities
+    {u"Mensagens", 9},                                           // notifGroupMessages
+    {u"Ver mensagens", 13},                                      // permViewMessages
+    {u"Enviar mensagens", 16},                                   // permSendMessages
+    {u"Etiquetas", 9},                                           // permGroupLabels
+    {u"Imprimir etiquetas", 18},                                 // permPrintLabels
+    {u"Tarefas", 7},                                             // permGroupTasks
+    {u"Atribuir tarefas a outras pessoas", 33},                  // permAssignTasks
+    {u"Marketplace", 11},                                        // permGroupMarketplace
+    {u"Navegar no marketplace de suprimentos", 37},              // permViewMarketplace
+    {u"Publicar peças no marketplace", 29},                      // permCreateMarketplace
+    {u"Comprar no marketplace", 22},                             // permPurchaseMarketplace
+    {u"Preços", 6},                                              // permGroupPricing
+    {u"Ver precificação", 16},                                   // permViewPricing
+    {u"Ver preços", 10},                                         // permViewPrices
+    {u"Ver quanto a obra custou e o lucro", 34},                 // permViewCosts
+    {u"Gerenciar tabelas de preços", 27},                        // permManagePriceLists
+    {u"Gerenciar preços de serviços", 28},                       // permManageServicePrices
+    {u"Gerenciar configurações de preços", 33},                  // permManagePricingSettings
+    {u"Integrações", 11},                                        // integrations
+    {u"Gerenciar QuickBooks", 20},                               // permManageQuickBooks
+    {u"Exportar para o QuickBooks", 26},                         // exportToQuickBooksTitle
+    {u"Gerenciar e-commerce", 20},                               // permManageEcommerce
+    {u"Gerenciar GoHighLevel", 21},                              // permManageGoHighLevel
+    {u"Importações", 11},                                        // permGroupImports
+    {u"Importar arquivos CSV", 21},                              // permImportCsv
+    {u"Importar contatos", 17},                                  // permImportContacts
+    {u"Comissões", 9},                                           // permGroupCommissions
+    {u"Ver comissões", 13},                                      // permViewCommissions
+    {u"Gerenciar comissões", 19},                                // permManageCommissions
+    {u"Empresa", 7},                                             // company
+    {u"Editar configurações", 20},                               // permEditSettings
+    {u"Ver analytics", 13},                                      // permViewAnalytics
+    {u"Excluir empresa", 15},                                    // permDeleteCompany
+    {u"Equipe", 6},                                              // manageTeam
+    {u"Ver membros da equipe", 21},                              // permViewTeam
+    {u"Convidar membros", 16},                                   // permInviteMembers
+    {u"Editar membros", 14},                                     // permEditMembers
+    {u"Remover membros", 15},                                    // permRemoveMembers
+    {u"Bloquear/desbloquear membros", 28},                       // permBlockMembers
+    {u"Alterar funções dos membros", 27},                        // permEditRoles
+    {u"Editar permissões dos membros", 29},                      // permEditPermissions
+    {u"Cartões de resumo", 17},                                  // permDashboardSummary
+    {u"Ações pendentes", 15},                                    // permDashboardPendingActions
+    {u"Quadro de obras", 15},                                    // permDashboardProjects
+    {u"Minhas tarefas", 14},                                     // permDashboardMyTasks
+    {u"Agenda de hoje", 14},                                     // permDashboardTodaysAgenda
+    {u"Próximos prazos", 15},                                    // permDashboardUpcomingDeadlines
+    {u"Orçamentos recentes", 19},                                // permDashboardRecentQuotes
+    {u"Faturas vencidas", 16},                                   // permDashboardOverdueInvoices
+    {u"Pagamentos recentes", 19},                                // permDashboardRecentPayments
+    {u"Visibilidade", 12},                                       // permGroupVisibility
+    {u"Ver apenas itens atribuídos", 27},                        // permVisibilityAssignedOnly
+    {u"Acesso total a todos os recursos da empresa", 43},        // roleOwnerDescription
+    {u"Pode gerenciar equipe, configurações da empresa e todos os recursos", 67},  // roleAdminDescription
+    {u"Pode gerenciar estoque e recursos básicos", 41},                            // roleMemberDescription
+    {u"Focado em produção e gestão de estoque", 38},                       // roleFabricatorDescription
+    {u"Focado em clientes, orçamentos e pedidos", 40},                     // roleSalesDescription
+    {u"Acesso total a faturas, pagamentos e relatórios financeiros", 59},  // roleFinanceDescription
+    {u"Acesso de administrador restrito à unidade atribuída", 52},         // roleFacilityManagerDescription
+    {u"Acesso somente leitura aos relatórios contábeis, para o contador externo",
+     72},                                          // roleAccountantDescription
+    {u"Erro ao carregar convite", 24},             // errorLoadingInvitation
+    {u"Convite não encontrado", 22},               // invitationNotFound
+    {u"Convite aceito com sucesso!", 27},          // invitationAccepted
+    {u"Erro ao aceitar convite", 23},              // errorAcceptingInvitation
+    {u"E-mail verificado com sucesso!", 30},       // emailVerifiedSuccess
+    {u"Serviços de Localização Desativados", 35},  // locationServicesDisabled
+    {u"Ative os serviços de localização nas configurações do dispositivo para continuar.",
+     81},                                            // locationServicesDescription
+    {u"Falha no download. Tente novamente.", 35},    // downloadFailed
+    {u"Falha na instalação. Tente novamente.", 37},  // installFailed
+    {u"Avatar do Gravatar detectado", 28},           // gravatarApplied
+    {u"Erro ao buscar: {1}", 19},                    // errorSearching
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Agregar",                                                      // add
-        u"Limpiar",                                                      // clear
-        u"Llamar",                                                       // call
-        u"Editar",                                                       // edit
-        u"Aplicar",                                                      // apply
-        u"Cancelar",                                                     // cancel
-        u"Confirmar",                                                    // confirm
-        u"Guardar",                                                      // save
-        u"Quitar",                                                       // remove
-        u"Descartar",                                                    // dismiss
-        u"Desconectar",                                                  // disconnect
-        u"Intentar de nuevo",                                            // tryAgain
-        u"Abrir Configuración",                                          // openSettings
-        u"Aprobar",                                                      // approveReview
-        u"Rechazar",                                                     // rejectReview
-        u"Mensaje Personalizado (opcional)",                             // poCustomMessageOptional
-        u"Mensaje Personalizado (opcional)",                             // customMessage
-        u"Configuración guardada con éxito",                             // settingsSaved
-        u"Error al guardar la configuración. Inténtalo de nuevo.",       // errorSavingSettings
-        u"Nombre",                                                       // name
-        u"Descripción",                                                  // description
-        u"Comentario",                                                   // comment
-        u"Tipo",                                                         // type
-        u"Tipo",                                                         // accountingBankType
-        u"Tipo",                                                         // typeLabel
-        u"usuario",                                                      // user
-        u"Nombre del Cliente",                                           // clientName
-        u"Calificación",                                                 // rating
-        u"Creado el",                                                    // createdAt
-        u"Fecha",                                                        // date
-        u"Hora Programada",                                              // scheduledTime
-        u"Nombre de la Sede",                                            // facilityName
-        u"Nombre del departamento",                                      // departmentName
-        u"Otro",                                                         // accountTypeOther
-        u"Ocurrió un error",                                             // errorOccurred
-        u"Ocurrió un error inesperado",                                  // unexpectedErrorOccurred
-        u"Sin conexión a internet",                                      // noInternetConnection
-        u"Error del Servidor",                                           // serverError
-        u"Error de conexión. Verifica tu internet",                      // connectionErrorCheckInternet
-        u"Demasiados intentos. Inténtalo de nuevo más tarde",            // tooManyAttemptsTryLater
-        u"Correo inválido",                                              // invalidEmail
-        u"Usuario no encontrado",                                        // userNotFound
-        u"Contraseña incorrecta",                                        // incorrectPassword
-        u"Este correo ya está en uso por otra cuenta",                   // emailAlreadyInUse
-        u"Acceso denegado",                                              // accessForbidden
-        u"No tienes permiso para realizar esta acción",                  // noPermissionForAction
-        u"Primero necesitas crear una empresa",                          // needToCreateCompany
-        u"Recurso no encontrado",                                        // resourceNotFound
-        u"Sesión expirada. Inicia sesión de nuevo.",                     // sessionExpiredLoginAgain
-        u"El servidor está tardando en responder. Inténtalo de nuevo.",  // receiveTimeoutError
-        u"Tiempo de conexión agotado. Verifica tu internet.",            // connectionTimeoutError
-        u"No tienes permiso para acceder a este recurso.",               // accessDeniedMessage
-        u"No tienes permiso para acceder a este recurso. Pide acceso al administrador de la empresa.",  // permissionDeniedMessage
-        u"Si crees que deberías tener acceso, pide al administrador que actualice tus permisos.",  // accessDeniedHint
-        u"Sin permiso: \"{1}\". Pide al administrador de la empresa que lo habilite en Configuración → "
-        u"Equipo.",                                           // permissionDeniedRequiredMessage
-        u"Inventario",                                        // permGroupInventory
-        u"Ver piezas",                                        // permViewPieces
-        u"Crear piezas",                                      // permCreatePieces
-        u"Editar piezas",                                     // permEditPieces
-        u"Eliminar piezas",                                   // permDeletePieces
-        u"Ver clientes y prospectos",                         // permViewClients
-        u"Crear clientes",                                    // permCreateClients
-        u"Editar clientes",                                   // permEditClients
-        u"Eliminar clientes",                                 // permDeleteClients
-        u"Definir descuento del cliente",                     // permSetClientDiscount
-        u"Ver presupuestos",                                  // permViewQuotes
-        u"Crear presupuestos",                                // permCreateQuotes
-        u"Editar presupuestos",                               // permEditQuotes
-        u"Eliminar presupuestos",                             // permDeleteQuotes
-        u"Enviar presupuestos",                               // permSendQuotes
-        u"Aprobar/rechazar presupuestos",                     // permApproveQuotes
-        u"Obras",                                             // projects
-        u"Ver obras",                                         // permViewProjects
-        u"Crear obras",                                       // permCreateProjects
-        u"Editar obras",                                      // permEditProjects
-        u"Eliminar obras",                                    // permDeleteProjects
-        u"Gestionar etapas",                                  // permManageStages
-        u"Pedidos",                                           // orders
-        u"Ver pedidos",                                       // permViewOrders
-        u"Crear pedidos",                                     // permCreateOrders
-        u"Editar pedidos",                                    // permEditOrders
-        u"Eliminar pedidos",                                  // permDeleteOrders
-        u"Cancelar pedidos",                                  // permCancelOrders
-        u"Finanzas",                                          // permGroupFinancial
-        u"Ver facturas",                                      // permViewInvoices
-        u"Crear facturas",                                    // permCreateInvoices
-        u"Editar facturas",                                   // permEditInvoices
-        u"Eliminar facturas",                                 // permDeleteInvoices
-        u"Enviar facturas",                                   // permSendInvoices
-        u"Ver pagos",                                         // permViewPayments
-        u"Registrar pagos",                                   // permCreatePayments
-        u"Reembolsar pagos",                                  // permRefundPayments
-        u"Gestionar planes de pago",                          // permManagePaymentPlans
-        u"Ver Finanzas",                                      // permViewFinancialDashboard
-        u"Ver Extracto Bancario",                             // permViewBankStatement
-        u"Gestionar listas de precios financieras",           // permManageFinancialPriceLists
-        u"Ver informes contables",                            // permViewAccounting
-        u"Gestionar plan de cuentas y asientos contables",    // permManageAccounting
-        u"Cerrar y reabrir períodos contables",               // permCloseAccounting
-        u"Proveedores",                                       // suppliers
-        u"Ver proveedores",                                   // permViewSuppliers
-        u"Crear proveedores",                                 // permCreateSuppliers
-        u"Editar proveedores",                                // permEditSuppliers
-        u"Eliminar proveedores",                              // permDeleteSuppliers
-        u"Informes",                                          // permGroupReports
-        u"Ver informes",                                      // permViewReports
-        u"Exportar informes",                                 // permExportReports
-        u"Integración QuickBooks",                            // permQuickBooks
-        u"Calendario",                                        // calendar
-        u"Ver calendario",                                    // permViewCalendar
-        u"Crear actividades",                                 // permCreateActivities
-        u"Editar actividades",                                // permEditActivities
-        u"Eliminar actividades",                              // permDeleteActivities
-        u"Asignar actividades",                               // permAssignActivities
-        u"Gestionar configuración del calendario",            // permManageCalendar
-        u"Dibujos",                                           // permGroupDrawings
-        u"Ver dibujos",                                       // permViewDrawings
-        u"Crear dibujos",                                     // permCreateDrawings
-        u"Editar dibujos",                                    // permEditDrawings
-        u"Eliminar dibujos",                                  // permDeleteDrawings
-        u"Sedes",                                             // permGroupFacilities
-        u"Ver sedes",                                         // permViewFacilities
-        u"Gestionar sedes",                                   // permManageFacilities
-        u"Mensajes",                                          // notifGroupMessages
-        u"Ver mensajes",                                      // permViewMessages
-        u"Enviar mensajes",                                   // permSendMessages
-        u"Etiquetas",                                         // permGroupLabels
-        u"Imprimir etiquetas",                                // permPrintLabels
-        u"Tareas",                                            // permGroupTasks
-        u"Asignar tareas a otras personas",                   // permAssignTasks
-        u"Marketplace",                                       // permGroupMarketplace
-        u"Explorar el marketplace de suministros",            // permViewMarketplace
-        u"Publicar piezas en el marketplace",                 // permCreateMarketplace
-        u"Comprar en el marketplace",                         // permPurchaseMarketplace
-        u"Precios",                                           // permGroupPricing
-        u"Ver precios",                                       // permViewPricing
-        u"Ver precios",                                       // permViewPrices
-        u"Ver cuánto costó la obra y la ganancia",            // permViewCosts
-        u"Gestionar listas de precios",                       // permManagePriceLists
-        u"Gestionar precios de servicios",                    // permManageServicePrices
-        u"Gestionar configuración de precios",                // permManagePricingSettings
-        u"Integraciones",                                     // integrations
-        u"Gestionar QuickBooks",                              // permManageQuickBooks
-        u"Exportar a QuickBooks",                             // exportToQuickBooksTitle
-        u"Gestionar e-commerce",                              // permManageEcommerce
-        u"Gestionar GoHighLevel",                             // permManageGoHighLevel
-        u"Importaciones",                                     // permGroupImports
-        u"Importar archivos CSV",                             // permImportCsv
-        u"Importar contactos",                                // permImportContacts
-        u"Comisiones",                                        // permGroupCommissions
-        u"Ver comisiones",                                    // permViewCommissions
-        u"Gestionar comisiones",                              // permManageCommissions
-        u"Empresa",                                           // company
-        u"Editar configuración",                              // permEditSettings
-        u"Ver analytics",                                     // permViewAnalytics
-        u"Eliminar empresa",                                  // permDeleteCompany
-        u"Equipo",                                            // manageTeam
-        u"Ver miembros del equipo",                           // permViewTeam
-        u"Invitar miembros",                                  // permInviteMembers
-        u"Editar miembros",                                   // permEditMembers
-        u"Quitar miembros",                                   // permRemoveMembers
-        u"Bloquear/desbloquear miembros",                     // permBlockMembers
-        u"Cambiar roles de los miembros",                     // permEditRoles
-        u"Editar permisos de los miembros",                   // permEditPermissions
-        u"Tarjetas de resumen",                               // permDashboardSummary
-        u"Acciones pendientes",                               // permDashboardPendingActions
-        u"Tablero de obras",                                  // permDashboardProjects
-        u"Mis tareas",                                        // permDashboardMyTasks
-        u"Agenda de hoy",                                     // permDashboardTodaysAgenda
-        u"Próximos vencimientos",                             // permDashboardUpcomingDeadlines
-        u"Presupuestos recientes",                            // permDashboardRecentQuotes
-        u"Facturas vencidas",                                 // permDashboardOverdueInvoices
-        u"Pagos recientes",                                   // permDashboardRecentPayments
-        u"Visibilidad",                                       // permGroupVisibility
-        u"Ver solo elementos asignados",                      // permVisibilityAssignedOnly
-        u"Acceso total a todas las funciones de la empresa",  // roleOwnerDescription
-        u"Puede gestionar el equipo, la configuración de la empresa y todas las funciones",  // roleAdminDescription
-        u"Puede gestionar el inventario y las funciones básicas",   // roleMemberDescription
-        u"Enfocado en producción y gestión de inventario",          // roleFabricatorDescription
-        u"Enfocado en clientes, presupuestos y pedidos",            // roleSalesDescription
-        u"Acceso total a facturas, pagos e informes financieros",   // roleFinanceDescription
-        u"Acceso de administrador restringido a su sede asignada",  // roleFacilityManagerDescription
-        u"Acceso de solo lectura a los informes contables, para el contador externo",  // roleAccountantDescription
-        u"Error al cargar la invitación",        // errorLoadingInvitation
-        u"Invitación no encontrada",             // invitationNotFound
-        u"¡Invitación aceptada con éxito!",      // invitationAccepted
-        u"Error al aceptar la invitación",       // errorAcceptingInvitation
-        u"¡Correo verificado con éxito!",        // emailVerifiedSuccess
-        u"Servicios de Ubicación Desactivados",  // locationServicesDisabled
-        u"Activa los servicios de ubicación en la configuración del dispositivo para continuar.",  // locationServicesDescription
-        u"Error en la descarga. Inténtalo de nuevo.",     // downloadFailed
-        u"Error en la instalación. Inténtalo de nuevo.",  // installFailed
-        u"Avatar de Gravatar detectado",                  // gravatarApplied
-        u"Error al buscar: {1}",                          // errorSearching
+constexpr Literal kSpanish[] = {
+    {u"Agregar", 7},                                                       // add
+    {u"Limpiar", 7},                                                       // clear
+    {u"Llamar", 6},                                                        // call
+    {u"Editar", 6},                                                        // edit
+    {u"Aplicar", 7},                                                       // apply
+    {u"Cancelar", 8},                                                      // cancel
+    {u"Confirmar", 9},                                                     // confirm
+    {u"Guardar", 7},                                                       // save
+    {u"Quitar", 6},                                                        // remove
+    {u"Descartar", 9},                                                     // dismiss
+    {u"Desconectar", 11},                                                  // disconnect
+    {u"Intentar de nuevo", 17},                                            // tryAgain
+    {u"Abrir Configuración", 19},                                          // openSettings
+    {u"Aprobar", 7},                                                       // approveReview
+    {u"Rechazar", 8},                                                      // rejectReview
+    {u"Mensaje Personalizado (opcional)", 32},                             // poCustomMessageOptional
+    {u"Mensaje Personalizado (opcional)", 32},                             // customMessage
+    {u"Configuración guardada con éxito", 32},                             // settingsSaved
+    {u"Error al guardar la configuración. Inténtalo de nuevo.", 54},       // errorSavingSettings
+    {u"Nombre", 6},                                                        // name
+    {u"Descripción", 11},                                                  // description
+    {u"Comentario", 10},                                                   // comment
+    {u"Tipo", 4},                                                          // type
+    {u"Tipo", 4},                                                          // accountingBankType
+    {u"Tipo", 4},                                                          // typeLabel
+    {u"usuario", 7},                                                       // user
+    {u"Nombre del Cliente", 18},                                           // clientName
+    {u"Calificación", 12},                                                 // rating
+    {u"Creado el", 9},                                                     // createdAt
+    {u"Fecha", 5},                                                         // date
+    {u"Hora Programada", 15},                                              // scheduledTime
+    {u"Nombre de la Sede", 17},                                            // facilityName
+    {u"Nombre del departamento", 23},                                      // departmentName
+    {u"Otro", 4},                                                          // accountTypeOther
+    {u"Ocurrió un error", 16},                                             // errorOccurred
+    {u"Ocurrió un error inesperado", 27},                                  // unexpectedErrorOccurred
+    {u"Sin conexión a internet", 23},                                      // noInternetConnection
+    {u"Error del Servidor", 18},                                           // serverError
+    {u"Error de conexión. Verifica tu internet", 39},                      // connectionErrorCheckInternet
+    {u"Demasiados intentos. Inténtalo de nuevo más tarde", 49},            // tooManyAttemptsTryLater
+    {u"Correo inválido", 15},                                              // invalidEmail
+    {u"Usuario no encontrado", 21},                                        // userNotFound
+    {u"Contraseña incorrecta", 21},                                        // incorrectPassword
+    {u"Este correo ya está en uso por otra cuenta", 42},                   // emailAlreadyInUse
+    {u"Acceso denegado", 15},                                              // accessForbidden
+    {u"No tienes permiso para realizar esta acción", 43},                  // noPermissionForAction
+    {u"Primero necesitas crear una empresa", 35},                          // needToCreateCompany
+    {u"Recurso no encontrado", 21},                                        // resourceNotFound
+    {u"Sesión expirada. Inicia sesión de nuevo.", 40},                     // sessionExpiredLoginAgain
+    {u"El servidor está tardando en responder. Inténtalo de nuevo.", 59},  // receiveTimeoutError
+    {u"Tiempo de conexión agotado. Verifica tu internet.", 49},            // connectionTimeoutError
+    {u"No tienes permiso para acceder a este recurso.", 46},               // accessDeniedMessage
+    {u"No tienes permiso para acceder a este recurso. Pide acceso al administrador de la empresa.",
+     90},  // permissionDeniedMessage
+    {u"Si crees que deberías tener acceso, pide al administrador que actualice tus permisos.",
+     85},  // accessDeniedHint
+    {u"Sin permiso: \"{1}\". Pide al administrador de la empresa que lo habilite en Configuración → Equipo.",
+     98},                                                       // permissionDeniedRequiredMessage
+    {u"Inventario", 10},                                        // permGroupInventory
+    {u"Ver piezas", 10},                                        // permViewPieces
+    {u"Crear piezas", 12},                                      // permCreatePieces
+    {u"Editar piezas", 13},                                     // permEditPieces
+    {u"Eliminar piezas", 15},                                   // permDeletePieces
+    {u"Ver clientes y prospectos", 25},                         // permViewClients
+    {u"Crear clientes", 14},                                    // permCreateClients
+    {u"Editar clientes", 15},                                   // permEditClients
+    {u"Eliminar clientes", 17},                                 // permDeleteClients
+    {u"Definir descuento del cliente", 29},                     // permSetClientDiscount
+    {u"Ver presupuestos", 16},                                  // permViewQuotes
+    {u"Crear presupuestos", 18},                                // permCreateQuotes
+    {u"Editar presupuestos", 19},                               // permEditQuotes
+    {u"Eliminar presupuestos", 21},                             // permDeleteQuotes
+    {u"Enviar presupuestos", 19},                               // permSendQuotes
+    {u"Aprobar/rechazar presupuestos", 29},                     // permApproveQuotes
+    {u"Obras", 5},                                              // projects
+    {u"Ver obras", 9},                                          // permViewProjects
+    {u"Crear obras", 11},                                       // permCreateProjects
+    {u"Editar obras", 12},                                      // permEditProjects
+    {u"Eliminar obras", 14},                                    // permDeleteProjects
+    {u"Gestionar etapas", 16},                                  // permManageStages
+    {u"Pedidos", 7},                                            // orders
+    {u"Ver pedidos", 11},                                       // permViewOrders
+    {u"Crear pedidos", 13},                                     // permCreateOrders
+    {u"Editar pedidos", 14},                                    // permEditOrders
+    {u"Eliminar pedidos", 16},                                  // permDeleteOrders
+    {u"Cancelar pedidos", 16},                                  // permCancelOrders
+    {u"Finanzas", 8},                                           // permGroupFinancial
+    {u"Ver facturas", 12},                                      // permViewInvoices
+    {u"Crear facturas", 14},                                    // permCreateInvoices
+    {u"Editar facturas", 15},                                   // permEditInvoices
+    {u"Eliminar facturas", 17},                                 // permDeleteInvoices
+    {u"Enviar facturas", 15},                                   // permSendInvoices
+    {u"Ver pagos", 9},                                          // permViewPayments
+    {u"Registrar pagos", 15},                                   // permCreatePayments
+    {u"Reembolsar pagos", 16},                                  // permRefundPayments
+    {u"Gestionar planes de pago", 24},                          // permManagePaymentPlans
+    {u"Ver Finanzas", 12},                                      // permViewFinancialDashboard
+    {u"Ver Extracto Bancario", 21},                             // permViewBankStatement
+    {u"Gestionar listas de precios financieras", 39},           // permManageFinancialPriceLists
+    {u"Ver informes contables", 22},                            // permViewAccounting
+    {u"Gestionar plan de cuentas y asientos contables", 46},    // permManageAccounting
+    {u"Cerrar y reabrir períodos contables", 35},               // permCloseAccounting
+    {u"Proveedores", 11},                                       // suppliers
+    {u"Ver proveedores", 15},                                   // permViewSuppliers
+    {u"Crear proveedores", 17},                                 // permCreateSuppliers
+    {u"Editar proveedores", 18},                                // permEditSuppliers
+    {u"Eliminar proveedores", 20},                              // permDeleteSuppliers
+    {u"Informes", 8},                                           // permGroupReports
+    {u"Ver informes", 12},                                      // permViewReports
+    {u"Exportar informes", 17},                                 // permExportReports
+    {u"Integración QuickBooks", 22},                            // permQuickBooks
+    {u"Calendario", 10},                                        // calendar
+    {u"Ver calendario", 14},                                    // permViewCalendar
+    {u"Crear actividades", 17},                                 // permCreateActivities
+    {u"Editar actividades", 18},                                // permEditActivities
+    {u"Eliminar actividades", 20},                              // permDeleteActivities
+    {u"Asignar actividades", 19},                               // permAssignActivities
+    {u"Gestionar configuración del calendario", 38},            // permManageCalendar
+    {u"Dibujos", 7},                                            // permGroupDrawings
+    {u"Ver dibujos", 11},                                       // permViewDrawings
+    {u"Crear dibujos", 13},                                     // permCreateDrawings
+    {u"Editar dibujos", 14},                                    // permEditDrawings
+    {u"Eliminar dibujos", 16},                                  // permDeleteDrawings
+    {u"Sedes", 5},                                              // permGroupFacilities
+    {u"Ver sedes", 9},                                          // permViewFacilities
+    {u"Gestionar sedes", 15},                                   // permManageFacilities
+    {u"Mensajes", 8},                                           // notifGroupMessages
+    {u"Ver mensajes", 12},                                      // permViewMessages
+    {u"Enviar mensajes", 15},                                   // permSendMessages
+    {u"Etiquetas", 9},                                          // permGroupLabels
+    {u"Imprimir etiquetas", 18},                                // permPrintLabels
+    {u"Tareas", 6},                                             // permGroupTasks
+    {u"Asignar tareas a otras personas", 31},                   // permAssignTasks
+    {u"Marketplace", 11},                                       // permGroupMarketplace
+    {u"Explorar el marketplace de suministros", 38},            // permViewMarketplace
+    {u"Publicar piezas en el marketplace", 33},                 // permCreateMarketplace
+    {u"Comprar en el marketplace", 25},                         // permPurchaseMarketplace
+    {u"Precios", 7},                                            // permGroupPricing
+    {u"Ver precios", 11},                                       // permViewPricing
+    {u"Ver precios", 11},                                       // permViewPrices
+    {u"Ver cuánto costó la obra y la ganancia", 38},            // permViewCosts
+    {u"Gestionar listas de precios", 27},                       // permManagePriceLists
+    {u"Gestionar precios de servicios", 30},                    // permManageServicePrices
+    {u"Gestionar configuración de precios", 34},                // permManagePricingSettings
+    {u"Integraciones", 13},                                     // integrations
+    {u"Gestionar QuickBooks", 20},                              // permManageQuickBooks
+    {u"Exportar a QuickBooks", 21},                             // exportToQuickBooksTitle
+    {u"Gestionar e-commerce", 20},                              // permManageEcommerce
+    {u"Gestionar GoHighLevel", 21},                             // permManageGoHighLevel
+    {u"Importaciones", 13},                                     // permGroupImports
+    {u"Importar archivos CSV", 21},                             // permImportCsv
+    {u"Importar contactos", 18},                                // permImportContacts
+    {u"Comisiones", 10},                                        // permGroupCommissions
+    {u"Ver comisiones", 14},                                    // permViewCommissions
+    {u"Gestionar comisiones", 20},                              // permManageCommissions
+    {u"Empresa", 7},                                            // company
+    {u"Editar configuración", 20},                              // permEditSettings
+    {u"Ver analytics", 13},                                     // permViewAnalytics
+    {u"Eliminar empresa", 16},                                  // permDeleteCompany
+    {u"Equipo", 6},                                             // manageTeam
+    {u"Ver miembros del equipo", 23},                           // permViewTeam
+    {u"Invitar miembros", 16},                                  // permInviteMembers
+    {u"Editar miembros", 15},                                   // permEditMembers
+    {u"Quitar miembros", 15},                                   // permRemoveMembers
+    {u"Bloquear/desbloquear miembros", 29},                     // permBlockMembers
+    {u"Cambiar roles de los miembros", 29},                     // permEditRoles
+    {u"Editar permisos de los miembros", 31},                   // permEditPermissions
+    {u"Tarjetas de resumen", 19},                               // permDashboardSummary
+    {u"Acciones pendientes", 19},                               // permDashboardPendingActions
+    {u"Tablero de obras", 16},                                  // permDashboardProjects
+    {u"Mis tareas", 10},                                        // permDashboardMyTasks
+    {u"Agenda de hoy", 13},                                     // permDashboardTodaysAgenda
+    {u"Próximos vencimientos", 21},                             // permDashboardUpcomingDeadlines
+    {u"Presupuestos recientes", 22},                            // permDashboardRecentQuotes
+    {u"Facturas vencidas", 17},                                 // permDashboardOverdueInvoices
+    {u"Pagos recientes", 15},                                   // permDashboardRecentPayments
+    {u"Visibilidad", 11},                                       // permGroupVisibility
+    {u"Ver solo elementos asignados", 28},                      // permVisibilityAssignedOnly
+    {u"Acceso total a todas las funciones de la empresa", 48},  // roleOwnerDescription
+    {u"Puede gestionar el equipo, la configuración de la empresa y todas las funciones",
+     79},                                                             // roleAdminDescription
+    {u"Puede gestionar el inventario y las funciones básicas", 53},   // roleMemberDescription
+    {u"Enfocado en producción y gestión de inventario", 46},          // roleFabricatorDescription
+    {u"Enfocado en clientes, presupuestos y pedidos", 44},            // roleSalesDescription
+    {u"Acceso total a facturas, pagos e informes financieros", 53},   // roleFinanceDescription
+    {u"Acceso de administrador restringido a su sede asignada", 54},  // roleFacilityManagerDescription
+    {u"Acceso de solo lectura a los informes contables, para el contador externo",
+     73},                                          // roleAccountantDescription
+    {u"Error al cargar la invitación", 29},        // errorLoadingInvitation
+    {u"Invitación no encontrada", 24},             // invitationNotFound
+    {u"¡Invitación aceptada con éxito!", 31},      // invitationAccepted
+    {u"Error al aceptar la invitación", 30},       // errorAcceptingInvitation
+    {u"¡Correo verificado con éxito!", 29},        // emailVerifiedSuccess
+    {u"Servicios de Ubicación Desactivados", 35},  // locationServicesDisabled
+    {u"Activa los servicios de ubicación en la configuración del dispositivo para continuar.",
+     85},                                                   // locationServicesDescription
+    {u"Error en la descarga. Inténtalo de nuevo.", 41},     // downloadFailed
+    {u"Error en la instalación. Inténtalo de nuevo.", 44},  // installFailed
+    {u"Avatar de Gravatar detectado", 28},                  // gravatarApplied
+    {u"Error al buscar: {1}", 20},                          // errorSearching
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const CommonActionsAndPermissionsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::add() const {
-    return literalAt_(kTable, 0);
+QString CommonActionsAndPermissionsTexts::add() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::clear() const {
-    return literalAt_(kTable, 1);
+QString CommonActionsAndPermissionsTexts::clear() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::call() const {
-    return literalAt_(kTable, 2);
+QString CommonActionsAndPermissionsTexts::call() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::edit() const {
-    return literalAt_(kTable, 3);
+QString CommonActionsAndPermissionsTexts::edit() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::apply() const {
-    return literalAt_(kTable, 4);
+QString CommonActionsAndPermissionsTexts::apply() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::cancel() const {
-    return literalAt_(kTable, 5);
+QString CommonActionsAndPermissionsTexts::cancel() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::confirm() const {
-    return literalAt_(kTable, 6);
+QString CommonActionsAndPermissionsTexts::confirm() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::save() const {
-    return literalAt_(kTable, 7);
+QString CommonActionsAndPermissionsTexts::save() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::remove() const {
-    return literalAt_(kTable, 8);
+QString CommonActionsAndPermissionsTexts::remove() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::dismiss() const {
-    return literalAt_(kTable, 9);
+QString CommonActionsAndPermissionsTexts::dismiss() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::disconnect() const {
-    return literalAt_(kTable, 10);
+QString CommonActionsAndPermissionsTexts::disconnect() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::tryAgain() const {
-    return literalAt_(kTable, 11);
+QString CommonActionsAndPermissionsTexts::tryAgain() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::openSettings() const {
-    return literalAt_(kTable, 12);
+QString CommonActionsAndPermissionsTexts::openSettings() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::approveReview() const {
-    return literalAt_(kTable, 13);
+QString CommonActionsAndPermissionsTexts::approveReview() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::rejectReview() const {
-    return literalAt_(kTable, 14);
+QString CommonActionsAndPermissionsTexts::rejectReview() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::poCustomMessageOptional() const {
-    return literalAt_(kTable, 15);
+QString CommonActionsAndPermissionsTexts::poCustomMessageOptional() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::customMessage() const {
-    return literalAt_(kTable, 16);
+QString CommonActionsAndPermissionsTexts::customMessage() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::settingsSaved() const {
-    return literalAt_(kTable, 17);
+QString CommonActionsAndPermissionsTexts::settingsSaved() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::errorSavingSettings() const {
-    return literalAt_(kTable, 18);
+QString CommonActionsAndPermissionsTexts::errorSavingSettings() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::name() const {
-    return literalAt_(kTable, 19);
+QString CommonActionsAndPermissionsTexts::name() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::description() const {
-    return literalAt_(kTable, 20);
+QString CommonActionsAndPermissionsTexts::description() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::comment() const {
-    return literalAt_(kTable, 21);
+QString CommonActionsAndPermissionsTexts::comment() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::type() const {
-    return literalAt_(kTable, 22);
+QString CommonActionsAndPermissionsTexts::type() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::accountingBankType() const {
-    return literalAt_(kTable, 23);
+QString CommonActionsAndPermissionsTexts::accountingBankType() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::typeLabel() const {
-    return literalAt_(kTable, 24);
+QString CommonActionsAndPermissionsTexts::typeLabel() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::user() const {
-    return literalAt_(kTable, 25);
+QString CommonActionsAndPermissionsTexts::user() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::clientName() const {
-    return literalAt_(kTable, 26);
+QString CommonActionsAndPermissionsTexts::clientName() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::rating() const {
-    return literalAt_(kTable, 27);
+QString CommonActionsAndPermissionsTexts::rating() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::createdAt() const {
-    return literalAt_(kTable, 28);
+QString CommonActionsAndPermissionsTexts::createdAt() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::date() const {
-    return literalAt_(kTable, 29);
+QString CommonActionsAndPermissionsTexts::date() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::scheduledTime() const {
-    return literalAt_(kTable, 30);
+QString CommonActionsAndPermissionsTexts::scheduledTime() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::facilityName() const {
-    return literalAt_(kTable, 31);
+QString CommonActionsAndPermissionsTexts::facilityName() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::departmentName() const {
-    return literalAt_(kTable, 32);
+QString CommonActionsAndPermissionsTexts::departmentName() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::accountTypeOther() const {
-    return literalAt_(kTable, 33);
+QString CommonActionsAndPermissionsTexts::accountTypeOther() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::errorOccurred() const {
-    return literalAt_(kTable, 34);
+QString CommonActionsAndPermissionsTexts::errorOccurred() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::unexpectedErrorOccurred() const {
-    return literalAt_(kTable, 35);
+QString CommonActionsAndPermissionsTexts::unexpectedErrorOccurred() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::noInternetConnection() const {
-    return literalAt_(kTable, 36);
+QString CommonActionsAndPermissionsTexts::noInternetConnection() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::serverError() const {
-    return literalAt_(kTable, 37);
+QString CommonActionsAndPermissionsTexts::serverError() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::connectionErrorCheckInternet() const {
-    return literalAt_(kTable, 38);
+QString CommonActionsAndPermissionsTexts::connectionErrorCheckInternet() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::tooManyAttemptsTryLater() const {
-    return literalAt_(kTable, 39);
+QString CommonActionsAndPermissionsTexts::tooManyAttemptsTryLater() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::invalidEmail() const {
-    return literalAt_(kTable, 40);
+QString CommonActionsAndPermissionsTexts::invalidEmail() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::userNotFound() const {
-    return literalAt_(kTable, 41);
+QString CommonActionsAndPermissionsTexts::userNotFound() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::incorrectPassword() const {
-    return literalAt_(kTable, 42);
+QString CommonActionsAndPermissionsTexts::incorrectPassword() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::emailAlreadyInUse() const {
-    return literalAt_(kTable, 43);
+QString CommonActionsAndPermissionsTexts::emailAlreadyInUse() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::accessForbidden() const {
-    return literalAt_(kTable, 44);
+QString CommonActionsAndPermissionsTexts::accessForbidden() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::noPermissionForAction() const {
-    return literalAt_(kTable, 45);
+QString CommonActionsAndPermissionsTexts::noPermissionForAction() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::needToCreateCompany() const {
-    return literalAt_(kTable, 46);
+QString CommonActionsAndPermissionsTexts::needToCreateCompany() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::resourceNotFound() const {
-    return literalAt_(kTable, 47);
+QString CommonActionsAndPermissionsTexts::resourceNotFound() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::sessionExpiredLoginAgain() const {
-    return literalAt_(kTable, 48);
+QString CommonActionsAndPermissionsTexts::sessionExpiredLoginAgain() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::receiveTimeoutError() const {
-    return literalAt_(kTable, 49);
+QString CommonActionsAndPermissionsTexts::receiveTimeoutError() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::connectionTimeoutError() const {
-    return literalAt_(kTable, 50);
+QString CommonActionsAndPermissionsTexts::connectionTimeoutError() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::accessDeniedMessage() const {
-    return literalAt_(kTable, 51);
+QString CommonActionsAndPermissionsTexts::accessDeniedMessage() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::permissionDeniedMessage() const {
-    return literalAt_(kTable, 52);
+QString CommonActionsAndPermissionsTexts::permissionDeniedMessage() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::accessDeniedHint() const {
-    return literalAt_(kTable, 53);
+QString CommonActionsAndPermissionsTexts::accessDeniedHint() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::permissionDeniedRequiredMessage(const QString& permission) const {
-    return formatAt_(kTable, 54, {permission});
+QString CommonActionsAndPermissionsTexts::permissionDeniedRequiredMessage(const QString& permission) const {
+    return formatFor(owner(*this), kTable, 54, {permission});
 }
-QString AppLocalizations::permGroupInventory() const {
-    return literalAt_(kTable, 55);
+QString CommonActionsAndPermissionsTexts::permGroupInventory() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::permViewPieces() const {
-    return literalAt_(kTable, 56);
+QString CommonActionsAndPermissionsTexts::permViewPieces() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::permCreatePieces() const {
-    return literalAt_(kTable, 57);
+QString CommonActionsAndPermissionsTexts::permCreatePieces() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::permEditPieces() const {
-    return literalAt_(kTable, 58);
+QString CommonActionsAndPermissionsTexts::permEditPieces() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::permDeletePieces() const {
-    return literalAt_(kTable, 59);
+QString CommonActionsAndPermissionsTexts::permDeletePieces() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::permViewClients() const {
-    return literalAt_(kTable, 60);
+QString CommonActionsAndPermissionsTexts::permViewClients() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::permCreateClients() const {
-    return literalAt_(kTable, 61);
+QString CommonActionsAndPermissionsTexts::permCreateClients() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::permEditClients() const {
-    return literalAt_(kTable, 62);
+QString CommonActionsAndPermissionsTexts::permEditClients() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::permDeleteClients() const {
-    return literalAt_(kTable, 63);
+QString CommonActionsAndPermissionsTexts::permDeleteClients() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::permSetClientDiscount() const {
-    return literalAt_(kTable, 64);
+QString CommonActionsAndPermissionsTexts::permSetClientDiscount() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::permViewQuotes() const {
-    return literalAt_(kTable, 65);
+QString CommonActionsAndPermissionsTexts::permViewQuotes() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::permCreateQuotes() const {
-    return literalAt_(kTable, 66);
+QString CommonActionsAndPermissionsTexts::permCreateQuotes() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::permEditQuotes() const {
-    return literalAt_(kTable, 67);
+QString CommonActionsAndPermissionsTexts::permEditQuotes() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::permDeleteQuotes() const {
-    return literalAt_(kTable, 68);
+QString CommonActionsAndPermissionsTexts::permDeleteQuotes() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::permSendQuotes() const {
-    return literalAt_(kTable, 69);
+QString CommonActionsAndPermissionsTexts::permSendQuotes() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::permApproveQuotes() const {
-    return literalAt_(kTable, 70);
+QString CommonActionsAndPermissionsTexts::permApproveQuotes() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::projects() const {
-    return literalAt_(kTable, 71);
+QString CommonActionsAndPermissionsTexts::projects() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::permViewProjects() const {
-    return literalAt_(kTable, 72);
+QString CommonActionsAndPermissionsTexts::permViewProjects() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::permCreateProjects() const {
-    return literalAt_(kTable, 73);
+QString CommonActionsAndPermissionsTexts::permCreateProjects() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::permEditProjects() const {
-    return literalAt_(kTable, 74);
+QString CommonActionsAndPermissionsTexts::permEditProjects() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::permDeleteProjects() const {
-    return literalAt_(kTable, 75);
+QString CommonActionsAndPermissionsTexts::permDeleteProjects() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::permManageStages() const {
-    return literalAt_(kTable, 76);
+QString CommonActionsAndPermissionsTexts::permManageStages() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::orders() const {
-    return literalAt_(kTable, 77);
+QString CommonActionsAndPermissionsTexts::orders() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::permViewOrders() const {
-    return literalAt_(kTable, 78);
+QString CommonActionsAndPermissionsTexts::permViewOrders() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::permCreateOrders() const {
-    return literalAt_(kTable, 79);
+QString CommonActionsAndPermissionsTexts::permCreateOrders() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::permEditOrders() const {
-    return literalAt_(kTable, 80);
+QString CommonActionsAndPermissionsTexts::permEditOrders() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::permDeleteOrders() const {
-    return literalAt_(kTable, 81);
+QString CommonActionsAndPermissionsTexts::permDeleteOrders() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::permCancelOrders() const {
-    return literalAt_(kTable, 82);
+QString CommonActionsAndPermissionsTexts::permCancelOrders() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::permGroupFinancial() const {
-    return literalAt_(kTable, 83);
+QString CommonActionsAndPermissionsTexts::permGroupFinancial() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::permViewInvoices() const {
-    return literalAt_(kTable, 84);
+QString CommonActionsAndPermissionsTexts::permViewInvoices() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::permCreateInvoices() const {
-    return literalAt_(kTable, 85);
+QString CommonActionsAndPermissionsTexts::permCreateInvoices() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::permEditInvoices() const {
-    return literalAt_(kTable, 86);
+QString CommonActionsAndPermissionsTexts::permEditInvoices() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::permDeleteInvoices() const {
-    return literalAt_(kTable, 87);
+QString CommonActionsAndPermissionsTexts::permDeleteInvoices() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::permSendInvoices() const {
-    return literalAt_(kTable, 88);
+QString CommonActionsAndPermissionsTexts::permSendInvoices() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::permViewPayments() const {
-    return literalAt_(kTable, 89);
+QString CommonActionsAndPermissionsTexts::permViewPayments() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::permCreatePayments() const {
-    return literalAt_(kTable, 90);
+QString CommonActionsAndPermissionsTexts::permCreatePayments() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::permRefundPayments() const {
-    return literalAt_(kTable, 91);
+QString CommonActionsAndPermissionsTexts::permRefundPayments() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::permManagePaymentPlans() const {
-    return literalAt_(kTable, 92);
+QString CommonActionsAndPermissionsTexts::permManagePaymentPlans() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::permViewFinancialDashboard() const {
-    return literalAt_(kTable, 93);
+QString CommonActionsAndPermissionsTexts::permViewFinancialDashboard() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::permViewBankStatement() const {
-    return literalAt_(kTable, 94);
+QString CommonActionsAndPermissionsTexts::permViewBankStatement() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::permManageFinancialPriceLists() const {
-    return literalAt_(kTable, 95);
+QString CommonActionsAndPermissionsTexts::permManageFinancialPriceLists() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::permViewAccounting() const {
-    return literalAt_(kTable, 96);
+QString CommonActionsAndPermissionsTexts::permViewAccounting() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::permManageAccounting() const {
-    return literalAt_(kTable, 97);
+QString CommonActionsAndPermissionsTexts::permManageAccounting() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::permCloseAccounting() const {
-    return literalAt_(kTable, 98);
+QString CommonActionsAndPermissionsTexts::permCloseAccounting() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::suppliers() const {
-    return literalAt_(kTable, 99);
+QString CommonActionsAndPermissionsTexts::suppliers() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::permViewSuppliers() const {
-    return literalAt_(kTable, 100);
+QString CommonActionsAndPermissionsTexts::permViewSuppliers() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::permCreateSuppliers() const {
-    return literalAt_(kTable, 101);
+QString CommonActionsAndPermissionsTexts::permCreateSuppliers() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::permEditSuppliers() const {
-    return literalAt_(kTable, 102);
+QString CommonActionsAndPermissionsTexts::permEditSuppliers() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::permDeleteSuppliers() const {
-    return literalAt_(kTable, 103);
+QString CommonActionsAndPermissionsTexts::permDeleteSuppliers() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::permGroupReports() const {
-    return literalAt_(kTable, 104);
+QString CommonActionsAndPermissionsTexts::permGroupReports() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::permViewReports() const {
-    return literalAt_(kTable, 105);
+QString CommonActionsAndPermissionsTexts::permViewReports() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::permExportReports() const {
-    return literalAt_(kTable, 106);
+QString CommonActionsAndPermissionsTexts::permExportReports() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::permQuickBooks() const {
-    return literalAt_(kTable, 107);
+QString CommonActionsAndPermissionsTexts::permQuickBooks() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::calendar() const {
-    return literalAt_(kTable, 108);
+QString CommonActionsAndPermissionsTexts::calendar() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::permViewCalendar() const {
-    return literalAt_(kTable, 109);
+QString CommonActionsAndPermissionsTexts::permViewCalendar() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::permCreateActivities() const {
-    return literalAt_(kTable, 110);
+QString CommonActionsAndPermissionsTexts::permCreateActivities() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::permEditActivities() const {
-    return literalAt_(kTable, 111);
+QString CommonActionsAndPermissionsTexts::permEditActivities() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::permDeleteActivities() const {
-    return literalAt_(kTable, 112);
+QString CommonActionsAndPermissionsTexts::permDeleteActivities() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::permAssignActivities() const {
-    return literalAt_(kTable, 113);
+QString CommonActionsAndPermissionsTexts::permAssignActivities() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::permManageCalendar() const {
-    return literalAt_(kTable, 114);
+QString CommonActionsAndPermissionsTexts::permManageCalendar() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::permGroupDrawings() const {
-    return literalAt_(kTable, 115);
+QString CommonActionsAndPermissionsTexts::permGroupDrawings() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::permViewDrawings() const {
-    return literalAt_(kTable, 116);
+QString CommonActionsAndPermissionsTexts::permViewDrawings() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::permCreateDrawings() const {
-    return literalAt_(kTable, 117);
+QString CommonActionsAndPermissionsTexts::permCreateDrawings() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::permEditDrawings() const {
-    return literalAt_(kTable, 118);
+QString CommonActionsAndPermissionsTexts::permEditDrawings() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::permDeleteDrawings() const {
-    return literalAt_(kTable, 119);
+QString CommonActionsAndPermissionsTexts::permDeleteDrawings() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::permGroupFacilities() const {
-    return literalAt_(kTable, 120);
+QString CommonActionsAndPermissionsTexts::permGroupFacilities() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::permViewFacilities() const {
-    return literalAt_(kTable, 121);
+QString CommonActionsAndPermissionsTexts::permViewFacilities() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::permManageFacilities() const {
-    return literalAt_(kTable, 122);
+QString CommonActionsAndPermissionsTexts::permManageFacilities() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::notifGroupMessages() const {
-    return literalAt_(kTable, 123);
+QString CommonActionsAndPermissionsTexts::notifGroupMessages() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::permViewMessages() const {
-    return literalAt_(kTable, 124);
+QString CommonActionsAndPermissionsTexts::permViewMessages() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::permSendMessages() const {
-    return literalAt_(kTable, 125);
+QString CommonActionsAndPermissionsTexts::permSendMessages() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::permGroupLabels() const {
-    return literalAt_(kTable, 126);
+QString CommonActionsAndPermissionsTexts::permGroupLabels() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::permPrintLabels() const {
-    return literalAt_(kTable, 127);
+QString CommonActionsAndPermissionsTexts::permPrintLabels() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::permGroupTasks() const {
-    return literalAt_(kTable, 128);
+QString CommonActionsAndPermissionsTexts::permGroupTasks() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::permAssignTasks() const {
-    return literalAt_(kTable, 129);
+QString CommonActionsAndPermissionsTexts::permAssignTasks() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::permGroupMarketplace() const {
-    return literalAt_(kTable, 130);
+QString CommonActionsAndPermissionsTexts::permGroupMarketplace() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::permViewMarketplace() const {
-    return literalAt_(kTable, 131);
+QString CommonActionsAndPermissionsTexts::permViewMarketplace() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::permCreateMarketplace() const {
-    return literalAt_(kTable, 132);
+QString CommonActionsAndPermissionsTexts::permCreateMarketplace() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::permPurchaseMarketplace() const {
-    return literalAt_(kTable, 133);
+QString CommonActionsAndPermissionsTexts::permPurchaseMarketplace() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::permGroupPricing() const {
-    return literalAt_(kTable, 134);
+QString CommonActionsAndPermissionsTexts::permGroupPricing() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::permViewPricing() const {
-    return literalAt_(kTable, 135);
+QString CommonActionsAndPermissionsTexts::permViewPricing() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::permViewPrices() const {
-    return literalAt_(kTable, 136);
+QString CommonActionsAndPermissionsTexts::permViewPrices() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::permViewCosts() const {
-    return literalAt_(kTable, 137);
+QString CommonActionsAndPermissionsTexts::permViewCosts() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::permManagePriceLists() const {
-    return literalAt_(kTable, 138);
+QString CommonActionsAndPermissionsTexts::permManagePriceLists() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::permManageServicePrices() const {
-    return literalAt_(kTable, 139);
+QString CommonActionsAndPermissionsTexts::permManageServicePrices() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::permManagePricingSettings() const {
-    return literalAt_(kTable, 140);
+QString CommonActionsAndPermissionsTexts::permManagePricingSettings() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::integrations() const {
-    return literalAt_(kTable, 141);
+QString CommonActionsAndPermissionsTexts::integrations() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::permManageQuickBooks() const {
-    return literalAt_(kTable, 142);
+QString CommonActionsAndPermissionsTexts::permManageQuickBooks() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::exportToQuickBooksTitle() const {
-    return literalAt_(kTable, 143);
+QString CommonActionsAndPermissionsTexts::exportToQuickBooksTitle() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::permManageEcommerce() const {
-    return literalAt_(kTable, 144);
+QString CommonActionsAndPermissionsTexts::permManageEcommerce() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::permManageGoHighLevel() const {
-    return literalAt_(kTable, 145);
+QString CommonActionsAndPermissionsTexts::permManageGoHighLevel() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::permGroupImports() const {
-    return literalAt_(kTable, 146);
+QString CommonActionsAndPermissionsTexts::permGroupImports() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::permImportCsv() const {
-    return literalAt_(kTable, 147);
+QString CommonActionsAndPermissionsTexts::permImportCsv() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::permImportContacts() const {
-    return literalAt_(kTable, 148);
+QString CommonActionsAndPermissionsTexts::permImportContacts() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::permGroupCommissions() const {
-    return literalAt_(kTable, 149);
+QString CommonActionsAndPermissionsTexts::permGroupCommissions() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::permViewCommissions() const {
-    return literalAt_(kTable, 150);
+QString CommonActionsAndPermissionsTexts::permViewCommissions() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::permManageCommissions() const {
-    return literalAt_(kTable, 151);
+QString CommonActionsAndPermissionsTexts::permManageCommissions() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::company() const {
-    return literalAt_(kTable, 152);
+QString CommonActionsAndPermissionsTexts::company() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::permEditSettings() const {
-    return literalAt_(kTable, 153);
+QString CommonActionsAndPermissionsTexts::permEditSettings() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::permViewAnalytics() const {
-    return literalAt_(kTable, 154);
+QString CommonActionsAndPermissionsTexts::permViewAnalytics() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::permDeleteCompany() const {
-    return literalAt_(kTable, 155);
+QString CommonActionsAndPermissionsTexts::permDeleteCompany() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::manageTeam() const {
-    return literalAt_(kTable, 156);
+QString CommonActionsAndPermissionsTexts::manageTeam() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::permViewTeam() const {
-    return literalAt_(kTable, 157);
+QString CommonActionsAndPermissionsTexts::permViewTeam() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::permInviteMembers() const {
-    return literalAt_(kTable, 158);
+QString CommonActionsAndPermissionsTexts::permInviteMembers() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::permEditMembers() const {
-    return literalAt_(kTable, 159);
+QString CommonActionsAndPermissionsTexts::permEditMembers() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::permRemoveMembers() const {
-    return literalAt_(kTable, 160);
+QString CommonActionsAndPermissionsTexts::permRemoveMembers() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::permBlockMembers() const {
-    return literalAt_(kTable, 161);
+QString CommonActionsAndPermissionsTexts::permBlockMembers() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::permEditRoles() const {
-    return literalAt_(kTable, 162);
+QString CommonActionsAndPermissionsTexts::permEditRoles() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::permEditPermissions() const {
-    return literalAt_(kTable, 163);
+QString CommonActionsAndPermissionsTexts::permEditPermissions() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::permDashboardSummary() const {
-    return literalAt_(kTable, 164);
+QString CommonActionsAndPermissionsTexts::permDashboardSummary() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::permDashboardPendingActions() const {
-    return literalAt_(kTable, 165);
+QString CommonActionsAndPermissionsTexts::permDashboardPendingActions() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::permDashboardProjects() const {
-    return literalAt_(kTable, 166);
+QString CommonActionsAndPermissionsTexts::permDashboardProjects() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::permDashboardMyTasks() const {
-    return literalAt_(kTable, 167);
+QString CommonActionsAndPermissionsTexts::permDashboardMyTasks() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::permDashboardTodaysAgenda() const {
-    return literalAt_(kTable, 168);
+QString CommonActionsAndPermissionsTexts::permDashboardTodaysAgenda() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::permDashboardUpcomingDeadlines() const {
-    return literalAt_(kTable, 169);
+QString CommonActionsAndPermissionsTexts::permDashboardUpcomingDeadlines() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::permDashboardRecentQuotes() const {
-    return literalAt_(kTable, 170);
+QString CommonActionsAndPermissionsTexts::permDashboardRecentQuotes() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::permDashboardOverdueInvoices() const {
-    return literalAt_(kTable, 171);
+QString CommonActionsAndPermissionsTexts::permDashboardOverdueInvoices() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::permDashboardRecentPayments() const {
-    return literalAt_(kTable, 172);
+QString CommonActionsAndPermissionsTexts::permDashboardRecentPayments() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::permGroupVisibility() const {
-    return literalAt_(kTable, 173);
+QString CommonActionsAndPermissionsTexts::permGroupVisibility() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::permVisibilityAssignedOnly() const {
-    return literalAt_(kTable, 174);
+QString CommonActionsAndPermissionsTexts::permVisibilityAssignedOnly() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::roleOwnerDescription() const {
-    return literalAt_(kTable, 175);
+QString CommonActionsAndPermissionsTexts::roleOwnerDescription() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::roleAdminDescription() const {
-    return literalAt_(kTable, 176);
+QString CommonActionsAndPermissionsTexts::roleAdminDescription() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::roleMemberDescription() const {
-    return literalAt_(kTable, 177);
+QString CommonActionsAndPermissionsTexts::roleMemberDescription() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::roleFabricatorDescription() const {
-    return literalAt_(kTable, 178);
+QString CommonActionsAndPermissionsTexts::roleFabricatorDescription() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::roleSalesDescription() const {
-    return literalAt_(kTable, 179);
+QString CommonActionsAndPermissionsTexts::roleSalesDescription() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::roleFinanceDescription() const {
-    return literalAt_(kTable, 180);
+QString CommonActionsAndPermissionsTexts::roleFinanceDescription() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::roleFacilityManagerDescription() const {
-    return literalAt_(kTable, 181);
+QString CommonActionsAndPermissionsTexts::roleFacilityManagerDescription() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::roleAccountantDescription() const {
-    return literalAt_(kTable, 182);
+QString CommonActionsAndPermissionsTexts::roleAccountantDescription() const {
+    return literalFor(owner(*this), kTable, 182);
 }
-QString AppLocalizations::errorLoadingInvitation() const {
-    return literalAt_(kTable, 183);
+QString CommonActionsAndPermissionsTexts::errorLoadingInvitation() const {
+    return literalFor(owner(*this), kTable, 183);
 }
-QString AppLocalizations::invitationNotFound() const {
-    return literalAt_(kTable, 184);
+QString CommonActionsAndPermissionsTexts::invitationNotFound() const {
+    return literalFor(owner(*this), kTable, 184);
 }
-QString AppLocalizations::invitationAccepted() const {
-    return literalAt_(kTable, 185);
+QString CommonActionsAndPermissionsTexts::invitationAccepted() const {
+    return literalFor(owner(*this), kTable, 185);
 }
-QString AppLocalizations::errorAcceptingInvitation() const {
-    return literalAt_(kTable, 186);
+QString CommonActionsAndPermissionsTexts::errorAcceptingInvitation() const {
+    return literalFor(owner(*this), kTable, 186);
 }
-QString AppLocalizations::emailVerifiedSuccess() const {
-    return literalAt_(kTable, 187);
+QString CommonActionsAndPermissionsTexts::emailVerifiedSuccess() const {
+    return literalFor(owner(*this), kTable, 187);
 }
-QString AppLocalizations::locationServicesDisabled() const {
-    return literalAt_(kTable, 188);
+QString CommonActionsAndPermissionsTexts::locationServicesDisabled() const {
+    return literalFor(owner(*this), kTable, 188);
 }
-QString AppLocalizations::locationServicesDescription() const {
-    return literalAt_(kTable, 189);
+QString CommonActionsAndPermissionsTexts::locationServicesDescription() const {
+    return literalFor(owner(*this), kTable, 189);
 }
-QString AppLocalizations::downloadFailed() const {
-    return literalAt_(kTable, 190);
+QString CommonActionsAndPermissionsTexts::downloadFailed() const {
+    return literalFor(owner(*this), kTable, 190);
 }
-QString AppLocalizations::installFailed() const {
-    return literalAt_(kTable, 191);
+QString CommonActionsAndPermissionsTexts::installFailed() const {
+    return literalFor(owner(*this), kTable, 191);
 }
-QString AppLocalizations::gravatarApplied() const {
-    return literalAt_(kTable, 192);
+QString CommonActionsAndPermissionsTexts::gravatarApplied() const {
+    return literalFor(owner(*this), kTable, 192);
 }
-QString AppLocalizations::errorSearching(const QString& error) const {
-    return formatAt_(kTable, 193, {error});
+QString CommonActionsAndPermissionsTexts::errorSearching(const QString& error) const {
+    return formatFor(owner(*this), kTable, 193, {error});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

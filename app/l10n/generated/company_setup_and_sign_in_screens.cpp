@@ -4,1113 +4,1181 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Request company deletion",                                           // requestCompanyDeletion
-    u"Cancel deletion request",                                            // cancelDeletionRequest
-    u"Danger zone",                                                        // dangerZone
-    u"Failed to request company deletion",                                 // failedToRequestCompanyDeletion
-    u"Company deletion scheduled. Check your email for the cancel link.",  // companyDeletionRequestedSuccess
-    u"Request deletion",                                                   // requestDeletion
-    u"The company won't be deleted immediately. You'll have 30 days to cancel before permanent deletion. All "
-    u"data (pieces, clients, jobs, estimates, team) will be lost after the period.",  // confirmRequestCompanyDeletion
-    u"Failed to cancel company deletion",                              // failedToCancelCompanyDeletion
-    u"Company deletion cancelled successfully",                        // companyDeletionCancelledSuccess
-    u"Are you sure you want to cancel the company deletion request?",  // confirmCancelCompanyDeletion
-    u"Use my current location (GPS)",                                  // useCurrentLocationGps
-    u"Detecting location...",                                          // detectingLocation
-    u"Your company will not appear on the map. Search your address above or use GPS.",  // locationNotSetDescription
-    u"Location not set",                                                                // locationNotSet
-    u"Location set",                                                                    // locationSet
-    u"Could not get your location. Please check permissions.",                    // locationPermissionsIssue
-    u"Location updated successfully!",                                            // locationUpdated
-    u"Your company",                                                              // markerYourCompany
-    u"Contact information",                                                       // contactInfo
-    u"Type the address to search automatically or fill in manually.",             // addressSearchHelper
-    u"Remove dashboard logo",                                                     // removeDashboardLogo
-    u"Logo shown on the dashboard sidebar. Can be any aspect ratio.",             // dashboardLogoDescription
-    u"Dashboard Logo",                                                            // dashboardLogo
-    u"Describe your company and services",                                        // describeCompanyServices
-    u"Trade name",                                                                // tradeName
-    u"Company name",                                                              // companyName
-    u"Please enter company name",                                                 // pleaseEnterCompanyName
-    u"Edit Company",                                                              // editCompany
-    u"Upload",                                                                    // upload
-    u"Add certificates or documents",                                             // uploadDocumentDescription
-    u"Upload Document",                                                           // uploadDocument
-    u"Add company photos",                                                        // uploadImageDescription
-    u"Upload Image",                                                              // uploadImage
-    u"Update company logo",                                                       // uploadLogoDescription
-    u"Upload Logo",                                                               // uploadLogo
-    u"Upload Company Asset",                                                      // uploadCompanyAsset
-    u"File uploaded successfully!",                                               // uploadSuccess
-    u"Uploading...",                                                              // uploading
-    u"Error reading file",                                                        // errorReadingFile
-    u"Company Files",                                                             // companyFiles
-    u"Try adjusting filters or search for other terms",                           // tryAdjustingFilters
-    u"Image",                                                                     // imageLabel
-    u"Error deleting file",                                                       // deleteError
-    u"File deleted successfully!",                                                // deleteSuccess
-    u"Are you sure you want to delete this file? This action cannot be undone.",  // deleteAssetConfirmation
-    u"Delete file",                                                               // deleteFile
-    u"This Month",                                                                // thisMonth
-    u"Documents",                                                                 // supplierDocuments
-    u"Images",                                                                    // images
-    u"Search files",                                                              // searchFiles
-    u"Job files and company assets will appear here",                             // noFilesYetDescription
-    u"Company setup complete!",                                                   // companySetupComplete
-    u"Enter the company name, city and state",                                    // fillNameCityState
-    u"Create company",                                                            // createCompanyAction
-    u"Add more details",                                                          // addMoreDetails
-    u"View Public Profile",                                                       // viewPublicProfile
-    u"Your company name",                                                         // yourCompanyName
-    u"Make sure everything looks good",                                       // makeSureEverythingLooksGood
-    u"Review your info",                                                      // reviewYourInfo
-    u"Your address helps nearby customers find you and calculate shipping.",  // addressHelpsFindCustomers
-    u"Why we need this",                                                      // whyWeNeedThis
-    u"Where is your business located?",                                       // whereIsYourBusinessLocated
-    u"Business Address",                                                      // businessAddress
-    u"Address auto-filled!",                                                  // addressAutoFilled
-    u"Address selected successfully!",                                        // addressSelectedSuccessfully
-    u"Businesses with WhatsApp receive 3x more customer contacts.",           // whatsappRecommendation
-    u"Pro Tip",                                                               // proTip
-    u"In this language we help you in writing, over WhatsApp.",               // consultationWrittenOnly
-    u"Phone call",                                                            // consultationChannelCall
-    u"How should we reach you?",                                              // consultationChannel
-    u"A specialist gets in touch to set Hollowmere up around the way your shop works.",  // requestConsultationCallHint
-    u"I'd like a free consultation",                      // requestConsultationCall
-    u"To receive customer notifications",                 // businessEmailHelper
-    u"Business Email",                                    // businessEmail
-    u"Recommended for quick contact",                     // whatsappHelper
-    u"How can customers reach you?",                      // howCanCustomersReachYou
-    u"Suggestions:",                                      // subdomainSuggestions
-    u"Already taken",                                     // subdomainTaken
-    u"Reserved",                                          // subdomainReserved
-    u"Invalid format",                                    // subdomainInvalid
-    u"Available!",                                        // subdomainAvailable
-    u"Checking availability...",                          // subdomainChecking
-    u"Only lowercase letters, numbers, and hyphens",      // onlyLowercaseLettersNumbersHyphens
-    u"yourcompany",                                       // portalSubdomainHint
-    u"Optional - Set up your client portal",              // subdomainOptional
-    u"Portal URL",                                        // portalSubdomain
-    u"Trade name or DBA (optional)",                      // tradeNameHelper
-    u"This will be publicly visible",                     // thisWillBePubliclyVisible
-    u"Tap to add logo",                                   // tapToAddLogo
-    u"Optional fields help improve your public profile",  // optionalFieldsHelp
-    u"Only these are required to start",                  // requiredFieldsToStart
-    u"Tell us about your business",                       // tellUsAboutYourBusiness
-    u"Pending Invitations",                               // pendingInvitations
-    u"This is all it takes to open your account. Logo, phone and address can wait.",  // quickStartHint
-    u"Review",                                                                        // review
-    u"Set Up Company",                                                                // setUpCompany
-    u"Create new company",                                                            // createNewCompany
-    u"Exit",                                                                          // exit
-    u"You can continue setup later from the Dashboard.",                              // exitSetupConfirmation
-    u"Exit setup?",                                                                   // exitSetup
-    u"Embed Code (recommended)",                                                      // embedCodeRecommended
-    u"Service areas are now managed per facility. Go to Facilities to configure.",  // serviceAreasManagedPerFacility
-    u"Receive email when an estimate is requested",                                 // notifyByEmailHint
-    u"Notify by Email",                                                             // notifyByEmail
-    u"Stage where the job will be created",                                         // quoteWidgetStageHint
-    u"Kanban Stages",                                                               // kanbanStages
-    u"Kanban Stage",                                                                // kanbanStage
-    u"Border Radius",                                                               // borderRadius
-    u"Padding",                                                                     // padding
-    u"Primary Color",                                                               // primaryColor
-    u"Widget font to match your website",                                           // fontFamilyHint
-    u"Hide logo and company name in the widget",                                    // hideCompanyHeaderHint
-    u"Hide Company Header",                                                         // hideCompanyHeader
-    u"Widget Language",                                                             // widgetLanguage
-    u"Theme",                                                                       // theme
-    u"Customization",                                                               // customization
-    u"Requests will appear as jobs in your Kanban",                                 // quoteRequestsWillAppear
-    u"Paste the code below into your website HTML. The widget will display an estimate request form with "
-    u"basic drawing, material selection, and client data collection. Requests will be created as jobs at the "
-    u"Lead stage.",                               // quoteWidgetInstructions
-    u"How to use",                                // howToUse
-    u"You need to have a company registered",     // needCompanyRegistered
-    u"Estimate Widget",                           // quoteWidget
-    u"Embed code copied to clipboard",            // embedCodeCopied
-    u"Use website font",                          // useWebsiteFont
-    u"Location",                                  // location
-    u"Workflow Designer",                         // workflowDesigner
-    u"Manage contract templates with variables",  // contractTemplatesDescription
-    u"Message",                                   // message
-    u"Facilities are locations inside this same company: warehouse, showroom, shop. Same clients, pricing "
-    u"and team; add one to track where each material is stored.",  // addFirstFacility
-    u"CompanyCam integration",                                     // companycamIntegration
-    u"QuickBooks Online integration",                              // quickbooksIntegration
-    u"Get Started",                                                // getStarted
-    u"Set up your default prices",                                 // fabricatorOnboardingReadyFeature3
-    u"Create your first job",                                      // fabricatorOnboardingReadyFeature2
-    u"Add your first client",                                      // fabricatorOnboardingReadyFeature1
-    u"Your company is set up. Now it's time to start growing!",    // fabricatorOnboardingReadyDescription
-    u"All Set!",                                                   // fabricatorOnboardingReadyTitle
-    u"Digital client acceptance via secure link",                  // fabricatorOnboardingQuotesFeature3
-    u"Automatic follow-up for pending estimates",                  // fabricatorOnboardingQuotesFeature2
-    u"Auto-fill from drawing data",                                // fabricatorOnboardingQuotesFeature1
-    u"Create and send PDF estimates directly to your clients.",    // fabricatorOnboardingQuotesDescription
-    u"Professional Estimates",                                     // fabricatorOnboardingQuotesTitle
-    u"Taxes and totals worked out for you",                        // fabricatorOnboardingDrawingFeature3
-    u"Options and change orders on the same job",                  // fabricatorOnboardingDrawingFeature2
-    u"Ready templates for kitchens, baths, decks and roofs",       // fabricatorOnboardingDrawingFeature1
-    u"Build the estimate line by line and the total adds itself up.",  // fabricatorOnboardingDrawingDescription
-    u"Automatic status change notifications",                          // fabricatorOnboardingKanbanFeature3
-    u"See values and deadlines on each card",                          // fabricatorOnboardingKanbanFeature2
-    u"Drag and drop to move between stages",                           // fabricatorOnboardingKanbanFeature1
-    u"Visualize all jobs progress in an intuitive board.",   // fabricatorOnboardingKanbanDescription
-    u"Job Kanban",                                           // fabricatorOnboardingKanbanTitle
-    u"Centralized notes and contact information",            // fabricatorOnboardingCrmFeature3
-    u"Complete job history per client",                      // fabricatorOnboardingCrmFeature2
-    u"Quick registration with search and filters",           // fabricatorOnboardingCrmFeature1
-    u"Keep all your client data organized and accessible.",  // fabricatorOnboardingCrmDescription
-    u"Client Management",                                    // fabricatorOnboardingCrmTitle
-    u"Track every job stage visually",                       // fabricatorOnboardingWelcomeFeature3
-    u"Create professional estimates in minutes",             // fabricatorOnboardingWelcomeFeature2
-    u"Manage clients and jobs in one place",                 // fabricatorOnboardingWelcomeFeature1
-    u"Run your jobs, crew and money in one place.",          // fabricatorOnboardingWelcomeDescription
-    u"Welcome to Hollowmere!",                               // fabricatorOnboardingWelcomeTitle
-    u"Tap to set one up now — they will also be waiting on your dashboard.",  // onboardingYourPicksSubtitle
-    u"What you picked",                                                       // onboardingYourPicks
-    u"Confirm and Continue",                                                  // confirmAndContinue
-    u"Measurement unit",                                                      // measurementUnit
-    u"Currency",                                                              // currency
-    u"We detected these settings from your device. You can adjust them now or change later in Settings.",  // confirmPreferencesDescription
-    u"Confirm Your Preferences",  // confirmYourPreferences
-    u"While the app is open, your company sees where you are on the team map (last position only, no trail; "
-    u"it stops when the app closes or goes to the background). When you clock in and out, the location is "
-    u"also saved on the time card.",                                  // locationPrivacyNote
-    u"Only your company sees it: on the team map and the time card",  // locationBenefit3
-    u"The job is picked by where you stand",                          // locationBenefit2
-    u"Clock in on site in two taps",                                  // locationBenefit1
-    u"Allow location access to pin job sites and clock in on site.",  // locationPermissionDescription
-    u"Pin the job site",                                              // locationPermissionTitle
-    u"Company deletion scheduled for {1}. Check your email to cancel or use the button below.",  // companyDeletionPendingBanner
-    u"Lat: {1}, Lng: {2}",           // coordinatesLabel
-    u"Error selecting image: {1}",   // errorSelectingImage
-    u"{1} invited you to join {2}",  // invitedYouToJoin
-    u"{1} files in {2} jobs",        // filesInProjects
+constexpr Literal kEnglish[] = {
+    {u"Request company deletion", 24},            // requestCompanyDeletion
+    {u"Cancel deletion request", 23},             // cancelDeletionRequest
+    {u"Danger zone", 11},                         // dangerZone
+    {u"Failed to request company deletion", 34},  // failedToRequestCompanyDeletion
+    {u"Company deletion scheduled. Check your email for the cancel link.",
+     65},                       // companyDeletionRequestedSuccess
+    {u"Request deletion", 16},  // requestDeletion
+    {u"The company won't be deleted immediately. You'll have 30 days to cancel before permanent deletion. "
+     u"All data (pieces, clients, jobs, estimates, team) will be lost after the period.",
+     179},                                             // confirmRequestCompanyDeletion
+    {u"Failed to cancel company deletion", 33},        // failedToCancelCompanyDeletion
+    {u"Company deletion cancelled successfully", 39},  // companyDeletionCancelledSuccess
+    {u"Are you sure you want to cancel the company deletion request?", 61},  // confirmCancelCompanyDeletion
+    {u"Use my current location (GPS)", 29},                                  // useCurrentLocationGps
+    {u"Detecting location...", 21},                                          // detectingLocation
+    {u"Your company will not appear on the map. Search your address above or use GPS.",
+     78},                                                                    // locationNotSetDescription
+    {u"Location not set", 16},                                               // locationNotSet
+    {u"Location set", 12},                                                   // locationSet
+    {u"Could not get your location. Please check permissions.", 54},         // locationPermissionsIssue
+    {u"Location updated successfully!", 30},                                 // locationUpdated
+    {u"Your company", 12},                                                   // markerYourCompany
+    {u"Contact information", 19},                                            // contactInfo
+    {u"Type the address to search automatically or fill in manually.", 61},  // addressSearchHelper
+    {u"Remove dashboard logo", 21},                                          // removeDashboardLogo
+    {u"Logo shown on the dashboard sidebar. Can be any aspect ratio.", 61},  // dashboardLogoDescription
+    {u"Dashboard Logo", 14},                                                 // dashboardLogo
+    {u"Describe your company and services", 34},                             // describeCompanyServices
+    {u"Trade name", 10},                                                     // tradeName
+    {u"Company name", 12},                                                   // companyName
+    {u"Please enter company name", 25},                                      // pleaseEnterCompanyName
+    {u"Edit Company", 12},                                                   // editCompany
+    {u"Upload", 6},                                                          // upload
+    {u"Add certificates or documents", 29},                                  // uploadDocumentDescription
+    {u"Upload Document", 15},                                                // uploadDocument
+    {u"Add company photos", 18},                                             // uploadImageDescription
+    {u"Upload Image", 12},                                                   // uploadImage
+    {u"Update company logo", 19},                                            // uploadLogoDescription
+    {u"Upload Logo", 11},                                                    // uploadLogo
+    {u"Upload Company Asset", 20},                                           // uploadCompanyAsset
+    {u"File uploaded successfully!", 27},                                    // uploadSuccess
+    {u"Uploading...", 12},                                                   // uploading
+    {u"Error reading file", 18},                                             // errorReadingFile
+    {u"Company Files", 13},                                                  // companyFiles
+    {u"Try adjusting filters or search for other terms", 47},                // tryAdjustingFilters
+    {u"Image", 5},                                                           // imageLabel
+    {u"Error deleting file", 19},                                            // deleteError
+    {u"File deleted successfully!", 26},                                     // deleteSuccess
+    {u"Are you sure you want to delete this file? This action cannot be undone.",
+     72},                                                    // deleteAssetConfirmation
+    {u"Delete file", 11},                                    // deleteFile
+    {u"This Month", 10},                                     // thisMonth
+    {u"Documents", 9},                                       // supplierDocuments
+    {u"Images", 6},                                          // images
+    {u"Search files", 12},                                   // searchFiles
+    {u"Job files and company assets will appear here", 45},  // noFilesYetDescription
+    {u"Company setup complete!", 23},                        // companySetupComplete
+    {u"Enter the company name, city and state", 38},         // fillNameCityState
+    {u"Create company", 14},                                 // createCompanyAction
+    {u"Add more details", 16},                               // addMoreDetails
+    {u"View Public Profile", 19},                            // viewPublicProfile
+    {u"Your company name", 17},                              // yourCompanyName
+    {u"Make sure everything looks good", 31},                // makeSureEverythingLooksGood
+    {u"Review your info", 16},                               // reviewYourInfo
+    {u"Your address helps nearby customers find you and calculate shipping.",
+     68},                                                                  // addressHelpsFindCustomers
+    {u"Why we need this", 16},                                             // whyWeNeedThis
+    {u"Where is your business located?", 31},                              // whereIsYourBusinessLocated
+    {u"Business Address", 16},                                             // businessAddress
+    {u"Address auto-filled!", 20},                                         // addressAutoFilled
+    {u"Address selected successfully!", 30},                               // addressSelectedSuccessfully
+    {u"Businesses with WhatsApp receive 3x more customer contacts.", 59},  // whatsappRecommendation
+    {u"Pro Tip", 7},                                                       // proTip
+    {u"In this language we help you in writing, over WhatsApp.", 55},      // consultationWrittenOnly
+    {u"Phone call", 10},                                                   // consultationChannelCall
+    {u"How should we reach you?", 24},                                     // consultationChannel
+    {u"A specialist gets in touch to set Hollowmere up around the way your shop works.",
+     79},                                                       // requestConsultationCallHint
+    {u"I'd like a free consultation", 28},                      // requestConsultationCall
+    {u"To receive customer notifications", 33},                 // businessEmailHelper
+    {u"Business Email", 14},                                    // businessEmail
+    {u"Recommended for quick contact", 29},                     // whatsappHelper
+    {u"How can customers reach you?", 28},                      // howCanCustomersReachYou
+    {u"Suggestions:", 12},                                      // subdomainSuggestions
+    {u"Already taken", 13},                                     // subdomainTaken
+    {u"Reserved", 8},                                           // subdomainReserved
+    {u"Invalid format", 14},                                    // subdomainInvalid
+    {u"Available!", 10},                                        // subdomainAvailable
+    {u"Checking availability...", 24},                          // subdomainChecking
+    {u"Only lowercase letters, numbers, and hyphens", 44},      // onlyLowercaseLettersNumbersHyphens
+    {u"yourcompany", 11},                                       // portalSubdomainHint
+    {u"Optional - Set up your client portal", 36},              // subdomainOptional
+    {u"Portal URL", 10},                                        // portalSubdomain
+    {u"Trade name or DBA (optional)", 28},                      // tradeNameHelper
+    {u"This will be publicly visible", 29},                     // thisWillBePubliclyVisible
+    {u"Tap to add logo", 15},                                   // tapToAddLogo
+    {u"Optional fields help improve your public profile", 48},  // optionalFieldsHelp
+    {u"Only these are required to start", 32},                  // requiredFieldsToStart
+    {u"Tell us about your business", 27},                       // tellUsAboutYourBusiness
+    {u"Pending Invitations", 19},                               // pendingInvitations
+    {u"This is all it takes to open your account. Logo, phone and address can wait.", 76},  // quickStartHint
+    {u"Review", 6},                                                                         // review
+    {u"Set Up Company", 14},                                                                // setUpCompany
+    {u"Create new company", 18},                                // createNewCompany
+    {u"Exit", 4},                                               // exit
+    {u"You can continue setup later from the Dashboard.", 48},  // exitSetupConfirmation
+    {u"Exit setup?", 11},                                       // exitSetup
+    {u"Embed Code (recommended)", 24},                          // embedCodeRecommended
+    {u"Service areas are now managed per facility. Go to Facilities to configure.",
+     74},                                                  // serviceAreasManagedPerFacility
+    {u"Receive email when an estimate is requested", 43},  // notifyByEmailHint
+    {u"Notify by Email", 15},                              // notifyByEmail
+    {u"Stage where the job will be created", 35},          // quoteWidgetStageHint
+    {u"Kanban Stages", 13},                                // kanbanStages
+    {u"Kanban Stage", 12},                                 // kanbanStage
+    {u"Border Radius", 13},                                // borderRadius
+    {u"Padding", 7},                                       // padding
+    {u"Primary Color", 13},                                // primaryColor
+    {u"Widget font to match your website", 33},            // fontFamilyHint
+    {u"Hide logo and company name in the widget", 40},     // hideCompanyHeaderHint
+    {u"Hide Company Header", 19},                          // hideCompanyHeader
+    {u"Widget Language", 15},                              // widgetLanguage
+    {u"Theme", 5},                                         // theme
+    {u"Customization", 13},                                // customization
+    {u"Requests will appear as jobs in your Kanban", 43},  // quoteRequestsWillAppear
+    {u"Paste the code below into your website HTML. The widget will display an estimate request form with "
+     u"basic drawing, material selection, and client data collection. Requests will be created as jobs at "
+     u"the Lead stage.",
+     213},                                              // quoteWidgetInstructions
+    {u"How to use", 10},                                // howToUse
+    {u"You need to have a company registered", 37},     // needCompanyRegistered
+    {u"Estimate Widget", 15},                           // quoteWidget
+    {u"Embed code copied to clipboard", 30},            // embedCodeCopied
+    {u"Use website font", 16},                          // useWebsiteFont
+    {u"Location", 8},                                   // location
+    {u"Workflow Designer", 17},                         // workflowDesigner
+    {u"Manage contract templates with variables", 40},  // contractTemplatesDescription
+    {u"Message", 7},                                    // message
+    {u"Facilities are locations inside this same company: warehouse, showroom, shop. Same clients, pricing "
+     u"and team; add one to track where each material is stored.",
+     157},                                                             // addFirstFacility
+    {u"CompanyCam integration", 22},                                   // companycamIntegration
+    {u"QuickBooks Online integration", 29},                            // quickbooksIntegration
+    {u"Get Started", 11},                                              // getStarted
+    {u"Set up your default prices", 26},                               // fabricatorOnboardingReadyFeature3
+    {u"Create your first job", 21},                                    // fabricatorOnboardingReadyFeature2
+    {u"Add your first client", 21},                                    // fabricatorOnboardingReadyFeature1
+    {u"Your company is set up. Now it's time to start growing!", 55},  // fabricatorOnboardingReadyDescription
+    {u"All Set!", 8},                                                  // fabricatorOnboardingReadyTitle
+    {u"Digital client acceptance via secure link", 41},                // fabricatorOnboardingQuotesFeature3
+    {u"Automatic follow-up for pending estimates", 41},                // fabricatorOnboardingQuotesFeature2
+    {u"Auto-fill from drawing data", 27},                              // fabricatorOnboardingQuotesFeature1
+    {u"Create and send PDF estimates directly to your clients.",
+     55},                                                           // fabricatorOnboardingQuotesDescription
+    {u"Professional Estimates", 22},                                // fabricatorOnboardingQuotesTitle
+    {u"Taxes and totals worked out for you", 35},                   // fabricatorOnboardingDrawingFeature3
+    {u"Options and change orders on the same job", 41},             // fabricatorOnboardingDrawingFeature2
+    {u"Ready templates for kitchens, baths, decks and roofs", 52},  // fabricatorOnboardingDrawingFeature1
+    {u"Build the estimate line by line and the total adds itself up.",
+     61},                                                          // fabricatorOnboardingDrawingDescription
+    {u"Automatic status change notifications", 37},                // fabricatorOnboardingKanbanFeature3
+    {u"See values and deadlines on each card", 37},                // fabricatorOnboardingKanbanFeature2
+    {u"Drag and drop to move between stages", 36},                 // fabricatorOnboardingKanbanFeature1
+    {u"Visualize all jobs progress in an intuitive board.", 50},   // fabricatorOnboardingKanbanDescription
+    {u"Job Kanban", 10},                                           // fabricatorOnboardingKanbanTitle
+    {u"Centralized notes and contact information", 41},            // fabricatorOnboardingCrmFeature3
+    {u"Complete job history per client", 31},                      // fabricatorOnboardingCrmFeature2
+    {u"Quick registration with search and filters", 42},           // fabricatorOnboardingCrmFeature1
+    {u"Keep all your client data organized and accessible.", 51},  // fabricatorOnboardingCrmDescription
+    {u"Client Management", 17},                                    // fabricatorOnboardingCrmTitle
+    {u"Track every job stage visually", 30},                       // fabricatorOnboardingWelcomeFeature3
+    {u"Create professional estimates in minutes", 40},             // fabricatorOnboardingWelcomeFeature2
+    {u"Manage clients and jobs in one place", 36},                 // fabricatorOnboardingWelcomeFeature1
+    {u"Run your jobs, crew and money in one place.", 43},          // fabricatorOnboardingWelcomeDescription
+    {u"Welcome to Hollowmere!", 22},                               // fabricatorOnboardingWelcomeTitle
+    {u"Tap to set one up now — they will also be waiting on your dashboard.",
+     68},                           // onboardingYourPicksSubtitle
+    {u"What you picked", 15},       // onboardingYourPicks
+    {u"Confirm and Continue", 20},  // confirmAndContinue
+    {u"Measurement unit", 16},      // measurementUnit
+    {u"Currency", 8},               // currency
+    {u"We detected these settings from your device. You can adjust them now or change later in Settings.",
+     97},                               // confirmPreferencesDescription
+    {u"Confirm Your Preferences", 24},  // confirmYourPreferences
+    {u"While the app is open, your company sees where you are on the team map (last position only, no trail; "
+     u"it stops when the app closes or goes to the background). When you clock in and out, the location is "
+     u"also saved on the time card.",
+     230},                                                                  // locationPrivacyNote
+    {u"Only your company sees it: on the team map and the time card", 60},  // locationBenefit3
+    {u"The job is picked by where you stand", 36},                          // locationBenefit2
+    {u"Clock in on site in two taps", 28},                                  // locationBenefit1
+    {u"Allow location access to pin job sites and clock in on site.", 60},  // locationPermissionDescription
+    {u"Pin the job site", 16},                                              // locationPermissionTitle
+    {u"Company deletion scheduled for {1}. Check your email to cancel or use the button below.",
+     87},                                  // companyDeletionPendingBanner
+    {u"Lat: {1}, Lng: {2}", 18},           // coordinatesLabel
+    {u"Error selecting image: {1}", 26},   // errorSelectingImage
+    {u"{1} invited you to join {2}", 27},  // invitedYouToJoin
+    {u"{1} files in {2} jobs", 21},        // filesInProjects
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Solicitar exclusão da empresa",             // requestCompanyDeletion
-    u"Cancelar solicitação de exclusão",          // cancelDeletionRequest
-    u"Zona de perigo",                            // dangerZone
-    u"Falha ao solicitar a exclusão da empresa",  // failedToRequestCompanyDeletion
-    u"Exclusão da empresa agendada. Verifique seu e-mail para o link de cancelamento.",  // companyDeletionRequestedSuccess
-    u"Solicitar exclusão",                                                               // requestDeletion
-    u"A empresa não será excluída imediatamente. Você terá 30 dias para cancelar antes da exclusão "
-    u"definitiva. Todos os dados (peças, clientes, projetos, orçamentos, equipe) serão perdidos após o "
-    u"prazo.",                                     // confirmRequestCompanyDeletion
-    u"Falha ao cancelar a exclusão da empresa",    // failedToCancelCompanyDeletion
-    u"Exclusão da empresa cancelada com sucesso",  // companyDeletionCancelledSuccess
-    u"Tem certeza que deseja cancelar a solicitação de exclusão da empresa?",  // confirmCancelCompanyDeletion
-    u"Usar minha localização atual (GPS)",                                     // useCurrentLocationGps
-    u"Detectando localização...",                                              // detectingLocation
-    u"Sua empresa não aparecerá no mapa. Busque seu endereço acima ou use o GPS.",  // locationNotSetDescription
-    u"Localização não definida",                                                    // locationNotSet
-    u"Localização definida",                                                        // locationSet
-    u"Não foi possível obter sua localização. Verifique as permissões.",        // locationPermissionsIssue
-    u"Localização atualizada com sucesso!",                                     // locationUpdated
-    u"Sua empresa",                                                             // markerYourCompany
-    u"Informações de contato",                                                  // contactInfo
-    u"Digite o endereço para buscar automaticamente ou preencha manualmente.",  // addressSearchHelper
-    u"Remover logo do painel",                                                  // removeDashboardLogo
-    u"Logo exibido na barra lateral do painel. Pode ter qualquer proporção.",   // dashboardLogoDescription
-    u"Logo do Painel",                                                          // dashboardLogo
-    u"Descreva sua empresa e seus serviços",                                    // describeCompanyServices
-    u"Nome fantasia",                                                           // tradeName
-    u"Nome da empresa",                                                         // companyName
-    u"Informe o nome da empresa",                                               // pleaseEnterCompanyName
-    u"Editar Empresa",                                                          // editCompany
-    u"Enviar",                                                                  // upload
-    u"Adicione certificados ou documentos",                                     // uploadDocumentDescription
-    u"Enviar Documento",                                                        // uploadDocument
-    u"Adicione fotos da empresa",                                               // uploadImageDescription
-    u"Enviar Imagem",                                                           // uploadImage
-    u"Atualize o logo da empresa",                                              // uploadLogoDescription
-    u"Enviar Logo",                                                             // uploadLogo
-    u"Enviar Arquivo da Empresa",                                               // uploadCompanyAsset
-    u"Arquivo enviado com sucesso!",                                            // uploadSuccess
-    u"Enviando...",                                                             // uploading
-    u"Erro ao ler o arquivo",                                                   // errorReadingFile
-    u"Arquivos da Empresa",                                                     // companyFiles
-    u"Tente ajustar os filtros ou buscar outros termos",                        // tryAdjustingFilters
-    u"Imagem",                                                                  // imageLabel
-    u"Erro ao excluir o arquivo",                                               // deleteError
-    u"Arquivo excluído com sucesso!",                                           // deleteSuccess
-    u"Tem certeza que deseja excluir este arquivo? Esta ação não pode ser desfeita.",  // deleteAssetConfirmation
-    u"Excluir arquivo",                                                                // deleteFile
-    u"Este Mês",                                                                       // thisMonth
-    u"Documentos",                                                                     // supplierDocuments
-    u"Imagens",                                                                        // images
-    u"Buscar arquivos",                                                                // searchFiles
-    u"Os arquivos dos projetos e da empresa aparecerão aqui",  // noFilesYetDescription
-    u"Configuração da empresa concluída!",                     // companySetupComplete
-    u"Informe o nome da empresa, a cidade e o estado",         // fillNameCityState
-    u"Criar empresa",                                          // createCompanyAction
-    u"Adicionar mais detalhes",                                // addMoreDetails
-    u"Ver Perfil Público",                                     // viewPublicProfile
-    u"Nome da sua empresa",                                    // yourCompanyName
-    u"Confira se está tudo certo",                             // makeSureEverythingLooksGood
-    u"Revise suas informações",                                // reviewYourInfo
-    u"Seu endereço ajuda clientes próximos a encontrar você e a calcular o frete.",  // addressHelpsFindCustomers
-    u"Por que precisamos disso",                                                     // whyWeNeedThis
-    u"Onde fica sua empresa?",                                       // whereIsYourBusinessLocated
-    u"Endereço Comercial",                                           // businessAddress
-    u"Endereço preenchido automaticamente!",                         // addressAutoFilled
-    u"Endereço selecionado com sucesso!",                            // addressSelectedSuccessfully
-    u"Empresas com WhatsApp recebem 3x mais contatos de clientes.",  // whatsappRecommendation
-    u"Dica",                                                         // proTip
-    u"Neste idioma ajudamos você por escrito, pelo WhatsApp.",       // consultationWrittenOnly
-    u"Ligação telefônica",                                           // consultationChannelCall
-    u"Como devemos entrar em contato?",                              // consultationChannel
-    u"Um especialista entra em contato para configurar o Hollowmere do jeito que sua empresa trabalha.",  // requestConsultationCallHint
-    u"Quero uma consultoria gratuita",                            // requestConsultationCall
-    u"Para receber notificações de clientes",                     // businessEmailHelper
-    u"E-mail Comercial",                                          // businessEmail
-    u"Recomendado para contato rápido",                           // whatsappHelper
-    u"Como os clientes podem entrar em contato?",                 // howCanCustomersReachYou
-    u"Sugestões:",                                                // subdomainSuggestions
-    u"Já está em uso",                                            // subdomainTaken
-    u"Reservado",                                                 // subdomainReserved
-    u"Formato inválido",                                          // subdomainInvalid
-    u"Disponível!",                                               // subdomainAvailable
-    u"Verificando disponibilidade...",                            // subdomainChecking
-    u"Apenas letras minúsculas, números e hifens",                // onlyLowercaseLettersNumbersHyphens
-    u"suaempresa",                                                // portalSubdomainHint
-    u"Opcional - Configure seu portal do cliente",                // subdomainOptional
-    u"URL do Portal",                                             // portalSubdomain
-    u"Nome fantasia (opcional)",                                  // tradeNameHelper
-    u"Isto ficará visível publicamente",                          // thisWillBePubliclyVisible
-    u"Toque para adicionar o logo",                               // tapToAddLogo
-    u"Os campos opcionais ajudam a melhorar seu perfil público",  // optionalFieldsHelp
-    u"Só estes são obrigatórios para começar",                    // requiredFieldsToStart
-    u"Conte-nos sobre sua empresa",                               // tellUsAboutYourBusiness
-    u"Convites Pendentes",                                        // pendingInvitations
-    u"Isto é tudo o que precisa para abrir sua conta. Logo, telefone e endereço podem esperar.",  // quickStartHint
-    u"Revisar",                                                                                   // review
-    u"Configurar Empresa",                                      // setUpCompany
-    u"Criar nova empresa",                                      // createNewCompany
-    u"Sair",                                                    // exit
-    u"Você pode continuar a configuração depois pelo Painel.",  // exitSetupConfirmation
-    u"Sair da configuração?",                                   // exitSetup
-    u"Código Embed (recomendado)",                              // embedCodeRecommended
-    u"As áreas de atendimento agora são gerenciadas por unidade. Acesse Unidades para configurar.",  // serviceAreasManagedPerFacility
-    u"Receber e-mail quando um orçamento for solicitado",       // notifyByEmailHint
-    u"Notificar por Email",                                     // notifyByEmail
-    u"Etapa em que o projeto será criado",                      // quoteWidgetStageHint
-    u"Etapas do Kanban",                                        // kanbanStages
-    u"Etapa do Kanban",                                         // kanbanStage
-    u"Arredondamento das Bordas",                               // borderRadius
-    u"Espaçamento",                                             // padding
-    u"Cor Principal",                                           // primaryColor
-    u"Fonte do widget igual à do seu site",                     // fontFamilyHint
-    u"Ocultar logo e nome da empresa no widget",                // hideCompanyHeaderHint
-    u"Ocultar Cabeçalho da Empresa",                            // hideCompanyHeader
-    u"Idioma do Widget",                                        // widgetLanguage
-    u"Tema",                                                    // theme
-    u"Personalização",                                          // customization
-    u"As solicitações aparecerão como projetos no seu Kanban",  // quoteRequestsWillAppear
-    u"Cole o código abaixo no HTML do seu site. O widget exibirá um formulário de pedido de orçamento com "
-    u"desenho básico, seleção de material e coleta de dados do cliente. As solicitações serão criadas como "
-    u"projetos na etapa Lead.",                                      // quoteWidgetInstructions
-    u"Como usar",                                                    // howToUse
-    u"Você precisa ter uma empresa cadastrada",                      // needCompanyRegistered
-    u"Widget de Orçamento",                                          // quoteWidget
-    u"Código de incorporação copiado para a área de transferência",  // embedCodeCopied
-    u"Usar a fonte do site",                                         // useWebsiteFont
-    u"Localização",                                                  // location
-    u"Designer de Fluxo",                                            // workflowDesigner
-    u"Gerencie modelos de contrato com variáveis",                   // contractTemplatesDescription
-    u"Mensagem",                                                     // message
-    u"Unidades são locais dentro desta mesma empresa: depósito, showroom, oficina. Mesmos clientes, preços e "
-    u"equipe; adicione uma para acompanhar onde cada material está guardado.",  // addFirstFacility
-    u"Integração com CompanyCam",                                               // companycamIntegration
-    u"Integração com QuickBooks Online",                                        // quickbooksIntegration
-    u"Começar",                                                                 // getStarted
-    u"Defina seus preços padrão",                                      // fabricatorOnboardingReadyFeature3
-    u"Crie seu primeiro projeto",                                      // fabricatorOnboardingReadyFeature2
-    u"Adicione seu primeiro cliente",                                  // fabricatorOnboardingReadyFeature1
-    u"Sua empresa está configurada. Agora é hora de crescer!",         // fabricatorOnboardingReadyDescription
-    u"Tudo Pronto!",                                                   // fabricatorOnboardingReadyTitle
-    u"Aceite digital do cliente por link seguro",                      // fabricatorOnboardingQuotesFeature3
-    u"Acompanhamento automático de orçamentos pendentes",              // fabricatorOnboardingQuotesFeature2
-    u"Preenchimento automático a partir do desenho",                   // fabricatorOnboardingQuotesFeature1
-    u"Crie e envie orçamentos em PDF diretamente aos seus clientes.",  // fabricatorOnboardingQuotesDescription
-    u"Orçamentos Profissionais",                                       // fabricatorOnboardingQuotesTitle
-    u"Impostos e totais calculados para você",                         // fabricatorOnboardingDrawingFeature3
-    u"Opções e change orders no mesmo projeto",                        // fabricatorOnboardingDrawingFeature2
-    u"Modelos prontos para cozinhas, banheiros, decks e telhados",     // fabricatorOnboardingDrawingFeature1
-    u"Monte o orçamento linha por linha e o total se soma sozinho.",  // fabricatorOnboardingDrawingDescription
-    u"Notificações automáticas de mudança de status",                 // fabricatorOnboardingKanbanFeature3
-    u"Veja valores e prazos em cada cartão",                          // fabricatorOnboardingKanbanFeature2
-    u"Arraste e solte para mover entre etapas",                       // fabricatorOnboardingKanbanFeature1
-    u"Visualize o progresso de todos os projetos em um quadro intuitivo.",  // fabricatorOnboardingKanbanDescription
-    u"Kanban de Projetos",                                                  // fabricatorOnboardingKanbanTitle
-    u"Observações e informações de contato centralizadas",                  // fabricatorOnboardingCrmFeature3
-    u"Histórico completo de projetos por cliente",                          // fabricatorOnboardingCrmFeature2
-    u"Cadastro rápido com busca e filtros",                                 // fabricatorOnboardingCrmFeature1
-    u"Mantenha todos os dados dos seus clientes organizados e acessíveis.",  // fabricatorOnboardingCrmDescription
-    u"Gestão de Clientes",                                                   // fabricatorOnboardingCrmTitle
-    u"Acompanhe visualmente cada etapa do projeto",  // fabricatorOnboardingWelcomeFeature3
-    u"Crie orçamentos profissionais em minutos",     // fabricatorOnboardingWelcomeFeature2
-    u"Gerencie clientes e projetos em um só lugar",  // fabricatorOnboardingWelcomeFeature1
-    u"Gerencie seus projetos, sua equipe e seu dinheiro em um só lugar.",  // fabricatorOnboardingWelcomeDescription
-    u"Bem-vindo ao Hollowmere!",                                           // fabricatorOnboardingWelcomeTitle
-    u"Toque para configurar agora — eles também estarão esperando no seu painel.",  // onboardingYourPicksSubtitle
-    u"O que você escolheu",                                                         // onboardingYourPicks
-    u"Confirmar e Continuar",                                                       // confirmAndContinue
-    u"Unidade de medida",                                                           // measurementUnit
-    u"Moeda",                                                                       // currency
-    u"Detectamos estas configurações no seu dispositivo. Você pode ajustá-las agora ou alterá-las depois em "
-    u"Configurações.",              // confirmPreferencesDescription
-    u"Confirme Suas Preferências",  // confirmYourPreferences
-    u"Enquanto o app está aberto, sua empresa vê onde você está no mapa da equipe (apenas a última posição, "
-    u"sem trajeto; para quando o app é fechado ou vai para segundo plano). Ao registrar entrada e saída, a "
-    u"localização também fica salva no registro de ponto.",            // locationPrivacyNote
-    u"Só a sua empresa vê: no mapa da equipe e no registro de ponto",  // locationBenefit3
-    u"O projeto é escolhido pelo lugar onde você está",                // locationBenefit2
-    u"Registre a entrada na obra com dois toques",                     // locationBenefit1
-    u"Permita o acesso à localização para marcar os locais das obras e registrar a entrada na obra.",  // locationPermissionDescription
-    u"Marque o local da obra",  // locationPermissionTitle
-    u"Exclusão da empresa agendada para {1}. Acesse seu e-mail para cancelar ou use o botão abaixo.",  // companyDeletionPendingBanner
-    u"Lat: {1}, Lng: {2}",                    // coordinatesLabel
-    u"Erro ao selecionar imagem: {1}",        // errorSelectingImage
-    u"{1} convidou você para entrar em {2}",  // invitedYouToJoin
-    u"{1} arquivos em {2} projetos",          // filesInProjects
+constexpr Literal kPortuguese[] = {
+    {u"Solicitar exclusão da empresa", 29},             // requestCompanyDeletion
+    {u"Cancelar solicitação de exclusão", 32},          // cancelDeletionRequest
+    {u"Zona de perigo", 14},                            // dangerZone
+    {u"Falha ao solicitar a exclusão da empresa", 40},  // failedToRequestCompanyDeletion
+    {u"Exclusão da empresa agendada. Verifique seu e-mail para o link de cancelamento.",
+     79},                         // companyDeletionRequestedSuccess
+    {u"Solicitar exclusão", 18},  // requestDeletion
+    {u"A empresa não será excluída imediatamente. Você terá 30 dias para cancelar antes da exclusão "
+     u"definitiva. Todos os dados (peças, clientes, projetos, orçamentos, equipe) serão perdidos após o "
+     u"prazo.",
+     196},                                               // confirmRequestCompanyDeletion
+    {u"Falha ao cancelar a exclusão da empresa", 39},    // failedToCancelCompanyDeletion
+    {u"Exclusão da empresa cancelada com sucesso", 41},  // companyDeletionCancelledSuccess
+    {u"Tem certeza que deseja cancelar a solicitação de exclusão da empresa?",
+     69},                                         // confirmCancelCompanyDeletion
+    {u"Usar minha localização atual (GPS)", 34},  // useCurrentLocationGps
+    {u"Detectando localização...", 25},           // detectingLocation
+    {u"Sua empresa não aparecerá no mapa. Busque seu endereço acima ou use o GPS.",
+     74},                                                                       // locationNotSetDescription
+    {u"Localização não definida", 24},                                          // locationNotSet
+    {u"Localização definida", 20},                                              // locationSet
+    {u"Não foi possível obter sua localização. Verifique as permissões.", 64},  // locationPermissionsIssue
+    {u"Localização atualizada com sucesso!", 35},                               // locationUpdated
+    {u"Sua empresa", 11},                                                       // markerYourCompany
+    {u"Informações de contato", 22},                                            // contactInfo
+    {u"Digite o endereço para buscar automaticamente ou preencha manualmente.", 70},  // addressSearchHelper
+    {u"Remover logo do painel", 22},                                                  // removeDashboardLogo
+    {u"Logo exibido na barra lateral do painel. Pode ter qualquer proporção.",
+     69},                                                       // dashboardLogoDescription
+    {u"Logo do Painel", 14},                                    // dashboardLogo
+    {u"Descreva sua empresa e seus serviços", 36},              // describeCompanyServices
+    {u"Nome fantasia", 13},                                     // tradeName
+    {u"Nome da empresa", 15},                                   // companyName
+    {u"Informe o nome da empresa", 25},                         // pleaseEnterCompanyName
+    {u"Editar Empresa", 14},                                    // editCompany
+    {u"Enviar", 6},                                             // upload
+    {u"Adicione certificados ou documentos", 35},               // uploadDocumentDescription
+    {u"Enviar Documento", 16},                                  // uploadDocument
+    {u"Adicione fotos da empresa", 25},                         // uploadImageDescription
+    {u"Enviar Imagem", 13},                                     // uploadImage
+    {u"Atualize o logo da empresa", 26},                        // uploadLogoDescription
+    {u"Enviar Logo", 11},                                       // uploadLogo
+    {u"Enviar Arquivo da Empresa", 25},                         // uploadCompanyAsset
+    {u"Arquivo enviado com sucesso!", 28},                      // uploadSuccess
+    {u"Enviando...", 11},                                       // uploading
+    {u"Erro ao ler o arquivo", 21},                             // errorReadingFile
+    {u"Arquivos da Empresa", 19},                               // companyFiles
+    {u"Tente ajustar os filtros ou buscar outros termos", 48},  // tryAdjustingFilters
+    {u"Imagem", 6},                                             // imageLabel
+    {u"Erro ao excluir o arquivo", 25},                         // deleteError
+    {u"Arquivo excluído com sucesso!", 29},                     // deleteSuccess
+    {u"Tem certeza que deseja excluir este arquivo? Esta ação não pode ser desfeita.",
+     77},                                                            // deleteAssetConfirmation
+    {u"Excluir arquivo", 15},                                        // deleteFile
+    {u"Este Mês", 8},                                                // thisMonth
+    {u"Documentos", 10},                                             // supplierDocuments
+    {u"Imagens", 7},                                                 // images
+    {u"Buscar arquivos", 15},                                        // searchFiles
+    {u"Os arquivos dos projetos e da empresa aparecerão aqui", 53},  // noFilesYetDescription
+    {u"Configuração da empresa concluída!", 34},                     // companySetupComplete
+    {u"Informe o nome da empresa, a cidade e o estado", 46},         // fillNameCityState
+    {u"Criar empresa", 13},                                          // createCompanyAction
+    {u"Adicionar mais detalhes", 23},                                // addMoreDetails
+    {u"Ver Perfil Público", 18},                                     // viewPublicProfile
+    {u"Nome da sua empresa", 19},                                    // yourCompanyName
+    {u"Confira se está tudo certo", 26},                             // makeSureEverythingLooksGood
+    {u"Revise suas informações", 23},                                // reviewYourInfo
+    {u"Seu endereço ajuda clientes próximos a encontrar você e a calcular o frete.",
+     75},                                                                  // addressHelpsFindCustomers
+    {u"Por que precisamos disso", 24},                                     // whyWeNeedThis
+    {u"Onde fica sua empresa?", 22},                                       // whereIsYourBusinessLocated
+    {u"Endereço Comercial", 18},                                           // businessAddress
+    {u"Endereço preenchido automaticamente!", 36},                         // addressAutoFilled
+    {u"Endereço selecionado com sucesso!", 33},                            // addressSelectedSuccessfully
+    {u"Empresas com WhatsApp recebem 3x mais contatos de clientes.", 59},  // whatsappRecommendation
+    {u"Dica", 4},                                                          // proTip
+    {u"Neste idioma ajudamos você por escrito, pelo WhatsApp.", 54},       // consultationWrittenOnly
+    {u"Ligação telefônica", 18},                                           // consultationChannelCall
+    {u"Como devemos entrar em contato?", 31},                              // consultationChannel
+    {u"Um especialista entra em contato para configurar o Hollowmere do jeito que sua empresa trabalha.",
+     96},                                                               // requestConsultationCallHint
+    {u"Quero uma consultoria gratuita", 30},                            // requestConsultationCall
+    {u"Para receber notificações de clientes", 37},                     // businessEmailHelper
+    {u"E-mail Comercial", 16},                                          // businessEmail
+    {u"Recomendado para contato rápido", 31},                           // whatsappHelper
+    {u"Como os clientes podem entrar em contato?", 41},                 // howCanCustomersReachYou
+    {u"Sugestões:", 10},                                                // subdomainSuggestions
+    {u"Já está em uso", 14},                                            // subdomainTaken
+    {u"Reservado", 9},                                                  // subdomainReserved
+    {u"Formato inválido", 16},                                          // subdomainInvalid
+    {u"Disponível!", 11},                                               // subdomainAvailable
+    {u"Verificando disponibilidade...", 30},                            // subdomainChecking
+    {u"Apenas letras minúsculas, números e hifens", 42},                // onlyLowercaseLettersNumbersHyphens
+    {u"suaempresa", 10},                                                // portalSubdomainHint
+    {u"Opcional - Configure seu portal do cliente", 42},                // subdomainOptional
+    {u"URL do Portal", 13},                                             // portalSubdomain
+    {u"Nome fantasia (opcional)", 24},                                  // tradeNameHelper
+    {u"Isto ficará visível publicamente", 32},                          // thisWillBePubliclyVisible
+    {u"Toque para adicionar o logo", 27},                               // tapToAddLogo
+    {u"Os campos opcionais ajudam a melhorar seu perfil público", 56},  // optionalFieldsHelp
+    {u"Só estes são obrigatórios para começar", 38},                    // requiredFieldsToStart
+    {u"Conte-nos sobre sua empresa", 27},                               // tellUsAboutYourBusiness
+    {u"Convites Pendentes", 18},                                        // pendingInvitations
+    {u"Isto é tudo o que precisa para abrir sua conta. Logo, telefone e endereço podem esperar.",
+     88},                                                             // quickStartHint
+    {u"Revisar", 7},                                                  // review
+    {u"Configurar Empresa", 18},                                      // setUpCompany
+    {u"Criar nova empresa", 18},                                      // createNewCompany
+    {u"Sair", 4},                                                     // exit
+    {u"Você pode continuar a configuração depois pelo Painel.", 54},  // exitSetupConfirmation
+    {u"Sair da configuração?", 21},                                   // exitSetup
+    {u"Código Embed (recomendado)", 26},                              // embedCodeRecommended
+    {u"As áreas de atendimento agora são gerenciadas por unidade. Acesse Unidades para configurar.",
+     91},                                                             // serviceAreasManagedPerFacility
+    {u"Receber e-mail quando um orçamento for solicitado", 49},       // notifyByEmailHint
+    {u"Notificar por Email", 19},                                     // notifyByEmail
+    {u"Etapa em que o projeto será criado", 34},                      // quoteWidgetStageHint
+    {u"Etapas do Kanban", 16},                                        // kanbanStages
+    {u"Etapa do Kanban", 15},                                         // kanbanStage
+    {u"Arredondamento das Bordas", 25},                               // borderRadius
+    {u"Espaçamento", 11},                                             // padding
+    {u"Cor Principal", 13},                                           // primaryColor
+    {u"Fonte do widget igual à do seu site", 35},                     // fontFamilyHint
+    {u"Ocultar logo e nome da empresa no widget", 40},                // hideCompanyHeaderHint
+    {u"Ocultar Cabeçalho da Empresa", 28},                            // hideCompanyHeader
+    {u"Idioma do Widget", 16},                                        // widgetLanguage
+    {u"Tema", 4},                                                     // theme
+    {u"Personalização", 14},                                          // customization
+    {u"As solicitações aparecerão como projetos no seu Kanban", 54},  // quoteRequestsWillAppear
+    {u"Cole o código abaixo no HTML do seu site. O widget exibirá um formulário de pedido de orçamento com "
+     u"desenho básico, seleção de material e coleta de dados do cliente. As solicitações serão criadas como "
+     u"projetos na etapa Lead.",
+     224},                                                                 // quoteWidgetInstructions
+    {u"Como usar", 9},                                                     // howToUse
+    {u"Você precisa ter uma empresa cadastrada", 39},                      // needCompanyRegistered
+    {u"Widget de Orçamento", 19},                                          // quoteWidget
+    {u"Código de incorporação copiado para a área de transferência", 59},  // embedCodeCopied
+    {u"Usar a fonte do site", 20},                                         // useWebsiteFont
+    {u"Localização", 11},                                                  // location
+    {u"Designer de Fluxo", 17},                                            // workflowDesigner
+    {u"Gerencie modelos de contrato com variáveis", 42},                   // contractTemplatesDescription
+    {u"Mensagem", 8},                                                      // message
+    {u"Unidades são locais dentro desta mesma empresa: depósito, showroom, oficina. Mesmos clientes, preços "
+     u"e equipe; adicione uma para acompanhar onde cada material está guardado.",
+     173},                                                            // addFirstFacility
+    {u"Integração com CompanyCam", 25},                               // companycamIntegration
+    {u"Integração com QuickBooks Online", 32},                        // quickbooksIntegration
+    {u"Começar", 7},                                                  // getStarted
+    {u"Defina seus preços padrão", 25},                               // fabricatorOnboardingReadyFeature3
+    {u"Crie seu primeiro projeto", 25},                               // fabricatorOnboardingReadyFeature2
+    {u"Adicione seu primeiro cliente", 29},                           // fabricatorOnboardingReadyFeature1
+    {u"Sua empresa está configurada. Agora é hora de crescer!", 54},  // fabricatorOnboardingReadyDescription
+    {u"Tudo Pronto!", 12},                                            // fabricatorOnboardingReadyTitle
+    {u"Aceite digital do cliente por link seguro", 41},               // fabricatorOnboardingQuotesFeature3
+    {u"Acompanhamento automático de orçamentos pendentes", 49},       // fabricatorOnboardingQuotesFeature2
+    {u"Preenchimento automático a partir do desenho", 44},            // fabricatorOnboardingQuotesFeature1
+    {u"Crie e envie orçamentos em PDF diretamente aos seus clientes.",
+     61},                                              // fabricatorOnboardingQuotesDescription
+    {u"Orçamentos Profissionais", 24},                 // fabricatorOnboardingQuotesTitle
+    {u"Impostos e totais calculados para você", 38},   // fabricatorOnboardingDrawingFeature3
+    {u"Opções e change orders no mesmo projeto", 39},  // fabricatorOnboardingDrawingFeature2
+    {u"Modelos prontos para cozinhas, banheiros, decks e telhados",
+     58},  // fabricatorOnboardingDrawingFeature1
+    {u"Monte o orçamento linha por linha e o total se soma sozinho.",
+     60},                                                    // fabricatorOnboardingDrawingDescription
+    {u"Notificações automáticas de mudança de status", 45},  // fabricatorOnboardingKanbanFeature3
+    {u"Veja valores e prazos em cada cartão", 36},           // fabricatorOnboardingKanbanFeature2
+    {u"Arraste e solte para mover entre etapas", 39},        // fabricatorOnboardingKanbanFeature1
+    {u"Visualize o progresso de todos os projetos em um quadro intuitivo.",
+     66},                                                         // fabricatorOnboardingKanbanDescription
+    {u"Kanban de Projetos", 18},                                  // fabricatorOnboardingKanbanTitle
+    {u"Observações e informações de contato centralizadas", 50},  // fabricatorOnboardingCrmFeature3
+    {u"Histórico completo de projetos por cliente", 42},          // fabricatorOnboardingCrmFeature2
+    {u"Cadastro rápido com busca e filtros", 35},                 // fabricatorOnboardingCrmFeature1
+    {u"Mantenha todos os dados dos seus clientes organizados e acessíveis.",
+     67},                                                  // fabricatorOnboardingCrmDescription
+    {u"Gestão de Clientes", 18},                           // fabricatorOnboardingCrmTitle
+    {u"Acompanhe visualmente cada etapa do projeto", 43},  // fabricatorOnboardingWelcomeFeature3
+    {u"Crie orçamentos profissionais em minutos", 40},     // fabricatorOnboardingWelcomeFeature2
+    {u"Gerencie clientes e projetos em um só lugar", 43},  // fabricatorOnboardingWelcomeFeature1
+    {u"Gerencie seus projetos, sua equipe e seu dinheiro em um só lugar.",
+     65},                               // fabricatorOnboardingWelcomeDescription
+    {u"Bem-vindo ao Hollowmere!", 24},  // fabricatorOnboardingWelcomeTitle
+    {u"Toque para configurar agora — eles também estarão esperando no seu painel.",
+     74},                            // onboardingYourPicksSubtitle
+    {u"O que você escolheu", 19},    // onboardingYourPicks
+    {u"Confirmar e Continuar", 21},  // confirmAndContinue
+    {u"Unidade de medida", 17},      // measurementUnit
+    {u"Moeda", 5},                   // currency
+    {u"Detectamos estas configurações no seu dispositivo. Você pode ajustá-las agora ou alterá-las depois em "
+     u"Configurações.",
+     116},                                // confirmPreferencesDescription
+    {u"Confirme Suas Preferências", 26},  // confirmYourPreferences
+    {u"Enquanto o app está aberto, sua empresa vê onde você está no mapa da equipe (apenas a última posição, "
+     u"sem trajeto; para quando o app é fechado ou vai para segundo plano). Ao registrar entrada e saída, a "
+     u"localização também fica salva no registro de ponto.",
+     254},                                                                   // locationPrivacyNote
+    {u"Só a sua empresa vê: no mapa da equipe e no registro de ponto", 61},  // locationBenefit3
+    {u"O projeto é escolhido pelo lugar onde você está", 47},                // locationBenefit2
+    {u"Registre a entrada na obra com dois toques", 42},                     // locationBenefit1
+    {u"Permita o acesso à localização para marcar os locais das obras e registrar a entrada na obra.",
+     93},                             // locationPermissionDescription
+    {u"Marque o local da obra", 22},  // locationPermissionTitle
+    {u"Exclusão da empresa agendada para {1}. Acesse seu e-mail para cancelar ou use o botão abaixo.",
+     93},                                           // companyDeletionPendingBanner
+    {u"Lat: {1}, Lng: {2}", 18},                    // coordinatesLabel
+    {u"Erro ao selecionar imagem: {1}", 30},        // errorSelectingImage
+    {u"{1} convidou você para entrar em {2}", 36},  // invitedYouToJoin
+    {u"{1} arquivos em {2} projetos", 28},          // filesInProjects
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Solicitar eliminación de la empresa",              // requestCompanyDeletion
-    u"Cancelar solicitud de eliminación",                // cancelDeletionRequest
-    u"Zona de peligro",                                  // dangerZone
-    u"Error al solicitar la eliminación de la empresa",  // failedToRequestCompanyDeletion
-    u"Eliminación de la empresa programada. Revisa tu correo para el enlace de cancelación.",  // companyDeletionRequestedSuccess
-    u"Solicitar eliminación",  // requestDeletion
-    u"La empresa no se eliminará de inmediato. Tendrás 30 días para cancelar antes de la eliminación "
-    u"definitiva. Todos los datos (piezas, clientes, proyectos, presupuestos, equipo) se perderán después "
-    u"del plazo.",                                      // confirmRequestCompanyDeletion
-    u"Error al cancelar la eliminación de la empresa",  // failedToCancelCompanyDeletion
-    u"Eliminación de la empresa cancelada con éxito",   // companyDeletionCancelledSuccess
-    u"¿Estás seguro de que deseas cancelar la solicitud de eliminación de la empresa?",  // confirmCancelCompanyDeletion
-    u"Usar mi ubicación actual (GPS)",                                               // useCurrentLocationGps
-    u"Detectando ubicación...",                                                      // detectingLocation
-    u"Tu empresa no aparecerá en el mapa. Busca tu dirección arriba o usa el GPS.",  // locationNotSetDescription
-    u"Ubicación no definida",                                                        // locationNotSet
-    u"Ubicación definida",                                                           // locationSet
-    u"No se pudo obtener tu ubicación. Verifica los permisos.",  // locationPermissionsIssue
-    u"¡Ubicación actualizada con éxito!",                        // locationUpdated
-    u"Tu empresa",                                               // markerYourCompany
-    u"Información de contacto",                                  // contactInfo
-    u"Escribe la dirección para buscarla automáticamente o complétala manualmente.",  // addressSearchHelper
-    u"Quitar logo del panel",                                                         // removeDashboardLogo
-    u"Logo que se muestra en la barra lateral del panel. Puede tener cualquier proporción.",  // dashboardLogoDescription
-    u"Logo del Panel",                                                                        // dashboardLogo
-    u"Describe tu empresa y tus servicios",                  // describeCompanyServices
-    u"Nombre comercial",                                     // tradeName
-    u"Nombre de la empresa",                                 // companyName
-    u"Ingresa el nombre de la empresa",                      // pleaseEnterCompanyName
-    u"Editar Empresa",                                       // editCompany
-    u"Subir",                                                // upload
-    u"Agrega certificados o documentos",                     // uploadDocumentDescription
-    u"Subir Documento",                                      // uploadDocument
-    u"Agrega fotos de la empresa",                           // uploadImageDescription
-    u"Subir Imagen",                                         // uploadImage
-    u"Actualiza el logo de la empresa",                      // uploadLogoDescription
-    u"Subir Logo",                                           // uploadLogo
-    u"Subir Archivo de la Empresa",                          // uploadCompanyAsset
-    u"¡Archivo subido con éxito!",                           // uploadSuccess
-    u"Subiendo...",                                          // uploading
-    u"Error al leer el archivo",                             // errorReadingFile
-    u"Archivos de la Empresa",                               // companyFiles
-    u"Intenta ajustar los filtros o buscar otros términos",  // tryAdjustingFilters
-    u"Imagen",                                               // imageLabel
-    u"Error al eliminar el archivo",                         // deleteError
-    u"¡Archivo eliminado con éxito!",                        // deleteSuccess
-    u"¿Estás seguro de que deseas eliminar este archivo? Esta acción no se puede deshacer.",  // deleteAssetConfirmation
-    u"Eliminar archivo",                                                                      // deleteFile
-    u"Este Mes",                                                                              // thisMonth
-    u"Documentos",                                                     // supplierDocuments
-    u"Imágenes",                                                       // images
-    u"Buscar archivos",                                                // searchFiles
-    u"Los archivos de los proyectos y de la empresa aparecerán aquí",  // noFilesYetDescription
-    u"¡Configuración de la empresa completada!",                       // companySetupComplete
-    u"Ingresa el nombre de la empresa, la ciudad y el estado",         // fillNameCityState
-    u"Crear empresa",                                                  // createCompanyAction
-    u"Agregar más detalles",                                           // addMoreDetails
-    u"Ver Perfil Público",                                             // viewPublicProfile
-    u"Nombre de tu empresa",                                           // yourCompanyName
-    u"Verifica que todo esté bien",                                    // makeSureEverythingLooksGood
-    u"Revisa tu información",                                          // reviewYourInfo
-    u"Tu dirección ayuda a los clientes cercanos a encontrarte y a calcular el envío.",  // addressHelpsFindCustomers
-    u"Por qué lo necesitamos",                                                           // whyWeNeedThis
-    u"¿Dónde está ubicada tu empresa?",                                       // whereIsYourBusinessLocated
-    u"Dirección Comercial",                                                   // businessAddress
-    u"¡Dirección completada automáticamente!",                                // addressAutoFilled
-    u"¡Dirección seleccionada con éxito!",                                    // addressSelectedSuccessfully
-    u"Las empresas con WhatsApp reciben 3 veces más contactos de clientes.",  // whatsappRecommendation
-    u"Consejo",                                                               // proTip
-    u"En este idioma te ayudamos por escrito, por WhatsApp.",                 // consultationWrittenOnly
-    u"Llamada telefónica",                                                    // consultationChannelCall
-    u"¿Cómo debemos contactarte?",                                            // consultationChannel
-    u"Un especialista se pone en contacto para configurar Hollowmere según la forma en que trabaja tu "
-    u"empresa.",                                                  // requestConsultationCallHint
-    u"Quiero una consultoría gratuita",                           // requestConsultationCall
-    u"Para recibir notificaciones de clientes",                   // businessEmailHelper
-    u"Correo Comercial",                                          // businessEmail
-    u"Recomendado para contacto rápido",                          // whatsappHelper
-    u"¿Cómo pueden contactarte los clientes?",                    // howCanCustomersReachYou
-    u"Sugerencias:",                                              // subdomainSuggestions
-    u"Ya está en uso",                                            // subdomainTaken
-    u"Reservado",                                                 // subdomainReserved
-    u"Formato inválido",                                          // subdomainInvalid
-    u"¡Disponible!",                                              // subdomainAvailable
-    u"Verificando disponibilidad...",                             // subdomainChecking
-    u"Solo letras minúsculas, números y guiones",                 // onlyLowercaseLettersNumbersHyphens
-    u"tuempresa",                                                 // portalSubdomainHint
-    u"Opcional - Configura tu portal del cliente",                // subdomainOptional
-    u"URL del Portal",                                            // portalSubdomain
-    u"Nombre comercial (opcional)",                               // tradeNameHelper
-    u"Esto será visible públicamente",                            // thisWillBePubliclyVisible
-    u"Toca para agregar el logo",                                 // tapToAddLogo
-    u"Los campos opcionales ayudan a mejorar tu perfil público",  // optionalFieldsHelp
-    u"Solo estos son obligatorios para comenzar",                 // requiredFieldsToStart
-    u"Cuéntanos sobre tu empresa",                                // tellUsAboutYourBusiness
-    u"Invitaciones Pendientes",                                   // pendingInvitations
-    u"Esto es todo lo que necesitas para abrir tu cuenta. Logo, teléfono y dirección pueden esperar.",  // quickStartHint
-    u"Revisar",                                                      // review
-    u"Configurar Empresa",                                           // setUpCompany
-    u"Crear nueva empresa",                                          // createNewCompany
-    u"Salir",                                                        // exit
-    u"Puedes continuar la configuración más tarde desde el Panel.",  // exitSetupConfirmation
-    u"¿Salir de la configuración?",                                  // exitSetup
-    u"Código Embed (recomendado)",                                   // embedCodeRecommended
-    u"Las áreas de servicio ahora se gestionan por sede. Ve a Sedes para configurarlas.",  // serviceAreasManagedPerFacility
-    u"Recibir un correo cuando se solicite un presupuesto",     // notifyByEmailHint
-    u"Notificar por Email",                                     // notifyByEmail
-    u"Etapa en la que se creará el proyecto",                   // quoteWidgetStageHint
-    u"Etapas del Kanban",                                       // kanbanStages
-    u"Etapa del Kanban",                                        // kanbanStage
-    u"Radio de Borde",                                          // borderRadius
-    u"Relleno",                                                 // padding
-    u"Color Principal",                                         // primaryColor
-    u"Fuente del widget igual a la de tu sitio web",            // fontFamilyHint
-    u"Ocultar logo y nombre de la empresa en el widget",        // hideCompanyHeaderHint
-    u"Ocultar Encabezado de la Empresa",                        // hideCompanyHeader
-    u"Idioma del Widget",                                       // widgetLanguage
-    u"Tema",                                                    // theme
-    u"Personalización",                                         // customization
-    u"Las solicitudes aparecerán como proyectos en tu Kanban",  // quoteRequestsWillAppear
-    u"Pega el código de abajo en el HTML de tu sitio web. El widget mostrará un formulario de solicitud de "
-    u"presupuesto con dibujo básico, selección de material y recopilación de datos del cliente. Las "
-    u"solicitudes se crearán como proyectos en la etapa Prospecto.",  // quoteWidgetInstructions
-    u"Cómo usar",                                                     // howToUse
-    u"Necesitas tener una empresa registrada",                        // needCompanyRegistered
-    u"Widget de Presupuesto",                                         // quoteWidget
-    u"Código de inserción copiado al portapapeles",                   // embedCodeCopied
-    u"Usar la fuente del sitio web",                                  // useWebsiteFont
-    u"Ubicación",                                                     // location
-    u"Diseñador de Flujo",                                            // workflowDesigner
-    u"Gestiona plantillas de contrato con variables",                 // contractTemplatesDescription
-    u"Mensaje",                                                       // message
-    u"Las sedes son ubicaciones dentro de esta misma empresa: almacén, showroom, taller. Mismos clientes, "
-    u"precios y equipo; agrega una para saber dónde se guarda cada material.",  // addFirstFacility
-    u"Integración con CompanyCam",                                              // companycamIntegration
-    u"Integración con QuickBooks Online",                                       // quickbooksIntegration
-    u"Comenzar",                                                                // getStarted
-    u"Define tus precios predeterminados",                             // fabricatorOnboardingReadyFeature3
-    u"Crea tu primer proyecto",                                        // fabricatorOnboardingReadyFeature2
-    u"Agrega tu primer cliente",                                       // fabricatorOnboardingReadyFeature1
-    u"Tu empresa está configurada. ¡Ahora es momento de crecer!",      // fabricatorOnboardingReadyDescription
-    u"¡Todo Listo!",                                                   // fabricatorOnboardingReadyTitle
-    u"Aceptación digital del cliente mediante enlace seguro",          // fabricatorOnboardingQuotesFeature3
-    u"Seguimiento automático de presupuestos pendientes",              // fabricatorOnboardingQuotesFeature2
-    u"Autocompletado a partir del dibujo",                             // fabricatorOnboardingQuotesFeature1
-    u"Crea y envía presupuestos en PDF directamente a tus clientes.",  // fabricatorOnboardingQuotesDescription
-    u"Presupuestos Profesionales",                                     // fabricatorOnboardingQuotesTitle
-    u"Impuestos y totales calculados por ti",                          // fabricatorOnboardingDrawingFeature3
-    u"Opciones y órdenes de cambio en el mismo proyecto",              // fabricatorOnboardingDrawingFeature2
-    u"Plantillas listas para cocinas, baños, decks y techos",          // fabricatorOnboardingDrawingFeature1
-    u"Arma el presupuesto línea por línea y el total se suma solo.",  // fabricatorOnboardingDrawingDescription
-    u"Notificaciones automáticas de cambio de estado",                // fabricatorOnboardingKanbanFeature3
-    u"Ve valores y plazos en cada tarjeta",                           // fabricatorOnboardingKanbanFeature2
-    u"Arrastra y suelta para mover entre etapas",                     // fabricatorOnboardingKanbanFeature1
-    u"Visualiza el progreso de todos los proyectos en un tablero intuitivo.",  // fabricatorOnboardingKanbanDescription
-    u"Kanban de Proyectos",                                               // fabricatorOnboardingKanbanTitle
-    u"Notas e información de contacto centralizadas",                     // fabricatorOnboardingCrmFeature3
-    u"Historial completo de proyectos por cliente",                       // fabricatorOnboardingCrmFeature2
-    u"Registro rápido con búsqueda y filtros",                            // fabricatorOnboardingCrmFeature1
-    u"Mantén todos los datos de tus clientes organizados y accesibles.",  // fabricatorOnboardingCrmDescription
-    u"Gestión de Clientes",                                               // fabricatorOnboardingCrmTitle
-    u"Sigue visualmente cada etapa del proyecto",       // fabricatorOnboardingWelcomeFeature3
-    u"Crea presupuestos profesionales en minutos",      // fabricatorOnboardingWelcomeFeature2
-    u"Gestiona clientes y proyectos en un solo lugar",  // fabricatorOnboardingWelcomeFeature1
-    u"Gestiona tus proyectos, tu cuadrilla y tu dinero en un solo lugar.",  // fabricatorOnboardingWelcomeDescription
-    u"¡Bienvenido a Hollowmere!",  // fabricatorOnboardingWelcomeTitle
-    u"Toca para configurarlo ahora; también estarán esperando en tu panel.",  // onboardingYourPicksSubtitle
-    u"Lo que elegiste",                                                       // onboardingYourPicks
-    u"Confirmar y Continuar",                                                 // confirmAndContinue
-    u"Unidad de medida",                                                      // measurementUnit
-    u"Moneda",                                                                // currency
-    u"Detectamos esta configuración en tu dispositivo. Puedes ajustarla ahora o cambiarla más tarde en "
-    u"Configuración.",             // confirmPreferencesDescription
-    u"Confirma Tus Preferencias",  // confirmYourPreferences
-    u"Mientras la app está abierta, tu empresa ve dónde estás en el mapa del equipo (solo la última "
-    u"posición, sin recorrido; se detiene cuando la app se cierra o pasa a segundo plano). Al registrar "
-    u"entrada y salida, la ubicación también se guarda en el registro de horas.",  // locationPrivacyNote
-    u"Solo tu empresa la ve: en el mapa del equipo y en el registro de horas",     // locationBenefit3
-    u"El proyecto se elige según dónde estás",                                     // locationBenefit2
-    u"Registra la entrada en la obra con dos toques",                              // locationBenefit1
-    u"Permite el acceso a la ubicación para marcar los lugares de obra y registrar la entrada en la obra.",  // locationPermissionDescription
-    u"Marca el lugar de la obra",  // locationPermissionTitle
-    u"Eliminación de empresa programada para {1}. Revisa tu correo para cancelar o usa el botón abajo.",  // companyDeletionPendingBanner
-    u"Lat: {1}, Lng: {2}",                   // coordinatesLabel
-    u"Error al seleccionar la imagen: {1}",  // errorSelectingImage
-    u"{1} te invitó a unirte a {2}",         // invitedYouToJoin
-    u"{1} archivos en {2} proyectos",        // filesInProjects
+constexpr Literal kSpanish[] = {
+    {u"Solicitar eliminación de la empresa", 35},              // requestCompanyDeletion
+    {u"Cancelar solicitud de eliminación", 33},                // cancelDeletionRequest
+    {u"Zona de peligro", 15},                                  // dangerZone
+    {u"Error al solicitar la eliminación de la empresa", 47},  // failedToRequestCompanyDeletion
+    {u"Eliminación de la empresa programada. Revisa tu correo para el enlace de cancelación.",
+     85},                            // companyDeletionRequestedSuccess
+    {u"Solicitar eliminación", 21},  // requestDeletion
+    {u"La empresa no se eliminará de inmediato. Tendrás 30 días para cancelar antes de la eliminación "
+     u"definitiva. Todos los datos (piezas, clientes, proyectos, presupuestos, equipo) se perderán después "
+     u"del plazo.",
+     205},                                                    // confirmRequestCompanyDeletion
+    {u"Error al cancelar la eliminación de la empresa", 46},  // failedToCancelCompanyDeletion
+    {u"Eliminación de la empresa cancelada con éxito", 45},   // companyDeletionCancelledSuccess
+    {u"¿Estás seguro de que deseas cancelar la solicitud de eliminación de la empresa?",
+     79},                                     // confirmCancelCompanyDeletion
+    {u"Usar mi ubicación actual (GPS)", 30},  // useCurrentLocationGps
+    {u"Detectando ubicación...", 23},         // detectingLocation
+    {u"Tu empresa no aparecerá en el mapa. Busca tu dirección arriba o usa el GPS.",
+     75},                                                              // locationNotSetDescription
+    {u"Ubicación no definida", 21},                                    // locationNotSet
+    {u"Ubicación definida", 18},                                       // locationSet
+    {u"No se pudo obtener tu ubicación. Verifica los permisos.", 55},  // locationPermissionsIssue
+    {u"¡Ubicación actualizada con éxito!", 33},                        // locationUpdated
+    {u"Tu empresa", 10},                                               // markerYourCompany
+    {u"Información de contacto", 23},                                  // contactInfo
+    {u"Escribe la dirección para buscarla automáticamente o complétala manualmente.",
+     76},                            // addressSearchHelper
+    {u"Quitar logo del panel", 21},  // removeDashboardLogo
+    {u"Logo que se muestra en la barra lateral del panel. Puede tener cualquier proporción.",
+     84},                                                          // dashboardLogoDescription
+    {u"Logo del Panel", 14},                                       // dashboardLogo
+    {u"Describe tu empresa y tus servicios", 35},                  // describeCompanyServices
+    {u"Nombre comercial", 16},                                     // tradeName
+    {u"Nombre de la empresa", 20},                                 // companyName
+    {u"Ingresa el nombre de la empresa", 31},                      // pleaseEnterCompanyName
+    {u"Editar Empresa", 14},                                       // editCompany
+    {u"Subir", 5},                                                 // upload
+    {u"Agrega certificados o documentos", 32},                     // uploadDocumentDescription
+    {u"Subir Documento", 15},                                      // uploadDocument
+    {u"Agrega fotos de la empresa", 26},                           // uploadImageDescription
+    {u"Subir Imagen", 12},                                         // uploadImage
+    {u"Actualiza el logo de la empresa", 31},                      // uploadLogoDescription
+    {u"Subir Logo", 10},                                           // uploadLogo
+    {u"Subir Archivo de la Empresa", 27},                          // uploadCompanyAsset
+    {u"¡Archivo subido con éxito!", 26},                           // uploadSuccess
+    {u"Subiendo...", 11},                                          // uploading
+    {u"Error al leer el archivo", 24},                             // errorReadingFile
+    {u"Archivos de la Empresa", 22},                               // companyFiles
+    {u"Intenta ajustar los filtros o buscar otros términos", 51},  // tryAdjustingFilters
+    {u"Imagen", 6},                                                // imageLabel
+    {u"Error al eliminar el archivo", 28},                         // deleteError
+    {u"¡Archivo eliminado con éxito!", 29},                        // deleteSuccess
+    {u"¿Estás seguro de que deseas eliminar este archivo? Esta acción no se puede deshacer.",
+     84},                                                                    // deleteAssetConfirmation
+    {u"Eliminar archivo", 16},                                               // deleteFile
+    {u"Este Mes", 8},                                                        // thisMonth
+    {u"Documentos", 10},                                                     // supplierDocuments
+    {u"Imágenes", 8},                                                        // images
+    {u"Buscar archivos", 15},                                                // searchFiles
+    {u"Los archivos de los proyectos y de la empresa aparecerán aquí", 61},  // noFilesYetDescription
+    {u"¡Configuración de la empresa completada!", 40},                       // companySetupComplete
+    {u"Ingresa el nombre de la empresa, la ciudad y el estado", 54},         // fillNameCityState
+    {u"Crear empresa", 13},                                                  // createCompanyAction
+    {u"Agregar más detalles", 20},                                           // addMoreDetails
+    {u"Ver Perfil Público", 18},                                             // viewPublicProfile
+    {u"Nombre de tu empresa", 20},                                           // yourCompanyName
+    {u"Verifica que todo esté bien", 27},                                    // makeSureEverythingLooksGood
+    {u"Revisa tu información", 21},                                          // reviewYourInfo
+    {u"Tu dirección ayuda a los clientes cercanos a encontrarte y a calcular el envío.",
+     79},                                             // addressHelpsFindCustomers
+    {u"Por qué lo necesitamos", 22},                  // whyWeNeedThis
+    {u"¿Dónde está ubicada tu empresa?", 31},         // whereIsYourBusinessLocated
+    {u"Dirección Comercial", 19},                     // businessAddress
+    {u"¡Dirección completada automáticamente!", 38},  // addressAutoFilled
+    {u"¡Dirección seleccionada con éxito!", 34},      // addressSelectedSuccessfully
+    {u"Las empresas con WhatsApp reciben 3 veces más contactos de clientes.", 68},  // whatsappRecommendation
+    {u"Consejo", 7},                                                                // proTip
+    {u"En este idioma te ayudamos por escrito, por WhatsApp.", 53},                 // consultationWrittenOnly
+    {u"Llamada telefónica", 18},                                                    // consultationChannelCall
+    {u"¿Cómo debemos contactarte?", 26},                                            // consultationChannel
+    {u"Un especialista se pone en contacto para configurar Hollowmere según la forma en que trabaja tu "
+     u"empresa.",
+     104},                                                              // requestConsultationCallHint
+    {u"Quiero una consultoría gratuita", 31},                           // requestConsultationCall
+    {u"Para recibir notificaciones de clientes", 39},                   // businessEmailHelper
+    {u"Correo Comercial", 16},                                          // businessEmail
+    {u"Recomendado para contacto rápido", 32},                          // whatsappHelper
+    {u"¿Cómo pueden contactarte los clientes?", 38},                    // howCanCustomersReachYou
+    {u"Sugerencias:", 12},                                              // subdomainSuggestions
+    {u"Ya está en uso", 14},                                            // subdomainTaken
+    {u"Reservado", 9},                                                  // subdomainReserved
+    {u"Formato inválido", 16},                                          // subdomainInvalid
+    {u"¡Disponible!", 12},                                              // subdomainAvailable
+    {u"Verificando disponibilidad...", 29},                             // subdomainChecking
+    {u"Solo letras minúsculas, números y guiones", 41},                 // onlyLowercaseLettersNumbersHyphens
+    {u"tuempresa", 9},                                                  // portalSubdomainHint
+    {u"Opcional - Configura tu portal del cliente", 42},                // subdomainOptional
+    {u"URL del Portal", 14},                                            // portalSubdomain
+    {u"Nombre comercial (opcional)", 27},                               // tradeNameHelper
+    {u"Esto será visible públicamente", 30},                            // thisWillBePubliclyVisible
+    {u"Toca para agregar el logo", 25},                                 // tapToAddLogo
+    {u"Los campos opcionales ayudan a mejorar tu perfil público", 56},  // optionalFieldsHelp
+    {u"Solo estos son obligatorios para comenzar", 41},                 // requiredFieldsToStart
+    {u"Cuéntanos sobre tu empresa", 26},                                // tellUsAboutYourBusiness
+    {u"Invitaciones Pendientes", 23},                                   // pendingInvitations
+    {u"Esto es todo lo que necesitas para abrir tu cuenta. Logo, teléfono y dirección pueden esperar.",
+     94},                                                                  // quickStartHint
+    {u"Revisar", 7},                                                       // review
+    {u"Configurar Empresa", 18},                                           // setUpCompany
+    {u"Crear nueva empresa", 19},                                          // createNewCompany
+    {u"Salir", 5},                                                         // exit
+    {u"Puedes continuar la configuración más tarde desde el Panel.", 59},  // exitSetupConfirmation
+    {u"¿Salir de la configuración?", 27},                                  // exitSetup
+    {u"Código Embed (recomendado)", 26},                                   // embedCodeRecommended
+    {u"Las áreas de servicio ahora se gestionan por sede. Ve a Sedes para configurarlas.",
+     81},                                                             // serviceAreasManagedPerFacility
+    {u"Recibir un correo cuando se solicite un presupuesto", 51},     // notifyByEmailHint
+    {u"Notificar por Email", 19},                                     // notifyByEmail
+    {u"Etapa en la que se creará el proyecto", 37},                   // quoteWidgetStageHint
+    {u"Etapas del Kanban", 17},                                       // kanbanStages
+    {u"Etapa del Kanban", 16},                                        // kanbanStage
+    {u"Radio de Borde", 14},                                          // borderRadius
+    {u"Relleno", 7},                                                  // padding
+    {u"Color Principal", 15},                                         // primaryColor
+    {u"Fuente del widget igual a la de tu sitio web", 44},            // fontFamilyHint
+    {u"Ocultar logo y nombre de la empresa en el widget", 48},        // hideCompanyHeaderHint
+    {u"Ocultar Encabezado de la Empresa", 32},                        // hideCompanyHeader
+    {u"Idioma del Widget", 17},                                       // widgetLanguage
+    {u"Tema", 4},                                                     // theme
+    {u"Personalización", 15},                                         // customization
+    {u"Las solicitudes aparecerán como proyectos en tu Kanban", 54},  // quoteRequestsWillAppear
+    {u"Pega el código de abajo en el HTML de tu sitio web. El widget mostrará un formulario de solicitud de "
+     u"presupuesto con dibujo básico, selección de material y recopilación de datos del cliente. Las "
+     u"solicitudes se crearán como proyectos en la etapa Prospecto.",
+     255},                                                   // quoteWidgetInstructions
+    {u"Cómo usar", 9},                                       // howToUse
+    {u"Necesitas tener una empresa registrada", 38},         // needCompanyRegistered
+    {u"Widget de Presupuesto", 21},                          // quoteWidget
+    {u"Código de inserción copiado al portapapeles", 43},    // embedCodeCopied
+    {u"Usar la fuente del sitio web", 28},                   // useWebsiteFont
+    {u"Ubicación", 9},                                       // location
+    {u"Diseñador de Flujo", 18},                             // workflowDesigner
+    {u"Gestiona plantillas de contrato con variables", 45},  // contractTemplatesDescription
+    {u"Mensaje", 7},                                         // message
+    {u"Las sedes son ubicaciones dentro de esta misma empresa: almacén, showroom, taller. Mismos clientes, "
+     u"precios y equipo; agrega una para saber dónde se guarda cada material.",
+     170},                                        // addFirstFacility
+    {u"Integración con CompanyCam", 26},          // companycamIntegration
+    {u"Integración con QuickBooks Online", 33},   // quickbooksIntegration
+    {u"Comenzar", 8},                             // getStarted
+    {u"Define tus precios predeterminados", 34},  // fabricatorOnboardingReadyFeature3
+    {u"Crea tu primer proyecto", 23},             // fabricatorOnboardingReadyFeature2
+    {u"Agrega tu primer cliente", 24},            // fabricatorOnboardingReadyFeature1
+    {u"Tu empresa está configurada. ¡Ahora es momento de crecer!",
+     57},                                                            // fabricatorOnboardingReadyDescription
+    {u"¡Todo Listo!", 12},                                           // fabricatorOnboardingReadyTitle
+    {u"Aceptación digital del cliente mediante enlace seguro", 53},  // fabricatorOnboardingQuotesFeature3
+    {u"Seguimiento automático de presupuestos pendientes", 49},      // fabricatorOnboardingQuotesFeature2
+    {u"Autocompletado a partir del dibujo", 34},                     // fabricatorOnboardingQuotesFeature1
+    {u"Crea y envía presupuestos en PDF directamente a tus clientes.",
+     61},                                                            // fabricatorOnboardingQuotesDescription
+    {u"Presupuestos Profesionales", 26},                             // fabricatorOnboardingQuotesTitle
+    {u"Impuestos y totales calculados por ti", 37},                  // fabricatorOnboardingDrawingFeature3
+    {u"Opciones y órdenes de cambio en el mismo proyecto", 49},      // fabricatorOnboardingDrawingFeature2
+    {u"Plantillas listas para cocinas, baños, decks y techos", 53},  // fabricatorOnboardingDrawingFeature1
+    {u"Arma el presupuesto línea por línea y el total se suma solo.",
+     60},                                                     // fabricatorOnboardingDrawingDescription
+    {u"Notificaciones automáticas de cambio de estado", 46},  // fabricatorOnboardingKanbanFeature3
+    {u"Ve valores y plazos en cada tarjeta", 35},             // fabricatorOnboardingKanbanFeature2
+    {u"Arrastra y suelta para mover entre etapas", 41},       // fabricatorOnboardingKanbanFeature1
+    {u"Visualiza el progreso de todos los proyectos en un tablero intuitivo.",
+     69},                                                    // fabricatorOnboardingKanbanDescription
+    {u"Kanban de Proyectos", 19},                            // fabricatorOnboardingKanbanTitle
+    {u"Notas e información de contacto centralizadas", 45},  // fabricatorOnboardingCrmFeature3
+    {u"Historial completo de proyectos por cliente", 43},    // fabricatorOnboardingCrmFeature2
+    {u"Registro rápido con búsqueda y filtros", 38},         // fabricatorOnboardingCrmFeature1
+    {u"Mantén todos los datos de tus clientes organizados y accesibles.",
+     64},                                                     // fabricatorOnboardingCrmDescription
+    {u"Gestión de Clientes", 19},                             // fabricatorOnboardingCrmTitle
+    {u"Sigue visualmente cada etapa del proyecto", 41},       // fabricatorOnboardingWelcomeFeature3
+    {u"Crea presupuestos profesionales en minutos", 42},      // fabricatorOnboardingWelcomeFeature2
+    {u"Gestiona clientes y proyectos en un solo lugar", 46},  // fabricatorOnboardingWelcomeFeature1
+    {u"Gestiona tus proyectos, tu cuadrilla y tu dinero en un solo lugar.",
+     66},                                // fabricatorOnboardingWelcomeDescription
+    {u"¡Bienvenido a Hollowmere!", 25},  // fabricatorOnboardingWelcomeTitle
+    {u"Toca para configurarlo ahora; también estarán esperando en tu panel.",
+     68},                            // onboardingYourPicksSubtitle
+    {u"Lo que elegiste", 15},        // onboardingYourPicks
+    {u"Confirmar y Continuar", 21},  // confirmAndContinue
+    {u"Unidad de medida", 16},       // measurementUnit
+    {u"Moneda", 6},                  // currency
+    {u"Detectamos esta configuración en tu dispositivo. Puedes ajustarla ahora o cambiarla más tarde en "
+     u"Configuración.",
+     111},                               // confirmPreferencesDescription
+    {u"Confirma Tus Preferencias", 25},  // confirmYourPreferences
+    {u"Mientras la app está abierta, tu empresa ve dónde estás en el mapa del equipo (solo la última "
+     u"posición, sin recorrido; se detiene cuando la app se cierra o pasa a segundo plano). Al registrar "
+     u"entrada y salida, la ubicación también se guarda en el registro de horas.",
+     265},                                                                            // locationPrivacyNote
+    {u"Solo tu empresa la ve: en el mapa del equipo y en el registro de horas", 70},  // locationBenefit3
+    {u"El proyecto se elige según dónde estás", 38},                                  // locationBenefit2
+    {u"Registra la entrada en la obra con dos toques", 45},                           // locationBenefit1
+    {u"Permite el acceso a la ubicación para marcar los lugares de obra y registrar la entrada en la obra.",
+     99},                                // locationPermissionDescription
+    {u"Marca el lugar de la obra", 25},  // locationPermissionTitle
+    {u"Eliminación de empresa programada para {1}. Revisa tu correo para cancelar o usa el botón abajo.",
+     96},                                          // companyDeletionPendingBanner
+    {u"Lat: {1}, Lng: {2}", 18},                   // coordinatesLabel
+    {u"Error al seleccionar la imagen: {1}", 35},  // errorSelectingImage
+    {u"{1} te invitó a unirte a {2}", 28},         // invitedYouToJoin
+    {u"{1} archivos en {2} proyectos", 29},        // filesInProjects
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const CompanySetupAndSignInScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::requestCompanyDeletion() const {
-    return literalAt_(kTable, 0);
+QString CompanySetupAndSignInScreensTexts::requestCompanyDeletion() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::cancelDeletionRequest() const {
-    return literalAt_(kTable, 1);
+QString CompanySetupAndSignInScreensTexts::cancelDeletionRequest() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::dangerZone() const {
-    return literalAt_(kTable, 2);
+QString CompanySetupAndSignInScreensTexts::dangerZone() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::failedToRequestCompanyDeletion() const {
-    return literalAt_(kTable, 3);
+QString CompanySetupAndSignInScreensTexts::failedToRequestCompanyDeletion() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::companyDeletionRequestedSuccess() const {
-    return literalAt_(kTable, 4);
+QString CompanySetupAndSignInScreensTexts::companyDeletionRequestedSuccess() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::requestDeletion() const {
-    return literalAt_(kTable, 5);
+QString CompanySetupAndSignInScreensTexts::requestDeletion() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::confirmRequestCompanyDeletion() const {
-    return literalAt_(kTable, 6);
+QString CompanySetupAndSignInScreensTexts::confirmRequestCompanyDeletion() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::failedToCancelCompanyDeletion() const {
-    return literalAt_(kTable, 7);
+QString CompanySetupAndSignInScreensTexts::failedToCancelCompanyDeletion() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::companyDeletionCancelledSuccess() const {
-    return literalAt_(kTable, 8);
+QString CompanySetupAndSignInScreensTexts::companyDeletionCancelledSuccess() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::confirmCancelCompanyDeletion() const {
-    return literalAt_(kTable, 9);
+QString CompanySetupAndSignInScreensTexts::confirmCancelCompanyDeletion() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::useCurrentLocationGps() const {
-    return literalAt_(kTable, 10);
+QString CompanySetupAndSignInScreensTexts::useCurrentLocationGps() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::detectingLocation() const {
-    return literalAt_(kTable, 11);
+QString CompanySetupAndSignInScreensTexts::detectingLocation() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::locationNotSetDescription() const {
-    return literalAt_(kTable, 12);
+QString CompanySetupAndSignInScreensTexts::locationNotSetDescription() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::locationNotSet() const {
-    return literalAt_(kTable, 13);
+QString CompanySetupAndSignInScreensTexts::locationNotSet() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::locationSet() const {
-    return literalAt_(kTable, 14);
+QString CompanySetupAndSignInScreensTexts::locationSet() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::locationPermissionsIssue() const {
-    return literalAt_(kTable, 15);
+QString CompanySetupAndSignInScreensTexts::locationPermissionsIssue() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::locationUpdated() const {
-    return literalAt_(kTable, 16);
+QString CompanySetupAndSignInScreensTexts::locationUpdated() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::markerYourCompany() const {
-    return literalAt_(kTable, 17);
+QString CompanySetupAndSignInScreensTexts::markerYourCompany() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::contactInfo() const {
-    return literalAt_(kTable, 18);
+QString CompanySetupAndSignInScreensTexts::contactInfo() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::addressSearchHelper() const {
-    return literalAt_(kTable, 19);
+QString CompanySetupAndSignInScreensTexts::addressSearchHelper() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::removeDashboardLogo() const {
-    return literalAt_(kTable, 20);
+QString CompanySetupAndSignInScreensTexts::removeDashboardLogo() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::dashboardLogoDescription() const {
-    return literalAt_(kTable, 21);
+QString CompanySetupAndSignInScreensTexts::dashboardLogoDescription() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::dashboardLogo() const {
-    return literalAt_(kTable, 22);
+QString CompanySetupAndSignInScreensTexts::dashboardLogo() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::describeCompanyServices() const {
-    return literalAt_(kTable, 23);
+QString CompanySetupAndSignInScreensTexts::describeCompanyServices() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::tradeName() const {
-    return literalAt_(kTable, 24);
+QString CompanySetupAndSignInScreensTexts::tradeName() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::companyName() const {
-    return literalAt_(kTable, 25);
+QString CompanySetupAndSignInScreensTexts::companyName() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::pleaseEnterCompanyName() const {
-    return literalAt_(kTable, 26);
+QString CompanySetupAndSignInScreensTexts::pleaseEnterCompanyName() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::editCompany() const {
-    return literalAt_(kTable, 27);
+QString CompanySetupAndSignInScreensTexts::editCompany() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::upload() const {
-    return literalAt_(kTable, 28);
+QString CompanySetupAndSignInScreensTexts::upload() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::uploadDocumentDescription() const {
-    return literalAt_(kTable, 29);
+QString CompanySetupAndSignInScreensTexts::uploadDocumentDescription() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::uploadDocument() const {
-    return literalAt_(kTable, 30);
+QString CompanySetupAndSignInScreensTexts::uploadDocument() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::uploadImageDescription() const {
-    return literalAt_(kTable, 31);
+QString CompanySetupAndSignInScreensTexts::uploadImageDescription() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::uploadImage() const {
-    return literalAt_(kTable, 32);
+QString CompanySetupAndSignInScreensTexts::uploadImage() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::uploadLogoDescription() const {
-    return literalAt_(kTable, 33);
+QString CompanySetupAndSignInScreensTexts::uploadLogoDescription() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::uploadLogo() const {
-    return literalAt_(kTable, 34);
+QString CompanySetupAndSignInScreensTexts::uploadLogo() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::uploadCompanyAsset() const {
-    return literalAt_(kTable, 35);
+QString CompanySetupAndSignInScreensTexts::uploadCompanyAsset() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::uploadSuccess() const {
-    return literalAt_(kTable, 36);
+QString CompanySetupAndSignInScreensTexts::uploadSuccess() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::uploading() const {
-    return literalAt_(kTable, 37);
+QString CompanySetupAndSignInScreensTexts::uploading() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::errorReadingFile() const {
-    return literalAt_(kTable, 38);
+QString CompanySetupAndSignInScreensTexts::errorReadingFile() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::companyFiles() const {
-    return literalAt_(kTable, 39);
+QString CompanySetupAndSignInScreensTexts::companyFiles() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::tryAdjustingFilters() const {
-    return literalAt_(kTable, 40);
+QString CompanySetupAndSignInScreensTexts::tryAdjustingFilters() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::imageLabel() const {
-    return literalAt_(kTable, 41);
+QString CompanySetupAndSignInScreensTexts::imageLabel() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::deleteError() const {
-    return literalAt_(kTable, 42);
+QString CompanySetupAndSignInScreensTexts::deleteError() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::deleteSuccess() const {
-    return literalAt_(kTable, 43);
+QString CompanySetupAndSignInScreensTexts::deleteSuccess() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::deleteAssetConfirmation() const {
-    return literalAt_(kTable, 44);
+QString CompanySetupAndSignInScreensTexts::deleteAssetConfirmation() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::deleteFile() const {
-    return literalAt_(kTable, 45);
+QString CompanySetupAndSignInScreensTexts::deleteFile() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::thisMonth() const {
-    return literalAt_(kTable, 46);
+QString CompanySetupAndSignInScreensTexts::thisMonth() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::supplierDocuments() const {
-    return literalAt_(kTable, 47);
+QString CompanySetupAndSignInScreensTexts::supplierDocuments() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::images() const {
-    return literalAt_(kTable, 48);
+QString CompanySetupAndSignInScreensTexts::images() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::searchFiles() const {
-    return literalAt_(kTable, 49);
+QString CompanySetupAndSignInScreensTexts::searchFiles() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::noFilesYetDescription() const {
-    return literalAt_(kTable, 50);
+QString CompanySetupAndSignInScreensTexts::noFilesYetDescription() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::companySetupComplete() const {
-    return literalAt_(kTable, 51);
+QString CompanySetupAndSignInScreensTexts::companySetupComplete() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::fillNameCityState() const {
-    return literalAt_(kTable, 52);
+QString CompanySetupAndSignInScreensTexts::fillNameCityState() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::createCompanyAction() const {
-    return literalAt_(kTable, 53);
+QString CompanySetupAndSignInScreensTexts::createCompanyAction() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::addMoreDetails() const {
-    return literalAt_(kTable, 54);
+QString CompanySetupAndSignInScreensTexts::addMoreDetails() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::viewPublicProfile() const {
-    return literalAt_(kTable, 55);
+QString CompanySetupAndSignInScreensTexts::viewPublicProfile() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::yourCompanyName() const {
-    return literalAt_(kTable, 56);
+QString CompanySetupAndSignInScreensTexts::yourCompanyName() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::makeSureEverythingLooksGood() const {
-    return literalAt_(kTable, 57);
+QString CompanySetupAndSignInScreensTexts::makeSureEverythingLooksGood() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::reviewYourInfo() const {
-    return literalAt_(kTable, 58);
+QString CompanySetupAndSignInScreensTexts::reviewYourInfo() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::addressHelpsFindCustomers() const {
-    return literalAt_(kTable, 59);
+QString CompanySetupAndSignInScreensTexts::addressHelpsFindCustomers() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::whyWeNeedThis() const {
-    return literalAt_(kTable, 60);
+QString CompanySetupAndSignInScreensTexts::whyWeNeedThis() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::whereIsYourBusinessLocated() const {
-    return literalAt_(kTable, 61);
+QString CompanySetupAndSignInScreensTexts::whereIsYourBusinessLocated() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::businessAddress() const {
-    return literalAt_(kTable, 62);
+QString CompanySetupAndSignInScreensTexts::businessAddress() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::addressAutoFilled() const {
-    return literalAt_(kTable, 63);
+QString CompanySetupAndSignInScreensTexts::addressAutoFilled() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::addressSelectedSuccessfully() const {
-    return literalAt_(kTable, 64);
+QString CompanySetupAndSignInScreensTexts::addressSelectedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::whatsappRecommendation() const {
-    return literalAt_(kTable, 65);
+QString CompanySetupAndSignInScreensTexts::whatsappRecommendation() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::proTip() const {
-    return literalAt_(kTable, 66);
+QString CompanySetupAndSignInScreensTexts::proTip() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::consultationWrittenOnly() const {
-    return literalAt_(kTable, 67);
+QString CompanySetupAndSignInScreensTexts::consultationWrittenOnly() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::consultationChannelCall() const {
-    return literalAt_(kTable, 68);
+QString CompanySetupAndSignInScreensTexts::consultationChannelCall() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::consultationChannel() const {
-    return literalAt_(kTable, 69);
+QString CompanySetupAndSignInScreensTexts::consultationChannel() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::requestConsultationCallHint() const {
-    return literalAt_(kTable, 70);
+QString CompanySetupAndSignInScreensTexts::requestConsultationCallHint() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::requestConsultationCall() const {
-    return literalAt_(kTable, 71);
+QString CompanySetupAndSignInScreensTexts::requestConsultationCall() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::businessEmailHelper() const {
-    return literalAt_(kTable, 72);
+QString CompanySetupAndSignInScreensTexts::businessEmailHelper() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::businessEmail() const {
-    return literalAt_(kTable, 73);
+QString CompanySetupAndSignInScreensTexts::businessEmail() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::whatsappHelper() const {
-    return literalAt_(kTable, 74);
+QString CompanySetupAndSignInScreensTexts::whatsappHelper() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::howCanCustomersReachYou() const {
-    return literalAt_(kTable, 75);
+QString CompanySetupAndSignInScreensTexts::howCanCustomersReachYou() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::subdomainSuggestions() const {
-    return literalAt_(kTable, 76);
+QString CompanySetupAndSignInScreensTexts::subdomainSuggestions() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::subdomainTaken() const {
-    return literalAt_(kTable, 77);
+QString CompanySetupAndSignInScreensTexts::subdomainTaken() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::subdomainReserved() const {
-    return literalAt_(kTable, 78);
+QString CompanySetupAndSignInScreensTexts::subdomainReserved() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::subdomainInvalid() const {
-    return literalAt_(kTable, 79);
+QString CompanySetupAndSignInScreensTexts::subdomainInvalid() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::subdomainAvailable() const {
-    return literalAt_(kTable, 80);
+QString CompanySetupAndSignInScreensTexts::subdomainAvailable() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::subdomainChecking() const {
-    return literalAt_(kTable, 81);
+QString CompanySetupAndSignInScreensTexts::subdomainChecking() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::onlyLowercaseLettersNumbersHyphens() const {
-    return literalAt_(kTable, 82);
+QString CompanySetupAndSignInScreensTexts::onlyLowercaseLettersNumbersHyphens() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::portalSubdomainHint() const {
-    return literalAt_(kTable, 83);
+QString CompanySetupAndSignInScreensTexts::portalSubdomainHint() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::subdomainOptional() const {
-    return literalAt_(kTable, 84);
+QString CompanySetupAndSignInScreensTexts::subdomainOptional() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::portalSubdomain() const {
-    return literalAt_(kTable, 85);
+QString CompanySetupAndSignInScreensTexts::portalSubdomain() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::tradeNameHelper() const {
-    return literalAt_(kTable, 86);
+QString CompanySetupAndSignInScreensTexts::tradeNameHelper() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::thisWillBePubliclyVisible() const {
-    return literalAt_(kTable, 87);
+QString CompanySetupAndSignInScreensTexts::thisWillBePubliclyVisible() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::tapToAddLogo() const {
-    return literalAt_(kTable, 88);
+QString CompanySetupAndSignInScreensTexts::tapToAddLogo() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::optionalFieldsHelp() const {
-    return literalAt_(kTable, 89);
+QString CompanySetupAndSignInScreensTexts::optionalFieldsHelp() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::requiredFieldsToStart() const {
-    return literalAt_(kTable, 90);
+QString CompanySetupAndSignInScreensTexts::requiredFieldsToStart() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::tellUsAboutYourBusiness() const {
-    return literalAt_(kTable, 91);
+QString CompanySetupAndSignInScreensTexts::tellUsAboutYourBusiness() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::pendingInvitations() const {
-    return literalAt_(kTable, 92);
+QString CompanySetupAndSignInScreensTexts::pendingInvitations() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::quickStartHint() const {
-    return literalAt_(kTable, 93);
+QString CompanySetupAndSignInScreensTexts::quickStartHint() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::review() const {
-    return literalAt_(kTable, 94);
+QString CompanySetupAndSignInScreensTexts::review() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::setUpCompany() const {
-    return literalAt_(kTable, 95);
+QString CompanySetupAndSignInScreensTexts::setUpCompany() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::createNewCompany() const {
-    return literalAt_(kTable, 96);
+QString CompanySetupAndSignInScreensTexts::createNewCompany() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::exit() const {
-    return literalAt_(kTable, 97);
+QString CompanySetupAndSignInScreensTexts::exit() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::exitSetupConfirmation() const {
-    return literalAt_(kTable, 98);
+QString CompanySetupAndSignInScreensTexts::exitSetupConfirmation() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::exitSetup() const {
-    return literalAt_(kTable, 99);
+QString CompanySetupAndSignInScreensTexts::exitSetup() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::embedCodeRecommended() const {
-    return literalAt_(kTable, 100);
+QString CompanySetupAndSignInScreensTexts::embedCodeRecommended() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::serviceAreasManagedPerFacility() const {
-    return literalAt_(kTable, 101);
+QString CompanySetupAndSignInScreensTexts::serviceAreasManagedPerFacility() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::notifyByEmailHint() const {
-    return literalAt_(kTable, 102);
+QString CompanySetupAndSignInScreensTexts::notifyByEmailHint() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::notifyByEmail() const {
-    return literalAt_(kTable, 103);
+QString CompanySetupAndSignInScreensTexts::notifyByEmail() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::quoteWidgetStageHint() const {
-    return literalAt_(kTable, 104);
+QString CompanySetupAndSignInScreensTexts::quoteWidgetStageHint() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::kanbanStages() const {
-    return literalAt_(kTable, 105);
+QString CompanySetupAndSignInScreensTexts::kanbanStages() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::kanbanStage() const {
-    return literalAt_(kTable, 106);
+QString CompanySetupAndSignInScreensTexts::kanbanStage() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::borderRadius() const {
-    return literalAt_(kTable, 107);
+QString CompanySetupAndSignInScreensTexts::borderRadius() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::padding() const {
-    return literalAt_(kTable, 108);
+QString CompanySetupAndSignInScreensTexts::padding() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::primaryColor() const {
-    return literalAt_(kTable, 109);
+QString CompanySetupAndSignInScreensTexts::primaryColor() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::fontFamilyHint() const {
-    return literalAt_(kTable, 110);
+QString CompanySetupAndSignInScreensTexts::fontFamilyHint() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::hideCompanyHeaderHint() const {
-    return literalAt_(kTable, 111);
+QString CompanySetupAndSignInScreensTexts::hideCompanyHeaderHint() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::hideCompanyHeader() const {
-    return literalAt_(kTable, 112);
+QString CompanySetupAndSignInScreensTexts::hideCompanyHeader() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::widgetLanguage() const {
-    return literalAt_(kTable, 113);
+QString CompanySetupAndSignInScreensTexts::widgetLanguage() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::theme() const {
-    return literalAt_(kTable, 114);
+QString CompanySetupAndSignInScreensTexts::theme() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::customization() const {
-    return literalAt_(kTable, 115);
+QString CompanySetupAndSignInScreensTexts::customization() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::quoteRequestsWillAppear() const {
-    return literalAt_(kTable, 116);
+QString CompanySetupAndSignInScreensTexts::quoteRequestsWillAppear() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::quoteWidgetInstructions() const {
-    return literalAt_(kTable, 117);
+QString CompanySetupAndSignInScreensTexts::quoteWidgetInstructions() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::howToUse() const {
-    return literalAt_(kTable, 118);
+QString CompanySetupAndSignInScreensTexts::howToUse() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::needCompanyRegistered() const {
-    return literalAt_(kTable, 119);
+QString CompanySetupAndSignInScreensTexts::needCompanyRegistered() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::quoteWidget() const {
-    return literalAt_(kTable, 120);
+QString CompanySetupAndSignInScreensTexts::quoteWidget() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::embedCodeCopied() const {
-    return literalAt_(kTable, 121);
+QString CompanySetupAndSignInScreensTexts::embedCodeCopied() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::useWebsiteFont() const {
-    return literalAt_(kTable, 122);
+QString CompanySetupAndSignInScreensTexts::useWebsiteFont() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::location() const {
-    return literalAt_(kTable, 123);
+QString CompanySetupAndSignInScreensTexts::location() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::workflowDesigner() const {
-    return literalAt_(kTable, 124);
+QString CompanySetupAndSignInScreensTexts::workflowDesigner() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::contractTemplatesDescription() const {
-    return literalAt_(kTable, 125);
+QString CompanySetupAndSignInScreensTexts::contractTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::message() const {
-    return literalAt_(kTable, 126);
+QString CompanySetupAndSignInScreensTexts::message() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::addFirstFacility() const {
-    return literalAt_(kTable, 127);
+QString CompanySetupAndSignInScreensTexts::addFirstFacility() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::companycamIntegration() const {
-    return literalAt_(kTable, 128);
+QString CompanySetupAndSignInScreensTexts::companycamIntegration() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::quickbooksIntegration() const {
-    return literalAt_(kTable, 129);
+QString CompanySetupAndSignInScreensTexts::quickbooksIntegration() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::getStarted() const {
-    return literalAt_(kTable, 130);
+QString CompanySetupAndSignInScreensTexts::getStarted() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::fabricatorOnboardingReadyFeature3() const {
-    return literalAt_(kTable, 131);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingReadyFeature3() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::fabricatorOnboardingReadyFeature2() const {
-    return literalAt_(kTable, 132);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingReadyFeature2() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::fabricatorOnboardingReadyFeature1() const {
-    return literalAt_(kTable, 133);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingReadyFeature1() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::fabricatorOnboardingReadyDescription() const {
-    return literalAt_(kTable, 134);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingReadyDescription() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::fabricatorOnboardingReadyTitle() const {
-    return literalAt_(kTable, 135);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingReadyTitle() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::fabricatorOnboardingQuotesFeature3() const {
-    return literalAt_(kTable, 136);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingQuotesFeature3() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::fabricatorOnboardingQuotesFeature2() const {
-    return literalAt_(kTable, 137);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingQuotesFeature2() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::fabricatorOnboardingQuotesFeature1() const {
-    return literalAt_(kTable, 138);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingQuotesFeature1() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::fabricatorOnboardingQuotesDescription() const {
-    return literalAt_(kTable, 139);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingQuotesDescription() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::fabricatorOnboardingQuotesTitle() const {
-    return literalAt_(kTable, 140);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingQuotesTitle() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::fabricatorOnboardingDrawingFeature3() const {
-    return literalAt_(kTable, 141);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingDrawingFeature3() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::fabricatorOnboardingDrawingFeature2() const {
-    return literalAt_(kTable, 142);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingDrawingFeature2() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::fabricatorOnboardingDrawingFeature1() const {
-    return literalAt_(kTable, 143);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingDrawingFeature1() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::fabricatorOnboardingDrawingDescription() const {
-    return literalAt_(kTable, 144);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingDrawingDescription() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::fabricatorOnboardingKanbanFeature3() const {
-    return literalAt_(kTable, 145);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingKanbanFeature3() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::fabricatorOnboardingKanbanFeature2() const {
-    return literalAt_(kTable, 146);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingKanbanFeature2() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::fabricatorOnboardingKanbanFeature1() const {
-    return literalAt_(kTable, 147);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingKanbanFeature1() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::fabricatorOnboardingKanbanDescription() const {
-    return literalAt_(kTable, 148);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingKanbanDescription() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::fabricatorOnboardingKanbanTitle() const {
-    return literalAt_(kTable, 149);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingKanbanTitle() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::fabricatorOnboardingCrmFeature3() const {
-    return literalAt_(kTable, 150);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingCrmFeature3() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::fabricatorOnboardingCrmFeature2() const {
-    return literalAt_(kTable, 151);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingCrmFeature2() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::fabricatorOnboardingCrmFeature1() const {
-    return literalAt_(kTable, 152);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingCrmFeature1() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::fabricatorOnboardingCrmDescription() const {
-    return literalAt_(kTable, 153);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingCrmDescription() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::fabricatorOnboardingCrmTitle() const {
-    return literalAt_(kTable, 154);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingCrmTitle() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::fabricatorOnboardingWelcomeFeature3() const {
-    return literalAt_(kTable, 155);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingWelcomeFeature3() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::fabricatorOnboardingWelcomeFeature2() const {
-    return literalAt_(kTable, 156);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingWelcomeFeature2() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::fabricatorOnboardingWelcomeFeature1() const {
-    return literalAt_(kTable, 157);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingWelcomeFeature1() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::fabricatorOnboardingWelcomeDescription() const {
-    return literalAt_(kTable, 158);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingWelcomeDescription() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::fabricatorOnboardingWelcomeTitle() const {
-    return literalAt_(kTable, 159);
+QString CompanySetupAndSignInScreensTexts::fabricatorOnboardingWelcomeTitle() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::onboardingYourPicksSubtitle() const {
-    return literalAt_(kTable, 160);
+QString CompanySetupAndSignInScreensTexts::onboardingYourPicksSubtitle() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::onboardingYourPicks() const {
-    return literalAt_(kTable, 161);
+QString CompanySetupAndSignInScreensTexts::onboardingYourPicks() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::confirmAndContinue() const {
-    return literalAt_(kTable, 162);
+QString CompanySetupAndSignInScreensTexts::confirmAndContinue() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::measurementUnit() const {
-    return literalAt_(kTable, 163);
+QString CompanySetupAndSignInScreensTexts::measurementUnit() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::currency() const {
-    return literalAt_(kTable, 164);
+QString CompanySetupAndSignInScreensTexts::currency() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::confirmPreferencesDescription() const {
-    return literalAt_(kTable, 165);
+QString CompanySetupAndSignInScreensTexts::confirmPreferencesDescription() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::confirmYourPreferences() const {
-    return literalAt_(kTable, 166);
+QString CompanySetupAndSignInScreensTexts::confirmYourPreferences() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::locationPrivacyNote() const {
-    return literalAt_(kTable, 167);
+QString CompanySetupAndSignInScreensTexts::locationPrivacyNote() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::locationBenefit3() const {
-    return literalAt_(kTable, 168);
+QString CompanySetupAndSignInScreensTexts::locationBenefit3() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::locationBenefit2() const {
-    return literalAt_(kTable, 169);
+QString CompanySetupAndSignInScreensTexts::locationBenefit2() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::locationBenefit1() const {
-    return literalAt_(kTable, 170);
+QString CompanySetupAndSignInScreensTexts::locationBenefit1() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::locationPermissionDescription() const {
-    return literalAt_(kTable, 171);
+QString CompanySetupAndSignInScreensTexts::locationPermissionDescription() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::locationPermissionTitle() const {
-    return literalAt_(kTable, 172);
+QString CompanySetupAndSignInScreensTexts::locationPermissionTitle() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::companyDeletionPendingBanner(const QString& text1) const {
-    return formatAt_(kTable, 173, {text1});
+QString CompanySetupAndSignInScreensTexts::companyDeletionPendingBanner(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 173, {text1});
 }
-QString AppLocalizations::coordinatesLabel(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 174, {text1, text2});
+QString CompanySetupAndSignInScreensTexts::coordinatesLabel(const QString& text1,
+                                                            const QString& text2) const {
+    return formatFor(owner(*this), kTable, 174, {text1, text2});
 }
-QString AppLocalizations::errorSelectingImage(const QString& text1) const {
-    return formatAt_(kTable, 175, {text1});
+QString CompanySetupAndSignInScreensTexts::errorSelectingImage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 175, {text1});
 }
-QString AppLocalizations::invitedYouToJoin(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 176, {text1, text2});
+QString CompanySetupAndSignInScreensTexts::invitedYouToJoin(const QString& text1,
+                                                            const QString& text2) const {
+    return formatFor(owner(*this), kTable, 176, {text1, text2});
 }
-QString AppLocalizations::filesInProjects(int number1, int number2) const {
-    return formatAt_(kTable, 177, {QString::number(number1), QString::number(number2)});
+QString CompanySetupAndSignInScreensTexts::filesInProjects(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 177, {QString::number(number1), QString::number(number2)});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

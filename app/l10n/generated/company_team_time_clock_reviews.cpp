@@ -4,361 +4,369 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Verified",                      // verified
-        u"About",                         // about
-        u"Business hours",                // businessHours
-        u"Monday to Friday",              // mondayToFriday
-        u"Could not open website",        // couldNotOpenWebsite
-        u"Email not available",           // emailNotAvailable
-        u"WhatsApp not available",        // whatsappNotAvailable
-        u"Could not open WhatsApp",       // couldNotOpenWhatsApp
-        u"Phone not available",           // phoneNotAvailable
-        u"Could not make the call",       // couldNotMakeCall
-        u"Could not send SMS",            // couldNotSendSms
-        u"Error starting conversation",   // errorStartingConversation
-        u"Check out {1} on Hollowmere!",  // checkOutCompany
-        u"Each company has its own pieces, clients, estimates, team and plan. Facilities are locations "
-        u"inside one company.",                                           // switchCompanyHelper
-        u"Switched to",                                                   // switchedTo
-        u"No custom roles yet",                                           // noCustomRolesYet
-        u"Create custom roles with granular permissions for your team.",  // noCustomRolesDescription
-        u"Duplicate Role",                                                // duplicateRole
-        u"Delete Role",                                                   // deleteRole
-        u"Are you sure you want to delete the role \"{1}\"? Members with this role will need to be "
-        u"reassigned.",                                                           // deleteRoleConfirmation
-        u"Facilities access",                                                     // facilitiesAccess
-        u"Select the facilities this member can access",                          // facilitiesAccessHint
-        u"All Facilities",                                                        // allFacilities
-        u"No facility selected: the member will have access to all facilities.",  // allFacilitiesSelectedHelper
-        u"No facilities available",                                               // noFacilitiesAvailable
-        u"Error loading facilities",                                              // errorLoadingFacilities
-        u"Assign this member to a department",                                    // departmentAssignmentHint
-        u"No department assigned",                                                // noDepartmentAssigned
-        u"Error loading departments",                                             // errorLoadingDepartments
-        u"Clock Reviewer",                                                        // clockReviewer
-        u"Who reviews this member's off-schedule clock entries",                  // clockReviewerHint
-        u"None (notifies all admins)",                                            // noClockReviewerAssigned
-        u"Error loading team members",                                            // errorLoadingTeamMembers
-        u"No reports configured",                                                 // noReportConfigs
-        u"Set up automatic time reports to send via email",  // noReportConfigsDescription
-        u"Daily Report",                                     // dailyReport
-        u"Weekly Report",                                    // weeklyReport
-        u"Monthly Report",                                   // monthlyReport
-        u"Every day at",                                     // everydayAt
-        u"Every week on",                                    // everyWeekOn
-        u"Every month on day",                               // everyMonthOnDay
-        u"at",                                               // at
-        u"Report created successfully",                      // reportConfigCreated
-        u"Report updated successfully",                      // reportConfigUpdated
-        u"Delete Report",                                    // deleteReport
-        u"Are you sure you want to delete this report?",     // deleteReportConfirmation
-        u"Report deleted successfully",                      // reportConfigDeleted
-        u"Widget Preview",                                   // widgetPreview
-        u"Anonymous",                                        // anonymous
-        u"Excellent work! The kitchen turned out perfect.",  // sampleReviewComment1
-        u"Very competent professionals. I recommend them!",  // sampleReviewComment2
-        u"Great service and quality.",                       // sampleReviewComment3
-        u"Sarah Johnson",                                    // sampleReviewName1
-        u"Michael Brown",                                    // sampleReviewName2
-        u"Emily Davis",                                      // sampleReviewName3
+constexpr Literal kEnglish[] = {
+    {u"Verified", 8},                       // verified
+    {u"About", 5},                          // about
+    {u"Business hours", 14},                // businessHours
+    {u"Monday to Friday", 16},              // mondayToFriday
+    {u"Could not open website", 22},        // couldNotOpenWebsite
+    {u"Email not available", 19},           // emailNotAvailable
+    {u"WhatsApp not available", 22},        // whatsappNotAvailable
+    {u"Could not open WhatsApp", 23},       // couldNotOpenWhatsApp
+    {u"Phone not available", 19},           // phoneNotAvailable
+    {u"Could not make the call", 23},       // couldNotMakeCall
+    {u"Could not send SMS", 18},            // couldNotSendSms
+    {u"Error starting conversation", 27},   // errorStartingConversation
+    {u"Check out {1} on Hollowmere!", 28},  // checkOutCompany
+    {u"Each company has its own pieces, clients, estimates, team and plan. Facilities are locations inside "
+     u"one company.",
+     112},                                                                  // switchCompanyHelper
+    {u"Switched to", 11},                                                   // switchedTo
+    {u"No custom roles yet", 19},                                           // noCustomRolesYet
+    {u"Create custom roles with granular permissions for your team.", 60},  // noCustomRolesDescription
+    {u"Duplicate Role", 14},                                                // duplicateRole
+    {u"Delete Role", 11},                                                   // deleteRole
+    {u"Are you sure you want to delete the role \"{1}\"? Members with this role will need to be reassigned.",
+     98},                                                   // deleteRoleConfirmation
+    {u"Facilities access", 17},                             // facilitiesAccess
+    {u"Select the facilities this member can access", 44},  // facilitiesAccessHint
+    {u"All Facilities", 14},                                // allFacilities
+    {u"No facility selected: the member will have access to all facilities.",
+     68},                                                           // allFacilitiesSelectedHelper
+    {u"No facilities available", 23},                               // noFacilitiesAvailable
+    {u"Error loading facilities", 24},                              // errorLoadingFacilities
+    {u"Assign this member to a department", 34},                    // departmentAssignmentHint
+    {u"No department assigned", 22},                                // noDepartmentAssigned
+    {u"Error loading departments", 25},                             // errorLoadingDepartments
+    {u"Clock Reviewer", 14},                                        // clockReviewer
+    {u"Who reviews this member's off-schedule clock entries", 52},  // clockReviewerHint
+    {u"None (notifies all admins)", 26},                            // noClockReviewerAssigned
+    {u"Error loading team members", 26},                            // errorLoadingTeamMembers
+    {u"No reports configured", 21},                                 // noReportConfigs
+    {u"Set up automatic time reports to send via email", 47},       // noReportConfigsDescription
+    {u"Daily Report", 12},                                          // dailyReport
+    {u"Weekly Report", 13},                                         // weeklyReport
+    {u"Monthly Report", 14},                                        // monthlyReport
+    {u"Every day at", 12},                                          // everydayAt
+    {u"Every week on", 13},                                         // everyWeekOn
+    {u"Every month on day", 18},                                    // everyMonthOnDay
+    {u"at", 2},                                                     // at
+    {u"Report created successfully", 27},                           // reportConfigCreated
+    {u"Report updated successfully", 27},                           // reportConfigUpdated
+    {u"Delete Report", 13},                                         // deleteReport
+    {u"Are you sure you want to delete this report?", 44},          // deleteReportConfirmation
+    {u"Report deleted successfully", 27},                           // reportConfigDeleted
+    {u"Widget Preview", 14},                                        // widgetPreview
+    {u"Anonymous", 9},                                              // anonymous
+    {u"Excellent work! The kitchen turned out perfect.", 47},       // sampleReviewComment1
+    {u"Very competent professionals. I recommend them!", 47},       // sampleReviewComment2
+    {u"Great service and quality.", 26},                            // sampleReviewComment3
+    {u"Sarah Johnson", 13},                                         // sampleReviewName1
+    {u"Michael Brown", 13},                                         // sampleReviewName2
+    {u"Emily Davis", 11},                                           // sampleReviewName3
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Verificado",                         // verified
-        u"Sobre",                              // about
-        u"Horário de funcionamento",           // businessHours
-        u"Segunda a sexta",                    // mondayToFriday
-        u"Não foi possível abrir o site",      // couldNotOpenWebsite
-        u"E-mail indisponível",                // emailNotAvailable
-        u"WhatsApp indisponível",              // whatsappNotAvailable
-        u"Não foi possível abrir o WhatsApp",  // couldNotOpenWhatsApp
-        u"Telefone indisponível",              // phoneNotAvailable
-        u"Não foi possível fazer a ligação",   // couldNotMakeCall
-        u"Não foi possível enviar o SMS",      // couldNotSendSms
-        u"Erro ao iniciar a conversa",         // errorStartingConversation
-        u"Confira {1} no Hollowmere!",         // checkOutCompany
-        u"Cada empresa tem suas próprias peças, clientes, orçamentos, equipe e plano. Unidades são locais "
-        u"dentro de uma empresa.",                                                  // switchCompanyHelper
-        u"Trocado para",                                                            // switchedTo
-        u"Nenhuma função personalizada ainda",                                      // noCustomRolesYet
-        u"Crie funções personalizadas com permissões detalhadas para sua equipe.",  // noCustomRolesDescription
-        u"Duplicar Função",                                                         // duplicateRole
-        u"Excluir Função",                                                          // deleteRole
-        u"Tem certeza que deseja excluir a função \"{1}\"? Membros com esta função precisarão ser "
-        u"reatribuídos.",                                                           // deleteRoleConfirmation
-        u"Acesso às unidades",                                                      // facilitiesAccess
-        u"Selecione as unidades que este membro pode acessar",                      // facilitiesAccessHint
-        u"Todas as Unidades",                                                       // allFacilities
-        u"Nenhuma unidade selecionada: o membro terá acesso a todas as unidades.",  // allFacilitiesSelectedHelper
-        u"Nenhuma unidade disponível",                                              // noFacilitiesAvailable
-        u"Erro ao carregar as unidades",                                            // errorLoadingFacilities
-        u"Atribua este membro a um departamento",                             // departmentAssignmentHint
-        u"Nenhum departamento atribuído",                                     // noDepartmentAssigned
-        u"Erro ao carregar os departamentos",                                 // errorLoadingDepartments
-        u"Revisor do Ponto",                                                  // clockReviewer
-        u"Quem revisa os registros de ponto fora do horário deste membro",    // clockReviewerHint
-        u"Nenhum (notifica todos os administradores)",                        // noClockReviewerAssigned
-        u"Erro ao carregar os membros da equipe",                             // errorLoadingTeamMembers
-        u"Nenhum relatório configurado",                                      // noReportConfigs
-        u"Configure relatórios de horas automáticos para enviar por e-mail",  // noReportConfigsDescription
-        u"Relatório Diário",                                                  // dailyReport
-        u"Relatório Semanal",                                                 // weeklyReport
-        u"Relatório Mensal",                                                  // monthlyReport
-        u"Todos os dias às",                                                  // everydayAt
-        u"Toda semana em",                                                    // everyWeekOn
-        u"Todo mês no dia",                                                   // everyMonthOnDay
-        u"às",                                                                // at
-        u"Relatório criado com sucesso",                                      // reportConfigCreated
-        u"Relatório atualizado com sucesso",                                  // reportConfigUpdated
-        u"Excluir Relatório",                                                 // deleteReport
-        u"Tem certeza que deseja excluir este relatório?",                    // deleteReportConfirmation
-        u"Relatório excluído com sucesso",                                    // reportConfigDeleted
-        u"Prévia do Widget",                                                  // widgetPreview
-        u"Anônimo",                                                           // anonymous
-        u"Trabalho excelente! A cozinha ficou perfeita.",                     // sampleReviewComment1
-        u"Profissionais muito competentes. Recomendo!",                       // sampleReviewComment2
-        u"Ótimo atendimento e qualidade.",                                    // sampleReviewComment3
-        u"Ana Souza",                                                         // sampleReviewName1
-        u"Carlos Oliveira",                                                   // sampleReviewName2
-        u"Juliana Santos",                                                    // sampleReviewName3
+constexpr Literal kPortuguese[] = {
+    {u"Verificado", 10},                         // verified
+    {u"Sobre", 5},                               // about
+    {u"Horário de funcionamento", 24},           // businessHours
+    {u"Segunda a sexta", 15},                    // mondayToFriday
+    {u"Não foi possível abrir o site", 29},      // couldNotOpenWebsite
+    {u"E-mail indisponível", 19},                // emailNotAvailable
+    {u"WhatsApp indisponível", 21},              // whatsappNotAvailable
+    {u"Não foi possível abrir o WhatsApp", 33},  // couldNotOpenWhatsApp
+    {u"Telefone indisponível", 21},              // phoneNotAvailable
+    {u"Não foi possível fazer a ligação", 32},   // couldNotMakeCall
+    {u"Não foi possível enviar o SMS", 29},      // couldNotSendSms
+    {u"Erro ao iniciar a conversa", 26},         // errorStartingConversation
+    {u"Confira {1} no Hollowmere!", 26},         // checkOutCompany
+    {u"Cada empresa tem suas próprias peças, clientes, orçamentos, equipe e plano. Unidades são locais "
+     u"dentro de uma empresa.",
+     118},                                        // switchCompanyHelper
+    {u"Trocado para", 12},                        // switchedTo
+    {u"Nenhuma função personalizada ainda", 34},  // noCustomRolesYet
+    {u"Crie funções personalizadas com permissões detalhadas para sua equipe.",
+     70},                      // noCustomRolesDescription
+    {u"Duplicar Função", 15},  // duplicateRole
+    {u"Excluir Função", 14},   // deleteRole
+    {u"Tem certeza que deseja excluir a função \"{1}\"? Membros com esta função precisarão ser reatribuídos.",
+     99},                                                         // deleteRoleConfirmation
+    {u"Acesso às unidades", 18},                                  // facilitiesAccess
+    {u"Selecione as unidades que este membro pode acessar", 50},  // facilitiesAccessHint
+    {u"Todas as Unidades", 17},                                   // allFacilities
+    {u"Nenhuma unidade selecionada: o membro terá acesso a todas as unidades.",
+     70},                                                                       // allFacilitiesSelectedHelper
+    {u"Nenhuma unidade disponível", 26},                                        // noFacilitiesAvailable
+    {u"Erro ao carregar as unidades", 28},                                      // errorLoadingFacilities
+    {u"Atribua este membro a um departamento", 37},                             // departmentAssignmentHint
+    {u"Nenhum departamento atribuído", 29},                                     // noDepartmentAssigned
+    {u"Erro ao carregar os departamentos", 33},                                 // errorLoadingDepartments
+    {u"Revisor do Ponto", 16},                                                  // clockReviewer
+    {u"Quem revisa os registros de ponto fora do horário deste membro", 62},    // clockReviewerHint
+    {u"Nenhum (notifica todos os administradores)", 42},                        // noClockReviewerAssigned
+    {u"Erro ao carregar os membros da equipe", 37},                             // errorLoadingTeamMembers
+    {u"Nenhum relatório configurado", 28},                                      // noReportConfigs
+    {u"Configure relatórios de horas automáticos para enviar por e-mail", 64},  // noReportConfigsDescription
+    {u"Relatório Diário", 16},                                                  // dailyReport
+    {u"Relatório Semanal", 17},                                                 // weeklyReport
+    {u"Relatório Mensal", 16},                                                  // monthlyReport
+    {u"Todos os dias às", 16},                                                  // everydayAt
+    {u"Toda semana em", 14},                                                    // everyWeekOn
+    {u"Todo mês no dia", 15},                                                   // everyMonthOnDay
+    {u"às", 2},                                                                 // at
+    {u"Relatório criado com sucesso", 28},                                      // reportConfigCreated
+    {u"Relatório atualizado com sucesso", 32},                                  // reportConfigUpdated
+    {u"Excluir Relatório", 17},                                                 // deleteReport
+    {u"Tem certeza que deseja excluir este relatório?", 46},                    // deleteReportConfirmation
+    {u"Relatório excluído com sucesso", 30},                                    // reportConfigDeleted
+    {u"Prévia do Widget", 16},                                                  // widgetPreview
+    {u"Anônimo", 7},                                                            // anonymous
+    {u"Trabalho excelente! A cozinha ficou perfeita.", 45},                     // sampleReviewComment1
+    {u"Profissionais muito competentes. Recomendo!", 43},                       // sampleReviewComment2
+    {u"Ótimo atendimento e qualidade.", 30},                                    // sampleReviewComment3
+    {u"Ana Souza", 9},                                                          // sampleReviewName1
+    {u"Carlos Oliveira", 15},                                                   // sampleReviewName2
+    {u"Juliana Santos", 14},                                                    // sampleReviewName3
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Verificado",                        // verified
-        u"Acerca de",                         // about
-        u"Horario de atención",               // businessHours
-        u"Lunes a viernes",                   // mondayToFriday
-        u"No se pudo abrir el sitio web",     // couldNotOpenWebsite
-        u"Correo no disponible",              // emailNotAvailable
-        u"WhatsApp no disponible",            // whatsappNotAvailable
-        u"No se pudo abrir WhatsApp",         // couldNotOpenWhatsApp
-        u"Teléfono no disponible",            // phoneNotAvailable
-        u"No se pudo hacer la llamada",       // couldNotMakeCall
-        u"No se pudo enviar el SMS",          // couldNotSendSms
-        u"Error al iniciar la conversación",  // errorStartingConversation
-        u"Mira {1} en Hollowmere!",           // checkOutCompany
-        u"Cada empresa tiene sus propias piezas, clientes, presupuestos, equipo y plan. Las sedes son "
-        u"ubicaciones dentro de una empresa.",                                 // switchCompanyHelper
-        u"Cambiado a",                                                         // switchedTo
-        u"Aún no hay roles personalizados",                                    // noCustomRolesYet
-        u"Crea roles personalizados con permisos detallados para tu equipo.",  // noCustomRolesDescription
-        u"Duplicar Rol",                                                       // duplicateRole
-        u"Eliminar Rol",                                                       // deleteRole
-        u"¿Está seguro de que desea eliminar el rol \"{1}\"? Los miembros con este rol deberán ser "
-        u"reasignados.",                                                            // deleteRoleConfirmation
-        u"Acceso a las sedes",                                                      // facilitiesAccess
-        u"Selecciona las sedes a las que puede acceder este miembro",               // facilitiesAccessHint
-        u"Todas las Sedes",                                                         // allFacilities
-        u"Ninguna sede seleccionada: el miembro tendrá acceso a todas las sedes.",  // allFacilitiesSelectedHelper
-        u"No hay sedes disponibles",                                                // noFacilitiesAvailable
-        u"Error al cargar las sedes",                                               // errorLoadingFacilities
-        u"Asigna este miembro a un departamento",                                 // departmentAssignmentHint
-        u"Ningún departamento asignado",                                          // noDepartmentAssigned
-        u"Error al cargar los departamentos",                                     // errorLoadingDepartments
-        u"Revisor del Control Horario",                                           // clockReviewer
-        u"Quién revisa los registros de horas fuera de horario de este miembro",  // clockReviewerHint
-        u"Ninguno (notifica a todos los administradores)",                        // noClockReviewerAssigned
-        u"Error al cargar los miembros del equipo",                               // errorLoadingTeamMembers
-        u"No hay informes configurados",                                          // noReportConfigs
-        u"Configura informes de horas automáticos para enviar por correo",  // noReportConfigsDescription
-        u"Informe Diario",                                                  // dailyReport
-        u"Informe Semanal",                                                 // weeklyReport
-        u"Informe Mensual",                                                 // monthlyReport
-        u"Todos los días a las",                                            // everydayAt
-        u"Cada semana el",                                                  // everyWeekOn
-        u"Cada mes el día",                                                 // everyMonthOnDay
-        u"a las",                                                           // at
-        u"Informe creado con éxito",                                        // reportConfigCreated
-        u"Informe actualizado con éxito",                                   // reportConfigUpdated
-        u"Eliminar Informe",                                                // deleteReport
-        u"¿Estás seguro de que deseas eliminar este informe?",              // deleteReportConfirmation
-        u"Informe eliminado con éxito",                                     // reportConfigDeleted
-        u"Vista Previa del Widget",                                         // widgetPreview
-        u"Anónimo",                                                         // anonymous
-        u"¡Excelente trabajo! La cocina quedó perfecta.",                   // sampleReviewComment1
-        u"Profesionales muy competentes. ¡Los recomiendo!",                 // sampleReviewComment2
-        u"Excelente servicio y calidad.",                                   // sampleReviewComment3
-        u"María García",                                                    // sampleReviewName1
-        u"Javier López",                                                    // sampleReviewName2
-        u"Laura Martínez",                                                  // sampleReviewName3
+constexpr Literal kSpanish[] = {
+    {u"Verificado", 10},                        // verified
+    {u"Acerca de", 9},                          // about
+    {u"Horario de atención", 19},               // businessHours
+    {u"Lunes a viernes", 15},                   // mondayToFriday
+    {u"No se pudo abrir el sitio web", 29},     // couldNotOpenWebsite
+    {u"Correo no disponible", 20},              // emailNotAvailable
+    {u"WhatsApp no disponible", 22},            // whatsappNotAvailable
+    {u"No se pudo abrir WhatsApp", 25},         // couldNotOpenWhatsApp
+    {u"Teléfono no disponible", 22},            // phoneNotAvailable
+    {u"No se pudo hacer la llamada", 27},       // couldNotMakeCall
+    {u"No se pudo enviar el SMS", 24},          // couldNotSendSms
+    {u"Error al iniciar la conversación", 32},  // errorStartingConversation
+    {u"Mira {1} en Hollowmere!", 23},           // checkOutCompany
+    {u"Cada empresa tiene sus propias piezas, clientes, presupuestos, equipo y plan. Las sedes son "
+     u"ubicaciones dentro de una empresa.",
+     126},                                                                       // switchCompanyHelper
+    {u"Cambiado a", 10},                                                         // switchedTo
+    {u"Aún no hay roles personalizados", 31},                                    // noCustomRolesYet
+    {u"Crea roles personalizados con permisos detallados para tu equipo.", 65},  // noCustomRolesDescription
+    {u"Duplicar Rol", 12},                                                       // duplicateRole
+    {u"Eliminar Rol", 12},                                                       // deleteRole
+    {u"¿Está seguro de que desea eliminar el rol \"{1}\"? Los miembros con este rol deberán ser reasignados.",
+     99},                                                                // deleteRoleConfirmation
+    {u"Acceso a las sedes", 18},                                         // facilitiesAccess
+    {u"Selecciona las sedes a las que puede acceder este miembro", 57},  // facilitiesAccessHint
+    {u"Todas las Sedes", 15},                                            // allFacilities
+    {u"Ninguna sede seleccionada: el miembro tendrá acceso a todas las sedes.",
+     70},                                            // allFacilitiesSelectedHelper
+    {u"No hay sedes disponibles", 24},               // noFacilitiesAvailable
+    {u"Error al cargar las sedes", 25},              // errorLoadingFacilities
+    {u"Asigna este miembro a un departamento", 37},  // departmentAssignmentHint
+    {u"Ningún departamento asignado", 28},           // noDepartmentAssigned
+    {u"Error al cargar los departamentos", 33},      // errorLoadingDepartments
+    {u"Revisor del Control Horario", 27},            // clockReviewer
+    {u"Quién revisa los registros de horas fuera de horario de este miembro", 68},  // clockReviewerHint
+    {u"Ninguno (notifica a todos los administradores)", 46},                        // noClockReviewerAssigned
+    {u"Error al cargar los miembros del equipo", 39},                               // errorLoadingTeamMembers
+    {u"No hay informes configurados", 28},                                          // noReportConfigs
+    {u"Configura informes de horas automáticos para enviar por correo", 62},  // noReportConfigsDescription
+    {u"Informe Diario", 14},                                                  // dailyReport
+    {u"Informe Semanal", 15},                                                 // weeklyReport
+    {u"Informe Mensual", 15},                                                 // monthlyReport
+    {u"Todos los días a las", 20},                                            // everydayAt
+    {u"Cada semana el", 14},                                                  // everyWeekOn
+    {u"Cada mes el día", 15},                                                 // everyMonthOnDay
+    {u"a las", 5},                                                            // at
+    {u"Informe creado con éxito", 24},                                        // reportConfigCreated
+    {u"Informe actualizado con éxito", 29},                                   // reportConfigUpdated
+    {u"Eliminar Informe", 16},                                                // deleteReport
+    {u"¿Estás seguro de que deseas eliminar este informe?", 50},              // deleteReportConfirmation
+    {u"Informe eliminado con éxito", 27},                                     // reportConfigDeleted
+    {u"Vista Previa del Widget", 23},                                         // widgetPreview
+    {u"Anónimo", 7},                                                          // anonymous
+    {u"¡Excelente trabajo! La cocina quedó perfecta.", 45},                   // sampleReviewComment1
+    {u"Profesionales muy competentes. ¡Los recomiendo!", 47},                 // sampleReviewComment2
+    {u"Excelente servicio y calidad.", 29},                                   // sampleReviewComment3
+    {u"María García", 12},                                                    // sampleReviewName1
+    {u"Javier López", 12},                                                    // sampleReviewName2
+    {u"Laura Martínez", 14},                                                  // sampleReviewName3
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const CompanyTeamTimeClockReviewsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::verified() const {
-    return literalAt_(kTable, 0);
+QString CompanyTeamTimeClockReviewsTexts::verified() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::about() const {
-    return literalAt_(kTable, 1);
+QString CompanyTeamTimeClockReviewsTexts::about() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::businessHours() const {
-    return literalAt_(kTable, 2);
+QString CompanyTeamTimeClockReviewsTexts::businessHours() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::mondayToFriday() const {
-    return literalAt_(kTable, 3);
+QString CompanyTeamTimeClockReviewsTexts::mondayToFriday() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::couldNotOpenWebsite() const {
-    return literalAt_(kTable, 4);
+QString CompanyTeamTimeClockReviewsTexts::couldNotOpenWebsite() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::emailNotAvailable() const {
-    return literalAt_(kTable, 5);
+QString CompanyTeamTimeClockReviewsTexts::emailNotAvailable() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::whatsappNotAvailable() const {
-    return literalAt_(kTable, 6);
+QString CompanyTeamTimeClockReviewsTexts::whatsappNotAvailable() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::couldNotOpenWhatsApp() const {
-    return literalAt_(kTable, 7);
+QString CompanyTeamTimeClockReviewsTexts::couldNotOpenWhatsApp() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::phoneNotAvailable() const {
-    return literalAt_(kTable, 8);
+QString CompanyTeamTimeClockReviewsTexts::phoneNotAvailable() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::couldNotMakeCall() const {
-    return literalAt_(kTable, 9);
+QString CompanyTeamTimeClockReviewsTexts::couldNotMakeCall() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::couldNotSendSms() const {
-    return literalAt_(kTable, 10);
+QString CompanyTeamTimeClockReviewsTexts::couldNotSendSms() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::errorStartingConversation() const {
-    return literalAt_(kTable, 11);
+QString CompanyTeamTimeClockReviewsTexts::errorStartingConversation() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::checkOutCompany(const QString& text) const {
-    return formatAt_(kTable, 12, {text});
+QString CompanyTeamTimeClockReviewsTexts::checkOutCompany(const QString& text) const {
+    return formatFor(owner(*this), kTable, 12, {text});
 }
-QString AppLocalizations::switchCompanyHelper() const {
-    return literalAt_(kTable, 13);
+QString CompanyTeamTimeClockReviewsTexts::switchCompanyHelper() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::switchedTo() const {
-    return literalAt_(kTable, 14);
+QString CompanyTeamTimeClockReviewsTexts::switchedTo() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::noCustomRolesYet() const {
-    return literalAt_(kTable, 15);
+QString CompanyTeamTimeClockReviewsTexts::noCustomRolesYet() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::noCustomRolesDescription() const {
-    return literalAt_(kTable, 16);
+QString CompanyTeamTimeClockReviewsTexts::noCustomRolesDescription() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::duplicateRole() const {
-    return literalAt_(kTable, 17);
+QString CompanyTeamTimeClockReviewsTexts::duplicateRole() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::deleteRole() const {
-    return literalAt_(kTable, 18);
+QString CompanyTeamTimeClockReviewsTexts::deleteRole() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::deleteRoleConfirmation(const QString& text) const {
-    return formatAt_(kTable, 19, {text});
+QString CompanyTeamTimeClockReviewsTexts::deleteRoleConfirmation(const QString& text) const {
+    return formatFor(owner(*this), kTable, 19, {text});
 }
-QString AppLocalizations::facilitiesAccess() const {
-    return literalAt_(kTable, 20);
+QString CompanyTeamTimeClockReviewsTexts::facilitiesAccess() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::facilitiesAccessHint() const {
-    return literalAt_(kTable, 21);
+QString CompanyTeamTimeClockReviewsTexts::facilitiesAccessHint() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::allFacilities() const {
-    return literalAt_(kTable, 22);
+QString CompanyTeamTimeClockReviewsTexts::allFacilities() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::allFacilitiesSelectedHelper() const {
-    return literalAt_(kTable, 23);
+QString CompanyTeamTimeClockReviewsTexts::allFacilitiesSelectedHelper() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::noFacilitiesAvailable() const {
-    return literalAt_(kTable, 24);
+QString CompanyTeamTimeClockReviewsTexts::noFacilitiesAvailable() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::errorLoadingFacilities() const {
-    return literalAt_(kTable, 25);
+QString CompanyTeamTimeClockReviewsTexts::errorLoadingFacilities() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::departmentAssignmentHint() const {
-    return literalAt_(kTable, 26);
+QString CompanyTeamTimeClockReviewsTexts::departmentAssignmentHint() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::noDepartmentAssigned() const {
-    return literalAt_(kTable, 27);
+QString CompanyTeamTimeClockReviewsTexts::noDepartmentAssigned() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::errorLoadingDepartments() const {
-    return literalAt_(kTable, 28);
+QString CompanyTeamTimeClockReviewsTexts::errorLoadingDepartments() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::clockReviewer() const {
-    return literalAt_(kTable, 29);
+QString CompanyTeamTimeClockReviewsTexts::clockReviewer() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::clockReviewerHint() const {
-    return literalAt_(kTable, 30);
+QString CompanyTeamTimeClockReviewsTexts::clockReviewerHint() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::noClockReviewerAssigned() const {
-    return literalAt_(kTable, 31);
+QString CompanyTeamTimeClockReviewsTexts::noClockReviewerAssigned() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::errorLoadingTeamMembers() const {
-    return literalAt_(kTable, 32);
+QString CompanyTeamTimeClockReviewsTexts::errorLoadingTeamMembers() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::noReportConfigs() const {
-    return literalAt_(kTable, 33);
+QString CompanyTeamTimeClockReviewsTexts::noReportConfigs() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::noReportConfigsDescription() const {
-    return literalAt_(kTable, 34);
+QString CompanyTeamTimeClockReviewsTexts::noReportConfigsDescription() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::dailyReport() const {
-    return literalAt_(kTable, 35);
+QString CompanyTeamTimeClockReviewsTexts::dailyReport() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::weeklyReport() const {
-    return literalAt_(kTable, 36);
+QString CompanyTeamTimeClockReviewsTexts::weeklyReport() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::monthlyReport() const {
-    return literalAt_(kTable, 37);
+QString CompanyTeamTimeClockReviewsTexts::monthlyReport() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::everydayAt() const {
-    return literalAt_(kTable, 38);
+QString CompanyTeamTimeClockReviewsTexts::everydayAt() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::everyWeekOn() const {
-    return literalAt_(kTable, 39);
+QString CompanyTeamTimeClockReviewsTexts::everyWeekOn() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::everyMonthOnDay() const {
-    return literalAt_(kTable, 40);
+QString CompanyTeamTimeClockReviewsTexts::everyMonthOnDay() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::at() const {
-    return literalAt_(kTable, 41);
+QString CompanyTeamTimeClockReviewsTexts::at() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::reportConfigCreated() const {
-    return literalAt_(kTable, 42);
+QString CompanyTeamTimeClockReviewsTexts::reportConfigCreated() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::reportConfigUpdated() const {
-    return literalAt_(kTable, 43);
+QString CompanyTeamTimeClockReviewsTexts::reportConfigUpdated() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::deleteReport() const {
-    return literalAt_(kTable, 44);
+QString CompanyTeamTimeClockReviewsTexts::deleteReport() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::deleteReportConfirmation() const {
-    return literalAt_(kTable, 45);
+QString CompanyTeamTimeClockReviewsTexts::deleteReportConfirmation() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::reportConfigDeleted() const {
-    return literalAt_(kTable, 46);
+QString CompanyTeamTimeClockReviewsTexts::reportConfigDeleted() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::widgetPreview() const {
-    return literalAt_(kTable, 47);
+QString CompanyTeamTimeClockReviewsTexts::widgetPreview() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::anonymous() const {
-    return literalAt_(kTable, 48);
+QString CompanyTeamTimeClockReviewsTexts::anonymous() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::sampleReviewComment1() const {
-    return literalAt_(kTable, 49);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewComment1() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::sampleReviewComment2() const {
-    return literalAt_(kTable, 50);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewComment2() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::sampleReviewComment3() const {
-    return literalAt_(kTable, 51);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewComment3() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::sampleReviewName1() const {
-    return literalAt_(kTable, 52);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewName1() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::sampleReviewName2() const {
-    return literalAt_(kTable, 53);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewName2() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::sampleReviewName3() const {
-    return literalAt_(kTable, 54);
+QString CompanyTeamTimeClockReviewsTexts::sampleReviewName3() const {
+    return literalFor(owner(*this), kTable, 54);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

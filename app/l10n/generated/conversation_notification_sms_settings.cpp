@@ -4,418 +4,442 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Conversation not found",     // conversationNotFound
-        u"No archived conversations",  // noArchivedConversations
-        u"Unarchive",                  // unarchive
-        u"Conversation unarchived",    // conversationUnarchived
-        u"Client created",             // supportChatClientCreated
-        u"Stay in the loop",           // notificationPermissionTitle
-        u"Enable notifications to receive important updates about your orders, messages, and new available "
-        u"pieces.",                                     // notificationPermissionDescription
-        u"Know when your messages are received",        // notificationBenefit1
-        u"Track the status of your orders",             // notificationBenefit2
-        u"Get notified about new pieces in your area",  // notificationBenefit3
-        u"You can disable notifications at any time in the app settings.",  // notificationPrivacyNote
-        u"Team defaults, plus the estimate follow-ups and payment reminders your clients receive.",  // notifCompanyRowSubtitle
-        u"What you get",                                                     // notifWhatYouGet
-        u"The in-app bell keeps everything, even with push and email off.",  // notifInAppAlwaysOn
-        u"Notifications enabled",                                            // notificationsEnabled
-        u"Contract Body",                                                    // contractBody
-        u"Sign-Off Body",                                                    // installSignOffBody
-        u"The first active template is the one used on installs.",  // installSignOffActiveTemplateHint
-        u"Holiday Messages",                                        // holidayMessages
-        u"Client SMS Notifications",                                // clientSmsNotifications
-        u"Send SMS messages to clients at key moments. Messages are sent to the client's phone number on "
-        u"file.",                                              // smsNotificationsInfoMessage
-        u"Enable SMS Notifications",                           // enableSmsNotifications
-        u"SMS notifications are active for enabled events",    // smsNotificationsActive
-        u"SMS notifications are disabled",                     // smsNotificationsDisabled
-        u"Notification Events",                                // notificationEvents
-        u"Choose which events trigger an SMS to the client.",  // chooseWhichEventsTriggerSms
-        u"Customize the SMS messages sent for each event",     // customizeSmsMessages
-        u"Notify when a job moves to a new stage",             // smsEventProjectStageChanged
-        u"Notify when an estimate is sent to a client",        // smsEventQuoteSent
-        u"Send reminders for pending estimates",               // smsEventQuoteFollowUp
-        u"Notify when an invoice is sent to a client",         // smsEventInvoiceSent
-        u"Remind clients about upcoming or overdue payments",  // smsEventPaymentReminder
-        u"Confirm payment received to client",                 // smsEventPaymentReceived
-        u"Notify when a contract is sent for signing",         // smsEventContractSent
-        u"Remind clients to sign pending contracts",           // smsEventContractReminder
-        u"Remind clients about upcoming appointments",         // smsEventAppointmentReminder
-        u"Request a review after job completion",              // smsEventReviewInvitation
-        u"Notify about approaching job deadlines",             // smsEventDeadlineReminder
-        u"SMS notification",                                   // smsNotificationDefault
-        u"Message preview:",                                   // messagePreview
-        u"Saving...",                                          // saving
-        u"Send Test SMS",                                      // sendTestSms
-        u"Phone number",                                       // phoneNumber
-        u"Test SMS sent to {1}",                               // testSmsSentTo
-        u"SMS failed: {1}",                                    // smsFailedError
-        u"Failed to send test SMS",                            // failedToSendTestSms
-        u"No company found. Try another search term.",         // noCompanyFound
-        u"SMS notifications are not available yet",            // smsDeliveryUnavailableTitle
-        u"We are completing the carrier registration required to send text messages. This page will unlock "
-        u"automatically as soon as messages can be delivered; your choices below stay saved.",  // smsDeliveryUnavailableDescription
-        u"SMS in testing mode",  // smsSandboxModeTitle
-        u"This feature is being rolled out. For now, SMS can only be sent to verified numbers. Register your "
-        u"number below to receive notifications during testing.",       // smsSandboxModeDescription
-        u"Verified numbers",                                            // smsSandboxVerifiedNumbers
-        u"Only these numbers will receive SMS while in testing mode.",  // smsSandboxVerifiedNumbersDescription
-        u"No verified numbers yet. Add yours to test SMS delivery.",    // smsSandboxNoVerifiedNumbers
-        u"Add number",                                                  // smsSandboxAddNumber
-        u"Verify phone number",                                         // smsSandboxVerifyTitle
-        u"Enter the number you want to verify. You'll receive a 6-digit code via SMS.",  // smsSandboxVerifyPhoneHint
-        u"Send code",                                                                    // smsSandboxSendCode
-        u"Verification code",                           // smsSandboxVerificationCode
-        u"Enter the 6-digit code sent to {1}.",         // smsSandboxVerifyCodeHint
-        u"Number verified successfully!",               // smsSandboxNumberVerified
-        u"Remove number",                               // smsSandboxRemoveNumberTitle
-        u"Remove {1} from the verified numbers list?",  // smsSandboxRemoveNumberConfirm
+constexpr Literal kEnglish[] = {
+    {u"Conversation not found", 22},     // conversationNotFound
+    {u"No archived conversations", 25},  // noArchivedConversations
+    {u"Unarchive", 9},                   // unarchive
+    {u"Conversation unarchived", 23},    // conversationUnarchived
+    {u"Client created", 14},             // supportChatClientCreated
+    {u"Stay in the loop", 16},           // notificationPermissionTitle
+    {u"Enable notifications to receive important updates about your orders, messages, and new available "
+     u"pieces.",
+     104},                                                // notificationPermissionDescription
+    {u"Know when your messages are received", 36},        // notificationBenefit1
+    {u"Track the status of your orders", 31},             // notificationBenefit2
+    {u"Get notified about new pieces in your area", 42},  // notificationBenefit3
+    {u"You can disable notifications at any time in the app settings.", 62},  // notificationPrivacyNote
+    {u"Team defaults, plus the estimate follow-ups and payment reminders your clients receive.",
+     87},                                                                      // notifCompanyRowSubtitle
+    {u"What you get", 12},                                                     // notifWhatYouGet
+    {u"The in-app bell keeps everything, even with push and email off.", 63},  // notifInAppAlwaysOn
+    {u"Notifications enabled", 21},                                            // notificationsEnabled
+    {u"Contract Body", 13},                                                    // contractBody
+    {u"Sign-Off Body", 13},                                                    // installSignOffBody
+    {u"The first active template is the one used on installs.", 54},  // installSignOffActiveTemplateHint
+    {u"Holiday Messages", 16},                                        // holidayMessages
+    {u"Client SMS Notifications", 24},                                // clientSmsNotifications
+    {u"Send SMS messages to clients at key moments. Messages are sent to the client's phone number on file.",
+     100},                                                       // smsNotificationsInfoMessage
+    {u"Enable SMS Notifications", 24},                           // enableSmsNotifications
+    {u"SMS notifications are active for enabled events", 47},    // smsNotificationsActive
+    {u"SMS notifications are disabled", 30},                     // smsNotificationsDisabled
+    {u"Notification Events", 19},                                // notificationEvents
+    {u"Choose which events trigger an SMS to the client.", 49},  // chooseWhichEventsTriggerSms
+    {u"Customize the SMS messages sent for each event", 46},     // customizeSmsMessages
+    {u"Notify when a job moves to a new stage", 38},             // smsEventProjectStageChanged
+    {u"Notify when an estimate is sent to a client", 43},        // smsEventQuoteSent
+    {u"Send reminders for pending estimates", 36},               // smsEventQuoteFollowUp
+    {u"Notify when an invoice is sent to a client", 42},         // smsEventInvoiceSent
+    {u"Remind clients about upcoming or overdue payments", 49},  // smsEventPaymentReminder
+    {u"Confirm payment received to client", 34},                 // smsEventPaymentReceived
+    {u"Notify when a contract is sent for signing", 42},         // smsEventContractSent
+    {u"Remind clients to sign pending contracts", 40},           // smsEventContractReminder
+    {u"Remind clients about upcoming appointments", 42},         // smsEventAppointmentReminder
+    {u"Request a review after job completion", 37},              // smsEventReviewInvitation
+    {u"Notify about approaching job deadlines", 38},             // smsEventDeadlineReminder
+    {u"SMS notification", 16},                                   // smsNotificationDefault
+    {u"Message preview:", 16},                                   // messagePreview
+    {u"Saving...", 9},                                           // saving
+    {u"Send Test SMS", 13},                                      // sendTestSms
+    {u"Phone number", 12},                                       // phoneNumber
+    {u"Test SMS sent to {1}", 20},                               // testSmsSentTo
+    {u"SMS failed: {1}", 15},                                    // smsFailedError
+    {u"Failed to send test SMS", 23},                            // failedToSendTestSms
+    {u"No company found. Try another search term.", 42},         // noCompanyFound
+    {u"SMS notifications are not available yet", 39},            // smsDeliveryUnavailableTitle
+    {u"We are completing the carrier registration required to send text messages. This page will unlock "
+     u"automatically as soon as messages can be delivered; your choices below stay saved.",
+     179},                         // smsDeliveryUnavailableDescription
+    {u"SMS in testing mode", 19},  // smsSandboxModeTitle
+    {u"This feature is being rolled out. For now, SMS can only be sent to verified numbers. Register your "
+     u"number below to receive notifications during testing.",
+     152},                      // smsSandboxModeDescription
+    {u"Verified numbers", 16},  // smsSandboxVerifiedNumbers
+    {u"Only these numbers will receive SMS while in testing mode.",
+     58},  // smsSandboxVerifiedNumbersDescription
+    {u"No verified numbers yet. Add yours to test SMS delivery.", 56},  // smsSandboxNoVerifiedNumbers
+    {u"Add number", 10},                                                // smsSandboxAddNumber
+    {u"Verify phone number", 19},                                       // smsSandboxVerifyTitle
+    {u"Enter the number you want to verify. You'll receive a 6-digit code via SMS.",
+     75},                                                 // smsSandboxVerifyPhoneHint
+    {u"Send code", 9},                                    // smsSandboxSendCode
+    {u"Verification code", 17},                           // smsSandboxVerificationCode
+    {u"Enter the 6-digit code sent to {1}.", 35},         // smsSandboxVerifyCodeHint
+    {u"Number verified successfully!", 29},               // smsSandboxNumberVerified
+    {u"Remove number", 13},                               // smsSandboxRemoveNumberTitle
+    {u"Remove {1} from the verified numbers list?", 42},  // smsSandboxRemoveNumberConfirm
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Conversa não encontrada",     // conversationNotFound
-    u"Nenhuma conversa arquivada",  // noArchivedConversations
-    u"Desarquivar",                 // unarchive
-    u"Conversa desarquivada",       // conversationUnarchived
-    u"Cliente criado",              // supportChatClientCreated
-    u"Fique por dentro",            // notificationPermissionTitle
-    u"Ative as notificações para receber atualizações importantes sobre seus pedidos, mensagens e novas "
-    u"peças disponíveis.",                            // notificationPermissionDescription
-    u"Saiba quando suas mensagens forem recebidas",   // notificationBenefit1
-    u"Acompanhe o status dos seus pedidos",           // notificationBenefit2
-    u"Seja avisado sobre novas peças na sua região",  // notificationBenefit3
-    u"Você pode desativar as notificações a qualquer momento nas configurações do app.",  // notificationPrivacyNote
-    u"Padrões da equipe, além dos acompanhamentos de orçamento e lembretes de pagamento que seus clientes "
-    u"recebem.",                                                         // notifCompanyRowSubtitle
-    u"O que você recebe",                                                // notifWhatYouGet
-    u"O sino do app guarda tudo, mesmo com push e e-mail desativados.",  // notifInAppAlwaysOn
-    u"Notificações ativadas",                                            // notificationsEnabled
-    u"Corpo do Contrato",                                                // contractBody
-    u"Corpo do Sign-Off",                                                // installSignOffBody
-    u"O primeiro modelo ativo é o usado nas instalações.",               // installSignOffActiveTemplateHint
-    u"Mensagens de Feriado",                                             // holidayMessages
-    u"Notificações por SMS ao Cliente",                                  // clientSmsNotifications
-    u"Envie SMS aos clientes nos momentos-chave. As mensagens são enviadas para o telefone cadastrado do "
-    u"cliente.",                                                          // smsNotificationsInfoMessage
-    u"Ativar Notificações por SMS",                                       // enableSmsNotifications
-    u"As notificações por SMS estão ativas para os eventos habilitados",  // smsNotificationsActive
-    u"As notificações por SMS estão desativadas",                         // smsNotificationsDisabled
-    u"Eventos de Notificação",                                            // notificationEvents
-    u"Escolha quais eventos disparam um SMS ao cliente.",                 // chooseWhichEventsTriggerSms
-    u"Personalize as mensagens SMS enviadas em cada evento",              // customizeSmsMessages
-    u"Avisar quando um projeto passar para uma nova etapa",               // smsEventProjectStageChanged
-    u"Avisar quando um orçamento for enviado a um cliente",               // smsEventQuoteSent
-    u"Enviar lembretes de orçamentos pendentes",                          // smsEventQuoteFollowUp
-    u"Avisar quando uma fatura for enviada a um cliente",                 // smsEventInvoiceSent
-    u"Lembrar os clientes de pagamentos próximos ou vencidos",            // smsEventPaymentReminder
-    u"Confirmar ao cliente o pagamento recebido",                         // smsEventPaymentReceived
-    u"Avisar quando um contrato for enviado para assinatura",             // smsEventContractSent
-    u"Lembrar os clientes de assinar contratos pendentes",                // smsEventContractReminder
-    u"Lembrar os clientes de compromissos próximos",                      // smsEventAppointmentReminder
-    u"Pedir uma avaliação após a conclusão do projeto",                   // smsEventReviewInvitation
-    u"Avisar sobre prazos de projetos se aproximando",                    // smsEventDeadlineReminder
-    u"Notificação por SMS",                                               // smsNotificationDefault
-    u"Prévia da mensagem:",                                               // messagePreview
-    u"Salvando...",                                                       // saving
-    u"Enviar SMS de Teste",                                               // sendTestSms
-    u"Número de telefone",                                                // phoneNumber
-    u"SMS de teste enviado para {1}",                                     // testSmsSentTo
-    u"Falha no SMS: {1}",                                                 // smsFailedError
-    u"Falha ao enviar o SMS de teste",                                    // failedToSendTestSms
-    u"Nenhuma empresa encontrada. Tente outro termo de busca.",           // noCompanyFound
-    u"As notificações por SMS ainda não estão disponíveis",               // smsDeliveryUnavailableTitle
-    u"Estamos concluindo o registro na operadora, necessário para enviar mensagens de texto. Esta página "
-    u"será liberada automaticamente assim que as mensagens puderem ser entregues; suas escolhas abaixo "
-    u"continuam salvas.",     // smsDeliveryUnavailableDescription
-    u"SMS em modo de teste",  // smsSandboxModeTitle
-    u"Este recurso está sendo liberado aos poucos. Por enquanto, os SMS só podem ser enviados para números "
-    u"verificados. Cadastre seu número abaixo para receber notificações durante os testes.",  // smsSandboxModeDescription
-    u"Números verificados",                                    // smsSandboxVerifiedNumbers
-    u"Somente estes números receberão SMS no modo de teste.",  // smsSandboxVerifiedNumbersDescription
-    u"Nenhum número verificado ainda. Adicione o seu para testar o envio de SMS.",  // smsSandboxNoVerifiedNumbers
-    u"Adicionar número",                                                            // smsSandboxAddNumber
-    u"Verificar número de telefone",                                                // smsSandboxVerifyTitle
-    u"Informe o número que deseja verificar. Você receberá um código de 6 dígitos por SMS.",  // smsSandboxVerifyPhoneHint
-    u"Enviar código",                                        // smsSandboxSendCode
-    u"Código de verificação",                                // smsSandboxVerificationCode
-    u"Insira o código de 6 dígitos enviado para {1}.",       // smsSandboxVerifyCodeHint
-    u"Número verificado com sucesso!",                       // smsSandboxNumberVerified
-    u"Remover número",                                       // smsSandboxRemoveNumberTitle
-    u"Deseja remover {1} da lista de números verificados?",  // smsSandboxRemoveNumberConfirm
+constexpr Literal kPortuguese[] = {
+    {u"Conversa não encontrada", 23},     // conversationNotFound
+    {u"Nenhuma conversa arquivada", 26},  // noArchivedConversations
+    {u"Desarquivar", 11},                 // unarchive
+    {u"Conversa desarquivada", 21},       // conversationUnarchived
+    {u"Cliente criado", 14},              // supportChatClientCreated
+    {u"Fique por dentro", 16},            // notificationPermissionTitle
+    {u"Ative as notificações para receber atualizações importantes sobre seus pedidos, mensagens e novas "
+     u"peças disponíveis.",
+     116},                                                  // notificationPermissionDescription
+    {u"Saiba quando suas mensagens forem recebidas", 43},   // notificationBenefit1
+    {u"Acompanhe o status dos seus pedidos", 35},           // notificationBenefit2
+    {u"Seja avisado sobre novas peças na sua região", 44},  // notificationBenefit3
+    {u"Você pode desativar as notificações a qualquer momento nas configurações do app.",
+     80},  // notificationPrivacyNote
+    {u"Padrões da equipe, além dos acompanhamentos de orçamento e lembretes de pagamento que seus clientes "
+     u"recebem.",
+     108},                                                                     // notifCompanyRowSubtitle
+    {u"O que você recebe", 17},                                                // notifWhatYouGet
+    {u"O sino do app guarda tudo, mesmo com push e e-mail desativados.", 63},  // notifInAppAlwaysOn
+    {u"Notificações ativadas", 21},                                            // notificationsEnabled
+    {u"Corpo do Contrato", 17},                                                // contractBody
+    {u"Corpo do Sign-Off", 17},                                                // installSignOffBody
+    {u"O primeiro modelo ativo é o usado nas instalações.", 50},  // installSignOffActiveTemplateHint
+    {u"Mensagens de Feriado", 20},                                // holidayMessages
+    {u"Notificações por SMS ao Cliente", 31},                     // clientSmsNotifications
+    {u"Envie SMS aos clientes nos momentos-chave. As mensagens são enviadas para o telefone cadastrado do "
+     u"cliente.",
+     107},                                                                      // smsNotificationsInfoMessage
+    {u"Ativar Notificações por SMS", 27},                                       // enableSmsNotifications
+    {u"As notificações por SMS estão ativas para os eventos habilitados", 64},  // smsNotificationsActive
+    {u"As notificações por SMS estão desativadas", 41},                         // smsNotificationsDisabled
+    {u"Eventos de Notificação", 22},                                            // notificationEvents
+    {u"Escolha quais eventos disparam um SMS ao cliente.", 49},                 // chooseWhichEventsTriggerSms
+    {u"Personalize as mensagens SMS enviadas em cada evento", 52},              // customizeSmsMessages
+    {u"Avisar quando um projeto passar para uma nova etapa", 51},               // smsEventProjectStageChanged
+    {u"Avisar quando um orçamento for enviado a um cliente", 51},               // smsEventQuoteSent
+    {u"Enviar lembretes de orçamentos pendentes", 40},                          // smsEventQuoteFollowUp
+    {u"Avisar quando uma fatura for enviada a um cliente", 49},                 // smsEventInvoiceSent
+    {u"Lembrar os clientes de pagamentos próximos ou vencidos", 54},            // smsEventPaymentReminder
+    {u"Confirmar ao cliente o pagamento recebido", 41},                         // smsEventPaymentReceived
+    {u"Avisar quando um contrato for enviado para assinatura", 53},             // smsEventContractSent
+    {u"Lembrar os clientes de assinar contratos pendentes", 50},                // smsEventContractReminder
+    {u"Lembrar os clientes de compromissos próximos", 44},                      // smsEventAppointmentReminder
+    {u"Pedir uma avaliação após a conclusão do projeto", 47},                   // smsEventReviewInvitation
+    {u"Avisar sobre prazos de projetos se aproximando", 46},                    // smsEventDeadlineReminder
+    {u"Notificação por SMS", 19},                                               // smsNotificationDefault
+    {u"Prévia da mensagem:", 19},                                               // messagePreview
+    {u"Salvando...", 11},                                                       // saving
+    {u"Enviar SMS de Teste", 19},                                               // sendTestSms
+    {u"Número de telefone", 18},                                                // phoneNumber
+    {u"SMS de teste enviado para {1}", 29},                                     // testSmsSentTo
+    {u"Falha no SMS: {1}", 17},                                                 // smsFailedError
+    {u"Falha ao enviar o SMS de teste", 30},                                    // failedToSendTestSms
+    {u"Nenhuma empresa encontrada. Tente outro termo de busca.", 55},           // noCompanyFound
+    {u"As notificações por SMS ainda não estão disponíveis", 51},               // smsDeliveryUnavailableTitle
+    {u"Estamos concluindo o registro na operadora, necessário para enviar mensagens de texto. Esta página "
+     u"será liberada automaticamente assim que as mensagens puderem ser entregues; suas escolhas abaixo "
+     u"continuam salvas.",
+     213},                          // smsDeliveryUnavailableDescription
+    {u"SMS em modo de teste", 20},  // smsSandboxModeTitle
+    {u"Este recurso está sendo liberado aos poucos. Por enquanto, os SMS só podem ser enviados para números "
+     u"verificados. Cadastre seu número abaixo para receber notificações durante os testes.",
+     185},                                                           // smsSandboxModeDescription
+    {u"Números verificados", 19},                                    // smsSandboxVerifiedNumbers
+    {u"Somente estes números receberão SMS no modo de teste.", 53},  // smsSandboxVerifiedNumbersDescription
+    {u"Nenhum número verificado ainda. Adicione o seu para testar o envio de SMS.",
+     74},                                   // smsSandboxNoVerifiedNumbers
+    {u"Adicionar número", 16},              // smsSandboxAddNumber
+    {u"Verificar número de telefone", 28},  // smsSandboxVerifyTitle
+    {u"Informe o número que deseja verificar. Você receberá um código de 6 dígitos por SMS.",
+     84},                                                          // smsSandboxVerifyPhoneHint
+    {u"Enviar código", 13},                                        // smsSandboxSendCode
+    {u"Código de verificação", 21},                                // smsSandboxVerificationCode
+    {u"Insira o código de 6 dígitos enviado para {1}.", 46},       // smsSandboxVerifyCodeHint
+    {u"Número verificado com sucesso!", 30},                       // smsSandboxNumberVerified
+    {u"Remover número", 14},                                       // smsSandboxRemoveNumberTitle
+    {u"Deseja remover {1} da lista de números verificados?", 51},  // smsSandboxRemoveNumberConfirm
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Conversación no encontrada",        // conversationNotFound
-        u"No hay conversaciones archivadas",  // noArchivedConversations
-        u"Desarchivar",                       // unarchive
-        u"Conversación desarchivada",         // conversationUnarchived
-        u"Cliente creado",                    // supportChatClientCreated
-        u"Mantente al tanto",                 // notificationPermissionTitle
-        u"Activa las notificaciones para recibir actualizaciones importantes sobre tus pedidos, mensajes y "
-        u"nuevas piezas disponibles.",                                 // notificationPermissionDescription
-        u"Entérate cuando se reciban tus mensajes",                    // notificationBenefit1
-        u"Sigue el estado de tus pedidos",                             // notificationBenefit2
-        u"Recibe avisos sobre nuevas piezas en tu zona",               // notificationBenefit3
-        u"Puedes desactivar las notificaciones en cualquier momento",  // notificationPrivacyNote
-        u"Valores predeterminados del equipo, además de los seguimientos de presupuestos y recordatorios de "
-        u"pago que reciben tus clientes.",  // notifCompanyRowSubtitle
-        u"Lo que recibes",                  // notifWhatYouGet
-        u"La campana de la app guarda todo, incluso con push y correo desactivados.",  // notifInAppAlwaysOn
-        u"Notificaciones activadas",                                                   // notificationsEnabled
-        u"Cuerpo del Contrato",                                                        // contractBody
-        u"Cuerpo del Sign-Off",                                                        // installSignOffBody
-        u"La primera plantilla activa es la que se usa en las instalaciones.",  // installSignOffActiveTemplateHint
-        u"Mensajes de Feriados",                                                // holidayMessages
-        u"Notificaciones por SMS al Cliente",                                   // clientSmsNotifications
-        u"Envía SMS a los clientes en momentos clave. Los mensajes se envían al teléfono registrado del "
-        u"cliente.",                        // smsNotificationsInfoMessage
-        u"Activar Notificaciones por SMS",  // enableSmsNotifications
-        u"Las notificaciones por SMS están activas para los eventos habilitados",  // smsNotificationsActive
-        u"Las notificaciones por SMS están desactivadas",                          // smsNotificationsDisabled
-        u"Eventos de Notificación",                                                // notificationEvents
-        u"Elige qué eventos envían un SMS al cliente.",            // chooseWhichEventsTriggerSms
-        u"Personaliza los mensajes SMS enviados en cada evento",   // customizeSmsMessages
-        u"Avisar cuando un proyecto pase a una nueva etapa",       // smsEventProjectStageChanged
-        u"Avisar cuando se envíe un presupuesto a un cliente",     // smsEventQuoteSent
-        u"Enviar recordatorios de presupuestos pendientes",        // smsEventQuoteFollowUp
-        u"Avisar cuando se envíe una factura a un cliente",        // smsEventInvoiceSent
-        u"Recordar a los clientes los pagos próximos o vencidos",  // smsEventPaymentReminder
-        u"Confirmar al cliente el pago recibido",                  // smsEventPaymentReceived
-        u"Avisar cuando se envíe un contrato para firmar",         // smsEventContractSent
-        u"Recordar a los clientes firmar contratos pendientes",    // smsEventContractReminder
-        u"Recordar a los clientes las citas próximas",             // smsEventAppointmentReminder
-        u"Pedir una reseña después de completar el proyecto",      // smsEventReviewInvitation
-        u"Avisar sobre fechas límite de proyectos próximas",       // smsEventDeadlineReminder
-        u"Notificación por SMS",                                   // smsNotificationDefault
-        u"Vista previa del mensaje:",                              // messagePreview
-        u"Guardando...",                                           // saving
-        u"Enviar SMS de Prueba",                                   // sendTestSms
-        u"Número de teléfono",                                     // phoneNumber
-        u"SMS de prueba enviado a {1}",                            // testSmsSentTo
-        u"Error de SMS: {1}",                                      // smsFailedError
-        u"Error al enviar el SMS de prueba",                       // failedToSendTestSms
-        u"No se encontró ninguna empresa. Prueba con otro término de búsqueda.",  // noCompanyFound
-        u"Las notificaciones por SMS aún no están disponibles",  // smsDeliveryUnavailableTitle
-        u"Estamos completando el registro con el operador que se necesita para enviar mensajes de texto. "
-        u"Esta página se desbloqueará automáticamente en cuanto se puedan entregar los mensajes; tus "
-        u"elecciones de abajo quedan guardadas.",  // smsDeliveryUnavailableDescription
-        u"SMS en modo de prueba",                  // smsSandboxModeTitle
-        u"Esta función se está habilitando de forma gradual. Por ahora, los SMS solo se pueden enviar a "
-        u"números verificados. Registra tu número abajo para recibir notificaciones durante las pruebas.",  // smsSandboxModeDescription
-        u"Números verificados",                                  // smsSandboxVerifiedNumbers
-        u"Solo estos números recibirán SMS en modo de prueba.",  // smsSandboxVerifiedNumbersDescription
-        u"Aún no hay números verificados. Agrega el tuyo para probar el envío de SMS.",  // smsSandboxNoVerifiedNumbers
-        u"Agregar número",                // smsSandboxAddNumber
-        u"Verificar número de teléfono",  // smsSandboxVerifyTitle
-        u"Ingresa el número que deseas verificar. Recibirás un código de 6 dígitos por SMS.",  // smsSandboxVerifyPhoneHint
-        u"Enviar código",                                             // smsSandboxSendCode
-        u"Código de verificación",                                    // smsSandboxVerificationCode
-        u"Ingresa el código de 6 dígitos enviado a {1}.",             // smsSandboxVerifyCodeHint
-        u"¡Número verificado con éxito!",                             // smsSandboxNumberVerified
-        u"Quitar número",                                             // smsSandboxRemoveNumberTitle
-        u"¿Deseas eliminar {1} de la lista de números verificados?",  // smsSandboxRemoveNumberConfirm
+constexpr Literal kSpanish[] = {
+    {u"Conversación no encontrada", 26},        // conversationNotFound
+    {u"No hay conversaciones archivadas", 32},  // noArchivedConversations
+    {u"Desarchivar", 11},                       // unarchive
+    {u"Conversación desarchivada", 25},         // conversationUnarchived
+    {u"Cliente creado", 14},                    // supportChatClientCreated
+    {u"Mantente al tanto", 17},                 // notificationPermissionTitle
+    {u"Activa las notificaciones para recibir actualizaciones importantes sobre tus pedidos, mensajes y "
+     u"nuevas piezas disponibles.",
+     123},                                                               // notificationPermissionDescription
+    {u"Entérate cuando se reciban tus mensajes", 39},                    // notificationBenefit1
+    {u"Sigue el estado de tus pedidos", 30},                             // notificationBenefit2
+    {u"Recibe avisos sobre nuevas piezas en tu zona", 44},               // notificationBenefit3
+    {u"Puedes desactivar las notificaciones en cualquier momento", 57},  // notificationPrivacyNote
+    {u"Valores predeterminados del equipo, además de los seguimientos de presupuestos y recordatorios de "
+     u"pago que reciben tus clientes.",
+     128},                    // notifCompanyRowSubtitle
+    {u"Lo que recibes", 14},  // notifWhatYouGet
+    {u"La campana de la app guarda todo, incluso con push y correo desactivados.", 73},  // notifInAppAlwaysOn
+    {u"Notificaciones activadas", 24},  // notificationsEnabled
+    {u"Cuerpo del Contrato", 19},       // contractBody
+    {u"Cuerpo del Sign-Off", 19},       // installSignOffBody
+    {u"La primera plantilla activa es la que se usa en las instalaciones.",
+     66},                                        // installSignOffActiveTemplateHint
+    {u"Mensajes de Feriados", 20},               // holidayMessages
+    {u"Notificaciones por SMS al Cliente", 33},  // clientSmsNotifications
+    {u"Envía SMS a los clientes en momentos clave. Los mensajes se envían al teléfono registrado del "
+     u"cliente.",
+     102},                                    // smsNotificationsInfoMessage
+    {u"Activar Notificaciones por SMS", 30},  // enableSmsNotifications
+    {u"Las notificaciones por SMS están activas para los eventos habilitados", 69},  // smsNotificationsActive
+    {u"Las notificaciones por SMS están desactivadas", 45},          // smsNotificationsDisabled
+    {u"Eventos de Notificación", 23},                                // notificationEvents
+    {u"Elige qué eventos envían un SMS al cliente.", 43},            // chooseWhichEventsTriggerSms
+    {u"Personaliza los mensajes SMS enviados en cada evento", 52},   // customizeSmsMessages
+    {u"Avisar cuando un proyecto pase a una nueva etapa", 48},       // smsEventProjectStageChanged
+    {u"Avisar cuando se envíe un presupuesto a un cliente", 50},     // smsEventQuoteSent
+    {u"Enviar recordatorios de presupuestos pendientes", 47},        // smsEventQuoteFollowUp
+    {u"Avisar cuando se envíe una factura a un cliente", 47},        // smsEventInvoiceSent
+    {u"Recordar a los clientes los pagos próximos o vencidos", 53},  // smsEventPaymentReminder
+    {u"Confirmar al cliente el pago recibido", 37},                  // smsEventPaymentReceived
+    {u"Avisar cuando se envíe un contrato para firmar", 46},         // smsEventContractSent
+    {u"Recordar a los clientes firmar contratos pendientes", 51},    // smsEventContractReminder
+    {u"Recordar a los clientes las citas próximas", 42},             // smsEventAppointmentReminder
+    {u"Pedir una reseña después de completar el proyecto", 49},      // smsEventReviewInvitation
+    {u"Avisar sobre fechas límite de proyectos próximas", 48},       // smsEventDeadlineReminder
+    {u"Notificación por SMS", 20},                                   // smsNotificationDefault
+    {u"Vista previa del mensaje:", 25},                              // messagePreview
+    {u"Guardando...", 12},                                           // saving
+    {u"Enviar SMS de Prueba", 20},                                   // sendTestSms
+    {u"Número de teléfono", 18},                                     // phoneNumber
+    {u"SMS de prueba enviado a {1}", 27},                            // testSmsSentTo
+    {u"Error de SMS: {1}", 17},                                      // smsFailedError
+    {u"Error al enviar el SMS de prueba", 32},                       // failedToSendTestSms
+    {u"No se encontró ninguna empresa. Prueba con otro término de búsqueda.", 68},  // noCompanyFound
+    {u"Las notificaciones por SMS aún no están disponibles", 51},  // smsDeliveryUnavailableTitle
+    {u"Estamos completando el registro con el operador que se necesita para enviar mensajes de texto. Esta "
+     u"página se desbloqueará automáticamente en cuanto se puedan entregar los mensajes; tus elecciones de "
+     u"abajo quedan guardadas.",
+     223},                           // smsDeliveryUnavailableDescription
+    {u"SMS en modo de prueba", 21},  // smsSandboxModeTitle
+    {u"Esta función se está habilitando de forma gradual. Por ahora, los SMS solo se pueden enviar a números "
+     u"verificados. Registra tu número abajo para recibir notificaciones durante las pruebas.",
+     188},                                                         // smsSandboxModeDescription
+    {u"Números verificados", 19},                                  // smsSandboxVerifiedNumbers
+    {u"Solo estos números recibirán SMS en modo de prueba.", 51},  // smsSandboxVerifiedNumbersDescription
+    {u"Aún no hay números verificados. Agrega el tuyo para probar el envío de SMS.",
+     75},                                   // smsSandboxNoVerifiedNumbers
+    {u"Agregar número", 14},                // smsSandboxAddNumber
+    {u"Verificar número de teléfono", 28},  // smsSandboxVerifyTitle
+    {u"Ingresa el número que deseas verificar. Recibirás un código de 6 dígitos por SMS.",
+     81},                                                               // smsSandboxVerifyPhoneHint
+    {u"Enviar código", 13},                                             // smsSandboxSendCode
+    {u"Código de verificación", 22},                                    // smsSandboxVerificationCode
+    {u"Ingresa el código de 6 dígitos enviado a {1}.", 45},             // smsSandboxVerifyCodeHint
+    {u"¡Número verificado con éxito!", 29},                             // smsSandboxNumberVerified
+    {u"Quitar número", 13},                                             // smsSandboxRemoveNumberTitle
+    {u"¿Deseas eliminar {1} de la lista de números verificados?", 56},  // smsSandboxRemoveNumberConfirm
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ConversationNotificationSmsSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::conversationNotFound() const {
-    return literalAt_(kTable, 0);
+QString ConversationNotificationSmsSettingsTexts::conversationNotFound() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noArchivedConversations() const {
-    return literalAt_(kTable, 1);
+QString ConversationNotificationSmsSettingsTexts::noArchivedConversations() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::unarchive() const {
-    return literalAt_(kTable, 2);
+QString ConversationNotificationSmsSettingsTexts::unarchive() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::conversationUnarchived() const {
-    return literalAt_(kTable, 3);
+QString ConversationNotificationSmsSettingsTexts::conversationUnarchived() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::supportChatClientCreated() const {
-    return literalAt_(kTable, 4);
+QString ConversationNotificationSmsSettingsTexts::supportChatClientCreated() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::notificationPermissionTitle() const {
-    return literalAt_(kTable, 5);
+QString ConversationNotificationSmsSettingsTexts::notificationPermissionTitle() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::notificationPermissionDescription() const {
-    return literalAt_(kTable, 6);
+QString ConversationNotificationSmsSettingsTexts::notificationPermissionDescription() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::notificationBenefit1() const {
-    return literalAt_(kTable, 7);
+QString ConversationNotificationSmsSettingsTexts::notificationBenefit1() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::notificationBenefit2() const {
-    return literalAt_(kTable, 8);
+QString ConversationNotificationSmsSettingsTexts::notificationBenefit2() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::notificationBenefit3() const {
-    return literalAt_(kTable, 9);
+QString ConversationNotificationSmsSettingsTexts::notificationBenefit3() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::notificationPrivacyNote() const {
-    return literalAt_(kTable, 10);
+QString ConversationNotificationSmsSettingsTexts::notificationPrivacyNote() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::notifCompanyRowSubtitle() const {
-    return literalAt_(kTable, 11);
+QString ConversationNotificationSmsSettingsTexts::notifCompanyRowSubtitle() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::notifWhatYouGet() const {
-    return literalAt_(kTable, 12);
+QString ConversationNotificationSmsSettingsTexts::notifWhatYouGet() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::notifInAppAlwaysOn() const {
-    return literalAt_(kTable, 13);
+QString ConversationNotificationSmsSettingsTexts::notifInAppAlwaysOn() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::notificationsEnabled() const {
-    return literalAt_(kTable, 14);
+QString ConversationNotificationSmsSettingsTexts::notificationsEnabled() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::contractBody() const {
-    return literalAt_(kTable, 15);
+QString ConversationNotificationSmsSettingsTexts::contractBody() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::installSignOffBody() const {
-    return literalAt_(kTable, 16);
+QString ConversationNotificationSmsSettingsTexts::installSignOffBody() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::installSignOffActiveTemplateHint() const {
-    return literalAt_(kTable, 17);
+QString ConversationNotificationSmsSettingsTexts::installSignOffActiveTemplateHint() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::holidayMessages() const {
-    return literalAt_(kTable, 18);
+QString ConversationNotificationSmsSettingsTexts::holidayMessages() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::clientSmsNotifications() const {
-    return literalAt_(kTable, 19);
+QString ConversationNotificationSmsSettingsTexts::clientSmsNotifications() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::smsNotificationsInfoMessage() const {
-    return literalAt_(kTable, 20);
+QString ConversationNotificationSmsSettingsTexts::smsNotificationsInfoMessage() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::enableSmsNotifications() const {
-    return literalAt_(kTable, 21);
+QString ConversationNotificationSmsSettingsTexts::enableSmsNotifications() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::smsNotificationsActive() const {
-    return literalAt_(kTable, 22);
+QString ConversationNotificationSmsSettingsTexts::smsNotificationsActive() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::smsNotificationsDisabled() const {
-    return literalAt_(kTable, 23);
+QString ConversationNotificationSmsSettingsTexts::smsNotificationsDisabled() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::notificationEvents() const {
-    return literalAt_(kTable, 24);
+QString ConversationNotificationSmsSettingsTexts::notificationEvents() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::chooseWhichEventsTriggerSms() const {
-    return literalAt_(kTable, 25);
+QString ConversationNotificationSmsSettingsTexts::chooseWhichEventsTriggerSms() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::customizeSmsMessages() const {
-    return literalAt_(kTable, 26);
+QString ConversationNotificationSmsSettingsTexts::customizeSmsMessages() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::smsEventProjectStageChanged() const {
-    return literalAt_(kTable, 27);
+QString ConversationNotificationSmsSettingsTexts::smsEventProjectStageChanged() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::smsEventQuoteSent() const {
-    return literalAt_(kTable, 28);
+QString ConversationNotificationSmsSettingsTexts::smsEventQuoteSent() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::smsEventQuoteFollowUp() const {
-    return literalAt_(kTable, 29);
+QString ConversationNotificationSmsSettingsTexts::smsEventQuoteFollowUp() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::smsEventInvoiceSent() const {
-    return literalAt_(kTable, 30);
+QString ConversationNotificationSmsSettingsTexts::smsEventInvoiceSent() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::smsEventPaymentReminder() const {
-    return literalAt_(kTable, 31);
+QString ConversationNotificationSmsSettingsTexts::smsEventPaymentReminder() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::smsEventPaymentReceived() const {
-    return literalAt_(kTable, 32);
+QString ConversationNotificationSmsSettingsTexts::smsEventPaymentReceived() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::smsEventContractSent() const {
-    return literalAt_(kTable, 33);
+QString ConversationNotificationSmsSettingsTexts::smsEventContractSent() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::smsEventContractReminder() const {
-    return literalAt_(kTable, 34);
+QString ConversationNotificationSmsSettingsTexts::smsEventContractReminder() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::smsEventAppointmentReminder() const {
-    return literalAt_(kTable, 35);
+QString ConversationNotificationSmsSettingsTexts::smsEventAppointmentReminder() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::smsEventReviewInvitation() const {
-    return literalAt_(kTable, 36);
+QString ConversationNotificationSmsSettingsTexts::smsEventReviewInvitation() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::smsEventDeadlineReminder() const {
-    return literalAt_(kTable, 37);
+QString ConversationNotificationSmsSettingsTexts::smsEventDeadlineReminder() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::smsNotificationDefault() const {
-    return literalAt_(kTable, 38);
+QString ConversationNotificationSmsSettingsTexts::smsNotificationDefault() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::messagePreview() const {
-    return literalAt_(kTable, 39);
+QString ConversationNotificationSmsSettingsTexts::messagePreview() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::saving() const {
-    return literalAt_(kTable, 40);
+QString ConversationNotificationSmsSettingsTexts::saving() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::sendTestSms() const {
-    return literalAt_(kTable, 41);
+QString ConversationNotificationSmsSettingsTexts::sendTestSms() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::phoneNumber() const {
-    return literalAt_(kTable, 42);
+QString ConversationNotificationSmsSettingsTexts::phoneNumber() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::testSmsSentTo(const QString& text) const {
-    return formatAt_(kTable, 43, {text});
+QString ConversationNotificationSmsSettingsTexts::testSmsSentTo(const QString& text) const {
+    return formatFor(owner(*this), kTable, 43, {text});
 }
-QString AppLocalizations::smsFailedError(const QString& text) const {
-    return formatAt_(kTable, 44, {text});
+QString ConversationNotificationSmsSettingsTexts::smsFailedError(const QString& text) const {
+    return formatFor(owner(*this), kTable, 44, {text});
 }
-QString AppLocalizations::failedToSendTestSms() const {
-    return literalAt_(kTable, 45);
+QString ConversationNotificationSmsSettingsTexts::failedToSendTestSms() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::noCompanyFound() const {
-    return literalAt_(kTable, 46);
+QString ConversationNotificationSmsSettingsTexts::noCompanyFound() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::smsDeliveryUnavailableTitle() const {
-    return literalAt_(kTable, 47);
+QString ConversationNotificationSmsSettingsTexts::smsDeliveryUnavailableTitle() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::smsDeliveryUnavailableDescription() const {
-    return literalAt_(kTable, 48);
+QString ConversationNotificationSmsSettingsTexts::smsDeliveryUnavailableDescription() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::smsSandboxModeTitle() const {
-    return literalAt_(kTable, 49);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxModeTitle() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::smsSandboxModeDescription() const {
-    return literalAt_(kTable, 50);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxModeDescription() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::smsSandboxVerifiedNumbers() const {
-    return literalAt_(kTable, 51);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerifiedNumbers() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::smsSandboxVerifiedNumbersDescription() const {
-    return literalAt_(kTable, 52);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerifiedNumbersDescription() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::smsSandboxNoVerifiedNumbers() const {
-    return literalAt_(kTable, 53);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxNoVerifiedNumbers() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::smsSandboxAddNumber() const {
-    return literalAt_(kTable, 54);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxAddNumber() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::smsSandboxVerifyTitle() const {
-    return literalAt_(kTable, 55);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerifyTitle() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::smsSandboxVerifyPhoneHint() const {
-    return literalAt_(kTable, 56);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerifyPhoneHint() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::smsSandboxSendCode() const {
-    return literalAt_(kTable, 57);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxSendCode() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::smsSandboxVerificationCode() const {
-    return literalAt_(kTable, 58);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerificationCode() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::smsSandboxVerifyCodeHint(const QString& text) const {
-    return formatAt_(kTable, 59, {text});
+QString ConversationNotificationSmsSettingsTexts::smsSandboxVerifyCodeHint(const QString& text) const {
+    return formatFor(owner(*this), kTable, 59, {text});
 }
-QString AppLocalizations::smsSandboxNumberVerified() const {
-    return literalAt_(kTable, 60);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxNumberVerified() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::smsSandboxRemoveNumberTitle() const {
-    return literalAt_(kTable, 61);
+QString ConversationNotificationSmsSettingsTexts::smsSandboxRemoveNumberTitle() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::smsSandboxRemoveNumberConfirm(const QString& text) const {
-    return formatAt_(kTable, 62, {text});
+QString ConversationNotificationSmsSettingsTexts::smsSandboxRemoveNumberConfirm(const QString& text) const {
+    return formatFor(owner(*this), kTable, 62, {text});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

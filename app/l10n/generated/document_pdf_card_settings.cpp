@@ -4,829 +4,873 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish
-        [] =
-            {
-                u"No discounts configured",  // noDiscountsConfigured
-                u"Delete Discount",          // deleteDiscount
-                u"Enter amount",             // enterAmount
-                u"Add discount",             // addDiscount
-                u"The starting number only applies when there are no existing documents for the current "
-                u"year, or when the next sequential number would fall below the configured value.",  // documentNumberingNote
-                u"Sequential number for payment receipts. Format: PAY-YEAR-NUMBER",  // docNumPaymentsHelper
-                u"Sequential number for invoices. Format: INV-YEAR-NUMBER",          // docNumInvoicesHelper
-                u"Sequential number for orders. Format: O-YEAR-NUMBER",              // docNumOrdersHelper
-                u"Sequential number for estimates. Format: Q-YEAR-NUMBER",           // docNumQuotesHelper
-                u"Number from which jobs will be numbered",       // docNumProjectStartHelper
-                u"Starting number",                               // startingNumber
-                u"Prefix used in job codes (e.g. P, PRJ, PROJ)",  // docNumProjectPrefixHelper
-                u"Jobs — Prefix",                                 // projectsPrefix
-                u"e.g. 100",                                      // startingNumberHint
-                u"Live Preview",                                  // livePreview
-                u"Reset to Defaults",                             // resetToDefaults
-                u"For when the job changes after the client paid. What already came in stays as payment and "
-                u"the invoice shows the new balance.",  // editPaidInvoicesDescription
-                u"Allow editing paid invoices",         // editPaidInvoices
-                u"On by default: materials and products go out taxed. Turn it off if you absorb the tax on "
-                u"the material and only charge it on the work, as in New York on a capital improvement job: "
-                u"those lines start untaxed, and you can still tax one by hand.",  // taxMaterialLineItemsDescription
-                u"Charge sales tax on materials",                                  // taxMaterialLineItems
-                u"By default only material and products are taxed, as in the United States. Turn this on if "
-                u"everything is taxable where you sell: every quote line comes out taxed, and you can still "
-                u"exempt a single line.",             // taxAllLineItemsDescription
-                u"Charge tax on labor and services",  // taxAllLineItems
-                u"When enabled, the deposit is recorded as a payment only. The invoice — and its QuickBooks "
-                u"export — is created only when the order is marked as completed.",  // deferInvoiceUntilCompletionDescription
-                u"Invoice only on order completion",  // deferInvoiceUntilCompletion
-                u"When enabled, job files will be automatically attached when creating an invoice linked to "
-                u"a job",                  // autoAttachProjectFilesDescription
-                u"Auto-attach Job Files",  // autoAttachProjectFiles
-                u"Invoices with a balance above this amount are paid by bank transfer (ACH) only in the "
-                u"portal, so a large payment does not lose the card fee. Applies when your payment provider "
-                u"takes ACH (Stripe, QuickBooks Payments, Helcim). Leave it empty to let the client choose.",  // bankOnlyAboveHint
-                u"Bank transfer only above",                                   // bankOnlyAbove
-                u"Number of days after issue date for the invoice due date",   // defaultDueDaysHint
-                u"Default Due Date (days)",                                    // defaultDueDays
-                u"Payment information will be appended to the invoice notes",  // paymentInfoAppendedToNotes
-                u"Payment information to include on invoices (e.g., bank details, accepted methods)",  // defaultPaymentInfoHint
-                u"Payment Information",  // defaultPaymentInfo
-                u"Terms and conditions that will be automatically added to new invoices",  // defaultTermsHint
-                u"Default Terms",                                                          // defaultTerms
-                u"Notes that will be automatically added to new invoices",                 // defaultNotesHint
-                u"Default Notes",                                                          // defaultNotes
-                u"Error saving invoice settings",                            // invoiceSettingsError
-                u"Invoice settings saved successfully",                      // invoiceSettingsSaved
-                u"Sample data",                                              // sampleData
-                u"Reset Zoom",                                               // resetZoom
-                u"Zoom Out",                                                 // zoomOut
-                u"Zoom In",                                                  // zoomIn
-                u"We look forward to working with you!",                     // thankYouMessageHint
-                u"Thank You Message",                                        // thankYouMessage
-                u"Estimate valid for 30 days...",                            // termsTextHint
-                u"Thank you for your business!",                             // footerTextHint
-                u"Justify custom text",                                      // headerCustomTextJustify
-                u"Custom text size",                                         // headerCustomTextSize
-                u"e.g., License #12345, additional address, extra info...",  // headerCustomTextHint
-                u"Header Custom Text",                                       // headerCustomText
-                u"Overrides the company address shown in the PDF header",    // headerAddressTextHint
-                u"Address in Header",                                        // headerAddressText
-                u"QUOTE",                                                    // pdfHeaderTitleHint
-                u"Header Title",                                             // headerTitle
-                u"Custom Texts",                                             // customTexts
-                u"On the estimate PDF every option prints as a full estimate of its own, same number with "
-                u"V1, V2, V3, instead of a main price plus alternatives",  // materialOptionsAsVersionsDescription
-                u"Material options as equal versions",                     // materialOptionsAsVersions
-                u"Quantity, Unit price and Total columns, like the Sample data preview. Price columns only "
-                u"print with Detailed pricing. Off, each item prints as one running line.",  // pdfItemsAsTableDescription
-                u"Items in a table",  // pdfItemsAsTable
-                u"On the estimate PDF, each option prints right under its area items instead of the box "
-                u"after the total",                       // materialOptionsUnderAreaDescription
-                u"Material alternatives under the area",  // materialOptionsUnderArea
-                u"Every exported PDF stays in the Exports list of the Estimate Summary, but does not show up "
-                u"in the job Files card.",              // hideExportsInFilesDescription
-                u"Keep estimate exports out of Files",  // hideExportsInFiles
-                u"Show price details to client",        // showPriceDetailsToClient
-                u"PDF Defaults",                        // pdfDefaultsTitle
-                u"Show PO Number",                      // showPurchaseOrderNumber
-                u"Label on the PDF",                    // assignedUserLabel
-                u"Show Responsible / Project Manager",  // showResponsibleProjectManager
-                u"Show Salesperson",                    // showSalesperson
-                u"Shows a QR code on the PDF for quick access to the client portal",  // showPortalQrCodeHint
-                u"Show Portal QR Code",                                               // showPortalQrCode
-                u"Show Page Numbers",                                                 // showPageNumbers
-                u"Show Footer",                                                       // showFooter
-                u"Show Valid Until",                                                  // showValidUntil
-                u"Show Notes",                                                        // showNotes
-                u"Prints the description in a notes box below the items instead of next to the job site "
-                u"address.",                        // projectDescriptionInNotesBoxHint
-                u"Job Description in Its Own Box",  // projectDescriptionInNotesBox
-                u"Prints the job description under the job site address. Turn it off to keep the address "
-                u"only.",                                                      // showProjectDescriptionHint
-                u"Show Job Description",                                       // showProjectDescription
-                u"Show Job Address",                                           // showProjectAddress
-                u"Show Job Info",                                              // showProjectInfo
-                u"Show Client Info",                                           // showClientInfo
-                u"Show Email in Header",                                       // showCompanyEmail
-                u"Show Phone in Header",                                       // showCompanyPhone
-                u"Show Company Contacts",                                      // showCompanyContacts
-                u"Show Company Address",                                       // showCompanyAddress
-                u"Show Logo",                                                  // showLogo
-                u"Sections",                                                   // sections
-                u"Remove PDF Logo",                                            // removePdfLogo
-                u"Change PDF Logo",                                            // changePdfLogo
-                u"Dedicated logo for PDF documents (overrides company logo)",  // pdfLogoDescription
-                u"PDF Logo",                                                   // pdfLogo
-                u"Page Format",                                                // pageFormat
-                u"Margin",                                                     // margin
-                u"Logo Position",                                              // logoPosition
-                u"Logo Height",                                                // logoHeight
-                u"Logo Width",                                                 // logoWidth
-                u"Footer Size",                                                // footerSize
-                u"Body Size",                                                  // bodySize
-                u"Header Size",                                                // headerSize
-                u"Typography",                                                 // typography
-                u"Border Color",                                               // borderColor
-                u"Table Header",                                               // tableHeaderColor
-                u"Header Background",                                          // headerBackground
-                u"Error generating PDF",                                       // errorGeneratingPdf
-                u"Footer",                                                     // elementFooter
-                u"Valid Until",                                                // elementValidUntil
-                u"Totals",                                                     // elementTotals
-                u"Table Items",                                                // elementTableItems
-                u"Job Info",                                                   // elementProjectInfo
-                u"Estimate Badge",                                             // elementQuoteBadge
-                u"Company Info",                                               // elementCompanyInfo
-                u"Company Name",                                               // elementCompanyName
-                u"Logo",                                                       // elementLogo
-                u"Italic",                                                     // italicText
-                u"Bold",                                                       // weightBold
-                u"Font Color",                                                 // fontColor
-                u"Font Size: ",                                                // fontSize
-                u"Overrides the default text. Leave empty to use original.",   // textOverrideHelper
-                u"Type your custom text...",                                   // textOverrideHint
-                u"Custom Text",                                                // textOverrideLabel
-                u"Visible",                                                    // visibleElement
-                u"Reset to Default",                                           // resetElementStyle
-                u"Default value for \"show price details\" on new jobs",  // defaultShowPriceDetailsDescription
-                u"Cannot be less than current ({1})",                     // cannotBeLessThanCurrent
+constexpr Literal kEnglish[] = {
+    {u"No discounts configured", 23},  // noDiscountsConfigured
+    {u"Delete Discount", 15},          // deleteDiscount
+    {u"Enter amount", 12},             // enterAmount
+    {u"Add discount", 12},             // addDiscount
+    {u"The starting number only applies when there are no existing documents for the current year, or when "
+     u"the next sequential number would fall below the configured value.",
+     165},                                                                     // documentNumberingNote
+    {u"Sequential number for payment receipts. Format: PAY-YEAR-NUMBER", 63},  // docNumPaymentsHelper
+    {u"Sequential number for invoices. Format: INV-YEAR-NUMBER", 55},          // docNumInvoicesHelper
+    {u"Sequential number for orders. Format: O-YEAR-NUMBER", 51},              // docNumOrdersHelper
+    {u"Sequential number for estimates. Format: Q-YEAR-NUMBER", 54},           // docNumQuotesHelper
+    {u"Number from which jobs will be numbered", 39},                          // docNumProjectStartHelper
+    {u"Starting number", 15},                                                  // startingNumber
+    {u"Prefix used in job codes (e.g. P, PRJ, PROJ)", 44},                     // docNumProjectPrefixHelper
+    {u"Jobs — Prefix", 13},                                                    // projectsPrefix
+    {u"e.g. 100", 8},                                                          // startingNumberHint
+    {u"Live Preview", 12},                                                     // livePreview
+    {u"Reset to Defaults", 17},                                                // resetToDefaults
+    {u"For when the job changes after the client paid. What already came in stays as payment and the invoice "
+     u"shows the new balance.",
+     124},                                 // editPaidInvoicesDescription
+    {u"Allow editing paid invoices", 27},  // editPaidInvoices
+    {u"On by default: materials and products go out taxed. Turn it off if you absorb the tax on the material "
+     u"and only charge it on the work, as in New York on a capital improvement job: those lines start "
+     u"untaxed, and you can still tax one by hand.",
+     240},                                   // taxMaterialLineItemsDescription
+    {u"Charge sales tax on materials", 29},  // taxMaterialLineItems
+    {u"By default only material and products are taxed, as in the United States. Turn this on if everything "
+     u"is taxable where you sell: every quote line comes out taxed, and you can still exempt a single line.",
+     201},                                      // taxAllLineItemsDescription
+    {u"Charge tax on labor and services", 32},  // taxAllLineItems
+    {u"When enabled, the deposit is recorded as a payment only. The invoice — and its QuickBooks export — is "
+     u"created only when the order is marked as completed.",
+     153},                                      // deferInvoiceUntilCompletionDescription
+    {u"Invoice only on order completion", 32},  // deferInvoiceUntilCompletion
+    {u"When enabled, job files will be automatically attached when creating an invoice linked to a job",
+     95},                            // autoAttachProjectFilesDescription
+    {u"Auto-attach Job Files", 21},  // autoAttachProjectFiles
+    {u"Invoices with a balance above this amount are paid by bank transfer (ACH) only in the portal, so a "
+     u"large payment does not lose the card fee. Applies when your payment provider takes ACH (Stripe, "
+     u"QuickBooks Payments, Helcim). Leave it empty to let the client choose.",
+     265},                                                               // bankOnlyAboveHint
+    {u"Bank transfer only above", 24},                                   // bankOnlyAbove
+    {u"Number of days after issue date for the invoice due date", 56},   // defaultDueDaysHint
+    {u"Default Due Date (days)", 23},                                    // defaultDueDays
+    {u"Payment information will be appended to the invoice notes", 57},  // paymentInfoAppendedToNotes
+    {u"Payment information to include on invoices (e.g., bank details, accepted methods)",
+     81},                                                                            // defaultPaymentInfoHint
+    {u"Payment Information", 19},                                                    // defaultPaymentInfo
+    {u"Terms and conditions that will be automatically added to new invoices", 69},  // defaultTermsHint
+    {u"Default Terms", 13},                                                          // defaultTerms
+    {u"Notes that will be automatically added to new invoices", 54},                 // defaultNotesHint
+    {u"Default Notes", 13},                                                          // defaultNotes
+    {u"Error saving invoice settings", 29},                                          // invoiceSettingsError
+    {u"Invoice settings saved successfully", 35},                                    // invoiceSettingsSaved
+    {u"Sample data", 11},                                                            // sampleData
+    {u"Reset Zoom", 10},                                                             // resetZoom
+    {u"Zoom Out", 8},                                                                // zoomOut
+    {u"Zoom In", 7},                                                                 // zoomIn
+    {u"We look forward to working with you!", 36},                                   // thankYouMessageHint
+    {u"Thank You Message", 17},                                                      // thankYouMessage
+    {u"Estimate valid for 30 days...", 29},                                          // termsTextHint
+    {u"Thank you for your business!", 28},                                           // footerTextHint
+    {u"Justify custom text", 19},                                      // headerCustomTextJustify
+    {u"Custom text size", 16},                                         // headerCustomTextSize
+    {u"e.g., License #12345, additional address, extra info...", 55},  // headerCustomTextHint
+    {u"Header Custom Text", 18},                                       // headerCustomText
+    {u"Overrides the company address shown in the PDF header", 53},    // headerAddressTextHint
+    {u"Address in Header", 17},                                        // headerAddressText
+    {u"QUOTE", 5},                                                     // pdfHeaderTitleHint
+    {u"Header Title", 12},                                             // headerTitle
+    {u"Custom Texts", 12},                                             // customTexts
+    {u"On the estimate PDF every option prints as a full estimate of its own, same number with V1, V2, V3, "
+     u"instead of a main price plus alternatives",
+     141},                                        // materialOptionsAsVersionsDescription
+    {u"Material options as equal versions", 34},  // materialOptionsAsVersions
+    {u"Quantity, Unit price and Total columns, like the Sample data preview. Price columns only print with "
+     u"Detailed pricing. Off, each item prints as one running line.",
+     160},                      // pdfItemsAsTableDescription
+    {u"Items in a table", 16},  // pdfItemsAsTable
+    {u"On the estimate PDF, each option prints right under its area items instead of the box after the total",
+     101},                                          // materialOptionsUnderAreaDescription
+    {u"Material alternatives under the area", 36},  // materialOptionsUnderArea
+    {u"Every exported PDF stays in the Exports list of the Estimate Summary, but does not show up in the job "
+     u"Files card.",
+     113},                                        // hideExportsInFilesDescription
+    {u"Keep estimate exports out of Files", 34},  // hideExportsInFiles
+    {u"Show price details to client", 28},        // showPriceDetailsToClient
+    {u"PDF Defaults", 12},                        // pdfDefaultsTitle
+    {u"Show PO Number", 14},                      // showPurchaseOrderNumber
+    {u"Label on the PDF", 16},                    // assignedUserLabel
+    {u"Show Responsible / Project Manager", 34},  // showResponsibleProjectManager
+    {u"Show Salesperson", 16},                    // showSalesperson
+    {u"Shows a QR code on the PDF for quick access to the client portal", 64},  // showPortalQrCodeHint
+    {u"Show Portal QR Code", 19},                                               // showPortalQrCode
+    {u"Show Page Numbers", 17},                                                 // showPageNumbers
+    {u"Show Footer", 11},                                                       // showFooter
+    {u"Show Valid Until", 16},                                                  // showValidUntil
+    {u"Show Notes", 10},                                                        // showNotes
+    {u"Prints the description in a notes box below the items instead of next to the job site address.",
+     94},                                     // projectDescriptionInNotesBoxHint
+    {u"Job Description in Its Own Box", 30},  // projectDescriptionInNotesBox
+    {u"Prints the job description under the job site address. Turn it off to keep the address only.",
+     92},                                                                // showProjectDescriptionHint
+    {u"Show Job Description", 20},                                       // showProjectDescription
+    {u"Show Job Address", 16},                                           // showProjectAddress
+    {u"Show Job Info", 13},                                              // showProjectInfo
+    {u"Show Client Info", 16},                                           // showClientInfo
+    {u"Show Email in Header", 20},                                       // showCompanyEmail
+    {u"Show Phone in Header", 20},                                       // showCompanyPhone
+    {u"Show Company Contacts", 21},                                      // showCompanyContacts
+    {u"Show Company Address", 20},                                       // showCompanyAddress
+    {u"Show Logo", 9},                                                   // showLogo
+    {u"Sections", 8},                                                    // sections
+    {u"Remove PDF Logo", 15},                                            // removePdfLogo
+    {u"Change PDF Logo", 15},                                            // changePdfLogo
+    {u"Dedicated logo for PDF documents (overrides company logo)", 57},  // pdfLogoDescription
+    {u"PDF Logo", 8},                                                    // pdfLogo
+    {u"Page Format", 11},                                                // pageFormat
+    {u"Margin", 6},                                                      // margin
+    {u"Logo Position", 13},                                              // logoPosition
+    {u"Logo Height", 11},                                                // logoHeight
+    {u"Logo Width", 10},                                                 // logoWidth
+    {u"Footer Size", 11},                                                // footerSize
+    {u"Body Size", 9},                                                   // bodySize
+    {u"Header Size", 11},                                                // headerSize
+    {u"Typography", 10},                                                 // typography
+    {u"Border Color", 12},                                               // borderColor
+    {u"Table Header", 12},                                               // tableHeaderColor
+    {u"Header Background", 17},                                          // headerBackground
+    {u"Error generating PDF", 20},                                       // errorGeneratingPdf
+    {u"Footer", 6},                                                      // elementFooter
+    {u"Valid Until", 11},                                                // elementValidUntil
+    {u"Totals", 6},                                                      // elementTotals
+    {u"Table Items", 11},                                                // elementTableItems
+    {u"Job Info", 8},                                                    // elementProjectInfo
+    {u"Estimate Badge", 14},                                             // elementQuoteBadge
+    {u"Company Info", 12},                                               // elementCompanyInfo
+    {u"Company Name", 12},                                               // elementCompanyName
+    {u"Logo", 4},                                                        // elementLogo
+    {u"Italic", 6},                                                      // italicText
+    {u"Bold", 4},                                                        // weightBold
+    {u"Font Color", 10},                                                 // fontColor
+    {u"Font Size: ", 11},                                                // fontSize
+    {u"Overrides the default text. Leave empty to use original.", 56},   // textOverrideHelper
+    {u"Type your custom text...", 24},                                   // textOverrideHint
+    {u"Custom Text", 11},                                                // textOverrideLabel
+    {u"Visible", 7},                                                     // visibleElement
+    {u"Reset to Default", 16},                                           // resetElementStyle
+    {u"Default value for \"show price details\" on new jobs", 50},       // defaultShowPriceDetailsDescription
+    {u"Cannot be less than current ({1})", 33},                          // cannotBeLessThanCurrent
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Nenhum desconto configurado",  // noDiscountsConfigured
-    u"Excluir Desconto",             // deleteDiscount
-    u"Informe o valor",              // enterAmount
-    u"Adicionar desconto",           // addDiscount
-    u"O número inicial só vale quando não há documentos no ano atual, ou quando o próximo número da "
-    u"sequência ficaria abaixo do valor configurado.",                       // documentNumberingNote
-    u"Número sequencial dos recibos de pagamento. Formato: PAY-ANO-NÚMERO",  // docNumPaymentsHelper
-    u"Número sequencial das faturas. Formato: INV-ANO-NÚMERO",               // docNumInvoicesHelper
-    u"Número sequencial dos pedidos. Formato: O-ANO-NÚMERO",                 // docNumOrdersHelper
-    u"Número sequencial dos orçamentos. Formato: Q-ANO-NÚMERO",              // docNumQuotesHelper
-    u"Número a partir do qual os projetos serão numerados",                  // docNumProjectStartHelper
-    u"Número inicial",                                                       // startingNumber
-    u"Prefixo usado nos códigos dos projetos (ex.: P, PRJ, PROJ)",           // docNumProjectPrefixHelper
-    u"Projetos — Prefixo",                                                   // projectsPrefix
-    u"ex.: 100",                                                             // startingNumberHint
-    u"Prévia ao Vivo",                                                       // livePreview
-    u"Restaurar Padrões",                                                    // resetToDefaults
-    u"Para quando o projeto muda depois que o cliente pagou. O que já entrou continua como pagamento e a "
-    u"fatura mostra o novo saldo.",    // editPaidInvoicesDescription
-    u"Permitir editar faturas pagas",  // editPaidInvoices
-    u"Ativado por padrão: materiais e produtos saem tributados. Desative se você absorve o imposto sobre o "
-    u"material e só o cobra sobre o serviço, como em Nova York em uma obra de melhoria de capital: essas "
-    u"linhas começam sem imposto, e você ainda pode tributar uma manualmente.",  // taxMaterialLineItemsDescription
-    u"Cobrar imposto sobre vendas dos materiais",                                // taxMaterialLineItems
-    u"Por padrão, só materiais e produtos são tributados, como nos Estados Unidos. Ative se tudo é "
-    u"tributável onde você vende: todas as linhas do orçamento saem tributadas, e você ainda pode isentar "
-    u"uma linha.",                                   // taxAllLineItemsDescription
-    u"Cobrar imposto sobre mão de obra e serviços",  // taxAllLineItems
-    u"Quando ativado, a entrada é registrada apenas como pagamento. A fatura — e sua exportação para o "
-    u"QuickBooks — só é criada quando o pedido é marcado como concluído.",  // deferInvoiceUntilCompletionDescription
-    u"Faturar apenas na conclusão do pedido",                               // deferInvoiceUntilCompletion
-    u"Quando ativado, os arquivos do projeto serão anexados automaticamente ao criar uma fatura vinculada a "
-    u"um projeto",                                  // autoAttachProjectFilesDescription
-    u"Anexar Arquivos do Projeto Automaticamente",  // autoAttachProjectFiles
-    u"Faturas com saldo acima deste valor são pagas somente por transferência bancária (ACH) no portal, para "
-    u"que um pagamento grande não perca a taxa do cartão. Vale quando seu provedor de pagamentos aceita ACH "
-    u"(Stripe, QuickBooks Payments, Helcim). Deixe vazio para o cliente escolher.",  // bankOnlyAboveHint
-    u"Somente transferência bancária acima de",                                      // bankOnlyAbove
-    u"Número de dias após a emissão para o vencimento da fatura",                    // defaultDueDaysHint
-    u"Vencimento Padrão (dias)",                                                     // defaultDueDays
-    u"As informações de pagamento serão acrescentadas às observações da fatura",  // paymentInfoAppendedToNotes
-    u"Informações de pagamento a incluir nas faturas (ex.: dados bancários, formas aceitas)",  // defaultPaymentInfoHint
-    u"Informações de Pagamento",                                                   // defaultPaymentInfo
-    u"Termos e condições que serão adicionados automaticamente às novas faturas",  // defaultTermsHint
-    u"Termos Padrão",                                                              // defaultTerms
-    u"Observações que serão adicionadas automaticamente às novas faturas",         // defaultNotesHint
-    u"Observações Padrão",                                                         // defaultNotes
-    u"Erro ao salvar as configurações de fatura",                                  // invoiceSettingsError
-    u"Configurações de fatura salvas com sucesso",                                 // invoiceSettingsSaved
-    u"Dados de exemplo",                                                           // sampleData
-    u"Redefinir Zoom",                                                             // resetZoom
-    u"Diminuir Zoom",                                                              // zoomOut
-    u"Aumentar Zoom",                                                              // zoomIn
-    u"Esperamos trabalhar com você!",                                              // thankYouMessageHint
-    u"Mensagem de Agradecimento",                                                  // thankYouMessage
-    u"Orçamento válido por 30 dias...",                                            // termsTextHint
-    u"Obrigado pela preferência!",                                                 // footerTextHint
-    u"Justificar texto personalizado",                                             // headerCustomTextJustify
-    u"Tamanho do texto personalizado",                                             // headerCustomTextSize
-    u"ex.: Licença nº 12345, endereço adicional, informações extras...",           // headerCustomTextHint
-    u"Texto Personalizado do Cabeçalho",                                           // headerCustomText
-    u"Substitui o endereço da empresa exibido no cabeçalho do PDF",                // headerAddressTextHint
-    u"Endereço no Cabeçalho",                                                      // headerAddressText
-    u"ORÇAMENTO",                                                                  // pdfHeaderTitleHint
-    u"Título do Cabeçalho",                                                        // headerTitle
-    u"Textos Personalizados",                                                      // customTexts
-    u"No PDF do orçamento, cada opção sai como um orçamento completo, com o mesmo número e V1, V2, V3, em "
-    u"vez de um preço principal com alternativas",  // materialOptionsAsVersionsDescription
-    u"Opções de material como versões iguais",      // materialOptionsAsVersions
-    u"Colunas de Quantidade, Preço unitário e Total, como na prévia com Dados de exemplo. As colunas de "
-    u"preço só saem com o preço Detalhado. Desativado, cada item sai como uma linha corrida.",  // pdfItemsAsTableDescription
-    u"Itens em tabela",  // pdfItemsAsTable
-    u"No PDF do orçamento, cada opção sai logo abaixo dos itens da sua área, em vez do quadro depois do "
-    u"total",                                     // materialOptionsUnderAreaDescription
-    u"Alternativas de material embaixo da área",  // materialOptionsUnderArea
-    u"Todo PDF exportado fica na lista de Exportações do Resumo do Orçamento, mas não aparece no cartão de "
-    u"Arquivos do projeto.",                                              // hideExportsInFilesDescription
-    u"Manter as exportações de orçamento fora dos Arquivos",              // hideExportsInFiles
-    u"Mostrar detalhes de preço ao cliente",                              // showPriceDetailsToClient
-    u"Padrões do PDF",                                                    // pdfDefaultsTitle
-    u"Mostrar Número do Pedido de Compra",                                // showPurchaseOrderNumber
-    u"Rótulo no PDF",                                                     // assignedUserLabel
-    u"Mostrar Responsável / Gerente de Projeto",                          // showResponsibleProjectManager
-    u"Mostrar Vendedor",                                                  // showSalesperson
-    u"Mostra um QR code no PDF para acesso rápido ao portal do cliente",  // showPortalQrCodeHint
-    u"Mostrar QR Code do Portal",                                         // showPortalQrCode
-    u"Mostrar Números de Página",                                         // showPageNumbers
-    u"Mostrar Rodapé",                                                    // showFooter
-    u"Mostrar Válido Até",                                                // showValidUntil
-    u"Mostrar Notas",                                                     // showNotes
-    u"Imprime a descrição em um quadro de observações abaixo dos itens em vez de ao lado do endereço da "
-    u"obra.",                                   // projectDescriptionInNotesBoxHint
-    u"Descrição do Projeto em Quadro Próprio",  // projectDescriptionInNotesBox
-    u"Imprime a descrição do projeto abaixo do endereço da obra. Desative para manter só o endereço.",  // showProjectDescriptionHint
-    u"Mostrar Descrição do Projeto",                                      // showProjectDescription
-    u"Mostrar Endereço do Projeto",                                       // showProjectAddress
-    u"Mostrar Informações do Projeto",                                    // showProjectInfo
-    u"Mostrar Informações do Cliente",                                    // showClientInfo
-    u"Mostrar E-mail no Cabeçalho",                                       // showCompanyEmail
-    u"Mostrar Telefone no Cabeçalho",                                     // showCompanyPhone
-    u"Mostrar Contatos da Empresa",                                       // showCompanyContacts
-    u"Mostrar Endereço da Empresa",                                       // showCompanyAddress
-    u"Mostrar Logo",                                                      // showLogo
-    u"Seções",                                                            // sections
-    u"Remover Logo do PDF",                                               // removePdfLogo
-    u"Alterar Logo do PDF",                                               // changePdfLogo
-    u"Logo exclusivo para documentos PDF (substitui o logo da empresa)",  // pdfLogoDescription
-    u"Logo do PDF",                                                       // pdfLogo
-    u"Formato da Página",                                                 // pageFormat
-    u"Margem",                                                            // margin
-    u"Posição do Logo",                                                   // logoPosition
-    u"Altura do Logo",                                                    // logoHeight
-    u"Largura do Logo",                                                   // logoWidth
-    u"Tamanho do Rodapé",                                                 // footerSize
-    u"Tamanho do Corpo",                                                  // bodySize
-    u"Tamanho do Cabeçalho",                                              // headerSize
-    u"Tipografia",                                                        // typography
-    u"Cor da Borda",                                                      // borderColor
-    u"Cabeçalho da Tabela",                                               // tableHeaderColor
-    u"Fundo do Cabeçalho",                                                // headerBackground
-    u"Erro ao gerar o PDF",                                               // errorGeneratingPdf
-    u"Rodapé",                                                            // elementFooter
-    u"Válido Até",                                                        // elementValidUntil
-    u"Totais",                                                            // elementTotals
-    u"Itens da Tabela",                                                   // elementTableItems
-    u"Informações do Projeto",                                            // elementProjectInfo
-    u"Selo do Orçamento",                                                 // elementQuoteBadge
-    u"Informações da Empresa",                                            // elementCompanyInfo
-    u"Nome da Empresa",                                                   // elementCompanyName
-    u"Logo",                                                              // elementLogo
-    u"Itálico",                                                           // italicText
-    u"Negrito",                                                           // weightBold
-    u"Cor da Fonte",                                                      // fontColor
-    u"Tamanho da Fonte: ",                                                // fontSize
-    u"Substitui o texto padrão. Deixe vazio para usar o original.",       // textOverrideHelper
-    u"Digite seu texto personalizado...",                                 // textOverrideHint
-    u"Texto Personalizado",                                               // textOverrideLabel
-    u"Visível",                                                           // visibleElement
-    u"Restaurar Padrão",                                                  // resetElementStyle
-    u"Valor padrão de \"mostrar detalhes de preço\" nos novos projetos",  // defaultShowPriceDetailsDescription
-    u"Não pode ser menor que o atual ({1})",                              // cannotBeLessThanCurrent
+constexpr Literal kPortuguese[] = {
+    {u"Nenhum desconto configurado", 27},  // noDiscountsConfigured
+    {u"Excluir Desconto", 16},             // deleteDiscount
+    {u"Informe o valor", 15},              // enterAmount
+    {u"Adicionar desconto", 18},           // addDiscount
+    {u"O número inicial só vale quando não há documentos no ano atual, ou quando o próximo número da "
+     u"sequência ficaria abaixo do valor configurado.",
+     140},                                                                         // documentNumberingNote
+    {u"Número sequencial dos recibos de pagamento. Formato: PAY-ANO-NÚMERO", 67},  // docNumPaymentsHelper
+    {u"Número sequencial das faturas. Formato: INV-ANO-NÚMERO", 54},               // docNumInvoicesHelper
+    {u"Número sequencial dos pedidos. Formato: O-ANO-NÚMERO", 52},                 // docNumOrdersHelper
+    {u"Número sequencial dos orçamentos. Formato: Q-ANO-NÚMERO", 55},              // docNumQuotesHelper
+    {u"Número a partir do qual os projetos serão numerados", 51},                  // docNumProjectStartHelper
+    {u"Número inicial", 14},                                                       // startingNumber
+    {u"Prefixo usado nos códigos dos projetos (ex.: P, PRJ, PROJ)", 58},  // docNumProjectPrefixHelper
+    {u"Projetos — Prefixo", 18},                                          // projectsPrefix
+    {u"ex.: 100", 8},                                                     // startingNumberHint
+    {u"Prévia ao Vivo", 14},                                              // livePreview
+    {u"Restaurar Padrões", 17},                                           // resetToDefaults
+    {u"Para quando o projeto muda depois que o cliente pagou. O que já entrou continua como pagamento e a "
+     u"fatura mostra o novo saldo.",
+     126},                                   // editPaidInvoicesDescription
+    {u"Permitir editar faturas pagas", 29},  // editPaidInvoices
+    {u"Ativado por padrão: materiais e produtos saem tributados. Desative se você absorve o imposto sobre o "
+     u"material e só o cobra sobre o serviço, como em Nova York em uma obra de melhoria de capital: essas "
+     u"linhas começam sem imposto, e você ainda pode tributar uma manualmente.",
+     271},                                               // taxMaterialLineItemsDescription
+    {u"Cobrar imposto sobre vendas dos materiais", 41},  // taxMaterialLineItems
+    {u"Por padrão, só materiais e produtos são tributados, como nos Estados Unidos. Ative se tudo é "
+     u"tributável onde você vende: todas as linhas do orçamento saem tributadas, e você ainda pode isentar "
+     u"uma linha.",
+     203},                                                 // taxAllLineItemsDescription
+    {u"Cobrar imposto sobre mão de obra e serviços", 43},  // taxAllLineItems
+    {u"Quando ativado, a entrada é registrada apenas como pagamento. A fatura — e sua exportação para o "
+     u"QuickBooks — só é criada quando o pedido é marcado como concluído.",
+     163},                                           // deferInvoiceUntilCompletionDescription
+    {u"Faturar apenas na conclusão do pedido", 37},  // deferInvoiceUntilCompletion
+    {u"Quando ativado, os arquivos do projeto serão anexados automaticamente ao criar uma fatura vinculada a "
+     u"um projeto",
+     112},                                                // autoAttachProjectFilesDescription
+    {u"Anexar Arquivos do Projeto Automaticamente", 42},  // autoAttachProjectFiles
+    {u"Faturas com saldo acima deste valor são pagas somente por transferência bancária (ACH) no portal, "
+     u"para que um pagamento grande não perca a taxa do cartão. Vale quando seu provedor de pagamentos "
+     u"aceita ACH (Stripe, QuickBooks Payments, Helcim). Deixe vazio para o cliente escolher.",
+     280},                                                               // bankOnlyAboveHint
+    {u"Somente transferência bancária acima de", 39},                    // bankOnlyAbove
+    {u"Número de dias após a emissão para o vencimento da fatura", 57},  // defaultDueDaysHint
+    {u"Vencimento Padrão (dias)", 24},                                   // defaultDueDays
+    {u"As informações de pagamento serão acrescentadas às observações da fatura",
+     72},  // paymentInfoAppendedToNotes
+    {u"Informações de pagamento a incluir nas faturas (ex.: dados bancários, formas aceitas)",
+     85},                               // defaultPaymentInfoHint
+    {u"Informações de Pagamento", 24},  // defaultPaymentInfo
+    {u"Termos e condições que serão adicionados automaticamente às novas faturas", 73},  // defaultTermsHint
+    {u"Termos Padrão", 13},                                                              // defaultTerms
+    {u"Observações que serão adicionadas automaticamente às novas faturas", 66},         // defaultNotesHint
+    {u"Observações Padrão", 18},                                                         // defaultNotes
+    {u"Erro ao salvar as configurações de fatura", 41},                         // invoiceSettingsError
+    {u"Configurações de fatura salvas com sucesso", 42},                        // invoiceSettingsSaved
+    {u"Dados de exemplo", 16},                                                  // sampleData
+    {u"Redefinir Zoom", 14},                                                    // resetZoom
+    {u"Diminuir Zoom", 13},                                                     // zoomOut
+    {u"Aumentar Zoom", 13},                                                     // zoomIn
+    {u"Esperamos trabalhar com você!", 29},                                     // thankYouMessageHint
+    {u"Mensagem de Agradecimento", 25},                                         // thankYouMessage
+    {u"Orçamento válido por 30 dias...", 31},                                   // termsTextHint
+    {u"Obrigado pela preferência!", 26},                                        // footerTextHint
+    {u"Justificar texto personalizado", 30},                                    // headerCustomTextJustify
+    {u"Tamanho do texto personalizado", 30},                                    // headerCustomTextSize
+    {u"ex.: Licença nº 12345, endereço adicional, informações extras...", 64},  // headerCustomTextHint
+    {u"Texto Personalizado do Cabeçalho", 32},                                  // headerCustomText
+    {u"Substitui o endereço da empresa exibido no cabeçalho do PDF", 59},       // headerAddressTextHint
+    {u"Endereço no Cabeçalho", 21},                                             // headerAddressText
+    {u"ORÇAMENTO", 9},                                                          // pdfHeaderTitleHint
+    {u"Título do Cabeçalho", 19},                                               // headerTitle
+    {u"Textos Personalizados", 21},                                             // customTexts
+    {u"No PDF do orçamento, cada opção sai como um orçamento completo, com o mesmo número e V1, V2, V3, em "
+     u"vez de um preço principal com alternativas",
+     142},                                            // materialOptionsAsVersionsDescription
+    {u"Opções de material como versões iguais", 38},  // materialOptionsAsVersions
+    {u"Colunas de Quantidade, Preço unitário e Total, como na prévia com Dados de exemplo. As colunas de "
+     u"preço só saem com o preço Detalhado. Desativado, cada item sai como uma linha corrida.",
+     184},                     // pdfItemsAsTableDescription
+    {u"Itens em tabela", 15},  // pdfItemsAsTable
+    {u"No PDF do orçamento, cada opção sai logo abaixo dos itens da sua área, em vez do quadro depois do "
+     u"total",
+     103},                                              // materialOptionsUnderAreaDescription
+    {u"Alternativas de material embaixo da área", 40},  // materialOptionsUnderArea
+    {u"Todo PDF exportado fica na lista de Exportações do Resumo do Orçamento, mas não aparece no cartão de "
+     u"Arquivos do projeto.",
+     121},                                                          // hideExportsInFilesDescription
+    {u"Manter as exportações de orçamento fora dos Arquivos", 52},  // hideExportsInFiles
+    {u"Mostrar detalhes de preço ao cliente", 36},                  // showPriceDetailsToClient
+    {u"Padrões do PDF", 14},                                        // pdfDefaultsTitle
+    {u"Mostrar Número do Pedido de Compra", 34},                    // showPurchaseOrderNumber
+    {u"Rótulo no PDF", 13},                                         // assignedUserLabel
+    {u"Mostrar Responsável / Gerente de Projeto", 40},              // showResponsibleProjectManager
+    {u"Mostrar Vendedor", 16},                                      // showSalesperson
+    {u"Mostra um QR code no PDF para acesso rápido ao portal do cliente", 64},  // showPortalQrCodeHint
+    {u"Mostrar QR Code do Portal", 25},                                         // showPortalQrCode
+    {u"Mostrar Números de Página", 25},                                         // showPageNumbers
+    {u"Mostrar Rodapé", 14},                                                    // showFooter
+    {u"Mostrar Válido Até", 18},                                                // showValidUntil
+    {u"Mostrar Notas", 13},                                                     // showNotes
+    {u"Imprime a descrição em um quadro de observações abaixo dos itens em vez de ao lado do endereço da "
+     u"obra.",
+     103},                                            // projectDescriptionInNotesBoxHint
+    {u"Descrição do Projeto em Quadro Próprio", 38},  // projectDescriptionInNotesBox
+    {u"Imprime a descrição do projeto abaixo do endereço da obra. Desative para manter só o endereço.",
+     94},                                                                       // showProjectDescriptionHint
+    {u"Mostrar Descrição do Projeto", 28},                                      // showProjectDescription
+    {u"Mostrar Endereço do Projeto", 27},                                       // showProjectAddress
+    {u"Mostrar Informações do Projeto", 30},                                    // showProjectInfo
+    {u"Mostrar Informações do Cliente", 30},                                    // showClientInfo
+    {u"Mostrar E-mail no Cabeçalho", 27},                                       // showCompanyEmail
+    {u"Mostrar Telefone no Cabeçalho", 29},                                     // showCompanyPhone
+    {u"Mostrar Contatos da Empresa", 27},                                       // showCompanyContacts
+    {u"Mostrar Endereço da Empresa", 27},                                       // showCompanyAddress
+    {u"Mostrar Logo", 12},                                                      // showLogo
+    {u"Seções", 6},                                                             // sections
+    {u"Remover Logo do PDF", 19},                                               // removePdfLogo
+    {u"Alterar Logo do PDF", 19},                                               // changePdfLogo
+    {u"Logo exclusivo para documentos PDF (substitui o logo da empresa)", 64},  // pdfLogoDescription
+    {u"Logo do PDF", 11},                                                       // pdfLogo
+    {u"Formato da Página", 17},                                                 // pageFormat
+    {u"Margem", 6},                                                             // margin
+    {u"Posição do Logo", 15},                                                   // logoPosition
+    {u"Altura do Logo", 14},                                                    // logoHeight
+    {u"Largura do Logo", 15},                                                   // logoWidth
+    {u"Tamanho do Rodapé", 17},                                                 // footerSize
+    {u"Tamanho do Corpo", 16},                                                  // bodySize
+    {u"Tamanho do Cabeçalho", 20},                                              // headerSize
+    {u"Tipografia", 10},                                                        // typography
+    {u"Cor da Borda", 12},                                                      // borderColor
+    {u"Cabeçalho da Tabela", 19},                                               // tableHeaderColor
+    {u"Fundo do Cabeçalho", 18},                                                // headerBackground
+    {u"Erro ao gerar o PDF", 19},                                               // errorGeneratingPdf
+    {u"Rodapé", 6},                                                             // elementFooter
+    {u"Válido Até", 10},                                                        // elementValidUntil
+    {u"Totais", 6},                                                             // elementTotals
+    {u"Itens da Tabela", 15},                                                   // elementTableItems
+    {u"Informações do Projeto", 22},                                            // elementProjectInfo
+    {u"Selo do Orçamento", 17},                                                 // elementQuoteBadge
+    {u"Informações da Empresa", 22},                                            // elementCompanyInfo
+    {u"Nome da Empresa", 15},                                                   // elementCompanyName
+    {u"Logo", 4},                                                               // elementLogo
+    {u"Itálico", 7},                                                            // italicText
+    {u"Negrito", 7},                                                            // weightBold
+    {u"Cor da Fonte", 12},                                                      // fontColor
+    {u"Tamanho da Fonte: ", 18},                                                // fontSize
+    {u"Substitui o texto padrão. Deixe vazio para usar o original.", 59},       // textOverrideHelper
+    {u"Digite seu texto personalizado...", 33},                                 // textOverrideHint
+    {u"Texto Personalizado", 19},                                               // textOverrideLabel
+    {u"Visível", 7},                                                            // visibleElement
+    {u"Restaurar Padrão", 16},                                                  // resetElementStyle
+    {u"Valor padrão de \"mostrar detalhes de preço\" nos novos projetos",
+     62},                                           // defaultShowPriceDetailsDescription
+    {u"Não pode ser menor que o atual ({1})", 36},  // cannotBeLessThanCurrent
 };
 
-constexpr QStringView kSpanish[] = {
-    u"No hay descuentos configurados",  // noDiscountsConfigured
-    u"Eliminar Descuento",              // deleteDiscount
-    u"Ingresa el importe",              // enterAmount
-    u"Agregar descuento",               // addDiscount
-    u"El número inicial solo se aplica cuando no hay documentos del año actual, o cuando el siguiente número "
-    u"de la secuencia quedaría por debajo del valor configurado.",         // documentNumberingNote
-    u"Número secuencial de los recibos de pago. Formato: PAY-AÑO-NÚMERO",  // docNumPaymentsHelper
-    u"Número secuencial de las facturas. Formato: INV-AÑO-NÚMERO",         // docNumInvoicesHelper
-    u"Número secuencial de los pedidos. Formato: O-AÑO-NÚMERO",            // docNumOrdersHelper
-    u"Número secuencial de los presupuestos. Formato: Q-AÑO-NÚMERO",       // docNumQuotesHelper
-    u"Número a partir del cual se numerarán los proyectos",                // docNumProjectStartHelper
-    u"Número inicial",                                                     // startingNumber
-    u"Prefijo usado en los códigos de proyecto (ej.: P, PRJ, PROJ)",       // docNumProjectPrefixHelper
-    u"Proyectos — Prefijo",                                                // projectsPrefix
-    u"ej.: 100",                                                           // startingNumberHint
-    u"Vista Previa en Vivo",                                               // livePreview
-    u"Restablecer Valores Predeterminados",                                // resetToDefaults
-    u"Para cuando el proyecto cambia después de que el cliente pagó. Lo que ya ingresó queda como pago y la "
-    u"factura muestra el nuevo saldo.",   // editPaidInvoicesDescription
-    u"Permitir editar facturas pagadas",  // editPaidInvoices
-    u"Activado de forma predeterminada: los materiales y productos salen gravados. Desactívalo si absorbes "
-    u"el impuesto del material y solo lo cobras sobre el trabajo, como en Nueva York en una obra de mejora "
-    u"de capital: esas líneas empiezan sin impuesto y aún puedes gravar una manualmente.",  // taxMaterialLineItemsDescription
-    u"Cobrar impuesto sobre ventas en los materiales",  // taxMaterialLineItems
-    u"De forma predeterminada solo se gravan materiales y productos, como en Estados Unidos. Actívalo si "
-    u"todo está gravado donde vendes: todas las líneas del presupuesto salen gravadas y aún puedes eximir "
-    u"una línea.",                                      // taxAllLineItemsDescription
-    u"Cobrar impuesto sobre mano de obra y servicios",  // taxAllLineItems
-    u"Cuando está activado, el anticipo se registra solo como pago. La factura, y su exportación a "
-    u"QuickBooks, se crea solo cuando el pedido se marca como completado.",  // deferInvoiceUntilCompletionDescription
-    u"Facturar solo al completar el pedido",                                 // deferInvoiceUntilCompletion
-    u"Cuando está activado, los archivos del proyecto se adjuntarán automáticamente al crear una factura "
-    u"vinculada a un proyecto",                         // autoAttachProjectFilesDescription
-    u"Adjuntar Archivos del Proyecto Automáticamente",  // autoAttachProjectFiles
-    u"Las facturas con saldo superior a este importe se pagan solo por transferencia bancaria (ACH) en el "
-    u"portal, para que un pago grande no pierda la comisión de la tarjeta. Se aplica cuando tu proveedor de "
-    u"pagos acepta ACH (Stripe, QuickBooks Payments, Helcim). Déjalo vacío para que el cliente elija.",  // bankOnlyAboveHint
-    u"Solo transferencia bancaria por encima de",                               // bankOnlyAbove
-    u"Número de días después de la emisión para el vencimiento de la factura",  // defaultDueDaysHint
-    u"Vencimiento Predeterminado (días)",                                       // defaultDueDays
-    u"La información de pago se agregará a las notas de la factura",            // paymentInfoAppendedToNotes
-    u"Información de pago para incluir en las facturas (ej.: datos bancarios, métodos aceptados)",  // defaultPaymentInfoHint
-    u"Información de Pago",                                                            // defaultPaymentInfo
-    u"Términos y condiciones que se agregarán automáticamente a las facturas nuevas",  // defaultTermsHint
-    u"Términos Predeterminados",                                                       // defaultTerms
-    u"Notas que se agregarán automáticamente a las facturas nuevas",                   // defaultNotesHint
-    u"Notas Predeterminadas",                                                          // defaultNotes
-    u"Error al guardar la configuración de facturas",                                  // invoiceSettingsError
-    u"Configuración de facturas guardada con éxito",                                   // invoiceSettingsSaved
-    u"Datos de ejemplo",                                                               // sampleData
-    u"Restablecer Zoom",                                                               // resetZoom
-    u"Alejar",                                                                         // zoomOut
-    u"Aumentar Zoom",                                                                  // zoomIn
-    u"¡Esperamos trabajar contigo!",                                                   // thankYouMessageHint
-    u"Mensaje de Agradecimiento",                                                      // thankYouMessage
-    u"Presupuesto válido por 30 días...",                                              // termsTextHint
-    u"¡Gracias por tu preferencia!",                                                   // footerTextHint
-    u"Justificar texto personalizado",                                      // headerCustomTextJustify
-    u"Tamaño del texto personalizado",                                      // headerCustomTextSize
-    u"ej.: Licencia n.º 12345, dirección adicional, información extra...",  // headerCustomTextHint
-    u"Texto Personalizado del Encabezado",                                  // headerCustomText
-    u"Reemplaza la dirección de la empresa que se muestra en el encabezado del PDF",  // headerAddressTextHint
-    u"Dirección en el Encabezado",                                                    // headerAddressText
-    u"PRESUPUESTO",                                                                   // pdfHeaderTitleHint
-    u"Título del Encabezado",                                                         // headerTitle
-    u"Textos Personalizados",                                                         // customTexts
-    u"En el PDF del presupuesto, cada opción se imprime como un presupuesto completo, con el mismo número y "
-    u"V1, V2, V3, en lugar de un precio principal con alternativas",  // materialOptionsAsVersionsDescription
-    u"Opciones de material como versiones iguales",                   // materialOptionsAsVersions
-    u"Columnas de Cantidad, Precio unitario y Total, como en la vista previa con Datos de ejemplo. Las "
-    u"columnas de precio solo se imprimen con el precio Detallado. Desactivado, cada concepto se imprime "
-    u"como una línea continua.",  // pdfItemsAsTableDescription
-    u"Conceptos en tabla",        // pdfItemsAsTable
-    u"En el PDF del presupuesto, cada opción se imprime justo debajo de los conceptos de su área, en lugar "
-    u"del recuadro después del total",            // materialOptionsUnderAreaDescription
-    u"Alternativas de material debajo del área",  // materialOptionsUnderArea
-    u"Todo PDF exportado queda en la lista de Exportaciones del Resumen del Presupuesto, pero no aparece en "
-    u"la tarjeta de Archivos del proyecto.",                          // hideExportsInFilesDescription
-    u"Mantener las exportaciones de presupuestos fuera de Archivos",  // hideExportsInFiles
-    u"Mostrar detalles de precio al cliente",                         // showPriceDetailsToClient
-    u"Valores Predeterminados del PDF",                               // pdfDefaultsTitle
-    u"Mostrar Número de Orden de Compra",                             // showPurchaseOrderNumber
-    u"Etiqueta en el PDF",                                            // assignedUserLabel
-    u"Mostrar Responsable / Gerente de Proyecto",                     // showResponsibleProjectManager
-    u"Mostrar Vendedor",                                              // showSalesperson
-    u"Muestra un código QR en el PDF para acceder rápidamente al portal del cliente",  // showPortalQrCodeHint
-    u"Mostrar Código QR del Portal",                                                   // showPortalQrCode
-    u"Mostrar Números de Página",                                                      // showPageNumbers
-    u"Mostrar Pie de Página",                                                          // showFooter
-    u"Mostrar Válido Hasta",                                                           // showValidUntil
-    u"Mostrar Notas",                                                                  // showNotes
-    u"Imprime la descripción en un recuadro de notas debajo de los conceptos en lugar de junto a la "
-    u"dirección de la obra.",                           // projectDescriptionInNotesBoxHint
-    u"Descripción del Proyecto en su Propio Recuadro",  // projectDescriptionInNotesBox
-    u"Imprime la descripción del proyecto debajo de la dirección de la obra. Desactívalo para dejar solo la "
-    u"dirección.",                                                              // showProjectDescriptionHint
-    u"Mostrar Descripción del Proyecto",                                        // showProjectDescription
-    u"Mostrar Dirección del Proyecto",                                          // showProjectAddress
-    u"Mostrar Información del Proyecto",                                        // showProjectInfo
-    u"Mostrar Información del Cliente",                                         // showClientInfo
-    u"Mostrar Correo en el Encabezado",                                         // showCompanyEmail
-    u"Mostrar Teléfono en el Encabezado",                                       // showCompanyPhone
-    u"Mostrar Contactos de la Empresa",                                         // showCompanyContacts
-    u"Mostrar Dirección de la Empresa",                                         // showCompanyAddress
-    u"Mostrar Logo",                                                            // showLogo
-    u"Secciones",                                                               // sections
-    u"Quitar Logo del PDF",                                                     // removePdfLogo
-    u"Cambiar Logo del PDF",                                                    // changePdfLogo
-    u"Logo exclusivo para documentos PDF (reemplaza el logo de la empresa)",    // pdfLogoDescription
-    u"Logo del PDF",                                                            // pdfLogo
-    u"Formato de Página",                                                       // pageFormat
-    u"Margen",                                                                  // margin
-    u"Posición del Logo",                                                       // logoPosition
-    u"Altura del Logo",                                                         // logoHeight
-    u"Ancho del Logo",                                                          // logoWidth
-    u"Tamaño del Pie de Página",                                                // footerSize
-    u"Tamaño del Cuerpo",                                                       // bodySize
-    u"Tamaño del Encabezado",                                                   // headerSize
-    u"Tipografía",                                                              // typography
-    u"Color del Borde",                                                         // borderColor
-    u"Encabezado de la Tabla",                                                  // tableHeaderColor
-    u"Fondo del Encabezado",                                                    // headerBackground
-    u"Error al generar el PDF",                                                 // errorGeneratingPdf
-    u"Pie de Página",                                                           // elementFooter
-    u"Válido Hasta",                                                            // elementValidUntil
-    u"Totales",                                                                 // elementTotals
-    u"Conceptos de la Tabla",                                                   // elementTableItems
-    u"Información del Proyecto",                                                // elementProjectInfo
-    u"Distintivo del Presupuesto",                                              // elementQuoteBadge
-    u"Información de la Empresa",                                               // elementCompanyInfo
-    u"Nombre de la Empresa",                                                    // elementCompanyName
-    u"Logo",                                                                    // elementLogo
-    u"Cursiva",                                                                 // italicText
-    u"Negrita",                                                                 // weightBold
-    u"Color de Fuente",                                                         // fontColor
-    u"Tamaño de Fuente: ",                                                      // fontSize
-    u"Reemplaza el texto predeterminado. Déjalo vacío para usar el original.",  // textOverrideHelper
-    u"Escribe tu texto personalizado...",                                       // textOverrideHint
-    u"Texto Personalizado",                                                     // textOverrideLabel
-    u"Visible",                                                                 // visibleElement
-    u"Restablecer Predeterminado",                                              // resetElementStyle
-    u"Valor predeterminado de \"mostrar detalles de precio\" en los proyectos nuevos",  // defaultShowPriceDetailsDescription
-    u"No puede ser menor que el actual ({1})",  // cannotBeLessThanCurrent
+constexpr Literal kSpanish[] = {
+    {u"No hay descuentos configurados", 30},  // noDiscountsConfigured
+    {u"Eliminar Descuento", 18},              // deleteDiscount
+    {u"Ingresa el importe", 18},              // enterAmount
+    {u"Agregar descuento", 17},               // addDiscount
+    {u"El número inicial solo se aplica cuando no hay documentos del año actual, o cuando el siguiente "
+     u"número de la secuencia quedaría por debajo del valor configurado.",
+     161},                                                                       // documentNumberingNote
+    {u"Número secuencial de los recibos de pago. Formato: PAY-AÑO-NÚMERO", 65},  // docNumPaymentsHelper
+    {u"Número secuencial de las facturas. Formato: INV-AÑO-NÚMERO", 58},         // docNumInvoicesHelper
+    {u"Número secuencial de los pedidos. Formato: O-AÑO-NÚMERO", 55},            // docNumOrdersHelper
+    {u"Número secuencial de los presupuestos. Formato: Q-AÑO-NÚMERO", 60},       // docNumQuotesHelper
+    {u"Número a partir del cual se numerarán los proyectos", 51},                // docNumProjectStartHelper
+    {u"Número inicial", 14},                                                     // startingNumber
+    {u"Prefijo usado en los códigos de proyecto (ej.: P, PRJ, PROJ)", 60},       // docNumProjectPrefixHelper
+    {u"Proyectos — Prefijo", 19},                                                // projectsPrefix
+    {u"ej.: 100", 8},                                                            // startingNumberHint
+    {u"Vista Previa en Vivo", 20},                                               // livePreview
+    {u"Restablecer Valores Predeterminados", 35},                                // resetToDefaults
+    {u"Para cuando el proyecto cambia después de que el cliente pagó. Lo que ya ingresó queda como pago y la "
+     u"factura muestra el nuevo saldo.",
+     133},                                      // editPaidInvoicesDescription
+    {u"Permitir editar facturas pagadas", 32},  // editPaidInvoices
+    {u"Activado de forma predeterminada: los materiales y productos salen gravados. Desactívalo si absorbes "
+     u"el impuesto del material y solo lo cobras sobre el trabajo, como en Nueva York en una obra de mejora "
+     u"de capital: esas líneas empiezan sin impuesto y aún puedes gravar una manualmente.",
+     284},                                                    // taxMaterialLineItemsDescription
+    {u"Cobrar impuesto sobre ventas en los materiales", 46},  // taxMaterialLineItems
+    {u"De forma predeterminada solo se gravan materiales y productos, como en Estados Unidos. Actívalo si "
+     u"todo está gravado donde vendes: todas las líneas del presupuesto salen gravadas y aún puedes eximir "
+     u"una línea.",
+     209},                                                    // taxAllLineItemsDescription
+    {u"Cobrar impuesto sobre mano de obra y servicios", 46},  // taxAllLineItems
+    {u"Cuando está activado, el anticipo se registra solo como pago. La factura, y su exportación a "
+     u"QuickBooks, se crea solo cuando el pedido se marca como completado.",
+     160},                                          // deferInvoiceUntilCompletionDescription
+    {u"Facturar solo al completar el pedido", 36},  // deferInvoiceUntilCompletion
+    {u"Cuando está activado, los archivos del proyecto se adjuntarán automáticamente al crear una factura "
+     u"vinculada a un proyecto",
+     122},                                                    // autoAttachProjectFilesDescription
+    {u"Adjuntar Archivos del Proyecto Automáticamente", 46},  // autoAttachProjectFiles
+    {u"Las facturas con saldo superior a este importe se pagan solo por transferencia bancaria (ACH) en el "
+     u"portal, para que un pago grande no pierda la comisión de la tarjeta. Se aplica cuando tu proveedor de "
+     u"pagos acepta ACH (Stripe, QuickBooks Payments, Helcim). Déjalo vacío para que el cliente elija.",
+     297},                                                                            // bankOnlyAboveHint
+    {u"Solo transferencia bancaria por encima de", 41},                               // bankOnlyAbove
+    {u"Número de días después de la emisión para el vencimiento de la factura", 70},  // defaultDueDaysHint
+    {u"Vencimiento Predeterminado (días)", 33},                                       // defaultDueDays
+    {u"La información de pago se agregará a las notas de la factura", 60},  // paymentInfoAppendedToNotes
+    {u"Información de pago para incluir en las facturas (ej.: datos bancarios, métodos aceptados)",
+     90},                          // defaultPaymentInfoHint
+    {u"Información de Pago", 19},  // defaultPaymentInfo
+    {u"Términos y condiciones que se agregarán automáticamente a las facturas nuevas",
+     77},                                                                         // defaultTermsHint
+    {u"Términos Predeterminados", 24},                                            // defaultTerms
+    {u"Notas que se agregarán automáticamente a las facturas nuevas", 60},        // defaultNotesHint
+    {u"Notas Predeterminadas", 21},                                               // defaultNotes
+    {u"Error al guardar la configuración de facturas", 45},                       // invoiceSettingsError
+    {u"Configuración de facturas guardada con éxito", 44},                        // invoiceSettingsSaved
+    {u"Datos de ejemplo", 16},                                                    // sampleData
+    {u"Restablecer Zoom", 16},                                                    // resetZoom
+    {u"Alejar", 6},                                                               // zoomOut
+    {u"Aumentar Zoom", 13},                                                       // zoomIn
+    {u"¡Esperamos trabajar contigo!", 28},                                        // thankYouMessageHint
+    {u"Mensaje de Agradecimiento", 25},                                           // thankYouMessage
+    {u"Presupuesto válido por 30 días...", 33},                                   // termsTextHint
+    {u"¡Gracias por tu preferencia!", 28},                                        // footerTextHint
+    {u"Justificar texto personalizado", 30},                                      // headerCustomTextJustify
+    {u"Tamaño del texto personalizado", 30},                                      // headerCustomTextSize
+    {u"ej.: Licencia n.º 12345, dirección adicional, información extra...", 66},  // headerCustomTextHint
+    {u"Texto Personalizado del Encabezado", 34},                                  // headerCustomText
+    {u"Reemplaza la dirección de la empresa que se muestra en el encabezado del PDF",
+     76},                                 // headerAddressTextHint
+    {u"Dirección en el Encabezado", 26},  // headerAddressText
+    {u"PRESUPUESTO", 11},                 // pdfHeaderTitleHint
+    {u"Título del Encabezado", 21},       // headerTitle
+    {u"Textos Personalizados", 21},       // customTexts
+    {u"En el PDF del presupuesto, cada opción se imprime como un presupuesto completo, con el mismo número y "
+     u"V1, V2, V3, en lugar de un precio principal con alternativas",
+     162},                                                 // materialOptionsAsVersionsDescription
+    {u"Opciones de material como versiones iguales", 43},  // materialOptionsAsVersions
+    {u"Columnas de Cantidad, Precio unitario y Total, como en la vista previa con Datos de ejemplo. Las "
+     u"columnas de precio solo se imprimen con el precio Detallado. Desactivado, cada concepto se imprime "
+     u"como una línea continua.",
+     220},                        // pdfItemsAsTableDescription
+    {u"Conceptos en tabla", 18},  // pdfItemsAsTable
+    {u"En el PDF del presupuesto, cada opción se imprime justo debajo de los conceptos de su área, en lugar "
+     u"del recuadro después del total",
+     131},                                              // materialOptionsUnderAreaDescription
+    {u"Alternativas de material debajo del área", 40},  // materialOptionsUnderArea
+    {u"Todo PDF exportado queda en la lista de Exportaciones del Resumen del Presupuesto, pero no aparece en "
+     u"la tarjeta de Archivos del proyecto.",
+     138},                                                                  // hideExportsInFilesDescription
+    {u"Mantener las exportaciones de presupuestos fuera de Archivos", 60},  // hideExportsInFiles
+    {u"Mostrar detalles de precio al cliente", 37},                         // showPriceDetailsToClient
+    {u"Valores Predeterminados del PDF", 31},                               // pdfDefaultsTitle
+    {u"Mostrar Número de Orden de Compra", 33},                             // showPurchaseOrderNumber
+    {u"Etiqueta en el PDF", 18},                                            // assignedUserLabel
+    {u"Mostrar Responsable / Gerente de Proyecto", 41},                     // showResponsibleProjectManager
+    {u"Mostrar Vendedor", 16},                                              // showSalesperson
+    {u"Muestra un código QR en el PDF para acceder rápidamente al portal del cliente",
+     77},                                   // showPortalQrCodeHint
+    {u"Mostrar Código QR del Portal", 28},  // showPortalQrCode
+    {u"Mostrar Números de Página", 25},     // showPageNumbers
+    {u"Mostrar Pie de Página", 21},         // showFooter
+    {u"Mostrar Válido Hasta", 20},          // showValidUntil
+    {u"Mostrar Notas", 13},                 // showNotes
+    {u"Imprime la descripción en un recuadro de notas debajo de los conceptos en lugar de junto a la "
+     u"dirección de la obra.",
+     115},                                                    // projectDescriptionInNotesBoxHint
+    {u"Descripción del Proyecto en su Propio Recuadro", 46},  // projectDescriptionInNotesBox
+    {u"Imprime la descripción del proyecto debajo de la dirección de la obra. Desactívalo para dejar solo la "
+     u"dirección.",
+     112},                                       // showProjectDescriptionHint
+    {u"Mostrar Descripción del Proyecto", 32},   // showProjectDescription
+    {u"Mostrar Dirección del Proyecto", 30},     // showProjectAddress
+    {u"Mostrar Información del Proyecto", 32},   // showProjectInfo
+    {u"Mostrar Información del Cliente", 31},    // showClientInfo
+    {u"Mostrar Correo en el Encabezado", 31},    // showCompanyEmail
+    {u"Mostrar Teléfono en el Encabezado", 33},  // showCompanyPhone
+    {u"Mostrar Contactos de la Empresa", 31},    // showCompanyContacts
+    {u"Mostrar Dirección de la Empresa", 31},    // showCompanyAddress
+    {u"Mostrar Logo", 12},                       // showLogo
+    {u"Secciones", 9},                           // sections
+    {u"Quitar Logo del PDF", 19},                // removePdfLogo
+    {u"Cambiar Logo del PDF", 20},               // changePdfLogo
+    {u"Logo exclusivo para documentos PDF (reemplaza el logo de la empresa)", 68},    // pdfLogoDescription
+    {u"Logo del PDF", 12},                                                            // pdfLogo
+    {u"Formato de Página", 17},                                                       // pageFormat
+    {u"Margen", 6},                                                                   // margin
+    {u"Posición del Logo", 17},                                                       // logoPosition
+    {u"Altura del Logo", 15},                                                         // logoHeight
+    {u"Ancho del Logo", 14},                                                          // logoWidth
+    {u"Tamaño del Pie de Página", 24},                                                // footerSize
+    {u"Tamaño del Cuerpo", 17},                                                       // bodySize
+    {u"Tamaño del Encabezado", 21},                                                   // headerSize
+    {u"Tipografía", 10},                                                              // typography
+    {u"Color del Borde", 15},                                                         // borderColor
+    {u"Encabezado de la Tabla", 22},                                                  // tableHeaderColor
+    {u"Fondo del Encabezado", 20},                                                    // headerBackground
+    {u"Error al generar el PDF", 23},                                                 // errorGeneratingPdf
+    {u"Pie de Página", 13},                                                           // elementFooter
+    {u"Válido Hasta", 12},                                                            // elementValidUntil
+    {u"Totales", 7},                                                                  // elementTotals
+    {u"Conceptos de la Tabla", 21},                                                   // elementTableItems
+    {u"Información del Proyecto", 24},                                                // elementProjectInfo
+    {u"Distintivo del Presupuesto", 26},                                              // elementQuoteBadge
+    {u"Información de la Empresa", 25},                                               // elementCompanyInfo
+    {u"Nombre de la Empresa", 20},                                                    // elementCompanyName
+    {u"Logo", 4},                                                                     // elementLogo
+    {u"Cursiva", 7},                                                                  // italicText
+    {u"Negrita", 7},                                                                  // weightBold
+    {u"Color de Fuente", 15},                                                         // fontColor
+    {u"Tamaño de Fuente: ", 18},                                                      // fontSize
+    {u"Reemplaza el texto predeterminado. Déjalo vacío para usar el original.", 70},  // textOverrideHelper
+    {u"Escribe tu texto personalizado...", 33},                                       // textOverrideHint
+    {u"Texto Personalizado", 19},                                                     // textOverrideLabel
+    {u"Visible", 7},                                                                  // visibleElement
+    {u"Restablecer Predeterminado", 26},                                              // resetElementStyle
+    {u"Valor predeterminado de \"mostrar detalles de precio\" en los proyectos nuevos",
+     76},                                             // defaultShowPriceDetailsDescription
+    {u"No puede ser menor que el actual ({1})", 38},  // cannotBeLessThanCurrent
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const DocumentPdfCardSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::noDiscountsConfigured() const {
-    return literalAt_(kTable, 0);
+QString DocumentPdfCardSettingsTexts::noDiscountsConfigured() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::deleteDiscount() const {
-    return literalAt_(kTable, 1);
+QString DocumentPdfCardSettingsTexts::deleteDiscount() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::enterAmount() const {
-    return literalAt_(kTable, 2);
+QString DocumentPdfCardSettingsTexts::enterAmount() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::addDiscount() const {
-    return literalAt_(kTable, 3);
+QString DocumentPdfCardSettingsTexts::addDiscount() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::documentNumberingNote() const {
-    return literalAt_(kTable, 4);
+QString DocumentPdfCardSettingsTexts::documentNumberingNote() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::docNumPaymentsHelper() const {
-    return literalAt_(kTable, 5);
+QString DocumentPdfCardSettingsTexts::docNumPaymentsHelper() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::docNumInvoicesHelper() const {
-    return literalAt_(kTable, 6);
+QString DocumentPdfCardSettingsTexts::docNumInvoicesHelper() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::docNumOrdersHelper() const {
-    return literalAt_(kTable, 7);
+QString DocumentPdfCardSettingsTexts::docNumOrdersHelper() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::docNumQuotesHelper() const {
-    return literalAt_(kTable, 8);
+QString DocumentPdfCardSettingsTexts::docNumQuotesHelper() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::docNumProjectStartHelper() const {
-    return literalAt_(kTable, 9);
+QString DocumentPdfCardSettingsTexts::docNumProjectStartHelper() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::startingNumber() const {
-    return literalAt_(kTable, 10);
+QString DocumentPdfCardSettingsTexts::startingNumber() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::docNumProjectPrefixHelper() const {
-    return literalAt_(kTable, 11);
+QString DocumentPdfCardSettingsTexts::docNumProjectPrefixHelper() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::projectsPrefix() const {
-    return literalAt_(kTable, 12);
+QString DocumentPdfCardSettingsTexts::projectsPrefix() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::startingNumberHint() const {
-    return literalAt_(kTable, 13);
+QString DocumentPdfCardSettingsTexts::startingNumberHint() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::livePreview() const {
-    return literalAt_(kTable, 14);
+QString DocumentPdfCardSettingsTexts::livePreview() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::resetToDefaults() const {
-    return literalAt_(kTable, 15);
+QString DocumentPdfCardSettingsTexts::resetToDefaults() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::editPaidInvoicesDescription() const {
-    return literalAt_(kTable, 16);
+QString DocumentPdfCardSettingsTexts::editPaidInvoicesDescription() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::editPaidInvoices() const {
-    return literalAt_(kTable, 17);
+QString DocumentPdfCardSettingsTexts::editPaidInvoices() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::taxMaterialLineItemsDescription() const {
-    return literalAt_(kTable, 18);
+QString DocumentPdfCardSettingsTexts::taxMaterialLineItemsDescription() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::taxMaterialLineItems() const {
-    return literalAt_(kTable, 19);
+QString DocumentPdfCardSettingsTexts::taxMaterialLineItems() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::taxAllLineItemsDescription() const {
-    return literalAt_(kTable, 20);
+QString DocumentPdfCardSettingsTexts::taxAllLineItemsDescription() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::taxAllLineItems() const {
-    return literalAt_(kTable, 21);
+QString DocumentPdfCardSettingsTexts::taxAllLineItems() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::deferInvoiceUntilCompletionDescription() const {
-    return literalAt_(kTable, 22);
+QString DocumentPdfCardSettingsTexts::deferInvoiceUntilCompletionDescription() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::deferInvoiceUntilCompletion() const {
-    return literalAt_(kTable, 23);
+QString DocumentPdfCardSettingsTexts::deferInvoiceUntilCompletion() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::autoAttachProjectFilesDescription() const {
-    return literalAt_(kTable, 24);
+QString DocumentPdfCardSettingsTexts::autoAttachProjectFilesDescription() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::autoAttachProjectFiles() const {
-    return literalAt_(kTable, 25);
+QString DocumentPdfCardSettingsTexts::autoAttachProjectFiles() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::bankOnlyAboveHint() const {
-    return literalAt_(kTable, 26);
+QString DocumentPdfCardSettingsTexts::bankOnlyAboveHint() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::bankOnlyAbove() const {
-    return literalAt_(kTable, 27);
+QString DocumentPdfCardSettingsTexts::bankOnlyAbove() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::defaultDueDaysHint() const {
-    return literalAt_(kTable, 28);
+QString DocumentPdfCardSettingsTexts::defaultDueDaysHint() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::defaultDueDays() const {
-    return literalAt_(kTable, 29);
+QString DocumentPdfCardSettingsTexts::defaultDueDays() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::paymentInfoAppendedToNotes() const {
-    return literalAt_(kTable, 30);
+QString DocumentPdfCardSettingsTexts::paymentInfoAppendedToNotes() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::defaultPaymentInfoHint() const {
-    return literalAt_(kTable, 31);
+QString DocumentPdfCardSettingsTexts::defaultPaymentInfoHint() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::defaultPaymentInfo() const {
-    return literalAt_(kTable, 32);
+QString DocumentPdfCardSettingsTexts::defaultPaymentInfo() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::defaultTermsHint() const {
-    return literalAt_(kTable, 33);
+QString DocumentPdfCardSettingsTexts::defaultTermsHint() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::defaultTerms() const {
-    return literalAt_(kTable, 34);
+QString DocumentPdfCardSettingsTexts::defaultTerms() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::defaultNotesHint() const {
-    return literalAt_(kTable, 35);
+QString DocumentPdfCardSettingsTexts::defaultNotesHint() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::defaultNotes() const {
-    return literalAt_(kTable, 36);
+QString DocumentPdfCardSettingsTexts::defaultNotes() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::invoiceSettingsError() const {
-    return literalAt_(kTable, 37);
+QString DocumentPdfCardSettingsTexts::invoiceSettingsError() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::invoiceSettingsSaved() const {
-    return literalAt_(kTable, 38);
+QString DocumentPdfCardSettingsTexts::invoiceSettingsSaved() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::sampleData() const {
-    return literalAt_(kTable, 39);
+QString DocumentPdfCardSettingsTexts::sampleData() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::resetZoom() const {
-    return literalAt_(kTable, 40);
+QString DocumentPdfCardSettingsTexts::resetZoom() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::zoomOut() const {
-    return literalAt_(kTable, 41);
+QString DocumentPdfCardSettingsTexts::zoomOut() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::zoomIn() const {
-    return literalAt_(kTable, 42);
+QString DocumentPdfCardSettingsTexts::zoomIn() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::thankYouMessageHint() const {
-    return literalAt_(kTable, 43);
+QString DocumentPdfCardSettingsTexts::thankYouMessageHint() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::thankYouMessage() const {
-    return literalAt_(kTable, 44);
+QString DocumentPdfCardSettingsTexts::thankYouMessage() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::termsTextHint() const {
-    return literalAt_(kTable, 45);
+QString DocumentPdfCardSettingsTexts::termsTextHint() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::footerTextHint() const {
-    return literalAt_(kTable, 46);
+QString DocumentPdfCardSettingsTexts::footerTextHint() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::headerCustomTextJustify() const {
-    return literalAt_(kTable, 47);
+QString DocumentPdfCardSettingsTexts::headerCustomTextJustify() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::headerCustomTextSize() const {
-    return literalAt_(kTable, 48);
+QString DocumentPdfCardSettingsTexts::headerCustomTextSize() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::headerCustomTextHint() const {
-    return literalAt_(kTable, 49);
+QString DocumentPdfCardSettingsTexts::headerCustomTextHint() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::headerCustomText() const {
-    return literalAt_(kTable, 50);
+QString DocumentPdfCardSettingsTexts::headerCustomText() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::headerAddressTextHint() const {
-    return literalAt_(kTable, 51);
+QString DocumentPdfCardSettingsTexts::headerAddressTextHint() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::headerAddressText() const {
-    return literalAt_(kTable, 52);
+QString DocumentPdfCardSettingsTexts::headerAddressText() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::pdfHeaderTitleHint() const {
-    return literalAt_(kTable, 53);
+QString DocumentPdfCardSettingsTexts::pdfHeaderTitleHint() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::headerTitle() const {
-    return literalAt_(kTable, 54);
+QString DocumentPdfCardSettingsTexts::headerTitle() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::customTexts() const {
-    return literalAt_(kTable, 55);
+QString DocumentPdfCardSettingsTexts::customTexts() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::materialOptionsAsVersionsDescription() const {
-    return literalAt_(kTable, 56);
+QString DocumentPdfCardSettingsTexts::materialOptionsAsVersionsDescription() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::materialOptionsAsVersions() const {
-    return literalAt_(kTable, 57);
+QString DocumentPdfCardSettingsTexts::materialOptionsAsVersions() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::pdfItemsAsTableDescription() const {
-    return literalAt_(kTable, 58);
+QString DocumentPdfCardSettingsTexts::pdfItemsAsTableDescription() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::pdfItemsAsTable() const {
-    return literalAt_(kTable, 59);
+QString DocumentPdfCardSettingsTexts::pdfItemsAsTable() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::materialOptionsUnderAreaDescription() const {
-    return literalAt_(kTable, 60);
+QString DocumentPdfCardSettingsTexts::materialOptionsUnderAreaDescription() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::materialOptionsUnderArea() const {
-    return literalAt_(kTable, 61);
+QString DocumentPdfCardSettingsTexts::materialOptionsUnderArea() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::hideExportsInFilesDescription() const {
-    return literalAt_(kTable, 62);
+QString DocumentPdfCardSettingsTexts::hideExportsInFilesDescription() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::hideExportsInFiles() const {
-    return literalAt_(kTable, 63);
+QString DocumentPdfCardSettingsTexts::hideExportsInFiles() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::showPriceDetailsToClient() const {
-    return literalAt_(kTable, 64);
+QString DocumentPdfCardSettingsTexts::showPriceDetailsToClient() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::pdfDefaultsTitle() const {
-    return literalAt_(kTable, 65);
+QString DocumentPdfCardSettingsTexts::pdfDefaultsTitle() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::showPurchaseOrderNumber() const {
-    return literalAt_(kTable, 66);
+QString DocumentPdfCardSettingsTexts::showPurchaseOrderNumber() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::assignedUserLabel() const {
-    return literalAt_(kTable, 67);
+QString DocumentPdfCardSettingsTexts::assignedUserLabel() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::showResponsibleProjectManager() const {
-    return literalAt_(kTable, 68);
+QString DocumentPdfCardSettingsTexts::showResponsibleProjectManager() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::showSalesperson() const {
-    return literalAt_(kTable, 69);
+QString DocumentPdfCardSettingsTexts::showSalesperson() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::showPortalQrCodeHint() const {
-    return literalAt_(kTable, 70);
+QString DocumentPdfCardSettingsTexts::showPortalQrCodeHint() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::showPortalQrCode() const {
-    return literalAt_(kTable, 71);
+QString DocumentPdfCardSettingsTexts::showPortalQrCode() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::showPageNumbers() const {
-    return literalAt_(kTable, 72);
+QString DocumentPdfCardSettingsTexts::showPageNumbers() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::showFooter() const {
-    return literalAt_(kTable, 73);
+QString DocumentPdfCardSettingsTexts::showFooter() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::showValidUntil() const {
-    return literalAt_(kTable, 74);
+QString DocumentPdfCardSettingsTexts::showValidUntil() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::showNotes() const {
-    return literalAt_(kTable, 75);
+QString DocumentPdfCardSettingsTexts::showNotes() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::projectDescriptionInNotesBoxHint() const {
-    return literalAt_(kTable, 76);
+QString DocumentPdfCardSettingsTexts::projectDescriptionInNotesBoxHint() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::projectDescriptionInNotesBox() const {
-    return literalAt_(kTable, 77);
+QString DocumentPdfCardSettingsTexts::projectDescriptionInNotesBox() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::showProjectDescriptionHint() const {
-    return literalAt_(kTable, 78);
+QString DocumentPdfCardSettingsTexts::showProjectDescriptionHint() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::showProjectDescription() const {
-    return literalAt_(kTable, 79);
+QString DocumentPdfCardSettingsTexts::showProjectDescription() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::showProjectAddress() const {
-    return literalAt_(kTable, 80);
+QString DocumentPdfCardSettingsTexts::showProjectAddress() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::showProjectInfo() const {
-    return literalAt_(kTable, 81);
+QString DocumentPdfCardSettingsTexts::showProjectInfo() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::showClientInfo() const {
-    return literalAt_(kTable, 82);
+QString DocumentPdfCardSettingsTexts::showClientInfo() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::showCompanyEmail() const {
-    return literalAt_(kTable, 83);
+QString DocumentPdfCardSettingsTexts::showCompanyEmail() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::showCompanyPhone() const {
-    return literalAt_(kTable, 84);
+QString DocumentPdfCardSettingsTexts::showCompanyPhone() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::showCompanyContacts() const {
-    return literalAt_(kTable, 85);
+QString DocumentPdfCardSettingsTexts::showCompanyContacts() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::showCompanyAddress() const {
-    return literalAt_(kTable, 86);
+QString DocumentPdfCardSettingsTexts::showCompanyAddress() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::showLogo() const {
-    return literalAt_(kTable, 87);
+QString DocumentPdfCardSettingsTexts::showLogo() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::sections() const {
-    return literalAt_(kTable, 88);
+QString DocumentPdfCardSettingsTexts::sections() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::removePdfLogo() const {
-    return literalAt_(kTable, 89);
+QString DocumentPdfCardSettingsTexts::removePdfLogo() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::changePdfLogo() const {
-    return literalAt_(kTable, 90);
+QString DocumentPdfCardSettingsTexts::changePdfLogo() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::pdfLogoDescription() const {
-    return literalAt_(kTable, 91);
+QString DocumentPdfCardSettingsTexts::pdfLogoDescription() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::pdfLogo() const {
-    return literalAt_(kTable, 92);
+QString DocumentPdfCardSettingsTexts::pdfLogo() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::pageFormat() const {
-    return literalAt_(kTable, 93);
+QString DocumentPdfCardSettingsTexts::pageFormat() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::margin() const {
-    return literalAt_(kTable, 94);
+QString DocumentPdfCardSettingsTexts::margin() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::logoPosition() const {
-    return literalAt_(kTable, 95);
+QString DocumentPdfCardSettingsTexts::logoPosition() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::logoHeight() const {
-    return literalAt_(kTable, 96);
+QString DocumentPdfCardSettingsTexts::logoHeight() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::logoWidth() const {
-    return literalAt_(kTable, 97);
+QString DocumentPdfCardSettingsTexts::logoWidth() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::footerSize() const {
-    return literalAt_(kTable, 98);
+QString DocumentPdfCardSettingsTexts::footerSize() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::bodySize() const {
-    return literalAt_(kTable, 99);
+QString DocumentPdfCardSettingsTexts::bodySize() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::headerSize() const {
-    return literalAt_(kTable, 100);
+QString DocumentPdfCardSettingsTexts::headerSize() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::typography() const {
-    return literalAt_(kTable, 101);
+QString DocumentPdfCardSettingsTexts::typography() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::borderColor() const {
-    return literalAt_(kTable, 102);
+QString DocumentPdfCardSettingsTexts::borderColor() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::tableHeaderColor() const {
-    return literalAt_(kTable, 103);
+QString DocumentPdfCardSettingsTexts::tableHeaderColor() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::headerBackground() const {
-    return literalAt_(kTable, 104);
+QString DocumentPdfCardSettingsTexts::headerBackground() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::errorGeneratingPdf() const {
-    return literalAt_(kTable, 105);
+QString DocumentPdfCardSettingsTexts::errorGeneratingPdf() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::elementFooter() const {
-    return literalAt_(kTable, 106);
+QString DocumentPdfCardSettingsTexts::elementFooter() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::elementValidUntil() const {
-    return literalAt_(kTable, 107);
+QString DocumentPdfCardSettingsTexts::elementValidUntil() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::elementTotals() const {
-    return literalAt_(kTable, 108);
+QString DocumentPdfCardSettingsTexts::elementTotals() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::elementTableItems() const {
-    return literalAt_(kTable, 109);
+QString DocumentPdfCardSettingsTexts::elementTableItems() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::elementProjectInfo() const {
-    return literalAt_(kTable, 110);
+QString DocumentPdfCardSettingsTexts::elementProjectInfo() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::elementQuoteBadge() const {
-    return literalAt_(kTable, 111);
+QString DocumentPdfCardSettingsTexts::elementQuoteBadge() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::elementCompanyInfo() const {
-    return literalAt_(kTable, 112);
+QString DocumentPdfCardSettingsTexts::elementCompanyInfo() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::elementCompanyName() const {
-    return literalAt_(kTable, 113);
+QString DocumentPdfCardSettingsTexts::elementCompanyName() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::elementLogo() const {
-    return literalAt_(kTable, 114);
+QString DocumentPdfCardSettingsTexts::elementLogo() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::italicText() const {
-    return literalAt_(kTable, 115);
+QString DocumentPdfCardSettingsTexts::italicText() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::weightBold() const {
-    return literalAt_(kTable, 116);
+QString DocumentPdfCardSettingsTexts::weightBold() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::fontColor() const {
-    return literalAt_(kTable, 117);
+QString DocumentPdfCardSettingsTexts::fontColor() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::fontSize() const {
-    return literalAt_(kTable, 118);
+QString DocumentPdfCardSettingsTexts::fontSize() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::textOverrideHelper() const {
-    return literalAt_(kTable, 119);
+QString DocumentPdfCardSettingsTexts::textOverrideHelper() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::textOverrideHint() const {
-    return literalAt_(kTable, 120);
+QString DocumentPdfCardSettingsTexts::textOverrideHint() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::textOverrideLabel() const {
-    return literalAt_(kTable, 121);
+QString DocumentPdfCardSettingsTexts::textOverrideLabel() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::visibleElement() const {
-    return literalAt_(kTable, 122);
+QString DocumentPdfCardSettingsTexts::visibleElement() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::resetElementStyle() const {
-    return literalAt_(kTable, 123);
+QString DocumentPdfCardSettingsTexts::resetElementStyle() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::defaultShowPriceDetailsDescription() const {
-    return literalAt_(kTable, 124);
+QString DocumentPdfCardSettingsTexts::defaultShowPriceDetailsDescription() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::cannotBeLessThanCurrent(const QString& text1) const {
-    return formatAt_(kTable, 125, {text1});
+QString DocumentPdfCardSettingsTexts::cannotBeLessThanCurrent(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 125, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

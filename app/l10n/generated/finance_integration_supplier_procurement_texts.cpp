@@ -5,1165 +5,1224 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Add supplier",                                         // addSupplier
-    u"Edit supplier",                                        // editSupplier
-    u"This supplier was not found in QuickBooks",            // supplierNotFoundInQuickBooks
-    u"Tap to import data and link",                          // tapToImportAndLink
-    u"QuickBooks vendor selected. Will be linked on save.",  // qbVendorSelectedWillLink
-    u"Select supplier from price list",                      // selectFromExistingSuppliers
-    u"Fields filled from selected supplier",                 // linkedToExistingSupplier
-    u"Price lists, COIs, W-9s, catalogs. Tag a file to mark which version is current.",  // supplierDocumentsHint
-    u"Automatically create as a vendor in QuickBooks",  // createAsVendorInQuickBooks
-    u"Internal notes about the supplier: payment terms, delivery times, contacts, etc.",  // supplierNotesHelper
-    u"Supplier website to check catalog, prices, and new products.",  // supplierWebsiteHelper
-    u"Tax ID or EIN of the supplier, used in invoices and reports.",  // supplierTaxIdHelper
-    u"Tax ID",                                                        // supplierTaxId
-    u"What this vendor supplies. Pick more than one when it spans more than one type.",  // supplierCategoriesHelper
-    u"Categories",                                                                       // supplierCategories
-    u"Additional Info",                                                                  // additionalInfo
-    u"Postal code",                                                                      // supplierPostalCode
-    u"State",                                                                            // supplierState
-    u"WhatsApp for quick communication and sharing material photos.",  // supplierWhatsappHelper
-    u"Phone for direct contact with the supplier.",                    // supplierPhoneHelper
-    u"Main email for orders and communication with the supplier.",     // supplierEmailHelper
-    u"Email",                                                          // supplierEmail
-    u"Name of the company or person who supplies materials to you.",   // supplierNameHelper
-    u"Supplier name",                                                  // supplierName
-    u"Supplier created successfully",                                  // supplierCreatedSuccessfully
-    u"Error creating supplier",                                        // errorCreatingSupplier
-    u"Supplier updated successfully",                                  // supplierUpdatedSuccessfully
-    u"Uncategorized",                                                  // supplierCategoryNone
-    u"Without Items",                                                  // withoutItems
-    u"With Items",                                                     // withItems
-    u"Advanced Filters",                                               // advancedFilters
-    u"Vendors sell you materials, rent you equipment or provide a service. With the vendor on file, their "
-    u"purchase orders and bills stay together and you can compare prices across vendors.",  // suppliersExplanationBody
-    u"What are suppliers?",            // suppliersExplanationTitle
-    u"Error deleting supplier",        // errorDeletingSupplier
-    u"Supplier deleted successfully",  // supplierDeletedSuccessfully
-    u"Are you sure you want to delete this supplier? The record will be archived.",  // confirmDeleteSupplier
-    u"View Details",                                                                 // viewDetails
-    u"View in Pricing",                                                              // viewInPricing
-    u"Error exporting to QuickBooks",                             // errorExportingToQuickBooks
-    u"Exporting to QuickBooks...",                                // exportingToQuickBooks
-    u"Apply Filters",                                             // applyFilters
-    u"Purchase orders are addressed to this person by default.",  // supplierPrimaryContactHint
-    u"Primary contact",                                           // primaryContact
-    u"e.g. Account Rep, Inside Sales, Billing",                   // supplierContactRoleHint
-    u"Submit",                                                    // submit
-    u"Sync completed!",                                           // quickbooksSyncCompleted
-    u"Syncing, please wait...",                                   // quickbooksSyncingPleaseWait
-    u"Current Balance",                                           // currentBalance
-    u"Savings",                                                   // savings
-    u"Checking",                                                  // checking
-    u"Account Type",                                              // bankAccountType
-    u"Bank Name",                                                 // bankName
-    u"Account Name",                                              // bankAccountName
-    u"Add Bank Account",                                          // addBankAccount
-    u"Edit Bank Account",                                         // editBankAccount
-    u"Opening Balance",                                           // openingBalance
-    u"Enter the ending balance from your bank statement",         // enterEndingBalance
-    u"Statement Balance",                                         // statementBalance
-    u"Statement Date",                                            // statementDate
-    u"Start Reconciliation",                                      // startReconciliation
-    u"Link to Client",                                            // quickbooksLinkToClient
-    u"Search...",                                                 // quickbooksSearchEntity
-    u"No QuickBooks vendors found",                               // noQuickBooksVendorsFound
-    u"Search QuickBooks vendors",                                 // searchQuickBooksVendors
-    u"Search suppliers...",                                       // searchSuppliers
-    u"Go to settings",                                            // accountingGoToSettings
-    u"Turn on the books to get a profit and loss statement, a balance sheet and reports your accountant can "
-    u"read. You pick a start date, and only activity from that date on is recorded.",  // accountingSetupMessage
-    u"Accounting is not set up yet",                                                   // accountingSetupTitle
-    u"Total operating expenses",                                             // accountingTotalExpenses
-    u"Operating expenses",                                                   // accountingOperatingExpenses
-    u"Gross profit",                                                         // accountingGrossProfit
-    u"Total cost of goods sold",                                             // accountingTotalCogs
-    u"Cost of goods sold",                                                   // accountingCostOfGoodsSold
-    u"Net income",                                                           // accountingNetIncome
-    u"Gross margin",                                                         // accountingGrossMargin
-    u"Total equity",                                                         // accountingTotalEquity
-    u"Retained earnings",                                                    // accountingRetainedEarnings
-    u"Equity",                                                               // accountingEquity
-    u"Total liabilities",                                                    // accountingTotalLiabilities
-    u"Liabilities",                                                          // accountingLiabilities
-    u"Total assets",                                                         // accountingTotalAssets
-    u"Assets",                                                               // accountingAssets
-    u"The books do not balance",                                             // accountingNotBalanced
-    u"The books balance",                                                    // accountingBalanced
-    u"Cash at end of period",                                                // accountingCashClosing
-    u"Cash at start of period",                                              // accountingCashOpening
-    u"Net change in cash",                                                   // accountingNetCashChange
-    u"Net cash from financing",                                              // accountingNetCashFinancing
-    u"Financing activities",                                                 // accountingFinancingActivities
-    u"Net cash from investing",                                              // accountingNetCashInvesting
-    u"Investing activities",                                                 // accountingInvestingActivities
-    u"Net cash from operations",                                             // accountingNetCashOperating
-    u"Operating activities",                                                 // accountingOperatingActivities
-    u"Cash flow does not match the bank accounts: check the account types",  // accountingCashNotReconciles
-    u"Cash flow matches the bank accounts",                                  // accountingCashReconciles
-    u"Credit",                                                               // accountingCredit
-    u"Debit",                                                                // accountingDebit
-    u"Open documents",                                                       // accountingOpenDocuments
-    u"Current",                                                              // accountingAgingCurrent
-    u"Import statement",                                                     // statementImport
-    u"Upload the OFX, QFX or CSV file your bank exports. Payments and bills already in the system are "
-    u"matched for you.",                                        // statementImportHint
-    u"Ignored",                                                 // statementIgnored
-    u"Recorded",                                                // statementPosted
-    u"Matched",                                                 // statementMatched
-    u"To review",                                               // statementNeedsReview
-    u"Grant Permission",                                        // grantPermission
-    u"You need to allow contacts access in the app settings.",  // contactsPermissionSettingsHint
-    u"To import contacts from your phone, we need permission to access your contact list.",  // contactsPermissionDescription
-    u"Contacts Access",           // contactsPermissionTitle
-    u"Unpaid",                    // unpaid
-    u"Never reconciled",          // neverReconciled
-    u"Last Reconciled",           // lastReconciled
-    u"In Progress",               // reconciliationInProgress
-    u"Reconciliation completed",  // reconciliationCompleted
-    u"Difference",                // difference
-    u"Cleared",                   // cleared
-    u"Cleared Balance",           // clearedBalance
-    u"Complete Reconciliation",   // completeReconciliation
-    u"Uncategorized",             // bankStatementUncategorized
-    u"Connect your bank and every deposit and payment shows up here on its own, already matched to your "
-    u"invoices and bills when they line up.",              // bankStatementNoConnections
-    u"Connected banks",                                    // bankStatementConnectedBanks
-    u"Connect bank",                                       // bankStatementConnect
-    u"Search description, category or amount",             // bankStatementSearchHint
-    u"Overdue total",                                      // overdueTotal
-    u"Paid this month",                                    // paidThisMonth
-    u"Cash in bank",                                       // cashInBank
-    u"All accounts",                                       // bankStatementAllAccounts
-    u"Not connected to a bank",                            // bankStatementNotConnected
-    u"Sign in again",                                      // bankStatementNeedsLogin
-    u"Balance",                                            // bankStatementBalance
-    u"Owed",                                               // bankStatementOwed
-    u"Update now",                                         // bankStatementSyncNow
-    u"Remove account",                                     // bankStatementRemoveAccount
-    u"Real-time updates via webhooks",                     // companycamFeatureTwoWay
-    u"Automatically create matching CompanyCam projects",  // companycamFeatureProjects
-    u"Two-way photo sync between jobs",                    // companycamFeaturePhotos
-    u"What you get",                                       // companycamFeaturesTitle
-    u"Changes sync both ways automatically",               // quickbooksBidirectionalSyncDesc
-    u"Bi-directional Sync",                                // quickbooksBidirectionalSync
-    u"Import payment updates from QuickBooks",             // quickbooksPaymentTrackingDesc
-    u"Payment Tracking",                                   // quickbooksPaymentTracking
-    u"Keep customer data in sync",                         // quickbooksCustomerSyncDesc
-    u"Customer Sync",                                      // quickbooksCustomerSync
-    u"Export orders as invoices to QuickBooks",            // quickbooksInvoiceSyncDesc
-    u"Invoice Sync",                                       // quickbooksInvoiceSync
-    u"Features",                                           // quickbooksFeatures
-    u"QuickBooks ID",                                      // quickbooksId
-    u"Sync your orders, customers, and invoices directly with QuickBooks Online.",  // quickbooksConnectDesc
-    u"Ready to file",                                                               // form1099Ready
-    u"Below the threshold",                                                         // form1099BelowThreshold
-    u"Exempt — corporation",                                                        // form1099Exempt
-    u"W-9",                                                                         // form1099FieldW9
-    u"Notes (optional)",                                                            // poNotesOptional
-    u"e.g. A-01",                                                                   // hintExampleBinNumber
-    u"Bin Number",                                                                  // poBinNumber
-    u"Wrong Item",                                                                  // poWrongItem
-    u"Damaged",                                                                     // poDamaged
-    u"Good",                                                                        // poGood
-    u"Done — all items are in inventory.",                                          // poNextStepReceived
-    u"Receive the remaining items to complete.",                                    // poNextStepPartial
-    u"Receive the items when they arrive — they enter inventory automatically.",    // poNextStepConfirmed
-    u"Mark it confirmed, or receive the items when they arrive.",                   // poNextStepSent
-    u"Send the order to the supplier.",                                             // poNextStepDraft
-    u"Next step",                                                                   // poNextStep
-    u"Done — the purchase order was created. Track the rest from there.",  // requisitionNextStepConverted
-    u"Convert it into a purchase order. Items are grouped by supplier — one purchase order per supplier — so "
-    u"every item needs a supplier.",  // requisitionNextStepApproved
-    u"The company approvers have been notified and see this requisition in their notifications.",  // requisitionNextStepSubmitted
-    u"This one is yours to approve — use Approve or Reject just below.",  // requisitionNextStepSubmittedYours
-    u"Submit this requisition for approval. It can no longer be edited afterwards.",  // requisitionNextStepDraft
-    u"By Activity Type",                                                              // byActivityType
-    u"Total Pending",                                                                 // totalPending
-    u"No pending activities",                                                         // noPendingActivities
-    u"Unknown client",                                                                // unknownClient
-    u"Cards: {1} owed",                                                               // cardBalanceOwed
-    u"{1} accounts",                                                  // bankStatementAccountsCount
-    u"Updated {1}",                                                   // bankStatementLastSynced
-    u"No {1} found in QuickBooks",                                    // noEntityFoundInQuickbooks
-    u"Missing: {1}",                                                  // form1099Missing
-    u"Remaining: {1}",                                                // poRemainingCount
-    u"\"{1}\" found in QuickBooks",                                   // qbVendorFound
-    u"\"{1}\" exists in QuickBooks but is already linked",            // qbVendorAlreadyLinked
-    u"This QuickBooks vendor is already linked to supplier \"{1}\"",  // qbVendorAlreadyLinkedToSupplier
-    u"Select a client to link with \"{1}\"",                          // quickbooksLinkCustomerSubtitle
-    u"Already linked to \"{1}\"",                                     // alreadyLinkedTo
-    u"{1} overdue",                                                   // overdueItemsCount
-    u"Qty: ",                                                         // poQtyLabel
-    u"1 account",                                                     // bankStatementAccountsCount (one)
-    u"{1} overdue",                                                   // overdueItemsCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Add supplier", 12},                                         // addSupplier
+    {u"Edit supplier", 13},                                        // editSupplier
+    {u"This supplier was not found in QuickBooks", 41},            // supplierNotFoundInQuickBooks
+    {u"Tap to import data and link", 27},                          // tapToImportAndLink
+    {u"QuickBooks vendor selected. Will be linked on save.", 51},  // qbVendorSelectedWillLink
+    {u"Select supplier from price list", 31},                      // selectFromExistingSuppliers
+    {u"Fields filled from selected supplier", 36},                 // linkedToExistingSupplier
+    {u"Price lists, COIs, W-9s, catalogs. Tag a file to mark which version is current.",
+     79},                                                     // supplierDocumentsHint
+    {u"Automatically create as a vendor in QuickBooks", 46},  // createAsVendorInQuickBooks
+    {u"Internal notes about the supplier: payment terms, delivery times, contacts, etc.",
+     80},                                                                   // supplierNotesHelper
+    {u"Supplier website to check catalog, prices, and new products.", 60},  // supplierWebsiteHelper
+    {u"Tax ID or EIN of the supplier, used in invoices and reports.", 60},  // supplierTaxIdHelper
+    {u"Tax ID", 6},                                                         // supplierTaxId
+    {u"What this vendor supplies. Pick more than one when it spans more than one type.",
+     79},                                                                    // supplierCategoriesHelper
+    {u"Categories", 10},                                                     // supplierCategories
+    {u"Additional Info", 15},                                                // additionalInfo
+    {u"Postal code", 11},                                                    // supplierPostalCode
+    {u"State", 5},                                                           // supplierState
+    {u"WhatsApp for quick communication and sharing material photos.", 61},  // supplierWhatsappHelper
+    {u"Phone for direct contact with the supplier.", 43},                    // supplierPhoneHelper
+    {u"Main email for orders and communication with the supplier.", 58},     // supplierEmailHelper
+    {u"Email", 5},                                                           // supplierEmail
+    {u"Name of the company or person who supplies materials to you.", 60},   // supplierNameHelper
+    {u"Supplier name", 13},                                                  // supplierName
+    {u"Supplier created successfully", 29},                                  // supplierCreatedSuccessfully
+    {u"Error creating supplier", 23},                                        // errorCreatingSupplier
+    {u"Supplier updated successfully", 29},                                  // supplierUpdatedSuccessfully
+    {u"Uncategorized", 13},                                                  // supplierCategoryNone
+    {u"Without Items", 13},                                                  // withoutItems
+    {u"With Items", 10},                                                     // withItems
+    {u"Advanced Filters", 16},                                               // advancedFilters
+    {u"Vendors sell you materials, rent you equipment or provide a service. With the vendor on file, their "
+     u"purchase orders and bills stay together and you can compare prices across vendors.",
+     182},                                   // suppliersExplanationBody
+    {u"What are suppliers?", 19},            // suppliersExplanationTitle
+    {u"Error deleting supplier", 23},        // errorDeletingSupplier
+    {u"Supplier deleted successfully", 29},  // supplierDeletedSuccessfully
+    {u"Are you sure you want to delete this supplier? The record will be archived.",
+     75},                                                               // confirmDeleteSupplier
+    {u"View Details", 12},                                              // viewDetails
+    {u"View in Pricing", 15},                                           // viewInPricing
+    {u"Error exporting to QuickBooks", 29},                             // errorExportingToQuickBooks
+    {u"Exporting to QuickBooks...", 26},                                // exportingToQuickBooks
+    {u"Apply Filters", 13},                                             // applyFilters
+    {u"Purchase orders are addressed to this person by default.", 56},  // supplierPrimaryContactHint
+    {u"Primary contact", 15},                                           // primaryContact
+    {u"e.g. Account Rep, Inside Sales, Billing", 39},                   // supplierContactRoleHint
+    {u"Submit", 6},                                                     // submit
+    {u"Sync completed!", 15},                                           // quickbooksSyncCompleted
+    {u"Syncing, please wait...", 23},                                   // quickbooksSyncingPleaseWait
+    {u"Current Balance", 15},                                           // currentBalance
+    {u"Savings", 7},                                                    // savings
+    {u"Checking", 8},                                                   // checking
+    {u"Account Type", 12},                                              // bankAccountType
+    {u"Bank Name", 9},                                                  // bankName
+    {u"Account Name", 12},                                              // bankAccountName
+    {u"Add Bank Account", 16},                                          // addBankAccount
+    {u"Edit Bank Account", 17},                                         // editBankAccount
+    {u"Opening Balance", 15},                                           // openingBalance
+    {u"Enter the ending balance from your bank statement", 49},         // enterEndingBalance
+    {u"Statement Balance", 17},                                         // statementBalance
+    {u"Statement Date", 14},                                            // statementDate
+    {u"Start Reconciliation", 20},                                      // startReconciliation
+    {u"Link to Client", 14},                                            // quickbooksLinkToClient
+    {u"Search...", 9},                                                  // quickbooksSearchEntity
+    {u"No QuickBooks vendors found", 27},                               // noQuickBooksVendorsFound
+    {u"Search QuickBooks vendors", 25},                                 // searchQuickBooksVendors
+    {u"Search suppliers...", 19},                                       // searchSuppliers
+    {u"Go to settings", 14},                                            // accountingGoToSettings
+    {u"Turn on the books to get a profit and loss statement, a balance sheet and reports your accountant can "
+     u"read. You pick a start date, and only activity from that date on is recorded.",
+     179},                                  // accountingSetupMessage
+    {u"Accounting is not set up yet", 28},  // accountingSetupTitle
+    {u"Total operating expenses", 24},      // accountingTotalExpenses
+    {u"Operating expenses", 18},            // accountingOperatingExpenses
+    {u"Gross profit", 12},                  // accountingGrossProfit
+    {u"Total cost of goods sold", 24},      // accountingTotalCogs
+    {u"Cost of goods sold", 18},            // accountingCostOfGoodsSold
+    {u"Net income", 10},                    // accountingNetIncome
+    {u"Gross margin", 12},                  // accountingGrossMargin
+    {u"Total equity", 12},                  // accountingTotalEquity
+    {u"Retained earnings", 17},             // accountingRetainedEarnings
+    {u"Equity", 6},                         // accountingEquity
+    {u"Total liabilities", 17},             // accountingTotalLiabilities
+    {u"Liabilities", 11},                   // accountingLiabilities
+    {u"Total assets", 12},                  // accountingTotalAssets
+    {u"Assets", 6},                         // accountingAssets
+    {u"The books do not balance", 24},      // accountingNotBalanced
+    {u"The books balance", 17},             // accountingBalanced
+    {u"Cash at end of period", 21},         // accountingCashClosing
+    {u"Cash at start of period", 23},       // accountingCashOpening
+    {u"Net change in cash", 18},            // accountingNetCashChange
+    {u"Net cash from financing", 23},       // accountingNetCashFinancing
+    {u"Financing activities", 20},          // accountingFinancingActivities
+    {u"Net cash from investing", 23},       // accountingNetCashInvesting
+    {u"Investing activities", 20},          // accountingInvestingActivities
+    {u"Net cash from operations", 24},      // accountingNetCashOperating
+    {u"Operating activities", 20},          // accountingOperatingActivities
+    {u"Cash flow does not match the bank accounts: check the account types",
+     67},                                          // accountingCashNotReconciles
+    {u"Cash flow matches the bank accounts", 35},  // accountingCashReconciles
+    {u"Credit", 6},                                // accountingCredit
+    {u"Debit", 5},                                 // accountingDebit
+    {u"Open documents", 14},                       // accountingOpenDocuments
+    {u"Current", 7},                               // accountingAgingCurrent
+    {u"Import statement", 16},                     // statementImport
+    {u"Upload the OFX, QFX or CSV file your bank exports. Payments and bills already in the system are "
+     u"matched for you.",
+     112},                                                            // statementImportHint
+    {u"Ignored", 7},                                                  // statementIgnored
+    {u"Recorded", 8},                                                 // statementPosted
+    {u"Matched", 7},                                                  // statementMatched
+    {u"To review", 9},                                                // statementNeedsReview
+    {u"Grant Permission", 16},                                        // grantPermission
+    {u"You need to allow contacts access in the app settings.", 54},  // contactsPermissionSettingsHint
+    {u"To import contacts from your phone, we need permission to access your contact list.",
+     83},                               // contactsPermissionDescription
+    {u"Contacts Access", 15},           // contactsPermissionTitle
+    {u"Unpaid", 6},                     // unpaid
+    {u"Never reconciled", 16},          // neverReconciled
+    {u"Last Reconciled", 15},           // lastReconciled
+    {u"In Progress", 11},               // reconciliationInProgress
+    {u"Reconciliation completed", 24},  // reconciliationCompleted
+    {u"Difference", 10},                // difference
+    {u"Cleared", 7},                    // cleared
+    {u"Cleared Balance", 15},           // clearedBalance
+    {u"Complete Reconciliation", 23},   // completeReconciliation
+    {u"Uncategorized", 13},             // bankStatementUncategorized
+    {u"Connect your bank and every deposit and payment shows up here on its own, already matched to your "
+     u"invoices and bills when they line up.",
+     135},                                                       // bankStatementNoConnections
+    {u"Connected banks", 15},                                    // bankStatementConnectedBanks
+    {u"Connect bank", 12},                                       // bankStatementConnect
+    {u"Search description, category or amount", 38},             // bankStatementSearchHint
+    {u"Overdue total", 13},                                      // overdueTotal
+    {u"Paid this month", 15},                                    // paidThisMonth
+    {u"Cash in bank", 12},                                       // cashInBank
+    {u"All accounts", 12},                                       // bankStatementAllAccounts
+    {u"Not connected to a bank", 23},                            // bankStatementNotConnected
+    {u"Sign in again", 13},                                      // bankStatementNeedsLogin
+    {u"Balance", 7},                                             // bankStatementBalance
+    {u"Owed", 4},                                                // bankStatementOwed
+    {u"Update now", 10},                                         // bankStatementSyncNow
+    {u"Remove account", 14},                                     // bankStatementRemoveAccount
+    {u"Real-time updates via webhooks", 30},                     // companycamFeatureTwoWay
+    {u"Automatically create matching CompanyCam projects", 49},  // companycamFeatureProjects
+    {u"Two-way photo sync between jobs", 31},                    // companycamFeaturePhotos
+    {u"What you get", 12},                                       // companycamFeaturesTitle
+    {u"Changes sync both ways automatically", 36},               // quickbooksBidirectionalSyncDesc
+    {u"Bi-directional Sync", 19},                                // quickbooksBidirectionalSync
+    {u"Import payment updates from QuickBooks", 38},             // quickbooksPaymentTrackingDesc
+    {u"Payment Tracking", 16},                                   // quickbooksPaymentTracking
+    {u"Keep customer data in sync", 26},                         // quickbooksCustomerSyncDesc
+    {u"Customer Sync", 13},                                      // quickbooksCustomerSync
+    {u"Export orders as invoices to QuickBooks", 39},            // quickbooksInvoiceSyncDesc
+    {u"Invoice Sync", 12},                                       // quickbooksInvoiceSync
+    {u"Features", 8},                                            // quickbooksFeatures
+    {u"QuickBooks ID", 13},                                      // quickbooksId
+    {u"Sync your orders, customers, and invoices directly with QuickBooks Online.",
+     74},                                               // quickbooksConnectDesc
+    {u"Ready to file", 13},                             // form1099Ready
+    {u"Below the threshold", 19},                       // form1099BelowThreshold
+    {u"Exempt — corporation", 20},                      // form1099Exempt
+    {u"W-9", 3},                                        // form1099FieldW9
+    {u"Notes (optional)", 16},                          // poNotesOptional
+    {u"e.g. A-01", 9},                                  // hintExampleBinNumber
+    {u"Bin Number", 10},                                // poBinNumber
+    {u"Wrong Item", 10},                                // poWrongItem
+    {u"Damaged", 7},                                    // poDamaged
+    {u"Good", 4},                                       // poGood
+    {u"Done — all items are in inventory.", 34},        // poNextStepReceived
+    {u"Receive the remaining items to complete.", 40},  // poNextStepPartial
+    {u"Receive the items when they arrive — they enter inventory automatically.", 72},  // poNextStepConfirmed
+    {u"Mark it confirmed, or receive the items when they arrive.", 57},                 // poNextStepSent
+    {u"Send the order to the supplier.", 31},                                           // poNextStepDraft
+    {u"Next step", 9},                                                                  // poNextStep
+    {u"Done — the purchase order was created. Track the rest from there.",
+     65},  // requisitionNextStepConverted
+    {u"Convert it into a purchase order. Items are grouped by supplier — one purchase order per supplier — "
+     u"so every item needs a supplier.",
+     131},  // requisitionNextStepApproved
+    {u"The company approvers have been notified and see this requisition in their notifications.",
+     89},  // requisitionNextStepSubmitted
+    {u"This one is yours to approve — use Approve or Reject just below.",
+     64},  // requisitionNextStepSubmittedYours
+    {u"Submit this requisition for approval. It can no longer be edited afterwards.",
+     76},                                                                   // requisitionNextStepDraft
+    {u"By Activity Type", 16},                                              // byActivityType
+    {u"Total Pending", 13},                                                 // totalPending
+    {u"No pending activities", 21},                                         // noPendingActivities
+    {u"Unknown client", 14},                                                // unknownClient
+    {u"Cards: {1} owed", 15},                                               // cardBalanceOwed
+    {u"{1} accounts", 12},                                                  // bankStatementAccountsCount
+    {u"Updated {1}", 11},                                                   // bankStatementLastSynced
+    {u"No {1} found in QuickBooks", 26},                                    // noEntityFoundInQuickbooks
+    {u"Missing: {1}", 12},                                                  // form1099Missing
+    {u"Remaining: {1}", 14},                                                // poRemainingCount
+    {u"\"{1}\" found in QuickBooks", 25},                                   // qbVendorFound
+    {u"\"{1}\" exists in QuickBooks but is already linked", 48},            // qbVendorAlreadyLinked
+    {u"This QuickBooks vendor is already linked to supplier \"{1}\"", 58},  // qbVendorAlreadyLinkedToSupplier
+    {u"Select a client to link with \"{1}\"", 34},                          // quickbooksLinkCustomerSubtitle
+    {u"Already linked to \"{1}\"", 23},                                     // alreadyLinkedTo
+    {u"{1} overdue", 11},                                                   // overdueItemsCount
+    {u"Qty: ", 5},                                                          // poQtyLabel
+    {u"1 account", 9},     // bankStatementAccountsCount (one)
+    {u"{1} overdue", 11},  // overdueItemsCount (one)
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Adicionar fornecedor",                                             // addSupplier
-        u"Editar fornecedor",                                                // editSupplier
-        u"Este fornecedor não foi encontrado no QuickBooks",                 // supplierNotFoundInQuickBooks
-        u"Toque para importar os dados e vincular",                          // tapToImportAndLink
-        u"Fornecedor do QuickBooks selecionado. Será vinculado ao salvar.",  // qbVendorSelectedWillLink
-        u"Selecionar fornecedor da tabela de preços",                        // selectFromExistingSuppliers
-        u"Campos preenchidos a partir do fornecedor selecionado",            // linkedToExistingSupplier
-        u"Tabelas de preços, COIs, W-9s, catálogos. Marque um arquivo com uma tag para indicar qual versão é "
-        u"a atual.",                                             // supplierDocumentsHint
-        u"Criar automaticamente como fornecedor no QuickBooks",  // createAsVendorInQuickBooks
-        u"Observações internas sobre o fornecedor: condições de pagamento, prazos de entrega, contatos etc.",  // supplierNotesHelper
-        u"Site do fornecedor para consultar catálogo, preços e novos produtos.",  // supplierWebsiteHelper
-        u"CNPJ ou EIN do fornecedor, usado em faturas e relatórios.",             // supplierTaxIdHelper
-        u"CNPJ",                                                                  // supplierTaxId
-        u"O que este fornecedor fornece. Escolha mais de um quando abranger mais de um tipo.",  // supplierCategoriesHelper
-        u"Categorias",                                                       // supplierCategories
-        u"Informações Adicionais",                                           // additionalInfo
-        u"CEP",                                                              // supplierPostalCode
-        u"Estado",                                                           // supplierState
-        u"WhatsApp para comunicação rápida e envio de fotos de materiais.",  // supplierWhatsappHelper
-        u"Telefone para contato direto com o fornecedor.",                   // supplierPhoneHelper
-        u"E-mail principal para pedidos e comunicação com o fornecedor.",    // supplierEmailHelper
-        u"E-mail",                                                           // supplierEmail
-        u"Nome da empresa ou pessoa que fornece materiais para você.",       // supplierNameHelper
-        u"Nome do fornecedor",                                               // supplierName
-        u"Fornecedor criado com sucesso",                                    // supplierCreatedSuccessfully
-        u"Erro ao criar o fornecedor",                                       // errorCreatingSupplier
-        u"Fornecedor atualizado com sucesso",                                // supplierUpdatedSuccessfully
-        u"Sem categoria",                                                    // supplierCategoryNone
-        u"Sem Itens",                                                        // withoutItems
-        u"Com Itens",                                                        // withItems
-        u"Filtros Avançados",                                                // advancedFilters
-        u"Fornecedores vendem materiais, alugam equipamentos ou prestam serviços para você. Com o fornecedor "
-        u"cadastrado, os pedidos de compra e as contas dele ficam juntos e você pode comparar preços entre "
-        u"fornecedores.",                    // suppliersExplanationBody
-        u"O que são fornecedores?",          // suppliersExplanationTitle
-        u"Erro ao excluir o fornecedor",     // errorDeletingSupplier
-        u"Fornecedor excluído com sucesso",  // supplierDeletedSuccessfully
-        u"Tem certeza que deseja excluir este fornecedor? O registro será arquivado.",  // confirmDeleteSupplier
-        u"Ver Detalhes",                                                                // viewDetails
-        u"Ver em Preços",                                                               // viewInPricing
-        u"Erro ao exportar para o QuickBooks",                              // errorExportingToQuickBooks
-        u"Exportando para o QuickBooks...",                                 // exportingToQuickBooks
-        u"Aplicar Filtros",                                                 // applyFilters
-        u"Os pedidos de compra são endereçados a esta pessoa por padrão.",  // supplierPrimaryContactHint
-        u"Contato principal",                                               // primaryContact
-        u"ex.: Representante, Vendas Internas, Cobrança",                   // supplierContactRoleHint
-        u"Enviar",                                                          // submit
-        u"Sincronização concluída!",                                        // quickbooksSyncCompleted
-        u"Sincronizando, aguarde...",                                       // quickbooksSyncingPleaseWait
-        u"Saldo Atual",                                                     // currentBalance
-        u"Poupança",                                                        // savings
-        u"Conta Corrente",                                                  // checking
-        u"Tipo de Conta",                                                   // bankAccountType
-        u"Nome do Banco",                                                   // bankName
-        u"Nome da Conta",                                                   // bankAccountName
-        u"Adicionar Conta Bancária",                                        // addBankAccount
-        u"Editar Conta Bancária",                                           // editBankAccount
-        u"Saldo Inicial",                                                   // openingBalance
-        u"Informe o saldo final do seu extrato bancário",                   // enterEndingBalance
-        u"Saldo do Extrato",                                                // statementBalance
-        u"Data do Extrato",                                                 // statementDate
-        u"Iniciar Conciliação",                                             // startReconciliation
-        u"Vincular a Cliente",                                              // quickbooksLinkToClient
-        u"Buscar...",                                                       // quickbooksSearchEntity
-        u"Nenhum fornecedor do QuickBooks encontrado",                      // noQuickBooksVendorsFound
-        u"Buscar fornecedores do QuickBooks",                               // searchQuickBooksVendors
-        u"Buscar fornecedores...",                                          // searchSuppliers
-        u"Ir para as configurações",                                        // accountingGoToSettings
-        u"Ative a contabilidade para ter uma DRE, um balanço patrimonial e relatórios que seu contador "
-        u"consegue ler. Você escolhe uma data de início, e só a movimentação a partir dessa data é "
-        u"registrada.",                                    // accountingSetupMessage
-        u"A contabilidade ainda não está configurada",     // accountingSetupTitle
-        u"Total de despesas operacionais",                 // accountingTotalExpenses
-        u"Despesas operacionais",                          // accountingOperatingExpenses
-        u"Lucro bruto",                                    // accountingGrossProfit
-        u"Total do custo das mercadorias vendidas",        // accountingTotalCogs
-        u"Custo das mercadorias vendidas",                 // accountingCostOfGoodsSold
-        u"Lucro líquido",                                  // accountingNetIncome
-        u"Margem bruta",                                   // accountingGrossMargin
-        u"Total do patrimônio líquido",                    // accountingTotalEquity
-        u"Lucros acumulados",                              // accountingRetainedEarnings
-        u"Patrimônio líquido",                             // accountingEquity
-        u"Total do passivo",                               // accountingTotalLiabilities
-        u"Passivo",                                        // accountingLiabilities
-        u"Total do ativo",                                 // accountingTotalAssets
-        u"Ativo",                                          // accountingAssets
-        u"A contabilidade não fecha",                      // accountingNotBalanced
-        u"A contabilidade fecha",                          // accountingBalanced
-        u"Caixa no fim do período",                        // accountingCashClosing
-        u"Caixa no início do período",                     // accountingCashOpening
-        u"Variação líquida do caixa",                      // accountingNetCashChange
-        u"Caixa líquido das atividades de financiamento",  // accountingNetCashFinancing
-        u"Atividades de financiamento",                    // accountingFinancingActivities
-        u"Caixa líquido das atividades de investimento",   // accountingNetCashInvesting
-        u"Atividades de investimento",                     // accountingInvestingActivities
-        u"Caixa líquido das operações",                    // accountingNetCashOperating
-        u"Atividades operacionais",                        // accountingOperatingActivities
-        u"O fluxo de caixa não bate com as contas bancárias: verifique os tipos de conta",  // accountingCashNotReconciles
-        u"O fluxo de caixa bate com as contas bancárias",  // accountingCashReconciles
-        u"Crédito",                                        // accountingCredit
-        u"Débito",                                         // accountingDebit
-        u"Documentos em aberto",                           // accountingOpenDocuments
-        u"Atual",                                          // accountingAgingCurrent
-        u"Importar extrato",                               // statementImport
-        u"Envie o arquivo OFX, QFX ou CSV que seu banco exporta. Pagamentos e contas que já estão no sistema "
-        u"são conciliados para você.",                                             // statementImportHint
-        u"Ignorados",                                                              // statementIgnored
-        u"Registrados",                                                            // statementPosted
-        u"Conciliados",                                                            // statementMatched
-        u"Para revisar",                                                           // statementNeedsReview
-        u"Conceder Permissão",                                                     // grantPermission
-        u"Você precisa permitir o acesso aos contatos nas configurações do app.",  // contactsPermissionSettingsHint
-        u"Para importar contatos do seu telefone, precisamos de permissão para acessar sua lista de "
-        u"contatos.",              // contactsPermissionDescription
-        u"Acesso aos Contatos",    // contactsPermissionTitle
-        u"Não pago",               // unpaid
-        u"Nunca conciliado",       // neverReconciled
-        u"Última Conciliação",     // lastReconciled
-        u"Em Andamento",           // reconciliationInProgress
-        u"Conciliação concluída",  // reconciliationCompleted
-        u"Diferença",              // difference
-        u"Conciliado",             // cleared
-        u"Saldo Conciliado",       // clearedBalance
-        u"Concluir Conciliação",   // completeReconciliation
-        u"Sem categoria",          // bankStatementUncategorized
-        u"Conecte seu banco e cada depósito e pagamento aparece aqui sozinho, já conciliado com suas faturas "
-        u"e contas quando batem.",                                           // bankStatementNoConnections
-        u"Bancos conectados",                                                // bankStatementConnectedBanks
-        u"Conectar banco",                                                   // bankStatementConnect
-        u"Buscar descrição, categoria ou valor",                             // bankStatementSearchHint
-        u"Total vencido",                                                    // overdueTotal
-        u"Pago neste mês",                                                   // paidThisMonth
-        u"Saldo em banco",                                                   // cashInBank
-        u"Todas as contas",                                                  // bankStatementAllAccounts
-        u"Não conectado a um banco",                                         // bankStatementNotConnected
-        u"Entrar novamente",                                                 // bankStatementNeedsLogin
-        u"Saldo",                                                            // bankStatementBalance
-        u"A pagar",                                                          // bankStatementOwed
-        u"Atualizar agora",                                                  // bankStatementSyncNow
-        u"Remover conta",                                                    // bankStatementRemoveAccount
-        u"Atualizações em tempo real via webhooks",                          // companycamFeatureTwoWay
-        u"Criar automaticamente os projetos correspondentes no CompanyCam",  // companycamFeatureProjects
-        u"Sincronização de fotos nos dois sentidos entre os projetos",       // companycamFeaturePhotos
-        u"O que você ganha",                                                 // companycamFeaturesTitle
-        u"As alterações são sincronizadas nos dois sentidos automaticamente",  // quickbooksBidirectionalSyncDesc
-        u"Sincronização Bidirecional",                                         // quickbooksBidirectionalSync
-        u"Importar atualizações de pagamento do QuickBooks",  // quickbooksPaymentTrackingDesc
-        u"Acompanhamento de Pagamentos",                      // quickbooksPaymentTracking
-        u"Manter os dados dos clientes sincronizados",        // quickbooksCustomerSyncDesc
-        u"Sincronização de Clientes",                         // quickbooksCustomerSync
-        u"Exportar pedidos como faturas para o QuickBooks",   // quickbooksInvoiceSyncDesc
-        u"Sincronização de Faturas",                          // quickbooksInvoiceSync
-        u"Recursos",                                          // quickbooksFeatures
-        u"ID QuickBooks",                                     // quickbooksId
-        u"Sincronize seus pedidos, clientes e faturas diretamente com o QuickBooks Online.",  // quickbooksConnectDesc
-        u"Pronto para declarar",                                                              // form1099Ready
-        u"Abaixo do limite",                              // form1099BelowThreshold
-        u"Isento — corporação",                           // form1099Exempt
-        u"W-9",                                           // form1099FieldW9
-        u"Observações (opcional)",                        // poNotesOptional
-        u"ex.: A-01",                                     // hintExampleBinNumber
-        u"Número da Posição",                             // poBinNumber
-        u"Item Errado",                                   // poWrongItem
-        u"Danificado",                                    // poDamaged
-        u"Bom",                                           // poGood
-        u"Concluído — todos os itens estão no estoque.",  // poNextStepReceived
-        u"Receba os itens restantes para concluir.",      // poNextStepPartial
-        u"Receba os itens quando chegarem — eles entram no estoque automaticamente.",  // poNextStepConfirmed
-        u"Marque como confirmado ou receba os itens quando chegarem.",                 // poNextStepSent
-        u"Envie o pedido ao fornecedor.",                                              // poNextStepDraft
-        u"Próximo passo",                                                              // poNextStep
-        u"Concluído — o pedido de compra foi criado. Acompanhe o restante por lá.",  // requisitionNextStepConverted
-        u"Converta-a em pedido de compra. Os itens são agrupados por fornecedor — um pedido de compra por "
-        u"fornecedor —, então todo item precisa de um fornecedor.",  // requisitionNextStepApproved
-        u"Os aprovadores da empresa foram notificados e veem esta requisição nas notificações.",  // requisitionNextStepSubmitted
-        u"Esta cabe a você aprovar — use Aprovar ou Rejeitar logo abaixo.",  // requisitionNextStepSubmittedYours
-        u"Envie esta requisição para aprovação. Depois disso ela não poderá mais ser editada.",  // requisitionNextStepDraft
-        u"Por Tipo de Atividade",                               // byActivityType
-        u"Total Pendente",                                      // totalPending
-        u"Nenhuma atividade pendente",                          // noPendingActivities
-        u"Cliente desconhecido",                                // unknownClient
-        u"Cartões: {1} a pagar",                                // cardBalanceOwed
-        u"{1} contas",                                          // bankStatementAccountsCount
-        u"Atualizado em {1}",                                   // bankStatementLastSynced
-        u"Nenhum(a) {1} encontrado(a) no QuickBooks",           // noEntityFoundInQuickbooks
-        u"Falta: {1}",                                          // form1099Missing
-        u"Restante: {1}",                                       // poRemainingCount
-        u"\"{1}\" encontrado no QuickBooks",                    // qbVendorFound
-        u"\"{1}\" existe no QuickBooks mas já está vinculado",  // qbVendorAlreadyLinked
-        u"Este fornecedor do QuickBooks já está vinculado ao fornecedor \"{1}\"",  // qbVendorAlreadyLinkedToSupplier
-        u"Selecione um cliente para vincular com \"{1}\"",  // quickbooksLinkCustomerSubtitle
-        u"Já vinculado a \"{1}\"",                          // alreadyLinkedTo
-        u"{1} em atraso",                                   // overdueItemsCount
-        u"Qtde: ",                                          // poQtyLabel
-        u"1 conta",                                         // bankStatementAccountsCount (one)
-        u"{1} em atraso",                                   // overdueItemsCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Adicionar fornecedor", 20},                                             // addSupplier
+    {u"Editar fornecedor", 17},                                                // editSupplier
+    {u"Este fornecedor não foi encontrado no QuickBooks", 48},                 // supplierNotFoundInQuickBooks
+    {u"Toque para importar os dados e vincular", 39},                          // tapToImportAndLink
+    {u"Fornecedor do QuickBooks selecionado. Será vinculado ao salvar.", 63},  // qbVendorSelectedWillLink
+    {u"Selecionar fornecedor da tabela de preços", 41},                        // selectFromExistingSuppliers
+    {u"Campos preenchidos a partir do fornecedor selecionado", 53},            // linkedToExistingSupplier
+    {u"Tabelas de preços, COIs, W-9s, catálogos. Marque um arquivo com uma tag para indicar qual versão é a "
+     u"atual.",
+     107},                                                         // supplierDocumentsHint
+    {u"Criar automaticamente como fornecedor no QuickBooks", 51},  // createAsVendorInQuickBooks
+    {u"Observações internas sobre o fornecedor: condições de pagamento, prazos de entrega, contatos etc.",
+     97},                                                                           // supplierNotesHelper
+    {u"Site do fornecedor para consultar catálogo, preços e novos produtos.", 68},  // supplierWebsiteHelper
+    {u"CNPJ ou EIN do fornecedor, usado em faturas e relatórios.", 57},             // supplierTaxIdHelper
+    {u"CNPJ", 4},                                                                   // supplierTaxId
+    {u"O que este fornecedor fornece. Escolha mais de um quando abranger mais de um tipo.",
+     82},                                                                      // supplierCategoriesHelper
+    {u"Categorias", 10},                                                       // supplierCategories
+    {u"Informações Adicionais", 22},                                           // additionalInfo
+    {u"CEP", 3},                                                               // supplierPostalCode
+    {u"Estado", 6},                                                            // supplierState
+    {u"WhatsApp para comunicação rápida e envio de fotos de materiais.", 63},  // supplierWhatsappHelper
+    {u"Telefone para contato direto com o fornecedor.", 46},                   // supplierPhoneHelper
+    {u"E-mail principal para pedidos e comunicação com o fornecedor.", 61},    // supplierEmailHelper
+    {u"E-mail", 6},                                                            // supplierEmail
+    {u"Nome da empresa ou pessoa que fornece materiais para você.", 58},       // supplierNameHelper
+    {u"Nome do fornecedor", 18},                                               // supplierName
+    {u"Fornecedor criado com sucesso", 29},                                    // supplierCreatedSuccessfully
+    {u"Erro ao criar o fornecedor", 26},                                       // errorCreatingSupplier
+    {u"Fornecedor atualizado com sucesso", 33},                                // supplierUpdatedSuccessfully
+    {u"Sem categoria", 13},                                                    // supplierCategoryNone
+    {u"Sem Itens", 9},                                                         // withoutItems
+    {u"Com Itens", 9},                                                         // withItems
+    {u"Filtros Avançados", 17},                                                // advancedFilters
+    {u"Fornecedores vendem materiais, alugam equipamentos ou prestam serviços para você. Com o fornecedor "
+     u"cadastrado, os pedidos de compra e as contas dele ficam juntos e você pode comparar preços entre "
+     u"fornecedores.",
+     209},                                     // suppliersExplanationBody
+    {u"O que são fornecedores?", 23},          // suppliersExplanationTitle
+    {u"Erro ao excluir o fornecedor", 28},     // errorDeletingSupplier
+    {u"Fornecedor excluído com sucesso", 31},  // supplierDeletedSuccessfully
+    {u"Tem certeza que deseja excluir este fornecedor? O registro será arquivado.",
+     74},                                                                     // confirmDeleteSupplier
+    {u"Ver Detalhes", 12},                                                    // viewDetails
+    {u"Ver em Preços", 13},                                                   // viewInPricing
+    {u"Erro ao exportar para o QuickBooks", 34},                              // errorExportingToQuickBooks
+    {u"Exportando para o QuickBooks...", 31},                                 // exportingToQuickBooks
+    {u"Aplicar Filtros", 15},                                                 // applyFilters
+    {u"Os pedidos de compra são endereçados a esta pessoa por padrão.", 62},  // supplierPrimaryContactHint
+    {u"Contato principal", 17},                                               // primaryContact
+    {u"ex.: Representante, Vendas Internas, Cobrança", 45},                   // supplierContactRoleHint
+    {u"Enviar", 6},                                                           // submit
+    {u"Sincronização concluída!", 24},                                        // quickbooksSyncCompleted
+    {u"Sincronizando, aguarde...", 25},                                       // quickbooksSyncingPleaseWait
+    {u"Saldo Atual", 11},                                                     // currentBalance
+    {u"Poupança", 8},                                                         // savings
+    {u"Conta Corrente", 14},                                                  // checking
+    {u"Tipo de Conta", 13},                                                   // bankAccountType
+    {u"Nome do Banco", 13},                                                   // bankName
+    {u"Nome da Conta", 13},                                                   // bankAccountName
+    {u"Adicionar Conta Bancária", 24},                                        // addBankAccount
+    {u"Editar Conta Bancária", 21},                                           // editBankAccount
+    {u"Saldo Inicial", 13},                                                   // openingBalance
+    {u"Informe o saldo final do seu extrato bancário", 45},                   // enterEndingBalance
+    {u"Saldo do Extrato", 16},                                                // statementBalance
+    {u"Data do Extrato", 15},                                                 // statementDate
+    {u"Iniciar Conciliação", 19},                                             // startReconciliation
+    {u"Vincular a Cliente", 18},                                              // quickbooksLinkToClient
+    {u"Buscar...", 9},                                                        // quickbooksSearchEntity
+    {u"Nenhum fornecedor do QuickBooks encontrado", 42},                      // noQuickBooksVendorsFound
+    {u"Buscar fornecedores do QuickBooks", 33},                               // searchQuickBooksVendors
+    {u"Buscar fornecedores...", 22},                                          // searchSuppliers
+    {u"Ir para as configurações", 24},                                        // accountingGoToSettings
+    {u"Ative a contabilidade para ter uma DRE, um balanço patrimonial e relatórios que seu contador consegue "
+     u"ler. Você escolhe uma data de início, e só a movimentação a partir dessa data é registrada.",
+     193},                                                   // accountingSetupMessage
+    {u"A contabilidade ainda não está configurada", 42},     // accountingSetupTitle
+    {u"Total de despesas operacionais", 30},                 // accountingTotalExpenses
+    {u"Despesas operacionais", 21},                          // accountingOperatingExpenses
+    {u"Lucro bruto", 11},                                    // accountingGrossProfit
+    {u"Total do custo das mercadorias vendidas", 39},        // accountingTotalCogs
+    {u"Custo das mercadorias vendidas", 30},                 // accountingCostOfGoodsSold
+    {u"Lucro líquido", 13},                                  // accountingNetIncome
+    {u"Margem bruta", 12},                                   // accountingGrossMargin
+    {u"Total do patrimônio líquido", 27},                    // accountingTotalEquity
+    {u"Lucros acumulados", 17},                              // accountingRetainedEarnings
+    {u"Patrimônio líquido", 18},                             // accountingEquity
+    {u"Total do passivo", 16},                               // accountingTotalLiabilities
+    {u"Passivo", 7},                                         // accountingLiabilities
+    {u"Total do ativo", 14},                                 // accountingTotalAssets
+    {u"Ativo", 5},                                           // accountingAssets
+    {u"A contabilidade não fecha", 25},                      // accountingNotBalanced
+    {u"A contabilidade fecha", 21},                          // accountingBalanced
+    {u"Caixa no fim do período", 23},                        // accountingCashClosing
+    {u"Caixa no início do período", 26},                     // accountingCashOpening
+    {u"Variação líquida do caixa", 25},                      // accountingNetCashChange
+    {u"Caixa líquido das atividades de financiamento", 45},  // accountingNetCashFinancing
+    {u"Atividades de financiamento", 27},                    // accountingFinancingActivities
+    {u"Caixa líquido das atividades de investimento", 44},   // accountingNetCashInvesting
+    {u"Atividades de investimento", 26},                     // accountingInvestingActivities
+    {u"Caixa líquido das operações", 27},                    // accountingNetCashOperating
+    {u"Atividades operacionais", 23},                        // accountingOperatingActivities
+    {u"O fluxo de caixa não bate com as contas bancárias: verifique os tipos de conta",
+     78},                                                    // accountingCashNotReconciles
+    {u"O fluxo de caixa bate com as contas bancárias", 45},  // accountingCashReconciles
+    {u"Crédito", 7},                                         // accountingCredit
+    {u"Débito", 6},                                          // accountingDebit
+    {u"Documentos em aberto", 20},                           // accountingOpenDocuments
+    {u"Atual", 5},                                           // accountingAgingCurrent
+    {u"Importar extrato", 16},                               // statementImport
+    {u"Envie o arquivo OFX, QFX ou CSV que seu banco exporta. Pagamentos e contas que já estão no sistema "
+     u"são conciliados para você.",
+     125},                        // statementImportHint
+    {u"Ignorados", 9},            // statementIgnored
+    {u"Registrados", 11},         // statementPosted
+    {u"Conciliados", 11},         // statementMatched
+    {u"Para revisar", 12},        // statementNeedsReview
+    {u"Conceder Permissão", 18},  // grantPermission
+    {u"Você precisa permitir o acesso aos contatos nas configurações do app.",
+     69},  // contactsPermissionSettingsHint
+    {u"Para importar contatos do seu telefone, precisamos de permissão para acessar sua lista de contatos.",
+     99},                            // contactsPermissionDescription
+    {u"Acesso aos Contatos", 19},    // contactsPermissionTitle
+    {u"Não pago", 8},                // unpaid
+    {u"Nunca conciliado", 16},       // neverReconciled
+    {u"Última Conciliação", 18},     // lastReconciled
+    {u"Em Andamento", 12},           // reconciliationInProgress
+    {u"Conciliação concluída", 21},  // reconciliationCompleted
+    {u"Diferença", 9},               // difference
+    {u"Conciliado", 10},             // cleared
+    {u"Saldo Conciliado", 16},       // clearedBalance
+    {u"Concluir Conciliação", 20},   // completeReconciliation
+    {u"Sem categoria", 13},          // bankStatementUncategorized
+    {u"Conecte seu banco e cada depósito e pagamento aparece aqui sozinho, já conciliado com suas faturas e "
+     u"contas quando batem.",
+     121},                                                                     // bankStatementNoConnections
+    {u"Bancos conectados", 17},                                                // bankStatementConnectedBanks
+    {u"Conectar banco", 14},                                                   // bankStatementConnect
+    {u"Buscar descrição, categoria ou valor", 36},                             // bankStatementSearchHint
+    {u"Total vencido", 13},                                                    // overdueTotal
+    {u"Pago neste mês", 14},                                                   // paidThisMonth
+    {u"Saldo em banco", 14},                                                   // cashInBank
+    {u"Todas as contas", 15},                                                  // bankStatementAllAccounts
+    {u"Não conectado a um banco", 24},                                         // bankStatementNotConnected
+    {u"Entrar novamente", 16},                                                 // bankStatementNeedsLogin
+    {u"Saldo", 5},                                                             // bankStatementBalance
+    {u"A pagar", 7},                                                           // bankStatementOwed
+    {u"Atualizar agora", 15},                                                  // bankStatementSyncNow
+    {u"Remover conta", 13},                                                    // bankStatementRemoveAccount
+    {u"Atualizações em tempo real via webhooks", 39},                          // companycamFeatureTwoWay
+    {u"Criar automaticamente os projetos correspondentes no CompanyCam", 63},  // companycamFeatureProjects
+    {u"Sincronização de fotos nos dois sentidos entre os projetos", 58},       // companycamFeaturePhotos
+    {u"O que você ganha", 16},                                                 // companycamFeaturesTitle
+    {u"As alterações são sincronizadas nos dois sentidos automaticamente",
+     65},                                                       // quickbooksBidirectionalSyncDesc
+    {u"Sincronização Bidirecional", 26},                        // quickbooksBidirectionalSync
+    {u"Importar atualizações de pagamento do QuickBooks", 48},  // quickbooksPaymentTrackingDesc
+    {u"Acompanhamento de Pagamentos", 28},                      // quickbooksPaymentTracking
+    {u"Manter os dados dos clientes sincronizados", 42},        // quickbooksCustomerSyncDesc
+    {u"Sincronização de Clientes", 25},                         // quickbooksCustomerSync
+    {u"Exportar pedidos como faturas para o QuickBooks", 47},   // quickbooksInvoiceSyncDesc
+    {u"Sincronização de Faturas", 24},                          // quickbooksInvoiceSync
+    {u"Recursos", 8},                                           // quickbooksFeatures
+    {u"ID QuickBooks", 13},                                     // quickbooksId
+    {u"Sincronize seus pedidos, clientes e faturas diretamente com o QuickBooks Online.",
+     80},                                                   // quickbooksConnectDesc
+    {u"Pronto para declarar", 20},                          // form1099Ready
+    {u"Abaixo do limite", 16},                              // form1099BelowThreshold
+    {u"Isento — corporação", 19},                           // form1099Exempt
+    {u"W-9", 3},                                            // form1099FieldW9
+    {u"Observações (opcional)", 22},                        // poNotesOptional
+    {u"ex.: A-01", 9},                                      // hintExampleBinNumber
+    {u"Número da Posição", 17},                             // poBinNumber
+    {u"Item Errado", 11},                                   // poWrongItem
+    {u"Danificado", 10},                                    // poDamaged
+    {u"Bom", 3},                                            // poGood
+    {u"Concluído — todos os itens estão no estoque.", 44},  // poNextStepReceived
+    {u"Receba os itens restantes para concluir.", 40},      // poNextStepPartial
+    {u"Receba os itens quando chegarem — eles entram no estoque automaticamente.",
+     73},                                                                 // poNextStepConfirmed
+    {u"Marque como confirmado ou receba os itens quando chegarem.", 58},  // poNextStepSent
+    {u"Envie o pedido ao fornecedor.", 29},                               // poNextStepDraft
+    {u"Próximo passo", 13},                                               // poNextStep
+    {u"Concluído — o pedido de compra foi criado. Acompanhe o restante por lá.",
+     71},  // requisitionNextStepConverted
+    {u"Converta-a em pedido de compra. Os itens são agrupados por fornecedor — um pedido de compra por "
+     u"fornecedor —, então todo item precisa de um fornecedor.",
+     151},  // requisitionNextStepApproved
+    {u"Os aprovadores da empresa foram notificados e veem esta requisição nas notificações.",
+     84},  // requisitionNextStepSubmitted
+    {u"Esta cabe a você aprovar — use Aprovar ou Rejeitar logo abaixo.",
+     63},  // requisitionNextStepSubmittedYours
+    {u"Envie esta requisição para aprovação. Depois disso ela não poderá mais ser editada.",
+     83},                                                         // requisitionNextStepDraft
+    {u"Por Tipo de Atividade", 21},                               // byActivityType
+    {u"Total Pendente", 14},                                      // totalPending
+    {u"Nenhuma atividade pendente", 26},                          // noPendingActivities
+    {u"Cliente desconhecido", 20},                                // unknownClient
+    {u"Cartões: {1} a pagar", 20},                                // cardBalanceOwed
+    {u"{1} contas", 10},                                          // bankStatementAccountsCount
+    {u"Atualizado em {1}", 17},                                   // bankStatementLastSynced
+    {u"Nenhum(a) {1} encontrado(a) no QuickBooks", 41},           // noEntityFoundInQuickbooks
+    {u"Falta: {1}", 10},                                          // form1099Missing
+    {u"Restante: {1}", 13},                                       // poRemainingCount
+    {u"\"{1}\" encontrado no QuickBooks", 30},                    // qbVendorFound
+    {u"\"{1}\" existe no QuickBooks mas já está vinculado", 48},  // qbVendorAlreadyLinked
+    {u"Este fornecedor do QuickBooks já está vinculado ao fornecedor \"{1}\"",
+     67},                                                     // qbVendorAlreadyLinkedToSupplier
+    {u"Selecione um cliente para vincular com \"{1}\"", 44},  // quickbooksLinkCustomerSubtitle
+    {u"Já vinculado a \"{1}\"", 20},                          // alreadyLinkedTo
+    {u"{1} em atraso", 13},                                   // overdueItemsCount
+    {u"Qtde: ", 6},                                           // poQtyLabel
+    {u"1 conta", 7},                                          // bankStatementAccountsCount (one)
+    {u"{1} em atraso", 13},                                   // overdueItemsCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Agregar proveedor",                                               // addSupplier
-    u"Editar proveedor",                                                // editSupplier
-    u"Este proveedor no se encontró en QuickBooks",                     // supplierNotFoundInQuickBooks
-    u"Toca para importar los datos y vincular",                         // tapToImportAndLink
-    u"Proveedor de QuickBooks seleccionado. Se vinculará al guardar.",  // qbVendorSelectedWillLink
-    u"Seleccionar proveedor de la lista de precios",                    // selectFromExistingSuppliers
-    u"Campos completados a partir del proveedor seleccionado",          // linkedToExistingSupplier
-    u"Listas de precios, COI, W-9, catálogos. Etiqueta un archivo para marcar qué versión es la actual.",  // supplierDocumentsHint
-    u"Crear automáticamente como proveedor en QuickBooks",  // createAsVendorInQuickBooks
-    u"Notas internas sobre el proveedor: condiciones de pago, plazos de entrega, contactos, etc.",  // supplierNotesHelper
-    u"Sitio web del proveedor para consultar catálogo, precios y productos nuevos.",  // supplierWebsiteHelper
-    u"ID fiscal o EIN del proveedor, usado en facturas e informes.",                  // supplierTaxIdHelper
-    u"ID Fiscal",                                                                     // supplierTaxId
-    u"Lo que suministra este proveedor. Elige más de uno cuando abarque más de un tipo.",  // supplierCategoriesHelper
-    u"Categorías",                                                         // supplierCategories
-    u"Información Adicional",                                              // additionalInfo
-    u"Código postal",                                                      // supplierPostalCode
-    u"Estado",                                                             // supplierState
-    u"WhatsApp para comunicación rápida y envío de fotos de materiales.",  // supplierWhatsappHelper
-    u"Teléfono para contacto directo con el proveedor.",                   // supplierPhoneHelper
-    u"Correo principal para pedidos y comunicación con el proveedor.",     // supplierEmailHelper
-    u"Correo",                                                             // supplierEmail
-    u"Nombre de la empresa o persona que te suministra materiales.",       // supplierNameHelper
-    u"Nombre del proveedor",                                               // supplierName
-    u"Proveedor creado con éxito",                                         // supplierCreatedSuccessfully
-    u"Error al crear el proveedor",                                        // errorCreatingSupplier
-    u"Proveedor actualizado con éxito",                                    // supplierUpdatedSuccessfully
-    u"Sin categoría",                                                      // supplierCategoryNone
-    u"Sin Artículos",                                                      // withoutItems
-    u"Con Artículos",                                                      // withItems
-    u"Filtros Avanzados",                                                  // advancedFilters
-    u"Los proveedores te venden materiales, te alquilan equipos o te prestan un servicio. Con el proveedor "
-    u"registrado, sus órdenes de compra y facturas quedan juntas y puedes comparar precios entre "
-    u"proveedores.",                    // suppliersExplanationBody
-    u"¿Qué son los proveedores?",       // suppliersExplanationTitle
-    u"Error al eliminar el proveedor",  // errorDeletingSupplier
-    u"Proveedor eliminado con éxito",   // supplierDeletedSuccessfully
-    u"¿Estás seguro de que deseas eliminar este proveedor? El registro se archivará.",  // confirmDeleteSupplier
-    u"Ver Detalles",                                                                    // viewDetails
-    u"Ver en Precios",                                                                  // viewInPricing
-    u"Error al exportar a QuickBooks",  // errorExportingToQuickBooks
-    u"Exportando a QuickBooks...",      // exportingToQuickBooks
-    u"Aplicar Filtros",                 // applyFilters
-    u"Las órdenes de compra se dirigen a esta persona de forma predeterminada.",  // supplierPrimaryContactHint
-    u"Contacto principal",                                                        // primaryContact
-    u"ej.: Representante, Ventas Internas, Facturación",                          // supplierContactRoleHint
-    u"Enviar",                                                                    // submit
-    u"¡Sincronización completada!",                                               // quickbooksSyncCompleted
-    u"Sincronizando, espera...",                        // quickbooksSyncingPleaseWait
-    u"Saldo Actual",                                    // currentBalance
-    u"Ahorros",                                         // savings
-    u"Cuenta Corriente",                                // checking
-    u"Tipo de Cuenta",                                  // bankAccountType
-    u"Nombre del Banco",                                // bankName
-    u"Nombre de la Cuenta",                             // bankAccountName
-    u"Agregar Cuenta Bancaria",                         // addBankAccount
-    u"Editar Cuenta Bancaria",                          // editBankAccount
-    u"Saldo Inicial",                                   // openingBalance
-    u"Ingresa el saldo final de tu extracto bancario",  // enterEndingBalance
-    u"Saldo del Extracto",                              // statementBalance
-    u"Fecha del Extracto",                              // statementDate
-    u"Iniciar Conciliación",                            // startReconciliation
-    u"Vincular a Cliente",                              // quickbooksLinkToClient
-    u"Buscar...",                                       // quickbooksSearchEntity
-    u"No se encontraron proveedores de QuickBooks",     // noQuickBooksVendorsFound
-    u"Buscar proveedores de QuickBooks",                // searchQuickBooksVendors
-    u"Buscar proveedores...",                           // searchSuppliers
-    u"Ir a la configuración",                           // accountingGoToSettings
-    u"Activa la contabilidad para tener un estado de resultados, un balance general e informes que tu "
-    u"contador pueda leer. Eliges una fecha de inicio y solo se registra la actividad desde esa fecha.",  // accountingSetupMessage
-    u"La contabilidad aún no está configurada",  // accountingSetupTitle
-    u"Total de gastos operativos",               // accountingTotalExpenses
-    u"Gastos operativos",                        // accountingOperatingExpenses
-    u"Utilidad bruta",                           // accountingGrossProfit
-    u"Total del costo de ventas",                // accountingTotalCogs
-    u"Costo de ventas",                          // accountingCostOfGoodsSold
-    u"Utilidad neta",                            // accountingNetIncome
-    u"Margen bruto",                             // accountingGrossMargin
-    u"Total del patrimonio",                     // accountingTotalEquity
-    u"Utilidades retenidas",                     // accountingRetainedEarnings
-    u"Patrimonio",                               // accountingEquity
-    u"Total de pasivos",                         // accountingTotalLiabilities
-    u"Pasivos",                                  // accountingLiabilities
-    u"Total de activos",                         // accountingTotalAssets
-    u"Activos",                                  // accountingAssets
-    u"La contabilidad no cuadra",                // accountingNotBalanced
-    u"La contabilidad cuadra",                   // accountingBalanced
-    u"Efectivo al final del período",            // accountingCashClosing
-    u"Efectivo al inicio del período",           // accountingCashOpening
-    u"Variación neta del efectivo",              // accountingNetCashChange
-    u"Efectivo neto de financiamiento",          // accountingNetCashFinancing
-    u"Actividades de financiamiento",            // accountingFinancingActivities
-    u"Efectivo neto de inversión",               // accountingNetCashInvesting
-    u"Actividades de inversión",                 // accountingInvestingActivities
-    u"Efectivo neto de operaciones",             // accountingNetCashOperating
-    u"Actividades operativas",                   // accountingOperatingActivities
-    u"El flujo de caja no coincide con las cuentas bancarias: revisa los tipos de cuenta",  // accountingCashNotReconciles
-    u"El flujo de caja coincide con las cuentas bancarias",  // accountingCashReconciles
-    u"Crédito",                                              // accountingCredit
-    u"Débito",                                               // accountingDebit
-    u"Documentos pendientes",                                // accountingOpenDocuments
-    u"Actual",                                               // accountingAgingCurrent
-    u"Importar extracto",                                    // statementImport
-    u"Sube el archivo OFX, QFX o CSV que exporta tu banco. Los pagos y facturas que ya están en el sistema "
-    u"se concilian por ti.",                                                     // statementImportHint
-    u"Ignorados",                                                                // statementIgnored
-    u"Registrados",                                                              // statementPosted
-    u"Conciliados",                                                              // statementMatched
-    u"Por revisar",                                                              // statementNeedsReview
-    u"Conceder Permiso",                                                         // grantPermission
-    u"Debes permitir el acceso a los contactos en la configuración de la app.",  // contactsPermissionSettingsHint
-    u"Para importar contactos de tu teléfono, necesitamos permiso para acceder a tu lista de contactos.",  // contactsPermissionDescription
-    u"Acceso a los Contactos",   // contactsPermissionTitle
-    u"Impago",                   // unpaid
-    u"Nunca conciliado",         // neverReconciled
-    u"Última Conciliación",      // lastReconciled
-    u"En Curso",                 // reconciliationInProgress
-    u"Conciliación completada",  // reconciliationCompleted
-    u"Diferencia",               // difference
-    u"Conciliado",               // cleared
-    u"Saldo Conciliado",         // clearedBalance
-    u"Completar Conciliación",   // completeReconciliation
-    u"Sin categoría",            // bankStatementUncategorized
-    u"Conecta tu banco y cada depósito y pago aparece aquí solo, ya conciliado con tus facturas y cuentas "
-    u"cuando coinciden.",                                                   // bankStatementNoConnections
-    u"Bancos conectados",                                                   // bankStatementConnectedBanks
-    u"Conectar banco",                                                      // bankStatementConnect
-    u"Buscar descripción, categoría o importe",                             // bankStatementSearchHint
-    u"Total vencido",                                                       // overdueTotal
-    u"Pagado este mes",                                                     // paidThisMonth
-    u"Efectivo en banco",                                                   // cashInBank
-    u"Todas las cuentas",                                                   // bankStatementAllAccounts
-    u"No conectado a un banco",                                             // bankStatementNotConnected
-    u"Iniciar sesión de nuevo",                                             // bankStatementNeedsLogin
-    u"Saldo",                                                               // bankStatementBalance
-    u"Adeudado",                                                            // bankStatementOwed
-    u"Actualizar ahora",                                                    // bankStatementSyncNow
-    u"Quitar cuenta",                                                       // bankStatementRemoveAccount
-    u"Actualizaciones en tiempo real mediante webhooks",                    // companycamFeatureTwoWay
-    u"Crear automáticamente los proyectos correspondientes en CompanyCam",  // companycamFeatureProjects
-    u"Sincronización de fotos en ambos sentidos entre los proyectos",       // companycamFeaturePhotos
-    u"Lo que obtienes",                                                     // companycamFeaturesTitle
-    u"Los cambios se sincronizan en ambos sentidos automáticamente",        // quickbooksBidirectionalSyncDesc
-    u"Sincronización Bidireccional",                                        // quickbooksBidirectionalSync
-    u"Importar actualizaciones de pago desde QuickBooks",                   // quickbooksPaymentTrackingDesc
-    u"Seguimiento de Pagos",                                                // quickbooksPaymentTracking
-    u"Mantener sincronizados los datos de los clientes",                    // quickbooksCustomerSyncDesc
-    u"Sincronización de Clientes",                                          // quickbooksCustomerSync
-    u"Exportar pedidos como facturas a QuickBooks",                         // quickbooksInvoiceSyncDesc
-    u"Sincronización de Facturas",                                          // quickbooksInvoiceSync
-    u"Funciones",                                                           // quickbooksFeatures
-    u"ID QuickBooks",                                                       // quickbooksId
-    u"Sincroniza tus pedidos, clientes y facturas directamente con QuickBooks Online.",  // quickbooksConnectDesc
-    u"Listo para presentar",                                                             // form1099Ready
-    u"Por debajo del umbral",                                                       // form1099BelowThreshold
-    u"Exento — corporación",                                                        // form1099Exempt
-    u"W-9",                                                                         // form1099FieldW9
-    u"Notas (opcional)",                                                            // poNotesOptional
-    u"ej.: A-01",                                                                   // hintExampleBinNumber
-    u"Número de Ubicación",                                                         // poBinNumber
-    u"Artículo Equivocado",                                                         // poWrongItem
-    u"Dañado",                                                                      // poDamaged
-    u"Bueno",                                                                       // poGood
-    u"Listo: todos los artículos están en el inventario.",                          // poNextStepReceived
-    u"Recibe los artículos restantes para completar.",                              // poNextStepPartial
-    u"Recibe los artículos cuando lleguen; entran al inventario automáticamente.",  // poNextStepConfirmed
-    u"Márcala como confirmada o recibe los artículos cuando lleguen.",              // poNextStepSent
-    u"Envía la orden al proveedor.",                                                // poNextStepDraft
-    u"Siguiente paso",                                                              // poNextStep
-    u"Listo: la orden de compra se creó. Sigue el resto desde allí.",  // requisitionNextStepConverted
-    u"Conviértela en orden de compra. Los artículos se agrupan por proveedor (una orden de compra por "
-    u"proveedor), así que cada artículo necesita un proveedor.",  // requisitionNextStepApproved
-    u"Los aprobadores de la empresa fueron notificados y ven esta requisición en sus notificaciones.",  // requisitionNextStepSubmitted
-    u"Te toca aprobar esta: usa Aprobar o Rechazar justo abajo.",  // requisitionNextStepSubmittedYours
-    u"Envía esta requisición para aprobación. Después ya no se podrá editar.",  // requisitionNextStepDraft
-    u"Por Tipo de Actividad",                                                   // byActivityType
-    u"Total Pendiente",                                                         // totalPending
-    u"No hay actividades pendientes",                                           // noPendingActivities
-    u"Cliente desconocido",                                                     // unknownClient
-    u"Tarjetas: {1} por pagar",                                                 // cardBalanceOwed
-    u"{1} cuentas",                                                             // bankStatementAccountsCount
-    u"Actualizado el {1}",                                                      // bankStatementLastSynced
-    u"No se encontraron {1} en QuickBooks",                                     // noEntityFoundInQuickbooks
-    u"Falta: {1}",                                                              // form1099Missing
-    u"Restante: {1}",                                                           // poRemainingCount
-    u"\"{1}\" encontrado en QuickBooks",                                        // qbVendorFound
-    u"\"{1}\" existe en QuickBooks pero ya está vinculado",                     // qbVendorAlreadyLinked
-    u"Este proveedor de QuickBooks ya está vinculado al proveedor \"{1}\"",  // qbVendorAlreadyLinkedToSupplier
-    u"Seleccione un cliente para vincular con \"{1}\"",                      // quickbooksLinkCustomerSubtitle
-    u"Ya vinculado a \"{1}\"",                                               // alreadyLinkedTo
-    u"{1} vencidos",                                                         // overdueItemsCount
-    u"Cant: ",                                                               // poQtyLabel
-    u"1 cuenta",     // bankStatementAccountsCount (one)
-    u"{1} vencido",  // overdueItemsCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Agregar proveedor", 17},                                               // addSupplier
+    {u"Editar proveedor", 16},                                                // editSupplier
+    {u"Este proveedor no se encontró en QuickBooks", 43},                     // supplierNotFoundInQuickBooks
+    {u"Toca para importar los datos y vincular", 39},                         // tapToImportAndLink
+    {u"Proveedor de QuickBooks seleccionado. Se vinculará al guardar.", 62},  // qbVendorSelectedWillLink
+    {u"Seleccionar proveedor de la lista de precios", 44},                    // selectFromExistingSuppliers
+    {u"Campos completados a partir del proveedor seleccionado", 54},          // linkedToExistingSupplier
+    {u"Listas de precios, COI, W-9, catálogos. Etiqueta un archivo para marcar qué versión es la actual.",
+     97},                                                         // supplierDocumentsHint
+    {u"Crear automáticamente como proveedor en QuickBooks", 50},  // createAsVendorInQuickBooks
+    {u"Notas internas sobre el proveedor: condiciones de pago, plazos de entrega, contactos, etc.",
+     90},  // supplierNotesHelper
+    {u"Sitio web del proveedor para consultar catálogo, precios y productos nuevos.",
+     76},                                                                   // supplierWebsiteHelper
+    {u"ID fiscal o EIN del proveedor, usado en facturas e informes.", 60},  // supplierTaxIdHelper
+    {u"ID Fiscal", 9},                                                      // supplierTaxId
+    {u"Lo que suministra este proveedor. Elige más de uno cuando abarque más de un tipo.",
+     81},                                                                        // supplierCategoriesHelper
+    {u"Categorías", 10},                                                         // supplierCategories
+    {u"Información Adicional", 21},                                              // additionalInfo
+    {u"Código postal", 13},                                                      // supplierPostalCode
+    {u"Estado", 6},                                                              // supplierState
+    {u"WhatsApp para comunicación rápida y envío de fotos de materiales.", 65},  // supplierWhatsappHelper
+    {u"Teléfono para contacto directo con el proveedor.", 48},                   // supplierPhoneHelper
+    {u"Correo principal para pedidos y comunicación con el proveedor.", 62},     // supplierEmailHelper
+    {u"Correo", 6},                                                              // supplierEmail
+    {u"Nombre de la empresa o persona que te suministra materiales.", 60},       // supplierNameHelper
+    {u"Nombre del proveedor", 20},                                               // supplierName
+    {u"Proveedor creado con éxito", 26},       // supplierCreatedSuccessfully
+    {u"Error al crear el proveedor", 27},      // errorCreatingSupplier
+    {u"Proveedor actualizado con éxito", 31},  // supplierUpdatedSuccessfully
+    {u"Sin categoría", 13},                    // supplierCategoryNone
+    {u"Sin Artículos", 13},                    // withoutItems
+    {u"Con Artículos", 13},                    // withItems
+    {u"Filtros Avanzados", 17},                // advancedFilters
+    {u"Los proveedores te venden materiales, te alquilan equipos o te prestan un servicio. Con el proveedor "
+     u"registrado, sus órdenes de compra y facturas quedan juntas y puedes comparar precios entre "
+     u"proveedores.",
+     204},                                    // suppliersExplanationBody
+    {u"¿Qué son los proveedores?", 25},       // suppliersExplanationTitle
+    {u"Error al eliminar el proveedor", 30},  // errorDeletingSupplier
+    {u"Proveedor eliminado con éxito", 29},   // supplierDeletedSuccessfully
+    {u"¿Estás seguro de que deseas eliminar este proveedor? El registro se archivará.",
+     78},                                     // confirmDeleteSupplier
+    {u"Ver Detalles", 12},                    // viewDetails
+    {u"Ver en Precios", 14},                  // viewInPricing
+    {u"Error al exportar a QuickBooks", 30},  // errorExportingToQuickBooks
+    {u"Exportando a QuickBooks...", 26},      // exportingToQuickBooks
+    {u"Aplicar Filtros", 15},                 // applyFilters
+    {u"Las órdenes de compra se dirigen a esta persona de forma predeterminada.",
+     72},                                                       // supplierPrimaryContactHint
+    {u"Contacto principal", 18},                                // primaryContact
+    {u"ej.: Representante, Ventas Internas, Facturación", 48},  // supplierContactRoleHint
+    {u"Enviar", 6},                                             // submit
+    {u"¡Sincronización completada!", 27},                       // quickbooksSyncCompleted
+    {u"Sincronizando, espera...", 24},                          // quickbooksSyncingPleaseWait
+    {u"Saldo Actual", 12},                                      // currentBalance
+    {u"Ahorros", 7},                                            // savings
+    {u"Cuenta Corriente", 16},                                  // checking
+    {u"Tipo de Cuenta", 14},                                    // bankAccountType
+    {u"Nombre del Banco", 16},                                  // bankName
+    {u"Nombre de la Cuenta", 19},                               // bankAccountName
+    {u"Agregar Cuenta Bancaria", 23},                           // addBankAccount
+    {u"Editar Cuenta Bancaria", 22},                            // editBankAccount
+    {u"Saldo Inicial", 13},                                     // openingBalance
+    {u"Ingresa el saldo final de tu extracto bancario", 46},    // enterEndingBalance
+    {u"Saldo del Extracto", 18},                                // statementBalance
+    {u"Fecha del Extracto", 18},                                // statementDate
+    {u"Iniciar Conciliación", 20},                              // startReconciliation
+    {u"Vincular a Cliente", 18},                                // quickbooksLinkToClient
+    {u"Buscar...", 9},                                          // quickbooksSearchEntity
+    {u"No se encontraron proveedores de QuickBooks", 43},       // noQuickBooksVendorsFound
+    {u"Buscar proveedores de QuickBooks", 32},                  // searchQuickBooksVendors
+    {u"Buscar proveedores...", 21},                             // searchSuppliers
+    {u"Ir a la configuración", 21},                             // accountingGoToSettings
+    {u"Activa la contabilidad para tener un estado de resultados, un balance general e informes que tu "
+     u"contador pueda leer. Eliges una fecha de inicio y solo se registra la actividad desde esa fecha.",
+     192},                                             // accountingSetupMessage
+    {u"La contabilidad aún no está configurada", 39},  // accountingSetupTitle
+    {u"Total de gastos operativos", 26},               // accountingTotalExpenses
+    {u"Gastos operativos", 17},                        // accountingOperatingExpenses
+    {u"Utilidad bruta", 14},                           // accountingGrossProfit
+    {u"Total del costo de ventas", 25},                // accountingTotalCogs
+    {u"Costo de ventas", 15},                          // accountingCostOfGoodsSold
+    {u"Utilidad neta", 13},                            // accountingNetIncome
+    {u"Margen bruto", 12},                             // accountingGrossMargin
+    {u"Total del patrimonio", 20},                     // accountingTotalEquity
+    {u"Utilidades retenidas", 20},                     // accountingRetainedEarnings
+    {u"Patrimonio", 10},                               // accountingEquity
+    {u"Total de pasivos", 16},                         // accountingTotalLiabilities
+    {u"Pasivos", 7},                                   // accountingLiabilities
+    {u"Total de activos", 16},                         // accountingTotalAssets
+    {u"Activos", 7},                                   // accountingAssets
+    {u"La contabilidad no cuadra", 25},                // accountingNotBalanced
+    {u"La contabilidad cuadra", 22},                   // accountingBalanced
+    {u"Efectivo al final del período", 29},            // accountingCashClosing
+    {u"Efectivo al inicio del período", 30},           // accountingCashOpening
+    {u"Variación neta del efectivo", 27},              // accountingNetCashChange
+    {u"Efectivo neto de financiamiento", 31},          // accountingNetCashFinancing
+    {u"Actividades de financiamiento", 29},            // accountingFinancingActivities
+    {u"Efectivo neto de inversión", 26},               // accountingNetCashInvesting
+    {u"Actividades de inversión", 24},                 // accountingInvestingActivities
+    {u"Efectivo neto de operaciones", 28},             // accountingNetCashOperating
+    {u"Actividades operativas", 22},                   // accountingOperatingActivities
+    {u"El flujo de caja no coincide con las cuentas bancarias: revisa los tipos de cuenta",
+     82},                                                          // accountingCashNotReconciles
+    {u"El flujo de caja coincide con las cuentas bancarias", 51},  // accountingCashReconciles
+    {u"Crédito", 7},                                               // accountingCredit
+    {u"Débito", 6},                                                // accountingDebit
+    {u"Documentos pendientes", 21},                                // accountingOpenDocuments
+    {u"Actual", 6},                                                // accountingAgingCurrent
+    {u"Importar extracto", 17},                                    // statementImport
+    {u"Sube el archivo OFX, QFX o CSV que exporta tu banco. Los pagos y facturas que ya están en el sistema "
+     u"se concilian por ti.",
+     121},                      // statementImportHint
+    {u"Ignorados", 9},          // statementIgnored
+    {u"Registrados", 11},       // statementPosted
+    {u"Conciliados", 11},       // statementMatched
+    {u"Por revisar", 11},       // statementNeedsReview
+    {u"Conceder Permiso", 16},  // grantPermission
+    {u"Debes permitir el acceso a los contactos en la configuración de la app.",
+     71},  // contactsPermissionSettingsHint
+    {u"Para importar contactos de tu teléfono, necesitamos permiso para acceder a tu lista de contactos.",
+     97},                              // contactsPermissionDescription
+    {u"Acceso a los Contactos", 22},   // contactsPermissionTitle
+    {u"Impago", 6},                    // unpaid
+    {u"Nunca conciliado", 16},         // neverReconciled
+    {u"Última Conciliación", 19},      // lastReconciled
+    {u"En Curso", 8},                  // reconciliationInProgress
+    {u"Conciliación completada", 23},  // reconciliationCompleted
+    {u"Diferencia", 10},               // difference
+    {u"Conciliado", 10},               // cleared
+    {u"Saldo Conciliado", 16},         // clearedBalance
+    {u"Completar Conciliación", 22},   // completeReconciliation
+    {u"Sin categoría", 13},            // bankStatementUncategorized
+    {u"Conecta tu banco y cada depósito y pago aparece aquí solo, ya conciliado con tus facturas y cuentas "
+     u"cuando coinciden.",
+     117},                                                      // bankStatementNoConnections
+    {u"Bancos conectados", 17},                                 // bankStatementConnectedBanks
+    {u"Conectar banco", 14},                                    // bankStatementConnect
+    {u"Buscar descripción, categoría o importe", 39},           // bankStatementSearchHint
+    {u"Total vencido", 13},                                     // overdueTotal
+    {u"Pagado este mes", 15},                                   // paidThisMonth
+    {u"Efectivo en banco", 17},                                 // cashInBank
+    {u"Todas las cuentas", 17},                                 // bankStatementAllAccounts
+    {u"No conectado a un banco", 23},                           // bankStatementNotConnected
+    {u"Iniciar sesión de nuevo", 23},                           // bankStatementNeedsLogin
+    {u"Saldo", 5},                                              // bankStatementBalance
+    {u"Adeudado", 8},                                           // bankStatementOwed
+    {u"Actualizar ahora", 16},                                  // bankStatementSyncNow
+    {u"Quitar cuenta", 13},                                     // bankStatementRemoveAccount
+    {u"Actualizaciones en tiempo real mediante webhooks", 48},  // companycamFeatureTwoWay
+    {u"Crear automáticamente los proyectos correspondientes en CompanyCam", 66},  // companycamFeatureProjects
+    {u"Sincronización de fotos en ambos sentidos entre los proyectos", 61},       // companycamFeaturePhotos
+    {u"Lo que obtienes", 15},                                                     // companycamFeaturesTitle
+    {u"Los cambios se sincronizan en ambos sentidos automáticamente", 60},  // quickbooksBidirectionalSyncDesc
+    {u"Sincronización Bidireccional", 28},                                  // quickbooksBidirectionalSync
+    {u"Importar actualizaciones de pago desde QuickBooks", 49},             // quickbooksPaymentTrackingDesc
+    {u"Seguimiento de Pagos", 20},                                          // quickbooksPaymentTracking
+    {u"Mantener sincronizados los datos de los clientes", 48},              // quickbooksCustomerSyncDesc
+    {u"Sincronización de Clientes", 26},                                    // quickbooksCustomerSync
+    {u"Exportar pedidos como facturas a QuickBooks", 43},                   // quickbooksInvoiceSyncDesc
+    {u"Sincronización de Facturas", 26},                                    // quickbooksInvoiceSync
+    {u"Funciones", 9},                                                      // quickbooksFeatures
+    {u"ID QuickBooks", 13},                                                 // quickbooksId
+    {u"Sincroniza tus pedidos, clientes y facturas directamente con QuickBooks Online.",
+     79},                                                         // quickbooksConnectDesc
+    {u"Listo para presentar", 20},                                // form1099Ready
+    {u"Por debajo del umbral", 21},                               // form1099BelowThreshold
+    {u"Exento — corporación", 20},                                // form1099Exempt
+    {u"W-9", 3},                                                  // form1099FieldW9
+    {u"Notas (opcional)", 16},                                    // poNotesOptional
+    {u"ej.: A-01", 9},                                            // hintExampleBinNumber
+    {u"Número de Ubicación", 19},                                 // poBinNumber
+    {u"Artículo Equivocado", 19},                                 // poWrongItem
+    {u"Dañado", 6},                                               // poDamaged
+    {u"Bueno", 5},                                                // poGood
+    {u"Listo: todos los artículos están en el inventario.", 50},  // poNextStepReceived
+    {u"Recibe los artículos restantes para completar.", 46},      // poNextStepPartial
+    {u"Recibe los artículos cuando lleguen; entran al inventario automáticamente.",
+     74},                                                                     // poNextStepConfirmed
+    {u"Márcala como confirmada o recibe los artículos cuando lleguen.", 62},  // poNextStepSent
+    {u"Envía la orden al proveedor.", 28},                                    // poNextStepDraft
+    {u"Siguiente paso", 14},                                                  // poNextStep
+    {u"Listo: la orden de compra se creó. Sigue el resto desde allí.", 61},   // requisitionNextStepConverted
+    {u"Conviértela en orden de compra. Los artículos se agrupan por proveedor (una orden de compra por "
+     u"proveedor), así que cada artículo necesita un proveedor.",
+     152},  // requisitionNextStepApproved
+    {u"Los aprobadores de la empresa fueron notificados y ven esta requisición en sus notificaciones.",
+     94},                                                                // requisitionNextStepSubmitted
+    {u"Te toca aprobar esta: usa Aprobar o Rechazar justo abajo.", 57},  // requisitionNextStepSubmittedYours
+    {u"Envía esta requisición para aprobación. Después ya no se podrá editar.",
+     70},                                                          // requisitionNextStepDraft
+    {u"Por Tipo de Actividad", 21},                                // byActivityType
+    {u"Total Pendiente", 15},                                      // totalPending
+    {u"No hay actividades pendientes", 29},                        // noPendingActivities
+    {u"Cliente desconocido", 19},                                  // unknownClient
+    {u"Tarjetas: {1} por pagar", 23},                              // cardBalanceOwed
+    {u"{1} cuentas", 11},                                          // bankStatementAccountsCount
+    {u"Actualizado el {1}", 18},                                   // bankStatementLastSynced
+    {u"No se encontraron {1} en QuickBooks", 35},                  // noEntityFoundInQuickbooks
+    {u"Falta: {1}", 10},                                           // form1099Missing
+    {u"Restante: {1}", 13},                                        // poRemainingCount
+    {u"\"{1}\" encontrado en QuickBooks", 30},                     // qbVendorFound
+    {u"\"{1}\" existe en QuickBooks pero ya está vinculado", 49},  // qbVendorAlreadyLinked
+    {u"Este proveedor de QuickBooks ya está vinculado al proveedor \"{1}\"",
+     65},                                                      // qbVendorAlreadyLinkedToSupplier
+    {u"Seleccione un cliente para vincular con \"{1}\"", 45},  // quickbooksLinkCustomerSubtitle
+    {u"Ya vinculado a \"{1}\"", 20},                           // alreadyLinkedTo
+    {u"{1} vencidos", 12},                                     // overdueItemsCount
+    {u"Cant: ", 6},                                            // poQtyLabel
+    {u"1 cuenta", 8},                                          // bankStatementAccountsCount (one)
+    {u"{1} vencido", 11},                                      // overdueItemsCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const FinanceIntegrationSupplierProcurementTextsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::addSupplier() const {
-    return literalAt_(kTable, 0);
+QString FinanceIntegrationSupplierProcurementTextsTexts::addSupplier() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::editSupplier() const {
-    return literalAt_(kTable, 1);
+QString FinanceIntegrationSupplierProcurementTextsTexts::editSupplier() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::supplierNotFoundInQuickBooks() const {
-    return literalAt_(kTable, 2);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierNotFoundInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::tapToImportAndLink() const {
-    return literalAt_(kTable, 3);
+QString FinanceIntegrationSupplierProcurementTextsTexts::tapToImportAndLink() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::qbVendorSelectedWillLink() const {
-    return literalAt_(kTable, 4);
+QString FinanceIntegrationSupplierProcurementTextsTexts::qbVendorSelectedWillLink() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::selectFromExistingSuppliers() const {
-    return literalAt_(kTable, 5);
+QString FinanceIntegrationSupplierProcurementTextsTexts::selectFromExistingSuppliers() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::linkedToExistingSupplier() const {
-    return literalAt_(kTable, 6);
+QString FinanceIntegrationSupplierProcurementTextsTexts::linkedToExistingSupplier() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::supplierDocumentsHint() const {
-    return literalAt_(kTable, 7);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierDocumentsHint() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::createAsVendorInQuickBooks() const {
-    return literalAt_(kTable, 8);
+QString FinanceIntegrationSupplierProcurementTextsTexts::createAsVendorInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::supplierNotesHelper() const {
-    return literalAt_(kTable, 9);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierNotesHelper() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::supplierWebsiteHelper() const {
-    return literalAt_(kTable, 10);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierWebsiteHelper() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::supplierTaxIdHelper() const {
-    return literalAt_(kTable, 11);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierTaxIdHelper() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::supplierTaxId() const {
-    return literalAt_(kTable, 12);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierTaxId() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::supplierCategoriesHelper() const {
-    return literalAt_(kTable, 13);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierCategoriesHelper() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::supplierCategories() const {
-    return literalAt_(kTable, 14);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierCategories() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::additionalInfo() const {
-    return literalAt_(kTable, 15);
+QString FinanceIntegrationSupplierProcurementTextsTexts::additionalInfo() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::supplierPostalCode() const {
-    return literalAt_(kTable, 16);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierPostalCode() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::supplierState() const {
-    return literalAt_(kTable, 17);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierState() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::supplierWhatsappHelper() const {
-    return literalAt_(kTable, 18);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierWhatsappHelper() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::supplierPhoneHelper() const {
-    return literalAt_(kTable, 19);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierPhoneHelper() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::supplierEmailHelper() const {
-    return literalAt_(kTable, 20);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierEmailHelper() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::supplierEmail() const {
-    return literalAt_(kTable, 21);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierEmail() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::supplierNameHelper() const {
-    return literalAt_(kTable, 22);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierNameHelper() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::supplierName() const {
-    return literalAt_(kTable, 23);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierName() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::supplierCreatedSuccessfully() const {
-    return literalAt_(kTable, 24);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierCreatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::errorCreatingSupplier() const {
-    return literalAt_(kTable, 25);
+QString FinanceIntegrationSupplierProcurementTextsTexts::errorCreatingSupplier() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::supplierUpdatedSuccessfully() const {
-    return literalAt_(kTable, 26);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierUpdatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::supplierCategoryNone() const {
-    return literalAt_(kTable, 27);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierCategoryNone() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::withoutItems() const {
-    return literalAt_(kTable, 28);
+QString FinanceIntegrationSupplierProcurementTextsTexts::withoutItems() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::withItems() const {
-    return literalAt_(kTable, 29);
+QString FinanceIntegrationSupplierProcurementTextsTexts::withItems() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::advancedFilters() const {
-    return literalAt_(kTable, 30);
+QString FinanceIntegrationSupplierProcurementTextsTexts::advancedFilters() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::suppliersExplanationBody() const {
-    return literalAt_(kTable, 31);
+QString FinanceIntegrationSupplierProcurementTextsTexts::suppliersExplanationBody() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::suppliersExplanationTitle() const {
-    return literalAt_(kTable, 32);
+QString FinanceIntegrationSupplierProcurementTextsTexts::suppliersExplanationTitle() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::errorDeletingSupplier() const {
-    return literalAt_(kTable, 33);
+QString FinanceIntegrationSupplierProcurementTextsTexts::errorDeletingSupplier() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::supplierDeletedSuccessfully() const {
-    return literalAt_(kTable, 34);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierDeletedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::confirmDeleteSupplier() const {
-    return literalAt_(kTable, 35);
+QString FinanceIntegrationSupplierProcurementTextsTexts::confirmDeleteSupplier() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::viewDetails() const {
-    return literalAt_(kTable, 36);
+QString FinanceIntegrationSupplierProcurementTextsTexts::viewDetails() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::viewInPricing() const {
-    return literalAt_(kTable, 37);
+QString FinanceIntegrationSupplierProcurementTextsTexts::viewInPricing() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::errorExportingToQuickBooks() const {
-    return literalAt_(kTable, 38);
+QString FinanceIntegrationSupplierProcurementTextsTexts::errorExportingToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::exportingToQuickBooks() const {
-    return literalAt_(kTable, 39);
+QString FinanceIntegrationSupplierProcurementTextsTexts::exportingToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::applyFilters() const {
-    return literalAt_(kTable, 40);
+QString FinanceIntegrationSupplierProcurementTextsTexts::applyFilters() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::supplierPrimaryContactHint() const {
-    return literalAt_(kTable, 41);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierPrimaryContactHint() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::primaryContact() const {
-    return literalAt_(kTable, 42);
+QString FinanceIntegrationSupplierProcurementTextsTexts::primaryContact() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::supplierContactRoleHint() const {
-    return literalAt_(kTable, 43);
+QString FinanceIntegrationSupplierProcurementTextsTexts::supplierContactRoleHint() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::submit() const {
-    return literalAt_(kTable, 44);
+QString FinanceIntegrationSupplierProcurementTextsTexts::submit() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::quickbooksSyncCompleted() const {
-    return literalAt_(kTable, 45);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksSyncCompleted() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::quickbooksSyncingPleaseWait() const {
-    return literalAt_(kTable, 46);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksSyncingPleaseWait() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::currentBalance() const {
-    return literalAt_(kTable, 47);
+QString FinanceIntegrationSupplierProcurementTextsTexts::currentBalance() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::savings() const {
-    return literalAt_(kTable, 48);
+QString FinanceIntegrationSupplierProcurementTextsTexts::savings() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::checking() const {
-    return literalAt_(kTable, 49);
+QString FinanceIntegrationSupplierProcurementTextsTexts::checking() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::bankAccountType() const {
-    return literalAt_(kTable, 50);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankAccountType() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::bankName() const {
-    return literalAt_(kTable, 51);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankName() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::bankAccountName() const {
-    return literalAt_(kTable, 52);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankAccountName() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::addBankAccount() const {
-    return literalAt_(kTable, 53);
+QString FinanceIntegrationSupplierProcurementTextsTexts::addBankAccount() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::editBankAccount() const {
-    return literalAt_(kTable, 54);
+QString FinanceIntegrationSupplierProcurementTextsTexts::editBankAccount() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::openingBalance() const {
-    return literalAt_(kTable, 55);
+QString FinanceIntegrationSupplierProcurementTextsTexts::openingBalance() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::enterEndingBalance() const {
-    return literalAt_(kTable, 56);
+QString FinanceIntegrationSupplierProcurementTextsTexts::enterEndingBalance() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::statementBalance() const {
-    return literalAt_(kTable, 57);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementBalance() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::statementDate() const {
-    return literalAt_(kTable, 58);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementDate() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::startReconciliation() const {
-    return literalAt_(kTable, 59);
+QString FinanceIntegrationSupplierProcurementTextsTexts::startReconciliation() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::quickbooksLinkToClient() const {
-    return literalAt_(kTable, 60);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksLinkToClient() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::quickbooksSearchEntity() const {
-    return literalAt_(kTable, 61);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksSearchEntity() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::noQuickBooksVendorsFound() const {
-    return literalAt_(kTable, 62);
+QString FinanceIntegrationSupplierProcurementTextsTexts::noQuickBooksVendorsFound() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::searchQuickBooksVendors() const {
-    return literalAt_(kTable, 63);
+QString FinanceIntegrationSupplierProcurementTextsTexts::searchQuickBooksVendors() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::searchSuppliers() const {
-    return literalAt_(kTable, 64);
+QString FinanceIntegrationSupplierProcurementTextsTexts::searchSuppliers() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::accountingGoToSettings() const {
-    return literalAt_(kTable, 65);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingGoToSettings() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::accountingSetupMessage() const {
-    return literalAt_(kTable, 66);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingSetupMessage() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::accountingSetupTitle() const {
-    return literalAt_(kTable, 67);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingSetupTitle() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::accountingTotalExpenses() const {
-    return literalAt_(kTable, 68);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingTotalExpenses() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::accountingOperatingExpenses() const {
-    return literalAt_(kTable, 69);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingOperatingExpenses() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::accountingGrossProfit() const {
-    return literalAt_(kTable, 70);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingGrossProfit() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::accountingTotalCogs() const {
-    return literalAt_(kTable, 71);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingTotalCogs() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::accountingCostOfGoodsSold() const {
-    return literalAt_(kTable, 72);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCostOfGoodsSold() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::accountingNetIncome() const {
-    return literalAt_(kTable, 73);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNetIncome() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::accountingGrossMargin() const {
-    return literalAt_(kTable, 74);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingGrossMargin() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::accountingTotalEquity() const {
-    return literalAt_(kTable, 75);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingTotalEquity() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::accountingRetainedEarnings() const {
-    return literalAt_(kTable, 76);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingRetainedEarnings() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::accountingEquity() const {
-    return literalAt_(kTable, 77);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingEquity() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::accountingTotalLiabilities() const {
-    return literalAt_(kTable, 78);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingTotalLiabilities() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::accountingLiabilities() const {
-    return literalAt_(kTable, 79);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingLiabilities() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::accountingTotalAssets() const {
-    return literalAt_(kTable, 80);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingTotalAssets() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::accountingAssets() const {
-    return literalAt_(kTable, 81);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingAssets() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::accountingNotBalanced() const {
-    return literalAt_(kTable, 82);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNotBalanced() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::accountingBalanced() const {
-    return literalAt_(kTable, 83);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingBalanced() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::accountingCashClosing() const {
-    return literalAt_(kTable, 84);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCashClosing() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::accountingCashOpening() const {
-    return literalAt_(kTable, 85);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCashOpening() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::accountingNetCashChange() const {
-    return literalAt_(kTable, 86);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNetCashChange() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::accountingNetCashFinancing() const {
-    return literalAt_(kTable, 87);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNetCashFinancing() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::accountingFinancingActivities() const {
-    return literalAt_(kTable, 88);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingFinancingActivities() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::accountingNetCashInvesting() const {
-    return literalAt_(kTable, 89);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNetCashInvesting() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::accountingInvestingActivities() const {
-    return literalAt_(kTable, 90);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingInvestingActivities() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::accountingNetCashOperating() const {
-    return literalAt_(kTable, 91);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingNetCashOperating() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::accountingOperatingActivities() const {
-    return literalAt_(kTable, 92);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingOperatingActivities() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::accountingCashNotReconciles() const {
-    return literalAt_(kTable, 93);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCashNotReconciles() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::accountingCashReconciles() const {
-    return literalAt_(kTable, 94);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCashReconciles() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::accountingCredit() const {
-    return literalAt_(kTable, 95);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingCredit() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::accountingDebit() const {
-    return literalAt_(kTable, 96);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingDebit() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::accountingOpenDocuments() const {
-    return literalAt_(kTable, 97);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingOpenDocuments() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::accountingAgingCurrent() const {
-    return literalAt_(kTable, 98);
+QString FinanceIntegrationSupplierProcurementTextsTexts::accountingAgingCurrent() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::statementImport() const {
-    return literalAt_(kTable, 99);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementImport() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::statementImportHint() const {
-    return literalAt_(kTable, 100);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementImportHint() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::statementIgnored() const {
-    return literalAt_(kTable, 101);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementIgnored() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::statementPosted() const {
-    return literalAt_(kTable, 102);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementPosted() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::statementMatched() const {
-    return literalAt_(kTable, 103);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementMatched() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::statementNeedsReview() const {
-    return literalAt_(kTable, 104);
+QString FinanceIntegrationSupplierProcurementTextsTexts::statementNeedsReview() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::grantPermission() const {
-    return literalAt_(kTable, 105);
+QString FinanceIntegrationSupplierProcurementTextsTexts::grantPermission() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::contactsPermissionSettingsHint() const {
-    return literalAt_(kTable, 106);
+QString FinanceIntegrationSupplierProcurementTextsTexts::contactsPermissionSettingsHint() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::contactsPermissionDescription() const {
-    return literalAt_(kTable, 107);
+QString FinanceIntegrationSupplierProcurementTextsTexts::contactsPermissionDescription() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::contactsPermissionTitle() const {
-    return literalAt_(kTable, 108);
+QString FinanceIntegrationSupplierProcurementTextsTexts::contactsPermissionTitle() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::unpaid() const {
-    return literalAt_(kTable, 109);
+QString FinanceIntegrationSupplierProcurementTextsTexts::unpaid() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::neverReconciled() const {
-    return literalAt_(kTable, 110);
+QString FinanceIntegrationSupplierProcurementTextsTexts::neverReconciled() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::lastReconciled() const {
-    return literalAt_(kTable, 111);
+QString FinanceIntegrationSupplierProcurementTextsTexts::lastReconciled() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::reconciliationInProgress() const {
-    return literalAt_(kTable, 112);
+QString FinanceIntegrationSupplierProcurementTextsTexts::reconciliationInProgress() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::reconciliationCompleted() const {
-    return literalAt_(kTable, 113);
+QString FinanceIntegrationSupplierProcurementTextsTexts::reconciliationCompleted() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::difference() const {
-    return literalAt_(kTable, 114);
+QString FinanceIntegrationSupplierProcurementTextsTexts::difference() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::cleared() const {
-    return literalAt_(kTable, 115);
+QString FinanceIntegrationSupplierProcurementTextsTexts::cleared() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::clearedBalance() const {
-    return literalAt_(kTable, 116);
+QString FinanceIntegrationSupplierProcurementTextsTexts::clearedBalance() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::completeReconciliation() const {
-    return literalAt_(kTable, 117);
+QString FinanceIntegrationSupplierProcurementTextsTexts::completeReconciliation() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::bankStatementUncategorized() const {
-    return literalAt_(kTable, 118);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementUncategorized() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::bankStatementNoConnections() const {
-    return literalAt_(kTable, 119);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementNoConnections() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::bankStatementConnectedBanks() const {
-    return literalAt_(kTable, 120);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementConnectedBanks() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::bankStatementConnect() const {
-    return literalAt_(kTable, 121);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementConnect() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::bankStatementSearchHint() const {
-    return literalAt_(kTable, 122);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementSearchHint() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::overdueTotal() const {
-    return literalAt_(kTable, 123);
+QString FinanceIntegrationSupplierProcurementTextsTexts::overdueTotal() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::paidThisMonth() const {
-    return literalAt_(kTable, 124);
+QString FinanceIntegrationSupplierProcurementTextsTexts::paidThisMonth() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::cashInBank() const {
-    return literalAt_(kTable, 125);
+QString FinanceIntegrationSupplierProcurementTextsTexts::cashInBank() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::bankStatementAllAccounts() const {
-    return literalAt_(kTable, 126);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementAllAccounts() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::bankStatementNotConnected() const {
-    return literalAt_(kTable, 127);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementNotConnected() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::bankStatementNeedsLogin() const {
-    return literalAt_(kTable, 128);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementNeedsLogin() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::bankStatementBalance() const {
-    return literalAt_(kTable, 129);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementBalance() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::bankStatementOwed() const {
-    return literalAt_(kTable, 130);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementOwed() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::bankStatementSyncNow() const {
-    return literalAt_(kTable, 131);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementSyncNow() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::bankStatementRemoveAccount() const {
-    return literalAt_(kTable, 132);
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementRemoveAccount() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::companycamFeatureTwoWay() const {
-    return literalAt_(kTable, 133);
+QString FinanceIntegrationSupplierProcurementTextsTexts::companycamFeatureTwoWay() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::companycamFeatureProjects() const {
-    return literalAt_(kTable, 134);
+QString FinanceIntegrationSupplierProcurementTextsTexts::companycamFeatureProjects() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::companycamFeaturePhotos() const {
-    return literalAt_(kTable, 135);
+QString FinanceIntegrationSupplierProcurementTextsTexts::companycamFeaturePhotos() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::companycamFeaturesTitle() const {
-    return literalAt_(kTable, 136);
+QString FinanceIntegrationSupplierProcurementTextsTexts::companycamFeaturesTitle() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::quickbooksBidirectionalSyncDesc() const {
-    return literalAt_(kTable, 137);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksBidirectionalSyncDesc() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::quickbooksBidirectionalSync() const {
-    return literalAt_(kTable, 138);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksBidirectionalSync() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::quickbooksPaymentTrackingDesc() const {
-    return literalAt_(kTable, 139);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksPaymentTrackingDesc() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::quickbooksPaymentTracking() const {
-    return literalAt_(kTable, 140);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksPaymentTracking() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::quickbooksCustomerSyncDesc() const {
-    return literalAt_(kTable, 141);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksCustomerSyncDesc() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::quickbooksCustomerSync() const {
-    return literalAt_(kTable, 142);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksCustomerSync() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::quickbooksInvoiceSyncDesc() const {
-    return literalAt_(kTable, 143);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksInvoiceSyncDesc() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::quickbooksInvoiceSync() const {
-    return literalAt_(kTable, 144);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksInvoiceSync() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::quickbooksFeatures() const {
-    return literalAt_(kTable, 145);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksFeatures() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::quickbooksId() const {
-    return literalAt_(kTable, 146);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksId() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::quickbooksConnectDesc() const {
-    return literalAt_(kTable, 147);
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksConnectDesc() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::form1099Ready() const {
-    return literalAt_(kTable, 148);
+QString FinanceIntegrationSupplierProcurementTextsTexts::form1099Ready() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::form1099BelowThreshold() const {
-    return literalAt_(kTable, 149);
+QString FinanceIntegrationSupplierProcurementTextsTexts::form1099BelowThreshold() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::form1099Exempt() const {
-    return literalAt_(kTable, 150);
+QString FinanceIntegrationSupplierProcurementTextsTexts::form1099Exempt() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::form1099FieldW9() const {
-    return literalAt_(kTable, 151);
+QString FinanceIntegrationSupplierProcurementTextsTexts::form1099FieldW9() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::poNotesOptional() const {
-    return literalAt_(kTable, 152);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNotesOptional() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::hintExampleBinNumber() const {
-    return literalAt_(kTable, 153);
+QString FinanceIntegrationSupplierProcurementTextsTexts::hintExampleBinNumber() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::poBinNumber() const {
-    return literalAt_(kTable, 154);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poBinNumber() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::poWrongItem() const {
-    return literalAt_(kTable, 155);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poWrongItem() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::poDamaged() const {
-    return literalAt_(kTable, 156);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poDamaged() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::poGood() const {
-    return literalAt_(kTable, 157);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poGood() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::poNextStepReceived() const {
-    return literalAt_(kTable, 158);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStepReceived() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::poNextStepPartial() const {
-    return literalAt_(kTable, 159);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStepPartial() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::poNextStepConfirmed() const {
-    return literalAt_(kTable, 160);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStepConfirmed() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::poNextStepSent() const {
-    return literalAt_(kTable, 161);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStepSent() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::poNextStepDraft() const {
-    return literalAt_(kTable, 162);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStepDraft() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::poNextStep() const {
-    return literalAt_(kTable, 163);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poNextStep() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::requisitionNextStepConverted() const {
-    return literalAt_(kTable, 164);
+QString FinanceIntegrationSupplierProcurementTextsTexts::requisitionNextStepConverted() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::requisitionNextStepApproved() const {
-    return literalAt_(kTable, 165);
+QString FinanceIntegrationSupplierProcurementTextsTexts::requisitionNextStepApproved() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::requisitionNextStepSubmitted() const {
-    return literalAt_(kTable, 166);
+QString FinanceIntegrationSupplierProcurementTextsTexts::requisitionNextStepSubmitted() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::requisitionNextStepSubmittedYours() const {
-    return literalAt_(kTable, 167);
+QString FinanceIntegrationSupplierProcurementTextsTexts::requisitionNextStepSubmittedYours() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::requisitionNextStepDraft() const {
-    return literalAt_(kTable, 168);
+QString FinanceIntegrationSupplierProcurementTextsTexts::requisitionNextStepDraft() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::byActivityType() const {
-    return literalAt_(kTable, 169);
+QString FinanceIntegrationSupplierProcurementTextsTexts::byActivityType() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::totalPending() const {
-    return literalAt_(kTable, 170);
+QString FinanceIntegrationSupplierProcurementTextsTexts::totalPending() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::noPendingActivities() const {
-    return literalAt_(kTable, 171);
+QString FinanceIntegrationSupplierProcurementTextsTexts::noPendingActivities() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::unknownClient() const {
-    return literalAt_(kTable, 172);
+QString FinanceIntegrationSupplierProcurementTextsTexts::unknownClient() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::cardBalanceOwed(const QString& text1) const {
-    return formatAt_(kTable, 173, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::cardBalanceOwed(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 173, {text1});
 }
-QString AppLocalizations::bankStatementAccountsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 186 : 174, {QString::number(count)});
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementAccountsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 186 : 174, {QString::number(count)});
 }
-QString AppLocalizations::bankStatementLastSynced(const QString& text1) const {
-    return formatAt_(kTable, 175, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::bankStatementLastSynced(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 175, {text1});
 }
-QString AppLocalizations::noEntityFoundInQuickbooks(const QString& text1) const {
-    return formatAt_(kTable, 176, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::noEntityFoundInQuickbooks(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 176, {text1});
 }
-QString AppLocalizations::form1099Missing(const QString& text1) const {
-    return formatAt_(kTable, 177, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::form1099Missing(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 177, {text1});
 }
-QString AppLocalizations::poRemainingCount(int count) const {
-    return formatAt_(kTable, 178, {QString::number(count)});
+QString FinanceIntegrationSupplierProcurementTextsTexts::poRemainingCount(int count) const {
+    return formatFor(owner(*this), kTable, 178, {QString::number(count)});
 }
-QString AppLocalizations::qbVendorFound(const QString& text1) const {
-    return formatAt_(kTable, 179, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::qbVendorFound(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 179, {text1});
 }
-QString AppLocalizations::qbVendorAlreadyLinked(const QString& text1) const {
-    return formatAt_(kTable, 180, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::qbVendorAlreadyLinked(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 180, {text1});
 }
-QString AppLocalizations::qbVendorAlreadyLinkedToSupplier(const QString& text1) const {
-    return formatAt_(kTable, 181, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::qbVendorAlreadyLinkedToSupplier(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 181, {text1});
 }
-QString AppLocalizations::quickbooksLinkCustomerSubtitle(const QString& text1) const {
-    return formatAt_(kTable, 182, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::quickbooksLinkCustomerSubtitle(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 182, {text1});
 }
-QString AppLocalizations::alreadyLinkedTo(const QString& text1) const {
-    return formatAt_(kTable, 183, {text1});
+QString FinanceIntegrationSupplierProcurementTextsTexts::alreadyLinkedTo(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 183, {text1});
 }
-QString AppLocalizations::overdueItemsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 187 : 184, {QString::number(count)});
+QString FinanceIntegrationSupplierProcurementTextsTexts::overdueItemsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 187 : 184, {QString::number(count)});
 }
-QString AppLocalizations::poQtyLabel() const {
-    return literalAt_(kTable, 185);
+QString FinanceIntegrationSupplierProcurementTextsTexts::poQtyLabel() const {
+    return literalFor(owner(*this), kTable, 185);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

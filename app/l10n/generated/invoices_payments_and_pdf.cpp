@@ -4,562 +4,573 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Invoice created successfully",                 // invoiceCreatedSuccessfully
-    u"Invoice updated successfully",                 // invoiceUpdatedSuccessfully
-    u"Error saving invoice: {1}",                    // invoiceSaveError
-    u"Error loading invoice: {1}",                   // invoiceLoadError
-    u"Please select a client",                       // pleaseSelectClient
-    u"Please add at least one line item",            // pleaseAddLineItem
-    u"Paid or cancelled invoices cannot be edited",  // paidCancelledInvoicesCannotBeEdited
-    u"Select Installment",                           // selectInstallment
-    u"Pay full balance",                             // payFullBalance
-    u"Installment {1}",                              // installmentNumber
-    u"Invoice #{1}",                                 // invoiceHashNumber
-    u"Remaining Balance",                            // remainingBalance
-    u"Total Amount",                                 // totalAmount
-    u"Total Paid",                                   // totalPaid
-    u"Balance Due",                                  // balanceDue
-    u"Due Date",                                     // dueDateLabel
-    u"Payment Amount",                               // paymentAmount
-    u"Payment Date",                                 // paymentDate
-    u"Reference Number (Optional)",                  // referenceNumberOptional
-    u"Check number, transaction ID, etc.",           // referenceNumberHint
-    u"Notes (Optional)",                             // notesOptional
-    u"Total received",                               // splitTotalReceived
-    u"This payment also pays",                       // splitAlsoPays
-    u"Add another invoice to this payment",          // splitAddInvoice
-    u"Please enter an amount",                       // pleaseEnterAmount
-    u"Please enter a valid amount",                  // pleaseEnterValidAmount
-    u"Amount exceeds balance due",                   // amountExceedsBalance
-    u"This invoice is already paid in full",         // invoiceAlreadyPaidInFull
-    u"Search invoices...",                           // searchInvoices
-    u"All salespeople",                              // allSalespeople
-    u"Salesperson",                                  // salesperson
-    u"Minimum",                                      // minimumLabel
-    u"Maximum",                                      // maximumLabel
-    u"Clear all",                                    // clearAll
-    u"Newest first",                                 // newestFirst
-    u"Oldest first",                                 // oldestFirst
-    u"Client",                                       // sortByClient
-    u"Amount",                                       // sortByAmount
-    u"Amount",                                       // amount
-    u"Due date",                                     // sortByDueDate
-    u"Issue date",                                   // sortByIssueDate
-    u"Created date",                                 // sortByCreatedAt
-    u"Valid until",                                  // sortByValidUntil
-    u"ESTIMATE",                                     // pdfQuoteTitle
-    u"INVOICE",                                      // pdfInvoiceTitle
-    u"Version",                                      // pdfVersion
-    u"Bill To:",                                     // pdfBillTo
-    u"Job Site Address",                             // jobSiteAddress
-    u"Job",                                          // requisitionProject
-    u"PO Number",                                    // poNumber
-    u"Responsible/Project Manager",                  // responsibleProjectManager
-    u"Qty",                                          // pdfQty
-    u"Unit Price",                                   // pdfUnitPrice
-    u"Total",                                        // pdfTotal
-    u"No items quoted",                              // noItemsToShow
-    u"Each price is the whole job with that material in every area it was offered in; the other areas keep "
-    u"the material in this estimate.",  // materialOptionsScopeHint
-    u"Subtotal:",                       // pdfSubtotal
-    u"Discount",                        // discount
-    u"Subtotal after discount:",        // pdfSubtotalAfterDiscount
-    u"Tax:",                            // pdfTax
-    u"Payment Terms",                   // paymentTerms
-    u"Cash",                            // cash
-    u"Installments",                    // installments
-    u"Deposit Amount",                  // depositAmount
-    u"Deposit Paid",                    // depositPaid
-    u"Payment schedule",                // paymentSchedule
-    u"Deposit",                         // scheduleDeposit
-    u"On acceptance",                   // scheduleOnAcceptance
-    u"Date set when you accept",        // scheduleDateLater
-    u"PAID IN FULL",                    // paidInFull
-    u"Paid",                            // paymentStatusPaid
-    u"Refunded",                        // paymentStatusRefunded
-    u"Payment History",                 // paymentHistory
-    u"Notes:",                          // pdfNotes
-    u"Terms & Conditions",              // termsConditions
-    u"Signature",                       // signature
-    u"View your estimate online",       // pdfQrCodeTitle
-    u"Scan the QR code to view your estimate. You'll be asked for the last 4 digits of your phone number to "
-    u"verify.",                                                         // pdfQrCodeDescription
-    u"Made with",                                                       // madeWith
-    u"Due: {1}",                                                        // dueDate
-    u"Payment {1}",                                                     // schedulePayment
-    u"Error generating PDF: {1}",                                       // pdfError
-    u"Payment terms updated",                                           // paymentTermsUpdated
-    u"Single invoice when the order is created",                        // invoicingDefaultSingle
-    u"Deposit invoice + scheduled invoices",                            // invoicingDefaultMulti
-    u"Single invoice when the order is completed",                      // invoicingDefaultDeferred
-    u"Applies only to this job. The company default stays unchanged.",  // invoicingOverrideHint
-    u"Deposit invoice + final invoice",                                 // invoicingOverrideDepositFinal
-    u"Total",                                                           // totalCommissions
+constexpr Literal kEnglish[] = {
+    {u"Invoice created successfully", 28},                 // invoiceCreatedSuccessfully
+    {u"Invoice updated successfully", 28},                 // invoiceUpdatedSuccessfully
+    {u"Error saving invoice: {1}", 25},                    // invoiceSaveError
+    {u"Error loading invoice: {1}", 26},                   // invoiceLoadError
+    {u"Please select a client", 22},                       // pleaseSelectClient
+    {u"Please add at least one line item", 33},            // pleaseAddLineItem
+    {u"Paid or cancelled invoices cannot be edited", 43},  // paidCancelledInvoicesCannotBeEdited
+    {u"Select Installment", 18},                           // selectInstallment
+    {u"Pay full balance", 16},                             // payFullBalance
+    {u"Installment {1}", 15},                              // installmentNumber
+    {u"Invoice #{1}", 12},                                 // invoiceHashNumber
+    {u"Remaining Balance", 17},                            // remainingBalance
+    {u"Total Amount", 12},                                 // totalAmount
+    {u"Total Paid", 10},                                   // totalPaid
+    {u"Balance Due", 11},                                  // balanceDue
+    {u"Due Date", 8},                                      // dueDateLabel
+    {u"Payment Amount", 14},                               // paymentAmount
+    {u"Payment Date", 12},                                 // paymentDate
+    {u"Reference Number (Optional)", 27},                  // referenceNumberOptional
+    {u"Check number, transaction ID, etc.", 34},           // referenceNumberHint
+    {u"Notes (Optional)", 16},                             // notesOptional
+    {u"Total received", 14},                               // splitTotalReceived
+    {u"This payment also pays", 22},                       // splitAlsoPays
+    {u"Add another invoice to this payment", 35},          // splitAddInvoice
+    {u"Please enter an amount", 22},                       // pleaseEnterAmount
+    {u"Please enter a valid amount", 27},                  // pleaseEnterValidAmount
+    {u"Amount exceeds balance due", 26},                   // amountExceedsBalance
+    {u"This invoice is already paid in full", 36},         // invoiceAlreadyPaidInFull
+    {u"Search invoices...", 18},                           // searchInvoices
+    {u"All salespeople", 15},                              // allSalespeople
+    {u"Salesperson", 11},                                  // salesperson
+    {u"Minimum", 7},                                       // minimumLabel
+    {u"Maximum", 7},                                       // maximumLabel
+    {u"Clear all", 9},                                     // clearAll
+    {u"Newest first", 12},                                 // newestFirst
+    {u"Oldest first", 12},                                 // oldestFirst
+    {u"Client", 6},                                        // sortByClient
+    {u"Amount", 6},                                        // sortByAmount
+    {u"Amount", 6},                                        // amount
+    {u"Due date", 8},                                      // sortByDueDate
+    {u"Issue date", 10},                                   // sortByIssueDate
+    {u"Created date", 12},                                 // sortByCreatedAt
+    {u"Valid until", 11},                                  // sortByValidUntil
+    {u"ESTIMATE", 8},                                      // pdfQuoteTitle
+    {u"INVOICE", 7},                                       // pdfInvoiceTitle
+    {u"Version", 7},                                       // pdfVersion
+    {u"Bill To:", 8},                                      // pdfBillTo
+    {u"Job Site Address", 16},                             // jobSiteAddress
+    {u"Job", 3},                                           // requisitionProject
+    {u"PO Number", 9},                                     // poNumber
+    {u"Responsible/Project Manager", 27},                  // responsibleProjectManager
+    {u"Qty", 3},                                           // pdfQty
+    {u"Unit Price", 10},                                   // pdfUnitPrice
+    {u"Total", 5},                                         // pdfTotal
+    {u"No items quoted", 15},                              // noItemsToShow
+    {u"Each price is the whole job with that material in every area it was offered in; the other areas keep "
+     u"the material in this estimate.",
+     131},                               // materialOptionsScopeHint
+    {u"Subtotal:", 9},                   // pdfSubtotal
+    {u"Discount", 8},                    // discount
+    {u"Subtotal after discount:", 24},   // pdfSubtotalAfterDiscount
+    {u"Tax:", 4},                        // pdfTax
+    {u"Payment Terms", 13},              // paymentTerms
+    {u"Cash", 4},                        // cash
+    {u"Installments", 12},               // installments
+    {u"Deposit Amount", 14},             // depositAmount
+    {u"Deposit Paid", 12},               // depositPaid
+    {u"Payment schedule", 16},           // paymentSchedule
+    {u"Deposit", 7},                     // scheduleDeposit
+    {u"On acceptance", 13},              // scheduleOnAcceptance
+    {u"Date set when you accept", 24},   // scheduleDateLater
+    {u"PAID IN FULL", 12},               // paidInFull
+    {u"Paid", 4},                        // paymentStatusPaid
+    {u"Refunded", 8},                    // paymentStatusRefunded
+    {u"Payment History", 15},            // paymentHistory
+    {u"Notes:", 6},                      // pdfNotes
+    {u"Terms & Conditions", 18},         // termsConditions
+    {u"Signature", 9},                   // signature
+    {u"View your estimate online", 25},  // pdfQrCodeTitle
+    {u"Scan the QR code to view your estimate. You'll be asked for the last 4 digits of your phone number to "
+     u"verify.",
+     109},                                                                    // pdfQrCodeDescription
+    {u"Made with", 9},                                                        // madeWith
+    {u"Due: {1}", 8},                                                         // dueDate
+    {u"Payment {1}", 11},                                                     // schedulePayment
+    {u"Error generating PDF: {1}", 25},                                       // pdfError
+    {u"Payment terms updated", 21},                                           // paymentTermsUpdated
+    {u"Single invoice when the order is created", 40},                        // invoicingDefaultSingle
+    {u"Deposit invoice + scheduled invoices", 36},                            // invoicingDefaultMulti
+    {u"Single invoice when the order is completed", 42},                      // invoicingDefaultDeferred
+    {u"Applies only to this job. The company default stays unchanged.", 62},  // invoicingOverrideHint
+    {u"Deposit invoice + final invoice", 31},                                 // invoicingOverrideDepositFinal
+    {u"Total", 5},                                                            // totalCommissions
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Fatura criada com sucesso",                           // invoiceCreatedSuccessfully
-    u"Fatura atualizada com sucesso",                       // invoiceUpdatedSuccessfully
-    u"Erro ao salvar fatura: {1}",                          // invoiceSaveError
-    u"Erro ao carregar fatura: {1}",                        // invoiceLoadError
-    u"Selecione um cliente",                                // pleaseSelectClient
-    u"Adicione pelo menos um item",                         // pleaseAddLineItem
-    u"Faturas pagas ou canceladas não podem ser editadas",  // paidCancelledInvoicesCannotBeEdited
-    u"Selecionar Parcela",                                  // selectInstallment
-    u"Pagar saldo total",                                   // payFullBalance
-    u"Parcela {1}",                                         // installmentNumber
-    u"Fatura #{1}",                                         // invoiceHashNumber
-    u"Saldo Restante",                                      // remainingBalance
-    u"Valor Total",                                         // totalAmount
-    u"Total Pago",                                          // totalPaid
-    u"Saldo Devedor",                                       // balanceDue
-    u"Data de Vencimento",                                  // dueDateLabel
-    u"Valor do Pagamento",                                  // paymentAmount
-    u"Data do Pagamento",                                   // paymentDate
-    u"Número de Referência (Opcional)",                     // referenceNumberOptional
-    u"Número do cheque, ID da transação etc.",              // referenceNumberHint
-    u"Observações (Opcional)",                              // notesOptional
-    u"Total recebido",                                      // splitTotalReceived
-    u"Este pagamento também quita",                         // splitAlsoPays
-    u"Adicionar outra fatura a este pagamento",             // splitAddInvoice
-    u"Informe um valor",                                    // pleaseEnterAmount
-    u"Informe um valor válido",                             // pleaseEnterValidAmount
-    u"O valor excede o saldo devedor",                      // amountExceedsBalance
-    u"Esta fatura já está totalmente paga",                 // invoiceAlreadyPaidInFull
-    u"Buscar faturas...",                                   // searchInvoices
-    u"Todos os vendedores",                                 // allSalespeople
-    u"Vendedor",                                            // salesperson
-    u"Mínimo",                                              // minimumLabel
-    u"Máximo",                                              // maximumLabel
-    u"Limpar tudo",                                         // clearAll
-    u"Mais recentes primeiro",                              // newestFirst
-    u"Mais antigos primeiro",                               // oldestFirst
-    u"Cliente",                                             // sortByClient
-    u"Valor",                                               // sortByAmount
-    u"Valor",                                               // amount
-    u"Data de vencimento",                                  // sortByDueDate
-    u"Data de emissão",                                     // sortByIssueDate
-    u"Data de criação",                                     // sortByCreatedAt
-    u"Válido até",                                          // sortByValidUntil
-    u"ORÇAMENTO",                                           // pdfQuoteTitle
-    u"FATURA",                                              // pdfInvoiceTitle
-    u"Versão",                                              // pdfVersion
-    u"Faturar Para:",                                       // pdfBillTo
-    u"Endereço da Obra",                                    // jobSiteAddress
-    u"Projeto",                                             // requisitionProject
-    u"Número do Pedido de Compra",                          // poNumber
-    u"Responsável/Gerente de Projeto",                      // responsibleProjectManager
-    u"Qtd",                                                 // pdfQty
-    u"Preço Unit.",                                         // pdfUnitPrice
-    u"Total",                                               // pdfTotal
-    u"Nenhum item orçado",                                  // noItemsToShow
-    u"Cada preço é a obra inteira com esse material em todas as áreas em que foi oferecido; as demais áreas "
-    u"mantêm o material deste orçamento.",  // materialOptionsScopeHint
-    u"Subtotal:",                           // pdfSubtotal
-    u"Desconto",                            // discount
-    u"Subtotal após desconto:",             // pdfSubtotalAfterDiscount
-    u"Imposto:",                            // pdfTax
-    u"Condições de Pagamento",              // paymentTerms
-    u"À Vista",                             // cash
-    u"Parcelado",                           // installments
-    u"Valor da Entrada",                    // depositAmount
-    u"Entrada Paga",                        // depositPaid
-    u"Cronograma de pagamentos",            // paymentSchedule
-    u"Entrada",                             // scheduleDeposit
-    u"Na aprovação",                        // scheduleOnAcceptance
-    u"Data definida quando você aceitar",   // scheduleDateLater
-    u"PAGO INTEGRALMENTE",                  // paidInFull
-    u"Pago",                                // paymentStatusPaid
-    u"Reembolsado",                         // paymentStatusRefunded
-    u"Histórico de Pagamentos",             // paymentHistory
-    u"Observações:",                        // pdfNotes
-    u"Termos e Condições",                  // termsConditions
-    u"Assinatura",                          // signature
-    u"Veja seu orçamento online",           // pdfQrCodeTitle
-    u"Escaneie o QR code para ver seu orçamento. Você precisará informar os 4 últimos dígitos do seu "
-    u"telefone para verificação.",                                           // pdfQrCodeDescription
-    u"Feito com",                                                            // madeWith
-    u"Vencimento: {1}",                                                      // dueDate
-    u"Parcela {1}",                                                          // schedulePayment
-    u"Erro ao gerar PDF: {1}",                                               // pdfError
-    u"Condições de pagamento atualizadas",                                   // paymentTermsUpdated
-    u"Fatura única ao criar o pedido",                                       // invoicingDefaultSingle
-    u"Fatura de entrada + faturas programadas",                              // invoicingDefaultMulti
-    u"Fatura única ao concluir o pedido",                                    // invoicingDefaultDeferred
-    u"Aplica-se apenas a esta obra. O padrão da empresa continua o mesmo.",  // invoicingOverrideHint
-    u"Fatura de entrada + fatura final",                                     // invoicingOverrideDepositFinal
-    u"Total",                                                                // totalCommissions
+constexpr Literal kPortuguese[] = {
+    {u"Fatura criada com sucesso", 25},                           // invoiceCreatedSuccessfully
+    {u"Fatura atualizada com sucesso", 29},                       // invoiceUpdatedSuccessfully
+    {u"Erro ao salvar fatura: {1}", 26},                          // invoiceSaveError
+    {u"Erro ao carregar fatura: {1}", 28},                        // invoiceLoadError
+    {u"Selecione um cliente", 20},                                // pleaseSelectClient
+    {u"Adicione pelo menos um item", 27},                         // pleaseAddLineItem
+    {u"Faturas pagas ou canceladas não podem ser editadas", 50},  // paidCancelledInvoicesCannotBeEdited
+    {u"Selecionar Parcela", 18},                                  // selectInstallment
+    {u"Pagar saldo total", 17},                                   // payFullBalance
+    {u"Parcela {1}", 11},                                         // installmentNumber
+    {u"Fatura #{1}", 11},                                         // invoiceHashNumber
+    {u"Saldo Restante", 14},                                      // remainingBalance
+    {u"Valor Total", 11},                                         // totalAmount
+    {u"Total Pago", 10},                                          // totalPaid
+    {u"Saldo Devedor", 13},                                       // balanceDue
+    {u"Data de Vencimento", 18},                                  // dueDateLabel
+    {u"Valor do Pagamento", 18},                                  // paymentAmount
+    {u"Data do Pagamento", 17},                                   // paymentDate
+    {u"Número de Referência (Opcional)", 31},                     // referenceNumberOptional
+    {u"Número do cheque, ID da transação etc.", 38},              // referenceNumberHint
+    {u"Observações (Opcional)", 22},                              // notesOptional
+    {u"Total recebido", 14},                                      // splitTotalReceived
+    {u"Este pagamento também quita", 27},                         // splitAlsoPays
+    {u"Adicionar outra fatura a este pagamento", 39},             // splitAddInvoice
+    {u"Informe um valor", 16},                                    // pleaseEnterAmount
+    {u"Informe um valor válido", 23},                             // pleaseEnterValidAmount
+    {u"O valor excede o saldo devedor", 30},                      // amountExceedsBalance
+    {u"Esta fatura já está totalmente paga", 35},                 // invoiceAlreadyPaidInFull
+    {u"Buscar faturas...", 17},                                   // searchInvoices
+    {u"Todos os vendedores", 19},                                 // allSalespeople
+    {u"Vendedor", 8},                                             // salesperson
+    {u"Mínimo", 6},                                               // minimumLabel
+    {u"Máximo", 6},                                               // maximumLabel
+    {u"Limpar tudo", 11},                                         // clearAll
+    {u"Mais recentes primeiro", 22},                              // newestFirst
+    {u"Mais antigos primeiro", 21},                               // oldestFirst
+    {u"Cliente", 7},                                              // sortByClient
+    {u"Valor", 5},                                                // sortByAmount
+    {u"Valor", 5},                                                // amount
+    {u"Data de vencimento", 18},                                  // sortByDueDate
+    {u"Data de emissão", 15},                                     // sortByIssueDate
+    {u"Data de criação", 15},                                     // sortByCreatedAt
+    {u"Válido até", 10},                                          // sortByValidUntil
+    {u"ORÇAMENTO", 9},                                            // pdfQuoteTitle
+    {u"FATURA", 6},                                               // pdfInvoiceTitle
+    {u"Versão", 6},                                               // pdfVersion
+    {u"Faturar Para:", 13},                                       // pdfBillTo
+    {u"Endereço da Obra", 16},                                    // jobSiteAddress
+    {u"Projeto", 7},                                              // requisitionProject
+    {u"Número do Pedido de Compra", 26},                          // poNumber
+    {u"Responsável/Gerente de Projeto", 30},                      // responsibleProjectManager
+    {u"Qtd", 3},                                                  // pdfQty
+    {u"Preço Unit.", 11},                                         // pdfUnitPrice
+    {u"Total", 5},                                                // pdfTotal
+    {u"Nenhum item orçado", 18},                                  // noItemsToShow
+    {u"Cada preço é a obra inteira com esse material em todas as áreas em que foi oferecido; as demais áreas "
+     u"mantêm o material deste orçamento.",
+     136},                                       // materialOptionsScopeHint
+    {u"Subtotal:", 9},                           // pdfSubtotal
+    {u"Desconto", 8},                            // discount
+    {u"Subtotal após desconto:", 23},            // pdfSubtotalAfterDiscount
+    {u"Imposto:", 8},                            // pdfTax
+    {u"Condições de Pagamento", 22},             // paymentTerms
+    {u"À Vista", 7},                             // cash
+    {u"Parcelado", 9},                           // installments
+    {u"Valor da Entrada", 16},                   // depositAmount
+    {u"Entrada Paga", 12},                       // depositPaid
+    {u"Cronograma de pagamentos", 24},           // paymentSchedule
+    {u"Entrada", 7},                             // scheduleDeposit
+    {u"Na aprovação", 12},                       // scheduleOnAcceptance
+    {u"Data definida quando você aceitar", 33},  // scheduleDateLater
+    {u"PAGO INTEGRALMENTE", 18},                 // paidInFull
+    {u"Pago", 4},                                // paymentStatusPaid
+    {u"Reembolsado", 11},                        // paymentStatusRefunded
+    {u"Histórico de Pagamentos", 23},            // paymentHistory
+    {u"Observações:", 12},                       // pdfNotes
+    {u"Termos e Condições", 18},                 // termsConditions
+    {u"Assinatura", 10},                         // signature
+    {u"Veja seu orçamento online", 25},          // pdfQrCodeTitle
+    {u"Escaneie o QR code para ver seu orçamento. Você precisará informar os 4 últimos dígitos do seu "
+     u"telefone para verificação.",
+     121},                                                                         // pdfQrCodeDescription
+    {u"Feito com", 9},                                                             // madeWith
+    {u"Vencimento: {1}", 15},                                                      // dueDate
+    {u"Parcela {1}", 11},                                                          // schedulePayment
+    {u"Erro ao gerar PDF: {1}", 22},                                               // pdfError
+    {u"Condições de pagamento atualizadas", 34},                                   // paymentTermsUpdated
+    {u"Fatura única ao criar o pedido", 30},                                       // invoicingDefaultSingle
+    {u"Fatura de entrada + faturas programadas", 39},                              // invoicingDefaultMulti
+    {u"Fatura única ao concluir o pedido", 33},                                    // invoicingDefaultDeferred
+    {u"Aplica-se apenas a esta obra. O padrão da empresa continua o mesmo.", 67},  // invoicingOverrideHint
+    {u"Fatura de entrada + fatura final", 32},  // invoicingOverrideDepositFinal
+    {u"Total", 5},                              // totalCommissions
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Factura creada con éxito",                               // invoiceCreatedSuccessfully
-    u"Factura actualizada con éxito",                          // invoiceUpdatedSuccessfully
-    u"Error al guardar factura: {1}",                          // invoiceSaveError
-    u"Error al cargar factura: {1}",                           // invoiceLoadError
-    u"Selecciona un cliente",                                  // pleaseSelectClient
-    u"Agrega al menos un concepto",                            // pleaseAddLineItem
-    u"Las facturas pagadas o canceladas no se pueden editar",  // paidCancelledInvoicesCannotBeEdited
-    u"Seleccionar Cuota",                                      // selectInstallment
-    u"Pagar saldo total",                                      // payFullBalance
-    u"Cuota {1}",                                              // installmentNumber
-    u"Factura #{1}",                                           // invoiceHashNumber
-    u"Saldo Restante",                                         // remainingBalance
-    u"Importe Total",                                          // totalAmount
-    u"Total Pagado",                                           // totalPaid
-    u"Saldo Pendiente",                                        // balanceDue
-    u"Fecha de Vencimiento",                                   // dueDateLabel
-    u"Importe del Pago",                                       // paymentAmount
-    u"Fecha del Pago",                                         // paymentDate
-    u"Número de Referencia (Opcional)",                        // referenceNumberOptional
-    u"Número de cheque, ID de transacción, etc.",              // referenceNumberHint
-    u"Notas (Opcional)",                                       // notesOptional
-    u"Total recibido",                                         // splitTotalReceived
-    u"Este pago también cubre",                                // splitAlsoPays
-    u"Agregar otra factura a este pago",                       // splitAddInvoice
-    u"Ingresa un importe",                                     // pleaseEnterAmount
-    u"Ingresa un importe válido",                              // pleaseEnterValidAmount
-    u"El importe supera el saldo pendiente",                   // amountExceedsBalance
-    u"Esta factura ya está pagada en su totalidad",            // invoiceAlreadyPaidInFull
-    u"Buscar facturas...",                                     // searchInvoices
-    u"Todos los vendedores",                                   // allSalespeople
-    u"Vendedor",                                               // salesperson
-    u"Mínimo",                                                 // minimumLabel
-    u"Máximo",                                                 // maximumLabel
-    u"Limpiar todo",                                           // clearAll
-    u"Más recientes primero",                                  // newestFirst
-    u"Más antiguos primero",                                   // oldestFirst
-    u"Cliente",                                                // sortByClient
-    u"Valor",                                                  // sortByAmount
-    u"Valor",                                                  // amount
-    u"Fecha de vencimiento",                                   // sortByDueDate
-    u"Fecha de emisión",                                       // sortByIssueDate
-    u"Fecha de creación",                                      // sortByCreatedAt
-    u"Válido hasta",                                           // sortByValidUntil
-    u"ESTIMADO",                                               // pdfQuoteTitle
-    u"FACTURA",                                                // pdfInvoiceTitle
-    u"Versión",                                                // pdfVersion
-    u"Facturar A:",                                            // pdfBillTo
-    u"Dirección de la Obra",                                   // jobSiteAddress
-    u"Proyecto",                                               // requisitionProject
-    u"Número de Orden de Compra",                              // poNumber
-    u"Responsable/Gerente de Proyecto",                        // responsibleProjectManager
-    u"Cant",                                                   // pdfQty
-    u"Precio Unit.",                                           // pdfUnitPrice
-    u"Total",                                                  // pdfTotal
-    u"No hay conceptos presupuestados",                        // noItemsToShow
-    u"Cada precio es la obra completa con ese material en todas las áreas donde se ofreció; las demás áreas "
-    u"conservan el material de este presupuesto.",  // materialOptionsScopeHint
-    u"Subtotal:",                                   // pdfSubtotal
-    u"Descuento",                                   // discount
-    u"Subtotal después del descuento:",             // pdfSubtotalAfterDiscount
-    u"Impuesto:",                                   // pdfTax
-    u"Condiciones de Pago",                         // paymentTerms
-    u"Al Contado",                                  // cash
-    u"En Cuotas",                                   // installments
-    u"Importe del Anticipo",                        // depositAmount
-    u"Anticipo Pagado",                             // depositPaid
-    u"Calendario de pagos",                         // paymentSchedule
-    u"Anticipo",                                    // scheduleDeposit
-    u"Al aceptar",                                  // scheduleOnAcceptance
-    u"Fecha definida cuando aceptes",               // scheduleDateLater
-    u"PAGADO EN SU TOTALIDAD",                      // paidInFull
-    u"Pagado",                                      // paymentStatusPaid
-    u"Reembolsado",                                 // paymentStatusRefunded
-    u"Historial de Pagos",                          // paymentHistory
-    u"Notas:",                                      // pdfNotes
-    u"Términos y Condiciones",                      // termsConditions
-    u"Firma",                                       // signature
-    u"Ve tu presupuesto en línea",                  // pdfQrCodeTitle
-    u"Escanea el código QR para ver tu presupuesto. Se te pedirán los últimos 4 dígitos de tu teléfono para "
-    u"verificar.",                                  // pdfQrCodeDescription
-    u"Hecho con",                                   // madeWith
-    u"Vencimiento: {1}",                            // dueDate
-    u"Pago {1}",                                    // schedulePayment
-    u"Error al generar PDF: {1}",                   // pdfError
-    u"Condiciones de pago actualizadas",            // paymentTermsUpdated
-    u"Factura única al crear el pedido",            // invoicingDefaultSingle
-    u"Factura de anticipo + facturas programadas",  // invoicingDefaultMulti
-    u"Factura única al completar el pedido",        // invoicingDefaultDeferred
-    u"Se aplica solo a esta obra. El valor predeterminado de la empresa no cambia.",  // invoicingOverrideHint
-    u"Factura de anticipo + factura final",  // invoicingOverrideDepositFinal
-    u"Total",                                // totalCommissions
+constexpr Literal kSpanish[] = {
+    {u"Factura creada con éxito", 24},                               // invoiceCreatedSuccessfully
+    {u"Factura actualizada con éxito", 29},                          // invoiceUpdatedSuccessfully
+    {u"Error al guardar factura: {1}", 29},                          // invoiceSaveError
+    {u"Error al cargar factura: {1}", 28},                           // invoiceLoadError
+    {u"Selecciona un cliente", 21},                                  // pleaseSelectClient
+    {u"Agrega al menos un concepto", 27},                            // pleaseAddLineItem
+    {u"Las facturas pagadas o canceladas no se pueden editar", 53},  // paidCancelledInvoicesCannotBeEdited
+    {u"Seleccionar Cuota", 17},                                      // selectInstallment
+    {u"Pagar saldo total", 17},                                      // payFullBalance
+    {u"Cuota {1}", 9},                                               // installmentNumber
+    {u"Factura #{1}", 12},                                           // invoiceHashNumber
+    {u"Saldo Restante", 14},                                         // remainingBalance
+    {u"Importe Total", 13},                                          // totalAmount
+    {u"Total Pagado", 12},                                           // totalPaid
+    {u"Saldo Pendiente", 15},                                        // balanceDue
+    {u"Fecha de Vencimiento", 20},                                   // dueDateLabel
+    {u"Importe del Pago", 16},                                       // paymentAmount
+    {u"Fecha del Pago", 14},                                         // paymentDate
+    {u"Número de Referencia (Opcional)", 31},                        // referenceNumberOptional
+    {u"Número de cheque, ID de transacción, etc.", 41},              // referenceNumberHint
+    {u"Notas (Opcional)", 16},                                       // notesOptional
+    {u"Total recibido", 14},                                         // splitTotalReceived
+    {u"Este pago también cubre", 23},                                // splitAlsoPays
+    {u"Agregar otra factura a este pago", 32},                       // splitAddInvoice
+    {u"Ingresa un importe", 18},                                     // pleaseEnterAmount
+    {u"Ingresa un importe válido", 25},                              // pleaseEnterValidAmount
+    {u"El importe supera el saldo pendiente", 36},                   // amountExceedsBalance
+    {u"Esta factura ya está pagada en su totalidad", 43},            // invoiceAlreadyPaidInFull
+    {u"Buscar facturas...", 18},                                     // searchInvoices
+    {u"Todos los vendedores", 20},                                   // allSalespeople
+    {u"Vendedor", 8},                                                // salesperson
+    {u"Mínimo", 6},                                                  // minimumLabel
+    {u"Máximo", 6},                                                  // maximumLabel
+    {u"Limpiar todo", 12},                                           // clearAll
+    {u"Más recientes primero", 21},                                  // newestFirst
+    {u"Más antiguos primero", 20},                                   // oldestFirst
+    {u"Cliente", 7},                                                 // sortByClient
+    {u"Valor", 5},                                                   // sortByAmount
+    {u"Valor", 5},                                                   // amount
+    {u"Fecha de vencimiento", 20},                                   // sortByDueDate
+    {u"Fecha de emisión", 16},                                       // sortByIssueDate
+    {u"Fecha de creación", 17},                                      // sortByCreatedAt
+    {u"Válido hasta", 12},                                           // sortByValidUntil
+    {u"ESTIMADO", 8},                                                // pdfQuoteTitle
+    {u"FACTURA", 7},                                                 // pdfInvoiceTitle
+    {u"Versión", 7},                                                 // pdfVersion
+    {u"Facturar A:", 11},                                            // pdfBillTo
+    {u"Dirección de la Obra", 20},                                   // jobSiteAddress
+    {u"Proyecto", 8},                                                // requisitionProject
+    {u"Número de Orden de Compra", 25},                              // poNumber
+    {u"Responsable/Gerente de Proyecto", 31},                        // responsibleProjectManager
+    {u"Cant", 4},                                                    // pdfQty
+    {u"Precio Unit.", 12},                                           // pdfUnitPrice
+    {u"Total", 5},                                                   // pdfTotal
+    {u"No hay conceptos presupuestados", 31},                        // noItemsToShow
+    {u"Cada precio es la obra completa con ese material en todas las áreas donde se ofreció; las demás áreas "
+     u"conservan el material de este presupuesto.",
+     144},                                     // materialOptionsScopeHint
+    {u"Subtotal:", 9},                         // pdfSubtotal
+    {u"Descuento", 9},                         // discount
+    {u"Subtotal después del descuento:", 31},  // pdfSubtotalAfterDiscount
+    {u"Impuesto:", 9},                         // pdfTax
+    {u"Condiciones de Pago", 19},              // paymentTerms
+    {u"Al Contado", 10},                       // cash
+    {u"En Cuotas", 9},                         // installments
+    {u"Importe del Anticipo", 20},             // depositAmount
+    {u"Anticipo Pagado", 15},                  // depositPaid
+    {u"Calendario de pagos", 19},              // paymentSchedule
+    {u"Anticipo", 8},                          // scheduleDeposit
+    {u"Al aceptar", 10},                       // scheduleOnAcceptance
+    {u"Fecha definida cuando aceptes", 29},    // scheduleDateLater
+    {u"PAGADO EN SU TOTALIDAD", 22},           // paidInFull
+    {u"Pagado", 6},                            // paymentStatusPaid
+    {u"Reembolsado", 11},                      // paymentStatusRefunded
+    {u"Historial de Pagos", 18},               // paymentHistory
+    {u"Notas:", 6},                            // pdfNotes
+    {u"Términos y Condiciones", 22},           // termsConditions
+    {u"Firma", 5},                             // signature
+    {u"Ve tu presupuesto en línea", 26},       // pdfQrCodeTitle
+    {u"Escanea el código QR para ver tu presupuesto. Se te pedirán los últimos 4 dígitos de tu teléfono para "
+     u"verificar.",
+     112},                                                // pdfQrCodeDescription
+    {u"Hecho con", 9},                                    // madeWith
+    {u"Vencimiento: {1}", 16},                            // dueDate
+    {u"Pago {1}", 8},                                     // schedulePayment
+    {u"Error al generar PDF: {1}", 25},                   // pdfError
+    {u"Condiciones de pago actualizadas", 32},            // paymentTermsUpdated
+    {u"Factura única al crear el pedido", 32},            // invoicingDefaultSingle
+    {u"Factura de anticipo + facturas programadas", 42},  // invoicingDefaultMulti
+    {u"Factura única al completar el pedido", 36},        // invoicingDefaultDeferred
+    {u"Se aplica solo a esta obra. El valor predeterminado de la empresa no cambia.",
+     76},                                          // invoicingOverrideHint
+    {u"Factura de anticipo + factura final", 35},  // invoicingOverrideDepositFinal
+    {u"Total", 5},                                 // totalCommissions
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const InvoicesPaymentsAndPdfTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::invoiceCreatedSuccessfully() const {
-    return literalAt_(kTable, 0);
+QString InvoicesPaymentsAndPdfTexts::invoiceCreatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::invoiceUpdatedSuccessfully() const {
-    return literalAt_(kTable, 1);
+QString InvoicesPaymentsAndPdfTexts::invoiceUpdatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::invoiceSaveError(const QString& error) const {
-    return formatAt_(kTable, 2, {error});
+QString InvoicesPaymentsAndPdfTexts::invoiceSaveError(const QString& error) const {
+    return formatFor(owner(*this), kTable, 2, {error});
 }
-QString AppLocalizations::invoiceLoadError(const QString& error) const {
-    return formatAt_(kTable, 3, {error});
+QString InvoicesPaymentsAndPdfTexts::invoiceLoadError(const QString& error) const {
+    return formatFor(owner(*this), kTable, 3, {error});
 }
-QString AppLocalizations::pleaseSelectClient() const {
-    return literalAt_(kTable, 4);
+QString InvoicesPaymentsAndPdfTexts::pleaseSelectClient() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::pleaseAddLineItem() const {
-    return literalAt_(kTable, 5);
+QString InvoicesPaymentsAndPdfTexts::pleaseAddLineItem() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::paidCancelledInvoicesCannotBeEdited() const {
-    return literalAt_(kTable, 6);
+QString InvoicesPaymentsAndPdfTexts::paidCancelledInvoicesCannotBeEdited() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::selectInstallment() const {
-    return literalAt_(kTable, 7);
+QString InvoicesPaymentsAndPdfTexts::selectInstallment() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::payFullBalance() const {
-    return literalAt_(kTable, 8);
+QString InvoicesPaymentsAndPdfTexts::payFullBalance() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::installmentNumber(int number) const {
-    return formatAt_(kTable, 9, {QString::number(number)});
+QString InvoicesPaymentsAndPdfTexts::installmentNumber(int number) const {
+    return formatFor(owner(*this), kTable, 9, {QString::number(number)});
 }
-QString AppLocalizations::invoiceHashNumber(const QString& number) const {
-    return formatAt_(kTable, 10, {number});
+QString InvoicesPaymentsAndPdfTexts::invoiceHashNumber(const QString& number) const {
+    return formatFor(owner(*this), kTable, 10, {number});
 }
-QString AppLocalizations::remainingBalance() const {
-    return literalAt_(kTable, 11);
+QString InvoicesPaymentsAndPdfTexts::remainingBalance() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::totalAmount() const {
-    return literalAt_(kTable, 12);
+QString InvoicesPaymentsAndPdfTexts::totalAmount() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::totalPaid() const {
-    return literalAt_(kTable, 13);
+QString InvoicesPaymentsAndPdfTexts::totalPaid() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::balanceDue() const {
-    return literalAt_(kTable, 14);
+QString InvoicesPaymentsAndPdfTexts::balanceDue() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::dueDateLabel() const {
-    return literalAt_(kTable, 15);
+QString InvoicesPaymentsAndPdfTexts::dueDateLabel() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::paymentAmount() const {
-    return literalAt_(kTable, 16);
+QString InvoicesPaymentsAndPdfTexts::paymentAmount() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::paymentDate() const {
-    return literalAt_(kTable, 17);
+QString InvoicesPaymentsAndPdfTexts::paymentDate() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::referenceNumberOptional() const {
-    return literalAt_(kTable, 18);
+QString InvoicesPaymentsAndPdfTexts::referenceNumberOptional() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::referenceNumberHint() const {
-    return literalAt_(kTable, 19);
+QString InvoicesPaymentsAndPdfTexts::referenceNumberHint() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::notesOptional() const {
-    return literalAt_(kTable, 20);
+QString InvoicesPaymentsAndPdfTexts::notesOptional() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::splitTotalReceived() const {
-    return literalAt_(kTable, 21);
+QString InvoicesPaymentsAndPdfTexts::splitTotalReceived() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::splitAlsoPays() const {
-    return literalAt_(kTable, 22);
+QString InvoicesPaymentsAndPdfTexts::splitAlsoPays() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::splitAddInvoice() const {
-    return literalAt_(kTable, 23);
+QString InvoicesPaymentsAndPdfTexts::splitAddInvoice() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::pleaseEnterAmount() const {
-    return literalAt_(kTable, 24);
+QString InvoicesPaymentsAndPdfTexts::pleaseEnterAmount() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::pleaseEnterValidAmount() const {
-    return literalAt_(kTable, 25);
+QString InvoicesPaymentsAndPdfTexts::pleaseEnterValidAmount() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::amountExceedsBalance() const {
-    return literalAt_(kTable, 26);
+QString InvoicesPaymentsAndPdfTexts::amountExceedsBalance() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::invoiceAlreadyPaidInFull() const {
-    return literalAt_(kTable, 27);
+QString InvoicesPaymentsAndPdfTexts::invoiceAlreadyPaidInFull() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::searchInvoices() const {
-    return literalAt_(kTable, 28);
+QString InvoicesPaymentsAndPdfTexts::searchInvoices() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::allSalespeople() const {
-    return literalAt_(kTable, 29);
+QString InvoicesPaymentsAndPdfTexts::allSalespeople() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::salesperson() const {
-    return literalAt_(kTable, 30);
+QString InvoicesPaymentsAndPdfTexts::salesperson() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::minimumLabel() const {
-    return literalAt_(kTable, 31);
+QString InvoicesPaymentsAndPdfTexts::minimumLabel() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::maximumLabel() const {
-    return literalAt_(kTable, 32);
+QString InvoicesPaymentsAndPdfTexts::maximumLabel() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::clearAll() const {
-    return literalAt_(kTable, 33);
+QString InvoicesPaymentsAndPdfTexts::clearAll() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::newestFirst() const {
-    return literalAt_(kTable, 34);
+QString InvoicesPaymentsAndPdfTexts::newestFirst() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::oldestFirst() const {
-    return literalAt_(kTable, 35);
+QString InvoicesPaymentsAndPdfTexts::oldestFirst() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::sortByClient() const {
-    return literalAt_(kTable, 36);
+QString InvoicesPaymentsAndPdfTexts::sortByClient() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::sortByAmount() const {
-    return literalAt_(kTable, 37);
+QString InvoicesPaymentsAndPdfTexts::sortByAmount() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::amount() const {
-    return literalAt_(kTable, 38);
+QString InvoicesPaymentsAndPdfTexts::amount() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::sortByDueDate() const {
-    return literalAt_(kTable, 39);
+QString InvoicesPaymentsAndPdfTexts::sortByDueDate() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::sortByIssueDate() const {
-    return literalAt_(kTable, 40);
+QString InvoicesPaymentsAndPdfTexts::sortByIssueDate() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::sortByCreatedAt() const {
-    return literalAt_(kTable, 41);
+QString InvoicesPaymentsAndPdfTexts::sortByCreatedAt() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::sortByValidUntil() const {
-    return literalAt_(kTable, 42);
+QString InvoicesPaymentsAndPdfTexts::sortByValidUntil() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::pdfQuoteTitle() const {
-    return literalAt_(kTable, 43);
+QString InvoicesPaymentsAndPdfTexts::pdfQuoteTitle() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::pdfInvoiceTitle() const {
-    return literalAt_(kTable, 44);
+QString InvoicesPaymentsAndPdfTexts::pdfInvoiceTitle() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::pdfVersion() const {
-    return literalAt_(kTable, 45);
+QString InvoicesPaymentsAndPdfTexts::pdfVersion() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::pdfBillTo() const {
-    return literalAt_(kTable, 46);
+QString InvoicesPaymentsAndPdfTexts::pdfBillTo() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::jobSiteAddress() const {
-    return literalAt_(kTable, 47);
+QString InvoicesPaymentsAndPdfTexts::jobSiteAddress() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::requisitionProject() const {
-    return literalAt_(kTable, 48);
+QString InvoicesPaymentsAndPdfTexts::requisitionProject() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::poNumber() const {
-    return literalAt_(kTable, 49);
+QString InvoicesPaymentsAndPdfTexts::poNumber() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::responsibleProjectManager() const {
-    return literalAt_(kTable, 50);
+QString InvoicesPaymentsAndPdfTexts::responsibleProjectManager() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::pdfQty() const {
-    return literalAt_(kTable, 51);
+QString InvoicesPaymentsAndPdfTexts::pdfQty() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::pdfUnitPrice() const {
-    return literalAt_(kTable, 52);
+QString InvoicesPaymentsAndPdfTexts::pdfUnitPrice() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::pdfTotal() const {
-    return literalAt_(kTable, 53);
+QString InvoicesPaymentsAndPdfTexts::pdfTotal() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::noItemsToShow() const {
-    return literalAt_(kTable, 54);
+QString InvoicesPaymentsAndPdfTexts::noItemsToShow() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::materialOptionsScopeHint() const {
-    return literalAt_(kTable, 55);
+QString InvoicesPaymentsAndPdfTexts::materialOptionsScopeHint() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::pdfSubtotal() const {
-    return literalAt_(kTable, 56);
+QString InvoicesPaymentsAndPdfTexts::pdfSubtotal() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::discount() const {
-    return literalAt_(kTable, 57);
+QString InvoicesPaymentsAndPdfTexts::discount() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::pdfSubtotalAfterDiscount() const {
-    return literalAt_(kTable, 58);
+QString InvoicesPaymentsAndPdfTexts::pdfSubtotalAfterDiscount() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::pdfTax() const {
-    return literalAt_(kTable, 59);
+QString InvoicesPaymentsAndPdfTexts::pdfTax() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::paymentTerms() const {
-    return literalAt_(kTable, 60);
+QString InvoicesPaymentsAndPdfTexts::paymentTerms() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::cash() const {
-    return literalAt_(kTable, 61);
+QString InvoicesPaymentsAndPdfTexts::cash() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::installments() const {
-    return literalAt_(kTable, 62);
+QString InvoicesPaymentsAndPdfTexts::installments() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::depositAmount() const {
-    return literalAt_(kTable, 63);
+QString InvoicesPaymentsAndPdfTexts::depositAmount() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::depositPaid() const {
-    return literalAt_(kTable, 64);
+QString InvoicesPaymentsAndPdfTexts::depositPaid() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::paymentSchedule() const {
-    return literalAt_(kTable, 65);
+QString InvoicesPaymentsAndPdfTexts::paymentSchedule() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::scheduleDeposit() const {
-    return literalAt_(kTable, 66);
+QString InvoicesPaymentsAndPdfTexts::scheduleDeposit() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::scheduleOnAcceptance() const {
-    return literalAt_(kTable, 67);
+QString InvoicesPaymentsAndPdfTexts::scheduleOnAcceptance() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::scheduleDateLater() const {
-    return literalAt_(kTable, 68);
+QString InvoicesPaymentsAndPdfTexts::scheduleDateLater() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::paidInFull() const {
-    return literalAt_(kTable, 69);
+QString InvoicesPaymentsAndPdfTexts::paidInFull() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::paymentStatusPaid() const {
-    return literalAt_(kTable, 70);
+QString InvoicesPaymentsAndPdfTexts::paymentStatusPaid() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::paymentStatusRefunded() const {
-    return literalAt_(kTable, 71);
+QString InvoicesPaymentsAndPdfTexts::paymentStatusRefunded() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::paymentHistory() const {
-    return literalAt_(kTable, 72);
+QString InvoicesPaymentsAndPdfTexts::paymentHistory() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::pdfNotes() const {
-    return literalAt_(kTable, 73);
+QString InvoicesPaymentsAndPdfTexts::pdfNotes() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::termsConditions() const {
-    return literalAt_(kTable, 74);
+QString InvoicesPaymentsAndPdfTexts::termsConditions() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::signature() const {
-    return literalAt_(kTable, 75);
+QString InvoicesPaymentsAndPdfTexts::signature() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::pdfQrCodeTitle() const {
-    return literalAt_(kTable, 76);
+QString InvoicesPaymentsAndPdfTexts::pdfQrCodeTitle() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::pdfQrCodeDescription() const {
-    return literalAt_(kTable, 77);
+QString InvoicesPaymentsAndPdfTexts::pdfQrCodeDescription() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::madeWith() const {
-    return literalAt_(kTable, 78);
+QString InvoicesPaymentsAndPdfTexts::madeWith() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::dueDate(const QString& date) const {
-    return formatAt_(kTable, 79, {date});
+QString InvoicesPaymentsAndPdfTexts::dueDate(const QString& date) const {
+    return formatFor(owner(*this), kTable, 79, {date});
 }
-QString AppLocalizations::schedulePayment(int number) const {
-    return formatAt_(kTable, 80, {QString::number(number)});
+QString InvoicesPaymentsAndPdfTexts::schedulePayment(int number) const {
+    return formatFor(owner(*this), kTable, 80, {QString::number(number)});
 }
-QString AppLocalizations::pdfError(const QString& error) const {
-    return formatAt_(kTable, 81, {error});
+QString InvoicesPaymentsAndPdfTexts::pdfError(const QString& error) const {
+    return formatFor(owner(*this), kTable, 81, {error});
 }
-QString AppLocalizations::paymentTermsUpdated() const {
-    return literalAt_(kTable, 82);
+QString InvoicesPaymentsAndPdfTexts::paymentTermsUpdated() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::invoicingDefaultSingle() const {
-    return literalAt_(kTable, 83);
+QString InvoicesPaymentsAndPdfTexts::invoicingDefaultSingle() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::invoicingDefaultMulti() const {
-    return literalAt_(kTable, 84);
+QString InvoicesPaymentsAndPdfTexts::invoicingDefaultMulti() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::invoicingDefaultDeferred() const {
-    return literalAt_(kTable, 85);
+QString InvoicesPaymentsAndPdfTexts::invoicingDefaultDeferred() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::invoicingOverrideHint() const {
-    return literalAt_(kTable, 86);
+QString InvoicesPaymentsAndPdfTexts::invoicingOverrideHint() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::invoicingOverrideDepositFinal() const {
-    return literalAt_(kTable, 87);
+QString InvoicesPaymentsAndPdfTexts::invoicingOverrideDepositFinal() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::totalCommissions() const {
-    return literalAt_(kTable, 88);
+QString InvoicesPaymentsAndPdfTexts::totalCommissions() const {
+    return literalFor(owner(*this), kTable, 88);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,403 +4,413 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Client location",                                  // clientLocation
-    u"Job site location",                                // jobSiteLocation
-    u"No client yet",                                    // noClientYet
-    u"Generate code",                                    // generateProjectCode
-    u"Open in Apple Maps",                               // openInAppleMaps
-    u"Get Directions",                                   // getDirections
-    u"Payment updated",                                  // paymentUpdated
-    u"Gateway",                                          // gateway
-    u"Open the punch list",                              // jobStepOpenPunchList
-    u"Open the daily log",                               // jobStepOpenDailyLog
-    u"Build the schedule",                               // jobStepBuildSchedule
-    u"Build the budget",                                 // jobStepBuildBudget
-    u"New Estimate",                                     // newEstimate
-    u"Collect deposit",                                  // collectDepositAction
-    u"Marked as completed",                              // markedAsCompleted
-    u"No scheduling required",                           // noSchedulingRequired
-    u"Stage requirement overridden",                     // stageRequirementOverridden
-    u"Mark as no scheduling required",                   // markAsNoSchedulingRequired
-    u"All jobs",                                         // allProjects
-    u"By member",                                        // filterByMember
-    u"Move to Trash",                                    // moveToTrash
-    u"Error deleting: {1}",                              // errorDeleting
-    u"{1} moved to trash",                               // movedToTrash
-    u"Are you sure you want to move \"{1}\" to trash?",  // confirmMoveToTrash
-    u"Move to Trash?",                                   // moveToTrashQuestion
-    u"Pending Items:",                                   // pendingItems
-    u"Ready for Production!",                            // readyForProduction
-    u"Sink Model",                                       // sinkModel
-    u"Sink Type",                                        // sinkType
-    u"sq ft",                                            // sqft
-    u"sq m",                                             // sqm
-    u"Room",                                             // room
-    u"Room Details",                                     // roomDetails
-    u"Demo and tear-out",                                // removeExistingCounter
-    u"Preparation",                                      // preparation
-    u"Using stock material",                             // usingStockMaterial
-    u"Material Received",                                // materialReceived
-    u"Material Ordered",                                 // materialOrdered
-    u"Tear-out pending",                                 // tearoutPending
-    u"Material not received",                            // materialNotReceived
-    u"Material not ordered",                             // materialNotOrdered
-    u"Configure Default Checklist",                      // configureDefaultChecklist
-    u"No default checklist configured. Configure default items in settings to automatically apply to new "
-    u"jobs.",                                // noDefaultChecklistConfigured
-    u"Add manually",                         // addItemManually
-    u"Apply Default Checklist ({1} items)",  // applyDefaultChecklist
-    u"No checklist items yet",               // noChecklistItemsYet
-    u"No install sign-offs yet",             // noInstallSignOffsYet
-    u"No drawing yet",                       // noDrawingYet
-    u"{1} area(s)",                          // phaseAreaCount
-    u"{1} pieces",                           // piecesCount
-    u"Phase removed",                        // phaseDeleted
-    u"Remove the phase \"{1}\"? Its areas go back to the job and its estimates, orders and invoices are "
-    u"kept.",                              // deletePhaseConfirm
-    u"Use Sync to send it to QuickBooks",  // qbRecSendWithSync
-    u"Sales receipt",                      // qbOnlyEntitySalesReceipt
-    u"Check before invoicing",             // qbRecBeforeInvoicing
-    u"All set",                            // qbRecAllSet
-    u"Import into the app",                // qbOnlyImport
-    u"In the app",                         // qbCustomerDocsInApp
-    u"Voided in QuickBooks",               // qbCustomerDocsVoided
-    u"Done {1}",                           // doneAtDateTime
-    u"No date yet",                        // noDateYet
-    u"Add task",                           // addTask
-    u"{1} piece",                          // piecesCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Client location", 15},                                  // clientLocation
+    {u"Job site location", 17},                                // jobSiteLocation
+    {u"No client yet", 13},                                    // noClientYet
+    {u"Generate code", 13},                                    // generateProjectCode
+    {u"Open in Apple Maps", 18},                               // openInAppleMaps
+    {u"Get Directions", 14},                                   // getDirections
+    {u"Payment updated", 15},                                  // paymentUpdated
+    {u"Gateway", 7},                                           // gateway
+    {u"Open the punch list", 19},                              // jobStepOpenPunchList
+    {u"Open the daily log", 18},                               // jobStepOpenDailyLog
+    {u"Build the schedule", 18},                               // jobStepBuildSchedule
+    {u"Build the budget", 16},                                 // jobStepBuildBudget
+    {u"New Estimate", 12},                                     // newEstimate
+    {u"Collect deposit", 15},                                  // collectDepositAction
+    {u"Marked as completed", 19},                              // markedAsCompleted
+    {u"No scheduling required", 22},                           // noSchedulingRequired
+    {u"Stage requirement overridden", 28},                     // stageRequirementOverridden
+    {u"Mark as no scheduling required", 30},                   // markAsNoSchedulingRequired
+    {u"All jobs", 8},                                          // allProjects
+    {u"By member", 9},                                         // filterByMember
+    {u"Move to Trash", 13},                                    // moveToTrash
+    {u"Error deleting: {1}", 19},                              // errorDeleting
+    {u"{1} moved to trash", 18},                               // movedToTrash
+    {u"Are you sure you want to move \"{1}\" to trash?", 45},  // confirmMoveToTrash
+    {u"Move to Trash?", 14},                                   // moveToTrashQuestion
+    {u"Pending Items:", 14},                                   // pendingItems
+    {u"Ready for Production!", 21},                            // readyForProduction
+    {u"Sink Model", 10},                                       // sinkModel
+    {u"Sink Type", 9},                                         // sinkType
+    {u"sq ft", 5},                                             // sqft
+    {u"sq m", 4},                                              // sqm
+    {u"Room", 4},                                              // room
+    {u"Room Details", 12},                                     // roomDetails
+    {u"Demo and tear-out", 17},                                // removeExistingCounter
+    {u"Preparation", 11},                                      // preparation
+    {u"Using stock material", 20},                             // usingStockMaterial
+    {u"Material Received", 17},                                // materialReceived
+    {u"Material Ordered", 16},                                 // materialOrdered
+    {u"Tear-out pending", 16},                                 // tearoutPending
+    {u"Material not received", 21},                            // materialNotReceived
+    {u"Material not ordered", 20},                             // materialNotOrdered
+    {u"Configure Default Checklist", 27},                      // configureDefaultChecklist
+    {u"No default checklist configured. Configure default items in settings to automatically apply to new "
+     u"jobs.",
+     104},                                         // noDefaultChecklistConfigured
+    {u"Add manually", 12},                         // addItemManually
+    {u"Apply Default Checklist ({1} items)", 35},  // applyDefaultChecklist
+    {u"No checklist items yet", 22},               // noChecklistItemsYet
+    {u"No install sign-offs yet", 24},             // noInstallSignOffsYet
+    {u"No drawing yet", 14},                       // noDrawingYet
+    {u"{1} area(s)", 11},                          // phaseAreaCount
+    {u"{1} pieces", 10},                           // piecesCount
+    {u"Phase removed", 13},                        // phaseDeleted
+    {u"Remove the phase \"{1}\"? Its areas go back to the job and its estimates, orders and invoices are "
+     u"kept.",
+     101},                                       // deletePhaseConfirm
+    {u"Use Sync to send it to QuickBooks", 33},  // qbRecSendWithSync
+    {u"Sales receipt", 13},                      // qbOnlyEntitySalesReceipt
+    {u"Check before invoicing", 22},             // qbRecBeforeInvoicing
+    {u"All set", 7},                             // qbRecAllSet
+    {u"Import into the app", 19},                // qbOnlyImport
+    {u"In the app", 10},                         // qbCustomerDocsInApp
+    {u"Voided in QuickBooks", 20},               // qbCustomerDocsVoided
+    {u"Done {1}", 8},                            // doneAtDateTime
+    {u"No date yet", 11},                        // noDateYet
+    {u"Add task", 8},                            // addTask
+    {u"{1} piece", 9},                           // piecesCount (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Localização do cliente",                                // clientLocation
-    u"Local do serviço",                                      // jobSiteLocation
-    u"Nenhum cliente ainda",                                  // noClientYet
-    u"Gerar código",                                          // generateProjectCode
-    u"Abrir no Apple Maps",                                   // openInAppleMaps
-    u"Como Chegar",                                           // getDirections
-    u"Pagamento atualizado",                                  // paymentUpdated
-    u"Gateway",                                               // gateway
-    u"Abrir a lista de pendências",                           // jobStepOpenPunchList
-    u"Abrir o diário de obra",                                // jobStepOpenDailyLog
-    u"Montar o cronograma",                                   // jobStepBuildSchedule
-    u"Montar o budget",                                       // jobStepBuildBudget
-    u"Novo Estimate",                                         // newEstimate
-    u"Cobrar depósito",                                       // collectDepositAction
-    u"Marcado como concluído",                                // markedAsCompleted
-    u"Nenhum agendamento necessário",                         // noSchedulingRequired
-    u"Requisito da etapa ignorado",                           // stageRequirementOverridden
-    u"Marcar como sem agendamento necessário",                // markAsNoSchedulingRequired
-    u"Todos os projetos",                                     // allProjects
-    u"Por membro",                                            // filterByMember
-    u"Mover para a Lixeira",                                  // moveToTrash
-    u"Erro ao excluir: {1}",                                  // errorDeleting
-    u"{1} movido para lixeira",                               // movedToTrash
-    u"Tem certeza que deseja mover \"{1}\" para a lixeira?",  // confirmMoveToTrash
-    u"Mover para a Lixeira?",                                 // moveToTrashQuestion
-    u"Itens Pendentes:",                                      // pendingItems
-    u"Pronto para Produção!",                                 // readyForProduction
-    u"Modelo da Cuba",                                        // sinkModel
-    u"Tipo de Cuba",                                          // sinkType
-    u"pés²",                                                  // sqft
-    u"m²",                                                    // sqm
-    u"Cômodo",                                                // room
-    u"Detalhes do Cômodo",                                    // roomDetails
-    u"Demolição e remoção",                                   // removeExistingCounter
-    u"Preparação",                                            // preparation
-    u"Usando material do estoque",                            // usingStockMaterial
-    u"Material Recebido",                                     // materialReceived
-    u"Material Pedido",                                       // materialOrdered
-    u"Remoção pendente",                                      // tearoutPending
-    u"Material não recebido",                                 // materialNotReceived
-    u"Material não pedido",                                   // materialNotOrdered
-    u"Configurar Checklist Padrão",                           // configureDefaultChecklist
-    u"Nenhum checklist padrão configurado. Configure os itens padrão nas configurações para aplicá-los "
-    u"automaticamente aos novos projetos.",  // noDefaultChecklistConfigured
-    u"Adicionar manualmente",                // addItemManually
-    u"Aplicar Lista Padrão ({1} itens)",     // applyDefaultChecklist
-    u"Nenhum item no checklist ainda",       // noChecklistItemsYet
-    u"Nenhum sign-off de instalação ainda",  // noInstallSignOffsYet
-    u"Nenhum desenho ainda",                 // noDrawingYet
-    u"{1} área(s)",                          // phaseAreaCount
-    u"{1} peças",                            // piecesCount
-    u"Fase removida",                        // phaseDeleted
-    u"Remover a fase \"{1}\"? As áreas voltam para o projeto e os orçamentos, pedidos e faturas dela são "
-    u"mantidos.",                                    // deletePhaseConfirm
-    u"Use Sincronizar para enviá-lo ao QuickBooks",  // qbRecSendWithSync
-    u"Recibo de venda",                              // qbOnlyEntitySalesReceipt
-    u"Verifique antes de faturar",                   // qbRecBeforeInvoicing
-    u"Tudo certo",                                   // qbRecAllSet
-    u"Importar para o app",                          // qbOnlyImport
-    u"No app",                                       // qbCustomerDocsInApp
-    u"Anulado no QuickBooks",                        // qbCustomerDocsVoided
-    u"Concluída em {1}",                             // doneAtDateTime
-    u"Nenhuma data ainda",                           // noDateYet
-    u"Adicionar tarefa",                             // addTask
-    u"{1} peça",                                     // piecesCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Localização do cliente", 22},                                // clientLocation
+    {u"Local do serviço", 16},                                      // jobSiteLocation
+    {u"Nenhum cliente ainda", 20},                                  // noClientYet
+    {u"Gerar código", 12},                                          // generateProjectCode
+    {u"Abrir no Apple Maps", 19},                                   // openInAppleMaps
+    {u"Como Chegar", 11},                                           // getDirections
+    {u"Pagamento atualizado", 20},                                  // paymentUpdated
+    {u"Gateway", 7},                                                // gateway
+    {u"Abrir a lista de pendências", 27},                           // jobStepOpenPunchList
+    {u"Abrir o diário de obra", 22},                                // jobStepOpenDailyLog
+    {u"Montar o cronograma", 19},                                   // jobStepBuildSchedule
+    {u"Montar o budget", 15},                                       // jobStepBuildBudget
+    {u"Novo Estimate", 13},                                         // newEstimate
+    {u"Cobrar depósito", 15},                                       // collectDepositAction
+    {u"Marcado como concluído", 22},                                // markedAsCompleted
+    {u"Nenhum agendamento necessário", 29},                         // noSchedulingRequired
+    {u"Requisito da etapa ignorado", 27},                           // stageRequirementOverridden
+    {u"Marcar como sem agendamento necessário", 38},                // markAsNoSchedulingRequired
+    {u"Todos os projetos", 17},                                     // allProjects
+    {u"Por membro", 10},                                            // filterByMember
+    {u"Mover para a Lixeira", 20},                                  // moveToTrash
+    {u"Erro ao excluir: {1}", 20},                                  // errorDeleting
+    {u"{1} movido para lixeira", 23},                               // movedToTrash
+    {u"Tem certeza que deseja mover \"{1}\" para a lixeira?", 50},  // confirmMoveToTrash
+    {u"Mover para a Lixeira?", 21},                                 // moveToTrashQuestion
+    {u"Itens Pendentes:", 16},                                      // pendingItems
+    {u"Pronto para Produção!", 21},                                 // readyForProduction
+    {u"Modelo da Cuba", 14},                                        // sinkModel
+    {u"Tipo de Cuba", 12},                                          // sinkType
+    {u"pés²", 4},                                                   // sqft
+    {u"m²", 2},                                                     // sqm
+    {u"Cômodo", 6},                                                 // room
+    {u"Detalhes do Cômodo", 18},                                    // roomDetails
+    {u"Demolição e remoção", 19},                                   // removeExistingCounter
+    {u"Preparação", 10},                                            // preparation
+    {u"Usando material do estoque", 26},                            // usingStockMaterial
+    {u"Material Recebido", 17},                                     // materialReceived
+    {u"Material Pedido", 15},                                       // materialOrdered
+    {u"Remoção pendente", 16},                                      // tearoutPending
+    {u"Material não recebido", 21},                                 // materialNotReceived
+    {u"Material não pedido", 19},                                   // materialNotOrdered
+    {u"Configurar Checklist Padrão", 27},                           // configureDefaultChecklist
+    {u"Nenhum checklist padrão configurado. Configure os itens padrão nas configurações para aplicá-los "
+     u"automaticamente aos novos projetos.",
+     132},                                         // noDefaultChecklistConfigured
+    {u"Adicionar manualmente", 21},                // addItemManually
+    {u"Aplicar Lista Padrão ({1} itens)", 32},     // applyDefaultChecklist
+    {u"Nenhum item no checklist ainda", 30},       // noChecklistItemsYet
+    {u"Nenhum sign-off de instalação ainda", 35},  // noInstallSignOffsYet
+    {u"Nenhum desenho ainda", 20},                 // noDrawingYet
+    {u"{1} área(s)", 11},                          // phaseAreaCount
+    {u"{1} peças", 9},                             // piecesCount
+    {u"Fase removida", 13},                        // phaseDeleted
+    {u"Remover a fase \"{1}\"? As áreas voltam para o projeto e os orçamentos, pedidos e faturas dela são "
+     u"mantidos.",
+     106},                                                 // deletePhaseConfirm
+    {u"Use Sincronizar para enviá-lo ao QuickBooks", 43},  // qbRecSendWithSync
+    {u"Recibo de venda", 15},                              // qbOnlyEntitySalesReceipt
+    {u"Verifique antes de faturar", 26},                   // qbRecBeforeInvoicing
+    {u"Tudo certo", 10},                                   // qbRecAllSet
+    {u"Importar para o app", 19},                          // qbOnlyImport
+    {u"No app", 6},                                        // qbCustomerDocsInApp
+    {u"Anulado no QuickBooks", 21},                        // qbCustomerDocsVoided
+    {u"Concluída em {1}", 16},                             // doneAtDateTime
+    {u"Nenhuma data ainda", 18},                           // noDateYet
+    {u"Adicionar tarefa", 16},                             // addTask
+    {u"{1} peça", 8},                                      // piecesCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Ubicación del cliente",                                   // clientLocation
-    u"Ubicación del trabajo",                                   // jobSiteLocation
-    u"Aún no hay cliente",                                      // noClientYet
-    u"Generar código",                                          // generateProjectCode
-    u"Abrir en Apple Maps",                                     // openInAppleMaps
-    u"Cómo Llegar",                                             // getDirections
-    u"Pago actualizado",                                        // paymentUpdated
-    u"Pasarela",                                                // gateway
-    u"Abrir la lista de pendientes",                            // jobStepOpenPunchList
-    u"Abrir la bitácora diaria",                                // jobStepOpenDailyLog
-    u"Armar el cronograma",                                     // jobStepBuildSchedule
-    u"Armar el presupuesto",                                    // jobStepBuildBudget
-    u"Nueva Estimación",                                        // newEstimate
-    u"Cobrar depósito",                                         // collectDepositAction
-    u"Marcado como completado",                                 // markedAsCompleted
-    u"No requiere programación",                                // noSchedulingRequired
-    u"Requisito de la etapa anulado",                           // stageRequirementOverridden
-    u"Marcar como sin programación necesaria",                  // markAsNoSchedulingRequired
-    u"Todos los proyectos",                                     // allProjects
-    u"Por miembro",                                             // filterByMember
-    u"Mover a la Papelera",                                     // moveToTrash
-    u"Error al eliminar: {1}",                                  // errorDeleting
-    u"{1} movido a papelera",                                   // movedToTrash
-    u"¿Está seguro de que desea mover \"{1}\" a la papelera?",  // confirmMoveToTrash
-    u"¿Mover a la Papelera?",                                   // moveToTrashQuestion
-    u"Elementos Pendientes:",                                   // pendingItems
-    u"¡Listo para Producción!",                                 // readyForProduction
-    u"Modelo del Fregadero",                                    // sinkModel
-    u"Tipo de Fregadero",                                       // sinkType
-    u"pies²",                                                   // sqft
-    u"m²",                                                      // sqm
-    u"Ambiente",                                                // room
-    u"Detalles del Ambiente",                                   // roomDetails
-    u"Demolición y retiro",                                     // removeExistingCounter
-    u"Preparación",                                             // preparation
-    u"Usando material del inventario",                          // usingStockMaterial
-    u"Material Recibido",                                       // materialReceived
-    u"Material Pedido",                                         // materialOrdered
-    u"Retiro pendiente",                                        // tearoutPending
-    u"Material no recibido",                                    // materialNotReceived
-    u"Material no pedido",                                      // materialNotOrdered
-    u"Configurar Lista de Verificación Predeterminada",         // configureDefaultChecklist
-    u"No hay lista de verificación predeterminada configurada. Configura los elementos predeterminados en la "
-    u"configuración para aplicarlos automáticamente a los proyectos nuevos.",  // noDefaultChecklistConfigured
-    u"Agregar manualmente",                                                    // addItemManually
-    u"Aplicar Lista Predeterminada ({1} elementos)",                           // applyDefaultChecklist
-    u"Ningún elemento en el checklist todavía",                                // noChecklistItemsYet
-    u"Aún no hay sign-offs de instalación",                                    // noInstallSignOffsYet
-    u"Aún no hay dibujo",                                                      // noDrawingYet
-    u"{1} área(s)",                                                            // phaseAreaCount
-    u"{1} piezas",                                                             // piecesCount
-    u"Fase quitada",                                                           // phaseDeleted
-    u"¿Eliminar la fase \"{1}\"? Las áreas vuelven al proyecto y sus presupuestos, pedidos y facturas se "
-    u"conservan.",                                  // deletePhaseConfirm
-    u"Usa Sincronizar para enviarlo a QuickBooks",  // qbRecSendWithSync
-    u"Recibo de venta",                             // qbOnlyEntitySalesReceipt
-    u"Verifica antes de facturar",                  // qbRecBeforeInvoicing
-    u"Todo listo",                                  // qbRecAllSet
-    u"Importar a la app",                           // qbOnlyImport
-    u"En la app",                                   // qbCustomerDocsInApp
-    u"Anulado en QuickBooks",                       // qbCustomerDocsVoided
-    u"Completada el {1}",                           // doneAtDateTime
-    u"Aún sin fecha",                               // noDateYet
-    u"Agregar tarea",                               // addTask
-    u"{1} pieza",                                   // piecesCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Ubicación del cliente", 21},                                   // clientLocation
+    {u"Ubicación del trabajo", 21},                                   // jobSiteLocation
+    {u"Aún no hay cliente", 18},                                      // noClientYet
+    {u"Generar código", 14},                                          // generateProjectCode
+    {u"Abrir en Apple Maps", 19},                                     // openInAppleMaps
+    {u"Cómo Llegar", 11},                                             // getDirections
+    {u"Pago actualizado", 16},                                        // paymentUpdated
+    {u"Pasarela", 8},                                                 // gateway
+    {u"Abrir la lista de pendientes", 28},                            // jobStepOpenPunchList
+    {u"Abrir la bitácora diaria", 24},                                // jobStepOpenDailyLog
+    {u"Armar el cronograma", 19},                                     // jobStepBuildSchedule
+    {u"Armar el presupuesto", 20},                                    // jobStepBuildBudget
+    {u"Nueva Estimación", 16},                                        // newEstimate
+    {u"Cobrar depósito", 15},                                         // collectDepositAction
+    {u"Marcado como completado", 23},                                 // markedAsCompleted
+    {u"No requiere programación", 24},                                // noSchedulingRequired
+    {u"Requisito de la etapa anulado", 29},                           // stageRequirementOverridden
+    {u"Marcar como sin programación necesaria", 38},                  // markAsNoSchedulingRequired
+    {u"Todos los proyectos", 19},                                     // allProjects
+    {u"Por miembro", 11},                                             // filterByMember
+    {u"Mover a la Papelera", 19},                                     // moveToTrash
+    {u"Error al eliminar: {1}", 22},                                  // errorDeleting
+    {u"{1} movido a papelera", 21},                                   // movedToTrash
+    {u"¿Está seguro de que desea mover \"{1}\" a la papelera?", 52},  // confirmMoveToTrash
+    {u"¿Mover a la Papelera?", 21},                                   // moveToTrashQuestion
+    {u"Elementos Pendientes:", 21},                                   // pendingItems
+    {u"¡Listo para Producción!", 23},                                 // readyForProduction
+    {u"Modelo del Fregadero", 20},                                    // sinkModel
+    {u"Tipo de Fregadero", 17},                                       // sinkType
+    {u"pies²", 5},                                                    // sqft
+    {u"m²", 2},                                                       // sqm
+    {u"Ambiente", 8},                                                 // room
+    {u"Detalles del Ambiente", 21},                                   // roomDetails
+    {u"Demolición y retiro", 19},                                     // removeExistingCounter
+    {u"Preparación", 11},                                             // preparation
+    {u"Usando material del inventario", 30},                          // usingStockMaterial
+    {u"Material Recibido", 17},                                       // materialReceived
+    {u"Material Pedido", 15},                                         // materialOrdered
+    {u"Retiro pendiente", 16},                                        // tearoutPending
+    {u"Material no recibido", 20},                                    // materialNotReceived
+    {u"Material no pedido", 18},                                      // materialNotOrdered
+    {u"Configurar Lista de Verificación Predeterminada", 47},         // configureDefaultChecklist
+    {u"No hay lista de verificación predeterminada configurada. Configura los elementos predeterminados en "
+     u"la configuración para aplicarlos automáticamente a los proyectos nuevos.",
+     172},                                                  // noDefaultChecklistConfigured
+    {u"Agregar manualmente", 19},                           // addItemManually
+    {u"Aplicar Lista Predeterminada ({1} elementos)", 44},  // applyDefaultChecklist
+    {u"Ningún elemento en el checklist todavía", 39},       // noChecklistItemsYet
+    {u"Aún no hay sign-offs de instalación", 35},           // noInstallSignOffsYet
+    {u"Aún no hay dibujo", 17},                             // noDrawingYet
+    {u"{1} área(s)", 11},                                   // phaseAreaCount
+    {u"{1} piezas", 10},                                    // piecesCount
+    {u"Fase quitada", 12},                                  // phaseDeleted
+    {u"¿Eliminar la fase \"{1}\"? Las áreas vuelven al proyecto y sus presupuestos, pedidos y facturas se "
+     u"conservan.",
+     107},                                                // deletePhaseConfirm
+    {u"Usa Sincronizar para enviarlo a QuickBooks", 42},  // qbRecSendWithSync
+    {u"Recibo de venta", 15},                             // qbOnlyEntitySalesReceipt
+    {u"Verifica antes de facturar", 26},                  // qbRecBeforeInvoicing
+    {u"Todo listo", 10},                                  // qbRecAllSet
+    {u"Importar a la app", 17},                           // qbOnlyImport
+    {u"En la app", 9},                                    // qbCustomerDocsInApp
+    {u"Anulado en QuickBooks", 21},                       // qbCustomerDocsVoided
+    {u"Completada el {1}", 17},                           // doneAtDateTime
+    {u"Aún sin fecha", 13},                               // noDateYet
+    {u"Agregar tarea", 13},                               // addTask
+    {u"{1} pieza", 9},                                    // piecesCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const JobDetailBoardChecklistScheduleTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::clientLocation() const {
-    return literalAt_(kTable, 0);
+QString JobDetailBoardChecklistScheduleTexts::clientLocation() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::jobSiteLocation() const {
-    return literalAt_(kTable, 1);
+QString JobDetailBoardChecklistScheduleTexts::jobSiteLocation() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::noClientYet() const {
-    return literalAt_(kTable, 2);
+QString JobDetailBoardChecklistScheduleTexts::noClientYet() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::generateProjectCode() const {
-    return literalAt_(kTable, 3);
+QString JobDetailBoardChecklistScheduleTexts::generateProjectCode() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::openInAppleMaps() const {
-    return literalAt_(kTable, 4);
+QString JobDetailBoardChecklistScheduleTexts::openInAppleMaps() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::getDirections() const {
-    return literalAt_(kTable, 5);
+QString JobDetailBoardChecklistScheduleTexts::getDirections() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::paymentUpdated() const {
-    return literalAt_(kTable, 6);
+QString JobDetailBoardChecklistScheduleTexts::paymentUpdated() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::gateway() const {
-    return literalAt_(kTable, 7);
+QString JobDetailBoardChecklistScheduleTexts::gateway() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::jobStepOpenPunchList() const {
-    return literalAt_(kTable, 8);
+QString JobDetailBoardChecklistScheduleTexts::jobStepOpenPunchList() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::jobStepOpenDailyLog() const {
-    return literalAt_(kTable, 9);
+QString JobDetailBoardChecklistScheduleTexts::jobStepOpenDailyLog() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::jobStepBuildSchedule() const {
-    return literalAt_(kTable, 10);
+QString JobDetailBoardChecklistScheduleTexts::jobStepBuildSchedule() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::jobStepBuildBudget() const {
-    return literalAt_(kTable, 11);
+QString JobDetailBoardChecklistScheduleTexts::jobStepBuildBudget() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::newEstimate() const {
-    return literalAt_(kTable, 12);
+QString JobDetailBoardChecklistScheduleTexts::newEstimate() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::collectDepositAction() const {
-    return literalAt_(kTable, 13);
+QString JobDetailBoardChecklistScheduleTexts::collectDepositAction() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::markedAsCompleted() const {
-    return literalAt_(kTable, 14);
+QString JobDetailBoardChecklistScheduleTexts::markedAsCompleted() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::noSchedulingRequired() const {
-    return literalAt_(kTable, 15);
+QString JobDetailBoardChecklistScheduleTexts::noSchedulingRequired() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::stageRequirementOverridden() const {
-    return literalAt_(kTable, 16);
+QString JobDetailBoardChecklistScheduleTexts::stageRequirementOverridden() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::markAsNoSchedulingRequired() const {
-    return literalAt_(kTable, 17);
+QString JobDetailBoardChecklistScheduleTexts::markAsNoSchedulingRequired() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::allProjects() const {
-    return literalAt_(kTable, 18);
+QString JobDetailBoardChecklistScheduleTexts::allProjects() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::filterByMember() const {
-    return literalAt_(kTable, 19);
+QString JobDetailBoardChecklistScheduleTexts::filterByMember() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::moveToTrash() const {
-    return literalAt_(kTable, 20);
+QString JobDetailBoardChecklistScheduleTexts::moveToTrash() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::errorDeleting(const QString& text) const {
-    return formatAt_(kTable, 21, {text});
+QString JobDetailBoardChecklistScheduleTexts::errorDeleting(const QString& text) const {
+    return formatFor(owner(*this), kTable, 21, {text});
 }
-QString AppLocalizations::movedToTrash(const QString& text) const {
-    return formatAt_(kTable, 22, {text});
+QString JobDetailBoardChecklistScheduleTexts::movedToTrash(const QString& text) const {
+    return formatFor(owner(*this), kTable, 22, {text});
 }
-QString AppLocalizations::confirmMoveToTrash(const QString& text) const {
-    return formatAt_(kTable, 23, {text});
+QString JobDetailBoardChecklistScheduleTexts::confirmMoveToTrash(const QString& text) const {
+    return formatFor(owner(*this), kTable, 23, {text});
 }
-QString AppLocalizations::moveToTrashQuestion() const {
-    return literalAt_(kTable, 24);
+QString JobDetailBoardChecklistScheduleTexts::moveToTrashQuestion() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::pendingItems() const {
-    return literalAt_(kTable, 25);
+QString JobDetailBoardChecklistScheduleTexts::pendingItems() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::readyForProduction() const {
-    return literalAt_(kTable, 26);
+QString JobDetailBoardChecklistScheduleTexts::readyForProduction() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::sinkModel() const {
-    return literalAt_(kTable, 27);
+QString JobDetailBoardChecklistScheduleTexts::sinkModel() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::sinkType() const {
-    return literalAt_(kTable, 28);
+QString JobDetailBoardChecklistScheduleTexts::sinkType() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::sqft() const {
-    return literalAt_(kTable, 29);
+QString JobDetailBoardChecklistScheduleTexts::sqft() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::sqm() const {
-    return literalAt_(kTable, 30);
+QString JobDetailBoardChecklistScheduleTexts::sqm() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::room() const {
-    return literalAt_(kTable, 31);
+QString JobDetailBoardChecklistScheduleTexts::room() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::roomDetails() const {
-    return literalAt_(kTable, 32);
+QString JobDetailBoardChecklistScheduleTexts::roomDetails() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::removeExistingCounter() const {
-    return literalAt_(kTable, 33);
+QString JobDetailBoardChecklistScheduleTexts::removeExistingCounter() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::preparation() const {
-    return literalAt_(kTable, 34);
+QString JobDetailBoardChecklistScheduleTexts::preparation() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::usingStockMaterial() const {
-    return literalAt_(kTable, 35);
+QString JobDetailBoardChecklistScheduleTexts::usingStockMaterial() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::materialReceived() const {
-    return literalAt_(kTable, 36);
+QString JobDetailBoardChecklistScheduleTexts::materialReceived() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::materialOrdered() const {
-    return literalAt_(kTable, 37);
+QString JobDetailBoardChecklistScheduleTexts::materialOrdered() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::tearoutPending() const {
-    return literalAt_(kTable, 38);
+QString JobDetailBoardChecklistScheduleTexts::tearoutPending() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::materialNotReceived() const {
-    return literalAt_(kTable, 39);
+QString JobDetailBoardChecklistScheduleTexts::materialNotReceived() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::materialNotOrdered() const {
-    return literalAt_(kTable, 40);
+QString JobDetailBoardChecklistScheduleTexts::materialNotOrdered() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::configureDefaultChecklist() const {
-    return literalAt_(kTable, 41);
+QString JobDetailBoardChecklistScheduleTexts::configureDefaultChecklist() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::noDefaultChecklistConfigured() const {
-    return literalAt_(kTable, 42);
+QString JobDetailBoardChecklistScheduleTexts::noDefaultChecklistConfigured() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::addItemManually() const {
-    return literalAt_(kTable, 43);
+QString JobDetailBoardChecklistScheduleTexts::addItemManually() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::applyDefaultChecklist(int count) const {
-    return formatAt_(kTable, 44, {QString::number(count)});
+QString JobDetailBoardChecklistScheduleTexts::applyDefaultChecklist(int count) const {
+    return formatFor(owner(*this), kTable, 44, {QString::number(count)});
 }
-QString AppLocalizations::noChecklistItemsYet() const {
-    return literalAt_(kTable, 45);
+QString JobDetailBoardChecklistScheduleTexts::noChecklistItemsYet() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::noInstallSignOffsYet() const {
-    return literalAt_(kTable, 46);
+QString JobDetailBoardChecklistScheduleTexts::noInstallSignOffsYet() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::noDrawingYet() const {
-    return literalAt_(kTable, 47);
+QString JobDetailBoardChecklistScheduleTexts::noDrawingYet() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::phaseAreaCount(int count) const {
-    return formatAt_(kTable, 48, {QString::number(count)});
+QString JobDetailBoardChecklistScheduleTexts::phaseAreaCount(int count) const {
+    return formatFor(owner(*this), kTable, 48, {QString::number(count)});
 }
-QString AppLocalizations::piecesCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 62 : 49, {QString::number(count)});
+QString JobDetailBoardChecklistScheduleTexts::piecesCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 62 : 49, {QString::number(count)});
 }
-QString AppLocalizations::phaseDeleted() const {
-    return literalAt_(kTable, 50);
+QString JobDetailBoardChecklistScheduleTexts::phaseDeleted() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::deletePhaseConfirm(const QString& text) const {
-    return formatAt_(kTable, 51, {text});
+QString JobDetailBoardChecklistScheduleTexts::deletePhaseConfirm(const QString& text) const {
+    return formatFor(owner(*this), kTable, 51, {text});
 }
-QString AppLocalizations::qbRecSendWithSync() const {
-    return literalAt_(kTable, 52);
+QString JobDetailBoardChecklistScheduleTexts::qbRecSendWithSync() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::qbOnlyEntitySalesReceipt() const {
-    return literalAt_(kTable, 53);
+QString JobDetailBoardChecklistScheduleTexts::qbOnlyEntitySalesReceipt() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::qbRecBeforeInvoicing() const {
-    return literalAt_(kTable, 54);
+QString JobDetailBoardChecklistScheduleTexts::qbRecBeforeInvoicing() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::qbRecAllSet() const {
-    return literalAt_(kTable, 55);
+QString JobDetailBoardChecklistScheduleTexts::qbRecAllSet() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::qbOnlyImport() const {
-    return literalAt_(kTable, 56);
+QString JobDetailBoardChecklistScheduleTexts::qbOnlyImport() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::qbCustomerDocsInApp() const {
-    return literalAt_(kTable, 57);
+QString JobDetailBoardChecklistScheduleTexts::qbCustomerDocsInApp() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::qbCustomerDocsVoided() const {
-    return literalAt_(kTable, 58);
+QString JobDetailBoardChecklistScheduleTexts::qbCustomerDocsVoided() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::doneAtDateTime(const QString& text) const {
-    return formatAt_(kTable, 59, {text});
+QString JobDetailBoardChecklistScheduleTexts::doneAtDateTime(const QString& text) const {
+    return formatFor(owner(*this), kTable, 59, {text});
 }
-QString AppLocalizations::noDateYet() const {
-    return literalAt_(kTable, 60);
+QString JobDetailBoardChecklistScheduleTexts::noDateYet() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::addTask() const {
-    return literalAt_(kTable, 61);
+QString JobDetailBoardChecklistScheduleTexts::addTask() const {
+    return literalFor(owner(*this), kTable, 61);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,621 +4,626 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish
-        [] =
-            {
-                u"Job Details",                                                // projectDetails
-                u"Go Back",                                                    // goBack
-                u"This job may have been deleted or is no longer available.",  // projectNotFoundDescription
-                u"Job not found",                                              // projectNotFound
-                u"Delete Job",                                                 // deleteProject
-                u"Inventory",                                                  // inventory
-                u"Photos",                                                     // photos
-                u"Add Item",                                                   // addItem
-                u"Job Checklist",                                              // projectChecklist
-                u"History",                                                    // history
-                u"Email Log",                                                  // emailLog
-                u"Note",                                                       // note
-                u"Timeline",                                                   // timeline
-                u"Progress",                                                   // progress
-                u"New Contract",                                               // newContract
-                u"Thickness",                                                  // thickness
-                u"Height",                                                     // height
-                u"Width",                                                      // width
-                u"Length",                                                     // length
-                u"Dimensions",                                                 // dimensions
-                u"Job deleted!",                                               // projectDeleted
-                u"\n\n⚠️ {1} reserved pieces will be released back to inventory.",  // reservedPiecesWillBeReleasedWarning
-                u"Are you sure you want to delete this job? The record will be archived.",  // confirmDeleteProject
-                u"Error updating checklist",       // errorUpdatingChecklist
-                u"No activity recorded yet",       // noActivityYet
-                u"Error loading activity",         // errorLoadingActivity
-                u"Error loading timeline",         // errorLoadingTimeline
-                u"Error adding note",              // errorAddingNote
-                u"Error moving job: {1}",          // errorMovingProjectReason
-                u"Job moved to {1}",               // projectMovedTo
-                u"Contract created successfully",  // contractCreated
-                u"Bill to changed",                // billToChangedChange
-                u"Job code generated",             // projectCodeGenerated
-                u"e.g. P-00001",                   // hintExampleProjectCode
-                u"Job Code",                       // projectCode
-                u"Edit Job Code",                  // editProjectCode
-                u"Estimates and invoices already sent stay with the previous client. Only drafts follow the "
-                u"job.",                                  // changeClientKeepsIssuedDocuments
-                u"Link a client",                         // linkClient
-                u"Change client",                         // changeClient
-                u"Reset to default",                      // resetLayout
-                u"Customize Cards",                       // customizeCards
-                u"View",                                  // view
-                u"Job duplicated successfully",           // projectDuplicated
-                u"Duplicating job...",                    // duplicatingProject
-                u"Name of the new job",                   // duplicateProjectNameHint
-                u"Duplicate Job",                         // duplicateProject
-                u"Generate Invoice",                      // generateInvoice
-                u"Print Job Header",                      // printJobHeader
-                u"Client Chat",                           // clientChat
-                u"Team Chat",                             // teamChat
-                u"AI Visualizer",                         // aiVisualizer
-                u"Billing",                               // billing
-                u"Phases",                                // phasesTitle
-                u"Drawing",                               // elementDrawing
-                u"The tags were not saved. Try again.",   // photoTagsSaveFailed
-                u"New tag (e.g. framing, before, roof)",  // photoTagsAddHint
-                u"Tags",                                  // tags
-                u"List",                                  // listView
-                u"Show cancelled",                        // showCancelled
-                u"WIP Limits",                            // wipLimits
-                u"Move to...",                            // moveToStageLabel
-                u"Cannot move from {1} to {2}",           // cannotMoveProjectFromTo
-                u"Error moving job",                      // errorMovingProject
-                u"Create your first job to estimate it, schedule the crew and get paid.",  // createYourFirstProject
-                u"No jobs yet",                                                            // noProjectsYet
-                u"Sort by",                                                                // sortBy
-                u"Overdue only",                                                           // overdueOnly
-                u"Days in stage",                           // sortByDaysInStage
-                u"{1} jobs",                                // projectsCount
-                u"Kanban View",                             // kanbanView
-                u"Configure WIP limits",                    // configureWipLimits
-                u"WIP Limits enabled",                      // wipLimitsEnabled
-                u"Limit the number of jobs in each stage",  // wipLimitsDescription
-                u"Assigned To",                             // assignedTo
-                u"Job Type",                                // projectType
-                u"Deadline",                                // deadline
-                u"Total Value",                             // totalValue
-                u"Current Stage",                           // currentStage
-                u"Title",                                   // title
-                u"Code",                                    // code
-                u"Urgent",                                  // urgent
-                u"High",                                    // high
-                u"Medium",                                  // projectPriorityMedium
-                u"Low",                                     // low
-                u"Lost",                                    // projectStageLost
-                u"Cancelled",                               // requisitionStatusCancelled
-                u"Closed",                                  // closed
-                u"Punch list",                              // projectStageInstallation
-                u"In progress",                             // projectStageProduction
-                u"Estimate accepted",                       // projectStageApproved
-                u"Estimate sent",                           // projectStageQuoted
-                u"Estimating",                              // projectStageDesign
-                u"Lead",                                    // projectStageLead
-                u"Warranty",                                // projectStageWarranty
-                u"Completed",                               // projectStageWorkCompleted
-                u"Ready to start",                          // projectStageReadyToStart
-                u"Scheduled",                               // projectStageScheduled
-                u"\n\n⚠️ {1} reserved piece will be released back to inventory.",  // reservedPiecesWillBeReleasedWarning
-                                                                                       // (one)
-                u"{1} job",  // projectsCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Job Details", 11},                                                // projectDetails
+    {u"Go Back", 7},                                                     // goBack
+    {u"This job may have been deleted or is no longer available.", 57},  // projectNotFoundDescription
+    {u"Job not found", 13},                                              // projectNotFound
+    {u"Delete Job", 10},                                                 // deleteProject
+    {u"Inventory", 9},                                                   // inventory
+    {u"Photos", 6},                                                      // photos
+    {u"Add Item", 8},                                                    // addItem
+    {u"Job Checklist", 13},                                              // projectChecklist
+    {u"History", 7},                                                     // history
+    {u"Email Log", 9},                                                   // emailLog
+    {u"Note", 4},                                                        // note
+    {u"Timeline", 8},                                                    // timeline
+    {u"Progress", 8},                                                    // progress
+    {u"New Contract", 12},                                               // newContract
+    {u"Thickness", 9},                                                   // thickness
+    {u"Height", 6},                                                      // height
+    {u"Width", 5},                                                       // width
+    {u"Length", 6},                                                      // length
+    {u"Dimensions", 10},                                                 // dimensions
+    {u"Job deleted!", 12},                                               // projectDeleted
+    {u"\n\n⚠️ {1} reserved pieces will be released back to inventory.",
+     60},  // reservedPiecesWillBeReleasedWarning
+    {u"Are you sure you want to delete this job? The record will be archived.", 70},  // confirmDeleteProject
+    {u"Error updating checklist", 24},       // errorUpdatingChecklist
+    {u"No activity recorded yet", 24},       // noActivityYet
+    {u"Error loading activity", 22},         // errorLoadingActivity
+    {u"Error loading timeline", 22},         // errorLoadingTimeline
+    {u"Error adding note", 17},              // errorAddingNote
+    {u"Error moving job: {1}", 21},          // errorMovingProjectReason
+    {u"Job moved to {1}", 16},               // projectMovedTo
+    {u"Contract created successfully", 29},  // contractCreated
+    {u"Bill to changed", 15},                // billToChangedChange
+    {u"Job code generated", 18},             // projectCodeGenerated
+    {u"e.g. P-00001", 12},                   // hintExampleProjectCode
+    {u"Job Code", 8},                        // projectCode
+    {u"Edit Job Code", 13},                  // editProjectCode
+    {u"Estimates and invoices already sent stay with the previous client. Only drafts follow the job.",
+     94},                                           // changeClientKeepsIssuedDocuments
+    {u"Link a client", 13},                         // linkClient
+    {u"Change client", 13},                         // changeClient
+    {u"Reset to default", 16},                      // resetLayout
+    {u"Customize Cards", 15},                       // customizeCards
+    {u"View", 4},                                   // view
+    {u"Job duplicated successfully", 27},           // projectDuplicated
+    {u"Duplicating job...", 18},                    // duplicatingProject
+    {u"Name of the new job", 19},                   // duplicateProjectNameHint
+    {u"Duplicate Job", 13},                         // duplicateProject
+    {u"Generate Invoice", 16},                      // generateInvoice
+    {u"Print Job Header", 16},                      // printJobHeader
+    {u"Client Chat", 11},                           // clientChat
+    {u"Team Chat", 9},                              // teamChat
+    {u"AI Visualizer", 13},                         // aiVisualizer
+    {u"Billing", 7},                                // billing
+    {u"Phases", 6},                                 // phasesTitle
+    {u"Drawing", 7},                                // elementDrawing
+    {u"The tags were not saved. Try again.", 35},   // photoTagsSaveFailed
+    {u"New tag (e.g. framing, before, roof)", 36},  // photoTagsAddHint
+    {u"Tags", 4},                                   // tags
+    {u"List", 4},                                   // listView
+    {u"Show cancelled", 14},                        // showCancelled
+    {u"WIP Limits", 10},                            // wipLimits
+    {u"Move to...", 10},                            // moveToStageLabel
+    {u"Cannot move from {1} to {2}", 27},           // cannotMoveProjectFromTo
+    {u"Error moving job", 16},                      // errorMovingProject
+    {u"Create your first job to estimate it, schedule the crew and get paid.", 69},  // createYourFirstProject
+    {u"No jobs yet", 11},                                                            // noProjectsYet
+    {u"Sort by", 7},                                                                 // sortBy
+    {u"Overdue only", 12},                                                           // overdueOnly
+    {u"Days in stage", 13},                                                          // sortByDaysInStage
+    {u"{1} jobs", 8},                                                                // projectsCount
+    {u"Kanban View", 11},                                                            // kanbanView
+    {u"Configure WIP limits", 20},                                                   // configureWipLimits
+    {u"WIP Limits enabled", 18},                                                     // wipLimitsEnabled
+    {u"Limit the number of jobs in each stage", 38},                                 // wipLimitsDescription
+    {u"Assigned To", 11},                                                            // assignedTo
+    {u"Job Type", 8},                                                                // projectType
+    {u"Deadline", 8},                                                                // deadline
+    {u"Total Value", 11},                                                            // totalValue
+    {u"Current Stage", 13},                                                          // currentStage
+    {u"Title", 5},                                                                   // title
+    {u"Code", 4},                                                                    // code
+    {u"Urgent", 6},                                                                  // urgent
+    {u"High", 4},                                                                    // high
+    {u"Medium", 6},                                                                  // projectPriorityMedium
+    {u"Low", 3},                                                                     // low
+    {u"Lost", 4},                                                                    // projectStageLost
+    {u"Cancelled", 9},           // requisitionStatusCancelled
+    {u"Closed", 6},              // closed
+    {u"Punch list", 10},         // projectStageInstallation
+    {u"In progress", 11},        // projectStageProduction
+    {u"Estimate accepted", 17},  // projectStageApproved
+    {u"Estimate sent", 13},      // projectStageQuoted
+    {u"Estimating", 10},         // projectStageDesign
+    {u"Lead", 4},                // projectStageLead
+    {u"Warranty", 8},            // projectStageWarranty
+    {u"Completed", 9},           // projectStageWorkCompleted
+    {u"Ready to start", 14},     // projectStageReadyToStart
+    {u"Scheduled", 9},           // projectStageScheduled
+    {u"\n\n⚠️ {1} reserved piece will be released back to inventory.",
+     59},             // reservedPiecesWillBeReleasedWarning (one)
+    {u"{1} job", 7},  // projectsCount (one)
 };
 
-constexpr QStringView
-    kPortuguese[] =
-        {
-            u"Detalhes do Projeto",                                               // projectDetails
-            u"Voltar",                                                            // goBack
-            u"Este projeto pode ter sido excluído ou não está mais disponível.",  // projectNotFoundDescription
-            u"Projeto não encontrado",                                            // projectNotFound
-            u"Excluir Projeto",                                                   // deleteProject
-            u"Estoque",                                                           // inventory
-            u"Fotos",                                                             // photos
-            u"Adicionar Item",                                                    // addItem
-            u"Checklist do Projeto",                                              // projectChecklist
-            u"Histórico",                                                         // history
-            u"Registro de E-mails",                                               // emailLog
-            u"Observação",                                                        // note
-            u"Linha do Tempo",                                                    // timeline
-            u"Progresso",                                                         // progress
-            u"Novo Contrato",                                                     // newContract
-            u"Espessura",                                                         // thickness
-            u"Altura",                                                            // height
-            u"Largura",                                                           // width
-            u"Comprimento",                                                       // length
-            u"Dimensões",                                                         // dimensions
-            u"Projeto excluído!",                                                 // projectDeleted
-            u"\n\n⚠️ {1} peças reservadas serão liberadas para o inventário.",  // reservedPiecesWillBeReleasedWarning
-            u"Tem certeza que deseja excluir este projeto? O registro será arquivado.",  // confirmDeleteProject
-            u"Erro ao atualizar checklist",         // errorUpdatingChecklist
-            u"Nenhuma atividade registrada ainda",  // noActivityYet
-            u"Erro ao carregar atividade",          // errorLoadingActivity
-            u"Erro ao carregar linha do tempo",     // errorLoadingTimeline
-            u"Erro ao adicionar observação",        // errorAddingNote
-            u"Erro ao mover projeto: {1}",          // errorMovingProjectReason
-            u"Projeto movido para {1}",             // projectMovedTo
-            u"Contrato criado com sucesso",         // contractCreated
-            u"Faturar para alterado",               // billToChangedChange
-            u"Código do projeto gerado",            // projectCodeGenerated
-            u"ex.: P-00001",                        // hintExampleProjectCode
-            u"Código do Projeto",                   // projectCode
-            u"Editar Código do Projeto",            // editProjectCode
-            u"Orçamentos e faturas já enviados continuam no cliente anterior. Só os rascunhos acompanham o "
-            u"job.",                                        // changeClientKeepsIssuedDocuments
-            u"Vincular um cliente",                         // linkClient
-            u"Trocar cliente",                              // changeClient
-            u"Restaurar padrão",                            // resetLayout
-            u"Personalizar Cartões",                        // customizeCards
-            u"Visualizar",                                  // view
-            u"Projeto duplicado com sucesso",               // projectDuplicated
-            u"Duplicando projeto...",                       // duplicatingProject
-            u"Nome do novo projeto",                        // duplicateProjectNameHint
-            u"Duplicar Projeto",                            // duplicateProject
-            u"Gerar Fatura",                                // generateInvoice
-            u"Imprimir Job Header",                         // printJobHeader
-            u"Chat com Cliente",                            // clientChat
-            u"Chat da Equipe",                              // teamChat
-            u"Visualizador com IA",                         // aiVisualizer
-            u"Faturamento",                                 // billing
-            u"Fases",                                       // phasesTitle
-            u"Desenho",                                     // elementDrawing
-            u"As tags não foram salvas. Tente novamente.",  // photoTagsSaveFailed
-            u"Nova tag (ex.: estrutura, antes, telhado)",   // photoTagsAddHint
-            u"Tags",                                        // tags
-            u"Lista",                                       // listView
-            u"Mostrar cancelados",                          // showCancelled
-            u"Limites WIP",                                 // wipLimits
-            u"Mover para...",                               // moveToStageLabel
-            u"Não é possível mover de {1} para {2}",        // cannotMoveProjectFromTo
-            u"Erro ao mover projeto",                       // errorMovingProject
-            u"Crie seu primeiro projeto para começar a gerenciar orçamentos.",  // createYourFirstProject
-            u"Nenhum projeto ainda",                                            // noProjectsYet
-            u"Ordenar por",                                                     // sortBy
-            u"Somente atrasados",                                               // overdueOnly
-            u"Dias na etapa",                                                   // sortByDaysInStage
-            u"{1} projetos",                                                    // projectsCount
-            u"Visualização Kanban",                                             // kanbanView
-            u"Configurar limites WIP",                                          // configureWipLimits
-            u"Limites WIP ativados",                                            // wipLimitsEnabled
-            u"Limite o número de projetos em cada etapa",                       // wipLimitsDescription
-            u"Atribuído a",                                                     // assignedTo
-            u"Tipo de Projeto",                                                 // projectType
-            u"Prazo",                                                           // deadline
-            u"Valor Total",                                                     // totalValue
-            u"Etapa Atual",                                                     // currentStage
-            u"Título",                                                          // title
-            u"Código",                                                          // code
-            u"Urgente",                                                         // urgent
-            u"Alta",                                                            // high
-            u"Média",                                                           // projectPriorityMedium
-            u"Baixa",                                                           // low
-            u"Perdido",                                                         // projectStageLost
-            u"Cancelado",                                                       // requisitionStatusCancelled
-            u"Fechado",                                                         // closed
-            u"Lista de pendências",                                             // projectStageInstallation
-            u"Em obra",                                                         // projectStageProduction
-            u"Orçamento aceito",                                                // projectStageApproved
-            u"Orçamento enviado",                                               // projectStageQuoted
-            u"Orçando",                                                         // projectStageDesign
-            u"Lead",                                                            // projectStageLead
-            u"Garantia",                                                        // projectStageWarranty
-            u"Concluído",                                                       // projectStageWorkCompleted
-            u"Pronto para começar",                                             // projectStageReadyToStart
-            u"Agendado",                                                        // projectStageScheduled
-            u"\n\n⚠️ {1} peça reservada será liberada para o inventário.",  // reservedPiecesWillBeReleasedWarning
-                                                                                   // (one)
-            u"{1} projeto",  // projectsCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Detalhes do Projeto", 19},                                               // projectDetails
+    {u"Voltar", 6},                                                             // goBack
+    {u"Este projeto pode ter sido excluído ou não está mais disponível.", 64},  // projectNotFoundDescription
+    {u"Projeto não encontrado", 22},                                            // projectNotFound
+    {u"Excluir Projeto", 15},                                                   // deleteProject
+    {u"Estoque", 7},                                                            // inventory
+    {u"Fotos", 5},                                                              // photos
+    {u"Adicionar Item", 14},                                                    // addItem
+    {u"Checklist do Projeto", 20},                                              // projectChecklist
+    {u"Histórico", 9},                                                          // history
+    {u"Registro de E-mails", 19},                                               // emailLog
+    {u"Observação", 10},                                                        // note
+    {u"Linha do Tempo", 14},                                                    // timeline
+    {u"Progresso", 9},                                                          // progress
+    {u"Novo Contrato", 13},                                                     // newContract
+    {u"Espessura", 9},                                                          // thickness
+    {u"Altura", 6},                                                             // height
+    {u"Largura", 7},                                                            // width
+    {u"Comprimento", 11},                                                       // length
+    {u"Dimensões", 9},                                                          // dimensions
+    {u"Projeto excluído!", 17},                                                 // projectDeleted
+    {u"\n\n⚠️ {1} peças reservadas serão liberadas para o inventário.",
+     60},  // reservedPiecesWillBeReleasedWarning
+    {u"Tem certeza que deseja excluir este projeto? O registro será arquivado.", 71},  // confirmDeleteProject
+    {u"Erro ao atualizar checklist", 27},         // errorUpdatingChecklist
+    {u"Nenhuma atividade registrada ainda", 34},  // noActivityYet
+    {u"Erro ao carregar atividade", 26},          // errorLoadingActivity
+    {u"Erro ao carregar linha do tempo", 31},     // errorLoadingTimeline
+    {u"Erro ao adicionar observação", 28},        // errorAddingNote
+    {u"Erro ao mover projeto: {1}", 26},          // errorMovingProjectReason
+    {u"Projeto movido para {1}", 23},             // projectMovedTo
+    {u"Contrato criado com sucesso", 27},         // contractCreated
+    {u"Faturar para alterado", 21},               // billToChangedChange
+    {u"Código do projeto gerado", 24},            // projectCodeGenerated
+    {u"ex.: P-00001", 12},                        // hintExampleProjectCode
+    {u"Código do Projeto", 17},                   // projectCode
+    {u"Editar Código do Projeto", 24},            // editProjectCode
+    {u"Orçamentos e faturas já enviados continuam no cliente anterior. Só os rascunhos acompanham o job.",
+     97},                                                 // changeClientKeepsIssuedDocuments
+    {u"Vincular um cliente", 19},                         // linkClient
+    {u"Trocar cliente", 14},                              // changeClient
+    {u"Restaurar padrão", 16},                            // resetLayout
+    {u"Personalizar Cartões", 20},                        // customizeCards
+    {u"Visualizar", 10},                                  // view
+    {u"Projeto duplicado com sucesso", 29},               // projectDuplicated
+    {u"Duplicando projeto...", 21},                       // duplicatingProject
+    {u"Nome do novo projeto", 20},                        // duplicateProjectNameHint
+    {u"Duplicar Projeto", 16},                            // duplicateProject
+    {u"Gerar Fatura", 12},                                // generateInvoice
+    {u"Imprimir Job Header", 19},                         // printJobHeader
+    {u"Chat com Cliente", 16},                            // clientChat
+    {u"Chat da Equipe", 14},                              // teamChat
+    {u"Visualizador com IA", 19},                         // aiVisualizer
+    {u"Faturamento", 11},                                 // billing
+    {u"Fases", 5},                                        // phasesTitle
+    {u"Desenho", 7},                                      // elementDrawing
+    {u"As tags não foram salvas. Tente novamente.", 42},  // photoTagsSaveFailed
+    {u"Nova tag (ex.: estrutura, antes, telhado)", 41},   // photoTagsAddHint
+    {u"Tags", 4},                                         // tags
+    {u"Lista", 5},                                        // listView
+    {u"Mostrar cancelados", 18},                          // showCancelled
+    {u"Limites WIP", 11},                                 // wipLimits
+    {u"Mover para...", 13},                               // moveToStageLabel
+    {u"Não é possível mover de {1} para {2}", 36},        // cannotMoveProjectFromTo
+    {u"Erro ao mover projeto", 21},                       // errorMovingProject
+    {u"Crie seu primeiro projeto para começar a gerenciar orçamentos.", 62},  // createYourFirstProject
+    {u"Nenhum projeto ainda", 20},                                            // noProjectsYet
+    {u"Ordenar por", 11},                                                     // sortBy
+    {u"Somente atrasados", 17},                                               // overdueOnly
+    {u"Dias na etapa", 13},                                                   // sortByDaysInStage
+    {u"{1} projetos", 12},                                                    // projectsCount
+    {u"Visualização Kanban", 19},                                             // kanbanView
+    {u"Configurar limites WIP", 22},                                          // configureWipLimits
+    {u"Limites WIP ativados", 20},                                            // wipLimitsEnabled
+    {u"Limite o número de projetos em cada etapa", 41},                       // wipLimitsDescription
+    {u"Atribuído a", 11},                                                     // assignedTo
+    {u"Tipo de Projeto", 15},                                                 // projectType
+    {u"Prazo", 5},                                                            // deadline
+    {u"Valor Total", 11},                                                     // totalValue
+    {u"Etapa Atual", 11},                                                     // currentStage
+    {u"Título", 6},                                                           // title
+    {u"Código", 6},                                                           // code
+    {u"Urgente", 7},                                                          // urgent
+    {u"Alta", 4},                                                             // high
+    {u"Média", 5},                                                            // projectPriorityMedium
+    {u"Baixa", 5},                                                            // low
+    {u"Perdido", 7},                                                          // projectStageLost
+    {u"Cancelado", 9},                                                        // requisitionStatusCancelled
+    {u"Fechado", 7},                                                          // closed
+    {u"Lista de pendências", 19},                                             // projectStageInstallation
+    {u"Em obra", 7},                                                          // projectStageProduction
+    {u"Orçamento aceito", 16},                                                // projectStageApproved
+    {u"Orçamento enviado", 17},                                               // projectStageQuoted
+    {u"Orçando", 7},                                                          // projectStageDesign
+    {u"Lead", 4},                                                             // projectStageLead
+    {u"Garantia", 8},                                                         // projectStageWarranty
+    {u"Concluído", 9},                                                        // projectStageWorkCompleted
+    {u"Pronto para começar", 19},                                             // projectStageReadyToStart
+    {u"Agendado", 8},                                                         // projectStageScheduled
+    {u"\n\n⚠️ {1} peça reservada será liberada para o inventário.",
+     56},                  // reservedPiecesWillBeReleasedWarning (one)
+    {u"{1} projeto", 11},  // projectsCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Detalles del Proyecto",                                                    // projectDetails
-    u"Volver",                                                                   // goBack
-    u"Es posible que este proyecto se haya eliminado o ya no esté disponible.",  // projectNotFoundDescription
-    u"Proyecto no encontrado",                                                   // projectNotFound
-    u"Eliminar Proyecto",                                                        // deleteProject
-    u"Inventario",                                                               // inventory
-    u"Fotos",                                                                    // photos
-    u"Agregar Elemento",                                                         // addItem
-    u"Lista de Verificación del Proyecto",                                       // projectChecklist
-    u"Historial",                                                                // history
-    u"Registro de Correos",                                                      // emailLog
-    u"Nota",                                                                     // note
-    u"Cronología",                                                               // timeline
-    u"Progreso",                                                                 // progress
-    u"Nuevo Contrato",                                                           // newContract
-    u"Espesor",                                                                  // thickness
-    u"Altura",                                                                   // height
-    u"Ancho",                                                                    // width
-    u"Largo",                                                                    // length
-    u"Dimensiones",                                                              // dimensions
-    u"¡Proyecto eliminado!",                                                     // projectDeleted
-    u"\n\n⚠️ {1} piezas reservadas serán liberadas al inventario.",  // reservedPiecesWillBeReleasedWarning
-    u"¿Estás seguro de que deseas eliminar este proyecto? El registro se archivará.",  // confirmDeleteProject
-    u"Error al actualizar la lista de verificación",  // errorUpdatingChecklist
-    u"Aún no hay actividad registrada",               // noActivityYet
-    u"Error al cargar la actividad",                  // errorLoadingActivity
-    u"Error al cargar la cronología",                 // errorLoadingTimeline
-    u"Error al agregar la nota",                      // errorAddingNote
-    u"Error al mover el proyecto: {1}",               // errorMovingProjectReason
-    u"Proyecto movido a {1}",                         // projectMovedTo
-    u"Contrato creado con éxito",                     // contractCreated
-    u"Facturar a cambiado",                           // billToChangedChange
-    u"Código del proyecto generado",                  // projectCodeGenerated
-    u"ej.: P-00001",                                  // hintExampleProjectCode
-    u"Código del Proyecto",                           // projectCode
-    u"Editar Código del Proyecto",                    // editProjectCode
-    u"Los presupuestos y facturas ya enviados siguen con el cliente anterior. Solo los borradores acompañan "
-    u"al trabajo.",                                                      // changeClientKeepsIssuedDocuments
-    u"Vincular un cliente",                                              // linkClient
-    u"Cambiar cliente",                                                  // changeClient
-    u"Restablecer valores predeterminados",                              // resetLayout
-    u"Personalizar Tarjetas",                                            // customizeCards
-    u"Ver",                                                              // view
-    u"Proyecto duplicado con éxito",                                     // projectDuplicated
-    u"Duplicando proyecto...",                                           // duplicatingProject
-    u"Nombre del nuevo proyecto",                                        // duplicateProjectNameHint
-    u"Duplicar Proyecto",                                                // duplicateProject
-    u"Generar Factura",                                                  // generateInvoice
-    u"Imprimir Job Header",                                              // printJobHeader
-    u"Chat con Cliente",                                                 // clientChat
-    u"Chat del Equipo",                                                  // teamChat
-    u"Visualizador con IA",                                              // aiVisualizer
-    u"Facturación",                                                      // billing
-    u"Fases",                                                            // phasesTitle
-    u"Dibujo",                                                           // elementDrawing
-    u"Las etiquetas no se guardaron. Inténtalo de nuevo.",               // photoTagsSaveFailed
-    u"Nueva etiqueta (ej.: estructura, antes, techo)",                   // photoTagsAddHint
-    u"Etiquetas",                                                        // tags
-    u"Lista",                                                            // listView
-    u"Mostrar cancelados",                                               // showCancelled
-    u"Límites WIP",                                                      // wipLimits
-    u"Mover a...",                                                       // moveToStageLabel
-    u"No se puede mover de {1} a {2}",                                   // cannotMoveProjectFromTo
-    u"Error al mover el proyecto",                                       // errorMovingProject
-    u"Crea tu primer proyecto para comenzar a gestionar cotizaciones.",  // createYourFirstProject
-    u"Aún no hay proyectos",                                             // noProjectsYet
-    u"Ordenar por",                                                      // sortBy
-    u"Solo atrasados",                                                   // overdueOnly
-    u"Días en la etapa",                                                 // sortByDaysInStage
-    u"{1} proyectos",                                                    // projectsCount
-    u"Vista Kanban",                                                     // kanbanView
-    u"Configurar límites WIP",                                           // configureWipLimits
-    u"Límites WIP activados",                                            // wipLimitsEnabled
-    u"Limita el número de proyectos en cada etapa",                      // wipLimitsDescription
-    u"Asignado a",                                                       // assignedTo
-    u"Tipo de Proyecto",                                                 // projectType
-    u"Fecha límite",                                                     // deadline
-    u"Valor Total",                                                      // totalValue
-    u"Etapa Actual",                                                     // currentStage
-    u"Título",                                                           // title
-    u"Código",                                                           // code
-    u"Urgente",                                                          // urgent
-    u"Alta",                                                             // high
-    u"Media",                                                            // projectPriorityMedium
-    u"Baja",                                                             // low
-    u"Perdido",                                                          // projectStageLost
-    u"Cancelado",                                                        // requisitionStatusCancelled
-    u"Cerrado",                                                          // closed
-    u"Lista de pendientes",                                              // projectStageInstallation
-    u"En obra",                                                          // projectStageProduction
-    u"Estimado aceptado",                                                // projectStageApproved
-    u"Estimado enviado",                                                 // projectStageQuoted
-    u"Presupuestando",                                                   // projectStageDesign
-    u"Prospecto",                                                        // projectStageLead
-    u"Garantía",                                                         // projectStageWarranty
-    u"Completado",                                                       // projectStageWorkCompleted
-    u"Listo para comenzar",                                              // projectStageReadyToStart
-    u"Programado",                                                       // projectStageScheduled
-    u"\n\n⚠️ {1} pieza reservada será liberada al inventario.",  // reservedPiecesWillBeReleasedWarning
-                                                                      // (one)
-    u"{1} proyecto",                                                  // projectsCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Detalles del Proyecto", 21},  // projectDetails
+    {u"Volver", 6},                  // goBack
+    {u"Es posible que este proyecto se haya eliminado o ya no esté disponible.",
+     71},                                         // projectNotFoundDescription
+    {u"Proyecto no encontrado", 22},              // projectNotFound
+    {u"Eliminar Proyecto", 17},                   // deleteProject
+    {u"Inventario", 10},                          // inventory
+    {u"Fotos", 5},                                // photos
+    {u"Agregar Elemento", 16},                    // addItem
+    {u"Lista de Verificación del Proyecto", 34},  // projectChecklist
+    {u"Historial", 9},                            // history
+    {u"Registro de Correos", 19},                 // emailLog
+    {u"Nota", 4},                                 // note
+    {u"Cronología", 10},                          // timeline
+    {u"Progreso", 8},                             // progress
+    {u"Nuevo Contrato", 14},                      // newContract
+    {u"Espesor", 7},                              // thickness
+    {u"Altura", 6},                               // height
+    {u"Ancho", 5},                                // width
+    {u"Largo", 5},                                // length
+    {u"Dimensiones", 11},                         // dimensions
+    {u"¡Proyecto eliminado!", 20},                // projectDeleted
+    {u"\n\n⚠️ {1} piezas reservadas serán liberadas al inventario.",
+     57},  // reservedPiecesWillBeReleasedWarning
+    {u"¿Estás seguro de que deseas eliminar este proyecto? El registro se archivará.",
+     77},                                                   // confirmDeleteProject
+    {u"Error al actualizar la lista de verificación", 44},  // errorUpdatingChecklist
+    {u"Aún no hay actividad registrada", 31},               // noActivityYet
+    {u"Error al cargar la actividad", 28},                  // errorLoadingActivity
+    {u"Error al cargar la cronología", 29},                 // errorLoadingTimeline
+    {u"Error al agregar la nota", 24},                      // errorAddingNote
+    {u"Error al mover el proyecto: {1}", 31},               // errorMovingProjectReason
+    {u"Proyecto movido a {1}", 21},                         // projectMovedTo
+    {u"Contrato creado con éxito", 25},                     // contractCreated
+    {u"Facturar a cambiado", 19},                           // billToChangedChange
+    {u"Código del proyecto generado", 28},                  // projectCodeGenerated
+    {u"ej.: P-00001", 12},                                  // hintExampleProjectCode
+    {u"Código del Proyecto", 19},                           // projectCode
+    {u"Editar Código del Proyecto", 26},                    // editProjectCode
+    {u"Los presupuestos y facturas ya enviados siguen con el cliente anterior. Solo los borradores acompañan "
+     u"al trabajo.",
+     113},                                                        // changeClientKeepsIssuedDocuments
+    {u"Vincular un cliente", 19},                                 // linkClient
+    {u"Cambiar cliente", 15},                                     // changeClient
+    {u"Restablecer valores predeterminados", 35},                 // resetLayout
+    {u"Personalizar Tarjetas", 21},                               // customizeCards
+    {u"Ver", 3},                                                  // view
+    {u"Proyecto duplicado con éxito", 28},                        // projectDuplicated
+    {u"Duplicando proyecto...", 22},                              // duplicatingProject
+    {u"Nombre del nuevo proyecto", 25},                           // duplicateProjectNameHint
+    {u"Duplicar Proyecto", 17},                                   // duplicateProject
+    {u"Generar Factura", 15},                                     // generateInvoice
+    {u"Imprimir Job Header", 19},                                 // printJobHeader
+    {u"Chat con Cliente", 16},                                    // clientChat
+    {u"Chat del Equipo", 15},                                     // teamChat
+    {u"Visualizador con IA", 19},                                 // aiVisualizer
+    {u"Facturación", 11},                                         // billing
+    {u"Fases", 5},                                                // phasesTitle
+    {u"Dibujo", 6},                                               // elementDrawing
+    {u"Las etiquetas no se guardaron. Inténtalo de nuevo.", 50},  // photoTagsSaveFailed
+    {u"Nueva etiqueta (ej.: estructura, antes, techo)", 46},      // photoTagsAddHint
+    {u"Etiquetas", 9},                                            // tags
+    {u"Lista", 5},                                                // listView
+    {u"Mostrar cancelados", 18},                                  // showCancelled
+    {u"Límites WIP", 11},                                         // wipLimits
+    {u"Mover a...", 10},                                          // moveToStageLabel
+    {u"No se puede mover de {1} a {2}", 30},                      // cannotMoveProjectFromTo
+    {u"Error al mover el proyecto", 26},                          // errorMovingProject
+    {u"Crea tu primer proyecto para comenzar a gestionar cotizaciones.", 63},  // createYourFirstProject
+    {u"Aún no hay proyectos", 20},                                             // noProjectsYet
+    {u"Ordenar por", 11},                                                      // sortBy
+    {u"Solo atrasados", 14},                                                   // overdueOnly
+    {u"Días en la etapa", 16},                                                 // sortByDaysInStage
+    {u"{1} proyectos", 13},                                                    // projectsCount
+    {u"Vista Kanban", 12},                                                     // kanbanView
+    {u"Configurar límites WIP", 22},                                           // configureWipLimits
+    {u"Límites WIP activados", 21},                                            // wipLimitsEnabled
+    {u"Limita el número de proyectos en cada etapa", 43},                      // wipLimitsDescription
+    {u"Asignado a", 10},                                                       // assignedTo
+    {u"Tipo de Proyecto", 16},                                                 // projectType
+    {u"Fecha límite", 12},                                                     // deadline
+    {u"Valor Total", 11},                                                      // totalValue
+    {u"Etapa Actual", 12},                                                     // currentStage
+    {u"Título", 6},                                                            // title
+    {u"Código", 6},                                                            // code
+    {u"Urgente", 7},                                                           // urgent
+    {u"Alta", 4},                                                              // high
+    {u"Media", 5},                                                             // projectPriorityMedium
+    {u"Baja", 4},                                                              // low
+    {u"Perdido", 7},                                                           // projectStageLost
+    {u"Cancelado", 9},                                                         // requisitionStatusCancelled
+    {u"Cerrado", 7},                                                           // closed
+    {u"Lista de pendientes", 19},                                              // projectStageInstallation
+    {u"En obra", 7},                                                           // projectStageProduction
+    {u"Estimado aceptado", 17},                                                // projectStageApproved
+    {u"Estimado enviado", 16},                                                 // projectStageQuoted
+    {u"Presupuestando", 14},                                                   // projectStageDesign
+    {u"Prospecto", 9},                                                         // projectStageLead
+    {u"Garantía", 8},                                                          // projectStageWarranty
+    {u"Completado", 10},                                                       // projectStageWorkCompleted
+    {u"Listo para comenzar", 19},                                              // projectStageReadyToStart
+    {u"Programado", 10},                                                       // projectStageScheduled
+    {u"\n\n⚠️ {1} pieza reservada será liberada al inventario.",
+     53},                   // reservedPiecesWillBeReleasedWarning (one)
+    {u"{1} proyecto", 12},  // projectsCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const JobScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::projectDetails() const {
-    return literalAt_(kTable, 0);
+QString JobScreensTexts::projectDetails() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::goBack() const {
-    return literalAt_(kTable, 1);
+QString JobScreensTexts::goBack() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::projectNotFoundDescription() const {
-    return literalAt_(kTable, 2);
+QString JobScreensTexts::projectNotFoundDescription() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::projectNotFound() const {
-    return literalAt_(kTable, 3);
+QString JobScreensTexts::projectNotFound() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::deleteProject() const {
-    return literalAt_(kTable, 4);
+QString JobScreensTexts::deleteProject() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::inventory() const {
-    return literalAt_(kTable, 5);
+QString JobScreensTexts::inventory() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::photos() const {
-    return literalAt_(kTable, 6);
+QString JobScreensTexts::photos() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::addItem() const {
-    return literalAt_(kTable, 7);
+QString JobScreensTexts::addItem() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::projectChecklist() const {
-    return literalAt_(kTable, 8);
+QString JobScreensTexts::projectChecklist() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::history() const {
-    return literalAt_(kTable, 9);
+QString JobScreensTexts::history() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::emailLog() const {
-    return literalAt_(kTable, 10);
+QString JobScreensTexts::emailLog() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::note() const {
-    return literalAt_(kTable, 11);
+QString JobScreensTexts::note() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::timeline() const {
-    return literalAt_(kTable, 12);
+QString JobScreensTexts::timeline() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::progress() const {
-    return literalAt_(kTable, 13);
+QString JobScreensTexts::progress() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::newContract() const {
-    return literalAt_(kTable, 14);
+QString JobScreensTexts::newContract() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::thickness() const {
-    return literalAt_(kTable, 15);
+QString JobScreensTexts::thickness() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::height() const {
-    return literalAt_(kTable, 16);
+QString JobScreensTexts::height() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::width() const {
-    return literalAt_(kTable, 17);
+QString JobScreensTexts::width() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::length() const {
-    return literalAt_(kTable, 18);
+QString JobScreensTexts::length() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::dimensions() const {
-    return literalAt_(kTable, 19);
+QString JobScreensTexts::dimensions() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::projectDeleted() const {
-    return literalAt_(kTable, 20);
+QString JobScreensTexts::projectDeleted() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::reservedPiecesWillBeReleasedWarning(int count) const {
-    return formatAt_(kTable, count == 1 ? 97 : 21, {QString::number(count)});
+QString JobScreensTexts::reservedPiecesWillBeReleasedWarning(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 97 : 21, {QString::number(count)});
 }
-QString AppLocalizations::confirmDeleteProject() const {
-    return literalAt_(kTable, 22);
+QString JobScreensTexts::confirmDeleteProject() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::errorUpdatingChecklist() const {
-    return literalAt_(kTable, 23);
+QString JobScreensTexts::errorUpdatingChecklist() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::noActivityYet() const {
-    return literalAt_(kTable, 24);
+QString JobScreensTexts::noActivityYet() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::errorLoadingActivity() const {
-    return literalAt_(kTable, 25);
+QString JobScreensTexts::errorLoadingActivity() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::errorLoadingTimeline() const {
-    return literalAt_(kTable, 26);
+QString JobScreensTexts::errorLoadingTimeline() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::errorAddingNote() const {
-    return literalAt_(kTable, 27);
+QString JobScreensTexts::errorAddingNote() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::errorMovingProjectReason(const QString& error) const {
-    return formatAt_(kTable, 28, {error});
+QString JobScreensTexts::errorMovingProjectReason(const QString& error) const {
+    return formatFor(owner(*this), kTable, 28, {error});
 }
-QString AppLocalizations::projectMovedTo(const QString& stageName) const {
-    return formatAt_(kTable, 29, {stageName});
+QString JobScreensTexts::projectMovedTo(const QString& stageName) const {
+    return formatFor(owner(*this), kTable, 29, {stageName});
 }
-QString AppLocalizations::contractCreated() const {
-    return literalAt_(kTable, 30);
+QString JobScreensTexts::contractCreated() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::billToChangedChange() const {
-    return literalAt_(kTable, 31);
+QString JobScreensTexts::billToChangedChange() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::projectCodeGenerated() const {
-    return literalAt_(kTable, 32);
+QString JobScreensTexts::projectCodeGenerated() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::hintExampleProjectCode() const {
-    return literalAt_(kTable, 33);
+QString JobScreensTexts::hintExampleProjectCode() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::projectCode() const {
-    return literalAt_(kTable, 34);
+QString JobScreensTexts::projectCode() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::editProjectCode() const {
-    return literalAt_(kTable, 35);
+QString JobScreensTexts::editProjectCode() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::changeClientKeepsIssuedDocuments() const {
-    return literalAt_(kTable, 36);
+QString JobScreensTexts::changeClientKeepsIssuedDocuments() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::linkClient() const {
-    return literalAt_(kTable, 37);
+QString JobScreensTexts::linkClient() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::changeClient() const {
-    return literalAt_(kTable, 38);
+QString JobScreensTexts::changeClient() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::resetLayout() const {
-    return literalAt_(kTable, 39);
+QString JobScreensTexts::resetLayout() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::customizeCards() const {
-    return literalAt_(kTable, 40);
+QString JobScreensTexts::customizeCards() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::view() const {
-    return literalAt_(kTable, 41);
+QString JobScreensTexts::view() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::projectDuplicated() const {
-    return literalAt_(kTable, 42);
+QString JobScreensTexts::projectDuplicated() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::duplicatingProject() const {
-    return literalAt_(kTable, 43);
+QString JobScreensTexts::duplicatingProject() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::duplicateProjectNameHint() const {
-    return literalAt_(kTable, 44);
+QString JobScreensTexts::duplicateProjectNameHint() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::duplicateProject() const {
-    return literalAt_(kTable, 45);
+QString JobScreensTexts::duplicateProject() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::generateInvoice() const {
-    return literalAt_(kTable, 46);
+QString JobScreensTexts::generateInvoice() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::printJobHeader() const {
-    return literalAt_(kTable, 47);
+QString JobScreensTexts::printJobHeader() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::clientChat() const {
-    return literalAt_(kTable, 48);
+QString JobScreensTexts::clientChat() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::teamChat() const {
-    return literalAt_(kTable, 49);
+QString JobScreensTexts::teamChat() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::aiVisualizer() const {
-    return literalAt_(kTable, 50);
+QString JobScreensTexts::aiVisualizer() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::billing() const {
-    return literalAt_(kTable, 51);
+QString JobScreensTexts::billing() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::phasesTitle() const {
-    return literalAt_(kTable, 52);
+QString JobScreensTexts::phasesTitle() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::elementDrawing() const {
-    return literalAt_(kTable, 53);
+QString JobScreensTexts::elementDrawing() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::photoTagsSaveFailed() const {
-    return literalAt_(kTable, 54);
+QString JobScreensTexts::photoTagsSaveFailed() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::photoTagsAddHint() const {
-    return literalAt_(kTable, 55);
+QString JobScreensTexts::photoTagsAddHint() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::tags() const {
-    return literalAt_(kTable, 56);
+QString JobScreensTexts::tags() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::listView() const {
-    return literalAt_(kTable, 57);
+QString JobScreensTexts::listView() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::showCancelled() const {
-    return literalAt_(kTable, 58);
+QString JobScreensTexts::showCancelled() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::wipLimits() const {
-    return literalAt_(kTable, 59);
+QString JobScreensTexts::wipLimits() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::moveToStageLabel() const {
-    return literalAt_(kTable, 60);
+QString JobScreensTexts::moveToStageLabel() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::cannotMoveProjectFromTo(const QString& fromStage, const QString& toStage) const {
-    return formatAt_(kTable, 61, {fromStage, toStage});
+QString JobScreensTexts::cannotMoveProjectFromTo(const QString& fromStage, const QString& toStage) const {
+    return formatFor(owner(*this), kTable, 61, {fromStage, toStage});
 }
-QString AppLocalizations::errorMovingProject() const {
-    return literalAt_(kTable, 62);
+QString JobScreensTexts::errorMovingProject() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::createYourFirstProject() const {
-    return literalAt_(kTable, 63);
+QString JobScreensTexts::createYourFirstProject() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::noProjectsYet() const {
-    return literalAt_(kTable, 64);
+QString JobScreensTexts::noProjectsYet() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::sortBy() const {
-    return literalAt_(kTable, 65);
+QString JobScreensTexts::sortBy() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::overdueOnly() const {
-    return literalAt_(kTable, 66);
+QString JobScreensTexts::overdueOnly() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::sortByDaysInStage() const {
-    return literalAt_(kTable, 67);
+QString JobScreensTexts::sortByDaysInStage() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::projectsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 98 : 68, {QString::number(count)});
+QString JobScreensTexts::projectsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 98 : 68, {QString::number(count)});
 }
-QString AppLocalizations::kanbanView() const {
-    return literalAt_(kTable, 69);
+QString JobScreensTexts::kanbanView() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::configureWipLimits() const {
-    return literalAt_(kTable, 70);
+QString JobScreensTexts::configureWipLimits() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::wipLimitsEnabled() const {
-    return literalAt_(kTable, 71);
+QString JobScreensTexts::wipLimitsEnabled() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::wipLimitsDescription() const {
-    return literalAt_(kTable, 72);
+QString JobScreensTexts::wipLimitsDescription() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::assignedTo() const {
-    return literalAt_(kTable, 73);
+QString JobScreensTexts::assignedTo() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::projectType() const {
-    return literalAt_(kTable, 74);
+QString JobScreensTexts::projectType() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::deadline() const {
-    return literalAt_(kTable, 75);
+QString JobScreensTexts::deadline() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::totalValue() const {
-    return literalAt_(kTable, 76);
+QString JobScreensTexts::totalValue() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::currentStage() const {
-    return literalAt_(kTable, 77);
+QString JobScreensTexts::currentStage() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::title() const {
-    return literalAt_(kTable, 78);
+QString JobScreensTexts::title() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::code() const {
-    return literalAt_(kTable, 79);
+QString JobScreensTexts::code() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::urgent() const {
-    return literalAt_(kTable, 80);
+QString JobScreensTexts::urgent() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::high() const {
-    return literalAt_(kTable, 81);
+QString JobScreensTexts::high() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::projectPriorityMedium() const {
-    return literalAt_(kTable, 82);
+QString JobScreensTexts::projectPriorityMedium() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::low() const {
-    return literalAt_(kTable, 83);
+QString JobScreensTexts::low() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::projectStageLost() const {
-    return literalAt_(kTable, 84);
+QString JobScreensTexts::projectStageLost() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::requisitionStatusCancelled() const {
-    return literalAt_(kTable, 85);
+QString JobScreensTexts::requisitionStatusCancelled() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::closed() const {
-    return literalAt_(kTable, 86);
+QString JobScreensTexts::closed() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::projectStageInstallation() const {
-    return literalAt_(kTable, 87);
+QString JobScreensTexts::projectStageInstallation() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::projectStageProduction() const {
-    return literalAt_(kTable, 88);
+QString JobScreensTexts::projectStageProduction() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::projectStageApproved() const {
-    return literalAt_(kTable, 89);
+QString JobScreensTexts::projectStageApproved() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::projectStageQuoted() const {
-    return literalAt_(kTable, 90);
+QString JobScreensTexts::projectStageQuoted() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::projectStageDesign() const {
-    return literalAt_(kTable, 91);
+QString JobScreensTexts::projectStageDesign() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::projectStageLead() const {
-    return literalAt_(kTable, 92);
+QString JobScreensTexts::projectStageLead() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::projectStageWarranty() const {
-    return literalAt_(kTable, 93);
+QString JobScreensTexts::projectStageWarranty() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::projectStageWorkCompleted() const {
-    return literalAt_(kTable, 94);
+QString JobScreensTexts::projectStageWorkCompleted() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::projectStageReadyToStart() const {
-    return literalAt_(kTable, 95);
+QString JobScreensTexts::projectStageReadyToStart() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::projectStageScheduled() const {
-    return literalAt_(kTable, 96);
+QString JobScreensTexts::projectStageScheduled() const {
+    return literalFor(owner(*this), kTable, 96);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -5,975 +5,1032 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Bank Reconciliation",                  // bankReconciliation
-        u"Bank Statement",                       // bankStatementTitle
-        u"Show Values",                          // showValues
-        u"Hide Values",                          // hideValues
-        u"Update all banks",                     // bankStatementSyncAll
-        u"No transactions this month.",          // bankStatementEmptyMonth
-        u"No transaction matches this search.",  // bankStatementNoMatches
-        u"Net for the month",                    // bankStatementNet
-        u"Money out",                            // bankStatementMoneyOut
-        u"Money in",                             // bankStatementMoneyIn
-        u"The account and its statement lines leave this screen. Anything already booked stays in your "
-        u"books.",                // bankStatementRemoveMessage
-        u"Remove this account?",  // bankStatementRemoveTitle
-        u"New transactions stop arriving. The ones already imported stay here.",  // bankStatementDisconnectMessage
-        u"Disconnect this bank?",  // bankStatementDisconnectTitle
-        u"A secure Plaid page opened in your browser. Sign in to your bank there and, when you are finished, "
-        u"come back and click Done.",                 // bankStatementFinishMessage
-        u"Finish on the bank page",                   // bankStatementFinishTitle
-        u"New Transaction",                           // newTransaction
-        u"Financial",                                 // financial
-        u"Category",                                  // category
-        u"Partial",                                   // partial
-        u"Create your first financial transaction",   // createYourFirstFinancialTransaction
-        u"No transactions found",                     // noTransactionsFound
-        u"Partial Payment",                           // partialPayment
-        u"Failed to sync transaction to QuickBooks",  // transactionSyncFailed
-        u"Transaction synced to QuickBooks",          // transactionSyncedToQuickBooks
-        u"Do you want to sync this transaction to QuickBooks as a Bill?",  // transactionSyncConfirmation
-        u"This transaction is already synced. Do you want to update it in QuickBooks?",  // transactionAlreadySyncedUpdateConfirmation
-        u"Transaction deleted",                                                          // transactionDeleted
-        u"Delete Transaction",                                                           // deleteTransaction
-        u"Transaction cancelled",                          // transactionCancelled
-        u"Cancel Transaction",                             // cancelTransaction
-        u"Payment Progress",                               // paymentProgress
-        u"Updated at",                                     // updatedAt
-        u"Created by",                                     // createdBy
-        u"Recurrence end date",                            // recurrenceEndDate
-        u"Next recurrence",                                // nextRecurrence
-        u"Recurrence",                                     // recurrence
-        u"Paid At",                                        // paidAt
-        u"Edit Transaction",                               // editTransaction
-        u"No end date (indefinite)",                       // noEndDateIndefinite
-        u"Annual",                                         // annual
-        u"Semi-annual",                                    // semiAnnual
-        u"Quarterly",                                      // quarterly
-        u"How often a new transaction will be generated",  // txRecurrenceIntervalHelper
-        u"Recurrence interval",                            // recurrenceInterval
-        u"Automatically creates copies of this transaction at the selected interval",  // txRecurringHelper
-        u"Recurring transaction",                                                      // recurringTransaction
-        u"Select interval",                   // selectRecurrenceInterval
-        u"No installments (single payment)",  // noInstallmentsSinglePayment
-        u"Split the payment into installments with customizable dates and amounts",  // txInstallmentsHelper
-        u"Check number, transfer ID, or other tracking reference",                   // txReferenceHelper
-        u"Payment method used or expected for this transaction",                     // txPaymentMethodHelper
-        u"Date the transaction was created or issued",                               // txIssueDateHelper
-        u"Payment deadline. Overdue transactions will appear as late",               // txDueDateHelper
-        u"Additional notes for internal use",                                        // txNotesHelper
-        u"Associate with the supplier who will receive the payment",                 // txSupplierHelper
-        u"Select a supplier (optional)",                                             // selectSupplierOptional
-        u"Associate with the client who should make the payment",                    // txClientHelper
-        u"Link to a job to track costs and revenue per job",                         // txProjectHelper
-        u"Manage categories",                                                        // manageCategories
-        u"Failed to load categories",                                                // failedToLoadCategories
-        u"No category",                                                              // noCategory
-        u"Categorize to simplify financial reports and analysis",                    // txCategoryHelper
-        u"Total transaction amount. For installments, it will be split automatically",  // txAmountHelper
-        u"Brief description of the transaction for identification in reports",          // txDescriptionHelper
-        u"Describe piece details...",                                                   // descriptionHint
-        u"Payable: expenses and bills to pay. Receivable: income and amounts to collect",  // txTypeHelper
-        u"Please enter a description",                            // pleaseEnterDescription
-        u"New category name...",                                  // newCategoryNameHint
-        u"Search categories",                                     // bankStatementSearchCategories
-        u"New category",                                          // bankStatementNewCategory
-        u"No categories yet: set up Accounting to create them.",  // bankStatementNoCategories
-        u"Suggested",                                             // bankStatementSuggested
-        u"Subcontractors paid $600 or more in the year need a 1099-NEC by 31 January.",  // form1099Explainer
-        u"No supplier was paid from the books in this year. Expenses reach here once bank statement lines "
-        u"are categorised.",         // form1099NoneMessage
-        u"Nobody to report",         // form1099NoneTitle
-        u"W-9 details saved.",       // form1099W9Saved
-        u"Could not load payroll.",  // payrollLoadFailed
-        u"W-9 on file",              // form1099W9OnFile
-        u"Trust / estate",           // form1099EntityTrust
-        u"Partnership",              // form1099EntityPartnership
-        u"Sole proprietor",          // form1099EntitySoleProprietor
-        u"Individual",               // form1099EntityIndividual
-        u"Corporations are exempt from 1099-NEC, so this decides whether a form is owed.",  // form1099EntityTypeHelp
-        u"Entity type",  // form1099FieldEntityType
-        u"Tax ID",       // form1099FieldTaxId
-        u"ID type",      // form1099FieldTaxIdType
-        u"Legal name",   // form1099FieldLegalName
-        u"These come from the contractor's Form W-9. Without them the 1099 cannot be filed.",  // form1099W9Explainer
-        u"Build draft",                                                          // payrollBuildDraft
-        u"A draft already exists for this period. Building again replaces it.",  // payrollDraftExistsWarning
-        u"The day the money goes out. Tax rules follow this date, not the period.",  // payrollPayDateHelp
-        u"Pay date",                                                                 // payrollPayDate
-        u"Period end",                                                               // payrollPeriodEnd
-        u"Period start",                                                             // payrollPeriodStart
-        u"Last month",                                                               // payrollPresetLastMonth
-        u"Last 2 weeks",                                           // payrollPresetLastTwoWeeks
-        u"Last week",                                              // payrollPresetLastWeek
-        u"Which period are you paying?",                           // payrollPickPeriod
-        u"New payroll",                                            // payrollNewRun
-        u"Add pay rate and W-4 details for each person you pay.",  // payrollNoEmployeesMessage
-        u"No employee is set up for payroll",                      // payrollNoEmployeesTitle
-        u"Payroll cannot run until this year's federal and state tables are loaded and checked against the "
-        u"official publication. Contact support.",                        // payrollRulesMissingMessage
-        u"The pay date cannot be before the period ends.",                // payrollPayDateBeforeEnd
-        u"The period cannot end before it starts.",                       // payrollEndBeforeStart
-        u"Could not build the payroll.",                                  // payrollBuildFailed
-        u"Check if the employee marked Step 2 on their W-4.",             // payrollMultipleJobsHelp
-        u"Multiple jobs (W-4 Step 2)",                                    // payrollMultipleJobs
-        u"State exemptions (M-4)",                                        // payrollStateExemptions
-        u"Extra per paycheck",                                            // payrollExtraWithholding
-        u"Dependents credit",                                             // payrollDependents
-        u"Head of household",                                             // payrollFilingHead
-        u"Married, filing jointly",                                       // payrollFilingMarried
-        u"Single",                                                        // payrollFilingSingle
-        u"Filing status",                                                 // payrollFilingStatus
-        u"W-4 withholding",                                               // payrollW4Section
-        u"Where the work happens, not where the company is registered.",  // payrollWorkStateHelp
-        u"Work state",                                                    // payrollWorkState
-        u"Every two weeks",                                               // payrollBiweekly
-        u"Twice a month",                                                 // payrollSemimonthly
-        u"Pay frequency",                                                 // payrollFrequency
-        u"Hourly rate",                                                   // payrollHourlyRate
-        u"Annual salary",                                                 // payrollAnnualSalary
-        u"Salary",                                                        // payrollSalary
-        u"Hourly",                                                        // payrollHourly
-        u"Pay type",                                                      // payrollPayType
-        u"Employee",                                                      // payrollEmployee
-        u"Everyone on the team already has a payroll profile.",           // payrollEveryoneHasProfile
-        u"Go to Team",                                                    // payrollGoToTeam
-        u"Nobody is on the team yet. Add the people you pay under Team, then come back to set their pay rate "
-        u"and W-4.",                                     // payrollNoTeamMembers
-        u"Add employee",                                 // payrollAddEmployee
-        u"Could not save.",                              // payrollSaveFailed
-        u"Pick the employee before saving.",             // payrollPickEmployeeFirst
-        u"Build one from the hours your team clocked.",  // payrollNoRunsMessage
-        u"No payroll yet",                               // payrollNoRuns
-        u"Repeat customers only",                        // repeatCustomersOnly
-        u"Search customer",                              // searchCustomer
-        u"No invoices were paid in this period.",        // noPaidInvoicesInPeriod
-        u"{1} of {2}",                                   // installmentOf
-        u"Tax rules for {1} have not been verified",     // payrollRulesUnverifiedTitle
-        u"Tax rules for {1} have not been loaded",       // payrollRulesMissingTitle
-        u"Draft built: {1} person(s), total cost {2}. Review it below before approving.",  // payrollDraftBuiltDetail
-        u"Mark \"{1}\" ({2}) as fully paid?",                   // markTransactionAsPaidConfirmation
-        u"Permanently delete \"{1}\"? This cannot be undone.",  // deleteTransactionConfirmation
-        u"Are you sure you want to cancel \"{1}\"?",            // cancelTransactionConfirmation
-        u"Category \"{1}\" created",                            // categoryCreatedWithName
-        u"Category for {1}",                                    // bankStatementPickCategory
-        u"Create category \"{1}\"",                             // bankStatementCreateCategory
-        u"{1} employee(s) with an active payroll profile will be included.",  // payrollWillInclude
-        u"{1} days of work in this period.",                                  // payrollPeriodDays
-        u"{1} rule(s) still need to be checked against the official publication before payroll can run. This "
-        u"protects you from filing wrong numbers.",  // payrollRulesUnverifiedMessage
-        u"{1} transactions found",                   // bankStatementFound
-        u"Transaction overdue by {1} days",          // transactionOverdueByDays
-        u"{1} customers paid",                       // customersWhoPaid
-        u"1 transaction found",                      // bankStatementFound (one)
-        u"Transaction overdue by {1} day",           // transactionOverdueByDays (one)
-        u"1 customer paid",                          // customersWhoPaid (one)
+constexpr Literal kEnglish[] = {
+    {u"Bank Reconciliation", 19},                  // bankReconciliation
+    {u"Bank Statement", 14},                       // bankStatementTitle
+    {u"Show Values", 11},                          // showValues
+    {u"Hide Values", 11},                          // hideValues
+    {u"Update all banks", 16},                     // bankStatementSyncAll
+    {u"No transactions this month.", 27},          // bankStatementEmptyMonth
+    {u"No transaction matches this search.", 35},  // bankStatementNoMatches
+    {u"Net for the month", 17},                    // bankStatementNet
+    {u"Money out", 9},                             // bankStatementMoneyOut
+    {u"Money in", 8},                              // bankStatementMoneyIn
+    {u"The account and its statement lines leave this screen. Anything already booked stays in your books.",
+     99},                           // bankStatementRemoveMessage
+    {u"Remove this account?", 20},  // bankStatementRemoveTitle
+    {u"New transactions stop arriving. The ones already imported stay here.",
+     68},                            // bankStatementDisconnectMessage
+    {u"Disconnect this bank?", 21},  // bankStatementDisconnectTitle
+    {u"A secure Plaid page opened in your browser. Sign in to your bank there and, when you are finished, "
+     u"come back and click Done.",
+     124},                                              // bankStatementFinishMessage
+    {u"Finish on the bank page", 23},                   // bankStatementFinishTitle
+    {u"New Transaction", 15},                           // newTransaction
+    {u"Financial", 9},                                  // financial
+    {u"Category", 8},                                   // category
+    {u"Partial", 7},                                    // partial
+    {u"Create your first financial transaction", 39},   // createYourFirstFinancialTransaction
+    {u"No transactions found", 21},                     // noTransactionsFound
+    {u"Partial Payment", 15},                           // partialPayment
+    {u"Failed to sync transaction to QuickBooks", 40},  // transactionSyncFailed
+    {u"Transaction synced to QuickBooks", 32},          // transactionSyncedToQuickBooks
+    {u"Do you want to sync this transaction to QuickBooks as a Bill?", 61},  // transactionSyncConfirmation
+    {u"This transaction is already synced. Do you want to update it in QuickBooks?",
+     75},                                                    // transactionAlreadySyncedUpdateConfirmation
+    {u"Transaction deleted", 19},                            // transactionDeleted
+    {u"Delete Transaction", 18},                             // deleteTransaction
+    {u"Transaction cancelled", 21},                          // transactionCancelled
+    {u"Cancel Transaction", 18},                             // cancelTransaction
+    {u"Payment Progress", 16},                               // paymentProgress
+    {u"Updated at", 10},                                     // updatedAt
+    {u"Created by", 10},                                     // createdBy
+    {u"Recurrence end date", 19},                            // recurrenceEndDate
+    {u"Next recurrence", 15},                                // nextRecurrence
+    {u"Recurrence", 10},                                     // recurrence
+    {u"Paid At", 7},                                         // paidAt
+    {u"Edit Transaction", 16},                               // editTransaction
+    {u"No end date (indefinite)", 24},                       // noEndDateIndefinite
+    {u"Annual", 6},                                          // annual
+    {u"Semi-annual", 11},                                    // semiAnnual
+    {u"Quarterly", 9},                                       // quarterly
+    {u"How often a new transaction will be generated", 45},  // txRecurrenceIntervalHelper
+    {u"Recurrence interval", 19},                            // recurrenceInterval
+    {u"Automatically creates copies of this transaction at the selected interval", 73},  // txRecurringHelper
+    {u"Recurring transaction", 21},             // recurringTransaction
+    {u"Select interval", 15},                   // selectRecurrenceInterval
+    {u"No installments (single payment)", 32},  // noInstallmentsSinglePayment
+    {u"Split the payment into installments with customizable dates and amounts", 71},  // txInstallmentsHelper
+    {u"Check number, transfer ID, or other tracking reference", 54},                   // txReferenceHelper
+    {u"Payment method used or expected for this transaction", 52},        // txPaymentMethodHelper
+    {u"Date the transaction was created or issued", 42},                  // txIssueDateHelper
+    {u"Payment deadline. Overdue transactions will appear as late", 58},  // txDueDateHelper
+    {u"Additional notes for internal use", 33},                           // txNotesHelper
+    {u"Associate with the supplier who will receive the payment", 56},    // txSupplierHelper
+    {u"Select a supplier (optional)", 28},                                // selectSupplierOptional
+    {u"Associate with the client who should make the payment", 53},       // txClientHelper
+    {u"Link to a job to track costs and revenue per job", 48},            // txProjectHelper
+    {u"Manage categories", 17},                                           // manageCategories
+    {u"Failed to load categories", 25},                                   // failedToLoadCategories
+    {u"No category", 11},                                                 // noCategory
+    {u"Categorize to simplify financial reports and analysis", 53},       // txCategoryHelper
+    {u"Total transaction amount. For installments, it will be split automatically", 74},  // txAmountHelper
+    {u"Brief description of the transaction for identification in reports", 66},  // txDescriptionHelper
+    {u"Describe piece details...", 25},                                           // descriptionHint
+    {u"Payable: expenses and bills to pay. Receivable: income and amounts to collect", 77},  // txTypeHelper
+    {u"Please enter a description", 26},                            // pleaseEnterDescription
+    {u"New category name...", 20},                                  // newCategoryNameHint
+    {u"Search categories", 17},                                     // bankStatementSearchCategories
+    {u"New category", 12},                                          // bankStatementNewCategory
+    {u"No categories yet: set up Accounting to create them.", 52},  // bankStatementNoCategories
+    {u"Suggested", 9},                                              // bankStatementSuggested
+    {u"Subcontractors paid $600 or more in the year need a 1099-NEC by 31 January.",
+     75},  // form1099Explainer
+    {u"No supplier was paid from the books in this year. Expenses reach here once bank statement lines are "
+     u"categorised.",
+     112},                             // form1099NoneMessage
+    {u"Nobody to report", 16},         // form1099NoneTitle
+    {u"W-9 details saved.", 18},       // form1099W9Saved
+    {u"Could not load payroll.", 23},  // payrollLoadFailed
+    {u"W-9 on file", 11},              // form1099W9OnFile
+    {u"Trust / estate", 14},           // form1099EntityTrust
+    {u"Partnership", 11},              // form1099EntityPartnership
+    {u"Sole proprietor", 15},          // form1099EntitySoleProprietor
+    {u"Individual", 10},               // form1099EntityIndividual
+    {u"Corporations are exempt from 1099-NEC, so this decides whether a form is owed.",
+     78},                  // form1099EntityTypeHelp
+    {u"Entity type", 11},  // form1099FieldEntityType
+    {u"Tax ID", 6},        // form1099FieldTaxId
+    {u"ID type", 7},       // form1099FieldTaxIdType
+    {u"Legal name", 10},   // form1099FieldLegalName
+    {u"These come from the contractor's Form W-9. Without them the 1099 cannot be filed.",
+     81},                  // form1099W9Explainer
+    {u"Build draft", 11},  // payrollBuildDraft
+    {u"A draft already exists for this period. Building again replaces it.",
+     67},  // payrollDraftExistsWarning
+    {u"The day the money goes out. Tax rules follow this date, not the period.", 71},  // payrollPayDateHelp
+    {u"Pay date", 8},                                                                  // payrollPayDate
+    {u"Period end", 10},                                                               // payrollPeriodEnd
+    {u"Period start", 12},                                                             // payrollPeriodStart
+    {u"Last month", 10},                                             // payrollPresetLastMonth
+    {u"Last 2 weeks", 12},                                           // payrollPresetLastTwoWeeks
+    {u"Last week", 9},                                               // payrollPresetLastWeek
+    {u"Which period are you paying?", 28},                           // payrollPickPeriod
+    {u"New payroll", 11},                                            // payrollNewRun
+    {u"Add pay rate and W-4 details for each person you pay.", 53},  // payrollNoEmployeesMessage
+    {u"No employee is set up for payroll", 33},                      // payrollNoEmployeesTitle
+    {u"Payroll cannot run until this year's federal and state tables are loaded and checked against the "
+     u"official publication. Contact support.",
+     135},                                                                  // payrollRulesMissingMessage
+    {u"The pay date cannot be before the period ends.", 46},                // payrollPayDateBeforeEnd
+    {u"The period cannot end before it starts.", 39},                       // payrollEndBeforeStart
+    {u"Could not build the payroll.", 28},                                  // payrollBuildFailed
+    {u"Check if the employee marked Step 2 on their W-4.", 49},             // payrollMultipleJobsHelp
+    {u"Multiple jobs (W-4 Step 2)", 26},                                    // payrollMultipleJobs
+    {u"State exemptions (M-4)", 22},                                        // payrollStateExemptions
+    {u"Extra per paycheck", 18},                                            // payrollExtraWithholding
+    {u"Dependents credit", 17},                                             // payrollDependents
+    {u"Head of household", 17},                                             // payrollFilingHead
+    {u"Married, filing jointly", 23},                                       // payrollFilingMarried
+    {u"Single", 6},                                                         // payrollFilingSingle
+    {u"Filing status", 13},                                                 // payrollFilingStatus
+    {u"W-4 withholding", 15},                                               // payrollW4Section
+    {u"Where the work happens, not where the company is registered.", 60},  // payrollWorkStateHelp
+    {u"Work state", 10},                                                    // payrollWorkState
+    {u"Every two weeks", 15},                                               // payrollBiweekly
+    {u"Twice a month", 13},                                                 // payrollSemimonthly
+    {u"Pay frequency", 13},                                                 // payrollFrequency
+    {u"Hourly rate", 11},                                                   // payrollHourlyRate
+    {u"Annual salary", 13},                                                 // payrollAnnualSalary
+    {u"Salary", 6},                                                         // payrollSalary
+    {u"Hourly", 6},                                                         // payrollHourly
+    {u"Pay type", 8},                                                       // payrollPayType
+    {u"Employee", 8},                                                       // payrollEmployee
+    {u"Everyone on the team already has a payroll profile.", 51},           // payrollEveryoneHasProfile
+    {u"Go to Team", 10},                                                    // payrollGoToTeam
+    {u"Nobody is on the team yet. Add the people you pay under Team, then come back to set their pay rate "
+     u"and W-4.",
+     107},                                                 // payrollNoTeamMembers
+    {u"Add employee", 12},                                 // payrollAddEmployee
+    {u"Could not save.", 15},                              // payrollSaveFailed
+    {u"Pick the employee before saving.", 32},             // payrollPickEmployeeFirst
+    {u"Build one from the hours your team clocked.", 43},  // payrollNoRunsMessage
+    {u"No payroll yet", 14},                               // payrollNoRuns
+    {u"Repeat customers only", 21},                        // repeatCustomersOnly
+    {u"Search customer", 15},                              // searchCustomer
+    {u"No invoices were paid in this period.", 37},        // noPaidInvoicesInPeriod
+    {u"{1} of {2}", 10},                                   // installmentOf
+    {u"Tax rules for {1} have not been verified", 40},     // payrollRulesUnverifiedTitle
+    {u"Tax rules for {1} have not been loaded", 38},       // payrollRulesMissingTitle
+    {u"Draft built: {1} person(s), total cost {2}. Review it below before approving.",
+     77},                                                         // payrollDraftBuiltDetail
+    {u"Mark \"{1}\" ({2}) as fully paid?", 31},                   // markTransactionAsPaidConfirmation
+    {u"Permanently delete \"{1}\"? This cannot be undone.", 48},  // deleteTransactionConfirmation
+    {u"Are you sure you want to cancel \"{1}\"?", 38},            // cancelTransactionConfirmation
+    {u"Category \"{1}\" created", 22},                            // categoryCreatedWithName
+    {u"Category for {1}", 16},                                    // bankStatementPickCategory
+    {u"Create category \"{1}\"", 21},                             // bankStatementCreateCategory
+    {u"{1} employee(s) with an active payroll profile will be included.", 64},  // payrollWillInclude
+    {u"{1} days of work in this period.", 32},                                  // payrollPeriodDays
+    {u"{1} rule(s) still need to be checked against the official publication before payroll can run. This "
+     u"protects you from filing wrong numbers.",
+     138},                                     // payrollRulesUnverifiedMessage
+    {u"{1} transactions found", 22},           // bankStatementFound
+    {u"Transaction overdue by {1} days", 31},  // transactionOverdueByDays
+    {u"{1} customers paid", 18},               // customersWhoPaid
+    {u"1 transaction found", 19},              // bankStatementFound (one)
+    {u"Transaction overdue by {1} day", 30},   // transactionOverdueByDays (one)
+    {u"1 customer paid", 15},                  // customersWhoPaid (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Conciliação Bancária",                         // bankReconciliation
-    u"Extrato Bancário",                             // bankStatementTitle
-    u"Mostrar Valores",                              // showValues
-    u"Ocultar Valores",                              // hideValues
-    u"Atualizar todos os bancos",                    // bankStatementSyncAll
-    u"Nenhuma transação neste mês.",                 // bankStatementEmptyMonth
-    u"Nenhuma transação corresponde a esta busca.",  // bankStatementNoMatches
-    u"Saldo do mês",                                 // bankStatementNet
-    u"Saídas",                                       // bankStatementMoneyOut
-    u"Entradas",                                     // bankStatementMoneyIn
-    u"A conta e as linhas do extrato saem desta tela. O que já foi lançado continua na sua contabilidade.",  // bankStatementRemoveMessage
-    u"Remover esta conta?",                                                     // bankStatementRemoveTitle
-    u"As novas transações deixam de chegar. As já importadas continuam aqui.",  // bankStatementDisconnectMessage
-    u"Desconectar este banco?",  // bankStatementDisconnectTitle
-    u"Uma página segura da Plaid foi aberta no seu navegador. Entre no seu banco por lá e, quando terminar, "
-    u"volte e clique em Concluído.",                       // bankStatementFinishMessage
-    u"Conclua na página do banco",                         // bankStatementFinishTitle
-    u"Nova Transação",                                     // newTransaction
-    u"Financeiro",                                         // financial
-    u"Categoria",                                          // category
-    u"Parcial",                                            // partial
-    u"Crie sua primeira transação financeira",             // createYourFirstFinancialTransaction
-    u"Nenhuma transação encontrada",                       // noTransactionsFound
-    u"Pagamento Parcial",                                  // partialPayment
-    u"Falha ao sincronizar a transação com o QuickBooks",  // transactionSyncFailed
-    u"Transação sincronizada com o QuickBooks",            // transactionSyncedToQuickBooks
-    u"Deseja sincronizar esta transação como fatura (Bill) no QuickBooks?",  // transactionSyncConfirmation
-    u"Esta transação já está sincronizada. Deseja atualizá-la no QuickBooks?",  // transactionAlreadySyncedUpdateConfirmation
-    u"Transação excluída",                                                      // transactionDeleted
-    u"Excluir Transação",                                                       // deleteTransaction
-    u"Transação cancelada",                                                     // transactionCancelled
-    u"Cancelar Transação",                                                      // cancelTransaction
-    u"Progresso do Pagamento",                                                  // paymentProgress
-    u"Atualizado em",                                                           // updatedAt
-    u"Criado por",                                                              // createdBy
-    u"Data de término da recorrência",                                          // recurrenceEndDate
-    u"Próxima recorrência",                                                     // nextRecurrence
-    u"Recorrência",                                                             // recurrence
-    u"Pago Em",                                                                 // paidAt
-    u"Editar Transação",                                                        // editTransaction
-    u"Sem data de término (indefinido)",                                        // noEndDateIndefinite
-    u"Anual",                                                                   // annual
-    u"Semestral",                                                               // semiAnnual
-    u"Trimestral",                                                              // quarterly
-    u"Com que frequência uma nova transação será gerada",                       // txRecurrenceIntervalHelper
-    u"Intervalo de recorrência",                                                // recurrenceInterval
-    u"Cria cópias desta transação automaticamente no intervalo selecionado",  // txRecurringHelper
-    u"Transação recorrente",                                                  // recurringTransaction
-    u"Selecionar intervalo",                                                  // selectRecurrenceInterval
-    u"Sem parcelas (pagamento único)",                                        // noInstallmentsSinglePayment
-    u"Divida o pagamento em parcelas com datas e valores personalizáveis",    // txInstallmentsHelper
-    u"Número do cheque, ID da transferência ou outra referência para acompanhamento",  // txReferenceHelper
-    u"Forma de pagamento usada ou prevista para esta transação",              // txPaymentMethodHelper
-    u"Data em que a transação foi criada ou emitida",                         // txIssueDateHelper
-    u"Prazo de pagamento. As transações vencidas aparecerão como atrasadas",  // txDueDateHelper
-    u"Observações adicionais para uso interno",                               // txNotesHelper
-    u"Associe ao fornecedor que receberá o pagamento",                        // txSupplierHelper
-    u"Selecione um fornecedor (opcional)",                                    // selectSupplierOptional
-    u"Associe ao cliente que deve fazer o pagamento",                         // txClientHelper
-    u"Vincule a um projeto para acompanhar custos e receitas por projeto",    // txProjectHelper
-    u"Gerenciar categorias",                                                  // manageCategories
-    u"Falha ao carregar as categorias",                                       // failedToLoadCategories
-    u"Sem categoria",                                                         // noCategory
-    u"Categorize para simplificar relatórios e análises financeiras",         // txCategoryHelper
-    u"Valor total da transação. Em caso de parcelas, ele será dividido automaticamente",  // txAmountHelper
-    u"Breve descrição da transação para identificá-la nos relatórios",              // txDescriptionHelper
-    u"Descreva os detalhes da peça...",                                             // descriptionHint
-    u"A pagar: despesas e contas a pagar. A receber: receitas e valores a cobrar",  // txTypeHelper
-    u"Informe uma descrição",                                                       // pleaseEnterDescription
-    u"Nome da nova categoria...",                                                   // newCategoryNameHint
-    u"Buscar categorias",                                               // bankStatementSearchCategories
-    u"Nova categoria",                                                  // bankStatementNewCategory
-    u"Ainda não há categorias: configure o Accounting para criá-las.",  // bankStatementNoCategories
-    u"Sugerida",                                                        // bankStatementSuggested
-    u"Subcontratados que receberam US$ 600 ou mais no ano precisam de um 1099-NEC até 31 de janeiro.",  // form1099Explainer
-    u"Nenhum fornecedor foi pago pela contabilidade neste ano. As despesas aparecem aqui assim que as linhas "
-    u"do extrato bancário forem categorizadas.",         // form1099NoneMessage
-    u"Ninguém para declarar",                            // form1099NoneTitle
-    u"Dados do W-9 salvos.",                             // form1099W9Saved
-    u"Não foi possível carregar a folha de pagamento.",  // payrollLoadFailed
-    u"W-9 cadastrado",                                   // form1099W9OnFile
-    u"Trust / espólio",                                  // form1099EntityTrust
-    u"Sociedade",                                        // form1099EntityPartnership
-    u"Empresário individual",                            // form1099EntitySoleProprietor
-    u"Pessoa física",                                    // form1099EntityIndividual
-    u"Corporações são isentas do 1099-NEC, então isto decide se um formulário é devido.",  // form1099EntityTypeHelp
-    u"Tipo de entidade",  // form1099FieldEntityType
-    u"CPF/EIN",           // form1099FieldTaxId
-    u"Tipo de ID",        // form1099FieldTaxIdType
-    u"Nome legal",        // form1099FieldLegalName
-    u"Estes dados vêm do Formulário W-9 do prestador. Sem eles, o 1099 não pode ser enviado.",  // form1099W9Explainer
-    u"Montar rascunho",                                                         // payrollBuildDraft
-    u"Já existe um rascunho para este período. Montar novamente o substitui.",  // payrollDraftExistsWarning
-    u"O dia em que o dinheiro sai. As regras fiscais seguem esta data, não o período.",  // payrollPayDateHelp
-    u"Data de pagamento",                                                                // payrollPayDate
-    u"Fim do período",                                                                   // payrollPeriodEnd
-    u"Início do período",                                                                // payrollPeriodStart
-    u"Mês passado",                      // payrollPresetLastMonth
-    u"Últimas 2 semanas",                // payrollPresetLastTwoWeeks
-    u"Semana passada",                   // payrollPresetLastWeek
-    u"Qual período você está pagando?",  // payrollPickPeriod
-    u"Nova folha de pagamento",          // payrollNewRun
-    u"Adicione o valor de pagamento e os dados do W-4 de cada pessoa que você paga.",  // payrollNoEmployeesMessage
-    u"Nenhum funcionário está configurado na folha de pagamento",  // payrollNoEmployeesTitle
-    u"A folha de pagamento não pode ser processada até que as tabelas federais e estaduais deste ano sejam "
-    u"carregadas e conferidas com a publicação oficial. Fale com o suporte.",  // payrollRulesMissingMessage
-    u"A data de pagamento não pode ser antes do fim do período.",              // payrollPayDateBeforeEnd
-    u"O período não pode terminar antes de começar.",                          // payrollEndBeforeStart
-    u"Não foi possível montar a folha de pagamento.",                          // payrollBuildFailed
-    u"Verifique se o funcionário marcou a Etapa 2 no W-4.",                    // payrollMultipleJobsHelp
-    u"Vários empregos (W-4 Etapa 2)",                                          // payrollMultipleJobs
-    u"Isenções estaduais (M-4)",                                               // payrollStateExemptions
-    u"Extra por pagamento",                                                    // payrollExtraWithholding
-    u"Crédito por dependentes",                                                // payrollDependents
-    u"Chefe de família",                                                       // payrollFilingHead
-    u"Casado, declaração conjunta",                                            // payrollFilingMarried
-    u"Solteiro",                                                               // payrollFilingSingle
-    u"Situação de declaração",                                                 // payrollFilingStatus
-    u"Retenção W-4",                                                           // payrollW4Section
-    u"Onde o trabalho acontece, não onde a empresa está registrada.",          // payrollWorkStateHelp
-    u"Estado",                                                                 // payrollWorkState
-    u"A cada duas semanas",                                                    // payrollBiweekly
-    u"Duas vezes por mês",                                                     // payrollSemimonthly
-    u"Frequência de pagamento",                                                // payrollFrequency
-    u"Valor por hora",                                                         // payrollHourlyRate
-    u"Salário anual",                                                          // payrollAnnualSalary
-    u"Salário",                                                                // payrollSalary
-    u"Por hora",                                                               // payrollHourly
-    u"Tipo",                                                                   // payrollPayType
-    u"Funcionário",                                                            // payrollEmployee
-    u"Todos da equipe já têm um perfil na folha de pagamento.",                // payrollEveryoneHasProfile
-    u"Ir para Equipe",                                                         // payrollGoToTeam
-    u"Ainda não há ninguém na equipe. Adicione as pessoas que você paga em Equipe e depois volte para "
-    u"definir o valor de pagamento e o W-4 delas.",            // payrollNoTeamMembers
-    u"Adicionar funcionário",                                  // payrollAddEmployee
-    u"Não foi possível salvar.",                               // payrollSaveFailed
-    u"Escolha o funcionário antes de salvar.",                 // payrollPickEmployeeFirst
-    u"Monte uma a partir das horas registradas pela equipe.",  // payrollNoRunsMessage
-    u"Nenhuma folha de pagamento ainda",                       // payrollNoRuns
-    u"Somente clientes recorrentes",                           // repeatCustomersOnly
-    u"Buscar cliente",                                         // searchCustomer
-    u"Nenhuma fatura foi paga neste período.",                 // noPaidInvoicesInPeriod
-    u"{1} de {2}",                                             // installmentOf
-    u"As regras de imposto de {1} não foram conferidas",       // payrollRulesUnverifiedTitle
-    u"As regras de imposto de {1} não foram carregadas",       // payrollRulesMissingTitle
-    u"Rascunho montado: {1} pessoa(s), custo total {2}. Confira abaixo antes de aprovar.",  // payrollDraftBuiltDetail
-    u"Marcar \"{1}\" ({2}) como totalmente pago?",  // markTransactionAsPaidConfirmation
-    u"Excluir permanentemente \"{1}\"? Esta ação não pode ser desfeita.",  // deleteTransactionConfirmation
-    u"Tem certeza que deseja cancelar \"{1}\"?",                           // cancelTransactionConfirmation
-    u"Categoria \"{1}\" criada",                                           // categoryCreatedWithName
-    u"Categoria de {1}",                                                   // bankStatementPickCategory
-    u"Criar a categoria \"{1}\"",                                          // bankStatementCreateCategory
-    u"{1} funcionário(s) com ficha de folha ativa entram nesta folha.",    // payrollWillInclude
-    u"{1} dias de trabalho neste período.",                                // payrollPeriodDays
-    u"{1} regra(s) ainda precisam ser conferidas com a publicação oficial antes de a folha rodar. Isso "
-    u"protege você de declarar valores errados.",  // payrollRulesUnverifiedMessage
-    u"{1} transações encontradas",                 // bankStatementFound
-    u"Transação atrasada há {1} dias",             // transactionOverdueByDays
-    u"{1} clientes pagaram",                       // customersWhoPaid
-    u"1 transação encontrada",                     // bankStatementFound (one)
-    u"Transação atrasada há {1} dia",              // transactionOverdueByDays (one)
-    u"1 cliente pagou",                            // customersWhoPaid (one)
+constexpr Literal kPortuguese[] = {
+    {u"Conciliação Bancária", 20},                         // bankReconciliation
+    {u"Extrato Bancário", 16},                             // bankStatementTitle
+    {u"Mostrar Valores", 15},                              // showValues
+    {u"Ocultar Valores", 15},                              // hideValues
+    {u"Atualizar todos os bancos", 25},                    // bankStatementSyncAll
+    {u"Nenhuma transação neste mês.", 28},                 // bankStatementEmptyMonth
+    {u"Nenhuma transação corresponde a esta busca.", 43},  // bankStatementNoMatches
+    {u"Saldo do mês", 12},                                 // bankStatementNet
+    {u"Saídas", 6},                                        // bankStatementMoneyOut
+    {u"Entradas", 8},                                      // bankStatementMoneyIn
+    {u"A conta e as linhas do extrato saem desta tela. O que já foi lançado continua na sua contabilidade.",
+     99},                          // bankStatementRemoveMessage
+    {u"Remover esta conta?", 19},  // bankStatementRemoveTitle
+    {u"As novas transações deixam de chegar. As já importadas continuam aqui.",
+     70},                              // bankStatementDisconnectMessage
+    {u"Desconectar este banco?", 23},  // bankStatementDisconnectTitle
+    {u"Uma página segura da Plaid foi aberta no seu navegador. Entre no seu banco por lá e, quando terminar, "
+     u"volte e clique em Concluído.",
+     130},                                                       // bankStatementFinishMessage
+    {u"Conclua na página do banco", 26},                         // bankStatementFinishTitle
+    {u"Nova Transação", 14},                                     // newTransaction
+    {u"Financeiro", 10},                                         // financial
+    {u"Categoria", 9},                                           // category
+    {u"Parcial", 7},                                             // partial
+    {u"Crie sua primeira transação financeira", 38},             // createYourFirstFinancialTransaction
+    {u"Nenhuma transação encontrada", 28},                       // noTransactionsFound
+    {u"Pagamento Parcial", 17},                                  // partialPayment
+    {u"Falha ao sincronizar a transação com o QuickBooks", 49},  // transactionSyncFailed
+    {u"Transação sincronizada com o QuickBooks", 39},            // transactionSyncedToQuickBooks
+    {u"Deseja sincronizar esta transação como fatura (Bill) no QuickBooks?",
+     67},  // transactionSyncConfirmation
+    {u"Esta transação já está sincronizada. Deseja atualizá-la no QuickBooks?",
+     70},                                                        // transactionAlreadySyncedUpdateConfirmation
+    {u"Transação excluída", 18},                                 // transactionDeleted
+    {u"Excluir Transação", 17},                                  // deleteTransaction
+    {u"Transação cancelada", 19},                                // transactionCancelled
+    {u"Cancelar Transação", 18},                                 // cancelTransaction
+    {u"Progresso do Pagamento", 22},                             // paymentProgress
+    {u"Atualizado em", 13},                                      // updatedAt
+    {u"Criado por", 10},                                         // createdBy
+    {u"Data de término da recorrência", 30},                     // recurrenceEndDate
+    {u"Próxima recorrência", 19},                                // nextRecurrence
+    {u"Recorrência", 11},                                        // recurrence
+    {u"Pago Em", 7},                                             // paidAt
+    {u"Editar Transação", 16},                                   // editTransaction
+    {u"Sem data de término (indefinido)", 32},                   // noEndDateIndefinite
+    {u"Anual", 5},                                               // annual
+    {u"Semestral", 9},                                           // semiAnnual
+    {u"Trimestral", 10},                                         // quarterly
+    {u"Com que frequência uma nova transação será gerada", 49},  // txRecurrenceIntervalHelper
+    {u"Intervalo de recorrência", 24},                           // recurrenceInterval
+    {u"Cria cópias desta transação automaticamente no intervalo selecionado", 68},  // txRecurringHelper
+    {u"Transação recorrente", 20},                                                  // recurringTransaction
+    {u"Selecionar intervalo", 20},            // selectRecurrenceInterval
+    {u"Sem parcelas (pagamento único)", 30},  // noInstallmentsSinglePayment
+    {u"Divida o pagamento em parcelas com datas e valores personalizáveis", 66},  // txInstallmentsHelper
+    {u"Número do cheque, ID da transferência ou outra referência para acompanhamento",
+     77},                                                                           // txReferenceHelper
+    {u"Forma de pagamento usada ou prevista para esta transação", 56},              // txPaymentMethodHelper
+    {u"Data em que a transação foi criada ou emitida", 45},                         // txIssueDateHelper
+    {u"Prazo de pagamento. As transações vencidas aparecerão como atrasadas", 68},  // txDueDateHelper
+    {u"Observações adicionais para uso interno", 39},                               // txNotesHelper
+    {u"Associe ao fornecedor que receberá o pagamento", 46},                        // txSupplierHelper
+    {u"Selecione um fornecedor (opcional)", 34},                                    // selectSupplierOptional
+    {u"Associe ao cliente que deve fazer o pagamento", 45},                         // txClientHelper
+    {u"Vincule a um projeto para acompanhar custos e receitas por projeto", 66},    // txProjectHelper
+    {u"Gerenciar categorias", 20},                                                  // manageCategories
+    {u"Falha ao carregar as categorias", 31},                                       // failedToLoadCategories
+    {u"Sem categoria", 13},                                                         // noCategory
+    {u"Categorize para simplificar relatórios e análises financeiras", 61},         // txCategoryHelper
+    {u"Valor total da transação. Em caso de parcelas, ele será dividido automaticamente",
+     80},                                                                     // txAmountHelper
+    {u"Breve descrição da transação para identificá-la nos relatórios", 62},  // txDescriptionHelper
+    {u"Descreva os detalhes da peça...", 31},                                 // descriptionHint
+    {u"A pagar: despesas e contas a pagar. A receber: receitas e valores a cobrar", 74},  // txTypeHelper
+    {u"Informe uma descrição", 21},                                           // pleaseEnterDescription
+    {u"Nome da nova categoria...", 25},                                       // newCategoryNameHint
+    {u"Buscar categorias", 17},                                               // bankStatementSearchCategories
+    {u"Nova categoria", 14},                                                  // bankStatementNewCategory
+    {u"Ainda não há categorias: configure o Accounting para criá-las.", 62},  // bankStatementNoCategories
+    {u"Sugerida", 8},                                                         // bankStatementSuggested
+    {u"Subcontratados que receberam US$ 600 ou mais no ano precisam de um 1099-NEC até 31 de janeiro.",
+     94},  // form1099Explainer
+    {u"Nenhum fornecedor foi pago pela contabilidade neste ano. As despesas aparecem aqui assim que as "
+     u"linhas do extrato bancário forem categorizadas.",
+     143},                                                     // form1099NoneMessage
+    {u"Ninguém para declarar", 21},                            // form1099NoneTitle
+    {u"Dados do W-9 salvos.", 20},                             // form1099W9Saved
+    {u"Não foi possível carregar a folha de pagamento.", 47},  // payrollLoadFailed
+    {u"W-9 cadastrado", 14},                                   // form1099W9OnFile
+    {u"Trust / espólio", 15},                                  // form1099EntityTrust
+    {u"Sociedade", 9},                                         // form1099EntityPartnership
+    {u"Empresário individual", 21},                            // form1099EntitySoleProprietor
+    {u"Pessoa física", 13},                                    // form1099EntityIndividual
+    {u"Corporações são isentas do 1099-NEC, então isto decide se um formulário é devido.",
+     81},                       // form1099EntityTypeHelp
+    {u"Tipo de entidade", 16},  // form1099FieldEntityType
+    {u"CPF/EIN", 7},            // form1099FieldTaxId
+    {u"Tipo de ID", 10},        // form1099FieldTaxIdType
+    {u"Nome legal", 10},        // form1099FieldLegalName
+    {u"Estes dados vêm do Formulário W-9 do prestador. Sem eles, o 1099 não pode ser enviado.",
+     86},                      // form1099W9Explainer
+    {u"Montar rascunho", 15},  // payrollBuildDraft
+    {u"Já existe um rascunho para este período. Montar novamente o substitui.",
+     70},  // payrollDraftExistsWarning
+    {u"O dia em que o dinheiro sai. As regras fiscais seguem esta data, não o período.",
+     79},                                      // payrollPayDateHelp
+    {u"Data de pagamento", 17},                // payrollPayDate
+    {u"Fim do período", 14},                   // payrollPeriodEnd
+    {u"Início do período", 17},                // payrollPeriodStart
+    {u"Mês passado", 11},                      // payrollPresetLastMonth
+    {u"Últimas 2 semanas", 17},                // payrollPresetLastTwoWeeks
+    {u"Semana passada", 14},                   // payrollPresetLastWeek
+    {u"Qual período você está pagando?", 31},  // payrollPickPeriod
+    {u"Nova folha de pagamento", 23},          // payrollNewRun
+    {u"Adicione o valor de pagamento e os dados do W-4 de cada pessoa que você paga.",
+     77},                                                                // payrollNoEmployeesMessage
+    {u"Nenhum funcionário está configurado na folha de pagamento", 57},  // payrollNoEmployeesTitle
+    {u"A folha de pagamento não pode ser processada até que as tabelas federais e estaduais deste ano sejam "
+     u"carregadas e conferidas com a publicação oficial. Fale com o suporte.",
+     170},                                                                   // payrollRulesMissingMessage
+    {u"A data de pagamento não pode ser antes do fim do período.", 57},      // payrollPayDateBeforeEnd
+    {u"O período não pode terminar antes de começar.", 45},                  // payrollEndBeforeStart
+    {u"Não foi possível montar a folha de pagamento.", 45},                  // payrollBuildFailed
+    {u"Verifique se o funcionário marcou a Etapa 2 no W-4.", 51},            // payrollMultipleJobsHelp
+    {u"Vários empregos (W-4 Etapa 2)", 29},                                  // payrollMultipleJobs
+    {u"Isenções estaduais (M-4)", 24},                                       // payrollStateExemptions
+    {u"Extra por pagamento", 19},                                            // payrollExtraWithholding
+    {u"Crédito por dependentes", 23},                                        // payrollDependents
+    {u"Chefe de família", 16},                                               // payrollFilingHead
+    {u"Casado, declaração conjunta", 27},                                    // payrollFilingMarried
+    {u"Solteiro", 8},                                                        // payrollFilingSingle
+    {u"Situação de declaração", 22},                                         // payrollFilingStatus
+    {u"Retenção W-4", 12},                                                   // payrollW4Section
+    {u"Onde o trabalho acontece, não onde a empresa está registrada.", 61},  // payrollWorkStateHelp
+    {u"Estado", 6},                                                          // payrollWorkState
+    {u"A cada duas semanas", 19},                                            // payrollBiweekly
+    {u"Duas vezes por mês", 18},                                             // payrollSemimonthly
+    {u"Frequência de pagamento", 23},                                        // payrollFrequency
+    {u"Valor por hora", 14},                                                 // payrollHourlyRate
+    {u"Salário anual", 13},                                                  // payrollAnnualSalary
+    {u"Salário", 7},                                                         // payrollSalary
+    {u"Por hora", 8},                                                        // payrollHourly
+    {u"Tipo", 4},                                                            // payrollPayType
+    {u"Funcionário", 11},                                                    // payrollEmployee
+    {u"Todos da equipe já têm um perfil na folha de pagamento.", 55},        // payrollEveryoneHasProfile
+    {u"Ir para Equipe", 14},                                                 // payrollGoToTeam
+    {u"Ainda não há ninguém na equipe. Adicione as pessoas que você paga em Equipe e depois volte para "
+     u"definir o valor de pagamento e o W-4 delas.",
+     139},                                                           // payrollNoTeamMembers
+    {u"Adicionar funcionário", 21},                                  // payrollAddEmployee
+    {u"Não foi possível salvar.", 24},                               // payrollSaveFailed
+    {u"Escolha o funcionário antes de salvar.", 38},                 // payrollPickEmployeeFirst
+    {u"Monte uma a partir das horas registradas pela equipe.", 53},  // payrollNoRunsMessage
+    {u"Nenhuma folha de pagamento ainda", 32},                       // payrollNoRuns
+    {u"Somente clientes recorrentes", 28},                           // repeatCustomersOnly
+    {u"Buscar cliente", 14},                                         // searchCustomer
+    {u"Nenhuma fatura foi paga neste período.", 38},                 // noPaidInvoicesInPeriod
+    {u"{1} de {2}", 10},                                             // installmentOf
+    {u"As regras de imposto de {1} não foram conferidas", 48},       // payrollRulesUnverifiedTitle
+    {u"As regras de imposto de {1} não foram carregadas", 48},       // payrollRulesMissingTitle
+    {u"Rascunho montado: {1} pessoa(s), custo total {2}. Confira abaixo antes de aprovar.",
+     82},                                                 // payrollDraftBuiltDetail
+    {u"Marcar \"{1}\" ({2}) como totalmente pago?", 40},  // markTransactionAsPaidConfirmation
+    {u"Excluir permanentemente \"{1}\"? Esta ação não pode ser desfeita.",
+     63},                                               // deleteTransactionConfirmation
+    {u"Tem certeza que deseja cancelar \"{1}\"?", 38},  // cancelTransactionConfirmation
+    {u"Categoria \"{1}\" criada", 22},                  // categoryCreatedWithName
+    {u"Categoria de {1}", 16},                          // bankStatementPickCategory
+    {u"Criar a categoria \"{1}\"", 23},                 // bankStatementCreateCategory
+    {u"{1} funcionário(s) com ficha de folha ativa entram nesta folha.", 63},  // payrollWillInclude
+    {u"{1} dias de trabalho neste período.", 35},                              // payrollPeriodDays
+    {u"{1} regra(s) ainda precisam ser conferidas com a publicação oficial antes de a folha rodar. Isso "
+     u"protege você de declarar valores errados.",
+     138},                                    // payrollRulesUnverifiedMessage
+    {u"{1} transações encontradas", 26},      // bankStatementFound
+    {u"Transação atrasada há {1} dias", 30},  // transactionOverdueByDays
+    {u"{1} clientes pagaram", 20},            // customersWhoPaid
+    {u"1 transação encontrada", 22},          // bankStatementFound (one)
+    {u"Transação atrasada há {1} dia", 29},   // transactionOverdueByDays (one)
+    {u"1 cliente pagou", 15},                 // customersWhoPaid (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Conciliación Bancaria",                            // bankReconciliation
-    u"Extracto Bancario",                                // bankStatementTitle
-    u"Mostrar Valores",                                  // showValues
-    u"Ocultar Valores",                                  // hideValues
-    u"Actualizar todos los bancos",                      // bankStatementSyncAll
-    u"No hay transacciones este mes.",                   // bankStatementEmptyMonth
-    u"Ninguna transacción coincide con esta búsqueda.",  // bankStatementNoMatches
-    u"Neto del mes",                                     // bankStatementNet
-    u"Salidas",                                          // bankStatementMoneyOut
-    u"Entradas",                                         // bankStatementMoneyIn
-    u"La cuenta y las líneas de su extracto salen de esta pantalla. Lo que ya se registró queda en tu "
-    u"contabilidad.",         // bankStatementRemoveMessage
-    u"¿Quitar esta cuenta?",  // bankStatementRemoveTitle
-    u"Las transacciones nuevas dejan de llegar. Las ya importadas se quedan aquí.",  // bankStatementDisconnectMessage
-    u"¿Desconectar este banco?",  // bankStatementDisconnectTitle
-    u"Se abrió una página segura de Plaid en tu navegador. Inicia sesión en tu banco allí y, cuando "
-    u"termines, vuelve y haz clic en Listo.",               // bankStatementFinishMessage
-    u"Termina en la página del banco",                      // bankStatementFinishTitle
-    u"Nueva Transacción",                                   // newTransaction
-    u"Finanzas",                                            // financial
-    u"Categoría",                                           // category
-    u"Parcial",                                             // partial
-    u"Crea tu primera transacción financiera",              // createYourFirstFinancialTransaction
-    u"No se encontraron transacciones",                     // noTransactionsFound
-    u"Pago Parcial",                                        // partialPayment
-    u"Error al sincronizar la transacción con QuickBooks",  // transactionSyncFailed
-    u"Transacción sincronizada con QuickBooks",             // transactionSyncedToQuickBooks
-    u"¿Desea sincronizar esta transacción como factura (Bill) en QuickBooks?",  // transactionSyncConfirmation
-    u"Esta transacción ya está sincronizada. ¿Quieres actualizarla en QuickBooks?",  // transactionAlreadySyncedUpdateConfirmation
-    u"Transacción eliminada",                                                        // transactionDeleted
-    u"Eliminar Transacción",                                                         // deleteTransaction
-    u"Transacción cancelada",                                                        // transactionCancelled
-    u"Cancelar Transacción",                                                         // cancelTransaction
-    u"Progreso del Pago",                                                            // paymentProgress
-    u"Actualizado el",                                                               // updatedAt
-    u"Creado por",                                                                   // createdBy
-    u"Fecha de fin de la recurrencia",                                               // recurrenceEndDate
-    u"Próxima recurrencia",                                                          // nextRecurrence
-    u"Recurrencia",                                                                  // recurrence
-    u"Pagado El",                                                                    // paidAt
-    u"Editar Transacción",                                                           // editTransaction
-    u"Sin fecha de fin (indefinido)",                                                // noEndDateIndefinite
-    u"Anual",                                                                        // annual
-    u"Semestral",                                                                    // semiAnnual
-    u"Trimestral",                                                                   // quarterly
-    u"Con qué frecuencia se generará una nueva transacción",  // txRecurrenceIntervalHelper
-    u"Intervalo de recurrencia",                              // recurrenceInterval
-    u"Crea copias de esta transacción automáticamente en el intervalo seleccionado",  // txRecurringHelper
-    u"Transacción recurrente",                                                        // recurringTransaction
-    u"Seleccionar intervalo",                                           // selectRecurrenceInterval
-    u"Sin cuotas (pago único)",                                         // noInstallmentsSinglePayment
-    u"Divide el pago en cuotas con fechas e importes personalizables",  // txInstallmentsHelper
-    u"Número de cheque, ID de transferencia u otra referencia para seguimiento",     // txReferenceHelper
-    u"Método de pago usado o previsto para esta transacción",                        // txPaymentMethodHelper
-    u"Fecha en que se creó o emitió la transacción",                                 // txIssueDateHelper
-    u"Plazo de pago. Las transacciones vencidas aparecerán como atrasadas",          // txDueDateHelper
-    u"Notas adicionales para uso interno",                                           // txNotesHelper
-    u"Asocia al proveedor que recibirá el pago",                                     // txSupplierHelper
-    u"Selecciona un proveedor (opcional)",                                           // selectSupplierOptional
-    u"Asocia al cliente que debe realizar el pago",                                  // txClientHelper
-    u"Vincula a un proyecto para seguir costos e ingresos por proyecto",             // txProjectHelper
-    u"Gestionar categorías",                                                         // manageCategories
-    u"Error al cargar las categorías",                                               // failedToLoadCategories
-    u"Sin categoría",                                                                // noCategory
-    u"Categoriza para simplificar los informes y análisis financieros",              // txCategoryHelper
-    u"Importe total de la transacción. Si hay cuotas, se dividirá automáticamente",  // txAmountHelper
-    u"Breve descripción de la transacción para identificarla en los informes",       // txDescriptionHelper
-    u"Describe los detalles de la pieza...",                                         // descriptionHint
-    u"Por pagar: gastos y cuentas por pagar. Por cobrar: ingresos e importes por cobrar",  // txTypeHelper
-    u"Ingresa una descripción",                                     // pleaseEnterDescription
-    u"Nombre de la nueva categoría...",                             // newCategoryNameHint
-    u"Buscar categorías",                                           // bankStatementSearchCategories
-    u"Nueva categoría",                                             // bankStatementNewCategory
-    u"Aún no hay categorías: configura Accounting para crearlas.",  // bankStatementNoCategories
-    u"Sugerida",                                                    // bankStatementSuggested
-    u"Los subcontratistas que recibieron US$ 600 o más en el año necesitan un 1099-NEC antes del 31 de "
-    u"enero.",  // form1099Explainer
-    u"No se pagó a ningún proveedor desde la contabilidad este año. Los gastos aparecen aquí cuando se "
-    u"categorizan las líneas del extracto bancario.",  // form1099NoneMessage
-    u"Nadie que declarar",                             // form1099NoneTitle
-    u"Datos del W-9 guardados.",                       // form1099W9Saved
-    u"No se pudo cargar la nómina.",                   // payrollLoadFailed
-    u"W-9 registrado",                                 // form1099W9OnFile
-    u"Fideicomiso / sucesión",                         // form1099EntityTrust
-    u"Sociedad",                                       // form1099EntityPartnership
-    u"Empresario individual",                          // form1099EntitySoleProprietor
-    u"Persona física",                                 // form1099EntityIndividual
-    u"Las corporaciones están exentas del 1099-NEC, así que esto decide si se debe un formulario.",  // form1099EntityTypeHelp
-    u"Tipo de entidad",  // form1099FieldEntityType
-    u"ID fiscal",        // form1099FieldTaxId
-    u"Tipo de ID",       // form1099FieldTaxIdType
-    u"Nombre legal",     // form1099FieldLegalName
-    u"Estos datos vienen del Formulario W-9 del contratista. Sin ellos no se puede presentar el 1099.",  // form1099W9Explainer
-    u"Generar borrador",                                                           // payrollBuildDraft
-    u"Ya existe un borrador para este período. Generarlo de nuevo lo reemplaza.",  // payrollDraftExistsWarning
-    u"El día en que sale el dinero. Las reglas fiscales siguen esta fecha, no el período.",  // payrollPayDateHelp
-    u"Fecha de pago",                                                                        // payrollPayDate
-    u"Fin del período",              // payrollPeriodEnd
-    u"Inicio del período",           // payrollPeriodStart
-    u"Mes pasado",                   // payrollPresetLastMonth
-    u"Últimas 2 semanas",            // payrollPresetLastTwoWeeks
-    u"Semana pasada",                // payrollPresetLastWeek
-    u"¿Qué período estás pagando?",  // payrollPickPeriod
-    u"Nueva nómina",                 // payrollNewRun
-    u"Agrega la tarifa de pago y los datos del W-4 de cada persona a la que pagas.",  // payrollNoEmployeesMessage
-    u"No hay ningún empleado configurado en la nómina",  // payrollNoEmployeesTitle
-    u"La nómina no puede procesarse hasta que las tablas federales y estatales de este año se carguen y se "
-    u"verifiquen con la publicación oficial. Contacta a soporte.",         // payrollRulesMissingMessage
-    u"La fecha de pago no puede ser anterior al fin del período.",         // payrollPayDateBeforeEnd
-    u"El período no puede terminar antes de empezar.",                     // payrollEndBeforeStart
-    u"No se pudo generar la nómina.",                                      // payrollBuildFailed
-    u"Verifica si el empleado marcó el Paso 2 en su W-4.",                 // payrollMultipleJobsHelp
-    u"Varios empleos (W-4 Paso 2)",                                        // payrollMultipleJobs
-    u"Exenciones estatales (M-4)",                                         // payrollStateExemptions
-    u"Extra por pago",                                                     // payrollExtraWithholding
-    u"Crédito por dependientes",                                           // payrollDependents
-    u"Cabeza de familia",                                                  // payrollFilingHead
-    u"Casado, declaración conjunta",                                       // payrollFilingMarried
-    u"Soltero",                                                            // payrollFilingSingle
-    u"Estado civil para la declaración",                                   // payrollFilingStatus
-    u"Retención W-4",                                                      // payrollW4Section
-    u"Donde se realiza el trabajo, no donde está registrada la empresa.",  // payrollWorkStateHelp
-    u"Estado",                                                             // payrollWorkState
-    u"Cada dos semanas",                                                   // payrollBiweekly
-    u"Dos veces al mes",                                                   // payrollSemimonthly
-    u"Frecuencia de pago",                                                 // payrollFrequency
-    u"Tarifa por hora",                                                    // payrollHourlyRate
-    u"Salario anual",                                                      // payrollAnnualSalary
-    u"Salario",                                                            // payrollSalary
-    u"Por hora",                                                           // payrollHourly
-    u"Tipo",                                                               // payrollPayType
-    u"Empleado",                                                           // payrollEmployee
-    u"Todos en el equipo ya tienen un perfil de nómina.",                  // payrollEveryoneHasProfile
-    u"Ir a Equipo",                                                        // payrollGoToTeam
-    u"Aún no hay nadie en el equipo. Agrega a las personas a las que pagas en Equipo y luego vuelve para "
-    u"definir su tarifa de pago y su W-4.",                          // payrollNoTeamMembers
-    u"Agregar empleado",                                             // payrollAddEmployee
-    u"No se pudo guardar.",                                          // payrollSaveFailed
-    u"Elige el empleado antes de guardar.",                          // payrollPickEmployeeFirst
-    u"Genera una a partir de las horas registradas por tu equipo.",  // payrollNoRunsMessage
-    u"Aún no hay nóminas",                                           // payrollNoRuns
-    u"Solo clientes recurrentes",                                    // repeatCustomersOnly
-    u"Buscar cliente",                                               // searchCustomer
-    u"No se pagó ninguna factura en este período.",                  // noPaidInvoicesInPeriod
-    u"{1} de {2}",                                                   // installmentOf
-    u"Las reglas fiscales de {1} no fueron verificadas",             // payrollRulesUnverifiedTitle
-    u"Las reglas fiscales de {1} no fueron cargadas",                // payrollRulesMissingTitle
-    u"Borrador generado: {1} persona(s), costo total {2}. Revíselo abajo antes de aprobar.",  // payrollDraftBuiltDetail
-    u"¿Marcar \"{1}\" ({2}) como completamente pagado?",  // markTransactionAsPaidConfirmation
-    u"¿Eliminar permanentemente \"{1}\"? Esta acción no se puede deshacer.",  // deleteTransactionConfirmation
-    u"¿Está seguro de que desea cancelar \"{1}\"?",                           // cancelTransactionConfirmation
-    u"Categoría \"{1}\" creada",                                              // categoryCreatedWithName
-    u"Categoría de {1}",                                                      // bankStatementPickCategory
-    u"Crear la categoría \"{1}\"",                                            // bankStatementCreateCategory
-    u"{1} empleado(s) con ficha de nómina activa entran en esta nómina.",     // payrollWillInclude
-    u"{1} días de trabajo en este período.",                                  // payrollPeriodDays
-    u"{1} regla(s) aún deben verificarse con la publicación oficial antes de ejecutar la nómina. Esto lo "
-    u"protege de declarar valores incorrectos.",  // payrollRulesUnverifiedMessage
-    u"{1} transacciones encontradas",             // bankStatementFound
-    u"Transacción vencida hace {1} días",         // transactionOverdueByDays
-    u"{1} clientes pagaron",                      // customersWhoPaid
-    u"1 transacción encontrada",                  // bankStatementFound (one)
-    u"Transacción vencida hace {1} día",          // transactionOverdueByDays (one)
-    u"1 cliente pagó",                            // customersWhoPaid (one)
+constexpr Literal kSpanish[] = {
+    {u"Conciliación Bancaria", 21},                            // bankReconciliation
+    {u"Extracto Bancario", 17},                                // bankStatementTitle
+    {u"Mostrar Valores", 15},                                  // showValues
+    {u"Ocultar Valores", 15},                                  // hideValues
+    {u"Actualizar todos los bancos", 27},                      // bankStatementSyncAll
+    {u"No hay transacciones este mes.", 30},                   // bankStatementEmptyMonth
+    {u"Ninguna transacción coincide con esta búsqueda.", 47},  // bankStatementNoMatches
+    {u"Neto del mes", 12},                                     // bankStatementNet
+    {u"Salidas", 7},                                           // bankStatementMoneyOut
+    {u"Entradas", 8},                                          // bankStatementMoneyIn
+    {u"La cuenta y las líneas de su extracto salen de esta pantalla. Lo que ya se registró queda en tu "
+     u"contabilidad.",
+     109},                          // bankStatementRemoveMessage
+    {u"¿Quitar esta cuenta?", 20},  // bankStatementRemoveTitle
+    {u"Las transacciones nuevas dejan de llegar. Las ya importadas se quedan aquí.",
+     75},                               // bankStatementDisconnectMessage
+    {u"¿Desconectar este banco?", 24},  // bankStatementDisconnectTitle
+    {u"Se abrió una página segura de Plaid en tu navegador. Inicia sesión en tu banco allí y, cuando "
+     u"termines, vuelve y haz clic en Listo.",
+     131},                                                        // bankStatementFinishMessage
+    {u"Termina en la página del banco", 30},                      // bankStatementFinishTitle
+    {u"Nueva Transacción", 17},                                   // newTransaction
+    {u"Finanzas", 8},                                             // financial
+    {u"Categoría", 9},                                            // category
+    {u"Parcial", 7},                                              // partial
+    {u"Crea tu primera transacción financiera", 38},              // createYourFirstFinancialTransaction
+    {u"No se encontraron transacciones", 31},                     // noTransactionsFound
+    {u"Pago Parcial", 12},                                        // partialPayment
+    {u"Error al sincronizar la transacción con QuickBooks", 50},  // transactionSyncFailed
+    {u"Transacción sincronizada con QuickBooks", 39},             // transactionSyncedToQuickBooks
+    {u"¿Desea sincronizar esta transacción como factura (Bill) en QuickBooks?",
+     70},  // transactionSyncConfirmation
+    {u"Esta transacción ya está sincronizada. ¿Quieres actualizarla en QuickBooks?",
+     75},                                     // transactionAlreadySyncedUpdateConfirmation
+    {u"Transacción eliminada", 21},           // transactionDeleted
+    {u"Eliminar Transacción", 20},            // deleteTransaction
+    {u"Transacción cancelada", 21},           // transactionCancelled
+    {u"Cancelar Transacción", 20},            // cancelTransaction
+    {u"Progreso del Pago", 17},               // paymentProgress
+    {u"Actualizado el", 14},                  // updatedAt
+    {u"Creado por", 10},                      // createdBy
+    {u"Fecha de fin de la recurrencia", 30},  // recurrenceEndDate
+    {u"Próxima recurrencia", 19},             // nextRecurrence
+    {u"Recurrencia", 11},                     // recurrence
+    {u"Pagado El", 9},                        // paidAt
+    {u"Editar Transacción", 18},              // editTransaction
+    {u"Sin fecha de fin (indefinido)", 29},   // noEndDateIndefinite
+    {u"Anual", 5},                            // annual
+    {u"Semestral", 9},                        // semiAnnual
+    {u"Trimestral", 10},                      // quarterly
+    {u"Con qué frecuencia se generará una nueva transacción", 52},  // txRecurrenceIntervalHelper
+    {u"Intervalo de recurrencia", 24},                              // recurrenceInterval
+    {u"Crea copias de esta transacción automáticamente en el intervalo seleccionado",
+     76},                                                                     // txRecurringHelper
+    {u"Transacción recurrente", 22},                                          // recurringTransaction
+    {u"Seleccionar intervalo", 21},                                           // selectRecurrenceInterval
+    {u"Sin cuotas (pago único)", 23},                                         // noInstallmentsSinglePayment
+    {u"Divide el pago en cuotas con fechas e importes personalizables", 62},  // txInstallmentsHelper
+    {u"Número de cheque, ID de transferencia u otra referencia para seguimiento", 72},  // txReferenceHelper
+    {u"Método de pago usado o previsto para esta transacción", 53},                // txPaymentMethodHelper
+    {u"Fecha en que se creó o emitió la transacción", 44},                         // txIssueDateHelper
+    {u"Plazo de pago. Las transacciones vencidas aparecerán como atrasadas", 67},  // txDueDateHelper
+    {u"Notas adicionales para uso interno", 34},                                   // txNotesHelper
+    {u"Asocia al proveedor que recibirá el pago", 40},                             // txSupplierHelper
+    {u"Selecciona un proveedor (opcional)", 34},                                   // selectSupplierOptional
+    {u"Asocia al cliente que debe realizar el pago", 43},                          // txClientHelper
+    {u"Vincula a un proyecto para seguir costos e ingresos por proyecto", 64},     // txProjectHelper
+    {u"Gestionar categorías", 20},                                                 // manageCategories
+    {u"Error al cargar las categorías", 30},                                       // failedToLoadCategories
+    {u"Sin categoría", 13},                                                        // noCategory
+    {u"Categoriza para simplificar los informes y análisis financieros", 63},      // txCategoryHelper
+    {u"Importe total de la transacción. Si hay cuotas, se dividirá automáticamente", 75},  // txAmountHelper
+    {u"Breve descripción de la transacción para identificarla en los informes", 70},  // txDescriptionHelper
+    {u"Describe los detalles de la pieza...", 36},                                    // descriptionHint
+    {u"Por pagar: gastos y cuentas por pagar. Por cobrar: ingresos e importes por cobrar",
+     81},                                                                 // txTypeHelper
+    {u"Ingresa una descripción", 23},                                     // pleaseEnterDescription
+    {u"Nombre de la nueva categoría...", 31},                             // newCategoryNameHint
+    {u"Buscar categorías", 17},                                           // bankStatementSearchCategories
+    {u"Nueva categoría", 15},                                             // bankStatementNewCategory
+    {u"Aún no hay categorías: configura Accounting para crearlas.", 58},  // bankStatementNoCategories
+    {u"Sugerida", 8},                                                     // bankStatementSuggested
+    {u"Los subcontratistas que recibieron US$ 600 o más en el año necesitan un 1099-NEC antes del 31 de "
+     u"enero.",
+     103},  // form1099Explainer
+    {u"No se pagó a ningún proveedor desde la contabilidad este año. Los gastos aparecen aquí cuando se "
+     u"categorizan las líneas del extracto bancario.",
+     142},                                  // form1099NoneMessage
+    {u"Nadie que declarar", 18},            // form1099NoneTitle
+    {u"Datos del W-9 guardados.", 24},      // form1099W9Saved
+    {u"No se pudo cargar la nómina.", 28},  // payrollLoadFailed
+    {u"W-9 registrado", 14},                // form1099W9OnFile
+    {u"Fideicomiso / sucesión", 22},        // form1099EntityTrust
+    {u"Sociedad", 8},                       // form1099EntityPartnership
+    {u"Empresario individual", 21},         // form1099EntitySoleProprietor
+    {u"Persona física", 14},                // form1099EntityIndividual
+    {u"Las corporaciones están exentas del 1099-NEC, así que esto decide si se debe un formulario.",
+     91},                      // form1099EntityTypeHelp
+    {u"Tipo de entidad", 15},  // form1099FieldEntityType
+    {u"ID fiscal", 9},         // form1099FieldTaxId
+    {u"Tipo de ID", 10},       // form1099FieldTaxIdType
+    {u"Nombre legal", 12},     // form1099FieldLegalName
+    {u"Estos datos vienen del Formulario W-9 del contratista. Sin ellos no se puede presentar el 1099.",
+     95},                       // form1099W9Explainer
+    {u"Generar borrador", 16},  // payrollBuildDraft
+    {u"Ya existe un borrador para este período. Generarlo de nuevo lo reemplaza.",
+     73},  // payrollDraftExistsWarning
+    {u"El día en que sale el dinero. Las reglas fiscales siguen esta fecha, no el período.",
+     83},                                  // payrollPayDateHelp
+    {u"Fecha de pago", 13},                // payrollPayDate
+    {u"Fin del período", 15},              // payrollPeriodEnd
+    {u"Inicio del período", 18},           // payrollPeriodStart
+    {u"Mes pasado", 10},                   // payrollPresetLastMonth
+    {u"Últimas 2 semanas", 17},            // payrollPresetLastTwoWeeks
+    {u"Semana pasada", 13},                // payrollPresetLastWeek
+    {u"¿Qué período estás pagando?", 27},  // payrollPickPeriod
+    {u"Nueva nómina", 12},                 // payrollNewRun
+    {u"Agrega la tarifa de pago y los datos del W-4 de cada persona a la que pagas.",
+     76},                                                      // payrollNoEmployeesMessage
+    {u"No hay ningún empleado configurado en la nómina", 47},  // payrollNoEmployeesTitle
+    {u"La nómina no puede procesarse hasta que las tablas federales y estatales de este año se carguen y se "
+     u"verifiquen con la publicación oficial. Contacta a soporte.",
+     159},                                                                       // payrollRulesMissingMessage
+    {u"La fecha de pago no puede ser anterior al fin del período.", 58},         // payrollPayDateBeforeEnd
+    {u"El período no puede terminar antes de empezar.", 46},                     // payrollEndBeforeStart
+    {u"No se pudo generar la nómina.", 29},                                      // payrollBuildFailed
+    {u"Verifica si el empleado marcó el Paso 2 en su W-4.", 50},                 // payrollMultipleJobsHelp
+    {u"Varios empleos (W-4 Paso 2)", 27},                                        // payrollMultipleJobs
+    {u"Exenciones estatales (M-4)", 26},                                         // payrollStateExemptions
+    {u"Extra por pago", 14},                                                     // payrollExtraWithholding
+    {u"Crédito por dependientes", 24},                                           // payrollDependents
+    {u"Cabeza de familia", 17},                                                  // payrollFilingHead
+    {u"Casado, declaración conjunta", 28},                                       // payrollFilingMarried
+    {u"Soltero", 7},                                                             // payrollFilingSingle
+    {u"Estado civil para la declaración", 32},                                   // payrollFilingStatus
+    {u"Retención W-4", 13},                                                      // payrollW4Section
+    {u"Donde se realiza el trabajo, no donde está registrada la empresa.", 65},  // payrollWorkStateHelp
+    {u"Estado", 6},                                                              // payrollWorkState
+    {u"Cada dos semanas", 16},                                                   // payrollBiweekly
+    {u"Dos veces al mes", 16},                                                   // payrollSemimonthly
+    {u"Frecuencia de pago", 18},                                                 // payrollFrequency
+    {u"Tarifa por hora", 15},                                                    // payrollHourlyRate
+    {u"Salario anual", 13},                                                      // payrollAnnualSalary
+    {u"Salario", 7},                                                             // payrollSalary
+    {u"Por hora", 8},                                                            // payrollHourly
+    {u"Tipo", 4},                                                                // payrollPayType
+    {u"Empleado", 8},                                                            // payrollEmployee
+    {u"Todos en el equipo ya tienen un perfil de nómina.", 49},                  // payrollEveryoneHasProfile
+    {u"Ir a Equipo", 11},                                                        // payrollGoToTeam
+    {u"Aún no hay nadie en el equipo. Agrega a las personas a las que pagas en Equipo y luego vuelve para "
+     u"definir su tarifa de pago y su W-4.",
+     134},                                                                 // payrollNoTeamMembers
+    {u"Agregar empleado", 16},                                             // payrollAddEmployee
+    {u"No se pudo guardar.", 19},                                          // payrollSaveFailed
+    {u"Elige el empleado antes de guardar.", 35},                          // payrollPickEmployeeFirst
+    {u"Genera una a partir de las horas registradas por tu equipo.", 59},  // payrollNoRunsMessage
+    {u"Aún no hay nóminas", 18},                                           // payrollNoRuns
+    {u"Solo clientes recurrentes", 25},                                    // repeatCustomersOnly
+    {u"Buscar cliente", 14},                                               // searchCustomer
+    {u"No se pagó ninguna factura en este período.", 43},                  // noPaidInvoicesInPeriod
+    {u"{1} de {2}", 10},                                                   // installmentOf
+    {u"Las reglas fiscales de {1} no fueron verificadas", 48},             // payrollRulesUnverifiedTitle
+    {u"Las reglas fiscales de {1} no fueron cargadas", 45},                // payrollRulesMissingTitle
+    {u"Borrador generado: {1} persona(s), costo total {2}. Revíselo abajo antes de aprobar.",
+     84},                                                       // payrollDraftBuiltDetail
+    {u"¿Marcar \"{1}\" ({2}) como completamente pagado?", 46},  // markTransactionAsPaidConfirmation
+    {u"¿Eliminar permanentemente \"{1}\"? Esta acción no se puede deshacer.",
+     66},                                                  // deleteTransactionConfirmation
+    {u"¿Está seguro de que desea cancelar \"{1}\"?", 41},  // cancelTransactionConfirmation
+    {u"Categoría \"{1}\" creada", 22},                     // categoryCreatedWithName
+    {u"Categoría de {1}", 16},                             // bankStatementPickCategory
+    {u"Crear la categoría \"{1}\"", 24},                   // bankStatementCreateCategory
+    {u"{1} empleado(s) con ficha de nómina activa entran en esta nómina.", 65},  // payrollWillInclude
+    {u"{1} días de trabajo en este período.", 36},                               // payrollPeriodDays
+    {u"{1} regla(s) aún deben verificarse con la publicación oficial antes de ejecutar la nómina. Esto lo "
+     u"protege de declarar valores incorrectos.",
+     139},                                       // payrollRulesUnverifiedMessage
+    {u"{1} transacciones encontradas", 29},      // bankStatementFound
+    {u"Transacción vencida hace {1} días", 33},  // transactionOverdueByDays
+    {u"{1} clientes pagaron", 20},               // customersWhoPaid
+    {u"1 transacción encontrada", 24},           // bankStatementFound (one)
+    {u"Transacción vencida hace {1} día", 32},   // transactionOverdueByDays (one)
+    {u"1 cliente pagó", 14},                     // customersWhoPaid (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const LedgerBankCommissionPayrollReportScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::bankReconciliation() const {
-    return literalAt_(kTable, 0);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankReconciliation() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::bankStatementTitle() const {
-    return literalAt_(kTable, 1);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementTitle() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::showValues() const {
-    return literalAt_(kTable, 2);
+QString LedgerBankCommissionPayrollReportScreensTexts::showValues() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::hideValues() const {
-    return literalAt_(kTable, 3);
+QString LedgerBankCommissionPayrollReportScreensTexts::hideValues() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::bankStatementSyncAll() const {
-    return literalAt_(kTable, 4);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementSyncAll() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::bankStatementEmptyMonth() const {
-    return literalAt_(kTable, 5);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementEmptyMonth() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::bankStatementNoMatches() const {
-    return literalAt_(kTable, 6);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementNoMatches() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::bankStatementNet() const {
-    return literalAt_(kTable, 7);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementNet() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::bankStatementMoneyOut() const {
-    return literalAt_(kTable, 8);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementMoneyOut() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::bankStatementMoneyIn() const {
-    return literalAt_(kTable, 9);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementMoneyIn() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::bankStatementRemoveMessage() const {
-    return literalAt_(kTable, 10);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementRemoveMessage() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::bankStatementRemoveTitle() const {
-    return literalAt_(kTable, 11);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementRemoveTitle() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::bankStatementDisconnectMessage() const {
-    return literalAt_(kTable, 12);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementDisconnectMessage() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::bankStatementDisconnectTitle() const {
-    return literalAt_(kTable, 13);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementDisconnectTitle() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::bankStatementFinishMessage() const {
-    return literalAt_(kTable, 14);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementFinishMessage() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::bankStatementFinishTitle() const {
-    return literalAt_(kTable, 15);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementFinishTitle() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::newTransaction() const {
-    return literalAt_(kTable, 16);
+QString LedgerBankCommissionPayrollReportScreensTexts::newTransaction() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::financial() const {
-    return literalAt_(kTable, 17);
+QString LedgerBankCommissionPayrollReportScreensTexts::financial() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::category() const {
-    return literalAt_(kTable, 18);
+QString LedgerBankCommissionPayrollReportScreensTexts::category() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::partial() const {
-    return literalAt_(kTable, 19);
+QString LedgerBankCommissionPayrollReportScreensTexts::partial() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::createYourFirstFinancialTransaction() const {
-    return literalAt_(kTable, 20);
+QString LedgerBankCommissionPayrollReportScreensTexts::createYourFirstFinancialTransaction() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::noTransactionsFound() const {
-    return literalAt_(kTable, 21);
+QString LedgerBankCommissionPayrollReportScreensTexts::noTransactionsFound() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::partialPayment() const {
-    return literalAt_(kTable, 22);
+QString LedgerBankCommissionPayrollReportScreensTexts::partialPayment() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::transactionSyncFailed() const {
-    return literalAt_(kTable, 23);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionSyncFailed() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::transactionSyncedToQuickBooks() const {
-    return literalAt_(kTable, 24);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionSyncedToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::transactionSyncConfirmation() const {
-    return literalAt_(kTable, 25);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionSyncConfirmation() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::transactionAlreadySyncedUpdateConfirmation() const {
-    return literalAt_(kTable, 26);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionAlreadySyncedUpdateConfirmation() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::transactionDeleted() const {
-    return literalAt_(kTable, 27);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionDeleted() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::deleteTransaction() const {
-    return literalAt_(kTable, 28);
+QString LedgerBankCommissionPayrollReportScreensTexts::deleteTransaction() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::transactionCancelled() const {
-    return literalAt_(kTable, 29);
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionCancelled() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::cancelTransaction() const {
-    return literalAt_(kTable, 30);
+QString LedgerBankCommissionPayrollReportScreensTexts::cancelTransaction() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::paymentProgress() const {
-    return literalAt_(kTable, 31);
+QString LedgerBankCommissionPayrollReportScreensTexts::paymentProgress() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::updatedAt() const {
-    return literalAt_(kTable, 32);
+QString LedgerBankCommissionPayrollReportScreensTexts::updatedAt() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::createdBy() const {
-    return literalAt_(kTable, 33);
+QString LedgerBankCommissionPayrollReportScreensTexts::createdBy() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::recurrenceEndDate() const {
-    return literalAt_(kTable, 34);
+QString LedgerBankCommissionPayrollReportScreensTexts::recurrenceEndDate() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::nextRecurrence() const {
-    return literalAt_(kTable, 35);
+QString LedgerBankCommissionPayrollReportScreensTexts::nextRecurrence() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::recurrence() const {
-    return literalAt_(kTable, 36);
+QString LedgerBankCommissionPayrollReportScreensTexts::recurrence() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::paidAt() const {
-    return literalAt_(kTable, 37);
+QString LedgerBankCommissionPayrollReportScreensTexts::paidAt() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::editTransaction() const {
-    return literalAt_(kTable, 38);
+QString LedgerBankCommissionPayrollReportScreensTexts::editTransaction() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::noEndDateIndefinite() const {
-    return literalAt_(kTable, 39);
+QString LedgerBankCommissionPayrollReportScreensTexts::noEndDateIndefinite() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::annual() const {
-    return literalAt_(kTable, 40);
+QString LedgerBankCommissionPayrollReportScreensTexts::annual() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::semiAnnual() const {
-    return literalAt_(kTable, 41);
+QString LedgerBankCommissionPayrollReportScreensTexts::semiAnnual() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::quarterly() const {
-    return literalAt_(kTable, 42);
+QString LedgerBankCommissionPayrollReportScreensTexts::quarterly() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::txRecurrenceIntervalHelper() const {
-    return literalAt_(kTable, 43);
+QString LedgerBankCommissionPayrollReportScreensTexts::txRecurrenceIntervalHelper() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::recurrenceInterval() const {
-    return literalAt_(kTable, 44);
+QString LedgerBankCommissionPayrollReportScreensTexts::recurrenceInterval() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::txRecurringHelper() const {
-    return literalAt_(kTable, 45);
+QString LedgerBankCommissionPayrollReportScreensTexts::txRecurringHelper() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::recurringTransaction() const {
-    return literalAt_(kTable, 46);
+QString LedgerBankCommissionPayrollReportScreensTexts::recurringTransaction() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::selectRecurrenceInterval() const {
-    return literalAt_(kTable, 47);
+QString LedgerBankCommissionPayrollReportScreensTexts::selectRecurrenceInterval() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::noInstallmentsSinglePayment() const {
-    return literalAt_(kTable, 48);
+QString LedgerBankCommissionPayrollReportScreensTexts::noInstallmentsSinglePayment() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::txInstallmentsHelper() const {
-    return literalAt_(kTable, 49);
+QString LedgerBankCommissionPayrollReportScreensTexts::txInstallmentsHelper() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::txReferenceHelper() const {
-    return literalAt_(kTable, 50);
+QString LedgerBankCommissionPayrollReportScreensTexts::txReferenceHelper() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::txPaymentMethodHelper() const {
-    return literalAt_(kTable, 51);
+QString LedgerBankCommissionPayrollReportScreensTexts::txPaymentMethodHelper() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::txIssueDateHelper() const {
-    return literalAt_(kTable, 52);
+QString LedgerBankCommissionPayrollReportScreensTexts::txIssueDateHelper() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::txDueDateHelper() const {
-    return literalAt_(kTable, 53);
+QString LedgerBankCommissionPayrollReportScreensTexts::txDueDateHelper() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::txNotesHelper() const {
-    return literalAt_(kTable, 54);
+QString LedgerBankCommissionPayrollReportScreensTexts::txNotesHelper() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::txSupplierHelper() const {
-    return literalAt_(kTable, 55);
+QString LedgerBankCommissionPayrollReportScreensTexts::txSupplierHelper() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::selectSupplierOptional() const {
-    return literalAt_(kTable, 56);
+QString LedgerBankCommissionPayrollReportScreensTexts::selectSupplierOptional() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::txClientHelper() const {
-    return literalAt_(kTable, 57);
+QString LedgerBankCommissionPayrollReportScreensTexts::txClientHelper() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::txProjectHelper() const {
-    return literalAt_(kTable, 58);
+QString LedgerBankCommissionPayrollReportScreensTexts::txProjectHelper() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::manageCategories() const {
-    return literalAt_(kTable, 59);
+QString LedgerBankCommissionPayrollReportScreensTexts::manageCategories() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::failedToLoadCategories() const {
-    return literalAt_(kTable, 60);
+QString LedgerBankCommissionPayrollReportScreensTexts::failedToLoadCategories() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::noCategory() const {
-    return literalAt_(kTable, 61);
+QString LedgerBankCommissionPayrollReportScreensTexts::noCategory() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::txCategoryHelper() const {
-    return literalAt_(kTable, 62);
+QString LedgerBankCommissionPayrollReportScreensTexts::txCategoryHelper() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::txAmountHelper() const {
-    return literalAt_(kTable, 63);
+QString LedgerBankCommissionPayrollReportScreensTexts::txAmountHelper() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::txDescriptionHelper() const {
-    return literalAt_(kTable, 64);
+QString LedgerBankCommissionPayrollReportScreensTexts::txDescriptionHelper() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::descriptionHint() const {
-    return literalAt_(kTable, 65);
+QString LedgerBankCommissionPayrollReportScreensTexts::descriptionHint() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::txTypeHelper() const {
-    return literalAt_(kTable, 66);
+QString LedgerBankCommissionPayrollReportScreensTexts::txTypeHelper() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::pleaseEnterDescription() const {
-    return literalAt_(kTable, 67);
+QString LedgerBankCommissionPayrollReportScreensTexts::pleaseEnterDescription() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::newCategoryNameHint() const {
-    return literalAt_(kTable, 68);
+QString LedgerBankCommissionPayrollReportScreensTexts::newCategoryNameHint() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::bankStatementSearchCategories() const {
-    return literalAt_(kTable, 69);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementSearchCategories() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::bankStatementNewCategory() const {
-    return literalAt_(kTable, 70);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementNewCategory() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::bankStatementNoCategories() const {
-    return literalAt_(kTable, 71);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementNoCategories() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::bankStatementSuggested() const {
-    return literalAt_(kTable, 72);
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementSuggested() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::form1099Explainer() const {
-    return literalAt_(kTable, 73);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099Explainer() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::form1099NoneMessage() const {
-    return literalAt_(kTable, 74);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099NoneMessage() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::form1099NoneTitle() const {
-    return literalAt_(kTable, 75);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099NoneTitle() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::form1099W9Saved() const {
-    return literalAt_(kTable, 76);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099W9Saved() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::payrollLoadFailed() const {
-    return literalAt_(kTable, 77);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollLoadFailed() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::form1099W9OnFile() const {
-    return literalAt_(kTable, 78);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099W9OnFile() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::form1099EntityTrust() const {
-    return literalAt_(kTable, 79);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099EntityTrust() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::form1099EntityPartnership() const {
-    return literalAt_(kTable, 80);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099EntityPartnership() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::form1099EntitySoleProprietor() const {
-    return literalAt_(kTable, 81);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099EntitySoleProprietor() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::form1099EntityIndividual() const {
-    return literalAt_(kTable, 82);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099EntityIndividual() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::form1099EntityTypeHelp() const {
-    return literalAt_(kTable, 83);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099EntityTypeHelp() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::form1099FieldEntityType() const {
-    return literalAt_(kTable, 84);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099FieldEntityType() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::form1099FieldTaxId() const {
-    return literalAt_(kTable, 85);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099FieldTaxId() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::form1099FieldTaxIdType() const {
-    return literalAt_(kTable, 86);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099FieldTaxIdType() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::form1099FieldLegalName() const {
-    return literalAt_(kTable, 87);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099FieldLegalName() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::form1099W9Explainer() const {
-    return literalAt_(kTable, 88);
+QString LedgerBankCommissionPayrollReportScreensTexts::form1099W9Explainer() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::payrollBuildDraft() const {
-    return literalAt_(kTable, 89);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollBuildDraft() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::payrollDraftExistsWarning() const {
-    return literalAt_(kTable, 90);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollDraftExistsWarning() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::payrollPayDateHelp() const {
-    return literalAt_(kTable, 91);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPayDateHelp() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::payrollPayDate() const {
-    return literalAt_(kTable, 92);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPayDate() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::payrollPeriodEnd() const {
-    return literalAt_(kTable, 93);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPeriodEnd() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::payrollPeriodStart() const {
-    return literalAt_(kTable, 94);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPeriodStart() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::payrollPresetLastMonth() const {
-    return literalAt_(kTable, 95);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPresetLastMonth() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::payrollPresetLastTwoWeeks() const {
-    return literalAt_(kTable, 96);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPresetLastTwoWeeks() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::payrollPresetLastWeek() const {
-    return literalAt_(kTable, 97);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPresetLastWeek() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::payrollPickPeriod() const {
-    return literalAt_(kTable, 98);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPickPeriod() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::payrollNewRun() const {
-    return literalAt_(kTable, 99);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNewRun() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::payrollNoEmployeesMessage() const {
-    return literalAt_(kTable, 100);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNoEmployeesMessage() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::payrollNoEmployeesTitle() const {
-    return literalAt_(kTable, 101);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNoEmployeesTitle() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::payrollRulesMissingMessage() const {
-    return literalAt_(kTable, 102);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollRulesMissingMessage() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::payrollPayDateBeforeEnd() const {
-    return literalAt_(kTable, 103);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPayDateBeforeEnd() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::payrollEndBeforeStart() const {
-    return literalAt_(kTable, 104);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollEndBeforeStart() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::payrollBuildFailed() const {
-    return literalAt_(kTable, 105);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollBuildFailed() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::payrollMultipleJobsHelp() const {
-    return literalAt_(kTable, 106);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollMultipleJobsHelp() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::payrollMultipleJobs() const {
-    return literalAt_(kTable, 107);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollMultipleJobs() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::payrollStateExemptions() const {
-    return literalAt_(kTable, 108);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollStateExemptions() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::payrollExtraWithholding() const {
-    return literalAt_(kTable, 109);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollExtraWithholding() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::payrollDependents() const {
-    return literalAt_(kTable, 110);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollDependents() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::payrollFilingHead() const {
-    return literalAt_(kTable, 111);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollFilingHead() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::payrollFilingMarried() const {
-    return literalAt_(kTable, 112);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollFilingMarried() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::payrollFilingSingle() const {
-    return literalAt_(kTable, 113);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollFilingSingle() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::payrollFilingStatus() const {
-    return literalAt_(kTable, 114);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollFilingStatus() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::payrollW4Section() const {
-    return literalAt_(kTable, 115);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollW4Section() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::payrollWorkStateHelp() const {
-    return literalAt_(kTable, 116);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollWorkStateHelp() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::payrollWorkState() const {
-    return literalAt_(kTable, 117);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollWorkState() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::payrollBiweekly() const {
-    return literalAt_(kTable, 118);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollBiweekly() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::payrollSemimonthly() const {
-    return literalAt_(kTable, 119);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollSemimonthly() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::payrollFrequency() const {
-    return literalAt_(kTable, 120);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollFrequency() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::payrollHourlyRate() const {
-    return literalAt_(kTable, 121);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollHourlyRate() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::payrollAnnualSalary() const {
-    return literalAt_(kTable, 122);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollAnnualSalary() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::payrollSalary() const {
-    return literalAt_(kTable, 123);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollSalary() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::payrollHourly() const {
-    return literalAt_(kTable, 124);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollHourly() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::payrollPayType() const {
-    return literalAt_(kTable, 125);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPayType() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::payrollEmployee() const {
-    return literalAt_(kTable, 126);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollEmployee() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::payrollEveryoneHasProfile() const {
-    return literalAt_(kTable, 127);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollEveryoneHasProfile() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::payrollGoToTeam() const {
-    return literalAt_(kTable, 128);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollGoToTeam() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::payrollNoTeamMembers() const {
-    return literalAt_(kTable, 129);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNoTeamMembers() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::payrollAddEmployee() const {
-    return literalAt_(kTable, 130);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollAddEmployee() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::payrollSaveFailed() const {
-    return literalAt_(kTable, 131);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollSaveFailed() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::payrollPickEmployeeFirst() const {
-    return literalAt_(kTable, 132);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPickEmployeeFirst() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::payrollNoRunsMessage() const {
-    return literalAt_(kTable, 133);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNoRunsMessage() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::payrollNoRuns() const {
-    return literalAt_(kTable, 134);
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollNoRuns() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::repeatCustomersOnly() const {
-    return literalAt_(kTable, 135);
+QString LedgerBankCommissionPayrollReportScreensTexts::repeatCustomersOnly() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::searchCustomer() const {
-    return literalAt_(kTable, 136);
+QString LedgerBankCommissionPayrollReportScreensTexts::searchCustomer() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::noPaidInvoicesInPeriod() const {
-    return literalAt_(kTable, 137);
+QString LedgerBankCommissionPayrollReportScreensTexts::noPaidInvoicesInPeriod() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::installmentOf(int number1, int number2) const {
-    return formatAt_(kTable, 138, {QString::number(number1), QString::number(number2)});
+QString LedgerBankCommissionPayrollReportScreensTexts::installmentOf(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 138, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::payrollRulesUnverifiedTitle(int count) const {
-    return formatAt_(kTable, 139, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollRulesUnverifiedTitle(int count) const {
+    return formatFor(owner(*this), kTable, 139, {QString::number(count)});
 }
-QString AppLocalizations::payrollRulesMissingTitle(int count) const {
-    return formatAt_(kTable, 140, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollRulesMissingTitle(int count) const {
+    return formatFor(owner(*this), kTable, 140, {QString::number(count)});
 }
-QString AppLocalizations::payrollDraftBuiltDetail(int count, const QString& text2) const {
-    return formatAt_(kTable, 141, {QString::number(count), text2});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollDraftBuiltDetail(int count,
+                                                                               const QString& text2) const {
+    return formatFor(owner(*this), kTable, 141, {QString::number(count), text2});
 }
-QString AppLocalizations::markTransactionAsPaidConfirmation(const QString& text1,
-                                                            const QString& text2) const {
-    return formatAt_(kTable, 142, {text1, text2});
+QString LedgerBankCommissionPayrollReportScreensTexts::markTransactionAsPaidConfirmation(
+    const QString& text1, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 142, {text1, text2});
 }
-QString AppLocalizations::deleteTransactionConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 143, {text1});
+QString LedgerBankCommissionPayrollReportScreensTexts::deleteTransactionConfirmation(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 143, {text1});
 }
-QString AppLocalizations::cancelTransactionConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 144, {text1});
+QString LedgerBankCommissionPayrollReportScreensTexts::cancelTransactionConfirmation(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 144, {text1});
 }
-QString AppLocalizations::categoryCreatedWithName(const QString& text1) const {
-    return formatAt_(kTable, 145, {text1});
+QString LedgerBankCommissionPayrollReportScreensTexts::categoryCreatedWithName(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 145, {text1});
 }
-QString AppLocalizations::bankStatementPickCategory(const QString& text1) const {
-    return formatAt_(kTable, 146, {text1});
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementPickCategory(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 146, {text1});
 }
-QString AppLocalizations::bankStatementCreateCategory(const QString& text1) const {
-    return formatAt_(kTable, 147, {text1});
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementCreateCategory(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 147, {text1});
 }
-QString AppLocalizations::payrollWillInclude(int count) const {
-    return formatAt_(kTable, 148, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollWillInclude(int count) const {
+    return formatFor(owner(*this), kTable, 148, {QString::number(count)});
 }
-QString AppLocalizations::payrollPeriodDays(int count) const {
-    return formatAt_(kTable, 149, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollPeriodDays(int count) const {
+    return formatFor(owner(*this), kTable, 149, {QString::number(count)});
 }
-QString AppLocalizations::payrollRulesUnverifiedMessage(int count) const {
-    return formatAt_(kTable, 150, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::payrollRulesUnverifiedMessage(int count) const {
+    return formatFor(owner(*this), kTable, 150, {QString::number(count)});
 }
-QString AppLocalizations::bankStatementFound(int count) const {
-    return formatAt_(kTable, count == 1 ? 154 : 151, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::bankStatementFound(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 154 : 151, {QString::number(count)});
 }
-QString AppLocalizations::transactionOverdueByDays(int count) const {
-    return formatAt_(kTable, count == 1 ? 155 : 152, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::transactionOverdueByDays(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 155 : 152, {QString::number(count)});
 }
-QString AppLocalizations::customersWhoPaid(int count) const {
-    return formatAt_(kTable, count == 1 ? 156 : 153, {QString::number(count)});
+QString LedgerBankCommissionPayrollReportScreensTexts::customersWhoPaid(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 156 : 153, {QString::number(count)});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -5,1295 +5,1319 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Deleted",                                                               // deleted
-    u"Describe your issue in detail...",                                      // ticketDescriptionHint
-    u"What happened?",                                                        // ticketWhatHappened
-    u"Submit Ticket",                                                         // submitTicket
-    u"Bug Report",                                                            // categoryBugReport
-    u"Feature Request",                                                       // categoryFeatureRequest
-    u"Billing",                                                               // categoryBilling
-    u"Technical",                                                             // categoryTechnical
-    u"Error creating ticket",                                                 // errorCreatingTicket
-    u"Ticket created successfully!",                                          // ticketCreatedSuccess
-    u"These help articles may answer it",                                     // helpSuggestionsTitle
-    u"Your rating:",                                                          // yourRating
-    u"Reopen Ticket",                                                         // reopenTicket
-    u"Still Need Help",                                                       // stillNeedsHelp
-    u"Ticket reopened",                                                       // ticketReopenedSuccess
-    u"Why do you need to reopen this ticket?",                                // reopenReason
-    u"Mark as Resolved",                                                      // markAsResolved
-    u"Ticket marked as resolved",                                             // ticketResolvedSuccess
-    u"Are you sure this issue has been resolved?",                            // confirmResolveTicket
-    u"Bug Details",                                                           // bugReportFields
-    u"Actual Behavior",                                                       // actualBehavior
-    u"Expected Behavior",                                                     // expectedBehavior
-    u"Steps to Reproduce",                                                    // stepsToReproduce
-    u"System Module",                                                         // systemModule
-    u"Waiting on You",                                                        // statusWaitingOnYou
-    u"Open",                                                                  // statusOpen
-    u"Error deleting message",                                                // errorDeletingMessage
-    u"Are you sure you want to delete this message?",                         // deleteMessageConfirm
-    u"Delete Message",                                                        // deleteMessage
-    u"Rate Support",                                                          // rateSupport
-    u"Ticket Detail",                                                         // ticketDetail
-    u"Error submitting rating",                                               // errorSubmittingRating
-    u"Thank you for your feedback!",                                          // thankYouForFeedback
-    u"How was your support experience?",                                      // rateSupportDescription
-    u"Hide the timers",                                                       // hideActivityTimers
-    u"Complete Job",                                                          // completeActivity
-    u"Show the timers",                                                       // showActivityTimers
-    u"Type your message...",                                                  // typeYourMessage
-    u"Hold to record",                                                        // holdToRecord
-    u"Camera",                                                                // camera
-    u"Gallery",                                                               // gallery
-    u"Slide to cancel",                                                       // slideToCancel
-    u"Failed to load",                                                        // failedToLoad
-    u"Start a conversation with a team member by tapping the button below.",  // noConversationsTeamDescription
-    u"No conversations",                                                      // noConversations
-    u"File",                                                                  // file
-    u"Audio message",                                                         // audioMessage
-    u"No messages",                                                           // noMessages
-    u"This job was deleted. Chat is read-only.",                              // projectDeletedChatReadOnly
-    u"About piece",                                                           // aboutPiece
-    u"Reply",                                                                 // replyToMessage
-    u"When you start a conversation, it will appear here.",                   // noConversationsDescription
-    u"Page not found",                                                        // pageNotFound
-    u"Tap to retry",                                                          // tapToRetry
-    u"to",                                                                    // to
-    u"Not available",                                                         // notAvailable
-    u"End Date",                                                              // endDate
-    u"Presets",                                                               // presetAvatars
-    u"Remove avatar",                                                         // removeAvatar
-    u"Select avatar",                                                         // selectAvatar
-    u"Drag to adjust • Pinch to zoom",                                        // dragToAdjustPinchToZoom
-    u"Adjust profile photo",                                                  // adjustProfilePhoto
-    u"We're applying improvements. This only takes a few seconds.",           // serverUpdatingDescription
-    u"This is taking longer than expected. Tap below to try again.",          // serverUpdatingTakingLonger
-    u"System Update in Progress",                                             // serverUpdating
-    u"Manual Payment",                                                        // manualPayment
-    u"Online Payment",                                                        // onlinePayment
-    u"Search payment method...",                                              // searchPaymentMethodHint
-    u"Printing...",                                                           // printing
-    u"e.g. Navy Blue",                                                        // colorLabelHint
-    u"WebView not available",                                                 // webViewNotAvailable
-    u"Could not save the comment. Please try again.",                         // changelogCommentError
-    u"Comment saved. Thank you!",                                             // changelogCommentSaved
-    u"Tell us what you think about this update",                              // changelogCommentHint
-    u"Dislike",                                                               // changelogDislike
-    u"Like",                                                                  // changelogLike
-    u"Was this update helpful?",                                              // changelogWasHelpful
-    u"Removal",                                                               // changelogRemoval
-    u"Bug Fix",                                                               // changelogFix
-    u"Improvement",                                                           // changelogImprovement
-    u"New Feature",                                                           // changelogFeature
-    u"Latest",                                                                // latest
-    u"Optionally provide a reason for rejection:",                            // optionalRejectionReason
-    u"Feature",                                                               // feature
-    u"Unfeature",                                                             // unfeature
-    u"Google Review Invite Sent",                                             // googleReviewInviteSent
-    u"Clicked Google Review Link",                                            // clickedGoogleReviewLink
-    u"Featured",                                                              // featured
-    u"Pending Moderation",                                                    // pendingModeration
-    u"Conversion",                                                            // conversion
-    u"Google Clicks",                                                         // googleClicks
-    u"hours ago",                                                             // hoursAgo
-    u"minutes ago",                                                           // minutesAgo
-    u"No Department",                                                         // noDepartment
-    u"3D Perspective",                                                        // perspectiveView
-    u"Add type...",                                                           // addCustomType
-    u"No QuickBooks customers found",                                         // noClientsFoundInQuickBooks
-    u"Search QuickBooks customers...",                                        // searchClientsInQuickBooks
-    u"Homeowner",                                                             // customerDescription
-    u"Builder or company",                                                    // dealerDescription
-    u"Measurement Reminder",                                                  // reminderTypeMeasurement
-    u"Installation Reminder",                                                 // reminderTypeInstallation
-    u"Design Deadline",                                                       // reminderTypeDesign
-    u"Production Deadline",                                                   // reminderTypeProduction
-    u"Overdue",                                                               // reminderTypeOverdue
-    u"Follow-up",                                                             // reminderTypeFollowUp
-    u"Estimate Expiring",                                                     // reminderTypeQuoteExpiring
-    u"Deadline Approaching",                               // reminderTypeDeadlineApproaching
-    u"Failed",                                             // reminderStatusFailed
-    u"Access Instructions",                                // accessInstructions
-    u"Contact Email",                                      // addressContactEmail
-    u"On-Site Contact Phone",                              // addressContactPhone
-    u"On-Site Contact Name",                               // addressContactName
-    u"Set as Billing",                                     // setAsBilling
-    u"Set as Primary",                                     // setPrimary
-    u"e.g. Home, Office, Warehouse...",                    // addressLabelHint
-    u"Label",                                              // addressLabel
-    u"Other Address",                                      // otherAddress
-    u"Primary Address",                                    // primaryAddress
-    u"Address Type",                                       // addressType
-    u"Add Address",                                        // addAddress
-    u"Edit Address",                                       // editAddress
-    u"Address created successfully!",                      // addressCreated
-    u"Address updated successfully!",                      // addressUpdated
-    u"Add custom tag...",                                  // addCustomTag
-    u"Client Tags",                                        // clientTags
-    u"Builder",                                            // tagBuilder
-    u"Industrial",                                         // tagIndustrial
-    u"Commercial",                                         // tagCommercial
-    u"Residential",                                        // tagResidential
-    u"Add recipient email",                                // addRecipientEmail
-    u"Contacts on file",                                   // contactsOnFile
-    u"To",                                                 // emailToLabel
-    u"No QuickBooks customers found",                      // noQuickbooksCustomersFound
-    u"Search QuickBooks customers",                        // searchQuickbooksCustomers
-    u"Write a comment...",                                 // writeAComment
-    u"Start the discussion on this task",                  // startDiscussion
-    u"No comments yet",                                    // noCommentsYet
-    u"Discussion",                                         // discussion
-    u"Edit Points",                                        // editPoints
-    u"Edit Position",                                      // editPosition
-    u"Radius (miles)",                                     // radiusMiles
-    u"E.g. Downtown, North, South Zone...",                // serviceAreaLabelHint
-    u"Label",                                              // label
-    u"Edit Service Area",                                  // editServiceArea
-    u"Available",                                          // available
-    u"Deactivate",                                         // deactivate
-    u"Select text to format",                              // selectTextToFormat
-    u"Purple",                                             // colorPurple
-    u"Red",                                                // colorRed
-    u"Pink",                                               // colorPink
-    u"Blue",                                               // colorBlue
-    u"Green",                                              // colorGreen
-    u"Yellow",                                             // colorYellow
-    u"EXPIRES",                                            // cardExpires
-    u"YOUR NAME",                                          // yourName
-    u"Review the details below and tap Save to confirm.",  // conciergePrefillBannerBody
-    u"The Concierge filled out this form for you",         // conciergePrefillBannerTitle
-    u"New live chat",                                      // newLiveChat
-    u"No messages yet",                                    // noMessagesYet
-    u"Add more participants",                              // addMoreParticipants
-    u"Sync conflict",                                      // quickbooksConflict
-    u"Pending sync",                                       // quickbooksPending
-    u"Last sync",                                          // companycamLastSync
-    u"Exists in QuickBooks — no job in the app",           // quickbooksOnlyTooltip
-    u"QuickBooks Sync Status",                             // quickbooksSyncStatus
-    u"Open Payment Page",                                  // openDepositPaymentLink
-    u"Only you",                                           // scopePersonal
-    u"Whole company",                                      // scopeCompany
-    u"Applies to your account only. Everyone else in the company keeps their own choices.",  // scopePersonalHint
-    u"Applies to the whole company: the change shows up for everyone on the team.",  // scopeCompanyHint
-    u"System",                                                                       // systemLabel
-    u"End of lunch break (optional)",                                                // whLunchEndHelper
-    u"Start of lunch break (optional)",                                              // whLunchStartHelper
-    u"End of the workday",                                                           // whEndTimeHelper
-    u"Start of the workday",                                                         // whStartTimeHelper
-    u"Enable to mark this day as a workday",                                         // whDayToggleHelper
-    u"Company Data",                                                                 // companyAssets
-    u"Owner only",                                                                   // ownerOnlyPermission
-    u"Not editable",                                                                 // notEditable
-    u"⚠️ When ON, this restricts the user to items where they are assigned or a participant.",  // permRestrictionWarning
-    u"Edit permissions",   // editPermissions
-    u"Off duty",           // offDuty
-    u"Has not signed in",  // hasNotSignedIn
-    u"Blocked",            // blocked
-    u"Time clock",         // timeClockOnlyBadge
-    u"You",                // you
-    u"This is a preview of how your profile will appear to customers in the marketplace.",  // previewNote
-    u"Public Profile Preview",        // publicProfilePreview
-    u"Delete type",                   // deleteAccountType
-    u"Create a job for this client",  // createProjectForClient
-    u"Sending invoices",              // receiveInvoicesLabel
-    u"Sending estimates",             // receiveQuotesLabel
-    u"Where this contact appears",    // contactEmailPreferences
-    u"Estimates, invoices, reminders and the client portal go out in this language",  // documentLanguageHelper
-    u"Document language",                                                             // documentLanguage
-    u"Review",                                                                        // clientReviewLabel
-    u"Contract",                                                                      // contractLabel
-    u"Payment",                                                                       // qbRecEntityPayment
-    u"{1} new live chats",                                                            // newLiveChats
-    u"{1} comments",                  // changelogCommentsCount
-    u"Ticket #{1}",                   // ticketNumber
-    u"{1} reviews",                   // reviewsCountLabel
-    u"Requires read access to: {1}",  // permissionDependencyWarning
-    u"for {1}",                       // clockStatusFor
-    u"({1} reviews)",                 // reviewCount
-    u"by {1}",                        // activityBy
-    u"Seen by {1}",                   // messageSeenBy
-    u"Shows up in the \"Contacts on file\" list to be picked as recipient or copy. Turning it off only hides "
-    u"it from that list — it never stops an email already addressed to them.",  // contactAppearsInSendHint
-    u"⚠️ Already linked to \"{1}\"",                                        // qbAlreadyLinkedToWarning
-    u"1 new live chat",                                                         // newLiveChats (one)
-    u"1 comment",   // changelogCommentsCount (one)
-    u"{1} review",  // reviewsCountLabel (one)
+constexpr Literal kEnglish[] = {
+    {u"Deleted", 7},                                         // deleted
+    {u"Describe your issue in detail...", 32},               // ticketDescriptionHint
+    {u"What happened?", 14},                                 // ticketWhatHappened
+    {u"Submit Ticket", 13},                                  // submitTicket
+    {u"Bug Report", 10},                                     // categoryBugReport
+    {u"Feature Request", 15},                                // categoryFeatureRequest
+    {u"Billing", 7},                                         // categoryBilling
+    {u"Technical", 9},                                       // categoryTechnical
+    {u"Error creating ticket", 21},                          // errorCreatingTicket
+    {u"Ticket created successfully!", 28},                   // ticketCreatedSuccess
+    {u"These help articles may answer it", 33},              // helpSuggestionsTitle
+    {u"Your rating:", 12},                                   // yourRating
+    {u"Reopen Ticket", 13},                                  // reopenTicket
+    {u"Still Need Help", 15},                                // stillNeedsHelp
+    {u"Ticket reopened", 15},                                // ticketReopenedSuccess
+    {u"Why do you need to reopen this ticket?", 38},         // reopenReason
+    {u"Mark as Resolved", 16},                               // markAsResolved
+    {u"Ticket marked as resolved", 25},                      // ticketResolvedSuccess
+    {u"Are you sure this issue has been resolved?", 42},     // confirmResolveTicket
+    {u"Bug Details", 11},                                    // bugReportFields
+    {u"Actual Behavior", 15},                                // actualBehavior
+    {u"Expected Behavior", 17},                              // expectedBehavior
+    {u"Steps to Reproduce", 18},                             // stepsToReproduce
+    {u"System Module", 13},                                  // systemModule
+    {u"Waiting on You", 14},                                 // statusWaitingOnYou
+    {u"Open", 4},                                            // statusOpen
+    {u"Error deleting message", 22},                         // errorDeletingMessage
+    {u"Are you sure you want to delete this message?", 45},  // deleteMessageConfirm
+    {u"Delete Message", 14},                                 // deleteMessage
+    {u"Rate Support", 12},                                   // rateSupport
+    {u"Ticket Detail", 13},                                  // ticketDetail
+    {u"Error submitting rating", 23},                        // errorSubmittingRating
+    {u"Thank you for your feedback!", 28},                   // thankYouForFeedback
+    {u"How was your support experience?", 32},               // rateSupportDescription
+    {u"Hide the timers", 15},                                // hideActivityTimers
+    {u"Complete Job", 12},                                   // completeActivity
+    {u"Show the timers", 15},                                // showActivityTimers
+    {u"Type your message...", 20},                           // typeYourMessage
+    {u"Hold to record", 14},                                 // holdToRecord
+    {u"Camera", 6},                                          // camera
+    {u"Gallery", 7},                                         // gallery
+    {u"Slide to cancel", 15},                                // slideToCancel
+    {u"Failed to load", 14},                                 // failedToLoad
+    {u"Start a conversation with a team member by tapping the button below.",
+     68},                                                                   // noConversationsTeamDescription
+    {u"No conversations", 16},                                              // noConversations
+    {u"File", 4},                                                           // file
+    {u"Audio message", 13},                                                 // audioMessage
+    {u"No messages", 11},                                                   // noMessages
+    {u"This job was deleted. Chat is read-only.", 40},                      // projectDeletedChatReadOnly
+    {u"About piece", 11},                                                   // aboutPiece
+    {u"Reply", 5},                                                          // replyToMessage
+    {u"When you start a conversation, it will appear here.", 51},           // noConversationsDescription
+    {u"Page not found", 14},                                                // pageNotFound
+    {u"Tap to retry", 12},                                                  // tapToRetry
+    {u"to", 2},                                                             // to
+    {u"Not available", 13},                                                 // notAvailable
+    {u"End Date", 8},                                                       // endDate
+    {u"Presets", 7},                                                        // presetAvatars
+    {u"Remove avatar", 13},                                                 // removeAvatar
+    {u"Select avatar", 13},                                                 // selectAvatar
+    {u"Drag to adjust • Pinch to zoom", 30},                                // dragToAdjustPinchToZoom
+    {u"Adjust profile photo", 20},                                          // adjustProfilePhoto
+    {u"We're applying improvements. This only takes a few seconds.", 59},   // serverUpdatingDescription
+    {u"This is taking longer than expected. Tap below to try again.", 60},  // serverUpdatingTakingLonger
+    {u"System Update in Progress", 25},                                     // serverUpdating
+    {u"Manual Payment", 14},                                                // manualPayment
+    {u"Online Payment", 14},                                                // onlinePayment
+    {u"Search payment method...", 24},                                      // searchPaymentMethodHint
+    {u"Printing...", 11},                                                   // printing
+    {u"e.g. Navy Blue", 14},                                                // colorLabelHint
+    {u"WebView not available", 21},                                         // webViewNotAvailable
+    {u"Could not save the comment. Please try again.", 45},                 // changelogCommentError
+    {u"Comment saved. Thank you!", 25},                                     // changelogCommentSaved
+    {u"Tell us what you think about this update", 40},                      // changelogCommentHint
+    {u"Dislike", 7},                                                        // changelogDislike
+    {u"Like", 4},                                                           // changelogLike
+    {u"Was this update helpful?", 24},                                      // changelogWasHelpful
+    {u"Removal", 7},                                                        // changelogRemoval
+    {u"Bug Fix", 7},                                                        // changelogFix
+    {u"Improvement", 11},                                                   // changelogImprovement
+    {u"New Feature", 11},                                                   // changelogFeature
+    {u"Latest", 6},                                                         // latest
+    {u"Optionally provide a reason for rejection:", 42},                    // optionalRejectionReason
+    {u"Feature", 7},                                                        // feature
+    {u"Unfeature", 9},                                                      // unfeature
+    {u"Google Review Invite Sent", 25},                                     // googleReviewInviteSent
+    {u"Clicked Google Review Link", 26},                                    // clickedGoogleReviewLink
+    {u"Featured", 8},                                                       // featured
+    {u"Pending Moderation", 18},                                            // pendingModeration
+    {u"Conversion", 10},                                                    // conversion
+    {u"Google Clicks", 13},                                                 // googleClicks
+    {u"hours ago", 9},                                                      // hoursAgo
+    {u"minutes ago", 11},                                                   // minutesAgo
+    {u"No Department", 13},                                                 // noDepartment
+    {u"3D Perspective", 14},                                                // perspectiveView
+    {u"Add type...", 11},                                                   // addCustomType
+    {u"No QuickBooks customers found", 29},                                 // noClientsFoundInQuickBooks
+    {u"Search QuickBooks customers...", 30},                                // searchClientsInQuickBooks
+    {u"Homeowner", 9},                                                      // customerDescription
+    {u"Builder or company", 18},                                            // dealerDescription
+    {u"Measurement Reminder", 20},                                          // reminderTypeMeasurement
+    {u"Installation Reminder", 21},                                         // reminderTypeInstallation
+    {u"Design Deadline", 15},                                               // reminderTypeDesign
+    {u"Production Deadline", 19},                                           // reminderTypeProduction
+    {u"Overdue", 7},                                                        // reminderTypeOverdue
+    {u"Follow-up", 9},                                                      // reminderTypeFollowUp
+    {u"Estimate Expiring", 17},                                             // reminderTypeQuoteExpiring
+    {u"Deadline Approaching", 20},                                          // reminderTypeDeadlineApproaching
+    {u"Failed", 6},                                                         // reminderStatusFailed
+    {u"Access Instructions", 19},                                           // accessInstructions
+    {u"Contact Email", 13},                                                 // addressContactEmail
+    {u"On-Site Contact Phone", 21},                                         // addressContactPhone
+    {u"On-Site Contact Name", 20},                                          // addressContactName
+    {u"Set as Billing", 14},                                                // setAsBilling
+    {u"Set as Primary", 14},                                                // setPrimary
+    {u"e.g. Home, Office, Warehouse...", 31},                               // addressLabelHint
+    {u"Label", 5},                                                          // addressLabel
+    {u"Other Address", 13},                                                 // otherAddress
+    {u"Primary Address", 15},                                               // primaryAddress
+    {u"Address Type", 12},                                                  // addressType
+    {u"Add Address", 11},                                                   // addAddress
+    {u"Edit Address", 12},                                                  // editAddress
+    {u"Address created successfully!", 29},                                 // addressCreated
+    {u"Address updated successfully!", 29},                                 // addressUpdated
+    {u"Add custom tag...", 17},                                             // addCustomTag
+    {u"Client Tags", 11},                                                   // clientTags
+    {u"Builder", 7},                                                        // tagBuilder
+    {u"Industrial", 10},                                                    // tagIndustrial
+    {u"Commercial", 10},                                                    // tagCommercial
+    {u"Residential", 11},                                                   // tagResidential
+    {u"Add recipient email", 19},                                           // addRecipientEmail
+    {u"Contacts on file", 16},                                              // contactsOnFile
+    {u"To", 2},                                                             // emailToLabel
+    {u"No QuickBooks customers found", 29},                                 // noQuickbooksCustomersFound
+    {u"Search QuickBooks customers", 27},                                   // searchQuickbooksCustomers
+    {u"Write a comment...", 18},                                            // writeAComment
+    {u"Start the discussion on this task", 33},                             // startDiscussion
+    {u"No comments yet", 15},                                               // noCommentsYet
+    {u"Discussion", 10},                                                    // discussion
+    {u"Edit Points", 11},                                                   // editPoints
+    {u"Edit Position", 13},                                                 // editPosition
+    {u"Radius (miles)", 14},                                                // radiusMiles
+    {u"E.g. Downtown, North, South Zone...", 35},                           // serviceAreaLabelHint
+    {u"Label", 5},                                                          // label
+    {u"Edit Service Area", 17},                                             // editServiceArea
+    {u"Available", 9},                                                      // available
+    {u"Deactivate", 10},                                                    // deactivate
+    {u"Select text to format", 21},                                         // selectTextToFormat
+    {u"Purple", 6},                                                         // colorPurple
+    {u"Red", 3},                                                            // colorRed
+    {u"Pink", 4},                                                           // colorPink
+    {u"Blue", 4},                                                           // colorBlue
+    {u"Green", 5},                                                          // colorGreen
+    {u"Yellow", 6},                                                         // colorYellow
+    {u"EXPIRES", 7},                                                        // cardExpires
+    {u"YOUR NAME", 9},                                                      // yourName
+    {u"Review the details below and tap Save to confirm.", 49},             // conciergePrefillBannerBody
+    {u"The Concierge filled out this form for you", 42},                    // conciergePrefillBannerTitle
+    {u"New live chat", 13},                                                 // newLiveChat
+    {u"No messages yet", 15},                                               // noMessagesYet
+    {u"Add more participants", 21},                                         // addMoreParticipants
+    {u"Sync conflict", 13},                                                 // quickbooksConflict
+    {u"Pending sync", 12},                                                  // quickbooksPending
+    {u"Last sync", 9},                                                      // companycamLastSync
+    {u"Exists in QuickBooks — no job in the app", 40},                      // quickbooksOnlyTooltip
+    {u"QuickBooks Sync Status", 22},                                        // quickbooksSyncStatus
+    {u"Open Payment Page", 17},                                             // openDepositPaymentLink
+    {u"Only you", 8},                                                       // scopePersonal
+    {u"Whole company", 13},                                                 // scopeCompany
+    {u"Applies to your account only. Everyone else in the company keeps their own choices.",
+     83},  // scopePersonalHint
+    {u"Applies to the whole company: the change shows up for everyone on the team.", 75},  // scopeCompanyHint
+    {u"System", 6},                                                                        // systemLabel
+    {u"End of lunch break (optional)", 29},                                                // whLunchEndHelper
+    {u"Start of lunch break (optional)", 31},       // whLunchStartHelper
+    {u"End of the workday", 18},                    // whEndTimeHelper
+    {u"Start of the workday", 20},                  // whStartTimeHelper
+    {u"Enable to mark this day as a workday", 36},  // whDayToggleHelper
+    {u"Company Data", 12},                          // companyAssets
+    {u"Owner only", 10},                            // ownerOnlyPermission
+    {u"Not editable", 12},                          // notEditable
+    {u"⚠️ When ON, this restricts the user to items where they are assigned or a participant.",
+     86},                        // permRestrictionWarning
+    {u"Edit permissions", 16},   // editPermissions
+    {u"Off duty", 8},            // offDuty
+    {u"Has not signed in", 17},  // hasNotSignedIn
+    {u"Blocked", 7},             // blocked
+    {u"Time clock", 10},         // timeClockOnlyBadge
+    {u"You", 3},                 // you
+    {u"This is a preview of how your profile will appear to customers in the marketplace.",
+     82},                                   // previewNote
+    {u"Public Profile Preview", 22},        // publicProfilePreview
+    {u"Delete type", 11},                   // deleteAccountType
+    {u"Create a job for this client", 28},  // createProjectForClient
+    {u"Sending invoices", 16},              // receiveInvoicesLabel
+    {u"Sending estimates", 17},             // receiveQuotesLabel
+    {u"Where this contact appears", 26},    // contactEmailPreferences
+    {u"Estimates, invoices, reminders and the client portal go out in this language",
+     76},                                   // documentLanguageHelper
+    {u"Document language", 17},             // documentLanguage
+    {u"Review", 6},                         // clientReviewLabel
+    {u"Contract", 8},                       // contractLabel
+    {u"Payment", 7},                        // qbRecEntityPayment
+    {u"{1} new live chats", 18},            // newLiveChats
+    {u"{1} comments", 12},                  // changelogCommentsCount
+    {u"Ticket #{1}", 11},                   // ticketNumber
+    {u"{1} reviews", 11},                   // reviewsCountLabel
+    {u"Requires read access to: {1}", 28},  // permissionDependencyWarning
+    {u"for {1}", 7},                        // clockStatusFor
+    {u"({1} reviews)", 13},                 // reviewCount
+    {u"by {1}", 6},                         // activityBy
+    {u"Seen by {1}", 11},                   // messageSeenBy
+    {u"Shows up in the \"Contacts on file\" list to be picked as recipient or copy. Turning it off only "
+     u"hides it from that list — it never stops an email already addressed to them.",
+     171},                                      // contactAppearsInSendHint
+    {u"⚠️ Already linked to \"{1}\"", 26},  // qbAlreadyLinkedToWarning
+    {u"1 new live chat", 15},                   // newLiveChats (one)
+    {u"1 comment", 9},                          // changelogCommentsCount (one)
+    {u"{1} review", 10},                        // reviewsCountLabel (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Excluído",                                                              // deleted
-    u"Descreva seu problema em detalhes...",                                  // ticketDescriptionHint
-    u"O que aconteceu?",                                                      // ticketWhatHappened
-    u"Enviar Ticket",                                                         // submitTicket
-    u"Relatar Erro",                                                          // categoryBugReport
-    u"Sugestão de Recurso",                                                   // categoryFeatureRequest
-    u"Cobrança",                                                              // categoryBilling
-    u"Técnico",                                                               // categoryTechnical
-    u"Erro ao criar o chamado",                                               // errorCreatingTicket
-    u"Chamado criado com sucesso!",                                           // ticketCreatedSuccess
-    u"Estes artigos de ajuda podem responder",                                // helpSuggestionsTitle
-    u"Sua avaliação:",                                                        // yourRating
-    u"Reabrir Ticket",                                                        // reopenTicket
-    u"Ainda Preciso de Ajuda",                                                // stillNeedsHelp
-    u"Chamado reaberto",                                                      // ticketReopenedSuccess
-    u"Por que você precisa reabrir este chamado?",                            // reopenReason
-    u"Marcar como Resolvido",                                                 // markAsResolved
-    u"Chamado marcado como resolvido",                                        // ticketResolvedSuccess
-    u"Tem certeza de que este problema foi resolvido?",                       // confirmResolveTicket
-    u"Detalhes do Erro",                                                      // bugReportFields
-    u"Comportamento Atual",                                                   // actualBehavior
-    u"Comportamento Esperado",                                                // expectedBehavior
-    u"Passos para Reproduzir",                                                // stepsToReproduce
-    u"Módulo do Sistema",                                                     // systemModule
-    u"Aguardando Você",                                                       // statusWaitingOnYou
-    u"Aberto",                                                                // statusOpen
-    u"Erro ao excluir a mensagem",                                            // errorDeletingMessage
-    u"Tem certeza que deseja excluir esta mensagem?",                         // deleteMessageConfirm
-    u"Excluir Mensagem",                                                      // deleteMessage
-    u"Avaliar o Suporte",                                                     // rateSupport
-    u"Detalhe do Chamado",                                                    // ticketDetail
-    u"Erro ao enviar a avaliação",                                            // errorSubmittingRating
-    u"Obrigado pelo seu feedback!",                                           // thankYouForFeedback
-    u"Como foi sua experiência com o suporte?",                               // rateSupportDescription
-    u"Ocultar os cronômetros",                                                // hideActivityTimers
-    u"Concluir Trabalho",                                                     // completeActivity
-    u"Mostrar os cronômetros",                                                // showActivityTimers
-    u"Digite sua mensagem...",                                                // typeYourMessage
-    u"Segure para gravar",                                                    // holdToRecord
-    u"Câmera",                                                                // camera
-    u"Galeria",                                                               // gallery
-    u"Deslize para cancelar",                                                 // slideToCancel
-    u"Falha ao carregar",                                                     // failedToLoad
-    u"Inicie uma conversa com um membro da equipe tocando no botão abaixo.",  // noConversationsTeamDescription
-    u"Nenhuma conversa",                                                      // noConversations
-    u"Arquivo",                                                               // file
-    u"Mensagem de áudio",                                                     // audioMessage
-    u"Nenhuma mensagem",                                                      // noMessages
-    u"Este projeto foi excluído. O chat é somente leitura.",                  // projectDeletedChatReadOnly
-    u"Sobre a peça",                                                          // aboutPiece
-    u"Responder",                                                             // replyToMessage
-    u"Quando você iniciar uma conversa, ela aparecerá aqui.",                 // noConversationsDescription
-    u"Página não encontrada",                                                 // pageNotFound
-    u"Toque para tentar novamente",                                           // tapToRetry
-    u"até",                                                                   // to
-    u"Indisponível",                                                          // notAvailable
-    u"Data Final",                                                            // endDate
-    u"Predefinições",                                                         // presetAvatars
-    u"Remover avatar",                                                        // removeAvatar
-    u"Selecionar avatar",                                                     // selectAvatar
-    u"Arraste para ajustar • Pince para ampliar",                             // dragToAdjustPinchToZoom
-    u"Ajustar foto de perfil",                                                // adjustProfilePhoto
-    u"Estamos aplicando melhorias. Isso leva apenas alguns segundos.",        // serverUpdatingDescription
-    u"Está demorando mais que o esperado. Toque abaixo para tentar novamente.",  // serverUpdatingTakingLonger
-    u"Atualização do Sistema em Andamento",                                      // serverUpdating
-    u"Pagamento Manual",                                                         // manualPayment
-    u"Pagamento Online",                                                         // onlinePayment
-    u"Buscar forma de pagamento...",                                             // searchPaymentMethodHint
-    u"Imprimindo...",                                                            // printing
-    u"ex.: Azul Marinho",                                                        // colorLabelHint
-    u"WebView indisponível",                                                     // webViewNotAvailable
-    u"Não foi possível salvar o comentário. Tente novamente.",                   // changelogCommentError
-    u"Comentário salvo. Obrigado!",                                              // changelogCommentSaved
-    u"Conte o que você achou desta atualização",                                 // changelogCommentHint
-    u"Não gostei",                                                               // changelogDislike
-    u"Gostei",                                                                   // changelogLike
-    u"Esta atualização foi útil?",                                               // changelogWasHelpful
-    u"Remoção",                                                                  // changelogRemoval
-    u"Correção de Erro",                                                         // changelogFix
-    u"Melhoria",                                                                 // changelogImprovement
-    u"Novo Recurso",                                                             // changelogFeature
-    u"Mais recente",                                                             // latest
-    u"Opcionalmente, informe um motivo para a rejeição:",                        // optionalRejectionReason
-    u"Destacar",                                                                 // feature
-    u"Remover destaque",                                                         // unfeature
-    u"Convite para Avaliação no Google Enviado",                                 // googleReviewInviteSent
-    u"Clicou no Link de Avaliação do Google",                                    // clickedGoogleReviewLink
-    u"Em destaque",                                                              // featured
-    u"Aguardando Moderação",                                                     // pendingModeration
-    u"Conversão",                                                                // conversion
-    u"Cliques no Google",                                                        // googleClicks
-    u"horas atrás",                                                              // hoursAgo
-    u"minutos atrás",                                                            // minutesAgo
-    u"Sem Departamento",                                                         // noDepartment
-    u"Perspectiva 3D",                                                           // perspectiveView
-    u"Adicionar tipo...",                                                        // addCustomType
-    u"Nenhum cliente do QuickBooks encontrado",                                  // noClientsFoundInQuickBooks
-    u"Buscar clientes do QuickBooks...",                                         // searchClientsInQuickBooks
-    u"Proprietário do imóvel",                                                   // customerDescription
-    u"Construtora ou empresa",                                                   // dealerDescription
-    u"Lembrete de Medição",                                                      // reminderTypeMeasurement
-    u"Lembrete de Instalação",                                                   // reminderTypeInstallation
-    u"Prazo do Projeto Técnico",                                                 // reminderTypeDesign
-    u"Prazo de Produção",                                                        // reminderTypeProduction
-    u"Atrasado",                                                                 // reminderTypeOverdue
-    u"Follow-up",                                                                // reminderTypeFollowUp
-    u"Orçamento Expirando",                                                      // reminderTypeQuoteExpiring
-    u"Prazo se Aproximando",                                         // reminderTypeDeadlineApproaching
-    u"Falhou",                                                       // reminderStatusFailed
-    u"Instruções de Acesso",                                         // accessInstructions
-    u"E-mail de Contato",                                            // addressContactEmail
-    u"Telefone do Contato na Obra",                                  // addressContactPhone
-    u"Nome do Contato na Obra",                                      // addressContactName
-    u"Definir como Cobrança",                                        // setAsBilling
-    u"Definir como Principal",                                       // setPrimary
-    u"ex.: Casa, Escritório, Depósito...",                           // addressLabelHint
-    u"Rótulo",                                                       // addressLabel
-    u"Outro Endereço",                                               // otherAddress
-    u"Endereço Principal",                                           // primaryAddress
-    u"Tipo de Endereço",                                             // addressType
-    u"Adicionar Endereço",                                           // addAddress
-    u"Editar Endereço",                                              // editAddress
-    u"Endereço criado com sucesso!",                                 // addressCreated
-    u"Endereço atualizado com sucesso!",                             // addressUpdated
-    u"Adicionar tag personalizada...",                               // addCustomTag
-    u"Tags do Cliente",                                              // clientTags
-    u"Construtora",                                                  // tagBuilder
-    u"Industrial",                                                   // tagIndustrial
-    u"Comercial",                                                    // tagCommercial
-    u"Residencial",                                                  // tagResidential
-    u"Adicionar e-mail do destinatário",                             // addRecipientEmail
-    u"Contatos cadastrados",                                         // contactsOnFile
-    u"Para",                                                         // emailToLabel
-    u"Nenhum cliente do QuickBooks encontrado",                      // noQuickbooksCustomersFound
-    u"Buscar clientes do QuickBooks",                                // searchQuickbooksCustomers
-    u"Escreva um comentário...",                                     // writeAComment
-    u"Inicie a discussão sobre esta tarefa",                         // startDiscussion
-    u"Nenhum comentário ainda",                                      // noCommentsYet
-    u"Discussão",                                                    // discussion
-    u"Editar Pontos",                                                // editPoints
-    u"Editar Posição",                                               // editPosition
-    u"Raio (milhas)",                                                // radiusMiles
-    u"Ex.: Centro, Zona Norte, Zona Sul...",                         // serviceAreaLabelHint
-    u"Rótulo",                                                       // label
-    u"Editar Área de Atendimento",                                   // editServiceArea
-    u"Disponível",                                                   // available
-    u"Desativar",                                                    // deactivate
-    u"Selecione o texto para formatar",                              // selectTextToFormat
-    u"Roxo",                                                         // colorPurple
-    u"Vermelho",                                                     // colorRed
-    u"Rosa",                                                         // colorPink
-    u"Azul",                                                         // colorBlue
-    u"Verde",                                                        // colorGreen
-    u"Amarelo",                                                      // colorYellow
-    u"EXPIRA",                                                       // cardExpires
-    u"SEU NOME",                                                     // yourName
-    u"Revise os detalhes abaixo e toque em Salvar para confirmar.",  // conciergePrefillBannerBody
-    u"O Concierge preencheu este formulário para você",              // conciergePrefillBannerTitle
-    u"Novo chat ao vivo",                                            // newLiveChat
-    u"Nenhuma mensagem ainda",                                       // noMessagesYet
-    u"Adicionar mais participantes",                                 // addMoreParticipants
-    u"Conflito de sincronização",                                    // quickbooksConflict
-    u"Sincronização pendente",                                       // quickbooksPending
-    u"Última sincronização",                                         // companycamLastSync
-    u"Existe no QuickBooks — nenhum projeto no app",                 // quickbooksOnlyTooltip
-    u"Status de Sincronização do QuickBooks",                        // quickbooksSyncStatus
-    u"Abrir Página de Pagamento",                                    // openDepositPaymentLink
-    u"Somente você",                                                 // scopePersonal
-    u"Empresa inteira",                                              // scopeCompany
-    u"Vale só para a sua conta. Todos os demais da empresa mantêm suas próprias escolhas.",  // scopePersonalHint
-    u"Vale para a empresa inteira: a alteração aparece para todos da equipe.",  // scopeCompanyHint
-    u"Sistema",                                                                 // systemLabel
-    u"Fim do intervalo de almoço (opcional)",                                   // whLunchEndHelper
-    u"Início do intervalo de almoço (opcional)",                                // whLunchStartHelper
-    u"Fim do expediente",                                                       // whEndTimeHelper
-    u"Início do expediente",                                                    // whStartTimeHelper
-    u"Ative para marcar este dia como dia útil",                                // whDayToggleHelper
-    u"Dados da Empresa",                                                        // companyAssets
-    u"Somente o proprietário",                                                  // ownerOnlyPermission
-    u"Não editável",                                                            // notEditable
-    u"⚠️ Quando ATIVADO, restringe o usuário aos itens em que ele é responsável ou participante.",  // permRestrictionWarning
-    u"Editar permissões",                                                                // editPermissions
-    u"Fora do expediente",                                                               // offDuty
-    u"Ainda não entrou",                                                                 // hasNotSignedIn
-    u"Bloqueado",                                                                        // blocked
-    u"Ponto",                                                                            // timeClockOnlyBadge
-    u"Você",                                                                             // you
-    u"Esta é uma prévia de como seu perfil aparecerá para os clientes no marketplace.",  // previewNote
-    u"Prévia do Perfil Público",                                                // publicProfilePreview
-    u"Excluir tipo",                                                            // deleteAccountType
-    u"Criar um projeto para este cliente",                                      // createProjectForClient
-    u"Envio de faturas",                                                        // receiveInvoicesLabel
-    u"Envio de orçamentos",                                                     // receiveQuotesLabel
-    u"Onde este contato aparece",                                               // contactEmailPreferences
-    u"Orçamentos, faturas, lembretes e o portal do cliente saem neste idioma",  // documentLanguageHelper
-    u"Idioma dos documentos",                                                   // documentLanguage
-    u"Avaliação",                                                               // clientReviewLabel
-    u"Contrato",                                                                // contractLabel
-    u"Pagamento",                                                               // qbRecEntityPayment
-    u"{1} novos chats ao vivo",                                                 // newLiveChats
-    u"{1} comentários",                                                         // changelogCommentsCount
-    u"Ticket #{1}",                                                             // ticketNumber
-    u"{1} avaliações",                                                          // reviewsCountLabel
-    u"Requer acesso de leitura a: {1}",                                         // permissionDependencyWarning
-    u"há {1}",                                                                  // clockStatusFor
-    u"({1} avaliações)",                                                        // reviewCount
-    u"por {1}",                                                                 // activityBy
-    u"Visto por {1}",                                                           // messageSeenBy
-    u"Aparece na lista \"Contatos cadastrados\" para ser escolhido como destinatário ou cópia. Desativar "
-    u"apenas o esconde dessa lista — nunca impede um e-mail já endereçado a ele.",  // contactAppearsInSendHint
-    u"⚠️ Já vinculado a \"{1}\"",  // qbAlreadyLinkedToWarning
-    u"1 novo chat ao vivo",             // newLiveChats (one)
-    u"1 comentário",                    // changelogCommentsCount (one)
-    u"{1} avaliação",                   // reviewsCountLabel (one)
+constexpr Literal kPortuguese[] = {
+    {u"Excluído", 8},                                          // deleted
+    {u"Descreva seu problema em detalhes...", 36},             // ticketDescriptionHint
+    {u"O que aconteceu?", 16},                                 // ticketWhatHappened
+    {u"Enviar Ticket", 13},                                    // submitTicket
+    {u"Relatar Erro", 12},                                     // categoryBugReport
+    {u"Sugestão de Recurso", 19},                              // categoryFeatureRequest
+    {u"Cobrança", 8},                                          // categoryBilling
+    {u"Técnico", 7},                                           // categoryTechnical
+    {u"Erro ao criar o chamado", 23},                          // errorCreatingTicket
+    {u"Chamado criado com sucesso!", 27},                      // ticketCreatedSuccess
+    {u"Estes artigos de ajuda podem responder", 38},           // helpSuggestionsTitle
+    {u"Sua avaliação:", 14},                                   // yourRating
+    {u"Reabrir Ticket", 14},                                   // reopenTicket
+    {u"Ainda Preciso de Ajuda", 22},                           // stillNeedsHelp
+    {u"Chamado reaberto", 16},                                 // ticketReopenedSuccess
+    {u"Por que você precisa reabrir este chamado?", 42},       // reopenReason
+    {u"Marcar como Resolvido", 21},                            // markAsResolved
+    {u"Chamado marcado como resolvido", 30},                   // ticketResolvedSuccess
+    {u"Tem certeza de que este problema foi resolvido?", 47},  // confirmResolveTicket
+    {u"Detalhes do Erro", 16},                                 // bugReportFields
+    {u"Comportamento Atual", 19},                              // actualBehavior
+    {u"Comportamento Esperado", 22},                           // expectedBehavior
+    {u"Passos para Reproduzir", 22},                           // stepsToReproduce
+    {u"Módulo do Sistema", 17},                                // systemModule
+    {u"Aguardando Você", 15},                                  // statusWaitingOnYou
+    {u"Aberto", 6},                                            // statusOpen
+    {u"Erro ao excluir a mensagem", 26},                       // errorDeletingMessage
+    {u"Tem certeza que deseja excluir esta mensagem?", 45},    // deleteMessageConfirm
+    {u"Excluir Mensagem", 16},                                 // deleteMessage
+    {u"Avaliar o Suporte", 17},                                // rateSupport
+    {u"Detalhe do Chamado", 18},                               // ticketDetail
+    {u"Erro ao enviar a avaliação", 26},                       // errorSubmittingRating
+    {u"Obrigado pelo seu feedback!", 27},                      // thankYouForFeedback
+    {u"Como foi sua experiência com o suporte?", 39},          // rateSupportDescription
+    {u"Ocultar os cronômetros", 22},                           // hideActivityTimers
+    {u"Concluir Trabalho", 17},                                // completeActivity
+    {u"Mostrar os cronômetros", 22},                           // showActivityTimers
+    {u"Digite sua mensagem...", 22},                           // typeYourMessage
+    {u"Segure para gravar", 18},                               // holdToRecord
+    {u"Câmera", 6},                                            // camera
+    {u"Galeria", 7},                                           // gallery
+    {u"Deslize para cancelar", 21},                            // slideToCancel
+    {u"Falha ao carregar", 17},                                // failedToLoad
+    {u"Inicie uma conversa com um membro da equipe tocando no botão abaixo.",
+     68},                                                            // noConversationsTeamDescription
+    {u"Nenhuma conversa", 16},                                       // noConversations
+    {u"Arquivo", 7},                                                 // file
+    {u"Mensagem de áudio", 17},                                      // audioMessage
+    {u"Nenhuma mensagem", 16},                                       // noMessages
+    {u"Este projeto foi excluído. O chat é somente leitura.", 52},   // projectDeletedChatReadOnly
+    {u"Sobre a peça", 12},                                           // aboutPiece
+    {u"Responder", 9},                                               // replyToMessage
+    {u"Quando você iniciar uma conversa, ela aparecerá aqui.", 53},  // noConversationsDescription
+    {u"Página não encontrada", 21},                                  // pageNotFound
+    {u"Toque para tentar novamente", 27},                            // tapToRetry
+    {u"até", 3},                                                     // to
+    {u"Indisponível", 12},                                           // notAvailable
+    {u"Data Final", 10},                                             // endDate
+    {u"Predefinições", 13},                                          // presetAvatars
+    {u"Remover avatar", 14},                                         // removeAvatar
+    {u"Selecionar avatar", 17},                                      // selectAvatar
+    {u"Arraste para ajustar • Pince para ampliar", 41},              // dragToAdjustPinchToZoom
+    {u"Ajustar foto de perfil", 22},                                 // adjustProfilePhoto
+    {u"Estamos aplicando melhorias. Isso leva apenas alguns segundos.", 62},  // serverUpdatingDescription
+    {u"Está demorando mais que o esperado. Toque abaixo para tentar novamente.",
+     71},                                                                  // serverUpdatingTakingLonger
+    {u"Atualização do Sistema em Andamento", 35},                          // serverUpdating
+    {u"Pagamento Manual", 16},                                             // manualPayment
+    {u"Pagamento Online", 16},                                             // onlinePayment
+    {u"Buscar forma de pagamento...", 28},                                 // searchPaymentMethodHint
+    {u"Imprimindo...", 13},                                                // printing
+    {u"ex.: Azul Marinho", 17},                                            // colorLabelHint
+    {u"WebView indisponível", 20},                                         // webViewNotAvailable
+    {u"Não foi possível salvar o comentário. Tente novamente.", 54},       // changelogCommentError
+    {u"Comentário salvo. Obrigado!", 27},                                  // changelogCommentSaved
+    {u"Conte o que você achou desta atualização", 40},                     // changelogCommentHint
+    {u"Não gostei", 10},                                                   // changelogDislike
+    {u"Gostei", 6},                                                        // changelogLike
+    {u"Esta atualização foi útil?", 26},                                   // changelogWasHelpful
+    {u"Remoção", 7},                                                       // changelogRemoval
+    {u"Correção de Erro", 16},                                             // changelogFix
+    {u"Melhoria", 8},                                                      // changelogImprovement
+    {u"Novo Recurso", 12},                                                 // changelogFeature
+    {u"Mais recente", 12},                                                 // latest
+    {u"Opcionalmente, informe um motivo para a rejeição:", 49},            // optionalRejectionReason
+    {u"Destacar", 8},                                                      // feature
+    {u"Remover destaque", 16},                                             // unfeature
+    {u"Convite para Avaliação no Google Enviado", 40},                     // googleReviewInviteSent
+    {u"Clicou no Link de Avaliação do Google", 37},                        // clickedGoogleReviewLink
+    {u"Em destaque", 11},                                                  // featured
+    {u"Aguardando Moderação", 20},                                         // pendingModeration
+    {u"Conversão", 9},                                                     // conversion
+    {u"Cliques no Google", 17},                                            // googleClicks
+    {u"horas atrás", 11},                                                  // hoursAgo
+    {u"minutos atrás", 13},                                                // minutesAgo
+    {u"Sem Departamento", 16},                                             // noDepartment
+    {u"Perspectiva 3D", 14},                                               // perspectiveView
+    {u"Adicionar tipo...", 17},                                            // addCustomType
+    {u"Nenhum cliente do QuickBooks encontrado", 39},                      // noClientsFoundInQuickBooks
+    {u"Buscar clientes do QuickBooks...", 32},                             // searchClientsInQuickBooks
+    {u"Proprietário do imóvel", 22},                                       // customerDescription
+    {u"Construtora ou empresa", 22},                                       // dealerDescription
+    {u"Lembrete de Medição", 19},                                          // reminderTypeMeasurement
+    {u"Lembrete de Instalação", 22},                                       // reminderTypeInstallation
+    {u"Prazo do Projeto Técnico", 24},                                     // reminderTypeDesign
+    {u"Prazo de Produção", 17},                                            // reminderTypeProduction
+    {u"Atrasado", 8},                                                      // reminderTypeOverdue
+    {u"Follow-up", 9},                                                     // reminderTypeFollowUp
+    {u"Orçamento Expirando", 19},                                          // reminderTypeQuoteExpiring
+    {u"Prazo se Aproximando", 20},                                         // reminderTypeDeadlineApproaching
+    {u"Falhou", 6},                                                        // reminderStatusFailed
+    {u"Instruções de Acesso", 20},                                         // accessInstructions
+    {u"E-mail de Contato", 17},                                            // addressContactEmail
+    {u"Telefone do Contato na Obra", 27},                                  // addressContactPhone
+    {u"Nome do Contato na Obra", 23},                                      // addressContactName
+    {u"Definir como Cobrança", 21},                                        // setAsBilling
+    {u"Definir como Principal", 22},                                       // setPrimary
+    {u"ex.: Casa, Escritório, Depósito...", 34},                           // addressLabelHint
+    {u"Rótulo", 6},                                                        // addressLabel
+    {u"Outro Endereço", 14},                                               // otherAddress
+    {u"Endereço Principal", 18},                                           // primaryAddress
+    {u"Tipo de Endereço", 16},                                             // addressType
+    {u"Adicionar Endereço", 18},                                           // addAddress
+    {u"Editar Endereço", 15},                                              // editAddress
+    {u"Endereço criado com sucesso!", 28},                                 // addressCreated
+    {u"Endereço atualizado com sucesso!", 32},                             // addressUpdated
+    {u"Adicionar tag personalizada...", 30},                               // addCustomTag
+    {u"Tags do Cliente", 15},                                              // clientTags
+    {u"Construtora", 11},                                                  // tagBuilder
+    {u"Industrial", 10},                                                   // tagIndustrial
+    {u"Comercial", 9},                                                     // tagCommercial
+    {u"Residencial", 11},                                                  // tagResidential
+    {u"Adicionar e-mail do destinatário", 32},                             // addRecipientEmail
+    {u"Contatos cadastrados", 20},                                         // contactsOnFile
+    {u"Para", 4},                                                          // emailToLabel
+    {u"Nenhum cliente do QuickBooks encontrado", 39},                      // noQuickbooksCustomersFound
+    {u"Buscar clientes do QuickBooks", 29},                                // searchQuickbooksCustomers
+    {u"Escreva um comentário...", 24},                                     // writeAComment
+    {u"Inicie a discussão sobre esta tarefa", 36},                         // startDiscussion
+    {u"Nenhum comentário ainda", 23},                                      // noCommentsYet
+    {u"Discussão", 9},                                                     // discussion
+    {u"Editar Pontos", 13},                                                // editPoints
+    {u"Editar Posição", 14},                                               // editPosition
+    {u"Raio (milhas)", 13},                                                // radiusMiles
+    {u"Ex.: Centro, Zona Norte, Zona Sul...", 36},                         // serviceAreaLabelHint
+    {u"Rótulo", 6},                                                        // label
+    {u"Editar Área de Atendimento", 26},                                   // editServiceArea
+    {u"Disponível", 10},                                                   // available
+    {u"Desativar", 9},                                                     // deactivate
+    {u"Selecione o texto para formatar", 31},                              // selectTextToFormat
+    {u"Roxo", 4},                                                          // colorPurple
+    {u"Vermelho", 8},                                                      // colorRed
+    {u"Rosa", 4},                                                          // colorPink
+    {u"Azul", 4},                                                          // colorBlue
+    {u"Verde", 5},                                                         // colorGreen
+    {u"Amarelo", 7},                                                       // colorYellow
+    {u"EXPIRA", 6},                                                        // cardExpires
+    {u"SEU NOME", 8},                                                      // yourName
+    {u"Revise os detalhes abaixo e toque em Salvar para confirmar.", 59},  // conciergePrefillBannerBody
+    {u"O Concierge preencheu este formulário para você", 47},              // conciergePrefillBannerTitle
+    {u"Novo chat ao vivo", 17},                                            // newLiveChat
+    {u"Nenhuma mensagem ainda", 22},                                       // noMessagesYet
+    {u"Adicionar mais participantes", 28},                                 // addMoreParticipants
+    {u"Conflito de sincronização", 25},                                    // quickbooksConflict
+    {u"Sincronização pendente", 22},                                       // quickbooksPending
+    {u"Última sincronização", 20},                                         // companycamLastSync
+    {u"Existe no QuickBooks — nenhum projeto no app", 44},                 // quickbooksOnlyTooltip
+    {u"Status de Sincronização do QuickBooks", 37},                        // quickbooksSyncStatus
+    {u"Abrir Página de Pagamento", 25},                                    // openDepositPaymentLink
+    {u"Somente você", 12},                                                 // scopePersonal
+    {u"Empresa inteira", 15},                                              // scopeCompany
+    {u"Vale só para a sua conta. Todos os demais da empresa mantêm suas próprias escolhas.",
+     83},                                                                             // scopePersonalHint
+    {u"Vale para a empresa inteira: a alteração aparece para todos da equipe.", 70},  // scopeCompanyHint
+    {u"Sistema", 7},                                                                  // systemLabel
+    {u"Fim do intervalo de almoço (opcional)", 37},                                   // whLunchEndHelper
+    {u"Início do intervalo de almoço (opcional)", 40},                                // whLunchStartHelper
+    {u"Fim do expediente", 17},                                                       // whEndTimeHelper
+    {u"Início do expediente", 20},                                                    // whStartTimeHelper
+    {u"Ative para marcar este dia como dia útil", 40},                                // whDayToggleHelper
+    {u"Dados da Empresa", 16},                                                        // companyAssets
+    {u"Somente o proprietário", 22},                                                  // ownerOnlyPermission
+    {u"Não editável", 12},                                                            // notEditable
+    {u"⚠️ Quando ATIVADO, restringe o usuário aos itens em que ele é responsável ou participante.",
+     90},                         // permRestrictionWarning
+    {u"Editar permissões", 17},   // editPermissions
+    {u"Fora do expediente", 18},  // offDuty
+    {u"Ainda não entrou", 16},    // hasNotSignedIn
+    {u"Bloqueado", 9},            // blocked
+    {u"Ponto", 5},                // timeClockOnlyBadge
+    {u"Você", 4},                 // you
+    {u"Esta é uma prévia de como seu perfil aparecerá para os clientes no marketplace.", 79},  // previewNote
+    {u"Prévia do Perfil Público", 24},            // publicProfilePreview
+    {u"Excluir tipo", 12},                        // deleteAccountType
+    {u"Criar um projeto para este cliente", 34},  // createProjectForClient
+    {u"Envio de faturas", 16},                    // receiveInvoicesLabel
+    {u"Envio de orçamentos", 19},                 // receiveQuotesLabel
+    {u"Onde este contato aparece", 25},           // contactEmailPreferences
+    {u"Orçamentos, faturas, lembretes e o portal do cliente saem neste idioma",
+     70},                                      // documentLanguageHelper
+    {u"Idioma dos documentos", 21},            // documentLanguage
+    {u"Avaliação", 9},                         // clientReviewLabel
+    {u"Contrato", 8},                          // contractLabel
+    {u"Pagamento", 9},                         // qbRecEntityPayment
+    {u"{1} novos chats ao vivo", 23},          // newLiveChats
+    {u"{1} comentários", 15},                  // changelogCommentsCount
+    {u"Ticket #{1}", 11},                      // ticketNumber
+    {u"{1} avaliações", 14},                   // reviewsCountLabel
+    {u"Requer acesso de leitura a: {1}", 31},  // permissionDependencyWarning
+    {u"há {1}", 6},                            // clockStatusFor
+    {u"({1} avaliações)", 16},                 // reviewCount
+    {u"por {1}", 7},                           // activityBy
+    {u"Visto por {1}", 13},                    // messageSeenBy
+    {u"Aparece na lista \"Contatos cadastrados\" para ser escolhido como destinatário ou cópia. Desativar "
+     u"apenas o esconde dessa lista — nunca impede um e-mail já endereçado a ele.",
+     171},                                    // contactAppearsInSendHint
+    {u"⚠️ Já vinculado a \"{1}\"", 23},  // qbAlreadyLinkedToWarning
+    {u"1 novo chat ao vivo", 19},             // newLiveChats (one)
+    {u"1 comentário", 12},                    // changelogCommentsCount (one)
+    {u"{1} avaliação", 13},                   // reviewsCountLabel (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Eliminado",                                           // deleted
-    u"Describe tu problema en detalle...",                  // ticketDescriptionHint
-    u"¿Qué pasó?",                                          // ticketWhatHappened
-    u"Enviar Ticket",                                       // submitTicket
-    u"Reporte de Error",                                    // categoryBugReport
-    u"Solicitud de Función",                                // categoryFeatureRequest
-    u"Facturación",                                         // categoryBilling
-    u"Técnico",                                             // categoryTechnical
-    u"Error al crear el ticket",                            // errorCreatingTicket
-    u"¡Ticket creado con éxito!",                           // ticketCreatedSuccess
-    u"Estos artículos de ayuda pueden responderlo",         // helpSuggestionsTitle
-    u"Tu calificación:",                                    // yourRating
-    u"Reabrir Ticket",                                      // reopenTicket
-    u"Aún Necesito Ayuda",                                  // stillNeedsHelp
-    u"Ticket reabierto",                                    // ticketReopenedSuccess
-    u"¿Por qué necesitas reabrir este ticket?",             // reopenReason
-    u"Marcar como Resuelto",                                // markAsResolved
-    u"Ticket marcado como resuelto",                        // ticketResolvedSuccess
-    u"¿Estás seguro de que este problema se resolvió?",     // confirmResolveTicket
-    u"Detalles del Error",                                  // bugReportFields
-    u"Comportamiento Actual",                               // actualBehavior
-    u"Comportamiento Esperado",                             // expectedBehavior
-    u"Pasos para Reproducir",                               // stepsToReproduce
-    u"Módulo del Sistema",                                  // systemModule
-    u"Esperando tu Respuesta",                              // statusWaitingOnYou
-    u"Abierto",                                             // statusOpen
-    u"Error al eliminar el mensaje",                        // errorDeletingMessage
-    u"¿Estás seguro de que deseas eliminar este mensaje?",  // deleteMessageConfirm
-    u"Eliminar Mensaje",                                    // deleteMessage
-    u"Calificar el Soporte",                                // rateSupport
-    u"Detalle del Ticket",                                  // ticketDetail
-    u"Error al enviar la calificación",                     // errorSubmittingRating
-    u"¡Gracias por tus comentarios!",                       // thankYouForFeedback
-    u"¿Cómo fue tu experiencia con el soporte?",            // rateSupportDescription
-    u"Ocultar los cronómetros",                             // hideActivityTimers
-    u"Completar Trabajo",                                   // completeActivity
-    u"Mostrar los cronómetros",                             // showActivityTimers
-    u"Escribe tu mensaje...",                               // typeYourMessage
-    u"Mantén presionado para grabar",                       // holdToRecord
-    u"Cámara",                                              // camera
-    u"Galería",                                             // gallery
-    u"Desliza para cancelar",                               // slideToCancel
-    u"Error al cargar",                                     // failedToLoad
-    u"Inicia una conversación con un miembro del equipo tocando el botón de abajo.",  // noConversationsTeamDescription
-    u"No hay conversaciones",                                                         // noConversations
-    u"Archivo",                                                                       // file
-    u"Mensaje de audio",                                                              // audioMessage
-    u"No hay mensajes",                                                               // noMessages
-    u"Este proyecto se eliminó. El chat es de solo lectura.",                 // projectDeletedChatReadOnly
-    u"Sobre la pieza",                                                        // aboutPiece
-    u"Responder",                                                             // replyToMessage
-    u"Cuando inicies una conversación, aparecerá aquí.",                      // noConversationsDescription
-    u"Página no encontrada",                                                  // pageNotFound
-    u"Toque para intentar de nuevo",                                          // tapToRetry
-    u"a",                                                                     // to
-    u"No disponible",                                                         // notAvailable
-    u"Fecha de Fin",                                                          // endDate
-    u"Ajustes predefinidos",                                                  // presetAvatars
-    u"Quitar avatar",                                                         // removeAvatar
-    u"Seleccionar avatar",                                                    // selectAvatar
-    u"Arrastra para ajustar • Pellizca para ampliar",                         // dragToAdjustPinchToZoom
-    u"Ajustar foto de perfil",                                                // adjustProfilePhoto
-    u"Estamos aplicando mejoras. Solo toma unos segundos.",                   // serverUpdatingDescription
-    u"Está tardando más de lo esperado. Toca abajo para intentar de nuevo.",  // serverUpdatingTakingLonger
-    u"Actualización del Sistema en Curso",                                    // serverUpdating
-    u"Pago Manual",                                                           // manualPayment
-    u"Pago en Línea",                                                         // onlinePayment
-    u"Buscar método de pago...",                                              // searchPaymentMethodHint
-    u"Imprimiendo...",                                                        // printing
-    u"ej.: Azul Marino",                                                      // colorLabelHint
-    u"WebView no disponible",                                                 // webViewNotAvailable
-    u"No se pudo guardar el comentario. Inténtalo de nuevo.",                 // changelogCommentError
-    u"Comentario guardado. ¡Gracias!",                                        // changelogCommentSaved
-    u"Cuéntanos qué te pareció esta actualización",                           // changelogCommentHint
-    u"No me gusta",                                                           // changelogDislike
-    u"Me gusta",                                                              // changelogLike
-    u"¿Te resultó útil esta actualización?",                                  // changelogWasHelpful
-    u"Eliminación",                                                           // changelogRemoval
-    u"Corrección de Error",                                                   // changelogFix
-    u"Mejora",                                                                // changelogImprovement
-    u"Nueva Función",                                                         // changelogFeature
-    u"Más reciente",                                                          // latest
-    u"Opcionalmente, indica un motivo para el rechazo:",                      // optionalRejectionReason
-    u"Destacar",                                                              // feature
-    u"Quitar destacado",                                                      // unfeature
-    u"Invitación a Reseña de Google Enviada",                                 // googleReviewInviteSent
-    u"Hizo Clic en el Enlace de Reseña de Google",                            // clickedGoogleReviewLink
-    u"Destacada",                                                             // featured
-    u"Pendiente de Moderación",                                               // pendingModeration
-    u"Conversión",                                                            // conversion
-    u"Clics en Google",                                                       // googleClicks
-    u"hace horas",                                                            // hoursAgo
-    u"hace minutos",                                                          // minutesAgo
-    u"Sin Departamento",                                                      // noDepartment
-    u"Perspectiva 3D",                                                        // perspectiveView
-    u"Agregar tipo...",                                                       // addCustomType
-    u"No se encontraron clientes de QuickBooks",                              // noClientsFoundInQuickBooks
-    u"Buscar clientes de QuickBooks...",                                      // searchClientsInQuickBooks
-    u"Propietario de vivienda",                                               // customerDescription
-    u"Constructora o empresa",                                                // dealerDescription
-    u"Recordatorio de Medición",                                              // reminderTypeMeasurement
-    u"Recordatorio de Instalación",                                           // reminderTypeInstallation
-    u"Fecha Límite de Diseño",                                                // reminderTypeDesign
-    u"Fecha Límite de Producción",                                            // reminderTypeProduction
-    u"Atrasado",                                                              // reminderTypeOverdue
-    u"Seguimiento",                                                           // reminderTypeFollowUp
-    u"Presupuesto por Vencer",                                                // reminderTypeQuoteExpiring
-    u"Fecha Límite Próxima",                                         // reminderTypeDeadlineApproaching
-    u"Fallido",                                                      // reminderStatusFailed
-    u"Instrucciones de Acceso",                                      // accessInstructions
-    u"Correo de Contacto",                                           // addressContactEmail
-    u"Teléfono del Contacto en la Obra",                             // addressContactPhone
-    u"Nombre del Contacto en la Obra",                               // addressContactName
-    u"Establecer como Facturación",                                  // setAsBilling
-    u"Establecer como Principal",                                    // setPrimary
-    u"ej.: Casa, Oficina, Almacén...",                               // addressLabelHint
-    u"Etiqueta",                                                     // addressLabel
-    u"Otra Dirección",                                               // otherAddress
-    u"Dirección Principal",                                          // primaryAddress
-    u"Tipo de Dirección",                                            // addressType
-    u"Agregar Dirección",                                            // addAddress
-    u"Editar Dirección",                                             // editAddress
-    u"¡Dirección creada con éxito!",                                 // addressCreated
-    u"¡Dirección actualizada con éxito!",                            // addressUpdated
-    u"Agregar etiqueta personalizada...",                            // addCustomTag
-    u"Etiquetas del Cliente",                                        // clientTags
-    u"Constructora",                                                 // tagBuilder
-    u"Industrial",                                                   // tagIndustrial
-    u"Comercial",                                                    // tagCommercial
-    u"Residencial",                                                  // tagResidential
-    u"Agregar correo del destinatario",                              // addRecipientEmail
-    u"Contactos registrados",                                        // contactsOnFile
-    u"Para",                                                         // emailToLabel
-    u"No se encontraron clientes de QuickBooks",                     // noQuickbooksCustomersFound
-    u"Buscar clientes de QuickBooks",                                // searchQuickbooksCustomers
-    u"Escribe un comentario...",                                     // writeAComment
-    u"Inicia la conversación sobre esta tarea",                      // startDiscussion
-    u"Aún no hay comentarios",                                       // noCommentsYet
-    u"Conversación",                                                 // discussion
-    u"Editar Puntos",                                                // editPoints
-    u"Editar Posición",                                              // editPosition
-    u"Radio (millas)",                                               // radiusMiles
-    u"Ej.: Centro, Zona Norte, Zona Sur...",                         // serviceAreaLabelHint
-    u"Etiqueta",                                                     // label
-    u"Editar Área de Servicio",                                      // editServiceArea
-    u"Disponible",                                                   // available
-    u"Desactivar",                                                   // deactivate
-    u"Selecciona el texto para darle formato",                       // selectTextToFormat
-    u"Morado",                                                       // colorPurple
-    u"Rojo",                                                         // colorRed
-    u"Rosa",                                                         // colorPink
-    u"Azul",                                                         // colorBlue
-    u"Verde",                                                        // colorGreen
-    u"Amarillo",                                                     // colorYellow
-    u"EXPIRA",                                                       // cardExpires
-    u"TU NOMBRE",                                                    // yourName
-    u"Revisa los detalles de abajo y toca Guardar para confirmar.",  // conciergePrefillBannerBody
-    u"El Concierge completó este formulario por ti",                 // conciergePrefillBannerTitle
-    u"Nuevo chat en vivo",                                           // newLiveChat
-    u"Aún no hay mensajes",                                          // noMessagesYet
-    u"Agregar más participantes",                                    // addMoreParticipants
-    u"Conflicto de sincronización",                                  // quickbooksConflict
-    u"Sincronización pendiente",                                     // quickbooksPending
-    u"Última sincronización",                                        // companycamLastSync
-    u"Existe en QuickBooks, sin proyecto en la app",                 // quickbooksOnlyTooltip
-    u"Estado de Sincronización de QuickBooks",                       // quickbooksSyncStatus
-    u"Abrir Página de Pago",                                         // openDepositPaymentLink
-    u"Solo tú",                                                      // scopePersonal
-    u"Toda la empresa",                                              // scopeCompany
-    u"Se aplica solo a tu cuenta. Todos los demás de la empresa conservan sus propias elecciones.",  // scopePersonalHint
-    u"Se aplica a toda la empresa: el cambio aparece para todo el equipo.",  // scopeCompanyHint
-    u"Sistema",                                                              // systemLabel
-    u"Fin del descanso para almorzar (opcional)",                            // whLunchEndHelper
-    u"Inicio del descanso para almorzar (opcional)",                         // whLunchStartHelper
-    u"Fin de la jornada",                                                    // whEndTimeHelper
-    u"Inicio de la jornada",                                                 // whStartTimeHelper
-    u"Actívalo para marcar este día como laborable",                         // whDayToggleHelper
-    u"Datos de la Empresa",                                                  // companyAssets
-    u"Solo el propietario",                                                  // ownerOnlyPermission
-    u"No editable",                                                          // notEditable
-    u"⚠️ Cuando está ACTIVADO, limita al usuario a los elementos en los que está asignado o es "
-    u"participante.",         // permRestrictionWarning
-    u"Editar permisos",       // editPermissions
-    u"Fuera de servicio",     // offDuty
-    u"Aún no inició sesión",  // hasNotSignedIn
-    u"Bloqueado",             // blocked
-    u"Control horario",       // timeClockOnlyBadge
-    u"Tú",                    // you
-    u"Esta es una vista previa de cómo aparecerá tu perfil a los clientes en el marketplace.",  // previewNote
-    u"Vista Previa del Perfil Público",      // publicProfilePreview
-    u"Eliminar tipo",                        // deleteAccountType
-    u"Crear un proyecto para este cliente",  // createProjectForClient
-    u"Envío de facturas",                    // receiveInvoicesLabel
-    u"Envío de presupuestos",                // receiveQuotesLabel
-    u"Dónde aparece este contacto",          // contactEmailPreferences
-    u"Los presupuestos, facturas, recordatorios y el portal del cliente salen en este idioma",  // documentLanguageHelper
-    u"Idioma de los documentos",           // documentLanguage
-    u"Reseña",                             // clientReviewLabel
-    u"Contrato",                           // contractLabel
-    u"Pago",                               // qbRecEntityPayment
-    u"{1} nuevos chats en vivo",           // newLiveChats
-    u"{1} comentarios",                    // changelogCommentsCount
-    u"Ticket #{1}",                        // ticketNumber
-    u"{1} reseñas",                        // reviewsCountLabel
-    u"Requiere acceso de lectura a: {1}",  // permissionDependencyWarning
-    u"hace {1}",                           // clockStatusFor
-    u"({1} reseñas)",                      // reviewCount
-    u"por {1}",                            // activityBy
-    u"Visto por {1}",                      // messageSeenBy
-    u"Aparece en la lista \"Contactos registrados\" para elegirlo como destinatario o copia. Desactivarlo "
-    u"solo lo oculta de esa lista; nunca detiene un correo ya dirigido a él.",  // contactAppearsInSendHint
-    u"⚠️ Ya vinculado a \"{1}\"",                                           // qbAlreadyLinkedToWarning
-    u"1 nuevo chat en vivo",                                                    // newLiveChats (one)
-    u"1 comentario",  // changelogCommentsCount (one)
-    u"{1} reseña",    // reviewsCountLabel (one)
+constexpr Literal kSpanish[] = {
+    {u"Eliminado", 9},                                            // deleted
+    {u"Describe tu problema en detalle...", 34},                  // ticketDescriptionHint
+    {u"¿Qué pasó?", 10},                                          // ticketWhatHappened
+    {u"Enviar Ticket", 13},                                       // submitTicket
+    {u"Reporte de Error", 16},                                    // categoryBugReport
+    {u"Solicitud de Función", 20},                                // categoryFeatureRequest
+    {u"Facturación", 11},                                         // categoryBilling
+    {u"Técnico", 7},                                              // categoryTechnical
+    {u"Error al crear el ticket", 24},                            // errorCreatingTicket
+    {u"¡Ticket creado con éxito!", 25},                           // ticketCreatedSuccess
+    {u"Estos artículos de ayuda pueden responderlo", 43},         // helpSuggestionsTitle
+    {u"Tu calificación:", 16},                                    // yourRating
+    {u"Reabrir Ticket", 14},                                      // reopenTicket
+    {u"Aún Necesito Ayuda", 18},                                  // stillNeedsHelp
+    {u"Ticket reabierto", 16},                                    // ticketReopenedSuccess
+    {u"¿Por qué necesitas reabrir este ticket?", 39},             // reopenReason
+    {u"Marcar como Resuelto", 20},                                // markAsResolved
+    {u"Ticket marcado como resuelto", 28},                        // ticketResolvedSuccess
+    {u"¿Estás seguro de que este problema se resolvió?", 47},     // confirmResolveTicket
+    {u"Detalles del Error", 18},                                  // bugReportFields
+    {u"Comportamiento Actual", 21},                               // actualBehavior
+    {u"Comportamiento Esperado", 23},                             // expectedBehavior
+    {u"Pasos para Reproducir", 21},                               // stepsToReproduce
+    {u"Módulo del Sistema", 18},                                  // systemModule
+    {u"Esperando tu Respuesta", 22},                              // statusWaitingOnYou
+    {u"Abierto", 7},                                              // statusOpen
+    {u"Error al eliminar el mensaje", 28},                        // errorDeletingMessage
+    {u"¿Estás seguro de que deseas eliminar este mensaje?", 50},  // deleteMessageConfirm
+    {u"Eliminar Mensaje", 16},                                    // deleteMessage
+    {u"Calificar el Soporte", 20},                                // rateSupport
+    {u"Detalle del Ticket", 18},                                  // ticketDetail
+    {u"Error al enviar la calificación", 31},                     // errorSubmittingRating
+    {u"¡Gracias por tus comentarios!", 29},                       // thankYouForFeedback
+    {u"¿Cómo fue tu experiencia con el soporte?", 40},            // rateSupportDescription
+    {u"Ocultar los cronómetros", 23},                             // hideActivityTimers
+    {u"Completar Trabajo", 17},                                   // completeActivity
+    {u"Mostrar los cronómetros", 23},                             // showActivityTimers
+    {u"Escribe tu mensaje...", 21},                               // typeYourMessage
+    {u"Mantén presionado para grabar", 29},                       // holdToRecord
+    {u"Cámara", 6},                                               // camera
+    {u"Galería", 7},                                              // gallery
+    {u"Desliza para cancelar", 21},                               // slideToCancel
+    {u"Error al cargar", 15},                                     // failedToLoad
+    {u"Inicia una conversación con un miembro del equipo tocando el botón de abajo.",
+     76},                                                            // noConversationsTeamDescription
+    {u"No hay conversaciones", 21},                                  // noConversations
+    {u"Archivo", 7},                                                 // file
+    {u"Mensaje de audio", 16},                                       // audioMessage
+    {u"No hay mensajes", 15},                                        // noMessages
+    {u"Este proyecto se eliminó. El chat es de solo lectura.", 53},  // projectDeletedChatReadOnly
+    {u"Sobre la pieza", 14},                                         // aboutPiece
+    {u"Responder", 9},                                               // replyToMessage
+    {u"Cuando inicies una conversación, aparecerá aquí.", 48},       // noConversationsDescription
+    {u"Página no encontrada", 20},                                   // pageNotFound
+    {u"Toque para intentar de nuevo", 28},                           // tapToRetry
+    {u"a", 1},                                                       // to
+    {u"No disponible", 13},                                          // notAvailable
+    {u"Fecha de Fin", 12},                                           // endDate
+    {u"Ajustes predefinidos", 20},                                   // presetAvatars
+    {u"Quitar avatar", 13},                                          // removeAvatar
+    {u"Seleccionar avatar", 18},                                     // selectAvatar
+    {u"Arrastra para ajustar • Pellizca para ampliar", 45},          // dragToAdjustPinchToZoom
+    {u"Ajustar foto de perfil", 22},                                 // adjustProfilePhoto
+    {u"Estamos aplicando mejoras. Solo toma unos segundos.", 51},    // serverUpdatingDescription
+    {u"Está tardando más de lo esperado. Toca abajo para intentar de nuevo.",
+     68},                                                                  // serverUpdatingTakingLonger
+    {u"Actualización del Sistema en Curso", 34},                           // serverUpdating
+    {u"Pago Manual", 11},                                                  // manualPayment
+    {u"Pago en Línea", 13},                                                // onlinePayment
+    {u"Buscar método de pago...", 24},                                     // searchPaymentMethodHint
+    {u"Imprimiendo...", 14},                                               // printing
+    {u"ej.: Azul Marino", 16},                                             // colorLabelHint
+    {u"WebView no disponible", 21},                                        // webViewNotAvailable
+    {u"No se pudo guardar el comentario. Inténtalo de nuevo.", 53},        // changelogCommentError
+    {u"Comentario guardado. ¡Gracias!", 30},                               // changelogCommentSaved
+    {u"Cuéntanos qué te pareció esta actualización", 43},                  // changelogCommentHint
+    {u"No me gusta", 11},                                                  // changelogDislike
+    {u"Me gusta", 8},                                                      // changelogLike
+    {u"¿Te resultó útil esta actualización?", 36},                         // changelogWasHelpful
+    {u"Eliminación", 11},                                                  // changelogRemoval
+    {u"Corrección de Error", 19},                                          // changelogFix
+    {u"Mejora", 6},                                                        // changelogImprovement
+    {u"Nueva Función", 13},                                                // changelogFeature
+    {u"Más reciente", 12},                                                 // latest
+    {u"Opcionalmente, indica un motivo para el rechazo:", 48},             // optionalRejectionReason
+    {u"Destacar", 8},                                                      // feature
+    {u"Quitar destacado", 16},                                             // unfeature
+    {u"Invitación a Reseña de Google Enviada", 37},                        // googleReviewInviteSent
+    {u"Hizo Clic en el Enlace de Reseña de Google", 42},                   // clickedGoogleReviewLink
+    {u"Destacada", 9},                                                     // featured
+    {u"Pendiente de Moderación", 23},                                      // pendingModeration
+    {u"Conversión", 10},                                                   // conversion
+    {u"Clics en Google", 15},                                              // googleClicks
+    {u"hace horas", 10},                                                   // hoursAgo
+    {u"hace minutos", 12},                                                 // minutesAgo
+    {u"Sin Departamento", 16},                                             // noDepartment
+    {u"Perspectiva 3D", 14},                                               // perspectiveView
+    {u"Agregar tipo...", 15},                                              // addCustomType
+    {u"No se encontraron clientes de QuickBooks", 40},                     // noClientsFoundInQuickBooks
+    {u"Buscar clientes de QuickBooks...", 32},                             // searchClientsInQuickBooks
+    {u"Propietario de vivienda", 23},                                      // customerDescription
+    {u"Constructora o empresa", 22},                                       // dealerDescription
+    {u"Recordatorio de Medición", 24},                                     // reminderTypeMeasurement
+    {u"Recordatorio de Instalación", 27},                                  // reminderTypeInstallation
+    {u"Fecha Límite de Diseño", 22},                                       // reminderTypeDesign
+    {u"Fecha Límite de Producción", 26},                                   // reminderTypeProduction
+    {u"Atrasado", 8},                                                      // reminderTypeOverdue
+    {u"Seguimiento", 11},                                                  // reminderTypeFollowUp
+    {u"Presupuesto por Vencer", 22},                                       // reminderTypeQuoteExpiring
+    {u"Fecha Límite Próxima", 20},                                         // reminderTypeDeadlineApproaching
+    {u"Fallido", 7},                                                       // reminderStatusFailed
+    {u"Instrucciones de Acceso", 23},                                      // accessInstructions
+    {u"Correo de Contacto", 18},                                           // addressContactEmail
+    {u"Teléfono del Contacto en la Obra", 32},                             // addressContactPhone
+    {u"Nombre del Contacto en la Obra", 30},                               // addressContactName
+    {u"Establecer como Facturación", 27},                                  // setAsBilling
+    {u"Establecer como Principal", 25},                                    // setPrimary
+    {u"ej.: Casa, Oficina, Almacén...", 30},                               // addressLabelHint
+    {u"Etiqueta", 8},                                                      // addressLabel
+    {u"Otra Dirección", 14},                                               // otherAddress
+    {u"Dirección Principal", 19},                                          // primaryAddress
+    {u"Tipo de Dirección", 17},                                            // addressType
+    {u"Agregar Dirección", 17},                                            // addAddress
+    {u"Editar Dirección", 16},                                             // editAddress
+    {u"¡Dirección creada con éxito!", 28},                                 // addressCreated
+    {u"¡Dirección actualizada con éxito!", 33},                            // addressUpdated
+    {u"Agregar etiqueta personalizada...", 33},                            // addCustomTag
+    {u"Etiquetas del Cliente", 21},                                        // clientTags
+    {u"Constructora", 12},                                                 // tagBuilder
+    {u"Industrial", 10},                                                   // tagIndustrial
+    {u"Comercial", 9},                                                     // tagCommercial
+    {u"Residencial", 11},                                                  // tagResidential
+    {u"Agregar correo del destinatario", 31},                              // addRecipientEmail
+    {u"Contactos registrados", 21},                                        // contactsOnFile
+    {u"Para", 4},                                                          // emailToLabel
+    {u"No se encontraron clientes de QuickBooks", 40},                     // noQuickbooksCustomersFound
+    {u"Buscar clientes de QuickBooks", 29},                                // searchQuickbooksCustomers
+    {u"Escribe un comentario...", 24},                                     // writeAComment
+    {u"Inicia la conversación sobre esta tarea", 39},                      // startDiscussion
+    {u"Aún no hay comentarios", 22},                                       // noCommentsYet
+    {u"Conversación", 12},                                                 // discussion
+    {u"Editar Puntos", 13},                                                // editPoints
+    {u"Editar Posición", 15},                                              // editPosition
+    {u"Radio (millas)", 14},                                               // radiusMiles
+    {u"Ej.: Centro, Zona Norte, Zona Sur...", 36},                         // serviceAreaLabelHint
+    {u"Etiqueta", 8},                                                      // label
+    {u"Editar Área de Servicio", 23},                                      // editServiceArea
+    {u"Disponible", 10},                                                   // available
+    {u"Desactivar", 10},                                                   // deactivate
+    {u"Selecciona el texto para darle formato", 38},                       // selectTextToFormat
+    {u"Morado", 6},                                                        // colorPurple
+    {u"Rojo", 4},                                                          // colorRed
+    {u"Rosa", 4},                                                          // colorPink
+    {u"Azul", 4},                                                          // colorBlue
+    {u"Verde", 5},                                                         // colorGreen
+    {u"Amarillo", 8},                                                      // colorYellow
+    {u"EXPIRA", 6},                                                        // cardExpires
+    {u"TU NOMBRE", 9},                                                     // yourName
+    {u"Revisa los detalles de abajo y toca Guardar para confirmar.", 59},  // conciergePrefillBannerBody
+    {u"El Concierge completó este formulario por ti", 44},                 // conciergePrefillBannerTitle
+    {u"Nuevo chat en vivo", 18},                                           // newLiveChat
+    {u"Aún no hay mensajes", 19},                                          // noMessagesYet
+    {u"Agregar más participantes", 25},                                    // addMoreParticipants
+    {u"Conflicto de sincronización", 27},                                  // quickbooksConflict
+    {u"Sincronización pendiente", 24},                                     // quickbooksPending
+    {u"Última sincronización", 21},                                        // companycamLastSync
+    {u"Existe en QuickBooks, sin proyecto en la app", 44},                 // quickbooksOnlyTooltip
+    {u"Estado de Sincronización de QuickBooks", 38},                       // quickbooksSyncStatus
+    {u"Abrir Página de Pago", 20},                                         // openDepositPaymentLink
+    {u"Solo tú", 7},                                                       // scopePersonal
+    {u"Toda la empresa", 15},                                              // scopeCompany
+    {u"Se aplica solo a tu cuenta. Todos los demás de la empresa conservan sus propias elecciones.",
+     91},                                                                          // scopePersonalHint
+    {u"Se aplica a toda la empresa: el cambio aparece para todo el equipo.", 67},  // scopeCompanyHint
+    {u"Sistema", 7},                                                               // systemLabel
+    {u"Fin del descanso para almorzar (opcional)", 41},                            // whLunchEndHelper
+    {u"Inicio del descanso para almorzar (opcional)", 44},                         // whLunchStartHelper
+    {u"Fin de la jornada", 17},                                                    // whEndTimeHelper
+    {u"Inicio de la jornada", 20},                                                 // whStartTimeHelper
+    {u"Actívalo para marcar este día como laborable", 44},                         // whDayToggleHelper
+    {u"Datos de la Empresa", 19},                                                  // companyAssets
+    {u"Solo el propietario", 19},                                                  // ownerOnlyPermission
+    {u"No editable", 11},                                                          // notEditable
+    {u"⚠️ Cuando está ACTIVADO, limita al usuario a los elementos en los que está asignado o es "
+     u"participante.",
+     102},                          // permRestrictionWarning
+    {u"Editar permisos", 15},       // editPermissions
+    {u"Fuera de servicio", 17},     // offDuty
+    {u"Aún no inició sesión", 20},  // hasNotSignedIn
+    {u"Bloqueado", 9},              // blocked
+    {u"Control horario", 15},       // timeClockOnlyBadge
+    {u"Tú", 2},                     // you
+    {u"Esta es una vista previa de cómo aparecerá tu perfil a los clientes en el marketplace.",
+     86},                                          // previewNote
+    {u"Vista Previa del Perfil Público", 31},      // publicProfilePreview
+    {u"Eliminar tipo", 13},                        // deleteAccountType
+    {u"Crear un proyecto para este cliente", 35},  // createProjectForClient
+    {u"Envío de facturas", 17},                    // receiveInvoicesLabel
+    {u"Envío de presupuestos", 21},                // receiveQuotesLabel
+    {u"Dónde aparece este contacto", 27},          // contactEmailPreferences
+    {u"Los presupuestos, facturas, recordatorios y el portal del cliente salen en este idioma",
+     86},                                        // documentLanguageHelper
+    {u"Idioma de los documentos", 24},           // documentLanguage
+    {u"Reseña", 6},                              // clientReviewLabel
+    {u"Contrato", 8},                            // contractLabel
+    {u"Pago", 4},                                // qbRecEntityPayment
+    {u"{1} nuevos chats en vivo", 24},           // newLiveChats
+    {u"{1} comentarios", 15},                    // changelogCommentsCount
+    {u"Ticket #{1}", 11},                        // ticketNumber
+    {u"{1} reseñas", 11},                        // reviewsCountLabel
+    {u"Requiere acceso de lectura a: {1}", 33},  // permissionDependencyWarning
+    {u"hace {1}", 8},                            // clockStatusFor
+    {u"({1} reseñas)", 13},                      // reviewCount
+    {u"por {1}", 7},                             // activityBy
+    {u"Visto por {1}", 13},                      // messageSeenBy
+    {u"Aparece en la lista \"Contactos registrados\" para elegirlo como destinatario o copia. Desactivarlo "
+     u"solo lo oculta de esa lista; nunca detiene un correo ya dirigido a él.",
+     168},                                   // contactAppearsInSendHint
+    {u"⚠️ Ya vinculado a \"{1}\"", 23},  // qbAlreadyLinkedToWarning
+    {u"1 nuevo chat en vivo", 20},           // newLiveChats (one)
+    {u"1 comentario", 12},                   // changelogCommentsCount (one)
+    {u"{1} reseña", 10},                     // reviewsCountLabel (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const MessagingSupportDashboardTeamClientTextsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::deleted() const {
-    return literalAt_(kTable, 0);
+QString MessagingSupportDashboardTeamClientTextsTexts::deleted() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::ticketDescriptionHint() const {
-    return literalAt_(kTable, 1);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketDescriptionHint() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::ticketWhatHappened() const {
-    return literalAt_(kTable, 2);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketWhatHappened() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::submitTicket() const {
-    return literalAt_(kTable, 3);
+QString MessagingSupportDashboardTeamClientTextsTexts::submitTicket() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::categoryBugReport() const {
-    return literalAt_(kTable, 4);
+QString MessagingSupportDashboardTeamClientTextsTexts::categoryBugReport() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::categoryFeatureRequest() const {
-    return literalAt_(kTable, 5);
+QString MessagingSupportDashboardTeamClientTextsTexts::categoryFeatureRequest() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::categoryBilling() const {
-    return literalAt_(kTable, 6);
+QString MessagingSupportDashboardTeamClientTextsTexts::categoryBilling() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::categoryTechnical() const {
-    return literalAt_(kTable, 7);
+QString MessagingSupportDashboardTeamClientTextsTexts::categoryTechnical() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::errorCreatingTicket() const {
-    return literalAt_(kTable, 8);
+QString MessagingSupportDashboardTeamClientTextsTexts::errorCreatingTicket() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::ticketCreatedSuccess() const {
-    return literalAt_(kTable, 9);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::helpSuggestionsTitle() const {
-    return literalAt_(kTable, 10);
+QString MessagingSupportDashboardTeamClientTextsTexts::helpSuggestionsTitle() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::yourRating() const {
-    return literalAt_(kTable, 11);
+QString MessagingSupportDashboardTeamClientTextsTexts::yourRating() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::reopenTicket() const {
-    return literalAt_(kTable, 12);
+QString MessagingSupportDashboardTeamClientTextsTexts::reopenTicket() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::stillNeedsHelp() const {
-    return literalAt_(kTable, 13);
+QString MessagingSupportDashboardTeamClientTextsTexts::stillNeedsHelp() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::ticketReopenedSuccess() const {
-    return literalAt_(kTable, 14);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketReopenedSuccess() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::reopenReason() const {
-    return literalAt_(kTable, 15);
+QString MessagingSupportDashboardTeamClientTextsTexts::reopenReason() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::markAsResolved() const {
-    return literalAt_(kTable, 16);
+QString MessagingSupportDashboardTeamClientTextsTexts::markAsResolved() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::ticketResolvedSuccess() const {
-    return literalAt_(kTable, 17);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketResolvedSuccess() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::confirmResolveTicket() const {
-    return literalAt_(kTable, 18);
+QString MessagingSupportDashboardTeamClientTextsTexts::confirmResolveTicket() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::bugReportFields() const {
-    return literalAt_(kTable, 19);
+QString MessagingSupportDashboardTeamClientTextsTexts::bugReportFields() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::actualBehavior() const {
-    return literalAt_(kTable, 20);
+QString MessagingSupportDashboardTeamClientTextsTexts::actualBehavior() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::expectedBehavior() const {
-    return literalAt_(kTable, 21);
+QString MessagingSupportDashboardTeamClientTextsTexts::expectedBehavior() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::stepsToReproduce() const {
-    return literalAt_(kTable, 22);
+QString MessagingSupportDashboardTeamClientTextsTexts::stepsToReproduce() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::systemModule() const {
-    return literalAt_(kTable, 23);
+QString MessagingSupportDashboardTeamClientTextsTexts::systemModule() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::statusWaitingOnYou() const {
-    return literalAt_(kTable, 24);
+QString MessagingSupportDashboardTeamClientTextsTexts::statusWaitingOnYou() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::statusOpen() const {
-    return literalAt_(kTable, 25);
+QString MessagingSupportDashboardTeamClientTextsTexts::statusOpen() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::errorDeletingMessage() const {
-    return literalAt_(kTable, 26);
+QString MessagingSupportDashboardTeamClientTextsTexts::errorDeletingMessage() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::deleteMessageConfirm() const {
-    return literalAt_(kTable, 27);
+QString MessagingSupportDashboardTeamClientTextsTexts::deleteMessageConfirm() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::deleteMessage() const {
-    return literalAt_(kTable, 28);
+QString MessagingSupportDashboardTeamClientTextsTexts::deleteMessage() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::rateSupport() const {
-    return literalAt_(kTable, 29);
+QString MessagingSupportDashboardTeamClientTextsTexts::rateSupport() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::ticketDetail() const {
-    return literalAt_(kTable, 30);
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketDetail() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::errorSubmittingRating() const {
-    return literalAt_(kTable, 31);
+QString MessagingSupportDashboardTeamClientTextsTexts::errorSubmittingRating() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::thankYouForFeedback() const {
-    return literalAt_(kTable, 32);
+QString MessagingSupportDashboardTeamClientTextsTexts::thankYouForFeedback() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::rateSupportDescription() const {
-    return literalAt_(kTable, 33);
+QString MessagingSupportDashboardTeamClientTextsTexts::rateSupportDescription() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::hideActivityTimers() const {
-    return literalAt_(kTable, 34);
+QString MessagingSupportDashboardTeamClientTextsTexts::hideActivityTimers() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::completeActivity() const {
-    return literalAt_(kTable, 35);
+QString MessagingSupportDashboardTeamClientTextsTexts::completeActivity() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::showActivityTimers() const {
-    return literalAt_(kTable, 36);
+QString MessagingSupportDashboardTeamClientTextsTexts::showActivityTimers() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::typeYourMessage() const {
-    return literalAt_(kTable, 37);
+QString MessagingSupportDashboardTeamClientTextsTexts::typeYourMessage() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::holdToRecord() const {
-    return literalAt_(kTable, 38);
+QString MessagingSupportDashboardTeamClientTextsTexts::holdToRecord() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::camera() const {
-    return literalAt_(kTable, 39);
+QString MessagingSupportDashboardTeamClientTextsTexts::camera() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::gallery() const {
-    return literalAt_(kTable, 40);
+QString MessagingSupportDashboardTeamClientTextsTexts::gallery() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::slideToCancel() const {
-    return literalAt_(kTable, 41);
+QString MessagingSupportDashboardTeamClientTextsTexts::slideToCancel() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::failedToLoad() const {
-    return literalAt_(kTable, 42);
+QString MessagingSupportDashboardTeamClientTextsTexts::failedToLoad() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::noConversationsTeamDescription() const {
-    return literalAt_(kTable, 43);
+QString MessagingSupportDashboardTeamClientTextsTexts::noConversationsTeamDescription() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::noConversations() const {
-    return literalAt_(kTable, 44);
+QString MessagingSupportDashboardTeamClientTextsTexts::noConversations() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::file() const {
-    return literalAt_(kTable, 45);
+QString MessagingSupportDashboardTeamClientTextsTexts::file() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::audioMessage() const {
-    return literalAt_(kTable, 46);
+QString MessagingSupportDashboardTeamClientTextsTexts::audioMessage() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::noMessages() const {
-    return literalAt_(kTable, 47);
+QString MessagingSupportDashboardTeamClientTextsTexts::noMessages() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::projectDeletedChatReadOnly() const {
-    return literalAt_(kTable, 48);
+QString MessagingSupportDashboardTeamClientTextsTexts::projectDeletedChatReadOnly() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::aboutPiece() const {
-    return literalAt_(kTable, 49);
+QString MessagingSupportDashboardTeamClientTextsTexts::aboutPiece() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::replyToMessage() const {
-    return literalAt_(kTable, 50);
+QString MessagingSupportDashboardTeamClientTextsTexts::replyToMessage() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::noConversationsDescription() const {
-    return literalAt_(kTable, 51);
+QString MessagingSupportDashboardTeamClientTextsTexts::noConversationsDescription() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::pageNotFound() const {
-    return literalAt_(kTable, 52);
+QString MessagingSupportDashboardTeamClientTextsTexts::pageNotFound() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::tapToRetry() const {
-    return literalAt_(kTable, 53);
+QString MessagingSupportDashboardTeamClientTextsTexts::tapToRetry() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::to() const {
-    return literalAt_(kTable, 54);
+QString MessagingSupportDashboardTeamClientTextsTexts::to() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::notAvailable() const {
-    return literalAt_(kTable, 55);
+QString MessagingSupportDashboardTeamClientTextsTexts::notAvailable() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::endDate() const {
-    return literalAt_(kTable, 56);
+QString MessagingSupportDashboardTeamClientTextsTexts::endDate() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::presetAvatars() const {
-    return literalAt_(kTable, 57);
+QString MessagingSupportDashboardTeamClientTextsTexts::presetAvatars() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::removeAvatar() const {
-    return literalAt_(kTable, 58);
+QString MessagingSupportDashboardTeamClientTextsTexts::removeAvatar() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::selectAvatar() const {
-    return literalAt_(kTable, 59);
+QString MessagingSupportDashboardTeamClientTextsTexts::selectAvatar() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::dragToAdjustPinchToZoom() const {
-    return literalAt_(kTable, 60);
+QString MessagingSupportDashboardTeamClientTextsTexts::dragToAdjustPinchToZoom() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::adjustProfilePhoto() const {
-    return literalAt_(kTable, 61);
+QString MessagingSupportDashboardTeamClientTextsTexts::adjustProfilePhoto() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::serverUpdatingDescription() const {
-    return literalAt_(kTable, 62);
+QString MessagingSupportDashboardTeamClientTextsTexts::serverUpdatingDescription() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::serverUpdatingTakingLonger() const {
-    return literalAt_(kTable, 63);
+QString MessagingSupportDashboardTeamClientTextsTexts::serverUpdatingTakingLonger() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::serverUpdating() const {
-    return literalAt_(kTable, 64);
+QString MessagingSupportDashboardTeamClientTextsTexts::serverUpdating() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::manualPayment() const {
-    return literalAt_(kTable, 65);
+QString MessagingSupportDashboardTeamClientTextsTexts::manualPayment() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::onlinePayment() const {
-    return literalAt_(kTable, 66);
+QString MessagingSupportDashboardTeamClientTextsTexts::onlinePayment() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::searchPaymentMethodHint() const {
-    return literalAt_(kTable, 67);
+QString MessagingSupportDashboardTeamClientTextsTexts::searchPaymentMethodHint() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::printing() const {
-    return literalAt_(kTable, 68);
+QString MessagingSupportDashboardTeamClientTextsTexts::printing() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::colorLabelHint() const {
-    return literalAt_(kTable, 69);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorLabelHint() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::webViewNotAvailable() const {
-    return literalAt_(kTable, 70);
+QString MessagingSupportDashboardTeamClientTextsTexts::webViewNotAvailable() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::changelogCommentError() const {
-    return literalAt_(kTable, 71);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogCommentError() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::changelogCommentSaved() const {
-    return literalAt_(kTable, 72);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogCommentSaved() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::changelogCommentHint() const {
-    return literalAt_(kTable, 73);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogCommentHint() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::changelogDislike() const {
-    return literalAt_(kTable, 74);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogDislike() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::changelogLike() const {
-    return literalAt_(kTable, 75);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogLike() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::changelogWasHelpful() const {
-    return literalAt_(kTable, 76);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogWasHelpful() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::changelogRemoval() const {
-    return literalAt_(kTable, 77);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogRemoval() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::changelogFix() const {
-    return literalAt_(kTable, 78);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogFix() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::changelogImprovement() const {
-    return literalAt_(kTable, 79);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogImprovement() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::changelogFeature() const {
-    return literalAt_(kTable, 80);
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogFeature() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::latest() const {
-    return literalAt_(kTable, 81);
+QString MessagingSupportDashboardTeamClientTextsTexts::latest() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::optionalRejectionReason() const {
-    return literalAt_(kTable, 82);
+QString MessagingSupportDashboardTeamClientTextsTexts::optionalRejectionReason() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::feature() const {
-    return literalAt_(kTable, 83);
+QString MessagingSupportDashboardTeamClientTextsTexts::feature() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::unfeature() const {
-    return literalAt_(kTable, 84);
+QString MessagingSupportDashboardTeamClientTextsTexts::unfeature() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::googleReviewInviteSent() const {
-    return literalAt_(kTable, 85);
+QString MessagingSupportDashboardTeamClientTextsTexts::googleReviewInviteSent() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::clickedGoogleReviewLink() const {
-    return literalAt_(kTable, 86);
+QString MessagingSupportDashboardTeamClientTextsTexts::clickedGoogleReviewLink() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::featured() const {
-    return literalAt_(kTable, 87);
+QString MessagingSupportDashboardTeamClientTextsTexts::featured() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::pendingModeration() const {
-    return literalAt_(kTable, 88);
+QString MessagingSupportDashboardTeamClientTextsTexts::pendingModeration() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::conversion() const {
-    return literalAt_(kTable, 89);
+QString MessagingSupportDashboardTeamClientTextsTexts::conversion() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::googleClicks() const {
-    return literalAt_(kTable, 90);
+QString MessagingSupportDashboardTeamClientTextsTexts::googleClicks() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::hoursAgo() const {
-    return literalAt_(kTable, 91);
+QString MessagingSupportDashboardTeamClientTextsTexts::hoursAgo() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::minutesAgo() const {
-    return literalAt_(kTable, 92);
+QString MessagingSupportDashboardTeamClientTextsTexts::minutesAgo() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::noDepartment() const {
-    return literalAt_(kTable, 93);
+QString MessagingSupportDashboardTeamClientTextsTexts::noDepartment() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::perspectiveView() const {
-    return literalAt_(kTable, 94);
+QString MessagingSupportDashboardTeamClientTextsTexts::perspectiveView() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::addCustomType() const {
-    return literalAt_(kTable, 95);
+QString MessagingSupportDashboardTeamClientTextsTexts::addCustomType() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::noClientsFoundInQuickBooks() const {
-    return literalAt_(kTable, 96);
+QString MessagingSupportDashboardTeamClientTextsTexts::noClientsFoundInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::searchClientsInQuickBooks() const {
-    return literalAt_(kTable, 97);
+QString MessagingSupportDashboardTeamClientTextsTexts::searchClientsInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::customerDescription() const {
-    return literalAt_(kTable, 98);
+QString MessagingSupportDashboardTeamClientTextsTexts::customerDescription() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::dealerDescription() const {
-    return literalAt_(kTable, 99);
+QString MessagingSupportDashboardTeamClientTextsTexts::dealerDescription() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::reminderTypeMeasurement() const {
-    return literalAt_(kTable, 100);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeMeasurement() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::reminderTypeInstallation() const {
-    return literalAt_(kTable, 101);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeInstallation() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::reminderTypeDesign() const {
-    return literalAt_(kTable, 102);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeDesign() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::reminderTypeProduction() const {
-    return literalAt_(kTable, 103);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeProduction() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::reminderTypeOverdue() const {
-    return literalAt_(kTable, 104);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeOverdue() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::reminderTypeFollowUp() const {
-    return literalAt_(kTable, 105);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeFollowUp() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::reminderTypeQuoteExpiring() const {
-    return literalAt_(kTable, 106);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeQuoteExpiring() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::reminderTypeDeadlineApproaching() const {
-    return literalAt_(kTable, 107);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderTypeDeadlineApproaching() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::reminderStatusFailed() const {
-    return literalAt_(kTable, 108);
+QString MessagingSupportDashboardTeamClientTextsTexts::reminderStatusFailed() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::accessInstructions() const {
-    return literalAt_(kTable, 109);
+QString MessagingSupportDashboardTeamClientTextsTexts::accessInstructions() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::addressContactEmail() const {
-    return literalAt_(kTable, 110);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressContactEmail() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::addressContactPhone() const {
-    return literalAt_(kTable, 111);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressContactPhone() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::addressContactName() const {
-    return literalAt_(kTable, 112);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressContactName() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::setAsBilling() const {
-    return literalAt_(kTable, 113);
+QString MessagingSupportDashboardTeamClientTextsTexts::setAsBilling() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::setPrimary() const {
-    return literalAt_(kTable, 114);
+QString MessagingSupportDashboardTeamClientTextsTexts::setPrimary() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::addressLabelHint() const {
-    return literalAt_(kTable, 115);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressLabelHint() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::addressLabel() const {
-    return literalAt_(kTable, 116);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressLabel() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::otherAddress() const {
-    return literalAt_(kTable, 117);
+QString MessagingSupportDashboardTeamClientTextsTexts::otherAddress() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::primaryAddress() const {
-    return literalAt_(kTable, 118);
+QString MessagingSupportDashboardTeamClientTextsTexts::primaryAddress() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::addressType() const {
-    return literalAt_(kTable, 119);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressType() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::addAddress() const {
-    return literalAt_(kTable, 120);
+QString MessagingSupportDashboardTeamClientTextsTexts::addAddress() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::editAddress() const {
-    return literalAt_(kTable, 121);
+QString MessagingSupportDashboardTeamClientTextsTexts::editAddress() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::addressCreated() const {
-    return literalAt_(kTable, 122);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressCreated() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::addressUpdated() const {
-    return literalAt_(kTable, 123);
+QString MessagingSupportDashboardTeamClientTextsTexts::addressUpdated() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::addCustomTag() const {
-    return literalAt_(kTable, 124);
+QString MessagingSupportDashboardTeamClientTextsTexts::addCustomTag() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::clientTags() const {
-    return literalAt_(kTable, 125);
+QString MessagingSupportDashboardTeamClientTextsTexts::clientTags() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::tagBuilder() const {
-    return literalAt_(kTable, 126);
+QString MessagingSupportDashboardTeamClientTextsTexts::tagBuilder() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::tagIndustrial() const {
-    return literalAt_(kTable, 127);
+QString MessagingSupportDashboardTeamClientTextsTexts::tagIndustrial() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::tagCommercial() const {
-    return literalAt_(kTable, 128);
+QString MessagingSupportDashboardTeamClientTextsTexts::tagCommercial() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::tagResidential() const {
-    return literalAt_(kTable, 129);
+QString MessagingSupportDashboardTeamClientTextsTexts::tagResidential() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::addRecipientEmail() const {
-    return literalAt_(kTable, 130);
+QString MessagingSupportDashboardTeamClientTextsTexts::addRecipientEmail() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::contactsOnFile() const {
-    return literalAt_(kTable, 131);
+QString MessagingSupportDashboardTeamClientTextsTexts::contactsOnFile() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::emailToLabel() const {
-    return literalAt_(kTable, 132);
+QString MessagingSupportDashboardTeamClientTextsTexts::emailToLabel() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::noQuickbooksCustomersFound() const {
-    return literalAt_(kTable, 133);
+QString MessagingSupportDashboardTeamClientTextsTexts::noQuickbooksCustomersFound() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::searchQuickbooksCustomers() const {
-    return literalAt_(kTable, 134);
+QString MessagingSupportDashboardTeamClientTextsTexts::searchQuickbooksCustomers() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::writeAComment() const {
-    return literalAt_(kTable, 135);
+QString MessagingSupportDashboardTeamClientTextsTexts::writeAComment() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::startDiscussion() const {
-    return literalAt_(kTable, 136);
+QString MessagingSupportDashboardTeamClientTextsTexts::startDiscussion() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::noCommentsYet() const {
-    return literalAt_(kTable, 137);
+QString MessagingSupportDashboardTeamClientTextsTexts::noCommentsYet() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::discussion() const {
-    return literalAt_(kTable, 138);
+QString MessagingSupportDashboardTeamClientTextsTexts::discussion() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::editPoints() const {
-    return literalAt_(kTable, 139);
+QString MessagingSupportDashboardTeamClientTextsTexts::editPoints() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::editPosition() const {
-    return literalAt_(kTable, 140);
+QString MessagingSupportDashboardTeamClientTextsTexts::editPosition() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::radiusMiles() const {
-    return literalAt_(kTable, 141);
+QString MessagingSupportDashboardTeamClientTextsTexts::radiusMiles() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::serviceAreaLabelHint() const {
-    return literalAt_(kTable, 142);
+QString MessagingSupportDashboardTeamClientTextsTexts::serviceAreaLabelHint() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::label() const {
-    return literalAt_(kTable, 143);
+QString MessagingSupportDashboardTeamClientTextsTexts::label() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::editServiceArea() const {
-    return literalAt_(kTable, 144);
+QString MessagingSupportDashboardTeamClientTextsTexts::editServiceArea() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::available() const {
-    return literalAt_(kTable, 145);
+QString MessagingSupportDashboardTeamClientTextsTexts::available() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::deactivate() const {
-    return literalAt_(kTable, 146);
+QString MessagingSupportDashboardTeamClientTextsTexts::deactivate() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::selectTextToFormat() const {
-    return literalAt_(kTable, 147);
+QString MessagingSupportDashboardTeamClientTextsTexts::selectTextToFormat() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::colorPurple() const {
-    return literalAt_(kTable, 148);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorPurple() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::colorRed() const {
-    return literalAt_(kTable, 149);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorRed() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::colorPink() const {
-    return literalAt_(kTable, 150);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorPink() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::colorBlue() const {
-    return literalAt_(kTable, 151);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorBlue() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::colorGreen() const {
-    return literalAt_(kTable, 152);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorGreen() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::colorYellow() const {
-    return literalAt_(kTable, 153);
+QString MessagingSupportDashboardTeamClientTextsTexts::colorYellow() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::cardExpires() const {
-    return literalAt_(kTable, 154);
+QString MessagingSupportDashboardTeamClientTextsTexts::cardExpires() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::yourName() const {
-    return literalAt_(kTable, 155);
+QString MessagingSupportDashboardTeamClientTextsTexts::yourName() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::conciergePrefillBannerBody() const {
-    return literalAt_(kTable, 156);
+QString MessagingSupportDashboardTeamClientTextsTexts::conciergePrefillBannerBody() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::conciergePrefillBannerTitle() const {
-    return literalAt_(kTable, 157);
+QString MessagingSupportDashboardTeamClientTextsTexts::conciergePrefillBannerTitle() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::newLiveChat() const {
-    return literalAt_(kTable, 158);
+QString MessagingSupportDashboardTeamClientTextsTexts::newLiveChat() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::noMessagesYet() const {
-    return literalAt_(kTable, 159);
+QString MessagingSupportDashboardTeamClientTextsTexts::noMessagesYet() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::addMoreParticipants() const {
-    return literalAt_(kTable, 160);
+QString MessagingSupportDashboardTeamClientTextsTexts::addMoreParticipants() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::quickbooksConflict() const {
-    return literalAt_(kTable, 161);
+QString MessagingSupportDashboardTeamClientTextsTexts::quickbooksConflict() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::quickbooksPending() const {
-    return literalAt_(kTable, 162);
+QString MessagingSupportDashboardTeamClientTextsTexts::quickbooksPending() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::companycamLastSync() const {
-    return literalAt_(kTable, 163);
+QString MessagingSupportDashboardTeamClientTextsTexts::companycamLastSync() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::quickbooksOnlyTooltip() const {
-    return literalAt_(kTable, 164);
+QString MessagingSupportDashboardTeamClientTextsTexts::quickbooksOnlyTooltip() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::quickbooksSyncStatus() const {
-    return literalAt_(kTable, 165);
+QString MessagingSupportDashboardTeamClientTextsTexts::quickbooksSyncStatus() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::openDepositPaymentLink() const {
-    return literalAt_(kTable, 166);
+QString MessagingSupportDashboardTeamClientTextsTexts::openDepositPaymentLink() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::scopePersonal() const {
-    return literalAt_(kTable, 167);
+QString MessagingSupportDashboardTeamClientTextsTexts::scopePersonal() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::scopeCompany() const {
-    return literalAt_(kTable, 168);
+QString MessagingSupportDashboardTeamClientTextsTexts::scopeCompany() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::scopePersonalHint() const {
-    return literalAt_(kTable, 169);
+QString MessagingSupportDashboardTeamClientTextsTexts::scopePersonalHint() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::scopeCompanyHint() const {
-    return literalAt_(kTable, 170);
+QString MessagingSupportDashboardTeamClientTextsTexts::scopeCompanyHint() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::systemLabel() const {
-    return literalAt_(kTable, 171);
+QString MessagingSupportDashboardTeamClientTextsTexts::systemLabel() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::whLunchEndHelper() const {
-    return literalAt_(kTable, 172);
+QString MessagingSupportDashboardTeamClientTextsTexts::whLunchEndHelper() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::whLunchStartHelper() const {
-    return literalAt_(kTable, 173);
+QString MessagingSupportDashboardTeamClientTextsTexts::whLunchStartHelper() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::whEndTimeHelper() const {
-    return literalAt_(kTable, 174);
+QString MessagingSupportDashboardTeamClientTextsTexts::whEndTimeHelper() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::whStartTimeHelper() const {
-    return literalAt_(kTable, 175);
+QString MessagingSupportDashboardTeamClientTextsTexts::whStartTimeHelper() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::whDayToggleHelper() const {
-    return literalAt_(kTable, 176);
+QString MessagingSupportDashboardTeamClientTextsTexts::whDayToggleHelper() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::companyAssets() const {
-    return literalAt_(kTable, 177);
+QString MessagingSupportDashboardTeamClientTextsTexts::companyAssets() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::ownerOnlyPermission() const {
-    return literalAt_(kTable, 178);
+QString MessagingSupportDashboardTeamClientTextsTexts::ownerOnlyPermission() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::notEditable() const {
-    return literalAt_(kTable, 179);
+QString MessagingSupportDashboardTeamClientTextsTexts::notEditable() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::permRestrictionWarning() const {
-    return literalAt_(kTable, 180);
+QString MessagingSupportDashboardTeamClientTextsTexts::permRestrictionWarning() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::editPermissions() const {
-    return literalAt_(kTable, 181);
+QString MessagingSupportDashboardTeamClientTextsTexts::editPermissions() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::offDuty() const {
-    return literalAt_(kTable, 182);
+QString MessagingSupportDashboardTeamClientTextsTexts::offDuty() const {
+    return literalFor(owner(*this), kTable, 182);
 }
-QString AppLocalizations::hasNotSignedIn() const {
-    return literalAt_(kTable, 183);
+QString MessagingSupportDashboardTeamClientTextsTexts::hasNotSignedIn() const {
+    return literalFor(owner(*this), kTable, 183);
 }
-QString AppLocalizations::blocked() const {
-    return literalAt_(kTable, 184);
+QString MessagingSupportDashboardTeamClientTextsTexts::blocked() const {
+    return literalFor(owner(*this), kTable, 184);
 }
-QString AppLocalizations::timeClockOnlyBadge() const {
-    return literalAt_(kTable, 185);
+QString MessagingSupportDashboardTeamClientTextsTexts::timeClockOnlyBadge() const {
+    return literalFor(owner(*this), kTable, 185);
 }
-QString AppLocalizations::you() const {
-    return literalAt_(kTable, 186);
+QString MessagingSupportDashboardTeamClientTextsTexts::you() const {
+    return literalFor(owner(*this), kTable, 186);
 }
-QString AppLocalizations::previewNote() const {
-    return literalAt_(kTable, 187);
+QString MessagingSupportDashboardTeamClientTextsTexts::previewNote() const {
+    return literalFor(owner(*this), kTable, 187);
 }
-QString AppLocalizations::publicProfilePreview() const {
-    return literalAt_(kTable, 188);
+QString MessagingSupportDashboardTeamClientTextsTexts::publicProfilePreview() const {
+    return literalFor(owner(*this), kTable, 188);
 }
-QString AppLocalizations::deleteAccountType() const {
-    return literalAt_(kTable, 189);
+QString MessagingSupportDashboardTeamClientTextsTexts::deleteAccountType() const {
+    return literalFor(owner(*this), kTable, 189);
 }
-QString AppLocalizations::createProjectForClient() const {
-    return literalAt_(kTable, 190);
+QString MessagingSupportDashboardTeamClientTextsTexts::createProjectForClient() const {
+    return literalFor(owner(*this), kTable, 190);
 }
-QString AppLocalizations::receiveInvoicesLabel() const {
-    return literalAt_(kTable, 191);
+QString MessagingSupportDashboardTeamClientTextsTexts::receiveInvoicesLabel() const {
+    return literalFor(owner(*this), kTable, 191);
 }
-QString AppLocalizations::receiveQuotesLabel() const {
-    return literalAt_(kTable, 192);
+QString MessagingSupportDashboardTeamClientTextsTexts::receiveQuotesLabel() const {
+    return literalFor(owner(*this), kTable, 192);
 }
-QString AppLocalizations::contactEmailPreferences() const {
-    return literalAt_(kTable, 193);
+QString MessagingSupportDashboardTeamClientTextsTexts::contactEmailPreferences() const {
+    return literalFor(owner(*this), kTable, 193);
 }
-QString AppLocalizations::documentLanguageHelper() const {
-    return literalAt_(kTable, 194);
+QString MessagingSupportDashboardTeamClientTextsTexts::documentLanguageHelper() const {
+    return literalFor(owner(*this), kTable, 194);
 }
-QString AppLocalizations::documentLanguage() const {
-    return literalAt_(kTable, 195);
+QString MessagingSupportDashboardTeamClientTextsTexts::documentLanguage() const {
+    return literalFor(owner(*this), kTable, 195);
 }
-QString AppLocalizations::clientReviewLabel() const {
-    return literalAt_(kTable, 196);
+QString MessagingSupportDashboardTeamClientTextsTexts::clientReviewLabel() const {
+    return literalFor(owner(*this), kTable, 196);
 }
-QString AppLocalizations::contractLabel() const {
-    return literalAt_(kTable, 197);
+QString MessagingSupportDashboardTeamClientTextsTexts::contractLabel() const {
+    return literalFor(owner(*this), kTable, 197);
 }
-QString AppLocalizations::qbRecEntityPayment() const {
-    return literalAt_(kTable, 198);
+QString MessagingSupportDashboardTeamClientTextsTexts::qbRecEntityPayment() const {
+    return literalFor(owner(*this), kTable, 198);
 }
-QString AppLocalizations::newLiveChats(int count) const {
-    return formatAt_(kTable, count == 1 ? 210 : 199, {QString::number(count)});
+QString MessagingSupportDashboardTeamClientTextsTexts::newLiveChats(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 210 : 199, {QString::number(count)});
 }
-QString AppLocalizations::changelogCommentsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 211 : 200, {QString::number(count)});
+QString MessagingSupportDashboardTeamClientTextsTexts::changelogCommentsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 211 : 200, {QString::number(count)});
 }
-QString AppLocalizations::ticketNumber(const QString& text1) const {
-    return formatAt_(kTable, 201, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::ticketNumber(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 201, {text1});
 }
-QString AppLocalizations::reviewsCountLabel(int count) const {
-    return formatAt_(kTable, count == 1 ? 212 : 202, {QString::number(count)});
+QString MessagingSupportDashboardTeamClientTextsTexts::reviewsCountLabel(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 212 : 202, {QString::number(count)});
 }
-QString AppLocalizations::permissionDependencyWarning(const QString& text1) const {
-    return formatAt_(kTable, 203, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::permissionDependencyWarning(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 203, {text1});
 }
-QString AppLocalizations::clockStatusFor(const QString& text1) const {
-    return formatAt_(kTable, 204, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::clockStatusFor(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 204, {text1});
 }
-QString AppLocalizations::reviewCount(int count) const {
-    return formatAt_(kTable, 205, {QString::number(count)});
+QString MessagingSupportDashboardTeamClientTextsTexts::reviewCount(int count) const {
+    return formatFor(owner(*this), kTable, 205, {QString::number(count)});
 }
-QString AppLocalizations::activityBy(const QString& text1) const {
-    return formatAt_(kTable, 206, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::activityBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 206, {text1});
 }
-QString AppLocalizations::messageSeenBy(const QString& text1) const {
-    return formatAt_(kTable, 207, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::messageSeenBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 207, {text1});
 }
-QString AppLocalizations::contactAppearsInSendHint() const {
-    return literalAt_(kTable, 208);
+QString MessagingSupportDashboardTeamClientTextsTexts::contactAppearsInSendHint() const {
+    return literalFor(owner(*this), kTable, 208);
 }
-QString AppLocalizations::qbAlreadyLinkedToWarning(const QString& text1) const {
-    return formatAt_(kTable, 209, {text1});
+QString MessagingSupportDashboardTeamClientTextsTexts::qbAlreadyLinkedToWarning(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 209, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

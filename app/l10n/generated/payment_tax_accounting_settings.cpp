@@ -4,948 +4,1051 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Credit card",                                            // accountingBankCreditCard
-    u"Savings",                                                // accountingBankSavings
-    u"Checking",                                               // accountingBankChecking
-    u"Last 4 digits",                                          // lastFourDigits
-    u"Account name",                                           // accountingBankNickname
-    u"Add account",                                            // accountingAddBankAccount
-    u"Enter exactly 4 digits.",                                // accountingBankLast4Invalid
-    u"Rename account",                                         // accountingRenameAccount
-    u"Could not rename the account",                           // accountingAccountRenameFailed
-    u"Account renamed",                                        // accountingAccountRenamed
-    u"Select these events",                                    // webhookEventsStep
-    u"Use this endpoint URL in the provider dashboard",        // webhookEndpointStep
-    u"Open Fluid Pay Control Panel",                           // openFluidPayDashboard
-    u"Open Finix Dashboard",                                   // openFinixDashboard
-    u"Open Helcim Hub",                                        // openHelcimDashboard
-    u"Find Application ID, Access Token and Location ID",      // squareCredentialHint
-    u"Open Square Developer Dashboard",                        // openSquareDeveloperDashboard
-    u"Go to Apps & Credentials to find Client ID and Secret",  // paypalCredentialHint
-    u"Open PayPal Developer Dashboard",                        // openPaypalDeveloperDashboard
-    u"Find your Publishable Key and Secret Key here",          // stripeCredentialHint
-    u"Open Stripe API Keys Dashboard",                         // openStripeApiKeysDashboard
-    u"Test Connection",                                        // testConnection
-    u"QuickBooks uses OAuth authentication. Configure it in the QuickBooks Connect section.",  // quickbooksOAuthNote
-    u"Credentials already configured. Leave blank to keep current ones.",  // credentialsAlreadyConfigured
-    u"Credentials",                                                        // credentials
-    u"Production / Live",                                                  // productionLive
-    u"Sandbox / Test",                                                     // sandboxTest
-    u"Sandbox for testing without real charges. Production for real customer payments",  // gatewayEnvironmentHelper
-    u"Environment",                                                                      // environment
-    u"Dual pricing (two prices)",  // passCardFeeModeDualPricing
-    u"Surcharge (itemized fee)",   // passCardFeeModeSurcharge
-    u"Surcharge itemizes the fee (credit cards only). Dual pricing shows a card price and a bank price — "
-    u"required where surcharges are banned (e.g. Massachusetts).",                // passCardFeeModeHelper
-    u"Program type",                                                              // passCardFeeModeLabel
-    u"Must match the Fee Program configured in your Fluid Pay account. Max 3%.",  // passCardFeeRateHelper
-    u"Fee rate",                                                                  // passCardFeeRateLabel
-    u"Your gateway fee program adds the fee at checkout; bank payments (ACH) are never charged",  // passCardFeeDescription
-    u"Pass card fee to customer",  // passCardFeeTitle
-    u"On the portal, the client can add 10, 15, 20% or a custom amount. The tip does not pay down the "
-    u"invoice.",               // letClientsAddATipDescription
-    u"Let clients add a tip",  // letClientsAddATip
-    u"Shows the bank account tab in the client portal. Turn this on only after your provider approves ACH "
-    u"for your account — settlement takes 3-5 business days.",  // acceptBankPaymentsDescription
-    u"Accept bank payments (ACH)",                              // acceptBankPayments
-    u"Use as default gateway for new payments",                 // defaultGatewayDescription
-    u"Default Gateway",                                         // defaultGateway
-    u"Enable this gateway to receive payments",                 // enableThisGateway
-    u"Configure",                                               // configure
-    u"Gateway disconnected",                                    // gatewayDisconnected
-    u"Are you sure you want to disconnect this gateway? Pending payments will not be affected.",  // disconnectGatewayConfirmation
-    u"Connection failed",                                                   // connectionFailed
-    u"Connection successful",                                               // connectionSuccessful
-    u"Identifies the location/store associated with processed payments",    // gatewayLocationIdHelper
-    u"Access token to authenticate API calls to the gateway. Keep secret",  // gatewayAccessTokenHelper
-    u"Application ID found in the gateway's developer dashboard",           // gatewayAppIdHelper
-    u"Webhook ID registered to receive payment event notifications",        // gatewayWebhookIdHelper
-    u"Client secret used for OAuth authentication. Keep secret",            // gatewayClientSecretHelper
-    u"Client ID provided when registering your application in the gateway dashboard",  // gatewayClientIdHelper
-    u"Leave blank unless your provider gave you a dedicated gateway address",          // gatewayApiUrlHelper
-    u"In Helcim Hub: Settings → Integrations → API Access. Create an API Access Configuration and copy the "
-    u"API Token",  // gatewayApiTokenHelper
-    u"Key to verify that payment notifications are authentic and have not been tampered with",  // gatewayWebhookKeyHelper
-    u"Secret key to process payments on the server. Never expose publicly",  // gatewaySecretKeyHelper
-    u"Public key used in the frontend to create secure payment forms",       // gatewayPublishableKeyHelper
-    u"Add Payment Method",                                                   // addPaymentMethod
-    u"Use Default Methods",                                                  // useDefaultPaymentMethods
-    u"Add payment methods to track how customers pay",                       // addPaymentMethodsDescription
-    u"No payment methods configured",                                        // noPaymentMethodsConfigured
-    u"Error reordering payment methods",                                     // errorReorderingPaymentMethods
-    u"Error updating payment method",                                        // errorUpdatingPaymentMethod
-    u"Payment method activated",                                             // paymentMethodActivated
-    u"Payment method deactivated",                                           // paymentMethodDeactivated
-    u"Error deleting payment method",                                        // errorDeletingPaymentMethod
-    u"Payment method deleted",                                               // paymentMethodDeleted
-    u"Delete Payment Method",                                                // deletePaymentMethod
-    u"Error creating payment method",                                        // errorCreatingPaymentMethod
-    u"Payment method created",                                               // paymentMethodCreated
-    u"Payment method updated",                                               // paymentMethodUpdated
-    u"Failed to unlink",                                                     // failedToUnlink
-    u"Payment method unlinked from QuickBooks",                              // paymentMethodUnlinked
-    u"Unlink from QuickBooks",                                               // unlinkFromQuickBooks
-    u"Failed to link",                                                       // failedToLink
-    u"Payment method linked to QuickBooks",                                  // paymentMethodLinked
-    u"Error resetting payment methods",                                      // errorResettingPaymentMethods
-    u"Payment methods reset to defaults",                                    // paymentMethodsResetToDefaults
-    u"This will remove all current payment methods and create the default ones. Continue?",  // resetPaymentMethodsConfirmation
-    u"Failed to import",                                                                     // failedToImport
-    u"Import",                                                                               // importLabel
-    u"This will import payment methods from QuickBooks and automatically match them with existing local "
-    u"payment methods by name.\n\nNew payment methods from QuickBooks will be created locally.",  // importFromQuickbooksDescription
-    u"Link",                                         // linkAction
-    u"QuickBooks Payment Method",                    // qbPaymentMethod
-    u"Select a QuickBooks payment method to link:",  // selectQbMethodToLink
-    u"No available QuickBooks payment methods.\nAll methods are already linked or inactive.",  // noAvailableQbMethods
-    u"Error loading QuickBooks methods",                                  // errorLoadingQbMethods
-    u"Visual icon to quickly identify this method in the list",           // pmIconHelper
-    u"Name shown on invoices and receipts to identify the payment form",  // pmNameHelper
-    u"e.g. Check, Credit Card, ACH",                                      // paymentMethodNameHint
-    u"Method Name",                                                       // paymentMethodName
-    u"Edit Payment Method",                                               // editPaymentMethod
-    u"Link to a gateway to process online charges automatically",         // pmGatewayHelper
-    u"Add email address",                                                 // paymentNotificationsAddEmail
-    u"Email designated people whenever a payment is received, from any source (manual, Stripe, Helcim, "
-    u"QuickBooks)",                                              // paymentNotificationsDescription
-    u"Payment Notifications",                                    // paymentNotifications
-    u"Payment notification settings saved",                      // paymentNotificationsSaved
-    u"Add at least one email to receive payment notifications",  // paymentNotificationsNoRecipients
-    u"Tax rates specify the percentage tax to be applied for each Tax Code in a particular region.",  // taxRatesEmptyDescription
-    u"No tax rates configured",                                          // noTaxRatesConfigured
-    u"Inactive tax rates are not applied",                               // inactiveTaxRatesNotApplied
-    u"Internal note to differentiate similar taxes (not shown on PDF)",  // taxDescriptionHelper
-    u"Optional description",                                             // optionalDescription
-    u"Optional. Two-letter state (MA, CT, RI). Estimates for accounts or clients in this state pick this "
-    u"rate automatically.",                                  // taxRateStateHelper
-    u"Percentage applied to the estimate or invoice total",  // taxPercentageHelper
-    u"e.g., 6.25",                                           // hintExampleTaxRate
-    u"Tax Percentage",                                       // taxPercentage
-    u"e.g., MA Sales Tax",                                   // taxRateNameHint
-    u"Edit Tax Rate",                                        // editTaxRate
-    u"Tax percentage must be between 0 and 100",             // taxPercentageMustBeBetween
-    u"Tax rate updated successfully",                        // taxRateUpdatedSuccess
-    u"Tax rate created successfully",                        // taxRateCreatedSuccess
-    u"Tax rate deleted successfully",                        // taxRateDeletedSuccess
-    u"Delete Tax Rate",                                      // deleteTaxRate
-    u"Tax rate unlinked from QuickBooks.",                   // taxRateUnlinked
-    u"Failed to load QuickBooks tax rates",                  // failedToLoadQbTaxRates
-    u"Tax rate linked to QuickBooks successfully.",          // taxRateLinked
-    u"No available QuickBooks tax rates to link. Import first or all are already linked.",  // noAvailableQbTaxRates
-    u"Sequence",                                                                            // sequence
-    u"Add Tax Rate",                                                                        // addTaxRate
-    u"Error importing",  // quickbooksErrorImporting
-    u"This will import tax rates from QuickBooks Online. Existing tax rates with matching names will be "
-    u"linked automatically. New tax rates will be created for unmatched QuickBooks rates.",  // importTaxRatesDescription
-    u"Import Tax Rates from QuickBooks",  // importTaxRatesFromQuickbooks
-    u"Open {1} Webhooks Dashboard",       // openWebhookDashboard
-    u"Error creating tax rate: {1}",      // errorCreatingTaxRate
-    u"Error deleting tax rate: {1}",      // errorDeletingTaxRate
-    u"Rate: {1}%",                        // ratePercent
-    u"Linked to: {1}",                    // linkedToName
-    u"In Helcim Hub → Settings → Integrations: generate the API Token under \"API Access\" and the Webhook "
-    u"Verifier Token under \"Webhooks\"",  // helcimCredentialHint
-    u"Copy the Signing Secret generated by {1} and paste it in the \"{2}\" field above",  // webhookSecretStep
-    u"Are you sure you want to delete \"{1}\"?",  // deleteTaxRateConfirmation
-    u"This will unlink \"{1}\" from QuickBooks. The local payment method will not be deleted.",  // unlinkFromQuickbooksDescription
-    u"Imported: {1}, Updated: {2}, Matched: {3}",                                  // importedUpdatedMatched
-    u"Link \"{1}\"",                                                               // linkPaymentMethod
-    u"Error updating tax rate: {1}",                                               // errorUpdatingTaxRate
-    u"Are you sure you want to unlink \"{1}\" from QuickBooks tax rate \"{2}\"?",  // unlinkTaxRateConfirm
-    u"Link \"{1}\" to QuickBooks",                                                 // linkTaxRateToQuickbooks
-    u"{1} imported, {2} matched, {3} updated",                                     // importedMatchedUpdated
-    u"In the Fluid Pay control panel, go to Settings → API Keys and create a private key (starts with "
-    u"\"api_\") for the server and a public key (starts with \"pub_\") for the card form. The Signature Key "
-    u"is shown under Settings → Webhooks when you create the webhook. Fill in the Gateway URL only if your "
-    u"provider uses its own domain.",  // fluidPayCredentialHint
-    u"In the Finix Dashboard, go to Developers → API Keys and create a key: you get a username (starts with "
-    u"\"US\") and a password, shown only once. The Application ID (starts with \"AP\") is under Developers → "
-    u"Application and the Merchant ID (starts with \"MU\") under Merchants. The Webhook Signing Key is shown "
-    u"when you create the webhook.",  // finixCredentialHint
-    u"The private key is used only by the server to charge cards. Never enter the public key (starts with "
-    u"\"pub_\") in this field.",                                       // gatewayPrivateApiKeyHelper
-    u"A label for this tax, e.g. \"MA Sales Tax\", \"GST\", \"VAT\"",  // taxNameHelper
+constexpr Literal kEnglish[] = {
+    {u"Credit card", 11},                                            // accountingBankCreditCard
+    {u"Savings", 7},                                                 // accountingBankSavings
+    {u"Checking", 8},                                                // accountingBankChecking
+    {u"Last 4 digits", 13},                                          // lastFourDigits
+    {u"Account name", 12},                                           // accountingBankNickname
+    {u"Add account", 11},                                            // accountingAddBankAccount
+    {u"Enter exactly 4 digits.", 23},                                // accountingBankLast4Invalid
+    {u"Rename account", 14},                                         // accountingRenameAccount
+    {u"Could not rename the account", 28},                           // accountingAccountRenameFailed
+    {u"Account renamed", 15},                                        // accountingAccountRenamed
+    {u"Select these events", 19},                                    // webhookEventsStep
+    {u"Use this endpoint URL in the provider dashboard", 47},        // webhookEndpointStep
+    {u"Open Fluid Pay Control Panel", 28},                           // openFluidPayDashboard
+    {u"Open Finix Dashboard", 20},                                   // openFinixDashboard
+    {u"Open Helcim Hub", 15},                                        // openHelcimDashboard
+    {u"Find Application ID, Access Token and Location ID", 49},      // squareCredentialHint
+    {u"Open Square Developer Dashboard", 31},                        // openSquareDeveloperDashboard
+    {u"Go to Apps & Credentials to find Client ID and Secret", 53},  // paypalCredentialHint
+    {u"Open PayPal Developer Dashboard", 31},                        // openPaypalDeveloperDashboard
+    {u"Find your Publishable Key and Secret Key here", 45},          // stripeCredentialHint
+    {u"Open Stripe API Keys Dashboard", 30},                         // openStripeApiKeysDashboard
+    {u"Test Connection", 15},                                        // testConnection
+    {u"QuickBooks uses OAuth authentication. Configure it in the QuickBooks Connect section.",
+     85},  // quickbooksOAuthNote
+    {u"Credentials already configured. Leave blank to keep current ones.",
+     65},                        // credentialsAlreadyConfigured
+    {u"Credentials", 11},        // credentials
+    {u"Production / Live", 17},  // productionLive
+    {u"Sandbox / Test", 14},     // sandboxTest
+    {u"Sandbox for testing without real charges. Production for real customer payments",
+     79},                                // gatewayEnvironmentHelper
+    {u"Environment", 11},                // environment
+    {u"Dual pricing (two prices)", 25},  // passCardFeeModeDualPricing
+    {u"Surcharge (itemized fee)", 24},   // passCardFeeModeSurcharge
+    {u"Surcharge itemizes the fee (credit cards only). Dual pricing shows a card price and a bank price — "
+     u"required where surcharges are banned (e.g. Massachusetts).",
+     157},                  // passCardFeeModeHelper
+    {u"Program type", 12},  // passCardFeeModeLabel
+    {u"Must match the Fee Program configured in your Fluid Pay account. Max 3%.",
+     72},              // passCardFeeRateHelper
+    {u"Fee rate", 8},  // passCardFeeRateLabel
+    {u"Your gateway fee program adds the fee at checkout; bank payments (ACH) are never charged",
+     88},                                // passCardFeeDescription
+    {u"Pass card fee to customer", 25},  // passCardFeeTitle
+    {u"On the portal, the client can add 10, 15, 20% or a custom amount. The tip does not pay down the "
+     u"invoice.",
+     104},                           // letClientsAddATipDescription
+    {u"Let clients add a tip", 21},  // letClientsAddATip
+    {u"Shows the bank account tab in the client portal. Turn this on only after your provider approves ACH "
+     u"for your account — settlement takes 3-5 business days.",
+     154},                                             // acceptBankPaymentsDescription
+    {u"Accept bank payments (ACH)", 26},               // acceptBankPayments
+    {u"Use as default gateway for new payments", 39},  // defaultGatewayDescription
+    {u"Default Gateway", 15},                          // defaultGateway
+    {u"Enable this gateway to receive payments", 39},  // enableThisGateway
+    {u"Configure", 9},                                 // configure
+    {u"Gateway disconnected", 20},                     // gatewayDisconnected
+    {u"Are you sure you want to disconnect this gateway? Pending payments will not be affected.",
+     88},                            // disconnectGatewayConfirmation
+    {u"Connection failed", 17},      // connectionFailed
+    {u"Connection successful", 21},  // connectionSuccessful
+    {u"Identifies the location/store associated with processed payments", 64},    // gatewayLocationIdHelper
+    {u"Access token to authenticate API calls to the gateway. Keep secret", 66},  // gatewayAccessTokenHelper
+    {u"Application ID found in the gateway's developer dashboard", 57},           // gatewayAppIdHelper
+    {u"Webhook ID registered to receive payment event notifications", 60},        // gatewayWebhookIdHelper
+    {u"Client secret used for OAuth authentication. Keep secret", 56},            // gatewayClientSecretHelper
+    {u"Client ID provided when registering your application in the gateway dashboard",
+     77},                                                                            // gatewayClientIdHelper
+    {u"Leave blank unless your provider gave you a dedicated gateway address", 69},  // gatewayApiUrlHelper
+    {u"In Helcim Hub: Settings → Integrations → API Access. Create an API Access Configuration and copy the "
+     u"API Token",
+     110},  // gatewayApiTokenHelper
+    {u"Key to verify that payment notifications are authentic and have not been tampered with",
+     86},                                                                          // gatewayWebhookKeyHelper
+    {u"Secret key to process payments on the server. Never expose publicly", 67},  // gatewaySecretKeyHelper
+    {u"Public key used in the frontend to create secure payment forms", 62},  // gatewayPublishableKeyHelper
+    {u"Add Payment Method", 18},                                              // addPaymentMethod
+    {u"Use Default Methods", 19},                                             // useDefaultPaymentMethods
+    {u"Add payment methods to track how customers pay", 46},                  // addPaymentMethodsDescription
+    {u"No payment methods configured", 29},                                   // noPaymentMethodsConfigured
+    {u"Error reordering payment methods", 32},                                // errorReorderingPaymentMethods
+    {u"Error updating payment method", 29},                                   // errorUpdatingPaymentMethod
+    {u"Payment method activated", 24},                                        // paymentMethodActivated
+    {u"Payment method deactivated", 26},                                      // paymentMethodDeactivated
+    {u"Error deleting payment method", 29},                                   // errorDeletingPaymentMethod
+    {u"Payment method deleted", 22},                                          // paymentMethodDeleted
+    {u"Delete Payment Method", 21},                                           // deletePaymentMethod
+    {u"Error creating payment method", 29},                                   // errorCreatingPaymentMethod
+    {u"Payment method created", 22},                                          // paymentMethodCreated
+    {u"Payment method updated", 22},                                          // paymentMethodUpdated
+    {u"Failed to unlink", 16},                                                // failedToUnlink
+    {u"Payment method unlinked from QuickBooks", 39},                         // paymentMethodUnlinked
+    {u"Unlink from QuickBooks", 22},                                          // unlinkFromQuickBooks
+    {u"Failed to link", 14},                                                  // failedToLink
+    {u"Payment method linked to QuickBooks", 35},                             // paymentMethodLinked
+    {u"Error resetting payment methods", 31},                                 // errorResettingPaymentMethods
+    {u"Payment methods reset to defaults", 33},                               // paymentMethodsResetToDefaults
+    {u"This will remove all current payment methods and create the default ones. Continue?",
+     83},                       // resetPaymentMethodsConfirmation
+    {u"Failed to import", 16},  // failedToImport
+    {u"Import", 6},             // importLabel
+    {u"This will import payment methods from QuickBooks and automatically match them with existing local "
+     u"payment methods by name.\n\nNew payment methods from QuickBooks will be created locally.",
+     184},                                                 // importFromQuickbooksDescription
+    {u"Link", 4},                                          // linkAction
+    {u"QuickBooks Payment Method", 25},                    // qbPaymentMethod
+    {u"Select a QuickBooks payment method to link:", 43},  // selectQbMethodToLink
+    {u"No available QuickBooks payment methods.\nAll methods are already linked or inactive.",
+     84},                                                                       // noAvailableQbMethods
+    {u"Error loading QuickBooks methods", 32},                                  // errorLoadingQbMethods
+    {u"Visual icon to quickly identify this method in the list", 55},           // pmIconHelper
+    {u"Name shown on invoices and receipts to identify the payment form", 64},  // pmNameHelper
+    {u"e.g. Check, Credit Card, ACH", 28},                                      // paymentMethodNameHint
+    {u"Method Name", 11},                                                       // paymentMethodName
+    {u"Edit Payment Method", 19},                                               // editPaymentMethod
+    {u"Link to a gateway to process online charges automatically", 57},         // pmGatewayHelper
+    {u"Add email address", 17},  // paymentNotificationsAddEmail
+    {u"Email designated people whenever a payment is received, from any source (manual, Stripe, Helcim, "
+     u"QuickBooks)",
+     108},                                                             // paymentNotificationsDescription
+    {u"Payment Notifications", 21},                                    // paymentNotifications
+    {u"Payment notification settings saved", 35},                      // paymentNotificationsSaved
+    {u"Add at least one email to receive payment notifications", 55},  // paymentNotificationsNoRecipients
+    {u"Tax rates specify the percentage tax to be applied for each Tax Code in a particular region.",
+     92},                                                                      // taxRatesEmptyDescription
+    {u"No tax rates configured", 23},                                          // noTaxRatesConfigured
+    {u"Inactive tax rates are not applied", 34},                               // inactiveTaxRatesNotApplied
+    {u"Internal note to differentiate similar taxes (not shown on PDF)", 63},  // taxDescriptionHelper
+    {u"Optional description", 20},                                             // optionalDescription
+    {u"Optional. Two-letter state (MA, CT, RI). Estimates for accounts or clients in this state pick this "
+     u"rate automatically.",
+     118},                                                         // taxRateStateHelper
+    {u"Percentage applied to the estimate or invoice total", 51},  // taxPercentageHelper
+    {u"e.g., 6.25", 10},                                           // hintExampleTaxRate
+    {u"Tax Percentage", 14},                                       // taxPercentage
+    {u"e.g., MA Sales Tax", 18},                                   // taxRateNameHint
+    {u"Edit Tax Rate", 13},                                        // editTaxRate
+    {u"Tax percentage must be between 0 and 100", 40},             // taxPercentageMustBeBetween
+    {u"Tax rate updated successfully", 29},                        // taxRateUpdatedSuccess
+    {u"Tax rate created successfully", 29},                        // taxRateCreatedSuccess
+    {u"Tax rate deleted successfully", 29},                        // taxRateDeletedSuccess
+    {u"Delete Tax Rate", 15},                                      // deleteTaxRate
+    {u"Tax rate unlinked from QuickBooks.", 34},                   // taxRateUnlinked
+    {u"Failed to load QuickBooks tax rates", 35},                  // failedToLoadQbTaxRates
+    {u"Tax rate linked to QuickBooks successfully.", 43},          // taxRateLinked
+    {u"No available QuickBooks tax rates to link. Import first or all are already linked.",
+     82},                      // noAvailableQbTaxRates
+    {u"Sequence", 8},          // sequence
+    {u"Add Tax Rate", 12},     // addTaxRate
+    {u"Error importing", 15},  // quickbooksErrorImporting
+    {u"This will import tax rates from QuickBooks Online. Existing tax rates with matching names will be "
+     u"linked automatically. New tax rates will be created for unmatched QuickBooks rates.",
+     181},                                      // importTaxRatesDescription
+    {u"Import Tax Rates from QuickBooks", 32},  // importTaxRatesFromQuickbooks
+    {u"Open {1} Webhooks Dashboard", 27},       // openWebhookDashboard
+    {u"Error creating tax rate: {1}", 28},      // errorCreatingTaxRate
+    {u"Error deleting tax rate: {1}", 28},      // errorDeletingTaxRate
+    {u"Rate: {1}%", 10},                        // ratePercent
+    {u"Linked to: {1}", 14},                    // linkedToName
+    {u"In Helcim Hub → Settings → Integrations: generate the API Token under \"API Access\" and the Webhook "
+     u"Verifier Token under \"Webhooks\"",
+     130},  // helcimCredentialHint
+    {u"Copy the Signing Secret generated by {1} and paste it in the \"{2}\" field above",
+     78},                                               // webhookSecretStep
+    {u"Are you sure you want to delete \"{1}\"?", 38},  // deleteTaxRateConfirmation
+    {u"This will unlink \"{1}\" from QuickBooks. The local payment method will not be deleted.",
+     85},                                                // unlinkFromQuickbooksDescription
+    {u"Imported: {1}, Updated: {2}, Matched: {3}", 41},  // importedUpdatedMatched
+    {u"Link \"{1}\"", 10},                               // linkPaymentMethod
+    {u"Error updating tax rate: {1}", 28},               // errorUpdatingTaxRate
+    {u"Are you sure you want to unlink \"{1}\" from QuickBooks tax rate \"{2}\"?",
+     69},                                             // unlinkTaxRateConfirm
+    {u"Link \"{1}\" to QuickBooks", 24},              // linkTaxRateToQuickbooks
+    {u"{1} imported, {2} matched, {3} updated", 38},  // importedMatchedUpdated
+    {u"In the Fluid Pay control panel, go to Settings → API Keys and create a private key (starts with "
+     u"\"api_\") for the server and a public key (starts with \"pub_\") for the card form. The Signature Key "
+     u"is shown under Settings → Webhooks when you create the webhook. Fill in the Gateway URL only if your "
+     u"provider uses its own domain.",
+     324},  // fluidPayCredentialHint
+    {u"In the Finix Dashboard, go to Developers → API Keys and create a key: you get a username (starts with "
+     u"\"US\") and a password, shown only once. The Application ID (starts with \"AP\") is under Developers "
+     u"→ Application and the Merchant ID (starts with \"MU\") under Merchants. The Webhook Signing Key is "
+     u"shown when you create the webhook.",
+     330},  // finixCredentialHint
+    {u"The private key is used only by the server to charge cards. Never enter the public key (starts with "
+     u"\"pub_\") in this field.",
+     122},                                                                   // gatewayPrivateApiKeyHelper
+    {u"A label for this tax, e.g. \"MA Sales Tax\", \"GST\", \"VAT\"", 55},  // taxNameHelper
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Cartão de crédito",                                                // accountingBankCreditCard
-    u"Poupança",                                                         // accountingBankSavings
-    u"Conta corrente",                                                   // accountingBankChecking
-    u"Últimos 4 dígitos",                                                // lastFourDigits
-    u"Nome da conta",                                                    // accountingBankNickname
-    u"Adicionar conta",                                                  // accountingAddBankAccount
-    u"Informe exatamente 4 dígitos.",                                    // accountingBankLast4Invalid
-    u"Renomear conta",                                                   // accountingRenameAccount
-    u"Não foi possível renomear a conta",                                // accountingAccountRenameFailed
-    u"Conta renomeada",                                                  // accountingAccountRenamed
-    u"Selecione estes eventos",                                          // webhookEventsStep
-    u"Use esta URL de endpoint no painel do provedor",                   // webhookEndpointStep
-    u"Abrir o Painel da Fluid Pay",                                      // openFluidPayDashboard
-    u"Abrir o Finix Dashboard",                                          // openFinixDashboard
-    u"Abrir o Helcim Hub",                                               // openHelcimDashboard
-    u"Encontre o Application ID, o Access Token e o Location ID",        // squareCredentialHint
-    u"Abrir o Square Developer Dashboard",                               // openSquareDeveloperDashboard
-    u"Acesse Apps & Credentials para encontrar o Client ID e o Secret",  // paypalCredentialHint
-    u"Abrir o PayPal Developer Dashboard",                               // openPaypalDeveloperDashboard
-    u"Encontre aqui sua Publishable Key e sua Secret Key",               // stripeCredentialHint
-    u"Abrir o Painel de API Keys do Stripe",                             // openStripeApiKeysDashboard
-    u"Testar Conexão",                                                   // testConnection
-    u"O QuickBooks usa autenticação OAuth. Configure na seção Conectar QuickBooks.",  // quickbooksOAuthNote
-    u"Credenciais já configuradas. Deixe em branco para manter as atuais.",  // credentialsAlreadyConfigured
-    u"Credenciais",                                                          // credentials
-    u"Produção / Real",                                                      // productionLive
-    u"Sandbox / Teste",                                                      // sandboxTest
-    u"Sandbox para testar sem cobranças reais. Produção para pagamentos reais de clientes",  // gatewayEnvironmentHelper
-    u"Ambiente",                                                                             // environment
-    u"Dual pricing (dois preços)",          // passCardFeeModeDualPricing
-    u"Surcharge (taxa em linha separada)",  // passCardFeeModeSurcharge
-    u"A sobretaxa discrimina a taxa (apenas cartões de crédito). O preço duplo mostra um preço no cartão e "
-    u"um preço no banco — obrigatório onde sobretaxas são proibidas (ex.: Massachusetts).",  // passCardFeeModeHelper
-    u"Tipo de programa",  // passCardFeeModeLabel
-    u"Deve corresponder ao Fee Program configurado na sua conta da Fluid Pay. Máximo de 3%.",  // passCardFeeRateHelper
-    u"Taxa",  // passCardFeeRateLabel
-    u"O programa de taxas do seu gateway adiciona a taxa no pagamento; pagamentos bancários (ACH) nunca são "
-    u"cobrados",                              // passCardFeeDescription
-    u"Repassar a taxa do cartão ao cliente",  // passCardFeeTitle
-    u"No portal, o cliente pode adicionar 10, 15, 20% ou um valor personalizado. A gorjeta não abate a "
-    u"fatura.",                                // letClientsAddATipDescription
-    u"Permitir que os clientes deem gorjeta",  // letClientsAddATip
-    u"Mostra a aba de conta bancária no portal do cliente. Ative somente depois que seu provedor aprovar o "
-    u"ACH para a sua conta — a liquidação leva de 3 a 5 dias úteis.",  // acceptBankPaymentsDescription
-    u"Aceitar pagamentos bancários (ACH)",                             // acceptBankPayments
-    u"Usar como gateway padrão para novos pagamentos",                 // defaultGatewayDescription
-    u"Gateway Padrão",                                                 // defaultGateway
-    u"Ative este gateway para receber pagamentos",                     // enableThisGateway
-    u"Configurar",                                                     // configure
-    u"Gateway desconectado",                                           // gatewayDisconnected
-    u"Tem certeza que deseja desconectar este gateway? Os pagamentos pendentes não serão afetados.",  // disconnectGatewayConfirmation
-    u"Falha na conexão",                                              // connectionFailed
-    u"Conexão bem-sucedida",                                          // connectionSuccessful
-    u"Identifica o local/loja associado aos pagamentos processados",  // gatewayLocationIdHelper
-    u"Token de acesso para autenticar as chamadas de API ao gateway. Mantenha em segredo",  // gatewayAccessTokenHelper
-    u"Application ID encontrado no painel de desenvolvedor do gateway",             // gatewayAppIdHelper
-    u"ID do webhook registrado para receber notificações de eventos de pagamento",  // gatewayWebhookIdHelper
-    u"Client secret usado na autenticação OAuth. Mantenha em segredo",        // gatewayClientSecretHelper
-    u"Client ID fornecido ao registrar seu aplicativo no painel do gateway",  // gatewayClientIdHelper
-    u"Deixe em branco, a menos que seu provedor tenha fornecido um endereço de gateway dedicado",  // gatewayApiUrlHelper
-    u"No Helcim Hub: Settings → Integrations → API Access. Crie uma API Access Configuration e copie o API "
-    u"Token",  // gatewayApiTokenHelper
-    u"Chave para verificar se as notificações de pagamento são autênticas e não foram adulteradas",  // gatewayWebhookKeyHelper
-    u"Chave secreta para processar pagamentos no servidor. Nunca a exponha publicamente",  // gatewaySecretKeyHelper
-    u"Chave pública usada no frontend para criar formulários de pagamento seguros",  // gatewayPublishableKeyHelper
-    u"Adicionar Forma de Pagamento",                                                 // addPaymentMethod
-    u"Usar Formas Padrão",                                                   // useDefaultPaymentMethods
-    u"Adicione formas de pagamento para acompanhar como os clientes pagam",  // addPaymentMethodsDescription
-    u"Nenhuma forma de pagamento configurada",                               // noPaymentMethodsConfigured
-    u"Erro ao reordenar as formas de pagamento",                             // errorReorderingPaymentMethods
-    u"Erro ao atualizar a forma de pagamento",                               // errorUpdatingPaymentMethod
-    u"Forma de pagamento ativada",                                           // paymentMethodActivated
-    u"Forma de pagamento desativada",                                        // paymentMethodDeactivated
-    u"Erro ao excluir a forma de pagamento",                                 // errorDeletingPaymentMethod
-    u"Forma de pagamento excluída",                                          // paymentMethodDeleted
-    u"Excluir Forma de Pagamento",                                           // deletePaymentMethod
-    u"Erro ao criar a forma de pagamento",                                   // errorCreatingPaymentMethod
-    u"Forma de pagamento criada",                                            // paymentMethodCreated
-    u"Forma de pagamento atualizada",                                        // paymentMethodUpdated
-    u"Falha ao desvincular",                                                 // failedToUnlink
-    u"Forma de pagamento desvinculada do QuickBooks",                        // paymentMethodUnlinked
-    u"Desvincular do QuickBooks",                                            // unlinkFromQuickBooks
-    u"Falha ao vincular",                                                    // failedToLink
-    u"Forma de pagamento vinculada ao QuickBooks",                           // paymentMethodLinked
-    u"Erro ao redefinir as formas de pagamento",                             // errorResettingPaymentMethods
-    u"Formas de pagamento redefinidas para o padrão",                        // paymentMethodsResetToDefaults
-    u"Isso removerá todas as formas de pagamento atuais e criará as padrão. Continuar?",  // resetPaymentMethodsConfirmation
-    u"Falha ao importar",                                                                 // failedToImport
-    u"Importar",                                                                          // importLabel
-    u"Isso importará as formas de pagamento do QuickBooks e as associará automaticamente às formas locais "
-    u"existentes pelo nome.\\n\\nAs novas formas de pagamento do QuickBooks serão criadas localmente.",  // importFromQuickbooksDescription
-    u"Vincular",                                                       // linkAction
-    u"Forma de Pagamento do QuickBooks",                               // qbPaymentMethod
-    u"Selecione uma forma de pagamento do QuickBooks para vincular:",  // selectQbMethodToLink
-    u"Nenhuma forma de pagamento do QuickBooks disponível.\\nTodas já estão vinculadas ou inativas.",  // noAvailableQbMethods
-    u"Erro ao carregar as formas do QuickBooks",                                 // errorLoadingQbMethods
-    u"Ícone visual para identificar rapidamente esta forma na lista",            // pmIconHelper
-    u"Nome exibido em faturas e recibos para identificar a forma de pagamento",  // pmNameHelper
-    u"ex: Cheque, Cartão de Crédito, PIX",                                       // paymentMethodNameHint
-    u"Nome da Forma",                                                            // paymentMethodName
-    u"Editar Forma de Pagamento",                                                // editPaymentMethod
-    u"Vincule a um gateway para processar cobranças online automaticamente",     // pmGatewayHelper
-    u"Adicionar endereço de e-mail",  // paymentNotificationsAddEmail
-    u"Envia um e-mail às pessoas designadas sempre que um pagamento é recebido, de qualquer origem (manual, "
-    u"Stripe, Helcim, QuickBooks)",                       // paymentNotificationsDescription
-    u"Notificações de Pagamento",                         // paymentNotifications
-    u"Configurações de notificação de pagamento salvas",  // paymentNotificationsSaved
-    u"Adicione pelo menos um e-mail para receber as notificações de pagamento",  // paymentNotificationsNoRecipients
-    u"As alíquotas definem o percentual de imposto aplicado a cada Código de Imposto em uma determinada "
-    u"região.",                                                                // taxRatesEmptyDescription
-    u"Nenhuma alíquota configurada",                                           // noTaxRatesConfigured
-    u"Alíquotas inativas não são aplicadas",                                   // inactiveTaxRatesNotApplied
-    u"Nota interna para diferenciar impostos parecidos (não aparece no PDF)",  // taxDescriptionHelper
-    u"Descrição opcional",                                                     // optionalDescription
-    u"Opcional. Sigla de duas letras do estado (MA, CT, RI). Os orçamentos de contas ou clientes neste "
-    u"estado usam esta alíquota automaticamente.",              // taxRateStateHelper
-    u"Percentual aplicado ao total do orçamento ou da fatura",  // taxPercentageHelper
-    u"ex: 6,25",                                                // hintExampleTaxRate
-    u"Percentual do Imposto",                                   // taxPercentage
-    u"ex.: ICMS 18%",                                           // taxRateNameHint
-    u"Editar Alíquota",                                         // editTaxRate
-    u"O percentual do imposto deve estar entre 0 e 100",        // taxPercentageMustBeBetween
-    u"Alíquota atualizada com sucesso",                         // taxRateUpdatedSuccess
-    u"Alíquota criada com sucesso",                             // taxRateCreatedSuccess
-    u"Alíquota excluída com sucesso",                           // taxRateDeletedSuccess
-    u"Excluir Alíquota",                                        // deleteTaxRate
-    u"Alíquota desvinculada do QuickBooks.",                    // taxRateUnlinked
-    u"Falha ao carregar as alíquotas do QuickBooks",            // failedToLoadQbTaxRates
-    u"Alíquota vinculada ao QuickBooks com sucesso.",           // taxRateLinked
-    u"Nenhuma alíquota do QuickBooks disponível para vincular. Importe primeiro ou todas já estão "
-    u"vinculadas.",         // noAvailableQbTaxRates
-    u"Sequência",           // sequence
-    u"Adicionar Alíquota",  // addTaxRate
-    u"Erro ao importar",    // quickbooksErrorImporting
-    u"Isso importará as alíquotas do QuickBooks Online. As alíquotas existentes com o mesmo nome serão "
-    u"vinculadas automaticamente. Novas alíquotas serão criadas para as do QuickBooks sem correspondência.",  // importTaxRatesDescription
-    u"Importar Alíquotas do QuickBooks",  // importTaxRatesFromQuickbooks
-    u"Abrir Webhooks no {1}",             // openWebhookDashboard
-    u"Erro ao criar alíquota: {1}",       // errorCreatingTaxRate
-    u"Erro ao excluir alíquota: {1}",     // errorDeletingTaxRate
-    u"Taxa: {1}%",                        // ratePercent
-    u"Vinculado a: {1}",                  // linkedToName
-    u"No Helcim Hub → Settings → Integrations: gere o API Token em \"API Access\" e o Webhook Verifier Token "
-    u"em \"Webhooks\"",                                                       // helcimCredentialHint
-    u"Copie o Signing Secret gerado pelo {1} e cole no campo \"{2}\" acima",  // webhookSecretStep
-    u"Tem certeza que deseja excluir \"{1}\"?",                               // deleteTaxRateConfirmation
-    u"Isso desvinculará \"{1}\" do QuickBooks. O método de pagamento local não será excluído.",  // unlinkFromQuickbooksDescription
-    u"Importados: {1}, Atualizados: {2}, Correspondidos: {3}",  // importedUpdatedMatched
-    u"Vincular \"{1}\"",                                        // linkPaymentMethod
-    u"Erro ao atualizar alíquota: {1}",                         // errorUpdatingTaxRate
-    u"Tem certeza de que deseja desvincular \"{1}\" da alíquota do QuickBooks \"{2}\"?",  // unlinkTaxRateConfirm
-    u"Vincular \"{1}\" ao QuickBooks",                       // linkTaxRateToQuickbooks
-    u"{1} importados, {2} correspondidos, {3} atualizados",  // importedMatchedUpdated
-    u"No painel da Fluid Pay, acesse Settings → API Keys e crie uma chave privada (começa com \"api_\") para "
-    u"o servidor e uma chave pública (começa com \"pub_\") para o formulário do cartão. A Signature Key "
-    u"aparece em Settings → Webhooks quando você cria o webhook. Preencha o Gateway URL apenas se o seu "
-    u"provedor usar um domínio próprio.",  // fluidPayCredentialHint
-    u"No Finix Dashboard, acesse Developers → API Keys e crie uma chave: você recebe um username (começa com "
-    u"\"US\") e uma senha, exibida uma única vez. O Application ID (começa com \"AP\") fica em Developers → "
-    u"Application e o Merchant ID (começa com \"MU\") em Merchants. A Webhook Signing Key aparece quando "
-    u"você cria o webhook.",  // finixCredentialHint
-    u"A chave privada é usada apenas pelo servidor para fazer as cobranças. Nunca informe a chave pública "
-    u"(começa com \"pub_\") neste campo.",                                // gatewayPrivateApiKeyHelper
-    u"Nome identificador da taxa, ex: \"ICMS\", \"ISS\", \"Sales Tax\"",  // taxNameHelper
+constexpr Literal kPortuguese[] = {
+    {u"Cartão de crédito", 17},                                          // accountingBankCreditCard
+    {u"Poupança", 8},                                                    // accountingBankSavings
+    {u"Conta corrente", 14},                                             // accountingBankChecking
+    {u"Últimos 4 dígitos", 17},                                          // lastFourDigits
+    {u"Nome da conta", 13},                                              // accountingBankNickname
+    {u"Adicionar conta", 15},                                            // accountingAddBankAccount
+    {u"Informe exatamente 4 dígitos.", 29},                              // accountingBankLast4Invalid
+    {u"Renomear conta", 14},                                             // accountingRenameAccount
+    {u"Não foi possível renomear a conta", 33},                          // accountingAccountRenameFailed
+    {u"Conta renomeada", 15},                                            // accountingAccountRenamed
+    {u"Selecione estes eventos", 23},                                    // webhookEventsStep
+    {u"Use esta URL de endpoint no painel do provedor", 46},             // webhookEndpointStep
+    {u"Abrir o Painel da Fluid Pay", 27},                                // openFluidPayDashboard
+    {u"Abrir o Finix Dashboard", 23},                                    // openFinixDashboard
+    {u"Abrir o Helcim Hub", 18},                                         // openHelcimDashboard
+    {u"Encontre o Application ID, o Access Token e o Location ID", 57},  // squareCredentialHint
+    {u"Abrir o Square Developer Dashboard", 34},                         // openSquareDeveloperDashboard
+    {u"Acesse Apps & Credentials para encontrar o Client ID e o Secret", 63},  // paypalCredentialHint
+    {u"Abrir o PayPal Developer Dashboard", 34},                               // openPaypalDeveloperDashboard
+    {u"Encontre aqui sua Publishable Key e sua Secret Key", 50},               // stripeCredentialHint
+    {u"Abrir o Painel de API Keys do Stripe", 36},                             // openStripeApiKeysDashboard
+    {u"Testar Conexão", 14},                                                   // testConnection
+    {u"O QuickBooks usa autenticação OAuth. Configure na seção Conectar QuickBooks.",
+     76},  // quickbooksOAuthNote
+    {u"Credenciais já configuradas. Deixe em branco para manter as atuais.",
+     67},                      // credentialsAlreadyConfigured
+    {u"Credenciais", 11},      // credentials
+    {u"Produção / Real", 15},  // productionLive
+    {u"Sandbox / Teste", 15},  // sandboxTest
+    {u"Sandbox para testar sem cobranças reais. Produção para pagamentos reais de clientes",
+     83},                                         // gatewayEnvironmentHelper
+    {u"Ambiente", 8},                             // environment
+    {u"Dual pricing (dois preços)", 26},          // passCardFeeModeDualPricing
+    {u"Surcharge (taxa em linha separada)", 34},  // passCardFeeModeSurcharge
+    {u"A sobretaxa discrimina a taxa (apenas cartões de crédito). O preço duplo mostra um preço no cartão e "
+     u"um preço no banco — obrigatório onde sobretaxas são proibidas (ex.: Massachusetts).",
+     184},                      // passCardFeeModeHelper
+    {u"Tipo de programa", 16},  // passCardFeeModeLabel
+    {u"Deve corresponder ao Fee Program configurado na sua conta da Fluid Pay. Máximo de 3%.",
+     85},          // passCardFeeRateHelper
+    {u"Taxa", 4},  // passCardFeeRateLabel
+    {u"O programa de taxas do seu gateway adiciona a taxa no pagamento; pagamentos bancários (ACH) nunca são "
+     u"cobrados",
+     110},                                          // passCardFeeDescription
+    {u"Repassar a taxa do cartão ao cliente", 36},  // passCardFeeTitle
+    {u"No portal, o cliente pode adicionar 10, 15, 20% ou um valor personalizado. A gorjeta não abate a "
+     u"fatura.",
+     104},                                           // letClientsAddATipDescription
+    {u"Permitir que os clientes deem gorjeta", 37},  // letClientsAddATip
+    {u"Mostra a aba de conta bancária no portal do cliente. Ative somente depois que seu provedor aprovar o "
+     u"ACH para a sua conta — a liquidação leva de 3 a 5 dias úteis.",
+     162},                                                    // acceptBankPaymentsDescription
+    {u"Aceitar pagamentos bancários (ACH)", 34},              // acceptBankPayments
+    {u"Usar como gateway padrão para novos pagamentos", 46},  // defaultGatewayDescription
+    {u"Gateway Padrão", 14},                                  // defaultGateway
+    {u"Ative este gateway para receber pagamentos", 42},      // enableThisGateway
+    {u"Configurar", 10},                                      // configure
+    {u"Gateway desconectado", 20},                            // gatewayDisconnected
+    {u"Tem certeza que deseja desconectar este gateway? Os pagamentos pendentes não serão afetados.",
+     92},                                                                   // disconnectGatewayConfirmation
+    {u"Falha na conexão", 16},                                              // connectionFailed
+    {u"Conexão bem-sucedida", 20},                                          // connectionSuccessful
+    {u"Identifica o local/loja associado aos pagamentos processados", 60},  // gatewayLocationIdHelper
+    {u"Token de acesso para autenticar as chamadas de API ao gateway. Mantenha em segredo",
+     82},                                                                      // gatewayAccessTokenHelper
+    {u"Application ID encontrado no painel de desenvolvedor do gateway", 63},  // gatewayAppIdHelper
+    {u"ID do webhook registrado para receber notificações de eventos de pagamento",
+     74},                                                                     // gatewayWebhookIdHelper
+    {u"Client secret usado na autenticação OAuth. Mantenha em segredo", 62},  // gatewayClientSecretHelper
+    {u"Client ID fornecido ao registrar seu aplicativo no painel do gateway", 68},  // gatewayClientIdHelper
+    {u"Deixe em branco, a menos que seu provedor tenha fornecido um endereço de gateway dedicado",
+     89},  // gatewayApiUrlHelper
+    {u"No Helcim Hub: Settings → Integrations → API Access. Crie uma API Access Configuration e copie o API "
+     u"Token",
+     106},  // gatewayApiTokenHelper
+    {u"Chave para verificar se as notificações de pagamento são autênticas e não foram adulteradas",
+     91},  // gatewayWebhookKeyHelper
+    {u"Chave secreta para processar pagamentos no servidor. Nunca a exponha publicamente",
+     81},  // gatewaySecretKeyHelper
+    {u"Chave pública usada no frontend para criar formulários de pagamento seguros",
+     75},                                   // gatewayPublishableKeyHelper
+    {u"Adicionar Forma de Pagamento", 28},  // addPaymentMethod
+    {u"Usar Formas Padrão", 18},            // useDefaultPaymentMethods
+    {u"Adicione formas de pagamento para acompanhar como os clientes pagam",
+     67},                                                    // addPaymentMethodsDescription
+    {u"Nenhuma forma de pagamento configurada", 38},         // noPaymentMethodsConfigured
+    {u"Erro ao reordenar as formas de pagamento", 40},       // errorReorderingPaymentMethods
+    {u"Erro ao atualizar a forma de pagamento", 38},         // errorUpdatingPaymentMethod
+    {u"Forma de pagamento ativada", 26},                     // paymentMethodActivated
+    {u"Forma de pagamento desativada", 29},                  // paymentMethodDeactivated
+    {u"Erro ao excluir a forma de pagamento", 36},           // errorDeletingPaymentMethod
+    {u"Forma de pagamento excluída", 27},                    // paymentMethodDeleted
+    {u"Excluir Forma de Pagamento", 26},                     // deletePaymentMethod
+    {u"Erro ao criar a forma de pagamento", 34},             // errorCreatingPaymentMethod
+    {u"Forma de pagamento criada", 25},                      // paymentMethodCreated
+    {u"Forma de pagamento atualizada", 29},                  // paymentMethodUpdated
+    {u"Falha ao desvincular", 20},                           // failedToUnlink
+    {u"Forma de pagamento desvinculada do QuickBooks", 45},  // paymentMethodUnlinked
+    {u"Desvincular do QuickBooks", 25},                      // unlinkFromQuickBooks
+    {u"Falha ao vincular", 17},                              // failedToLink
+    {u"Forma de pagamento vinculada ao QuickBooks", 42},     // paymentMethodLinked
+    {u"Erro ao redefinir as formas de pagamento", 40},       // errorResettingPaymentMethods
+    {u"Formas de pagamento redefinidas para o padrão", 45},  // paymentMethodsResetToDefaults
+    {u"Isso removerá todas as formas de pagamento atuais e criará as padrão. Continuar?",
+     80},                        // resetPaymentMethodsConfirmation
+    {u"Falha ao importar", 17},  // failedToImport
+    {u"Importar", 8},            // importLabel
+    {u"Isso importará as formas de pagamento do QuickBooks e as associará automaticamente às formas locais "
+     u"existentes pelo nome.\\n\\nAs novas formas de pagamento do QuickBooks serão criadas localmente.",
+     193},                                      // importFromQuickbooksDescription
+    {u"Vincular", 8},                           // linkAction
+    {u"Forma de Pagamento do QuickBooks", 32},  // qbPaymentMethod
+    {u"Selecione uma forma de pagamento do QuickBooks para vincular:", 61},  // selectQbMethodToLink
+    {u"Nenhuma forma de pagamento do QuickBooks disponível.\\nTodas já estão vinculadas ou inativas.",
+     92},                                                                    // noAvailableQbMethods
+    {u"Erro ao carregar as formas do QuickBooks", 40},                       // errorLoadingQbMethods
+    {u"Ícone visual para identificar rapidamente esta forma na lista", 61},  // pmIconHelper
+    {u"Nome exibido em faturas e recibos para identificar a forma de pagamento", 71},  // pmNameHelper
+    {u"ex: Cheque, Cartão de Crédito, PIX", 34},                                    // paymentMethodNameHint
+    {u"Nome da Forma", 13},                                                         // paymentMethodName
+    {u"Editar Forma de Pagamento", 25},                                             // editPaymentMethod
+    {u"Vincule a um gateway para processar cobranças online automaticamente", 68},  // pmGatewayHelper
+    {u"Adicionar endereço de e-mail", 28},  // paymentNotificationsAddEmail
+    {u"Envia um e-mail às pessoas designadas sempre que um pagamento é recebido, de qualquer origem (manual, "
+     u"Stripe, Helcim, QuickBooks)",
+     129},                                                      // paymentNotificationsDescription
+    {u"Notificações de Pagamento", 25},                         // paymentNotifications
+    {u"Configurações de notificação de pagamento salvas", 48},  // paymentNotificationsSaved
+    {u"Adicione pelo menos um e-mail para receber as notificações de pagamento",
+     71},  // paymentNotificationsNoRecipients
+    {u"As alíquotas definem o percentual de imposto aplicado a cada Código de Imposto em uma determinada "
+     u"região.",
+     105},                                          // taxRatesEmptyDescription
+    {u"Nenhuma alíquota configurada", 28},          // noTaxRatesConfigured
+    {u"Alíquotas inativas não são aplicadas", 36},  // inactiveTaxRatesNotApplied
+    {u"Nota interna para diferenciar impostos parecidos (não aparece no PDF)", 69},  // taxDescriptionHelper
+    {u"Descrição opcional", 18},                                                     // optionalDescription
+    {u"Opcional. Sigla de duas letras do estado (MA, CT, RI). Os orçamentos de contas ou clientes neste "
+     u"estado usam esta alíquota automaticamente.",
+     139},                                                            // taxRateStateHelper
+    {u"Percentual aplicado ao total do orçamento ou da fatura", 54},  // taxPercentageHelper
+    {u"ex: 6,25", 8},                                                 // hintExampleTaxRate
+    {u"Percentual do Imposto", 21},                                   // taxPercentage
+    {u"ex.: ICMS 18%", 13},                                           // taxRateNameHint
+    {u"Editar Alíquota", 15},                                         // editTaxRate
+    {u"O percentual do imposto deve estar entre 0 e 100", 48},        // taxPercentageMustBeBetween
+    {u"Alíquota atualizada com sucesso", 31},                         // taxRateUpdatedSuccess
+    {u"Alíquota criada com sucesso", 27},                             // taxRateCreatedSuccess
+    {u"Alíquota excluída com sucesso", 29},                           // taxRateDeletedSuccess
+    {u"Excluir Alíquota", 16},                                        // deleteTaxRate
+    {u"Alíquota desvinculada do QuickBooks.", 36},                    // taxRateUnlinked
+    {u"Falha ao carregar as alíquotas do QuickBooks", 44},            // failedToLoadQbTaxRates
+    {u"Alíquota vinculada ao QuickBooks com sucesso.", 45},           // taxRateLinked
+    {u"Nenhuma alíquota do QuickBooks disponível para vincular. Importe primeiro ou todas já estão "
+     u"vinculadas.",
+     103},                        // noAvailableQbTaxRates
+    {u"Sequência", 9},            // sequence
+    {u"Adicionar Alíquota", 18},  // addTaxRate
+    {u"Erro ao importar", 16},    // quickbooksErrorImporting
+    {u"Isso importará as alíquotas do QuickBooks Online. As alíquotas existentes com o mesmo nome serão "
+     u"vinculadas automaticamente. Novas alíquotas serão criadas para as do QuickBooks sem correspondência.",
+     197},                                      // importTaxRatesDescription
+    {u"Importar Alíquotas do QuickBooks", 32},  // importTaxRatesFromQuickbooks
+    {u"Abrir Webhooks no {1}", 21},             // openWebhookDashboard
+    {u"Erro ao criar alíquota: {1}", 27},       // errorCreatingTaxRate
+    {u"Erro ao excluir alíquota: {1}", 29},     // errorDeletingTaxRate
+    {u"Taxa: {1}%", 10},                        // ratePercent
+    {u"Vinculado a: {1}", 16},                  // linkedToName
+    {u"No Helcim Hub → Settings → Integrations: gere o API Token em \"API Access\" e o Webhook Verifier "
+     u"Token em \"Webhooks\"",
+     114},                                                                          // helcimCredentialHint
+    {u"Copie o Signing Secret gerado pelo {1} e cole no campo \"{2}\" acima", 66},  // webhookSecretStep
+    {u"Tem certeza que deseja excluir \"{1}\"?", 37},  // deleteTaxRateConfirmation
+    {u"Isso desvinculará \"{1}\" do QuickBooks. O método de pagamento local não será excluído.",
+     85},                                                             // unlinkFromQuickbooksDescription
+    {u"Importados: {1}, Atualizados: {2}, Correspondidos: {3}", 54},  // importedUpdatedMatched
+    {u"Vincular \"{1}\"", 14},                                        // linkPaymentMethod
+    {u"Erro ao atualizar alíquota: {1}", 31},                         // errorUpdatingTaxRate
+    {u"Tem certeza de que deseja desvincular \"{1}\" da alíquota do QuickBooks \"{2}\"?",
+     76},                                                          // unlinkTaxRateConfirm
+    {u"Vincular \"{1}\" ao QuickBooks", 28},                       // linkTaxRateToQuickbooks
+    {u"{1} importados, {2} correspondidos, {3} atualizados", 51},  // importedMatchedUpdated
+    {u"No painel da Fluid Pay, acesse Settings → API Keys e crie uma chave privada (começa com \"api_\") "
+     u"para o servidor e uma chave pública (começa com \"pub_\") para o formulário do cartão. A Signature "
+     u"Key aparece em Settings → Webhooks quando você cria o webhook. Preencha o Gateway URL apenas se o seu "
+     u"provedor usar um domínio próprio.",
+     328},  // fluidPayCredentialHint
+    {u"No Finix Dashboard, acesse Developers → API Keys e crie uma chave: você recebe um username (começa "
+     u"com \"US\") e uma senha, exibida uma única vez. O Application ID (começa com \"AP\") fica em "
+     u"Developers → Application e o Merchant ID (começa com \"MU\") em Merchants. A Webhook Signing Key "
+     u"aparece quando você cria o webhook.",
+     318},  // finixCredentialHint
+    {u"A chave privada é usada apenas pelo servidor para fazer as cobranças. Nunca informe a chave pública "
+     u"(começa com \"pub_\") neste campo.",
+     132},                                                                      // gatewayPrivateApiKeyHelper
+    {u"Nome identificador da taxa, ex: \"ICMS\", \"ISS\", \"Sales Tax\"", 58},  // taxNameHelper
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Tarjeta de crédito",                                               // accountingBankCreditCard
-    u"Ahorros",                                                          // accountingBankSavings
-    u"Cuenta corriente",                                                 // accountingBankChecking
-    u"Últimos 4 dígitos",                                                // lastFourDigits
-    u"Nombre de la cuenta",                                              // accountingBankNickname
-    u"Agregar cuenta",                                                   // accountingAddBankAccount
-    u"Ingresa exactamente 4 dígitos.",                                   // accountingBankLast4Invalid
-    u"Renombrar cuenta",                                                 // accountingRenameAccount
-    u"No se pudo renombrar la cuenta",                                   // accountingAccountRenameFailed
-    u"Cuenta renombrada",                                                // accountingAccountRenamed
-    u"Selecciona estos eventos",                                         // webhookEventsStep
-    u"Usa esta URL de endpoint en el panel del proveedor",               // webhookEndpointStep
-    u"Abrir el Panel de Fluid Pay",                                      // openFluidPayDashboard
-    u"Abrir el Finix Dashboard",                                         // openFinixDashboard
-    u"Abrir Helcim Hub",                                                 // openHelcimDashboard
-    u"Encuentra el Application ID, el Access Token y el Location ID",    // squareCredentialHint
-    u"Abrir el Square Developer Dashboard",                              // openSquareDeveloperDashboard
-    u"Ve a Apps & Credentials para encontrar el Client ID y el Secret",  // paypalCredentialHint
-    u"Abrir el PayPal Developer Dashboard",                              // openPaypalDeveloperDashboard
-    u"Encuentra aquí tu Publishable Key y tu Secret Key",                // stripeCredentialHint
-    u"Abrir el Panel de API Keys de Stripe",                             // openStripeApiKeysDashboard
-    u"Probar Conexión",                                                  // testConnection
-    u"QuickBooks usa autenticación OAuth. Configúralo en la sección Conectar QuickBooks.",  // quickbooksOAuthNote
-    u"Credenciales ya configuradas. Déjalas en blanco para mantener las actuales.",  // credentialsAlreadyConfigured
-    u"Credenciales",                                                                 // credentials
-    u"Producción / Real",                                                            // productionLive
-    u"Sandbox / Prueba",                                                             // sandboxTest
-    u"Sandbox para probar sin cobros reales. Producción para pagos reales de clientes",  // gatewayEnvironmentHelper
-    u"Entorno",                                                                          // environment
-    u"Dual pricing (dos precios)",              // passCardFeeModeDualPricing
-    u"Surcharge (tarifa como línea separada)",  // passCardFeeModeSurcharge
-    u"El recargo detalla la comisión (solo tarjetas de crédito). El precio dual muestra un precio con "
-    u"tarjeta y otro con banco; obligatorio donde los recargos están prohibidos (ej.: Massachusetts).",  // passCardFeeModeHelper
-    u"Tipo de programa",  // passCardFeeModeLabel
-    u"Debe coincidir con el Fee Program configurado en tu cuenta de Fluid Pay. Máximo 3%.",  // passCardFeeRateHelper
-    u"Tasa de comisión",  // passCardFeeRateLabel
-    u"El programa de comisiones de tu pasarela agrega la comisión al pagar; los pagos bancarios (ACH) nunca "
-    u"se cobran",                                       // passCardFeeDescription
-    u"Trasladar la comisión de la tarjeta al cliente",  // passCardFeeTitle
-    u"En el portal, el cliente puede agregar 10, 15, 20% o un importe personalizado. La propina no reduce la "
-    u"factura.",                                    // letClientsAddATipDescription
-    u"Permitir que los clientes agreguen propina",  // letClientsAddATip
-    u"Muestra la pestaña de cuenta bancaria en el portal del cliente. Actívalo solo después de que tu "
-    u"proveedor apruebe ACH para tu cuenta; la liquidación tarda de 3 a 5 días hábiles.",  // acceptBankPaymentsDescription
-    u"Aceptar pagos bancarios (ACH)",                        // acceptBankPayments
-    u"Usar como pasarela predeterminada para pagos nuevos",  // defaultGatewayDescription
-    u"Pasarela Predeterminada",                              // defaultGateway
-    u"Activa esta pasarela para recibir pagos",              // enableThisGateway
-    u"Configurar",                                           // configure
-    u"Pasarela desconectada",                                // gatewayDisconnected
-    u"¿Estás seguro de que deseas desconectar esta pasarela? Los pagos pendientes no se verán afectados.",  // disconnectGatewayConfirmation
-    u"Error de conexión",                                               // connectionFailed
-    u"Conexión exitosa",                                                // connectionSuccessful
-    u"Identifica la ubicación/tienda asociada a los pagos procesados",  // gatewayLocationIdHelper
-    u"Token de acceso para autenticar las llamadas de API a la pasarela. Mantenlo en secreto",  // gatewayAccessTokenHelper
-    u"Application ID que se encuentra en el panel de desarrollador de la pasarela",  // gatewayAppIdHelper
-    u"ID del webhook registrado para recibir notificaciones de eventos de pago",     // gatewayWebhookIdHelper
-    u"Client secret usado para la autenticación OAuth. Mantenlo en secreto",  // gatewayClientSecretHelper
-    u"Client ID proporcionado al registrar tu aplicación en el panel de la pasarela",  // gatewayClientIdHelper
-    u"Déjalo en blanco, salvo que tu proveedor te haya dado una dirección de pasarela dedicada",  // gatewayApiUrlHelper
-    u"En Helcim Hub: Settings → Integrations → API Access. Crea una API Access Configuration y copia el API "
-    u"Token",  // gatewayApiTokenHelper
-    u"Clave para verificar que las notificaciones de pago son auténticas y no se alteraron",  // gatewayWebhookKeyHelper
-    u"Clave secreta para procesar pagos en el servidor. Nunca la expongas públicamente",  // gatewaySecretKeyHelper
-    u"Clave pública usada en el frontend para crear formularios de pago seguros",  // gatewayPublishableKeyHelper
-    u"Agregar Método de Pago",                                                     // addPaymentMethod
-    u"Usar Métodos Predeterminados",                                               // useDefaultPaymentMethods
-    u"Agrega métodos de pago para saber cómo pagan los clientes",  // addPaymentMethodsDescription
-    u"No hay métodos de pago configurados",                        // noPaymentMethodsConfigured
-    u"Error al reordenar los métodos de pago",                     // errorReorderingPaymentMethods
-    u"Error al actualizar el método de pago",                      // errorUpdatingPaymentMethod
-    u"Método de pago activado",                                    // paymentMethodActivated
-    u"Método de pago desactivado",                                 // paymentMethodDeactivated
-    u"Error al eliminar el método de pago",                        // errorDeletingPaymentMethod
-    u"Método de pago eliminado",                                   // paymentMethodDeleted
-    u"Eliminar Método de Pago",                                    // deletePaymentMethod
-    u"Error al crear el método de pago",                           // errorCreatingPaymentMethod
-    u"Método de pago creado",                                      // paymentMethodCreated
-    u"Método de pago actualizado",                                 // paymentMethodUpdated
-    u"Error al desvincular",                                       // failedToUnlink
-    u"Método de pago desvinculado de QuickBooks",                  // paymentMethodUnlinked
-    u"Desvincular de QuickBooks",                                  // unlinkFromQuickBooks
-    u"Error al vincular",                                          // failedToLink
-    u"Método de pago vinculado a QuickBooks",                      // paymentMethodLinked
-    u"Error al restablecer los métodos de pago",                   // errorResettingPaymentMethods
-    u"Métodos de pago restablecidos a los predeterminados",        // paymentMethodsResetToDefaults
-    u"Esto quitará todos los métodos de pago actuales y creará los predeterminados. ¿Continuar?",  // resetPaymentMethodsConfirmation
-    u"Error al importar",  // failedToImport
-    u"Importar",           // importLabel
-    u"Esto importará los métodos de pago de QuickBooks y los asociará automáticamente con los métodos "
-    u"locales existentes por nombre.\\n\\nLos métodos de pago nuevos de QuickBooks se crearán localmente.",  // importFromQuickbooksDescription
-    u"Vincular",                                                   // linkAction
-    u"Método de Pago de QuickBooks",                               // qbPaymentMethod
-    u"Selecciona un método de pago de QuickBooks para vincular:",  // selectQbMethodToLink
-    u"No hay métodos de pago de QuickBooks disponibles.\\nTodos ya están vinculados o inactivos.",  // noAvailableQbMethods
-    u"Error al cargar los métodos de QuickBooks",                          // errorLoadingQbMethods
-    u"Ícono visual para identificar rápidamente este método en la lista",  // pmIconHelper
-    u"Nombre que se muestra en facturas y recibos para identificar la forma de pago",  // pmNameHelper
-    u"ej: Cheque, Tarjeta de Crédito, Transferencia",                         // paymentMethodNameHint
-    u"Nombre del Método",                                                     // paymentMethodName
-    u"Editar Método de Pago",                                                 // editPaymentMethod
-    u"Vincula a una pasarela para procesar cobros en línea automáticamente",  // pmGatewayHelper
-    u"Agregar dirección de correo",                                           // paymentNotificationsAddEmail
-    u"Envía un correo a las personas designadas cada vez que se recibe un pago, de cualquier origen (manual, "
-    u"Stripe, Helcim, QuickBooks)",                                        // paymentNotificationsDescription
-    u"Notificaciones de Pago",                                             // paymentNotifications
-    u"Configuración de notificaciones de pago guardada",                   // paymentNotificationsSaved
-    u"Agrega al menos un correo para recibir las notificaciones de pago",  // paymentNotificationsNoRecipients
-    u"Las tasas de impuesto definen el porcentaje que se aplica a cada Código de Impuesto en una región "
-    u"determinada.",                                   // taxRatesEmptyDescription
-    u"No hay tasas de impuesto configuradas",          // noTaxRatesConfigured
-    u"Las tasas de impuesto inactivas no se aplican",  // inactiveTaxRatesNotApplied
-    u"Nota interna para diferenciar impuestos similares (no aparece en el PDF)",  // taxDescriptionHelper
-    u"Descripción opcional",                                                      // optionalDescription
-    u"Opcional. Estado de dos letras (MA, CT, RI). Los presupuestos de cuentas o clientes en este estado "
-    u"usan esta tasa automáticamente.",                               // taxRateStateHelper
-    u"Porcentaje aplicado al total del presupuesto o de la factura",  // taxPercentageHelper
-    u"p. ej. 6,25",                                                   // hintExampleTaxRate
-    u"Porcentaje del Impuesto",                                       // taxPercentage
-    u"ej.: IVA 21%",                                                  // taxRateNameHint
-    u"Editar Tasa de Impuesto",                                       // editTaxRate
-    u"El porcentaje del impuesto debe estar entre 0 y 100",           // taxPercentageMustBeBetween
-    u"Tasa de impuesto actualizada con éxito",                        // taxRateUpdatedSuccess
-    u"Tasa de impuesto creada con éxito",                             // taxRateCreatedSuccess
-    u"Tasa de impuesto eliminada con éxito",                          // taxRateDeletedSuccess
-    u"Eliminar Tasa de Impuesto",                                     // deleteTaxRate
-    u"Tasa de impuesto desvinculada de QuickBooks.",                  // taxRateUnlinked
-    u"Error al cargar las tasas de impuesto de QuickBooks",           // failedToLoadQbTaxRates
-    u"Tasa de impuesto vinculada a QuickBooks con éxito.",            // taxRateLinked
-    u"No hay tasas de impuesto de QuickBooks disponibles para vincular. Impórtalas primero o ya están todas "
-    u"vinculadas.",               // noAvailableQbTaxRates
-    u"Secuencia",                 // sequence
-    u"Agregar Tasa de Impuesto",  // addTaxRate
-    u"Error al importar",         // quickbooksErrorImporting
-    u"Esto importará las tasas de impuesto de QuickBooks Online. Las tasas existentes con el mismo nombre se "
-    u"vincularán automáticamente. Se crearán tasas nuevas para las de QuickBooks sin coincidencia.",  // importTaxRatesDescription
-    u"Importar Tasas de Impuesto de QuickBooks",  // importTaxRatesFromQuickbooks
-    u"Abrir Webhooks en {1}",                     // openWebhookDashboard
-    u"Error al crear tasa: {1}",                  // errorCreatingTaxRate
-    u"Error al eliminar tasa: {1}",               // errorDeletingTaxRate
-    u"Tasa: {1}%",                                // ratePercent
-    u"Vinculado a: {1}",                          // linkedToName
-    u"En Helcim Hub → Settings → Integrations: genera el API Token en \"API Access\" y el Webhook Verifier "
-    u"Token en \"Webhooks\"",                                                          // helcimCredentialHint
-    u"Copie el Signing Secret generado por {1} y péguelo en el campo \"{2}\" arriba",  // webhookSecretStep
-    u"¿Está seguro de que desea eliminar \"{1}\"?",  // deleteTaxRateConfirmation
-    u"Esto desvinculará \"{1}\" de QuickBooks. El método de pago local no será eliminado.",  // unlinkFromQuickbooksDescription
-    u"Importados: {1}, Actualizados: {2}, Coincidentes: {3}",  // importedUpdatedMatched
-    u"Vincular \"{1}\"",                                       // linkPaymentMethod
-    u"Error al actualizar tasa: {1}",                          // errorUpdatingTaxRate
-    u"¿Está seguro de que desea desvincular \"{1}\" de la tasa de QuickBooks \"{2}\"?",  // unlinkTaxRateConfirm
-    u"Vincular \"{1}\" a QuickBooks",                       // linkTaxRateToQuickbooks
-    u"{1} importados, {2} coincidentes, {3} actualizados",  // importedMatchedUpdated
-    u"En el panel de Fluid Pay, ve a Settings → API Keys y crea una clave privada (empieza con \"api_\") "
-    u"para el servidor y una clave pública (empieza con \"pub_\") para el formulario de tarjeta. La "
-    u"Signature Key aparece en Settings → Webhooks al crear el webhook. Completa el Gateway URL solo si tu "
-    u"proveedor usa un dominio propio.",  // fluidPayCredentialHint
-    u"En el Finix Dashboard, ve a Developers → API Keys y crea una clave: obtienes un username (empieza con "
-    u"\"US\") y una contraseña, que se muestra una sola vez. El Application ID (empieza con \"AP\") está en "
-    u"Developers → Application y el Merchant ID (empieza con \"MU\") en Merchants. La Webhook Signing Key "
-    u"aparece al crear el webhook.",  // finixCredentialHint
-    u"La clave privada la usa solo el servidor para hacer los cobros. Nunca ingreses la clave pública "
-    u"(empieza con \"pub_\") en este campo.",                                    // gatewayPrivateApiKeyHelper
-    u"Nombre identificador del impuesto, ej: \"IVA\", \"IGIC\", \"Sales Tax\"",  // taxNameHelper
+constexpr Literal kSpanish[] = {
+    {u"Tarjeta de crédito", 18},                                             // accountingBankCreditCard
+    {u"Ahorros", 7},                                                         // accountingBankSavings
+    {u"Cuenta corriente", 16},                                               // accountingBankChecking
+    {u"Últimos 4 dígitos", 17},                                              // lastFourDigits
+    {u"Nombre de la cuenta", 19},                                            // accountingBankNickname
+    {u"Agregar cuenta", 14},                                                 // accountingAddBankAccount
+    {u"Ingresa exactamente 4 dígitos.", 30},                                 // accountingBankLast4Invalid
+    {u"Renombrar cuenta", 16},                                               // accountingRenameAccount
+    {u"No se pudo renombrar la cuenta", 30},                                 // accountingAccountRenameFailed
+    {u"Cuenta renombrada", 17},                                              // accountingAccountRenamed
+    {u"Selecciona estos eventos", 24},                                       // webhookEventsStep
+    {u"Usa esta URL de endpoint en el panel del proveedor", 50},             // webhookEndpointStep
+    {u"Abrir el Panel de Fluid Pay", 27},                                    // openFluidPayDashboard
+    {u"Abrir el Finix Dashboard", 24},                                       // openFinixDashboard
+    {u"Abrir Helcim Hub", 16},                                               // openHelcimDashboard
+    {u"Encuentra el Application ID, el Access Token y el Location ID", 61},  // squareCredentialHint
+    {u"Abrir el Square Developer Dashboard", 35},                            // openSquareDeveloperDashboard
+    {u"Ve a Apps & Credentials para encontrar el Client ID y el Secret", 63},  // paypalCredentialHint
+    {u"Abrir el PayPal Developer Dashboard", 35},                              // openPaypalDeveloperDashboard
+    {u"Encuentra aquí tu Publishable Key y tu Secret Key", 49},                // stripeCredentialHint
+    {u"Abrir el Panel de API Keys de Stripe", 36},                             // openStripeApiKeysDashboard
+    {u"Probar Conexión", 15},                                                  // testConnection
+    {u"QuickBooks usa autenticación OAuth. Configúralo en la sección Conectar QuickBooks.",
+     82},  // quickbooksOAuthNote
+    {u"Credenciales ya configuradas. Déjalas en blanco para mantener las actuales.",
+     75},                        // credentialsAlreadyConfigured
+    {u"Credenciales", 12},       // credentials
+    {u"Producción / Real", 17},  // productionLive
+    {u"Sandbox / Prueba", 16},   // sandboxTest
+    {u"Sandbox para probar sin cobros reales. Producción para pagos reales de clientes",
+     79},                                             // gatewayEnvironmentHelper
+    {u"Entorno", 7},                                  // environment
+    {u"Dual pricing (dos precios)", 26},              // passCardFeeModeDualPricing
+    {u"Surcharge (tarifa como línea separada)", 38},  // passCardFeeModeSurcharge
+    {u"El recargo detalla la comisión (solo tarjetas de crédito). El precio dual muestra un precio con "
+     u"tarjeta y otro con banco; obligatorio donde los recargos están prohibidos (ej.: Massachusetts).",
+     191},                      // passCardFeeModeHelper
+    {u"Tipo de programa", 16},  // passCardFeeModeLabel
+    {u"Debe coincidir con el Fee Program configurado en tu cuenta de Fluid Pay. Máximo 3%.",
+     83},                       // passCardFeeRateHelper
+    {u"Tasa de comisión", 16},  // passCardFeeRateLabel
+    {u"El programa de comisiones de tu pasarela agrega la comisión al pagar; los pagos bancarios (ACH) nunca "
+     u"se cobran",
+     111},                                                    // passCardFeeDescription
+    {u"Trasladar la comisión de la tarjeta al cliente", 46},  // passCardFeeTitle
+    {u"En el portal, el cliente puede agregar 10, 15, 20% o un importe personalizado. La propina no reduce "
+     u"la factura.",
+     111},                                                // letClientsAddATipDescription
+    {u"Permitir que los clientes agreguen propina", 42},  // letClientsAddATip
+    {u"Muestra la pestaña de cuenta bancaria en el portal del cliente. Actívalo solo después de que tu "
+     u"proveedor apruebe ACH para tu cuenta; la liquidación tarda de 3 a 5 días hábiles.",
+     177},                                                         // acceptBankPaymentsDescription
+    {u"Aceptar pagos bancarios (ACH)", 29},                        // acceptBankPayments
+    {u"Usar como pasarela predeterminada para pagos nuevos", 51},  // defaultGatewayDescription
+    {u"Pasarela Predeterminada", 23},                              // defaultGateway
+    {u"Activa esta pasarela para recibir pagos", 39},              // enableThisGateway
+    {u"Configurar", 10},                                           // configure
+    {u"Pasarela desconectada", 21},                                // gatewayDisconnected
+    {u"¿Estás seguro de que deseas desconectar esta pasarela? Los pagos pendientes no se verán afectados.",
+     98},                                                                     // disconnectGatewayConfirmation
+    {u"Error de conexión", 17},                                               // connectionFailed
+    {u"Conexión exitosa", 16},                                                // connectionSuccessful
+    {u"Identifica la ubicación/tienda asociada a los pagos procesados", 62},  // gatewayLocationIdHelper
+    {u"Token de acceso para autenticar las llamadas de API a la pasarela. Mantenlo en secreto",
+     86},  // gatewayAccessTokenHelper
+    {u"Application ID que se encuentra en el panel de desarrollador de la pasarela",
+     75},  // gatewayAppIdHelper
+    {u"ID del webhook registrado para recibir notificaciones de eventos de pago",
+     72},  // gatewayWebhookIdHelper
+    {u"Client secret usado para la autenticación OAuth. Mantenlo en secreto",
+     68},  // gatewayClientSecretHelper
+    {u"Client ID proporcionado al registrar tu aplicación en el panel de la pasarela",
+     77},  // gatewayClientIdHelper
+    {u"Déjalo en blanco, salvo que tu proveedor te haya dado una dirección de pasarela dedicada",
+     88},  // gatewayApiUrlHelper
+    {u"En Helcim Hub: Settings → Integrations → API Access. Crea una API Access Configuration y copia el API "
+     u"Token",
+     107},  // gatewayApiTokenHelper
+    {u"Clave para verificar que las notificaciones de pago son auténticas y no se alteraron",
+     84},  // gatewayWebhookKeyHelper
+    {u"Clave secreta para procesar pagos en el servidor. Nunca la expongas públicamente",
+     80},  // gatewaySecretKeyHelper
+    {u"Clave pública usada en el frontend para crear formularios de pago seguros",
+     73},                                                                // gatewayPublishableKeyHelper
+    {u"Agregar Método de Pago", 22},                                     // addPaymentMethod
+    {u"Usar Métodos Predeterminados", 28},                               // useDefaultPaymentMethods
+    {u"Agrega métodos de pago para saber cómo pagan los clientes", 57},  // addPaymentMethodsDescription
+    {u"No hay métodos de pago configurados", 35},                        // noPaymentMethodsConfigured
+    {u"Error al reordenar los métodos de pago", 38},                     // errorReorderingPaymentMethods
+    {u"Error al actualizar el método de pago", 37},                      // errorUpdatingPaymentMethod
+    {u"Método de pago activado", 23},                                    // paymentMethodActivated
+    {u"Método de pago desactivado", 26},                                 // paymentMethodDeactivated
+    {u"Error al eliminar el método de pago", 35},                        // errorDeletingPaymentMethod
+    {u"Método de pago eliminado", 24},                                   // paymentMethodDeleted
+    {u"Eliminar Método de Pago", 23},                                    // deletePaymentMethod
+    {u"Error al crear el método de pago", 32},                           // errorCreatingPaymentMethod
+    {u"Método de pago creado", 21},                                      // paymentMethodCreated
+    {u"Método de pago actualizado", 26},                                 // paymentMethodUpdated
+    {u"Error al desvincular", 20},                                       // failedToUnlink
+    {u"Método de pago desvinculado de QuickBooks", 41},                  // paymentMethodUnlinked
+    {u"Desvincular de QuickBooks", 25},                                  // unlinkFromQuickBooks
+    {u"Error al vincular", 17},                                          // failedToLink
+    {u"Método de pago vinculado a QuickBooks", 37},                      // paymentMethodLinked
+    {u"Error al restablecer los métodos de pago", 40},                   // errorResettingPaymentMethods
+    {u"Métodos de pago restablecidos a los predeterminados", 51},        // paymentMethodsResetToDefaults
+    {u"Esto quitará todos los métodos de pago actuales y creará los predeterminados. ¿Continuar?",
+     89},                        // resetPaymentMethodsConfirmation
+    {u"Error al importar", 17},  // failedToImport
+    {u"Importar", 8},            // importLabel
+    {u"Esto importará los métodos de pago de QuickBooks y los asociará automáticamente con los métodos "
+     u"locales existentes por nombre.\\n\\nLos métodos de pago nuevos de QuickBooks se crearán localmente.",
+     193},                                                               // importFromQuickbooksDescription
+    {u"Vincular", 8},                                                    // linkAction
+    {u"Método de Pago de QuickBooks", 28},                               // qbPaymentMethod
+    {u"Selecciona un método de pago de QuickBooks para vincular:", 57},  // selectQbMethodToLink
+    {u"No hay métodos de pago de QuickBooks disponibles.\\nTodos ya están vinculados o inactivos.",
+     89},                                                                        // noAvailableQbMethods
+    {u"Error al cargar los métodos de QuickBooks", 41},                          // errorLoadingQbMethods
+    {u"Ícono visual para identificar rápidamente este método en la lista", 65},  // pmIconHelper
+    {u"Nombre que se muestra en facturas y recibos para identificar la forma de pago", 77},  // pmNameHelper
+    {u"ej: Cheque, Tarjeta de Crédito, Transferencia", 45},                         // paymentMethodNameHint
+    {u"Nombre del Método", 17},                                                     // paymentMethodName
+    {u"Editar Método de Pago", 21},                                                 // editPaymentMethod
+    {u"Vincula a una pasarela para procesar cobros en línea automáticamente", 68},  // pmGatewayHelper
+    {u"Agregar dirección de correo", 27},  // paymentNotificationsAddEmail
+    {u"Envía un correo a las personas designadas cada vez que se recibe un pago, de cualquier origen "
+     u"(manual, Stripe, Helcim, QuickBooks)",
+     130},                                                      // paymentNotificationsDescription
+    {u"Notificaciones de Pago", 22},                            // paymentNotifications
+    {u"Configuración de notificaciones de pago guardada", 48},  // paymentNotificationsSaved
+    {u"Agrega al menos un correo para recibir las notificaciones de pago",
+     65},  // paymentNotificationsNoRecipients
+    {u"Las tasas de impuesto definen el porcentaje que se aplica a cada Código de Impuesto en una región "
+     u"determinada.",
+     110},                                                   // taxRatesEmptyDescription
+    {u"No hay tasas de impuesto configuradas", 37},          // noTaxRatesConfigured
+    {u"Las tasas de impuesto inactivas no se aplican", 45},  // inactiveTaxRatesNotApplied
+    {u"Nota interna para diferenciar impuestos similares (no aparece en el PDF)",
+     72},                           // taxDescriptionHelper
+    {u"Descripción opcional", 20},  // optionalDescription
+    {u"Opcional. Estado de dos letras (MA, CT, RI). Los presupuestos de cuentas o clientes en este estado "
+     u"usan esta tasa automáticamente.",
+     130},                                                                  // taxRateStateHelper
+    {u"Porcentaje aplicado al total del presupuesto o de la factura", 60},  // taxPercentageHelper
+    {u"p. ej. 6,25", 11},                                                   // hintExampleTaxRate
+    {u"Porcentaje del Impuesto", 23},                                       // taxPercentage
+    {u"ej.: IVA 21%", 12},                                                  // taxRateNameHint
+    {u"Editar Tasa de Impuesto", 23},                                       // editTaxRate
+    {u"El porcentaje del impuesto debe estar entre 0 y 100", 51},           // taxPercentageMustBeBetween
+    {u"Tasa de impuesto actualizada con éxito", 38},                        // taxRateUpdatedSuccess
+    {u"Tasa de impuesto creada con éxito", 33},                             // taxRateCreatedSuccess
+    {u"Tasa de impuesto eliminada con éxito", 36},                          // taxRateDeletedSuccess
+    {u"Eliminar Tasa de Impuesto", 25},                                     // deleteTaxRate
+    {u"Tasa de impuesto desvinculada de QuickBooks.", 44},                  // taxRateUnlinked
+    {u"Error al cargar las tasas de impuesto de QuickBooks", 51},           // failedToLoadQbTaxRates
+    {u"Tasa de impuesto vinculada a QuickBooks con éxito.", 50},            // taxRateLinked
+    {u"No hay tasas de impuesto de QuickBooks disponibles para vincular. Impórtalas primero o ya están todas "
+     u"vinculadas.",
+     113},                              // noAvailableQbTaxRates
+    {u"Secuencia", 9},                  // sequence
+    {u"Agregar Tasa de Impuesto", 24},  // addTaxRate
+    {u"Error al importar", 17},         // quickbooksErrorImporting
+    {u"Esto importará las tasas de impuesto de QuickBooks Online. Las tasas existentes con el mismo nombre "
+     u"se vincularán automáticamente. Se crearán tasas nuevas para las de QuickBooks sin coincidencia.",
+     195},                                              // importTaxRatesDescription
+    {u"Importar Tasas de Impuesto de QuickBooks", 40},  // importTaxRatesFromQuickbooks
+    {u"Abrir Webhooks en {1}", 21},                     // openWebhookDashboard
+    {u"Error al crear tasa: {1}", 24},                  // errorCreatingTaxRate
+    {u"Error al eliminar tasa: {1}", 27},               // errorDeletingTaxRate
+    {u"Tasa: {1}%", 10},                                // ratePercent
+    {u"Vinculado a: {1}", 16},                          // linkedToName
+    {u"En Helcim Hub → Settings → Integrations: genera el API Token en \"API Access\" y el Webhook Verifier "
+     u"Token en \"Webhooks\"",
+     118},  // helcimCredentialHint
+    {u"Copie el Signing Secret generado por {1} y péguelo en el campo \"{2}\" arriba",
+     75},                                                  // webhookSecretStep
+    {u"¿Está seguro de que desea eliminar \"{1}\"?", 41},  // deleteTaxRateConfirmation
+    {u"Esto desvinculará \"{1}\" de QuickBooks. El método de pago local no será eliminado.",
+     81},                                                            // unlinkFromQuickbooksDescription
+    {u"Importados: {1}, Actualizados: {2}, Coincidentes: {3}", 53},  // importedUpdatedMatched
+    {u"Vincular \"{1}\"", 14},                                       // linkPaymentMethod
+    {u"Error al actualizar tasa: {1}", 29},                          // errorUpdatingTaxRate
+    {u"¿Está seguro de que desea desvincular \"{1}\" de la tasa de QuickBooks \"{2}\"?",
+     75},                                                         // unlinkTaxRateConfirm
+    {u"Vincular \"{1}\" a QuickBooks", 27},                       // linkTaxRateToQuickbooks
+    {u"{1} importados, {2} coincidentes, {3} actualizados", 50},  // importedMatchedUpdated
+    {u"En el panel de Fluid Pay, ve a Settings → API Keys y crea una clave privada (empieza con \"api_\") "
+     u"para el servidor y una clave pública (empieza con \"pub_\") para el formulario de tarjeta. La "
+     u"Signature Key aparece en Settings → Webhooks al crear el webhook. Completa el Gateway URL solo si tu "
+     u"proveedor usa un dominio propio.",
+     322},  // fluidPayCredentialHint
+    {u"En el Finix Dashboard, ve a Developers → API Keys y crea una clave: obtienes un username (empieza con "
+     u"\"US\") y una contraseña, que se muestra una sola vez. El Application ID (empieza con \"AP\") está en "
+     u"Developers → Application y el Merchant ID (empieza con \"MU\") en Merchants. La Webhook Signing Key "
+     u"aparece al crear el webhook.",
+     326},  // finixCredentialHint
+    {u"La clave privada la usa solo el servidor para hacer los cobros. Nunca ingreses la clave pública "
+     u"(empieza con \"pub_\") en este campo.",
+     131},  // gatewayPrivateApiKeyHelper
+    {u"Nombre identificador del impuesto, ej: \"IVA\", \"IGIC\", \"Sales Tax\"", 65},  // taxNameHelper
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const PaymentTaxAccountingSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::accountingBankCreditCard() const {
-    return literalAt_(kTable, 0);
+QString PaymentTaxAccountingSettingsTexts::accountingBankCreditCard() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::accountingBankSavings() const {
-    return literalAt_(kTable, 1);
+QString PaymentTaxAccountingSettingsTexts::accountingBankSavings() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::accountingBankChecking() const {
-    return literalAt_(kTable, 2);
+QString PaymentTaxAccountingSettingsTexts::accountingBankChecking() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::lastFourDigits() const {
-    return literalAt_(kTable, 3);
+QString PaymentTaxAccountingSettingsTexts::lastFourDigits() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::accountingBankNickname() const {
-    return literalAt_(kTable, 4);
+QString PaymentTaxAccountingSettingsTexts::accountingBankNickname() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::accountingAddBankAccount() const {
-    return literalAt_(kTable, 5);
+QString PaymentTaxAccountingSettingsTexts::accountingAddBankAccount() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::accountingBankLast4Invalid() const {
-    return literalAt_(kTable, 6);
+QString PaymentTaxAccountingSettingsTexts::accountingBankLast4Invalid() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::accountingRenameAccount() const {
-    return literalAt_(kTable, 7);
+QString PaymentTaxAccountingSettingsTexts::accountingRenameAccount() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::accountingAccountRenameFailed() const {
-    return literalAt_(kTable, 8);
+QString PaymentTaxAccountingSettingsTexts::accountingAccountRenameFailed() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::accountingAccountRenamed() const {
-    return literalAt_(kTable, 9);
+QString PaymentTaxAccountingSettingsTexts::accountingAccountRenamed() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::webhookEventsStep() const {
-    return literalAt_(kTable, 10);
+QString PaymentTaxAccountingSettingsTexts::webhookEventsStep() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::webhookEndpointStep() const {
-    return literalAt_(kTable, 11);
+QString PaymentTaxAccountingSettingsTexts::webhookEndpointStep() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::openFluidPayDashboard() const {
-    return literalAt_(kTable, 12);
+QString PaymentTaxAccountingSettingsTexts::openFluidPayDashboard() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::openFinixDashboard() const {
-    return literalAt_(kTable, 13);
+QString PaymentTaxAccountingSettingsTexts::openFinixDashboard() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::openHelcimDashboard() const {
-    return literalAt_(kTable, 14);
+QString PaymentTaxAccountingSettingsTexts::openHelcimDashboard() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::squareCredentialHint() const {
-    return literalAt_(kTable, 15);
+QString PaymentTaxAccountingSettingsTexts::squareCredentialHint() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::openSquareDeveloperDashboard() const {
-    return literalAt_(kTable, 16);
+QString PaymentTaxAccountingSettingsTexts::openSquareDeveloperDashboard() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::paypalCredentialHint() const {
-    return literalAt_(kTable, 17);
+QString PaymentTaxAccountingSettingsTexts::paypalCredentialHint() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::openPaypalDeveloperDashboard() const {
-    return literalAt_(kTable, 18);
+QString PaymentTaxAccountingSettingsTexts::openPaypalDeveloperDashboard() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::stripeCredentialHint() const {
-    return literalAt_(kTable, 19);
+QString PaymentTaxAccountingSettingsTexts::stripeCredentialHint() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::openStripeApiKeysDashboard() const {
-    return literalAt_(kTable, 20);
+QString PaymentTaxAccountingSettingsTexts::openStripeApiKeysDashboard() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::testConnection() const {
-    return literalAt_(kTable, 21);
+QString PaymentTaxAccountingSettingsTexts::testConnection() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::quickbooksOAuthNote() const {
-    return literalAt_(kTable, 22);
+QString PaymentTaxAccountingSettingsTexts::quickbooksOAuthNote() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::credentialsAlreadyConfigured() const {
-    return literalAt_(kTable, 23);
+QString PaymentTaxAccountingSettingsTexts::credentialsAlreadyConfigured() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::credentials() const {
-    return literalAt_(kTable, 24);
+QString PaymentTaxAccountingSettingsTexts::credentials() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::productionLive() const {
-    return literalAt_(kTable, 25);
+QString PaymentTaxAccountingSettingsTexts::productionLive() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::sandboxTest() const {
-    return literalAt_(kTable, 26);
+QString PaymentTaxAccountingSettingsTexts::sandboxTest() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::gatewayEnvironmentHelper() const {
-    return literalAt_(kTable, 27);
+QString PaymentTaxAccountingSettingsTexts::gatewayEnvironmentHelper() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::environment() const {
-    return literalAt_(kTable, 28);
+QString PaymentTaxAccountingSettingsTexts::environment() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::passCardFeeModeDualPricing() const {
-    return literalAt_(kTable, 29);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeModeDualPricing() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::passCardFeeModeSurcharge() const {
-    return literalAt_(kTable, 30);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeModeSurcharge() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::passCardFeeModeHelper() const {
-    return literalAt_(kTable, 31);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeModeHelper() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::passCardFeeModeLabel() const {
-    return literalAt_(kTable, 32);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeModeLabel() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::passCardFeeRateHelper() const {
-    return literalAt_(kTable, 33);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeRateHelper() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::passCardFeeRateLabel() const {
-    return literalAt_(kTable, 34);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeRateLabel() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::passCardFeeDescription() const {
-    return literalAt_(kTable, 35);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeDescription() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::passCardFeeTitle() const {
-    return literalAt_(kTable, 36);
+QString PaymentTaxAccountingSettingsTexts::passCardFeeTitle() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::letClientsAddATipDescription() const {
-    return literalAt_(kTable, 37);
+QString PaymentTaxAccountingSettingsTexts::letClientsAddATipDescription() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::letClientsAddATip() const {
-    return literalAt_(kTable, 38);
+QString PaymentTaxAccountingSettingsTexts::letClientsAddATip() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::acceptBankPaymentsDescription() const {
-    return literalAt_(kTable, 39);
+QString PaymentTaxAccountingSettingsTexts::acceptBankPaymentsDescription() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::acceptBankPayments() const {
-    return literalAt_(kTable, 40);
+QString PaymentTaxAccountingSettingsTexts::acceptBankPayments() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::defaultGatewayDescription() const {
-    return literalAt_(kTable, 41);
+QString PaymentTaxAccountingSettingsTexts::defaultGatewayDescription() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::defaultGateway() const {
-    return literalAt_(kTable, 42);
+QString PaymentTaxAccountingSettingsTexts::defaultGateway() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::enableThisGateway() const {
-    return literalAt_(kTable, 43);
+QString PaymentTaxAccountingSettingsTexts::enableThisGateway() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::configure() const {
-    return literalAt_(kTable, 44);
+QString PaymentTaxAccountingSettingsTexts::configure() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::gatewayDisconnected() const {
-    return literalAt_(kTable, 45);
+QString PaymentTaxAccountingSettingsTexts::gatewayDisconnected() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::disconnectGatewayConfirmation() const {
-    return literalAt_(kTable, 46);
+QString PaymentTaxAccountingSettingsTexts::disconnectGatewayConfirmation() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::connectionFailed() const {
-    return literalAt_(kTable, 47);
+QString PaymentTaxAccountingSettingsTexts::connectionFailed() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::connectionSuccessful() const {
-    return literalAt_(kTable, 48);
+QString PaymentTaxAccountingSettingsTexts::connectionSuccessful() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::gatewayLocationIdHelper() const {
-    return literalAt_(kTable, 49);
+QString PaymentTaxAccountingSettingsTexts::gatewayLocationIdHelper() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::gatewayAccessTokenHelper() const {
-    return literalAt_(kTable, 50);
+QString PaymentTaxAccountingSettingsTexts::gatewayAccessTokenHelper() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::gatewayAppIdHelper() const {
-    return literalAt_(kTable, 51);
+QString PaymentTaxAccountingSettingsTexts::gatewayAppIdHelper() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::gatewayWebhookIdHelper() const {
-    return literalAt_(kTable, 52);
+QString PaymentTaxAccountingSettingsTexts::gatewayWebhookIdHelper() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::gatewayClientSecretHelper() const {
-    return literalAt_(kTable, 53);
+QString PaymentTaxAccountingSettingsTexts::gatewayClientSecretHelper() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::gatewayClientIdHelper() const {
-    return literalAt_(kTable, 54);
+QString PaymentTaxAccountingSettingsTexts::gatewayClientIdHelper() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::gatewayApiUrlHelper() const {
-    return literalAt_(kTable, 55);
+QString PaymentTaxAccountingSettingsTexts::gatewayApiUrlHelper() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::gatewayApiTokenHelper() const {
-    return literalAt_(kTable, 56);
+QString PaymentTaxAccountingSettingsTexts::gatewayApiTokenHelper() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::gatewayWebhookKeyHelper() const {
-    return literalAt_(kTable, 57);
+QString PaymentTaxAccountingSettingsTexts::gatewayWebhookKeyHelper() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::gatewaySecretKeyHelper() const {
-    return literalAt_(kTable, 58);
+QString PaymentTaxAccountingSettingsTexts::gatewaySecretKeyHelper() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::gatewayPublishableKeyHelper() const {
-    return literalAt_(kTable, 59);
+QString PaymentTaxAccountingSettingsTexts::gatewayPublishableKeyHelper() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::addPaymentMethod() const {
-    return literalAt_(kTable, 60);
+QString PaymentTaxAccountingSettingsTexts::addPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::useDefaultPaymentMethods() const {
-    return literalAt_(kTable, 61);
+QString PaymentTaxAccountingSettingsTexts::useDefaultPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::addPaymentMethodsDescription() const {
-    return literalAt_(kTable, 62);
+QString PaymentTaxAccountingSettingsTexts::addPaymentMethodsDescription() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::noPaymentMethodsConfigured() const {
-    return literalAt_(kTable, 63);
+QString PaymentTaxAccountingSettingsTexts::noPaymentMethodsConfigured() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::errorReorderingPaymentMethods() const {
-    return literalAt_(kTable, 64);
+QString PaymentTaxAccountingSettingsTexts::errorReorderingPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::errorUpdatingPaymentMethod() const {
-    return literalAt_(kTable, 65);
+QString PaymentTaxAccountingSettingsTexts::errorUpdatingPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::paymentMethodActivated() const {
-    return literalAt_(kTable, 66);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodActivated() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::paymentMethodDeactivated() const {
-    return literalAt_(kTable, 67);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodDeactivated() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::errorDeletingPaymentMethod() const {
-    return literalAt_(kTable, 68);
+QString PaymentTaxAccountingSettingsTexts::errorDeletingPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::paymentMethodDeleted() const {
-    return literalAt_(kTable, 69);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodDeleted() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::deletePaymentMethod() const {
-    return literalAt_(kTable, 70);
+QString PaymentTaxAccountingSettingsTexts::deletePaymentMethod() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::errorCreatingPaymentMethod() const {
-    return literalAt_(kTable, 71);
+QString PaymentTaxAccountingSettingsTexts::errorCreatingPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::paymentMethodCreated() const {
-    return literalAt_(kTable, 72);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodCreated() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::paymentMethodUpdated() const {
-    return literalAt_(kTable, 73);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodUpdated() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::failedToUnlink() const {
-    return literalAt_(kTable, 74);
+QString PaymentTaxAccountingSettingsTexts::failedToUnlink() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::paymentMethodUnlinked() const {
-    return literalAt_(kTable, 75);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodUnlinked() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::unlinkFromQuickBooks() const {
-    return literalAt_(kTable, 76);
+QString PaymentTaxAccountingSettingsTexts::unlinkFromQuickBooks() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::failedToLink() const {
-    return literalAt_(kTable, 77);
+QString PaymentTaxAccountingSettingsTexts::failedToLink() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::paymentMethodLinked() const {
-    return literalAt_(kTable, 78);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodLinked() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::errorResettingPaymentMethods() const {
-    return literalAt_(kTable, 79);
+QString PaymentTaxAccountingSettingsTexts::errorResettingPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::paymentMethodsResetToDefaults() const {
-    return literalAt_(kTable, 80);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodsResetToDefaults() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::resetPaymentMethodsConfirmation() const {
-    return literalAt_(kTable, 81);
+QString PaymentTaxAccountingSettingsTexts::resetPaymentMethodsConfirmation() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::failedToImport() const {
-    return literalAt_(kTable, 82);
+QString PaymentTaxAccountingSettingsTexts::failedToImport() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::importLabel() const {
-    return literalAt_(kTable, 83);
+QString PaymentTaxAccountingSettingsTexts::importLabel() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::importFromQuickbooksDescription() const {
-    return literalAt_(kTable, 84);
+QString PaymentTaxAccountingSettingsTexts::importFromQuickbooksDescription() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::linkAction() const {
-    return literalAt_(kTable, 85);
+QString PaymentTaxAccountingSettingsTexts::linkAction() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::qbPaymentMethod() const {
-    return literalAt_(kTable, 86);
+QString PaymentTaxAccountingSettingsTexts::qbPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::selectQbMethodToLink() const {
-    return literalAt_(kTable, 87);
+QString PaymentTaxAccountingSettingsTexts::selectQbMethodToLink() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::noAvailableQbMethods() const {
-    return literalAt_(kTable, 88);
+QString PaymentTaxAccountingSettingsTexts::noAvailableQbMethods() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::errorLoadingQbMethods() const {
-    return literalAt_(kTable, 89);
+QString PaymentTaxAccountingSettingsTexts::errorLoadingQbMethods() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::pmIconHelper() const {
-    return literalAt_(kTable, 90);
+QString PaymentTaxAccountingSettingsTexts::pmIconHelper() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::pmNameHelper() const {
-    return literalAt_(kTable, 91);
+QString PaymentTaxAccountingSettingsTexts::pmNameHelper() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::paymentMethodNameHint() const {
-    return literalAt_(kTable, 92);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodNameHint() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::paymentMethodName() const {
-    return literalAt_(kTable, 93);
+QString PaymentTaxAccountingSettingsTexts::paymentMethodName() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::editPaymentMethod() const {
-    return literalAt_(kTable, 94);
+QString PaymentTaxAccountingSettingsTexts::editPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::pmGatewayHelper() const {
-    return literalAt_(kTable, 95);
+QString PaymentTaxAccountingSettingsTexts::pmGatewayHelper() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::paymentNotificationsAddEmail() const {
-    return literalAt_(kTable, 96);
+QString PaymentTaxAccountingSettingsTexts::paymentNotificationsAddEmail() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::paymentNotificationsDescription() const {
-    return literalAt_(kTable, 97);
+QString PaymentTaxAccountingSettingsTexts::paymentNotificationsDescription() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::paymentNotifications() const {
-    return literalAt_(kTable, 98);
+QString PaymentTaxAccountingSettingsTexts::paymentNotifications() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::paymentNotificationsSaved() const {
-    return literalAt_(kTable, 99);
+QString PaymentTaxAccountingSettingsTexts::paymentNotificationsSaved() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::paymentNotificationsNoRecipients() const {
-    return literalAt_(kTable, 100);
+QString PaymentTaxAccountingSettingsTexts::paymentNotificationsNoRecipients() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::taxRatesEmptyDescription() const {
-    return literalAt_(kTable, 101);
+QString PaymentTaxAccountingSettingsTexts::taxRatesEmptyDescription() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::noTaxRatesConfigured() const {
-    return literalAt_(kTable, 102);
+QString PaymentTaxAccountingSettingsTexts::noTaxRatesConfigured() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::inactiveTaxRatesNotApplied() const {
-    return literalAt_(kTable, 103);
+QString PaymentTaxAccountingSettingsTexts::inactiveTaxRatesNotApplied() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::taxDescriptionHelper() const {
-    return literalAt_(kTable, 104);
+QString PaymentTaxAccountingSettingsTexts::taxDescriptionHelper() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::optionalDescription() const {
-    return literalAt_(kTable, 105);
+QString PaymentTaxAccountingSettingsTexts::optionalDescription() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::taxRateStateHelper() const {
-    return literalAt_(kTable, 106);
+QString PaymentTaxAccountingSettingsTexts::taxRateStateHelper() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::taxPercentageHelper() const {
-    return literalAt_(kTable, 107);
+QString PaymentTaxAccountingSettingsTexts::taxPercentageHelper() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::hintExampleTaxRate() const {
-    return literalAt_(kTable, 108);
+QString PaymentTaxAccountingSettingsTexts::hintExampleTaxRate() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::taxPercentage() const {
-    return literalAt_(kTable, 109);
+QString PaymentTaxAccountingSettingsTexts::taxPercentage() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::taxRateNameHint() const {
-    return literalAt_(kTable, 110);
+QString PaymentTaxAccountingSettingsTexts::taxRateNameHint() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::editTaxRate() const {
-    return literalAt_(kTable, 111);
+QString PaymentTaxAccountingSettingsTexts::editTaxRate() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::taxPercentageMustBeBetween() const {
-    return literalAt_(kTable, 112);
+QString PaymentTaxAccountingSettingsTexts::taxPercentageMustBeBetween() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::taxRateUpdatedSuccess() const {
-    return literalAt_(kTable, 113);
+QString PaymentTaxAccountingSettingsTexts::taxRateUpdatedSuccess() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::taxRateCreatedSuccess() const {
-    return literalAt_(kTable, 114);
+QString PaymentTaxAccountingSettingsTexts::taxRateCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::taxRateDeletedSuccess() const {
-    return literalAt_(kTable, 115);
+QString PaymentTaxAccountingSettingsTexts::taxRateDeletedSuccess() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::deleteTaxRate() const {
-    return literalAt_(kTable, 116);
+QString PaymentTaxAccountingSettingsTexts::deleteTaxRate() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::taxRateUnlinked() const {
-    return literalAt_(kTable, 117);
+QString PaymentTaxAccountingSettingsTexts::taxRateUnlinked() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::failedToLoadQbTaxRates() const {
-    return literalAt_(kTable, 118);
+QString PaymentTaxAccountingSettingsTexts::failedToLoadQbTaxRates() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::taxRateLinked() const {
-    return literalAt_(kTable, 119);
+QString PaymentTaxAccountingSettingsTexts::taxRateLinked() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::noAvailableQbTaxRates() const {
-    return literalAt_(kTable, 120);
+QString PaymentTaxAccountingSettingsTexts::noAvailableQbTaxRates() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::sequence() const {
-    return literalAt_(kTable, 121);
+QString PaymentTaxAccountingSettingsTexts::sequence() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::addTaxRate() const {
-    return literalAt_(kTable, 122);
+QString PaymentTaxAccountingSettingsTexts::addTaxRate() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::quickbooksErrorImporting() const {
-    return literalAt_(kTable, 123);
+QString PaymentTaxAccountingSettingsTexts::quickbooksErrorImporting() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::importTaxRatesDescription() const {
-    return literalAt_(kTable, 124);
+QString PaymentTaxAccountingSettingsTexts::importTaxRatesDescription() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::importTaxRatesFromQuickbooks() const {
-    return literalAt_(kTable, 125);
+QString PaymentTaxAccountingSettingsTexts::importTaxRatesFromQuickbooks() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::openWebhookDashboard(const QString& text1) const {
-    return formatAt_(kTable, 126, {text1});
+QString PaymentTaxAccountingSettingsTexts::openWebhookDashboard(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 126, {text1});
 }
-QString AppLocalizations::errorCreatingTaxRate(const QString& text1) const {
-    return formatAt_(kTable, 127, {text1});
+QString PaymentTaxAccountingSettingsTexts::errorCreatingTaxRate(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 127, {text1});
 }
-QString AppLocalizations::errorDeletingTaxRate(const QString& text1) const {
-    return formatAt_(kTable, 128, {text1});
+QString PaymentTaxAccountingSettingsTexts::errorDeletingTaxRate(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 128, {text1});
 }
-QString AppLocalizations::ratePercent(const QString& text1) const {
-    return formatAt_(kTable, 129, {text1});
+QString PaymentTaxAccountingSettingsTexts::ratePercent(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 129, {text1});
 }
-QString AppLocalizations::linkedToName(const QString& text1) const {
-    return formatAt_(kTable, 130, {text1});
+QString PaymentTaxAccountingSettingsTexts::linkedToName(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 130, {text1});
 }
-QString AppLocalizations::helcimCredentialHint() const {
-    return literalAt_(kTable, 131);
+QString PaymentTaxAccountingSettingsTexts::helcimCredentialHint() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::webhookSecretStep(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 132, {text1, text2});
+QString PaymentTaxAccountingSettingsTexts::webhookSecretStep(const QString& text1,
+                                                             const QString& text2) const {
+    return formatFor(owner(*this), kTable, 132, {text1, text2});
 }
-QString AppLocalizations::deleteTaxRateConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 133, {text1});
+QString PaymentTaxAccountingSettingsTexts::deleteTaxRateConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 133, {text1});
 }
-QString AppLocalizations::unlinkFromQuickbooksDescription(const QString& text1) const {
-    return formatAt_(kTable, 134, {text1});
+QString PaymentTaxAccountingSettingsTexts::unlinkFromQuickbooksDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 134, {text1});
 }
-QString AppLocalizations::importedUpdatedMatched(int number1, int number2, int number3) const {
-    return formatAt_(kTable, 135,
+QString PaymentTaxAccountingSettingsTexts::importedUpdatedMatched(int number1, int number2,
+                                                                  int number3) const {
+    return formatFor(owner(*this), kTable, 135,
                      {QString::number(number1), QString::number(number2), QString::number(number3)});
 }
-QString AppLocalizations::linkPaymentMethod(const QString& text1) const {
-    return formatAt_(kTable, 136, {text1});
+QString PaymentTaxAccountingSettingsTexts::linkPaymentMethod(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 136, {text1});
 }
-QString AppLocalizations::errorUpdatingTaxRate(const QString& text1) const {
-    return formatAt_(kTable, 137, {text1});
+QString PaymentTaxAccountingSettingsTexts::errorUpdatingTaxRate(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 137, {text1});
 }
-QString AppLocalizations::unlinkTaxRateConfirm(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 138, {text1, text2});
+QString PaymentTaxAccountingSettingsTexts::unlinkTaxRateConfirm(const QString& text1,
+                                                                const QString& text2) const {
+    return formatFor(owner(*this), kTable, 138, {text1, text2});
 }
-QString AppLocalizations::linkTaxRateToQuickbooks(const QString& text1) const {
-    return formatAt_(kTable, 139, {text1});
+QString PaymentTaxAccountingSettingsTexts::linkTaxRateToQuickbooks(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 139, {text1});
 }
-QString AppLocalizations::importedMatchedUpdated(int number1, int number2, int number3) const {
-    return formatAt_(kTable, 140,
+QString PaymentTaxAccountingSettingsTexts::importedMatchedUpdated(int number1, int number2,
+                                                                  int number3) const {
+    return formatFor(owner(*this), kTable, 140,
                      {QString::number(number1), QString::number(number2), QString::number(number3)});
 }
-QString AppLocalizations::fluidPayCredentialHint() const {
-    return literalAt_(kTable, 141);
+QString PaymentTaxAccountingSettingsTexts::fluidPayCredentialHint() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::finixCredentialHint() const {
-    return literalAt_(kTable, 142);
+QString PaymentTaxAccountingSettingsTexts::finixCredentialHint() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::gatewayPrivateApiKeyHelper() const {
-    return literalAt_(kTable, 143);
+QString PaymentTaxAccountingSettingsTexts::gatewayPrivateApiKeyHelper() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::taxNameHelper() const {
-    return literalAt_(kTable, 144);
+QString PaymentTaxAccountingSettingsTexts::taxNameHelper() const {
+    return literalFor(owner(*this), kTable, 144);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

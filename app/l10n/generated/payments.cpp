@@ -4,532 +4,562 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Correct amount received",           // correctPaymentAmount
-    u"Copy Payment Link",                 // copyPaymentLink
-    u"Mark as the deposit",               // markAsDeposit
-    u"Not the deposit",                   // unmarkAsDeposit
-    u"Refund",                            // refund
-    u"Refund in QuickBooks",              // refundInQuickBooks
-    u"Payment marked as the deposit",     // markedAsDeposit
-    u"Payment is no longer the deposit",  // unmarkedAsDeposit
-    u"Payment deleted",                   // paymentDeleted
-    u"Payment amount updated",            // paymentAmountUpdated
-    u"Use when the amount recorded in the app does not match what the client actually paid. The invoice and "
-    u"order are recalculated.",               // correctPaymentAmountHint
-    u"Refund processed",                      // refundProcessed
-    u"Refund recorded. No money was moved.",  // refundRecordedNoMoneyMoved
-    u"This payment went through your merchant account. The app cannot move money back — the refund will only "
-    u"be recorded here.",     // refundMerchantAccountNotice
-    u"Refund Amount",         // refundAmount
-    u"Enter a valid amount",  // enterValidAmount
-    u"Are you sure you want to delete the payment of {1}? This action cannot be undone.",  // deletePaymentConfirmation
-    u"Delete Payment",                                                                     // deletePayment
-    u"This payment is synced with QuickBooks. If it is not deleted there, your books will diverge.",  // alsoDeleteInQuickBooksHint
-    u"Also delete in QuickBooks",              // alsoDeleteInQuickBooks
-    u"View in QuickBooks",                     // viewInQuickBooks
-    u"Last synced",                            // lastSyncedAt
-    u"Synced",                                 // quickbooksSynced
-    u"Link to existing QuickBooks payment",    // linkToExistingQuickbooksPayment
-    u"Not synced",                             // quickbooksNotSynced
-    u"Payment linked to QuickBooks",           // paymentLinkedToQuickbooks
-    u"No unlinked QuickBooks payments found",  // noUnlinkedQuickbooksPayments
-    u"Payments received in QuickBooks for this client, not yet linked. Pick the matching one.",  // selectQuickbooksPaymentHint
-    u"Select a QuickBooks payment",                                   // selectQuickbooksPayment
-    u"Payment exported to QuickBooks successfully",                   // paymentExportedToQuickBooks
-    u"No refund found in QuickBooks",                                 // noRefundFoundInQuickBooks
-    u"Refund detected in QuickBooks and recorded",                    // refundDetectedAndRecorded
-    u"Check refund status in QuickBooks",                             // checkRefundStatusInQuickBooks
-    u"CVV Match",                                                     // cvvMatch
-    u"AVS Check",                                                     // avsCheck
-    u"Card Ending",                                                   // cardEnding
-    u"Card Type",                                                     // cardType
-    u"Auth Code",                                                     // authCode
-    u"Gateway Status",                                                // gatewayStatus
-    u"Transaction Details",                                           // transactionDetails
-    u"Related",                                                       // relatedEntities
-    u"Order",                                                         // order
-    u"Estimate",                                                      // quote
-    u"Check Photo",                                                   // checkPhoto
-    u"Transaction ID",                                                // transactionId
-    u"Time",                                                          // time
-    u"Total charged",                                                 // totalChargedLabel
-    u"Card surcharge",                                                // cardSurchargeLabel
-    u"Payment Details",                                               // paymentDetails
-    u"Proceed anyway",                                                // proceedAnyway
-    u"Failed to upload files",                                        // uploadFailed
-    u"Payment recorded successfully",                                 // paymentRecordedSuccessfully
-    u"Payment failed",                                                // paymentFailed
-    u"Please enter a valid CVV.",                                     // invalidCvv
-    u"Please enter a valid expiry year (YYYY).",                      // invalidExpiryYear
-    u"Please enter a valid expiry month (01-12).",                    // invalidExpiryMonth
-    u"Please enter a valid card number.",                             // invalidCardNumber
-    u"Error recording payment: {1}",                                  // paymentRecordError
-    u"Please select a payment method",                                // pleaseSelectPaymentMethod
-    u"Missing required fields",                                       // missingRequiredFields
-    u"Choose an invoice",                                             // splitChooseInvoice
-    u"Method",                                                        // sortByMethod
-    u"Payment date",                                                  // sortByPaymentDate
-    u"Completed",                                                     // completed
-    u"Search payments...",                                            // searchPayments
-    u"New Receipt",                                                   // newReceipt
-    u"Payments will appear here when recorded",                       // paymentsWillAppear
-    u"No payments found",                                             // noPaymentsFound
-    u"Saved",                                                         // saved
-    u"Saved cards",                                                   // savedCards
-    u"Internal notes about the payment, visible only to your team.",  // paymentNotesHelper
-    u"Check number, transaction ID, or any reference for tracking.",  // paymentReferenceHelper
-    u"E.g.: Installation service, extra material...",                 // descriptionPlaceholder
-    u"Brief description of what the payment is for, e.g. \"Kitchen job deposit\".",  // paymentDescriptionHelper
-    u"Description (optional)",                                                       // descriptionOptional
-    u"Date when the payment was actually received.",                                 // paymentDateHelper
-    u"Client who made the payment. Optional for quick payments without linking.",    // paymentClientHelper
-    u"How the payment was made: check, cash, card, PIX, transfer, etc.",             // paymentMethodHelper
-    u"Total amount received from the client in this payment.",                       // paymentAmountHelper
-    u"Quick payment — client & job optional",                                        // quickPaymentBanner
-    u"Cards cannot be charged directly on an estimate — use the payment link. Record cash, check or transfer "
-    u"here.",                                                           // quotePaymentCardNotSupported
-    u"Link to a job to account for the payment in financial reports.",  // paymentProjectHelper
-    u"Register Receipt",                                                // registerReceipt
+constexpr Literal kEnglish[] = {
+    {u"Correct amount received", 23},           // correctPaymentAmount
+    {u"Copy Payment Link", 17},                 // copyPaymentLink
+    {u"Mark as the deposit", 19},               // markAsDeposit
+    {u"Not the deposit", 15},                   // unmarkAsDeposit
+    {u"Refund", 6},                             // refund
+    {u"Refund in QuickBooks", 20},              // refundInQuickBooks
+    {u"Payment marked as the deposit", 29},     // markedAsDeposit
+    {u"Payment is no longer the deposit", 32},  // unmarkedAsDeposit
+    {u"Payment deleted", 15},                   // paymentDeleted
+    {u"Payment amount updated", 22},            // paymentAmountUpdated
+    {u"Use when the amount recorded in the app does not match what the client actually paid. The invoice and "
+     u"order are recalculated.",
+     125},                                          // correctPaymentAmountHint
+    {u"Refund processed", 16},                      // refundProcessed
+    {u"Refund recorded. No money was moved.", 36},  // refundRecordedNoMoneyMoved
+    {u"This payment went through your merchant account. The app cannot move money back — the refund will "
+     u"only be recorded here.",
+     120},                          // refundMerchantAccountNotice
+    {u"Refund Amount", 13},         // refundAmount
+    {u"Enter a valid amount", 20},  // enterValidAmount
+    {u"Are you sure you want to delete the payment of {1}? This action cannot be undone.",
+     81},                     // deletePaymentConfirmation
+    {u"Delete Payment", 14},  // deletePayment
+    {u"This payment is synced with QuickBooks. If it is not deleted there, your books will diverge.",
+     92},                                            // alsoDeleteInQuickBooksHint
+    {u"Also delete in QuickBooks", 25},              // alsoDeleteInQuickBooks
+    {u"View in QuickBooks", 18},                     // viewInQuickBooks
+    {u"Last synced", 11},                            // lastSyncedAt
+    {u"Synced", 6},                                  // quickbooksSynced
+    {u"Link to existing QuickBooks payment", 35},    // linkToExistingQuickbooksPayment
+    {u"Not synced", 10},                             // quickbooksNotSynced
+    {u"Payment linked to QuickBooks", 28},           // paymentLinkedToQuickbooks
+    {u"No unlinked QuickBooks payments found", 37},  // noUnlinkedQuickbooksPayments
+    {u"Payments received in QuickBooks for this client, not yet linked. Pick the matching one.",
+     87},                                                                   // selectQuickbooksPaymentHint
+    {u"Select a QuickBooks payment", 27},                                   // selectQuickbooksPayment
+    {u"Payment exported to QuickBooks successfully", 43},                   // paymentExportedToQuickBooks
+    {u"No refund found in QuickBooks", 29},                                 // noRefundFoundInQuickBooks
+    {u"Refund detected in QuickBooks and recorded", 42},                    // refundDetectedAndRecorded
+    {u"Check refund status in QuickBooks", 33},                             // checkRefundStatusInQuickBooks
+    {u"CVV Match", 9},                                                      // cvvMatch
+    {u"AVS Check", 9},                                                      // avsCheck
+    {u"Card Ending", 11},                                                   // cardEnding
+    {u"Card Type", 9},                                                      // cardType
+    {u"Auth Code", 9},                                                      // authCode
+    {u"Gateway Status", 14},                                                // gatewayStatus
+    {u"Transaction Details", 19},                                           // transactionDetails
+    {u"Related", 7},                                                        // relatedEntities
+    {u"Order", 5},                                                          // order
+    {u"Estimate", 8},                                                       // quote
+    {u"Check Photo", 11},                                                   // checkPhoto
+    {u"Transaction ID", 14},                                                // transactionId
+    {u"Time", 4},                                                           // time
+    {u"Total charged", 13},                                                 // totalChargedLabel
+    {u"Card surcharge", 14},                                                // cardSurchargeLabel
+    {u"Payment Details", 15},                                               // paymentDetails
+    {u"Proceed anyway", 14},                                                // proceedAnyway
+    {u"Failed to upload files", 22},                                        // uploadFailed
+    {u"Payment recorded successfully", 29},                                 // paymentRecordedSuccessfully
+    {u"Payment failed", 14},                                                // paymentFailed
+    {u"Please enter a valid CVV.", 25},                                     // invalidCvv
+    {u"Please enter a valid expiry year (YYYY).", 40},                      // invalidExpiryYear
+    {u"Please enter a valid expiry month (01-12).", 42},                    // invalidExpiryMonth
+    {u"Please enter a valid card number.", 33},                             // invalidCardNumber
+    {u"Error recording payment: {1}", 28},                                  // paymentRecordError
+    {u"Please select a payment method", 30},                                // pleaseSelectPaymentMethod
+    {u"Missing required fields", 23},                                       // missingRequiredFields
+    {u"Choose an invoice", 17},                                             // splitChooseInvoice
+    {u"Method", 6},                                                         // sortByMethod
+    {u"Payment date", 12},                                                  // sortByPaymentDate
+    {u"Completed", 9},                                                      // completed
+    {u"Search payments...", 18},                                            // searchPayments
+    {u"New Receipt", 11},                                                   // newReceipt
+    {u"Payments will appear here when recorded", 39},                       // paymentsWillAppear
+    {u"No payments found", 17},                                             // noPaymentsFound
+    {u"Saved", 5},                                                          // saved
+    {u"Saved cards", 11},                                                   // savedCards
+    {u"Internal notes about the payment, visible only to your team.", 60},  // paymentNotesHelper
+    {u"Check number, transaction ID, or any reference for tracking.", 60},  // paymentReferenceHelper
+    {u"E.g.: Installation service, extra material...", 45},                 // descriptionPlaceholder
+    {u"Brief description of what the payment is for, e.g. \"Kitchen job deposit\".",
+     73},                                                   // paymentDescriptionHelper
+    {u"Description (optional)", 22},                        // descriptionOptional
+    {u"Date when the payment was actually received.", 44},  // paymentDateHelper
+    {u"Client who made the payment. Optional for quick payments without linking.",
+     73},                                                                       // paymentClientHelper
+    {u"How the payment was made: check, cash, card, PIX, transfer, etc.", 64},  // paymentMethodHelper
+    {u"Total amount received from the client in this payment.", 54},            // paymentAmountHelper
+    {u"Quick payment — client & job optional", 37},                             // quickPaymentBanner
+    {u"Cards cannot be charged directly on an estimate — use the payment link. Record cash, check or "
+     u"transfer here.",
+     108},                                                                    // quotePaymentCardNotSupported
+    {u"Link to a job to account for the payment in financial reports.", 62},  // paymentProjectHelper
+    {u"Register Receipt", 16},                                                // registerReceipt
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Corrigir valor recebido",           // correctPaymentAmount
-        u"Copiar Link de Pagamento",          // copyPaymentLink
-        u"Marcar como entrada",               // markAsDeposit
-        u"Não é a entrada",                   // unmarkAsDeposit
-        u"Reembolsar",                        // refund
-        u"Reembolsar no QuickBooks",          // refundInQuickBooks
-        u"Pagamento marcado como entrada",    // markedAsDeposit
-        u"O pagamento não é mais a entrada",  // unmarkedAsDeposit
-        u"Pagamento excluído",                // paymentDeleted
-        u"Valor do pagamento atualizado",     // paymentAmountUpdated
-        u"Use quando o valor registrado no app não bate com o que o cliente realmente pagou. A invoice e a "
-        u"order são recalculadas.",                                 // correctPaymentAmountHint
-        u"Reembolso processado",                                    // refundProcessed
-        u"Reembolso registrado. Nenhum dinheiro foi movimentado.",  // refundRecordedNoMoneyMoved
-        u"Este pagamento foi feito pela sua merchant account. O app não consegue devolver o dinheiro — o "
-        u"reembolso será apenas registrado aqui.",  // refundMerchantAccountNotice
-        u"Valor do Reembolso",                      // refundAmount
-        u"Informe um valor válido",                 // enterValidAmount
-        u"Tem certeza que deseja excluir o pagamento de {1}? Esta ação não pode ser desfeita.",  // deletePaymentConfirmation
-        u"Excluir Pagamento",  // deletePayment
-        u"Este pagamento está sincronizado com o QuickBooks. Se não for excluído lá, sua contabilidade "
-        u"ficará divergente.",                                       // alsoDeleteInQuickBooksHint
-        u"Excluir também no QuickBooks",                             // alsoDeleteInQuickBooks
-        u"Ver no QuickBooks",                                        // viewInQuickBooks
-        u"Última sincronização",                                     // lastSyncedAt
-        u"Sincronizado",                                             // quickbooksSynced
-        u"Vincular a um pagamento existente no QuickBooks",          // linkToExistingQuickbooksPayment
-        u"Não sincronizado",                                         // quickbooksNotSynced
-        u"Pagamento vinculado ao QuickBooks",                        // paymentLinkedToQuickbooks
-        u"Nenhum pagamento não vinculado encontrado no QuickBooks",  // noUnlinkedQuickbooksPayments
-        u"Pagamentos recebidos no QuickBooks para este cliente, ainda não vinculados. Escolha o "
-        u"correspondente.",                                         // selectQuickbooksPaymentHint
-        u"Selecione um pagamento do QuickBooks",                    // selectQuickbooksPayment
-        u"Pagamento exportado para o QuickBooks com sucesso",       // paymentExportedToQuickBooks
-        u"Nenhum reembolso encontrado no QuickBooks",               // noRefundFoundInQuickBooks
-        u"Reembolso detectado no QuickBooks e registrado",          // refundDetectedAndRecorded
-        u"Verificar status do reembolso no QuickBooks",             // checkRefundStatusInQuickBooks
-        u"Verificação CVV",                                         // cvvMatch
-        u"Verificação AVS",                                         // avsCheck
-        u"Final do Cartão",                                         // cardEnding
-        u"Bandeira do Cartão",                                      // cardType
-        u"Código de Autorização",                                   // authCode
-        u"Status do Gateway",                                       // gatewayStatus
-        u"Detalhes da Transação",                                   // transactionDetails
-        u"Relacionado",                                             // relatedEntities
-        u"Pedido",                                                  // order
-        u"Orçamento",                                               // quote
-        u"Foto do Cheque",                                          // checkPhoto
-        u"ID da Transação",                                         // transactionId
-        u"Horário",                                                 // time
-        u"Total cobrado",                                           // totalChargedLabel
-        u"Taxa do cartão",                                          // cardSurchargeLabel
-        u"Detalhes do Pagamento",                                   // paymentDetails
-        u"Continuar mesmo assim",                                   // proceedAnyway
-        u"Falha ao enviar arquivos",                                // uploadFailed
-        u"Pagamento registrado com sucesso",                        // paymentRecordedSuccessfully
-        u"Falha no pagamento",                                      // paymentFailed
-        u"Informe um CVV válido.",                                  // invalidCvv
-        u"Insira um ano de expiração válido (AAAA).",               // invalidExpiryYear
-        u"Informe um mês de validade válido (01-12).",              // invalidExpiryMonth
-        u"Informe um número de cartão válido.",                     // invalidCardNumber
-        u"Erro ao registrar pagamento: {1}",                        // paymentRecordError
-        u"Selecione uma forma de pagamento",                        // pleaseSelectPaymentMethod
-        u"Campos obrigatórios ausentes",                            // missingRequiredFields
-        u"Escolha uma fatura",                                      // splitChooseInvoice
-        u"Forma",                                                   // sortByMethod
-        u"Data do pagamento",                                       // sortByPaymentDate
-        u"Concluído",                                               // completed
-        u"Buscar pagamentos...",                                    // searchPayments
-        u"Novo Recebimento",                                        // newReceipt
-        u"Os pagamentos aparecerão aqui quando forem registrados",  // paymentsWillAppear
-        u"Nenhum pagamento encontrado",                             // noPaymentsFound
-        u"Salvo",                                                   // saved
-        u"Cartões salvos",                                          // savedCards
-        u"Observações internas sobre o pagamento, visíveis apenas para sua equipe.",  // paymentNotesHelper
-        u"Número do cheque, ID da transação ou qualquer referência para acompanhamento.",  // paymentReferenceHelper
-        u"Ex.: Serviço de instalação, material extra...",  // descriptionPlaceholder
-        u"Breve descrição do motivo do pagamento, ex.: \"Entrada do projeto da cozinha\".",  // paymentDescriptionHelper
-        u"Descrição (opcional)",                                                        // descriptionOptional
-        u"Data em que o pagamento foi realmente recebido.",                             // paymentDateHelper
-        u"Cliente que fez o pagamento. Opcional para pagamentos rápidos sem vínculo.",  // paymentClientHelper
-        u"Como o pagamento foi realizado: cheque, dinheiro, cartão, PIX, transferência, etc.",  // paymentMethodHelper
-        u"Valor total recebido do cliente neste pagamento.",  // paymentAmountHelper
-        u"Pagamento rápido — cliente e projeto opcionais",    // quickPaymentBanner
-        u"Cartões não podem ser cobrados diretamente em um orçamento — use o link de pagamento. Registre "
-        u"aqui dinheiro, cheque ou transferência.",  // quotePaymentCardNotSupported
-        u"Vincule a um projeto para contabilizar o pagamento nos relatórios financeiros.",  // paymentProjectHelper
-        u"Registrar Recebimento",                                                           // registerReceipt
+constexpr Literal kPortuguese[] = {
+    {u"Corrigir valor recebido", 23},           // correctPaymentAmount
+    {u"Copiar Link de Pagamento", 24},          // copyPaymentLink
+    {u"Marcar como entrada", 19},               // markAsDeposit
+    {u"Não é a entrada", 15},                   // unmarkAsDeposit
+    {u"Reembolsar", 10},                        // refund
+    {u"Reembolsar no QuickBooks", 24},          // refundInQuickBooks
+    {u"Pagamento marcado como entrada", 30},    // markedAsDeposit
+    {u"O pagamento não é mais a entrada", 32},  // unmarkedAsDeposit
+    {u"Pagamento excluído", 18},                // paymentDeleted
+    {u"Valor do pagamento atualizado", 29},     // paymentAmountUpdated
+    {u"Use quando o valor registrado no app não bate com o que o cliente realmente pagou. A invoice e a "
+     u"order são recalculadas.",
+     120},                                                            // correctPaymentAmountHint
+    {u"Reembolso processado", 20},                                    // refundProcessed
+    {u"Reembolso registrado. Nenhum dinheiro foi movimentado.", 54},  // refundRecordedNoMoneyMoved
+    {u"Este pagamento foi feito pela sua merchant account. O app não consegue devolver o dinheiro — o "
+     u"reembolso será apenas registrado aqui.",
+     133},                             // refundMerchantAccountNotice
+    {u"Valor do Reembolso", 18},       // refundAmount
+    {u"Informe um valor válido", 23},  // enterValidAmount
+    {u"Tem certeza que deseja excluir o pagamento de {1}? Esta ação não pode ser desfeita.",
+     83},                        // deletePaymentConfirmation
+    {u"Excluir Pagamento", 17},  // deletePayment
+    {u"Este pagamento está sincronizado com o QuickBooks. Se não for excluído lá, sua contabilidade ficará "
+     u"divergente.",
+     111},                                                             // alsoDeleteInQuickBooksHint
+    {u"Excluir também no QuickBooks", 28},                             // alsoDeleteInQuickBooks
+    {u"Ver no QuickBooks", 17},                                        // viewInQuickBooks
+    {u"Última sincronização", 20},                                     // lastSyncedAt
+    {u"Sincronizado", 12},                                             // quickbooksSynced
+    {u"Vincular a um pagamento existente no QuickBooks", 47},          // linkToExistingQuickbooksPayment
+    {u"Não sincronizado", 16},                                         // quickbooksNotSynced
+    {u"Pagamento vinculado ao QuickBooks", 33},                        // paymentLinkedToQuickbooks
+    {u"Nenhum pagamento não vinculado encontrado no QuickBooks", 55},  // noUnlinkedQuickbooksPayments
+    {u"Pagamentos recebidos no QuickBooks para este cliente, ainda não vinculados. Escolha o correspondente.",
+     101},                                                            // selectQuickbooksPaymentHint
+    {u"Selecione um pagamento do QuickBooks", 36},                    // selectQuickbooksPayment
+    {u"Pagamento exportado para o QuickBooks com sucesso", 49},       // paymentExportedToQuickBooks
+    {u"Nenhum reembolso encontrado no QuickBooks", 41},               // noRefundFoundInQuickBooks
+    {u"Reembolso detectado no QuickBooks e registrado", 46},          // refundDetectedAndRecorded
+    {u"Verificar status do reembolso no QuickBooks", 43},             // checkRefundStatusInQuickBooks
+    {u"Verificação CVV", 15},                                         // cvvMatch
+    {u"Verificação AVS", 15},                                         // avsCheck
+    {u"Final do Cartão", 15},                                         // cardEnding
+    {u"Bandeira do Cartão", 18},                                      // cardType
+    {u"Código de Autorização", 21},                                   // authCode
+    {u"Status do Gateway", 17},                                       // gatewayStatus
+    {u"Detalhes da Transação", 21},                                   // transactionDetails
+    {u"Relacionado", 11},                                             // relatedEntities
+    {u"Pedido", 6},                                                   // order
+    {u"Orçamento", 9},                                                // quote
+    {u"Foto do Cheque", 14},                                          // checkPhoto
+    {u"ID da Transação", 15},                                         // transactionId
+    {u"Horário", 7},                                                  // time
+    {u"Total cobrado", 13},                                           // totalChargedLabel
+    {u"Taxa do cartão", 14},                                          // cardSurchargeLabel
+    {u"Detalhes do Pagamento", 21},                                   // paymentDetails
+    {u"Continuar mesmo assim", 21},                                   // proceedAnyway
+    {u"Falha ao enviar arquivos", 24},                                // uploadFailed
+    {u"Pagamento registrado com sucesso", 32},                        // paymentRecordedSuccessfully
+    {u"Falha no pagamento", 18},                                      // paymentFailed
+    {u"Informe um CVV válido.", 22},                                  // invalidCvv
+    {u"Insira um ano de expiração válido (AAAA).", 41},               // invalidExpiryYear
+    {u"Informe um mês de validade válido (01-12).", 42},              // invalidExpiryMonth
+    {u"Informe um número de cartão válido.", 35},                     // invalidCardNumber
+    {u"Erro ao registrar pagamento: {1}", 32},                        // paymentRecordError
+    {u"Selecione uma forma de pagamento", 32},                        // pleaseSelectPaymentMethod
+    {u"Campos obrigatórios ausentes", 28},                            // missingRequiredFields
+    {u"Escolha uma fatura", 18},                                      // splitChooseInvoice
+    {u"Forma", 5},                                                    // sortByMethod
+    {u"Data do pagamento", 17},                                       // sortByPaymentDate
+    {u"Concluído", 9},                                                // completed
+    {u"Buscar pagamentos...", 20},                                    // searchPayments
+    {u"Novo Recebimento", 16},                                        // newReceipt
+    {u"Os pagamentos aparecerão aqui quando forem registrados", 54},  // paymentsWillAppear
+    {u"Nenhum pagamento encontrado", 27},                             // noPaymentsFound
+    {u"Salvo", 5},                                                    // saved
+    {u"Cartões salvos", 14},                                          // savedCards
+    {u"Observações internas sobre o pagamento, visíveis apenas para sua equipe.", 72},  // paymentNotesHelper
+    {u"Número do cheque, ID da transação ou qualquer referência para acompanhamento.",
+     77},                                                    // paymentReferenceHelper
+    {u"Ex.: Serviço de instalação, material extra...", 45},  // descriptionPlaceholder
+    {u"Breve descrição do motivo do pagamento, ex.: \"Entrada do projeto da cozinha\".",
+     77},                                                      // paymentDescriptionHelper
+    {u"Descrição (opcional)", 20},                             // descriptionOptional
+    {u"Data em que o pagamento foi realmente recebido.", 47},  // paymentDateHelper
+    {u"Cliente que fez o pagamento. Opcional para pagamentos rápidos sem vínculo.",
+     74},  // paymentClientHelper
+    {u"Como o pagamento foi realizado: cheque, dinheiro, cartão, PIX, transferência, etc.",
+     82},                                                       // paymentMethodHelper
+    {u"Valor total recebido do cliente neste pagamento.", 48},  // paymentAmountHelper
+    {u"Pagamento rápido — cliente e projeto opcionais", 46},    // quickPaymentBanner
+    {u"Cartões não podem ser cobrados diretamente em um orçamento — use o link de pagamento. Registre aqui "
+     u"dinheiro, cheque ou transferência.",
+     134},  // quotePaymentCardNotSupported
+    {u"Vincule a um projeto para contabilizar o pagamento nos relatórios financeiros.",
+     78},                            // paymentProjectHelper
+    {u"Registrar Recebimento", 21},  // registerReceipt
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Corregir importe recibido",     // correctPaymentAmount
-    u"Copiar Enlace de Pago",         // copyPaymentLink
-    u"Marcar como anticipo",          // markAsDeposit
-    u"No es el anticipo",             // unmarkAsDeposit
-    u"Reembolsar",                    // refund
-    u"Reembolsar en QuickBooks",      // refundInQuickBooks
-    u"Pago marcado como anticipo",    // markedAsDeposit
-    u"El pago ya no es el anticipo",  // unmarkedAsDeposit
-    u"Pago eliminado",                // paymentDeleted
-    u"Importe del pago actualizado",  // paymentAmountUpdated
-    u"Úselo cuando el importe registrado en la app no coincide con lo que el cliente realmente pagó. La "
-    u"factura y la orden se recalculan.",          // correctPaymentAmountHint
-    u"Reembolso procesado",                        // refundProcessed
-    u"Reembolso registrado. No se movió dinero.",  // refundRecordedNoMoneyMoved
-    u"Este pago se realizó a través de su cuenta de comerciante. La app no puede devolver el dinero — el "
-    u"reembolso solo se registrará aquí.",  // refundMerchantAccountNotice
-    u"Importe del Reembolso",               // refundAmount
-    u"Ingresa un importe válido",           // enterValidAmount
-    u"¿Está seguro de que desea eliminar el pago de {1}? Esta acción no se puede deshacer.",  // deletePaymentConfirmation
-    u"Eliminar Pago",                                                                         // deletePayment
-    u"Este pago está sincronizado con QuickBooks. Si no se elimina allí, tu contabilidad no cuadrará.",  // alsoDeleteInQuickBooksHint
-    u"Eliminar también en QuickBooks",                      // alsoDeleteInQuickBooks
-    u"Ver en QuickBooks",                                   // viewInQuickBooks
-    u"Última sincronización",                               // lastSyncedAt
-    u"Sincronizado",                                        // quickbooksSynced
-    u"Vincular a un pago existente en QuickBooks",          // linkToExistingQuickbooksPayment
-    u"No sincronizado",                                     // quickbooksNotSynced
-    u"Pago vinculado a QuickBooks",                         // paymentLinkedToQuickbooks
-    u"No se encontraron pagos sin vincular en QuickBooks",  // noUnlinkedQuickbooksPayments
-    u"Pagos recibidos en QuickBooks para este cliente, aún sin vincular. Elige el que corresponda.",  // selectQuickbooksPaymentHint
-    u"Selecciona un pago de QuickBooks",                             // selectQuickbooksPayment
-    u"Pago exportado a QuickBooks con éxito",                        // paymentExportedToQuickBooks
-    u"No se encontró ningún reembolso en QuickBooks",                // noRefundFoundInQuickBooks
-    u"Reembolso detectado en QuickBooks y registrado",               // refundDetectedAndRecorded
-    u"Verificar estado del reembolso en QuickBooks",                 // checkRefundStatusInQuickBooks
-    u"Verificación CVV",                                             // cvvMatch
-    u"Verificación AVS",                                             // avsCheck
-    u"Terminación de la Tarjeta",                                    // cardEnding
-    u"Tipo de Tarjeta",                                              // cardType
-    u"Código de Autorización",                                       // authCode
-    u"Estado de la Pasarela",                                        // gatewayStatus
-    u"Detalles de la Transacción",                                   // transactionDetails
-    u"Relacionado",                                                  // relatedEntities
-    u"Pedido",                                                       // order
-    u"Presupuesto",                                                  // quote
-    u"Foto del Cheque",                                              // checkPhoto
-    u"ID de Transacción",                                            // transactionId
-    u"Hora",                                                         // time
-    u"Total cobrado",                                                // totalChargedLabel
-    u"Recargo por tarjeta",                                          // cardSurchargeLabel
-    u"Detalles del Pago",                                            // paymentDetails
-    u"Continuar de todos modos",                                     // proceedAnyway
-    u"Error al subir archivos",                                      // uploadFailed
-    u"Pago registrado con éxito",                                    // paymentRecordedSuccessfully
-    u"Pago fallido",                                                 // paymentFailed
-    u"Ingresa un CVV válido.",                                       // invalidCvv
-    u"Ingrese un año de expiración válido (AAAA).",                  // invalidExpiryYear
-    u"Ingresa un mes de vencimiento válido (01-12).",                // invalidExpiryMonth
-    u"Ingresa un número de tarjeta válido.",                         // invalidCardNumber
-    u"Error al registrar pago: {1}",                                 // paymentRecordError
-    u"Selecciona un método de pago",                                 // pleaseSelectPaymentMethod
-    u"Faltan campos obligatorios",                                   // missingRequiredFields
-    u"Elige una factura",                                            // splitChooseInvoice
-    u"Método",                                                       // sortByMethod
-    u"Fecha del pago",                                               // sortByPaymentDate
-    u"Completado",                                                   // completed
-    u"Buscar pagos...",                                              // searchPayments
-    u"Nuevo Recibo",                                                 // newReceipt
-    u"Los pagos aparecerán aquí cuando se registren",                // paymentsWillAppear
-    u"No se encontraron pagos",                                      // noPaymentsFound
-    u"Guardado",                                                     // saved
-    u"Tarjetas guardadas",                                           // savedCards
-    u"Notas internas sobre el pago, visibles solo para tu equipo.",  // paymentNotesHelper
-    u"Número de cheque, ID de transacción o cualquier referencia para seguimiento.",  // paymentReferenceHelper
-    u"Ej.: Servicio de instalación, material adicional...",  // descriptionPlaceholder
-    u"Breve descripción del motivo del pago, ej.: \"Anticipo del proyecto de cocina\".",  // paymentDescriptionHelper
-    u"Descripción (opcional)",                                                   // descriptionOptional
-    u"Fecha en que realmente se recibió el pago.",                               // paymentDateHelper
-    u"Cliente que realizó el pago. Opcional para pagos rápidos sin vincular.",   // paymentClientHelper
-    u"Cómo se realizó el pago: cheque, efectivo, tarjeta, transferencia, etc.",  // paymentMethodHelper
-    u"Importe total recibido del cliente en este pago.",                         // paymentAmountHelper
-    u"Pago rápido: cliente y proyecto opcionales",                               // quickPaymentBanner
-    u"No se pueden hacer cargos con tarjeta directamente en un presupuesto; usa el enlace de pago. Registra "
-    u"aquí efectivo, cheque o transferencia.",  // quotePaymentCardNotSupported
-    u"Vincula a un proyecto para contabilizar el pago en los informes financieros.",  // paymentProjectHelper
-    u"Registrar Recibo",                                                              // registerReceipt
+constexpr Literal kSpanish[] = {
+    {u"Corregir importe recibido", 25},     // correctPaymentAmount
+    {u"Copiar Enlace de Pago", 21},         // copyPaymentLink
+    {u"Marcar como anticipo", 20},          // markAsDeposit
+    {u"No es el anticipo", 17},             // unmarkAsDeposit
+    {u"Reembolsar", 10},                    // refund
+    {u"Reembolsar en QuickBooks", 24},      // refundInQuickBooks
+    {u"Pago marcado como anticipo", 26},    // markedAsDeposit
+    {u"El pago ya no es el anticipo", 28},  // unmarkedAsDeposit
+    {u"Pago eliminado", 14},                // paymentDeleted
+    {u"Importe del pago actualizado", 28},  // paymentAmountUpdated
+    {u"Úselo cuando el importe registrado en la app no coincide con lo que el cliente realmente pagó. La "
+     u"factura y la orden se recalculan.",
+     131},                                               // correctPaymentAmountHint
+    {u"Reembolso procesado", 19},                        // refundProcessed
+    {u"Reembolso registrado. No se movió dinero.", 41},  // refundRecordedNoMoneyMoved
+    {u"Este pago se realizó a través de su cuenta de comerciante. La app no puede devolver el dinero — el "
+     u"reembolso solo se registrará aquí.",
+     133},                               // refundMerchantAccountNotice
+    {u"Importe del Reembolso", 21},      // refundAmount
+    {u"Ingresa un importe válido", 25},  // enterValidAmount
+    {u"¿Está seguro de que desea eliminar el pago de {1}? Esta acción no se puede deshacer.",
+     84},                    // deletePaymentConfirmation
+    {u"Eliminar Pago", 13},  // deletePayment
+    {u"Este pago está sincronizado con QuickBooks. Si no se elimina allí, tu contabilidad no cuadrará.",
+     95},                                                         // alsoDeleteInQuickBooksHint
+    {u"Eliminar también en QuickBooks", 30},                      // alsoDeleteInQuickBooks
+    {u"Ver en QuickBooks", 17},                                   // viewInQuickBooks
+    {u"Última sincronización", 21},                               // lastSyncedAt
+    {u"Sincronizado", 12},                                        // quickbooksSynced
+    {u"Vincular a un pago existente en QuickBooks", 42},          // linkToExistingQuickbooksPayment
+    {u"No sincronizado", 15},                                     // quickbooksNotSynced
+    {u"Pago vinculado a QuickBooks", 27},                         // paymentLinkedToQuickbooks
+    {u"No se encontraron pagos sin vincular en QuickBooks", 50},  // noUnlinkedQuickbooksPayments
+    {u"Pagos recibidos en QuickBooks para este cliente, aún sin vincular. Elige el que corresponda.",
+     92},                                                                  // selectQuickbooksPaymentHint
+    {u"Selecciona un pago de QuickBooks", 32},                             // selectQuickbooksPayment
+    {u"Pago exportado a QuickBooks con éxito", 37},                        // paymentExportedToQuickBooks
+    {u"No se encontró ningún reembolso en QuickBooks", 45},                // noRefundFoundInQuickBooks
+    {u"Reembolso detectado en QuickBooks y registrado", 46},               // refundDetectedAndRecorded
+    {u"Verificar estado del reembolso en QuickBooks", 44},                 // checkRefundStatusInQuickBooks
+    {u"Verificación CVV", 16},                                             // cvvMatch
+    {u"Verificación AVS", 16},                                             // avsCheck
+    {u"Terminación de la Tarjeta", 25},                                    // cardEnding
+    {u"Tipo de Tarjeta", 15},                                              // cardType
+    {u"Código de Autorización", 22},                                       // authCode
+    {u"Estado de la Pasarela", 21},                                        // gatewayStatus
+    {u"Detalles de la Transacción", 26},                                   // transactionDetails
+    {u"Relacionado", 11},                                                  // relatedEntities
+    {u"Pedido", 6},                                                        // order
+    {u"Presupuesto", 11},                                                  // quote
+    {u"Foto del Cheque", 15},                                              // checkPhoto
+    {u"ID de Transacción", 17},                                            // transactionId
+    {u"Hora", 4},                                                          // time
+    {u"Total cobrado", 13},                                                // totalChargedLabel
+    {u"Recargo por tarjeta", 19},                                          // cardSurchargeLabel
+    {u"Detalles del Pago", 17},                                            // paymentDetails
+    {u"Continuar de todos modos", 24},                                     // proceedAnyway
+    {u"Error al subir archivos", 23},                                      // uploadFailed
+    {u"Pago registrado con éxito", 25},                                    // paymentRecordedSuccessfully
+    {u"Pago fallido", 12},                                                 // paymentFailed
+    {u"Ingresa un CVV válido.", 22},                                       // invalidCvv
+    {u"Ingrese un año de expiración válido (AAAA).", 43},                  // invalidExpiryYear
+    {u"Ingresa un mes de vencimiento válido (01-12).", 45},                // invalidExpiryMonth
+    {u"Ingresa un número de tarjeta válido.", 36},                         // invalidCardNumber
+    {u"Error al registrar pago: {1}", 28},                                 // paymentRecordError
+    {u"Selecciona un método de pago", 28},                                 // pleaseSelectPaymentMethod
+    {u"Faltan campos obligatorios", 26},                                   // missingRequiredFields
+    {u"Elige una factura", 17},                                            // splitChooseInvoice
+    {u"Método", 6},                                                        // sortByMethod
+    {u"Fecha del pago", 14},                                               // sortByPaymentDate
+    {u"Completado", 10},                                                   // completed
+    {u"Buscar pagos...", 15},                                              // searchPayments
+    {u"Nuevo Recibo", 12},                                                 // newReceipt
+    {u"Los pagos aparecerán aquí cuando se registren", 45},                // paymentsWillAppear
+    {u"No se encontraron pagos", 23},                                      // noPaymentsFound
+    {u"Guardado", 8},                                                      // saved
+    {u"Tarjetas guardadas", 18},                                           // savedCards
+    {u"Notas internas sobre el pago, visibles solo para tu equipo.", 59},  // paymentNotesHelper
+    {u"Número de cheque, ID de transacción o cualquier referencia para seguimiento.",
+     76},                                                          // paymentReferenceHelper
+    {u"Ej.: Servicio de instalación, material adicional...", 51},  // descriptionPlaceholder
+    {u"Breve descripción del motivo del pago, ej.: \"Anticipo del proyecto de cocina\".",
+     78},                                                 // paymentDescriptionHelper
+    {u"Descripción (opcional)", 22},                      // descriptionOptional
+    {u"Fecha en que realmente se recibió el pago.", 42},  // paymentDateHelper
+    {u"Cliente que realizó el pago. Opcional para pagos rápidos sin vincular.", 70},   // paymentClientHelper
+    {u"Cómo se realizó el pago: cheque, efectivo, tarjeta, transferencia, etc.", 71},  // paymentMethodHelper
+    {u"Importe total recibido del cliente en este pago.", 48},                         // paymentAmountHelper
+    {u"Pago rápido: cliente y proyecto opcionales", 42},                               // quickPaymentBanner
+    {u"No se pueden hacer cargos con tarjeta directamente en un presupuesto; usa el enlace de pago. Registra "
+     u"aquí efectivo, cheque o transferencia.",
+     140},  // quotePaymentCardNotSupported
+    {u"Vincula a un proyecto para contabilizar el pago en los informes financieros.",
+     76},                       // paymentProjectHelper
+    {u"Registrar Recibo", 16},  // registerReceipt
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const PaymentsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::correctPaymentAmount() const {
-    return literalAt_(kTable, 0);
+QString PaymentsTexts::correctPaymentAmount() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::copyPaymentLink() const {
-    return literalAt_(kTable, 1);
+QString PaymentsTexts::copyPaymentLink() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::markAsDeposit() const {
-    return literalAt_(kTable, 2);
+QString PaymentsTexts::markAsDeposit() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::unmarkAsDeposit() const {
-    return literalAt_(kTable, 3);
+QString PaymentsTexts::unmarkAsDeposit() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::refund() const {
-    return literalAt_(kTable, 4);
+QString PaymentsTexts::refund() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::refundInQuickBooks() const {
-    return literalAt_(kTable, 5);
+QString PaymentsTexts::refundInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::markedAsDeposit() const {
-    return literalAt_(kTable, 6);
+QString PaymentsTexts::markedAsDeposit() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::unmarkedAsDeposit() const {
-    return literalAt_(kTable, 7);
+QString PaymentsTexts::unmarkedAsDeposit() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::paymentDeleted() const {
-    return literalAt_(kTable, 8);
+QString PaymentsTexts::paymentDeleted() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::paymentAmountUpdated() const {
-    return literalAt_(kTable, 9);
+QString PaymentsTexts::paymentAmountUpdated() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::correctPaymentAmountHint() const {
-    return literalAt_(kTable, 10);
+QString PaymentsTexts::correctPaymentAmountHint() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::refundProcessed() const {
-    return literalAt_(kTable, 11);
+QString PaymentsTexts::refundProcessed() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::refundRecordedNoMoneyMoved() const {
-    return literalAt_(kTable, 12);
+QString PaymentsTexts::refundRecordedNoMoneyMoved() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::refundMerchantAccountNotice() const {
-    return literalAt_(kTable, 13);
+QString PaymentsTexts::refundMerchantAccountNotice() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::refundAmount() const {
-    return literalAt_(kTable, 14);
+QString PaymentsTexts::refundAmount() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::enterValidAmount() const {
-    return literalAt_(kTable, 15);
+QString PaymentsTexts::enterValidAmount() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::deletePaymentConfirmation(const QString& amount) const {
-    return formatAt_(kTable, 16, {amount});
+QString PaymentsTexts::deletePaymentConfirmation(const QString& amount) const {
+    return formatFor(owner(*this), kTable, 16, {amount});
 }
-QString AppLocalizations::deletePayment() const {
-    return literalAt_(kTable, 17);
+QString PaymentsTexts::deletePayment() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::alsoDeleteInQuickBooksHint() const {
-    return literalAt_(kTable, 18);
+QString PaymentsTexts::alsoDeleteInQuickBooksHint() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::alsoDeleteInQuickBooks() const {
-    return literalAt_(kTable, 19);
+QString PaymentsTexts::alsoDeleteInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::viewInQuickBooks() const {
-    return literalAt_(kTable, 20);
+QString PaymentsTexts::viewInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::lastSyncedAt() const {
-    return literalAt_(kTable, 21);
+QString PaymentsTexts::lastSyncedAt() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::quickbooksSynced() const {
-    return literalAt_(kTable, 22);
+QString PaymentsTexts::quickbooksSynced() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::linkToExistingQuickbooksPayment() const {
-    return literalAt_(kTable, 23);
+QString PaymentsTexts::linkToExistingQuickbooksPayment() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::quickbooksNotSynced() const {
-    return literalAt_(kTable, 24);
+QString PaymentsTexts::quickbooksNotSynced() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::paymentLinkedToQuickbooks() const {
-    return literalAt_(kTable, 25);
+QString PaymentsTexts::paymentLinkedToQuickbooks() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::noUnlinkedQuickbooksPayments() const {
-    return literalAt_(kTable, 26);
+QString PaymentsTexts::noUnlinkedQuickbooksPayments() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::selectQuickbooksPaymentHint() const {
-    return literalAt_(kTable, 27);
+QString PaymentsTexts::selectQuickbooksPaymentHint() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::selectQuickbooksPayment() const {
-    return literalAt_(kTable, 28);
+QString PaymentsTexts::selectQuickbooksPayment() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::paymentExportedToQuickBooks() const {
-    return literalAt_(kTable, 29);
+QString PaymentsTexts::paymentExportedToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::noRefundFoundInQuickBooks() const {
-    return literalAt_(kTable, 30);
+QString PaymentsTexts::noRefundFoundInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::refundDetectedAndRecorded() const {
-    return literalAt_(kTable, 31);
+QString PaymentsTexts::refundDetectedAndRecorded() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::checkRefundStatusInQuickBooks() const {
-    return literalAt_(kTable, 32);
+QString PaymentsTexts::checkRefundStatusInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::cvvMatch() const {
-    return literalAt_(kTable, 33);
+QString PaymentsTexts::cvvMatch() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::avsCheck() const {
-    return literalAt_(kTable, 34);
+QString PaymentsTexts::avsCheck() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::cardEnding() const {
-    return literalAt_(kTable, 35);
+QString PaymentsTexts::cardEnding() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::cardType() const {
-    return literalAt_(kTable, 36);
+QString PaymentsTexts::cardType() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::authCode() const {
-    return literalAt_(kTable, 37);
+QString PaymentsTexts::authCode() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::gatewayStatus() const {
-    return literalAt_(kTable, 38);
+QString PaymentsTexts::gatewayStatus() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::transactionDetails() const {
-    return literalAt_(kTable, 39);
+QString PaymentsTexts::transactionDetails() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::relatedEntities() const {
-    return literalAt_(kTable, 40);
+QString PaymentsTexts::relatedEntities() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::order() const {
-    return literalAt_(kTable, 41);
+QString PaymentsTexts::order() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::quote() const {
-    return literalAt_(kTable, 42);
+QString PaymentsTexts::quote() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::checkPhoto() const {
-    return literalAt_(kTable, 43);
+QString PaymentsTexts::checkPhoto() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::transactionId() const {
-    return literalAt_(kTable, 44);
+QString PaymentsTexts::transactionId() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::time() const {
-    return literalAt_(kTable, 45);
+QString PaymentsTexts::time() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::totalChargedLabel() const {
-    return literalAt_(kTable, 46);
+QString PaymentsTexts::totalChargedLabel() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::cardSurchargeLabel() const {
-    return literalAt_(kTable, 47);
+QString PaymentsTexts::cardSurchargeLabel() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::paymentDetails() const {
-    return literalAt_(kTable, 48);
+QString PaymentsTexts::paymentDetails() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::proceedAnyway() const {
-    return literalAt_(kTable, 49);
+QString PaymentsTexts::proceedAnyway() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::uploadFailed() const {
-    return literalAt_(kTable, 50);
+QString PaymentsTexts::uploadFailed() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::paymentRecordedSuccessfully() const {
-    return literalAt_(kTable, 51);
+QString PaymentsTexts::paymentRecordedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::paymentFailed() const {
-    return literalAt_(kTable, 52);
+QString PaymentsTexts::paymentFailed() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::invalidCvv() const {
-    return literalAt_(kTable, 53);
+QString PaymentsTexts::invalidCvv() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::invalidExpiryYear() const {
-    return literalAt_(kTable, 54);
+QString PaymentsTexts::invalidExpiryYear() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::invalidExpiryMonth() const {
-    return literalAt_(kTable, 55);
+QString PaymentsTexts::invalidExpiryMonth() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::invalidCardNumber() const {
-    return literalAt_(kTable, 56);
+QString PaymentsTexts::invalidCardNumber() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::paymentRecordError(const QString& error) const {
-    return formatAt_(kTable, 57, {error});
+QString PaymentsTexts::paymentRecordError(const QString& error) const {
+    return formatFor(owner(*this), kTable, 57, {error});
 }
-QString AppLocalizations::pleaseSelectPaymentMethod() const {
-    return literalAt_(kTable, 58);
+QString PaymentsTexts::pleaseSelectPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::missingRequiredFields() const {
-    return literalAt_(kTable, 59);
+QString PaymentsTexts::missingRequiredFields() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::splitChooseInvoice() const {
-    return literalAt_(kTable, 60);
+QString PaymentsTexts::splitChooseInvoice() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::sortByMethod() const {
-    return literalAt_(kTable, 61);
+QString PaymentsTexts::sortByMethod() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::sortByPaymentDate() const {
-    return literalAt_(kTable, 62);
+QString PaymentsTexts::sortByPaymentDate() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::completed() const {
-    return literalAt_(kTable, 63);
+QString PaymentsTexts::completed() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::searchPayments() const {
-    return literalAt_(kTable, 64);
+QString PaymentsTexts::searchPayments() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::newReceipt() const {
-    return literalAt_(kTable, 65);
+QString PaymentsTexts::newReceipt() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::paymentsWillAppear() const {
-    return literalAt_(kTable, 66);
+QString PaymentsTexts::paymentsWillAppear() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::noPaymentsFound() const {
-    return literalAt_(kTable, 67);
+QString PaymentsTexts::noPaymentsFound() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::saved() const {
-    return literalAt_(kTable, 68);
+QString PaymentsTexts::saved() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::savedCards() const {
-    return literalAt_(kTable, 69);
+QString PaymentsTexts::savedCards() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::paymentNotesHelper() const {
-    return literalAt_(kTable, 70);
+QString PaymentsTexts::paymentNotesHelper() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::paymentReferenceHelper() const {
-    return literalAt_(kTable, 71);
+QString PaymentsTexts::paymentReferenceHelper() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::descriptionPlaceholder() const {
-    return literalAt_(kTable, 72);
+QString PaymentsTexts::descriptionPlaceholder() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::paymentDescriptionHelper() const {
-    return literalAt_(kTable, 73);
+QString PaymentsTexts::paymentDescriptionHelper() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::descriptionOptional() const {
-    return literalAt_(kTable, 74);
+QString PaymentsTexts::descriptionOptional() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::paymentDateHelper() const {
-    return literalAt_(kTable, 75);
+QString PaymentsTexts::paymentDateHelper() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::paymentClientHelper() const {
-    return literalAt_(kTable, 76);
+QString PaymentsTexts::paymentClientHelper() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::paymentMethodHelper() const {
-    return literalAt_(kTable, 77);
+QString PaymentsTexts::paymentMethodHelper() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::paymentAmountHelper() const {
-    return literalAt_(kTable, 78);
+QString PaymentsTexts::paymentAmountHelper() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::quickPaymentBanner() const {
-    return literalAt_(kTable, 79);
+QString PaymentsTexts::quickPaymentBanner() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::quotePaymentCardNotSupported() const {
-    return literalAt_(kTable, 80);
+QString PaymentsTexts::quotePaymentCardNotSupported() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::paymentProjectHelper() const {
-    return literalAt_(kTable, 81);
+QString PaymentsTexts::paymentProjectHelper() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::registerReceipt() const {
-    return literalAt_(kTable, 82);
+QString PaymentsTexts::registerReceipt() const {
+    return literalFor(owner(*this), kTable, 82);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,832 +4,863 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Pending",                                       // backofficePending
-        u"Verified",                                      // backofficeVerified
-        u"All",                                           // backofficeAllCompanies
-        u"Manage Companies",                              // backofficeManageCompanies
-        u"No users found",                                // noUsersFound
-        u"Search users by name or email",                 // searchUsers
-        u"Manage Users",                                  // backofficeManageUsers
-        u"Failed to impersonate user",                    // impersonateError
-        u"e.g. 90",                                       // hintExampleDays
-        u"Expires in (days)",                             // expiresInDaysLabel
-        u"Token will never expire",                       // tokenNeverExpires
-        u"Token will expire after a set number of days",  // tokenWillExpire
-        u"Token Expiration",                              // tokenExpiration
-        u"Leave empty for full access",                   // leaveEmptyForFullAccess
-        u"e.g. ERP Integration",                          // hintExampleIntegrationName
-        u"Create API Token",                              // createApiToken
-        u"Max 10 years",                                  // maxTenYearsValidation
-        u"Min 1 day",                                     // minOneDayValidation
-        u"Failed to load scopes",                         // failedToLoadScopes
-        u"Impersonate",                                   // impersonate
-        u"View companies and their members",              // backofficeManageCompaniesSubtitle
-        u"View all users, from newest to oldest",         // backofficeManageUsersSubtitle
-        u"Tools",                                         // backofficeTools
-        u"Recent Users",                                  // backofficeRecentUsers
-        u"Pending Approval",                              // backofficePendingCompanies
-        u"Clients",                                       // backofficeClients
-        u"Available",                                     // backofficeAvailable
-        u"Companies",                                     // backofficeCompanies
-        u"Users",                                         // backofficeUsers
-        u"Overview",                                      // backofficeOverview
-        u"View all results",                              // viewAllResults
-        u"Impersonate User",                              // impersonateUser
-        u"Select one or more team members. When a new chat starts, one of them will be randomly assigned to "
-        u"handle it.",                                                           // widgetAssignedUsersHint
-        u"No active team members available.",                                    // widgetAssignedUsersEmpty
-        u"Copy this snippet and paste it just before </body> on your website.",  // widgetEmbedSnippetHint
-        u"Embed snippet",                                                        // widgetEmbedSnippet
-        u"Assigned users",                                                       // widgetAssignedUsers
-        u"A new job in the Lead stage will be created for each visitor.",        // widgetAutoCreateLeadHint
-        u"Auto-create lead from new chats",                                      // widgetAutoCreateLead
-        u"Thanks message",                                                       // widgetThanksMessage
-        u"Offline message",                                                      // widgetOfflineMessage
-        u"Welcome title",                                                        // widgetWelcomeTitle
-        u"Welcome message",                                                      // widgetWelcomeMessage
-        u"Auto",                                                                 // widgetThemeAuto
-        u"Primary color",                                                        // widgetPrimaryColor
-        u"Bottom right",                                                         // widgetPositionRight
-        u"Bottom left",                                                          // widgetPositionLeft
-        u"Position",                                                             // widgetPosition
-        u"Chat widget disabled",                                                 // chatWidgetDisabled
-        u"Chat widget enabled",                                                  // chatWidgetEnabled
-        u"Enable chat widget",                                                   // enableChatWidget
-        u"Embed snippet copied to clipboard",                                    // widgetSnippetCopied
-        u"Widget settings saved",                                                // widgetSettingsSaved
-        u"Client Portal Header",                                                 // clientPortalHeader
-        u"Remove Portal Logo",                                                   // removePortalLogo
-        u"Change Portal Logo",                                                   // changePortalLogo
-        u"Custom logo for the client portal (overrides company logo)",           // portalLogoDescription
-        u"Portal Logo",                                                          // portalLogo
-        u"Error uploading logo",                                                 // errorUploadingLogo
-        u"Dashboard and Profile are always available",  // dashboardAndProfileAlwaysAvailable
-        u"Clients ask for edits instead of declining, and the estimate stays open",  // portalQuoteChangesHint
-        u"Request changes on estimates",                                             // portalQuoteChanges
-        u"Show scheduled visits to the client (off until you turn it on)",           // portalVisitsHint
-        u"Visits",                                                                   // portalVisits
-        u"Request estimates through the portal",                                // requestQuotesThroughPortal
-        u"Estimate Request",                                                    // quoteRequest
-        u"View activity history",                                               // viewActivityHistory
-        u"Job Timeline",                                                        // projectTimeline
-        u"Upload files and photos",                                             // uploadFilesAndPhotos
-        u"Chat with your team",                                                 // chatWithYourTeam
-        u"View & sign contracts digitally",                                     // viewAndSignContracts
-        u"Pay invoices online",                                                 // payInvoicesOnline
-        u"Online Payments",                                                     // onlinePayments
-        u"Access and download invoices",                                        // accessAndDownloadInvoices
-        u"Review and approve estimates",                                        // reviewAndApproveQuotes
-        u"View jobs and status",                                                // viewProjectsAndStatus
-        u"Choose which features your clients can access",                       // chooseClientFeatures
-        u"Portal Features",                                                     // portalFeatures
-        u"A small line on the client portal and on proposal and invoice PDFs",  // madeWithBadgeDescription
-        u"Show only the logo, without the company name below",                  // hideCompanyNameDescription
-        u"Hide company name",                                                   // hideCompanyName
-        u"Background Color",                                                    // backgroundColor
-        u"Accent Color",                                                        // accentColor
-        u"Customize colors to match your brand",                                // customizeColorsToMatchBrand
-        u"Portal Branding",                                                     // portalBranding
-        u"Portal is disabled",                                                  // portalIsDisabled
-        u"Clients can access their portal",                                     // clientsCanAccessPortal
-        u"Allow your clients to view jobs, approve estimates, and communicate with you through a branded "
-        u"portal.",                                                        // clientPortalDescription
-        u"Enable Client Portal",                                           // enableClientPortal
-        u"This subdomain is reserved",                                     // subdomainIsReserved
-        u"Must be 50 characters or less",                                  // mustBe50CharactersOrLess
-        u"Must be at least 3 characters",                                  // mustBeAtLeast3Characters
-        u"Cannot have consecutive hyphens",                                // cannotHaveConsecutiveHyphens
-        u"Cannot start or end with hyphen",                                // cannotStartOrEndWithHyphen
-        u"Only letters, numbers, and hyphens allowed",                     // onlyLettersNumbersHyphensAllowed
-        u"Must be lowercase",                                              // mustBeLowercase
-        u"Reload",                                                         // reload
-        u"Preview as Client",                                              // previewAsClient
-        u"Enter a subdomain to preview your portal",                       // enterSubdomainToPreview
-        u"No clients found for preview",                                   // noClientsForPreview
-        u"Upload PDF",                                                     // uploadPdf
-        u"Company Forms",                                                  // companyForms
-        u"No forms yet. Upload a PDF to attach it to estimates.",          // noCompanyFormsYet
-        u"Events",                                                         // webhookEventsLabel
-        u"Webhook URL",                                                    // webhookUrl
-        u"Webhook name",                                                   // webhookName
-        u"Create webhook",                                                 // createWebhook
-        u"Edit webhook",                                                   // editWebhook
-        u"Webhook updated",                                                // webhookUpdated
-        u"No users online right now",                                      // backofficeNoUsersOnline
-        u"Your home is being built or remodeled and you follow the job.",  // signupTypeHomeownerWho
-        u"You only work inside jobs another contractor invites you to. If you also bid and bill your own "
-        u"clients, pick Contractor.",  // signupTypeSubWho
-        u"Sub",                        // signupTypeSub
-        u"You run your own business and work for your own clients: general contractor, remodeler, home "
-        u"builder, or a trade like tile, flooring, plumbing, electrical or painting.",  // signupTypeContractorWho
-        u"Your data & AI",                                                              // onboardingGroupData
-        u"Money & purchasing",  // onboardingGroupMoney
-        u"Documents & email",   // onboardingGroupDocuments
-        u"Run the shop",        // onboardingGroupShop
-        u"Win customers",       // onboardingGroupCustomers
-        u"Pick what fits your shop. You can skip this and change everything later in Settings.",  // onboardingFeaturePickerSubtitle
-        u"What would you like to turn on?",  // onboardingFeaturePickerTitle
-        u"Recommended",                      // onboardingRecommended
-        u"Turn off what your shop doesn't use: it leaves everyone's menu. Nothing is deleted, and you can "
-        u"turn it back on in Settings > Modules.",  // onboardingModulesSubtitle
-        u"What shows up in your menu?",             // onboardingModulesTitle
-        u"Use this token in the Authorization header:\nAuthorization: Bearer <token>",  // useTokenInstructions
-        u"Copy the token now — it won't be shown again.",                               // copyTokenWarning
-        u"Recently Active ({1})",           // backofficeRecentlyActive
-        u"{1} active today",                // backofficeActiveToday
-        u"{1} Online Now",                  // backofficeOnlineNow
-        u"Token \"{1}\" Created",           // tokenCreated
-        u"Hide \"Powered by Hollowmere\"",  // widgetHidePoweredBy
-        u"Show \"Made with Hollowmere\"",   // madeWithBadge
+constexpr Literal kEnglish[] = {
+    {u"Pending", 7},                                        // backofficePending
+    {u"Verified", 8},                                       // backofficeVerified
+    {u"All", 3},                                            // backofficeAllCompanies
+    {u"Manage Companies", 16},                              // backofficeManageCompanies
+    {u"No users found", 14},                                // noUsersFound
+    {u"Search users by name or email", 29},                 // searchUsers
+    {u"Manage Users", 12},                                  // backofficeManageUsers
+    {u"Failed to impersonate user", 26},                    // impersonateError
+    {u"e.g. 90", 7},                                        // hintExampleDays
+    {u"Expires in (days)", 17},                             // expiresInDaysLabel
+    {u"Token will never expire", 23},                       // tokenNeverExpires
+    {u"Token will expire after a set number of days", 44},  // tokenWillExpire
+    {u"Token Expiration", 16},                              // tokenExpiration
+    {u"Leave empty for full access", 27},                   // leaveEmptyForFullAccess
+    {u"e.g. ERP Integration", 20},                          // hintExampleIntegrationName
+    {u"Create API Token", 16},                              // createApiToken
+    {u"Max 10 years", 12},                                  // maxTenYearsValidation
+    {u"Min 1 day", 9},                                      // minOneDayValidation
+    {u"Failed to load scopes", 21},                         // failedToLoadScopes
+    {u"Impersonate", 11},                                   // impersonate
+    {u"View companies and their members", 32},              // backofficeManageCompaniesSubtitle
+    {u"View all users, from newest to oldest", 37},         // backofficeManageUsersSubtitle
+    {u"Tools", 5},                                          // backofficeTools
+    {u"Recent Users", 12},                                  // backofficeRecentUsers
+    {u"Pending Approval", 16},                              // backofficePendingCompanies
+    {u"Clients", 7},                                        // backofficeClients
+    {u"Available", 9},                                      // backofficeAvailable
+    {u"Companies", 9},                                      // backofficeCompanies
+    {u"Users", 5},                                          // backofficeUsers
+    {u"Overview", 8},                                       // backofficeOverview
+    {u"View all results", 16},                              // viewAllResults
+    {u"Impersonate User", 16},                              // impersonateUser
+    {u"Select one or more team members. When a new chat starts, one of them will be randomly assigned to "
+     u"handle it.",
+     108},                                                                         // widgetAssignedUsersHint
+    {u"No active team members available.", 33},                                    // widgetAssignedUsersEmpty
+    {u"Copy this snippet and paste it just before </body> on your website.", 67},  // widgetEmbedSnippetHint
+    {u"Embed snippet", 13},                                                        // widgetEmbedSnippet
+    {u"Assigned users", 14},                                                       // widgetAssignedUsers
+    {u"A new job in the Lead stage will be created for each visitor.", 61},        // widgetAutoCreateLeadHint
+    {u"Auto-create lead from new chats", 31},                                      // widgetAutoCreateLead
+    {u"Thanks message", 14},                                                       // widgetThanksMessage
+    {u"Offline message", 15},                                                      // widgetOfflineMessage
+    {u"Welcome title", 13},                                                        // widgetWelcomeTitle
+    {u"Welcome message", 15},                                                      // widgetWelcomeMessage
+    {u"Auto", 4},                                                                  // widgetThemeAuto
+    {u"Primary color", 13},                                                        // widgetPrimaryColor
+    {u"Bottom right", 12},                                                         // widgetPositionRight
+    {u"Bottom left", 11},                                                          // widgetPositionLeft
+    {u"Position", 8},                                                              // widgetPosition
+    {u"Chat widget disabled", 20},                                                 // chatWidgetDisabled
+    {u"Chat widget enabled", 19},                                                  // chatWidgetEnabled
+    {u"Enable chat widget", 18},                                                   // enableChatWidget
+    {u"Embed snippet copied to clipboard", 33},                                    // widgetSnippetCopied
+    {u"Widget settings saved", 21},                                                // widgetSettingsSaved
+    {u"Client Portal Header", 20},                                                 // clientPortalHeader
+    {u"Remove Portal Logo", 18},                                                   // removePortalLogo
+    {u"Change Portal Logo", 18},                                                   // changePortalLogo
+    {u"Custom logo for the client portal (overrides company logo)", 58},           // portalLogoDescription
+    {u"Portal Logo", 11},                                                          // portalLogo
+    {u"Error uploading logo", 20},                                                 // errorUploadingLogo
+    {u"Dashboard and Profile are always available", 42},  // dashboardAndProfileAlwaysAvailable
+    {u"Clients ask for edits instead of declining, and the estimate stays open",
+     71},                                                                     // portalQuoteChangesHint
+    {u"Request changes on estimates", 28},                                    // portalQuoteChanges
+    {u"Show scheduled visits to the client (off until you turn it on)", 62},  // portalVisitsHint
+    {u"Visits", 6},                                                           // portalVisits
+    {u"Request estimates through the portal", 36},                            // requestQuotesThroughPortal
+    {u"Estimate Request", 16},                                                // quoteRequest
+    {u"View activity history", 21},                                           // viewActivityHistory
+    {u"Job Timeline", 12},                                                    // projectTimeline
+    {u"Upload files and photos", 23},                                         // uploadFilesAndPhotos
+    {u"Chat with your team", 19},                                             // chatWithYourTeam
+    {u"View & sign contracts digitally", 31},                                 // viewAndSignContracts
+    {u"Pay invoices online", 19},                                             // payInvoicesOnline
+    {u"Online Payments", 15},                                                 // onlinePayments
+    {u"Access and download invoices", 28},                                    // accessAndDownloadInvoices
+    {u"Review and approve estimates", 28},                                    // reviewAndApproveQuotes
+    {u"View jobs and status", 20},                                            // viewProjectsAndStatus
+    {u"Choose which features your clients can access", 45},                   // chooseClientFeatures
+    {u"Portal Features", 15},                                                 // portalFeatures
+    {u"A small line on the client portal and on proposal and invoice PDFs", 66},  // madeWithBadgeDescription
+    {u"Show only the logo, without the company name below", 50},  // hideCompanyNameDescription
+    {u"Hide company name", 17},                                   // hideCompanyName
+    {u"Background Color", 16},                                    // backgroundColor
+    {u"Accent Color", 12},                                        // accentColor
+    {u"Customize colors to match your brand", 36},                // customizeColorsToMatchBrand
+    {u"Portal Branding", 15},                                     // portalBranding
+    {u"Portal is disabled", 18},                                  // portalIsDisabled
+    {u"Clients can access their portal", 31},                     // clientsCanAccessPortal
+    {u"Allow your clients to view jobs, approve estimates, and communicate with you through a branded "
+     u"portal.",
+     102},                                                           // clientPortalDescription
+    {u"Enable Client Portal", 20},                                   // enableClientPortal
+    {u"This subdomain is reserved", 26},                             // subdomainIsReserved
+    {u"Must be 50 characters or less", 29},                          // mustBe50CharactersOrLess
+    {u"Must be at least 3 characters", 29},                          // mustBeAtLeast3Characters
+    {u"Cannot have consecutive hyphens", 31},                        // cannotHaveConsecutiveHyphens
+    {u"Cannot start or end with hyphen", 31},                        // cannotStartOrEndWithHyphen
+    {u"Only letters, numbers, and hyphens allowed", 42},             // onlyLettersNumbersHyphensAllowed
+    {u"Must be lowercase", 17},                                      // mustBeLowercase
+    {u"Reload", 6},                                                  // reload
+    {u"Preview as Client", 17},                                      // previewAsClient
+    {u"Enter a subdomain to preview your portal", 40},               // enterSubdomainToPreview
+    {u"No clients found for preview", 28},                           // noClientsForPreview
+    {u"Upload PDF", 10},                                             // uploadPdf
+    {u"Company Forms", 13},                                          // companyForms
+    {u"No forms yet. Upload a PDF to attach it to estimates.", 53},  // noCompanyFormsYet
+    {u"Events", 6},                                                  // webhookEventsLabel
+    {u"Webhook URL", 11},                                            // webhookUrl
+    {u"Webhook name", 12},                                           // webhookName
+    {u"Create webhook", 14},                                         // createWebhook
+    {u"Edit webhook", 12},                                           // editWebhook
+    {u"Webhook updated", 15},                                        // webhookUpdated
+    {u"No users online right now", 25},                              // backofficeNoUsersOnline
+    {u"Your home is being built or remodeled and you follow the job.", 61},  // signupTypeHomeownerWho
+    {u"You only work inside jobs another contractor invites you to. If you also bid and bill your own "
+     u"clients, pick Contractor.",
+     120},        // signupTypeSubWho
+    {u"Sub", 3},  // signupTypeSub
+    {u"You run your own business and work for your own clients: general contractor, remodeler, home builder, "
+     u"or a trade like tile, flooring, plumbing, electrical or painting.",
+     167},                        // signupTypeContractorWho
+    {u"Your data & AI", 14},      // onboardingGroupData
+    {u"Money & purchasing", 18},  // onboardingGroupMoney
+    {u"Documents & email", 17},   // onboardingGroupDocuments
+    {u"Run the shop", 12},        // onboardingGroupShop
+    {u"Win customers", 13},       // onboardingGroupCustomers
+    {u"Pick what fits your shop. You can skip this and change everything later in Settings.",
+     84},                                      // onboardingFeaturePickerSubtitle
+    {u"What would you like to turn on?", 31},  // onboardingFeaturePickerTitle
+    {u"Recommended", 11},                      // onboardingRecommended
+    {u"Turn off what your shop doesn't use: it leaves everyone's menu. Nothing is deleted, and you can turn "
+     u"it back on in Settings > Modules.",
+     134},                                 // onboardingModulesSubtitle
+    {u"What shows up in your menu?", 27},  // onboardingModulesTitle
+    {u"Use this token in the Authorization header:\nAuthorization: Bearer <token>",
+     73},                                                    // useTokenInstructions
+    {u"Copy the token now — it won't be shown again.", 45},  // copyTokenWarning
+    {u"Recently Active ({1})", 21},                          // backofficeRecentlyActive
+    {u"{1} active today", 16},                               // backofficeActiveToday
+    {u"{1} Online Now", 14},                                 // backofficeOnlineNow
+    {u"Token \"{1}\" Created", 19},                          // tokenCreated
+    {u"Hide \"Powered by Hollowmere\"", 28},                 // widgetHidePoweredBy
+    {u"Show \"Made with Hollowmere\"", 27},                  // madeWithBadge
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Pendente",                                             // backofficePending
-    u"Verificadas",                                          // backofficeVerified
-    u"Todas",                                                // backofficeAllCompanies
-    u"Gerenciar Empresas",                                   // backofficeManageCompanies
-    u"Nenhum usuário encontrado",                            // noUsersFound
-    u"Buscar usuários por nome ou e-mail",                   // searchUsers
-    u"Gerenciar Usuários",                                   // backofficeManageUsers
-    u"Falha ao personificar o usuário",                      // impersonateError
-    u"ex.: 90",                                              // hintExampleDays
-    u"Expira em (dias)",                                     // expiresInDaysLabel
-    u"O token nunca expirará",                               // tokenNeverExpires
-    u"O token expirará após um número definido de dias",     // tokenWillExpire
-    u"Expiração do Token",                                   // tokenExpiration
-    u"Deixe vazio para acesso total",                        // leaveEmptyForFullAccess
-    u"ex.: Integração com ERP",                              // hintExampleIntegrationName
-    u"Criar Token de API",                                   // createApiToken
-    u"Máximo de 10 anos",                                    // maxTenYearsValidation
-    u"Mínimo de 1 dia",                                      // minOneDayValidation
-    u"Falha ao carregar os escopos",                         // failedToLoadScopes
-    u"Personificar",                                         // impersonate
-    u"Veja as empresas e seus membros",                      // backofficeManageCompaniesSubtitle
-    u"Veja todos os usuários, do mais novo ao mais antigo",  // backofficeManageUsersSubtitle
-    u"Ferramentas",                                          // backofficeTools
-    u"Usuários Recentes",                                    // backofficeRecentUsers
-    u"Aguardando Aprovação",                                 // backofficePendingCompanies
-    u"Clientes",                                             // backofficeClients
-    u"Disponível",                                           // backofficeAvailable
-    u"Empresas",                                             // backofficeCompanies
-    u"Usuários",                                             // backofficeUsers
-    u"Visão Geral",                                          // backofficeOverview
-    u"Ver todos os resultados",                              // viewAllResults
-    u"Personificar Usuário",                                 // impersonateUser
-    u"Selecione um ou mais membros da equipe. Quando um novo chat começar, um deles será escolhido "
-    u"aleatoriamente para atendê-lo.",                                             // widgetAssignedUsersHint
-    u"Nenhum membro ativo da equipe disponível.",                                  // widgetAssignedUsersEmpty
-    u"Copie este trecho e cole logo antes de </body> no seu site.",                // widgetEmbedSnippetHint
-    u"Trecho de incorporação",                                                     // widgetEmbedSnippet
-    u"Usuários atribuídos",                                                        // widgetAssignedUsers
-    u"Um novo projeto na etapa Lead será criado para cada visitante.",             // widgetAutoCreateLeadHint
-    u"Criar lead automaticamente a partir de novos chats",                         // widgetAutoCreateLead
-    u"Mensagem de agradecimento",                                                  // widgetThanksMessage
-    u"Mensagem fora do horário",                                                   // widgetOfflineMessage
-    u"Título de boas-vindas",                                                      // widgetWelcomeTitle
-    u"Mensagem de boas-vindas",                                                    // widgetWelcomeMessage
-    u"Automático",                                                                 // widgetThemeAuto
-    u"Cor principal",                                                              // widgetPrimaryColor
-    u"Canto inferior direito",                                                     // widgetPositionRight
-    u"Canto inferior esquerdo",                                                    // widgetPositionLeft
-    u"Posição",                                                                    // widgetPosition
-    u"Widget de chat desativado",                                                  // chatWidgetDisabled
-    u"Widget de chat ativado",                                                     // chatWidgetEnabled
-    u"Ativar widget de chat",                                                      // enableChatWidget
-    u"Trecho de incorporação copiado para a área de transferência",                // widgetSnippetCopied
-    u"Configurações do widget salvas",                                             // widgetSettingsSaved
-    u"Cabeçalho do Portal do Cliente",                                             // clientPortalHeader
-    u"Remover Logo do Portal",                                                     // removePortalLogo
-    u"Alterar Logo do Portal",                                                     // changePortalLogo
-    u"Logo personalizado para o portal do cliente (substitui o logo da empresa)",  // portalLogoDescription
-    u"Logo do Portal",                                                             // portalLogo
-    u"Erro ao enviar o logo",                                                      // errorUploadingLogo
-    u"Painel e Perfil estão sempre disponíveis",  // dashboardAndProfileAlwaysAvailable
-    u"Os clientes pedem ajustes em vez de recusar, e o orçamento continua aberto",  // portalQuoteChangesHint
-    u"Solicitar alterações nos orçamentos",                                         // portalQuoteChanges
-    u"Mostrar as visitas agendadas ao cliente (desativado até você ativar)",        // portalVisitsHint
-    u"Visitas",                                                                     // portalVisits
-    u"Solicitar orçamentos pelo portal",                    // requestQuotesThroughPortal
-    u"Pedido de Orçamento",                                 // quoteRequest
-    u"Ver o histórico de atividades",                       // viewActivityHistory
-    u"Linha do Tempo do Projeto",                           // projectTimeline
-    u"Enviar arquivos e fotos",                             // uploadFilesAndPhotos
-    u"Conversar com sua equipe",                            // chatWithYourTeam
-    u"Ver e assinar contratos digitalmente",                // viewAndSignContracts
-    u"Pagar faturas online",                                // payInvoicesOnline
-    u"Pagamentos Online",                                   // onlinePayments
-    u"Acessar e baixar faturas",                            // accessAndDownloadInvoices
-    u"Revisar e aprovar orçamentos",                        // reviewAndApproveQuotes
-    u"Ver projetos e status",                               // viewProjectsAndStatus
-    u"Escolha quais recursos seus clientes podem acessar",  // chooseClientFeatures
-    u"Recursos do Portal",                                  // portalFeatures
-    u"Uma pequena linha no portal do cliente e nos PDFs de propostas e faturas",  // madeWithBadgeDescription
-    u"Mostrar apenas o logo, sem o nome da empresa abaixo",  // hideCompanyNameDescription
-    u"Ocultar nome da empresa",                              // hideCompanyName
-    u"Cor de Fundo",                                         // backgroundColor
-    u"Cor de Destaque",                                      // accentColor
-    u"Personalize as cores para combinar com a sua marca",   // customizeColorsToMatchBrand
-    u"Identidade Visual do Portal",                          // portalBranding
-    u"O portal está desativado",                             // portalIsDisabled
-    u"Os clientes podem acessar o portal",                   // clientsCanAccessPortal
-    u"Permita que seus clientes vejam projetos, aprovem orçamentos e se comuniquem com você por um portal "
-    u"com a sua marca.",                                  // clientPortalDescription
-    u"Ativar Portal do Cliente",                          // enableClientPortal
-    u"Este subdomínio está reservado",                    // subdomainIsReserved
-    u"Deve ter no máximo 50 caracteres",                  // mustBe50CharactersOrLess
-    u"Deve ter pelo menos 3 caracteres",                  // mustBeAtLeast3Characters
-    u"Não pode ter hifens consecutivos",                  // cannotHaveConsecutiveHyphens
-    u"Não pode começar nem terminar com hífen",           // cannotStartOrEndWithHyphen
-    u"Apenas letras, números e hifens são permitidos",    // onlyLettersNumbersHyphensAllowed
-    u"Deve estar em minúsculas",                          // mustBeLowercase
-    u"Recarregar",                                        // reload
-    u"Visualizar como Cliente",                           // previewAsClient
-    u"Informe um subdomínio para visualizar seu portal",  // enterSubdomainToPreview
-    u"Nenhum cliente encontrado para a prévia",           // noClientsForPreview
-    u"Enviar PDF",                                        // uploadPdf
-    u"Formulários da Empresa",                            // companyForms
-    u"Nenhum formulário ainda. Envie um PDF para anexá-lo aos orçamentos.",   // noCompanyFormsYet
-    u"Eventos",                                                               // webhookEventsLabel
-    u"URL do Webhook",                                                        // webhookUrl
-    u"Nome do webhook",                                                       // webhookName
-    u"Criar webhook",                                                         // createWebhook
-    u"Editar webhook",                                                        // editWebhook
-    u"Webhook atualizado",                                                    // webhookUpdated
-    u"Nenhum usuário online agora",                                           // backofficeNoUsersOnline
-    u"Sua casa está sendo construída ou reformada e você acompanha a obra.",  // signupTypeHomeownerWho
-    u"Você só trabalha em obras para as quais outro empreiteiro convida você. Se você também orça e fatura "
-    u"seus próprios clientes, escolha Empreiteiro.",  // signupTypeSubWho
-    u"Subempreiteiro",                                // signupTypeSub
-    u"Você tem seu próprio negócio e trabalha para seus próprios clientes: empreiteiro geral, reformas, "
-    u"construtora ou um ofício como revestimentos, pisos, hidráulica, elétrica ou pintura.",  // signupTypeContractorWho
-    u"Seus dados e IA",      // onboardingGroupData
-    u"Dinheiro e compras",   // onboardingGroupMoney
-    u"Documentos e e-mail",  // onboardingGroupDocuments
-    u"Tocar a empresa",      // onboardingGroupShop
-    u"Conquistar clientes",  // onboardingGroupCustomers
-    u"Escolha o que combina com sua empresa. Você pode pular isto e mudar tudo depois em Configurações.",  // onboardingFeaturePickerSubtitle
-    u"O que você gostaria de ativar?",  // onboardingFeaturePickerTitle
-    u"Recomendado",                     // onboardingRecommended
-    u"Desative o que sua empresa não usa: sai do menu de todos. Nada é excluído, e você pode reativar em "
-    u"Configurações > Módulos.",    // onboardingModulesSubtitle
-    u"O que aparece no seu menu?",  // onboardingModulesTitle
-    u"Use este token no cabeçalho Authorization:\nAuthorization: Bearer <token>",  // useTokenInstructions
-    u"Copie o token agora — ele não será mostrado novamente.",                     // copyTokenWarning
-    u"Ativos Recentemente ({1})",                                                  // backofficeRecentlyActive
-    u"{1} ativos hoje",                                                            // backofficeActiveToday
-    u"{1} Online Agora",                                                           // backofficeOnlineNow
-    u"Token \"{1}\" Criado",                                                       // tokenCreated
-    u"Ocultar \"Powered by Hollowmere\"",                                          // widgetHidePoweredBy
-    u"Mostrar \"Feito com Hollowmere\"",                                           // madeWithBadge
+constexpr Literal kPortuguese[] = {
+    {u"Pendente", 8},                                              // backofficePending
+    {u"Verificadas", 11},                                          // backofficeVerified
+    {u"Todas", 5},                                                 // backofficeAllCompanies
+    {u"Gerenciar Empresas", 18},                                   // backofficeManageCompanies
+    {u"Nenhum usuário encontrado", 25},                            // noUsersFound
+    {u"Buscar usuários por nome ou e-mail", 34},                   // searchUsers
+    {u"Gerenciar Usuários", 18},                                   // backofficeManageUsers
+    {u"Falha ao personificar o usuário", 31},                      // impersonateError
+    {u"ex.: 90", 7},                                               // hintExampleDays
+    {u"Expira em (dias)", 16},                                     // expiresInDaysLabel
+    {u"O token nunca expirará", 22},                               // tokenNeverExpires
+    {u"O token expirará após um número definido de dias", 48},     // tokenWillExpire
+    {u"Expiração do Token", 18},                                   // tokenExpiration
+    {u"Deixe vazio para acesso total", 29},                        // leaveEmptyForFullAccess
+    {u"ex.: Integração com ERP", 23},                              // hintExampleIntegrationName
+    {u"Criar Token de API", 18},                                   // createApiToken
+    {u"Máximo de 10 anos", 17},                                    // maxTenYearsValidation
+    {u"Mínimo de 1 dia", 15},                                      // minOneDayValidation
+    {u"Falha ao carregar os escopos", 28},                         // failedToLoadScopes
+    {u"Personificar", 12},                                         // impersonate
+    {u"Veja as empresas e seus membros", 31},                      // backofficeManageCompaniesSubtitle
+    {u"Veja todos os usuários, do mais novo ao mais antigo", 51},  // backofficeManageUsersSubtitle
+    {u"Ferramentas", 11},                                          // backofficeTools
+    {u"Usuários Recentes", 17},                                    // backofficeRecentUsers
+    {u"Aguardando Aprovação", 20},                                 // backofficePendingCompanies
+    {u"Clientes", 8},                                              // backofficeClients
+    {u"Disponível", 10},                                           // backofficeAvailable
+    {u"Empresas", 8},                                              // backofficeCompanies
+    {u"Usuários", 8},                                              // backofficeUsers
+    {u"Visão Geral", 11},                                          // backofficeOverview
+    {u"Ver todos os resultados", 23},                              // viewAllResults
+    {u"Personificar Usuário", 20},                                 // impersonateUser
+    {u"Selecione um ou mais membros da equipe. Quando um novo chat começar, um deles será escolhido "
+     u"aleatoriamente para atendê-lo.",
+     123},                                                                    // widgetAssignedUsersHint
+    {u"Nenhum membro ativo da equipe disponível.", 41},                       // widgetAssignedUsersEmpty
+    {u"Copie este trecho e cole logo antes de </body> no seu site.", 59},     // widgetEmbedSnippetHint
+    {u"Trecho de incorporação", 22},                                          // widgetEmbedSnippet
+    {u"Usuários atribuídos", 19},                                             // widgetAssignedUsers
+    {u"Um novo projeto na etapa Lead será criado para cada visitante.", 62},  // widgetAutoCreateLeadHint
+    {u"Criar lead automaticamente a partir de novos chats", 50},              // widgetAutoCreateLead
+    {u"Mensagem de agradecimento", 25},                                       // widgetThanksMessage
+    {u"Mensagem fora do horário", 24},                                        // widgetOfflineMessage
+    {u"Título de boas-vindas", 21},                                           // widgetWelcomeTitle
+    {u"Mensagem de boas-vindas", 23},                                         // widgetWelcomeMessage
+    {u"Automático", 10},                                                      // widgetThemeAuto
+    {u"Cor principal", 13},                                                   // widgetPrimaryColor
+    {u"Canto inferior direito", 22},                                          // widgetPositionRight
+    {u"Canto inferior esquerdo", 23},                                         // widgetPositionLeft
+    {u"Posição", 7},                                                          // widgetPosition
+    {u"Widget de chat desativado", 25},                                       // chatWidgetDisabled
+    {u"Widget de chat ativado", 22},                                          // chatWidgetEnabled
+    {u"Ativar widget de chat", 21},                                           // enableChatWidget
+    {u"Trecho de incorporação copiado para a área de transferência", 59},     // widgetSnippetCopied
+    {u"Configurações do widget salvas", 30},                                  // widgetSettingsSaved
+    {u"Cabeçalho do Portal do Cliente", 30},                                  // clientPortalHeader
+    {u"Remover Logo do Portal", 22},                                          // removePortalLogo
+    {u"Alterar Logo do Portal", 22},                                          // changePortalLogo
+    {u"Logo personalizado para o portal do cliente (substitui o logo da empresa)",
+     73},                                               // portalLogoDescription
+    {u"Logo do Portal", 14},                            // portalLogo
+    {u"Erro ao enviar o logo", 21},                     // errorUploadingLogo
+    {u"Painel e Perfil estão sempre disponíveis", 40},  // dashboardAndProfileAlwaysAvailable
+    {u"Os clientes pedem ajustes em vez de recusar, e o orçamento continua aberto",
+     74},                                                                           // portalQuoteChangesHint
+    {u"Solicitar alterações nos orçamentos", 35},                                   // portalQuoteChanges
+    {u"Mostrar as visitas agendadas ao cliente (desativado até você ativar)", 68},  // portalVisitsHint
+    {u"Visitas", 7},                                                                // portalVisits
+    {u"Solicitar orçamentos pelo portal", 32},                    // requestQuotesThroughPortal
+    {u"Pedido de Orçamento", 19},                                 // quoteRequest
+    {u"Ver o histórico de atividades", 29},                       // viewActivityHistory
+    {u"Linha do Tempo do Projeto", 25},                           // projectTimeline
+    {u"Enviar arquivos e fotos", 23},                             // uploadFilesAndPhotos
+    {u"Conversar com sua equipe", 24},                            // chatWithYourTeam
+    {u"Ver e assinar contratos digitalmente", 36},                // viewAndSignContracts
+    {u"Pagar faturas online", 20},                                // payInvoicesOnline
+    {u"Pagamentos Online", 17},                                   // onlinePayments
+    {u"Acessar e baixar faturas", 24},                            // accessAndDownloadInvoices
+    {u"Revisar e aprovar orçamentos", 28},                        // reviewAndApproveQuotes
+    {u"Ver projetos e status", 21},                               // viewProjectsAndStatus
+    {u"Escolha quais recursos seus clientes podem acessar", 50},  // chooseClientFeatures
+    {u"Recursos do Portal", 18},                                  // portalFeatures
+    {u"Uma pequena linha no portal do cliente e nos PDFs de propostas e faturas",
+     72},                                                          // madeWithBadgeDescription
+    {u"Mostrar apenas o logo, sem o nome da empresa abaixo", 51},  // hideCompanyNameDescription
+    {u"Ocultar nome da empresa", 23},                              // hideCompanyName
+    {u"Cor de Fundo", 12},                                         // backgroundColor
+    {u"Cor de Destaque", 15},                                      // accentColor
+    {u"Personalize as cores para combinar com a sua marca", 50},   // customizeColorsToMatchBrand
+    {u"Identidade Visual do Portal", 27},                          // portalBranding
+    {u"O portal está desativado", 24},                             // portalIsDisabled
+    {u"Os clientes podem acessar o portal", 34},                   // clientsCanAccessPortal
+    {u"Permita que seus clientes vejam projetos, aprovem orçamentos e se comuniquem com você por um portal "
+     u"com a sua marca.",
+     116},                                                      // clientPortalDescription
+    {u"Ativar Portal do Cliente", 24},                          // enableClientPortal
+    {u"Este subdomínio está reservado", 30},                    // subdomainIsReserved
+    {u"Deve ter no máximo 50 caracteres", 32},                  // mustBe50CharactersOrLess
+    {u"Deve ter pelo menos 3 caracteres", 32},                  // mustBeAtLeast3Characters
+    {u"Não pode ter hifens consecutivos", 32},                  // cannotHaveConsecutiveHyphens
+    {u"Não pode começar nem terminar com hífen", 39},           // cannotStartOrEndWithHyphen
+    {u"Apenas letras, números e hifens são permitidos", 46},    // onlyLettersNumbersHyphensAllowed
+    {u"Deve estar em minúsculas", 24},                          // mustBeLowercase
+    {u"Recarregar", 10},                                        // reload
+    {u"Visualizar como Cliente", 23},                           // previewAsClient
+    {u"Informe um subdomínio para visualizar seu portal", 48},  // enterSubdomainToPreview
+    {u"Nenhum cliente encontrado para a prévia", 39},           // noClientsForPreview
+    {u"Enviar PDF", 10},                                        // uploadPdf
+    {u"Formulários da Empresa", 22},                            // companyForms
+    {u"Nenhum formulário ainda. Envie um PDF para anexá-lo aos orçamentos.", 67},   // noCompanyFormsYet
+    {u"Eventos", 7},                                                                // webhookEventsLabel
+    {u"URL do Webhook", 14},                                                        // webhookUrl
+    {u"Nome do webhook", 15},                                                       // webhookName
+    {u"Criar webhook", 13},                                                         // createWebhook
+    {u"Editar webhook", 14},                                                        // editWebhook
+    {u"Webhook atualizado", 18},                                                    // webhookUpdated
+    {u"Nenhum usuário online agora", 27},                                           // backofficeNoUsersOnline
+    {u"Sua casa está sendo construída ou reformada e você acompanha a obra.", 68},  // signupTypeHomeownerWho
+    {u"Você só trabalha em obras para as quais outro empreiteiro convida você. Se você também orça e fatura "
+     u"seus próprios clientes, escolha Empreiteiro.",
+     145},                    // signupTypeSubWho
+    {u"Subempreiteiro", 14},  // signupTypeSub
+    {u"Você tem seu próprio negócio e trabalha para seus próprios clientes: empreiteiro geral, reformas, "
+     u"construtora ou um ofício como revestimentos, pisos, hidráulica, elétrica ou pintura.",
+     182},                         // signupTypeContractorWho
+    {u"Seus dados e IA", 15},      // onboardingGroupData
+    {u"Dinheiro e compras", 18},   // onboardingGroupMoney
+    {u"Documentos e e-mail", 19},  // onboardingGroupDocuments
+    {u"Tocar a empresa", 15},      // onboardingGroupShop
+    {u"Conquistar clientes", 19},  // onboardingGroupCustomers
+    {u"Escolha o que combina com sua empresa. Você pode pular isto e mudar tudo depois em Configurações.",
+     97},                                     // onboardingFeaturePickerSubtitle
+    {u"O que você gostaria de ativar?", 30},  // onboardingFeaturePickerTitle
+    {u"Recomendado", 11},                     // onboardingRecommended
+    {u"Desative o que sua empresa não usa: sai do menu de todos. Nada é excluído, e você pode reativar em "
+     u"Configurações > Módulos.",
+     123},                                // onboardingModulesSubtitle
+    {u"O que aparece no seu menu?", 26},  // onboardingModulesTitle
+    {u"Use este token no cabeçalho Authorization:\nAuthorization: Bearer <token>",
+     72},                                                             // useTokenInstructions
+    {u"Copie o token agora — ele não será mostrado novamente.", 54},  // copyTokenWarning
+    {u"Ativos Recentemente ({1})", 25},                               // backofficeRecentlyActive
+    {u"{1} ativos hoje", 15},                                         // backofficeActiveToday
+    {u"{1} Online Agora", 16},                                        // backofficeOnlineNow
+    {u"Token \"{1}\" Criado", 18},                                    // tokenCreated
+    {u"Ocultar \"Powered by Hollowmere\"", 31},                       // widgetHidePoweredBy
+    {u"Mostrar \"Feito com Hollowmere\"", 30},                        // madeWithBadge
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Pendiente",                                               // backofficePending
-        u"Verificadas",                                             // backofficeVerified
-        u"Todas",                                                   // backofficeAllCompanies
-        u"Gestionar Empresas",                                      // backofficeManageCompanies
-        u"No se encontraron usuarios",                              // noUsersFound
-        u"Buscar usuarios por nombre o correo",                     // searchUsers
-        u"Gestionar Usuarios",                                      // backofficeManageUsers
-        u"Error al suplantar al usuario",                           // impersonateError
-        u"ej.: 90",                                                 // hintExampleDays
-        u"Vence en (días)",                                         // expiresInDaysLabel
-        u"El token nunca vencerá",                                  // tokenNeverExpires
-        u"El token vencerá después de un número definido de días",  // tokenWillExpire
-        u"Vencimiento del Token",                                   // tokenExpiration
-        u"Déjalo vacío para acceso total",                          // leaveEmptyForFullAccess
-        u"ej.: Integración con ERP",                                // hintExampleIntegrationName
-        u"Crear Token de API",                                      // createApiToken
-        u"Máximo 10 años",                                          // maxTenYearsValidation
-        u"Mínimo 1 día",                                            // minOneDayValidation
-        u"Error al cargar los alcances",                            // failedToLoadScopes
-        u"Suplantar",                                               // impersonate
-        u"Ve las empresas y sus miembros",                          // backofficeManageCompaniesSubtitle
-        u"Ve todos los usuarios, del más nuevo al más antiguo",     // backofficeManageUsersSubtitle
-        u"Herramientas",                                            // backofficeTools
-        u"Usuarios Recientes",                                      // backofficeRecentUsers
-        u"Pendiente de Aprobación",                                 // backofficePendingCompanies
-        u"Clientes",                                                // backofficeClients
-        u"Disponible",                                              // backofficeAvailable
-        u"Empresas",                                                // backofficeCompanies
-        u"Usuarios",                                                // backofficeUsers
-        u"Resumen",                                                 // backofficeOverview
-        u"Ver todos los resultados",                                // viewAllResults
-        u"Suplantar Usuario",                                       // impersonateUser
-        u"Selecciona uno o más miembros del equipo. Cuando empiece un chat nuevo, se asignará a uno de ellos "
-        u"al azar para atenderlo.",                                                // widgetAssignedUsersHint
-        u"No hay miembros activos del equipo disponibles.",                        // widgetAssignedUsersEmpty
-        u"Copia este fragmento y pégalo justo antes de </body> en tu sitio web.",  // widgetEmbedSnippetHint
-        u"Fragmento de inserción",                                                 // widgetEmbedSnippet
-        u"Usuarios asignados",                                                     // widgetAssignedUsers
-        u"Se creará un nuevo proyecto en la etapa Prospecto por cada visitante.",  // widgetAutoCreateLeadHint
-        u"Crear prospecto automáticamente a partir de chats nuevos",               // widgetAutoCreateLead
-        u"Mensaje de agradecimiento",                                              // widgetThanksMessage
-        u"Mensaje fuera de línea",                                                 // widgetOfflineMessage
-        u"Título de bienvenida",                                                   // widgetWelcomeTitle
-        u"Mensaje de bienvenida",                                                  // widgetWelcomeMessage
-        u"Automático",                                                             // widgetThemeAuto
-        u"Color principal",                                                        // widgetPrimaryColor
-        u"Abajo a la derecha",                                                     // widgetPositionRight
-        u"Abajo a la izquierda",                                                   // widgetPositionLeft
-        u"Posición",                                                               // widgetPosition
-        u"Widget de chat desactivado",                                             // chatWidgetDisabled
-        u"Widget de chat activado",                                                // chatWidgetEnabled
-        u"Activar widget de chat",                                                 // enableChatWidget
-        u"Fragmento de inserción copiado al portapapeles",                         // widgetSnippetCopied
-        u"Configuración del widget guardada",                                      // widgetSettingsSaved
-        u"Encabezado del Portal del Cliente",                                      // clientPortalHeader
-        u"Quitar Logo del Portal",                                                 // removePortalLogo
-        u"Cambiar Logo del Portal",                                                // changePortalLogo
-        u"Logo personalizado para el portal del cliente (reemplaza el logo de la empresa)",  // portalLogoDescription
-        u"Logo del Portal",                                                                  // portalLogo
-        u"Error al subir el logo",                          // errorUploadingLogo
-        u"El Panel y el Perfil siempre están disponibles",  // dashboardAndProfileAlwaysAvailable
-        u"Los clientes piden cambios en lugar de rechazar, y el presupuesto sigue abierto",  // portalQuoteChangesHint
-        u"Solicitar cambios en los presupuestos",  // portalQuoteChanges
-        u"Mostrar las visitas programadas al cliente (desactivado hasta que lo actives)",  // portalVisitsHint
-        u"Visitas",                                                                        // portalVisits
-        u"Solicitar presupuestos por el portal",               // requestQuotesThroughPortal
-        u"Solicitud de Presupuesto",                           // quoteRequest
-        u"Ver el historial de actividades",                    // viewActivityHistory
-        u"Cronología del Proyecto",                            // projectTimeline
-        u"Subir archivos y fotos",                             // uploadFilesAndPhotos
-        u"Chatear con tu equipo",                              // chatWithYourTeam
-        u"Ver y firmar contratos digitalmente",                // viewAndSignContracts
-        u"Pagar facturas en línea",                            // payInvoicesOnline
-        u"Pagos en Línea",                                     // onlinePayments
-        u"Acceder y descargar facturas",                       // accessAndDownloadInvoices
-        u"Revisar y aprobar presupuestos",                     // reviewAndApproveQuotes
-        u"Ver proyectos y estado",                             // viewProjectsAndStatus
-        u"Elige a qué funciones pueden acceder tus clientes",  // chooseClientFeatures
-        u"Funciones del Portal",                               // portalFeatures
-        u"Una pequeña línea en el portal del cliente y en los PDF de propuestas y facturas",  // madeWithBadgeDescription
-        u"Mostrar solo el logo, sin el nombre de la empresa debajo",  // hideCompanyNameDescription
-        u"Ocultar nombre de la empresa",                              // hideCompanyName
-        u"Color de Fondo",                                            // backgroundColor
-        u"Color de Acento",                                           // accentColor
-        u"Personaliza los colores para que coincidan con tu marca",   // customizeColorsToMatchBrand
-        u"Marca del Portal",                                          // portalBranding
-        u"El portal está desactivado",                                // portalIsDisabled
-        u"Los clientes pueden acceder a su portal",                   // clientsCanAccessPortal
-        u"Permite que tus clientes vean proyectos, aprueben presupuestos y se comuniquen contigo a través de "
-        u"un portal con tu marca.",                          // clientPortalDescription
-        u"Activar Portal del Cliente",                       // enableClientPortal
-        u"Este subdominio está reservado",                   // subdomainIsReserved
-        u"Debe tener 50 caracteres o menos",                 // mustBe50CharactersOrLess
-        u"Debe tener al menos 3 caracteres",                 // mustBeAtLeast3Characters
-        u"No puede tener guiones consecutivos",              // cannotHaveConsecutiveHyphens
-        u"No puede empezar ni terminar con guion",           // cannotStartOrEndWithHyphen
-        u"Solo se permiten letras, números y guiones",       // onlyLettersNumbersHyphensAllowed
-        u"Debe estar en minúsculas",                         // mustBeLowercase
-        u"Recargar",                                         // reload
-        u"Ver como Cliente",                                 // previewAsClient
-        u"Ingresa un subdominio para ver tu portal",         // enterSubdomainToPreview
-        u"No se encontraron clientes para la vista previa",  // noClientsForPreview
-        u"Subir PDF",                                        // uploadPdf
-        u"Formularios de la Empresa",                        // companyForms
-        u"Aún no hay formularios. Sube un PDF para adjuntarlo a los presupuestos.",  // noCompanyFormsYet
-        u"Eventos",                                                                  // webhookEventsLabel
-        u"URL del Webhook",                                                          // webhookUrl
-        u"Nombre del webhook",                                                       // webhookName
-        u"Crear webhook",                                                            // createWebhook
-        u"Editar webhook",                                                           // editWebhook
-        u"Webhook actualizado",                                                      // webhookUpdated
-        u"No hay usuarios en línea ahora",                                // backofficeNoUsersOnline
-        u"Tu casa se está construyendo o remodelando y sigues la obra.",  // signupTypeHomeownerWho
-        u"Solo trabajas en obras a las que te invita otro contratista. Si también presupuestas y facturas a "
-        u"tus propios clientes, elige Contratista.",  // signupTypeSubWho
-        u"Subcontratista",                            // signupTypeSub
-        u"Tienes tu propio negocio y trabajas para tus propios clientes: contratista general, remodelador, "
-        u"constructor de viviendas o un oficio como azulejos, pisos, plomería, electricidad o pintura.",  // signupTypeContractorWho
-        u"Tus datos e IA",       // onboardingGroupData
-        u"Dinero y compras",     // onboardingGroupMoney
-        u"Documentos y correo",  // onboardingGroupDocuments
-        u"Llevar el negocio",    // onboardingGroupShop
-        u"Conseguir clientes",   // onboardingGroupCustomers
-        u"Elige lo que se adapta a tu empresa. Puedes omitir esto y cambiarlo todo más tarde en "
-        u"Configuración.",             // onboardingFeaturePickerSubtitle
-        u"¿Qué te gustaría activar?",  // onboardingFeaturePickerTitle
-        u"Recomendado",                // onboardingRecommended
-        u"Desactiva lo que tu empresa no usa: sale del menú de todos. No se elimina nada y puedes volver a "
-        u"activarlo en Configuración > Módulos.",  // onboardingModulesSubtitle
-        u"¿Qué aparece en tu menú?",               // onboardingModulesTitle
-        u"Use este token en el encabezado Authorization:\nAuthorization: Bearer <token>",  // useTokenInstructions
-        u"Copia el token ahora; no se volverá a mostrar.",                                 // copyTokenWarning
-        u"Activos Recientemente ({1})",        // backofficeRecentlyActive
-        u"{1} activos hoy",                    // backofficeActiveToday
-        u"{1} En Línea Ahora",                 // backofficeOnlineNow
-        u"Token \"{1}\" Creado",               // tokenCreated
-        u"Ocultar \"Powered by Hollowmere\"",  // widgetHidePoweredBy
-        u"Mostrar \"Hecho con Hollowmere\"",   // madeWithBadge
+constexpr Literal kSpanish[] = {
+    {u"Pendiente", 9},                                                // backofficePending
+    {u"Verificadas", 11},                                             // backofficeVerified
+    {u"Todas", 5},                                                    // backofficeAllCompanies
+    {u"Gestionar Empresas", 18},                                      // backofficeManageCompanies
+    {u"No se encontraron usuarios", 26},                              // noUsersFound
+    {u"Buscar usuarios por nombre o correo", 35},                     // searchUsers
+    {u"Gestionar Usuarios", 18},                                      // backofficeManageUsers
+    {u"Error al suplantar al usuario", 29},                           // impersonateError
+    {u"ej.: 90", 7},                                                  // hintExampleDays
+    {u"Vence en (días)", 15},                                         // expiresInDaysLabel
+    {u"El token nunca vencerá", 22},                                  // tokenNeverExpires
+    {u"El token vencerá después de un número definido de días", 54},  // tokenWillExpire
+    {u"Vencimiento del Token", 21},                                   // tokenExpiration
+    {u"Déjalo vacío para acceso total", 30},                          // leaveEmptyForFullAccess
+    {u"ej.: Integración con ERP", 24},                                // hintExampleIntegrationName
+    {u"Crear Token de API", 18},                                      // createApiToken
+    {u"Máximo 10 años", 14},                                          // maxTenYearsValidation
+    {u"Mínimo 1 día", 12},                                            // minOneDayValidation
+    {u"Error al cargar los alcances", 28},                            // failedToLoadScopes
+    {u"Suplantar", 9},                                                // impersonate
+    {u"Ve las empresas y sus miembros", 30},                          // backofficeManageCompaniesSubtitle
+    {u"Ve todos los usuarios, del más nuevo al más antiguo", 51},     // backofficeManageUsersSubtitle
+    {u"Herramientas", 12},                                            // backofficeTools
+    {u"Usuarios Recientes", 18},                                      // backofficeRecentUsers
+    {u"Pendiente de Aprobación", 23},                                 // backofficePendingCompanies
+    {u"Clientes", 8},                                                 // backofficeClients
+    {u"Disponible", 10},                                              // backofficeAvailable
+    {u"Empresas", 8},                                                 // backofficeCompanies
+    {u"Usuarios", 8},                                                 // backofficeUsers
+    {u"Resumen", 7},                                                  // backofficeOverview
+    {u"Ver todos los resultados", 24},                                // viewAllResults
+    {u"Suplantar Usuario", 17},                                       // impersonateUser
+    {u"Selecciona uno o más miembros del equipo. Cuando empiece un chat nuevo, se asignará a uno de ellos al "
+     u"azar para atenderlo.",
+     122},                                                     // widgetAssignedUsersHint
+    {u"No hay miembros activos del equipo disponibles.", 47},  // widgetAssignedUsersEmpty
+    {u"Copia este fragmento y pégalo justo antes de </body> en tu sitio web.", 69},  // widgetEmbedSnippetHint
+    {u"Fragmento de inserción", 22},                                                 // widgetEmbedSnippet
+    {u"Usuarios asignados", 18},                                                     // widgetAssignedUsers
+    {u"Se creará un nuevo proyecto en la etapa Prospecto por cada visitante.",
+     69},                                                               // widgetAutoCreateLeadHint
+    {u"Crear prospecto automáticamente a partir de chats nuevos", 56},  // widgetAutoCreateLead
+    {u"Mensaje de agradecimiento", 25},                                 // widgetThanksMessage
+    {u"Mensaje fuera de línea", 22},                                    // widgetOfflineMessage
+    {u"Título de bienvenida", 20},                                      // widgetWelcomeTitle
+    {u"Mensaje de bienvenida", 21},                                     // widgetWelcomeMessage
+    {u"Automático", 10},                                                // widgetThemeAuto
+    {u"Color principal", 15},                                           // widgetPrimaryColor
+    {u"Abajo a la derecha", 18},                                        // widgetPositionRight
+    {u"Abajo a la izquierda", 20},                                      // widgetPositionLeft
+    {u"Posición", 8},                                                   // widgetPosition
+    {u"Widget de chat desactivado", 26},                                // chatWidgetDisabled
+    {u"Widget de chat activado", 23},                                   // chatWidgetEnabled
+    {u"Activar widget de chat", 22},                                    // enableChatWidget
+    {u"Fragmento de inserción copiado al portapapeles", 46},            // widgetSnippetCopied
+    {u"Configuración del widget guardada", 33},                         // widgetSettingsSaved
+    {u"Encabezado del Portal del Cliente", 33},                         // clientPortalHeader
+    {u"Quitar Logo del Portal", 22},                                    // removePortalLogo
+    {u"Cambiar Logo del Portal", 23},                                   // changePortalLogo
+    {u"Logo personalizado para el portal del cliente (reemplaza el logo de la empresa)",
+     79},                                                     // portalLogoDescription
+    {u"Logo del Portal", 15},                                 // portalLogo
+    {u"Error al subir el logo", 22},                          // errorUploadingLogo
+    {u"El Panel y el Perfil siempre están disponibles", 46},  // dashboardAndProfileAlwaysAvailable
+    {u"Los clientes piden cambios en lugar de rechazar, y el presupuesto sigue abierto",
+     79},                                            // portalQuoteChangesHint
+    {u"Solicitar cambios en los presupuestos", 37},  // portalQuoteChanges
+    {u"Mostrar las visitas programadas al cliente (desactivado hasta que lo actives)",
+     77},                                                        // portalVisitsHint
+    {u"Visitas", 7},                                             // portalVisits
+    {u"Solicitar presupuestos por el portal", 36},               // requestQuotesThroughPortal
+    {u"Solicitud de Presupuesto", 24},                           // quoteRequest
+    {u"Ver el historial de actividades", 31},                    // viewActivityHistory
+    {u"Cronología del Proyecto", 23},                            // projectTimeline
+    {u"Subir archivos y fotos", 22},                             // uploadFilesAndPhotos
+    {u"Chatear con tu equipo", 21},                              // chatWithYourTeam
+    {u"Ver y firmar contratos digitalmente", 35},                // viewAndSignContracts
+    {u"Pagar facturas en línea", 23},                            // payInvoicesOnline
+    {u"Pagos en Línea", 14},                                     // onlinePayments
+    {u"Acceder y descargar facturas", 28},                       // accessAndDownloadInvoices
+    {u"Revisar y aprobar presupuestos", 30},                     // reviewAndApproveQuotes
+    {u"Ver proyectos y estado", 22},                             // viewProjectsAndStatus
+    {u"Elige a qué funciones pueden acceder tus clientes", 49},  // chooseClientFeatures
+    {u"Funciones del Portal", 20},                               // portalFeatures
+    {u"Una pequeña línea en el portal del cliente y en los PDF de propuestas y facturas",
+     80},                                                               // madeWithBadgeDescription
+    {u"Mostrar solo el logo, sin el nombre de la empresa debajo", 56},  // hideCompanyNameDescription
+    {u"Ocultar nombre de la empresa", 28},                              // hideCompanyName
+    {u"Color de Fondo", 14},                                            // backgroundColor
+    {u"Color de Acento", 15},                                           // accentColor
+    {u"Personaliza los colores para que coincidan con tu marca", 55},   // customizeColorsToMatchBrand
+    {u"Marca del Portal", 16},                                          // portalBranding
+    {u"El portal está desactivado", 26},                                // portalIsDisabled
+    {u"Los clientes pueden acceder a su portal", 39},                   // clientsCanAccessPortal
+    {u"Permite que tus clientes vean proyectos, aprueben presupuestos y se comuniquen contigo a través de un "
+     u"portal con tu marca.",
+     122},                                                     // clientPortalDescription
+    {u"Activar Portal del Cliente", 26},                       // enableClientPortal
+    {u"Este subdominio está reservado", 30},                   // subdomainIsReserved
+    {u"Debe tener 50 caracteres o menos", 32},                 // mustBe50CharactersOrLess
+    {u"Debe tener al menos 3 caracteres", 32},                 // mustBeAtLeast3Characters
+    {u"No puede tener guiones consecutivos", 35},              // cannotHaveConsecutiveHyphens
+    {u"No puede empezar ni terminar con guion", 38},           // cannotStartOrEndWithHyphen
+    {u"Solo se permiten letras, números y guiones", 42},       // onlyLettersNumbersHyphensAllowed
+    {u"Debe estar en minúsculas", 24},                         // mustBeLowercase
+    {u"Recargar", 8},                                          // reload
+    {u"Ver como Cliente", 16},                                 // previewAsClient
+    {u"Ingresa un subdominio para ver tu portal", 40},         // enterSubdomainToPreview
+    {u"No se encontraron clientes para la vista previa", 47},  // noClientsForPreview
+    {u"Subir PDF", 9},                                         // uploadPdf
+    {u"Formularios de la Empresa", 25},                        // companyForms
+    {u"Aún no hay formularios. Sube un PDF para adjuntarlo a los presupuestos.", 71},  // noCompanyFormsYet
+    {u"Eventos", 7},                                                                   // webhookEventsLabel
+    {u"URL del Webhook", 15},                                                          // webhookUrl
+    {u"Nombre del webhook", 18},                                                       // webhookName
+    {u"Crear webhook", 13},                                                            // createWebhook
+    {u"Editar webhook", 14},                                                           // editWebhook
+    {u"Webhook actualizado", 19},                                                      // webhookUpdated
+    {u"No hay usuarios en línea ahora", 30},                                // backofficeNoUsersOnline
+    {u"Tu casa se está construyendo o remodelando y sigues la obra.", 60},  // signupTypeHomeownerWho
+    {u"Solo trabajas en obras a las que te invita otro contratista. Si también presupuestas y facturas a tus "
+     u"propios clientes, elige Contratista.",
+     138},                    // signupTypeSubWho
+    {u"Subcontratista", 14},  // signupTypeSub
+    {u"Tienes tu propio negocio y trabajas para tus propios clientes: contratista general, remodelador, "
+     u"constructor de viviendas o un oficio como azulejos, pisos, plomería, electricidad o pintura.",
+     189},                         // signupTypeContractorWho
+    {u"Tus datos e IA", 14},       // onboardingGroupData
+    {u"Dinero y compras", 16},     // onboardingGroupMoney
+    {u"Documentos y correo", 19},  // onboardingGroupDocuments
+    {u"Llevar el negocio", 17},    // onboardingGroupShop
+    {u"Conseguir clientes", 18},   // onboardingGroupCustomers
+    {u"Elige lo que se adapta a tu empresa. Puedes omitir esto y cambiarlo todo más tarde en Configuración.",
+     100},                               // onboardingFeaturePickerSubtitle
+    {u"¿Qué te gustaría activar?", 25},  // onboardingFeaturePickerTitle
+    {u"Recomendado", 11},                // onboardingRecommended
+    {u"Desactiva lo que tu empresa no usa: sale del menú de todos. No se elimina nada y puedes volver a "
+     u"activarlo en Configuración > Módulos.",
+     134},                              // onboardingModulesSubtitle
+    {u"¿Qué aparece en tu menú?", 24},  // onboardingModulesTitle
+    {u"Use este token en el encabezado Authorization:\nAuthorization: Bearer <token>",
+     76},                                                     // useTokenInstructions
+    {u"Copia el token ahora; no se volverá a mostrar.", 46},  // copyTokenWarning
+    {u"Activos Recientemente ({1})", 27},                     // backofficeRecentlyActive
+    {u"{1} activos hoy", 15},                                 // backofficeActiveToday
+    {u"{1} En Línea Ahora", 18},                              // backofficeOnlineNow
+    {u"Token \"{1}\" Creado", 18},                            // tokenCreated
+    {u"Ocultar \"Powered by Hollowmere\"", 31},               // widgetHidePoweredBy
+    {u"Mostrar \"Hecho con Hollowmere\"", 30},                // madeWithBadge
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const PortalWidgetsTokensWebhooksSignupTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::backofficePending() const {
-    return literalAt_(kTable, 0);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficePending() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::backofficeVerified() const {
-    return literalAt_(kTable, 1);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeVerified() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::backofficeAllCompanies() const {
-    return literalAt_(kTable, 2);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeAllCompanies() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::backofficeManageCompanies() const {
-    return literalAt_(kTable, 3);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeManageCompanies() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::noUsersFound() const {
-    return literalAt_(kTable, 4);
+QString PortalWidgetsTokensWebhooksSignupTexts::noUsersFound() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::searchUsers() const {
-    return literalAt_(kTable, 5);
+QString PortalWidgetsTokensWebhooksSignupTexts::searchUsers() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::backofficeManageUsers() const {
-    return literalAt_(kTable, 6);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeManageUsers() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::impersonateError() const {
-    return literalAt_(kTable, 7);
+QString PortalWidgetsTokensWebhooksSignupTexts::impersonateError() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::hintExampleDays() const {
-    return literalAt_(kTable, 8);
+QString PortalWidgetsTokensWebhooksSignupTexts::hintExampleDays() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::expiresInDaysLabel() const {
-    return literalAt_(kTable, 9);
+QString PortalWidgetsTokensWebhooksSignupTexts::expiresInDaysLabel() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::tokenNeverExpires() const {
-    return literalAt_(kTable, 10);
+QString PortalWidgetsTokensWebhooksSignupTexts::tokenNeverExpires() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::tokenWillExpire() const {
-    return literalAt_(kTable, 11);
+QString PortalWidgetsTokensWebhooksSignupTexts::tokenWillExpire() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::tokenExpiration() const {
-    return literalAt_(kTable, 12);
+QString PortalWidgetsTokensWebhooksSignupTexts::tokenExpiration() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::leaveEmptyForFullAccess() const {
-    return literalAt_(kTable, 13);
+QString PortalWidgetsTokensWebhooksSignupTexts::leaveEmptyForFullAccess() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::hintExampleIntegrationName() const {
-    return literalAt_(kTable, 14);
+QString PortalWidgetsTokensWebhooksSignupTexts::hintExampleIntegrationName() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::createApiToken() const {
-    return literalAt_(kTable, 15);
+QString PortalWidgetsTokensWebhooksSignupTexts::createApiToken() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::maxTenYearsValidation() const {
-    return literalAt_(kTable, 16);
+QString PortalWidgetsTokensWebhooksSignupTexts::maxTenYearsValidation() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::minOneDayValidation() const {
-    return literalAt_(kTable, 17);
+QString PortalWidgetsTokensWebhooksSignupTexts::minOneDayValidation() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::failedToLoadScopes() const {
-    return literalAt_(kTable, 18);
+QString PortalWidgetsTokensWebhooksSignupTexts::failedToLoadScopes() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::impersonate() const {
-    return literalAt_(kTable, 19);
+QString PortalWidgetsTokensWebhooksSignupTexts::impersonate() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::backofficeManageCompaniesSubtitle() const {
-    return literalAt_(kTable, 20);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeManageCompaniesSubtitle() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::backofficeManageUsersSubtitle() const {
-    return literalAt_(kTable, 21);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeManageUsersSubtitle() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::backofficeTools() const {
-    return literalAt_(kTable, 22);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeTools() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::backofficeRecentUsers() const {
-    return literalAt_(kTable, 23);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeRecentUsers() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::backofficePendingCompanies() const {
-    return literalAt_(kTable, 24);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficePendingCompanies() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::backofficeClients() const {
-    return literalAt_(kTable, 25);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeClients() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::backofficeAvailable() const {
-    return literalAt_(kTable, 26);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeAvailable() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::backofficeCompanies() const {
-    return literalAt_(kTable, 27);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeCompanies() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::backofficeUsers() const {
-    return literalAt_(kTable, 28);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeUsers() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::backofficeOverview() const {
-    return literalAt_(kTable, 29);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeOverview() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::viewAllResults() const {
-    return literalAt_(kTable, 30);
+QString PortalWidgetsTokensWebhooksSignupTexts::viewAllResults() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::impersonateUser() const {
-    return literalAt_(kTable, 31);
+QString PortalWidgetsTokensWebhooksSignupTexts::impersonateUser() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::widgetAssignedUsersHint() const {
-    return literalAt_(kTable, 32);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetAssignedUsersHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::widgetAssignedUsersEmpty() const {
-    return literalAt_(kTable, 33);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetAssignedUsersEmpty() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::widgetEmbedSnippetHint() const {
-    return literalAt_(kTable, 34);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetEmbedSnippetHint() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::widgetEmbedSnippet() const {
-    return literalAt_(kTable, 35);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetEmbedSnippet() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::widgetAssignedUsers() const {
-    return literalAt_(kTable, 36);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetAssignedUsers() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::widgetAutoCreateLeadHint() const {
-    return literalAt_(kTable, 37);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetAutoCreateLeadHint() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::widgetAutoCreateLead() const {
-    return literalAt_(kTable, 38);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetAutoCreateLead() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::widgetThanksMessage() const {
-    return literalAt_(kTable, 39);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetThanksMessage() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::widgetOfflineMessage() const {
-    return literalAt_(kTable, 40);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetOfflineMessage() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::widgetWelcomeTitle() const {
-    return literalAt_(kTable, 41);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetWelcomeTitle() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::widgetWelcomeMessage() const {
-    return literalAt_(kTable, 42);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetWelcomeMessage() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::widgetThemeAuto() const {
-    return literalAt_(kTable, 43);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetThemeAuto() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::widgetPrimaryColor() const {
-    return literalAt_(kTable, 44);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetPrimaryColor() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::widgetPositionRight() const {
-    return literalAt_(kTable, 45);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetPositionRight() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::widgetPositionLeft() const {
-    return literalAt_(kTable, 46);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetPositionLeft() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::widgetPosition() const {
-    return literalAt_(kTable, 47);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetPosition() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::chatWidgetDisabled() const {
-    return literalAt_(kTable, 48);
+QString PortalWidgetsTokensWebhooksSignupTexts::chatWidgetDisabled() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::chatWidgetEnabled() const {
-    return literalAt_(kTable, 49);
+QString PortalWidgetsTokensWebhooksSignupTexts::chatWidgetEnabled() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::enableChatWidget() const {
-    return literalAt_(kTable, 50);
+QString PortalWidgetsTokensWebhooksSignupTexts::enableChatWidget() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::widgetSnippetCopied() const {
-    return literalAt_(kTable, 51);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetSnippetCopied() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::widgetSettingsSaved() const {
-    return literalAt_(kTable, 52);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetSettingsSaved() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::clientPortalHeader() const {
-    return literalAt_(kTable, 53);
+QString PortalWidgetsTokensWebhooksSignupTexts::clientPortalHeader() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::removePortalLogo() const {
-    return literalAt_(kTable, 54);
+QString PortalWidgetsTokensWebhooksSignupTexts::removePortalLogo() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::changePortalLogo() const {
-    return literalAt_(kTable, 55);
+QString PortalWidgetsTokensWebhooksSignupTexts::changePortalLogo() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::portalLogoDescription() const {
-    return literalAt_(kTable, 56);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalLogoDescription() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::portalLogo() const {
-    return literalAt_(kTable, 57);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalLogo() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::errorUploadingLogo() const {
-    return literalAt_(kTable, 58);
+QString PortalWidgetsTokensWebhooksSignupTexts::errorUploadingLogo() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::dashboardAndProfileAlwaysAvailable() const {
-    return literalAt_(kTable, 59);
+QString PortalWidgetsTokensWebhooksSignupTexts::dashboardAndProfileAlwaysAvailable() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::portalQuoteChangesHint() const {
-    return literalAt_(kTable, 60);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalQuoteChangesHint() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::portalQuoteChanges() const {
-    return literalAt_(kTable, 61);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalQuoteChanges() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::portalVisitsHint() const {
-    return literalAt_(kTable, 62);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalVisitsHint() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::portalVisits() const {
-    return literalAt_(kTable, 63);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalVisits() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::requestQuotesThroughPortal() const {
-    return literalAt_(kTable, 64);
+QString PortalWidgetsTokensWebhooksSignupTexts::requestQuotesThroughPortal() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::quoteRequest() const {
-    return literalAt_(kTable, 65);
+QString PortalWidgetsTokensWebhooksSignupTexts::quoteRequest() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::viewActivityHistory() const {
-    return literalAt_(kTable, 66);
+QString PortalWidgetsTokensWebhooksSignupTexts::viewActivityHistory() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::projectTimeline() const {
-    return literalAt_(kTable, 67);
+QString PortalWidgetsTokensWebhooksSignupTexts::projectTimeline() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::uploadFilesAndPhotos() const {
-    return literalAt_(kTable, 68);
+QString PortalWidgetsTokensWebhooksSignupTexts::uploadFilesAndPhotos() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::chatWithYourTeam() const {
-    return literalAt_(kTable, 69);
+QString PortalWidgetsTokensWebhooksSignupTexts::chatWithYourTeam() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::viewAndSignContracts() const {
-    return literalAt_(kTable, 70);
+QString PortalWidgetsTokensWebhooksSignupTexts::viewAndSignContracts() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::payInvoicesOnline() const {
-    return literalAt_(kTable, 71);
+QString PortalWidgetsTokensWebhooksSignupTexts::payInvoicesOnline() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::onlinePayments() const {
-    return literalAt_(kTable, 72);
+QString PortalWidgetsTokensWebhooksSignupTexts::onlinePayments() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::accessAndDownloadInvoices() const {
-    return literalAt_(kTable, 73);
+QString PortalWidgetsTokensWebhooksSignupTexts::accessAndDownloadInvoices() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::reviewAndApproveQuotes() const {
-    return literalAt_(kTable, 74);
+QString PortalWidgetsTokensWebhooksSignupTexts::reviewAndApproveQuotes() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::viewProjectsAndStatus() const {
-    return literalAt_(kTable, 75);
+QString PortalWidgetsTokensWebhooksSignupTexts::viewProjectsAndStatus() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::chooseClientFeatures() const {
-    return literalAt_(kTable, 76);
+QString PortalWidgetsTokensWebhooksSignupTexts::chooseClientFeatures() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::portalFeatures() const {
-    return literalAt_(kTable, 77);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalFeatures() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::madeWithBadgeDescription() const {
-    return literalAt_(kTable, 78);
+QString PortalWidgetsTokensWebhooksSignupTexts::madeWithBadgeDescription() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::hideCompanyNameDescription() const {
-    return literalAt_(kTable, 79);
+QString PortalWidgetsTokensWebhooksSignupTexts::hideCompanyNameDescription() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::hideCompanyName() const {
-    return literalAt_(kTable, 80);
+QString PortalWidgetsTokensWebhooksSignupTexts::hideCompanyName() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::backgroundColor() const {
-    return literalAt_(kTable, 81);
+QString PortalWidgetsTokensWebhooksSignupTexts::backgroundColor() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::accentColor() const {
-    return literalAt_(kTable, 82);
+QString PortalWidgetsTokensWebhooksSignupTexts::accentColor() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::customizeColorsToMatchBrand() const {
-    return literalAt_(kTable, 83);
+QString PortalWidgetsTokensWebhooksSignupTexts::customizeColorsToMatchBrand() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::portalBranding() const {
-    return literalAt_(kTable, 84);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalBranding() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::portalIsDisabled() const {
-    return literalAt_(kTable, 85);
+QString PortalWidgetsTokensWebhooksSignupTexts::portalIsDisabled() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::clientsCanAccessPortal() const {
-    return literalAt_(kTable, 86);
+QString PortalWidgetsTokensWebhooksSignupTexts::clientsCanAccessPortal() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::clientPortalDescription() const {
-    return literalAt_(kTable, 87);
+QString PortalWidgetsTokensWebhooksSignupTexts::clientPortalDescription() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::enableClientPortal() const {
-    return literalAt_(kTable, 88);
+QString PortalWidgetsTokensWebhooksSignupTexts::enableClientPortal() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::subdomainIsReserved() const {
-    return literalAt_(kTable, 89);
+QString PortalWidgetsTokensWebhooksSignupTexts::subdomainIsReserved() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::mustBe50CharactersOrLess() const {
-    return literalAt_(kTable, 90);
+QString PortalWidgetsTokensWebhooksSignupTexts::mustBe50CharactersOrLess() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::mustBeAtLeast3Characters() const {
-    return literalAt_(kTable, 91);
+QString PortalWidgetsTokensWebhooksSignupTexts::mustBeAtLeast3Characters() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::cannotHaveConsecutiveHyphens() const {
-    return literalAt_(kTable, 92);
+QString PortalWidgetsTokensWebhooksSignupTexts::cannotHaveConsecutiveHyphens() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::cannotStartOrEndWithHyphen() const {
-    return literalAt_(kTable, 93);
+QString PortalWidgetsTokensWebhooksSignupTexts::cannotStartOrEndWithHyphen() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::onlyLettersNumbersHyphensAllowed() const {
-    return literalAt_(kTable, 94);
+QString PortalWidgetsTokensWebhooksSignupTexts::onlyLettersNumbersHyphensAllowed() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::mustBeLowercase() const {
-    return literalAt_(kTable, 95);
+QString PortalWidgetsTokensWebhooksSignupTexts::mustBeLowercase() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::reload() const {
-    return literalAt_(kTable, 96);
+QString PortalWidgetsTokensWebhooksSignupTexts::reload() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::previewAsClient() const {
-    return literalAt_(kTable, 97);
+QString PortalWidgetsTokensWebhooksSignupTexts::previewAsClient() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::enterSubdomainToPreview() const {
-    return literalAt_(kTable, 98);
+QString PortalWidgetsTokensWebhooksSignupTexts::enterSubdomainToPreview() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::noClientsForPreview() const {
-    return literalAt_(kTable, 99);
+QString PortalWidgetsTokensWebhooksSignupTexts::noClientsForPreview() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::uploadPdf() const {
-    return literalAt_(kTable, 100);
+QString PortalWidgetsTokensWebhooksSignupTexts::uploadPdf() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::companyForms() const {
-    return literalAt_(kTable, 101);
+QString PortalWidgetsTokensWebhooksSignupTexts::companyForms() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::noCompanyFormsYet() const {
-    return literalAt_(kTable, 102);
+QString PortalWidgetsTokensWebhooksSignupTexts::noCompanyFormsYet() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::webhookEventsLabel() const {
-    return literalAt_(kTable, 103);
+QString PortalWidgetsTokensWebhooksSignupTexts::webhookEventsLabel() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::webhookUrl() const {
-    return literalAt_(kTable, 104);
+QString PortalWidgetsTokensWebhooksSignupTexts::webhookUrl() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::webhookName() const {
-    return literalAt_(kTable, 105);
+QString PortalWidgetsTokensWebhooksSignupTexts::webhookName() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::createWebhook() const {
-    return literalAt_(kTable, 106);
+QString PortalWidgetsTokensWebhooksSignupTexts::createWebhook() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::editWebhook() const {
-    return literalAt_(kTable, 107);
+QString PortalWidgetsTokensWebhooksSignupTexts::editWebhook() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::webhookUpdated() const {
-    return literalAt_(kTable, 108);
+QString PortalWidgetsTokensWebhooksSignupTexts::webhookUpdated() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::backofficeNoUsersOnline() const {
-    return literalAt_(kTable, 109);
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeNoUsersOnline() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::signupTypeHomeownerWho() const {
-    return literalAt_(kTable, 110);
+QString PortalWidgetsTokensWebhooksSignupTexts::signupTypeHomeownerWho() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::signupTypeSubWho() const {
-    return literalAt_(kTable, 111);
+QString PortalWidgetsTokensWebhooksSignupTexts::signupTypeSubWho() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::signupTypeSub() const {
-    return literalAt_(kTable, 112);
+QString PortalWidgetsTokensWebhooksSignupTexts::signupTypeSub() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::signupTypeContractorWho() const {
-    return literalAt_(kTable, 113);
+QString PortalWidgetsTokensWebhooksSignupTexts::signupTypeContractorWho() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::onboardingGroupData() const {
-    return literalAt_(kTable, 114);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingGroupData() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::onboardingGroupMoney() const {
-    return literalAt_(kTable, 115);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingGroupMoney() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::onboardingGroupDocuments() const {
-    return literalAt_(kTable, 116);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingGroupDocuments() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::onboardingGroupShop() const {
-    return literalAt_(kTable, 117);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingGroupShop() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::onboardingGroupCustomers() const {
-    return literalAt_(kTable, 118);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingGroupCustomers() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::onboardingFeaturePickerSubtitle() const {
-    return literalAt_(kTable, 119);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingFeaturePickerSubtitle() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::onboardingFeaturePickerTitle() const {
-    return literalAt_(kTable, 120);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingFeaturePickerTitle() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::onboardingRecommended() const {
-    return literalAt_(kTable, 121);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingRecommended() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::onboardingModulesSubtitle() const {
-    return literalAt_(kTable, 122);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingModulesSubtitle() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::onboardingModulesTitle() const {
-    return literalAt_(kTable, 123);
+QString PortalWidgetsTokensWebhooksSignupTexts::onboardingModulesTitle() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::useTokenInstructions() const {
-    return literalAt_(kTable, 124);
+QString PortalWidgetsTokensWebhooksSignupTexts::useTokenInstructions() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::copyTokenWarning() const {
-    return literalAt_(kTable, 125);
+QString PortalWidgetsTokensWebhooksSignupTexts::copyTokenWarning() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::backofficeRecentlyActive(int count) const {
-    return formatAt_(kTable, 126, {QString::number(count)});
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeRecentlyActive(int count) const {
+    return formatFor(owner(*this), kTable, 126, {QString::number(count)});
 }
-QString AppLocalizations::backofficeActiveToday(int count) const {
-    return formatAt_(kTable, 127, {QString::number(count)});
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeActiveToday(int count) const {
+    return formatFor(owner(*this), kTable, 127, {QString::number(count)});
 }
-QString AppLocalizations::backofficeOnlineNow(int count) const {
-    return formatAt_(kTable, 128, {QString::number(count)});
+QString PortalWidgetsTokensWebhooksSignupTexts::backofficeOnlineNow(int count) const {
+    return formatFor(owner(*this), kTable, 128, {QString::number(count)});
 }
-QString AppLocalizations::tokenCreated(const QString& text1) const {
-    return formatAt_(kTable, 129, {text1});
+QString PortalWidgetsTokensWebhooksSignupTexts::tokenCreated(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 129, {text1});
 }
-QString AppLocalizations::widgetHidePoweredBy() const {
-    return literalAt_(kTable, 130);
+QString PortalWidgetsTokensWebhooksSignupTexts::widgetHidePoweredBy() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::madeWithBadge() const {
-    return literalAt_(kTable, 131);
+QString PortalWidgetsTokensWebhooksSignupTexts::madeWithBadge() const {
+    return literalFor(owner(*this), kTable, 131);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

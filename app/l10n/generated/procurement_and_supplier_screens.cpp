@@ -4,697 +4,735 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Linked successfully",                                                      // linkedSuccessfully
-        u"Sync to QuickBooks",                                                       // qbSyncToQuickBooks
-        u"Synced to QuickBooks",                                                     // qbSyncSuccess
-        u"Add notes",                                                                // addNotes
-        u"DESC",                                                                     // descending
-        u"ASC",                                                                      // ascending
-        u"Notes updated",                                                            // notesUpdated
-        u"Supplier",                                                                 // supplier
-        u"Permanently remove this purchase order. Cannot be undone.",                // poDeleteDesc
-        u"Delete Purchase Order",                                                    // poDeletePurchaseOrder
-        u"Send the order email again — to fix something or reach another contact.",  // poResendEmailDesc
-        u"Resend Email to Supplier",                                                // poResendEmailToSupplier
-        u"Creates this purchase order in your QuickBooks so the books match.",      // qbSyncPurchaseOrderDesc
-        u"Record the supplier bill for this purchase order.",                       // poCreateVendorBillDesc
-        u"Create Vendor Bill",                                                      // poCreateVendorBill
-        u"Record items received from the supplier. Track quantity and condition.",  // poReceiveItemsDesc
-        u"Receive Items",                                                           // poReceiveItems
-        u"Confirms supplier has acknowledged the order and delivery is expected.",  // poMarkConfirmedDesc
-        u"Mark Confirmed",                                                          // poMarkConfirmed
-        u"Review the email and send the order. You see exactly what the supplier receives before it goes "
-        u"out.",                             // poSendToSupplierDesc
-        u"Send to Supplier",                 // poSendToSupplier
-        u"Expected Delivery",                // poExpectedDelivery
-        u"Received",                         // poReceived
-        u"Partially Received",               // poStatusPartiallyReceived
-        u"Not found",                        // poNotFound
-        u"Purchase Order",                   // poPurchaseOrder
-        u"Failed to delete purchase order",  // poDeleteFailed
-        u"Purchase order deleted",           // poDeletedSuccess
-        u"This purchase order was received. Its inventory pieces that are still unused will also be removed. "
-        u"Pieces already reserved or used in a job are kept.",            // poDeleteReceivedWarning
-        u"Send Email",                                                    // poSendEmail
-        u"Just mark as sent",                                             // poMarkSentWithoutEmail
-        u"Send Email to Supplier",                                        // poSendEmailToSupplier
-        u"Email Content",                                                 // poEmailContent
-        u"Sent by",                                                       // poSentBy
-        u"Sent at",                                                       // poSentAt
-        u"Failed",                                                        // poFailed
-        u"CC (optional)",                                                 // poCcOptional
-        u"To (email)",                                                    // poToEmail
-        u"Email Details",                                                 // poEmailLogDetail
-        u"Failed to send email",                                          // poFailedToSendEmail
-        u"Marked as sent. No email was sent.",                            // poMarkedAsSentNoEmail
-        u"Includes the purchase order as a PDF attachment in the email",  // poAttachPdfHint
-        u"Separate multiple emails with commas",                          // poCcHelperText
-        u"Add a personalized message to include in the email...",         // poCustomMessageHint
-        u"Save this email to the supplier record",                        // poSaveSupplierEmailTooltip
-        u"Supplier email saved",                                          // poSupplierEmailSaved
-        u"Vendor bill already created for this PO",                       // poVendorBillExists
-        u"Could not sync",                                                // qbSyncError
-        u"Failed to confirm",                                             // poFailedToConfirm
-        u"Purchase order confirmed",                                      // poPurchaseOrderConfirmed
-        u"Confirm Purchase Order?",                                       // confirmMarkPOConfirmed
-        u"All items fully received",                                      // poAllItemsReceived
-        u"Record Receiving",                                              // poRecordReceiving
-        u"Failed to record receiving",                                    // poFailedToRecordReceiving
-        u"Items received successfully",                                   // poItemsReceivedSuccess
-        u"Enter quantities to receive",                                   // poEnterQuantities
-        u"Items",                                                         // items
-        u"No Purchase Orders",                                            // poNoPurchaseOrders
-        u"Purchase Orders",                                               // poPurchaseOrders
-        u"Filter by Status",                                              // poFilterByStatus
-        u"Save Requisition",                                              // requisitionSave
-        u"Estimated Total",                                               // requisitionEstimatedTotal
-        u"Add Item",                                                      // requisitionAddItem
-        u"Reason",                                                        // reason
-        u"Needed By",                                                     // neededBy
-        u"New Requisition",                                               // requisitionNew
-        u"Edit Requisition",                                              // requisitionEdit
-        u"No job",                                                        // requisitionProjectNone
-        u"Job (optional)",                                                // requisitionProjectOptional
-        u"Normal",                                                        // weightNormal
-        u"Converted to PO",                                               // requisitionStatusConverted
-        u"Approved",                                                      // requisitionStatusApproved
-        u"Submitted",                                                     // requisitionStatusSubmitted
-        u"Requisition settings",                                          // requisitionSettings
-        u"Requisition deleted",                                           // requisitionDeleted
-        u"Requested By",                                                  // requestedBy
-        u"Number",                                                        // number
-        u"Create a new purchase requisition to get started",              // noRequisitionsFoundSubtitle
-        u"No requisitions found",                                         // noRequisitionsFound
-        u"Save Vendor Bill",                                              // vendorBillSave
-        u"Due Date",                                                      // vendorBillDueDate
-        u"Bill Date",                                                     // vendorBillDate
-        u"Supplier Invoice #",                                            // vendorBillSupplierInvoice
-        u"New Vendor Bill",                                               // vendorBillCreate
-        u"Edit Vendor Bill",                                              // vendorBillEdit
-        u"Due date must be on or after the bill date",                    // vendorBillDueAfterBill
-        u"Each item needs a quantity greater than zero",                  // vendorBillItemQtyRequired
-        u"Disputed",                                                      // vendorBillStatusDisputed
-        u"Overdue",                                                       // invoiceStatsOverdue
-        u"A vendor bill is your supplier's invoice for materials, rentals or services you received — what "
-        u"you owe them. Create one from a purchase order to carry its items over, or enter it manually. Once "
-        u"approved, it tracks payments until the balance is settled.",  // noVendorBillsFoundSubtitle
-        u"No vendor bills found",                                       // noVendorBillsFound
-        u"Every requisition goes through submit and approval before becoming a purchase order.",  // requisitionAutoApproveOffDesc
-        u"Requisitions you create as an owner or admin are approved on creation, skipping submit and "
-        u"approval.",                                                        // requisitionAutoApproveOnDesc
-        u"Auto-approve my requisitions",                                     // requisitionAutoApproveToggle
-        u"Purchase orders are generated directly from inventory matching.",  // requisitionWorkflowOffDesc
-        u"Purchases require an approved requisition before becoming a purchase order.",  // requisitionWorkflowOnDesc
-        u"Require requisition approval",                  // requisitionWorkflowToggle
-        u"Exported to QuickBooks successfully! ID: {1}",  // exportedToQuickBooksSuccess
-        u"Email History ({1})",                           // poEmailHistory
-        u"Receiving History ({1})",                       // poReceivingHistoryCount
-        u"Items ({1})",                                   // poItemsCount
-        u"Are you sure you want to delete purchase order {1}? This action cannot be undone.",  // poDeleteConfirmation
-        u"Receive - {1}",  // poReceiveTitle
-        u"The status changes to \"Sent\", but no email goes out. The supplier will not be notified from "
-        u"here. Do you want to continue?",  // confirmSendPOToSupplierMessage
-        u"The status will be changed to \"Confirmed\". Do you want to continue?",  // confirmMarkPOConfirmedMessage
-        u"To create Purchase Orders, go to an Order detail and tap \"Generate POs\".",  // poCreateInstructions
-        u"Dear {2},\n\nPlease find attached Purchase Order #{3} from {1}.\n\nPlease review and confirm at "
-        u"your earliest convenience.\n\nBest regards,\n{1}",  // poDefaultMessage
-        u"{1} bills linked",                                  // poVendorBillsLinked
-        u"{1} piece(s) added to inventory",                   // poPiecesAddedToInventory
+constexpr Literal kEnglish[] = {
+    {u"Linked successfully", 19},                                        // linkedSuccessfully
+    {u"Sync to QuickBooks", 18},                                         // qbSyncToQuickBooks
+    {u"Synced to QuickBooks", 20},                                       // qbSyncSuccess
+    {u"Add notes", 9},                                                   // addNotes
+    {u"DESC", 4},                                                        // descending
+    {u"ASC", 3},                                                         // ascending
+    {u"Notes updated", 13},                                              // notesUpdated
+    {u"Supplier", 8},                                                    // supplier
+    {u"Permanently remove this purchase order. Cannot be undone.", 57},  // poDeleteDesc
+    {u"Delete Purchase Order", 21},                                      // poDeletePurchaseOrder
+    {u"Send the order email again — to fix something or reach another contact.", 71},  // poResendEmailDesc
+    {u"Resend Email to Supplier", 24},                                            // poResendEmailToSupplier
+    {u"Creates this purchase order in your QuickBooks so the books match.", 66},  // qbSyncPurchaseOrderDesc
+    {u"Record the supplier bill for this purchase order.", 49},                   // poCreateVendorBillDesc
+    {u"Create Vendor Bill", 18},                                                  // poCreateVendorBill
+    {u"Record items received from the supplier. Track quantity and condition.", 70},  // poReceiveItemsDesc
+    {u"Receive Items", 13},                                                           // poReceiveItems
+    {u"Confirms supplier has acknowledged the order and delivery is expected.", 70},  // poMarkConfirmedDesc
+    {u"Mark Confirmed", 14},                                                          // poMarkConfirmed
+    {u"Review the email and send the order. You see exactly what the supplier receives before it goes out.",
+     99},                                      // poSendToSupplierDesc
+    {u"Send to Supplier", 16},                 // poSendToSupplier
+    {u"Expected Delivery", 17},                // poExpectedDelivery
+    {u"Received", 8},                          // poReceived
+    {u"Partially Received", 18},               // poStatusPartiallyReceived
+    {u"Not found", 9},                         // poNotFound
+    {u"Purchase Order", 14},                   // poPurchaseOrder
+    {u"Failed to delete purchase order", 31},  // poDeleteFailed
+    {u"Purchase order deleted", 22},           // poDeletedSuccess
+    {u"This purchase order was received. Its inventory pieces that are still unused will also be removed. "
+     u"Pieces already reserved or used in a job are kept.",
+     149},                                                                  // poDeleteReceivedWarning
+    {u"Send Email", 10},                                                    // poSendEmail
+    {u"Just mark as sent", 17},                                             // poMarkSentWithoutEmail
+    {u"Send Email to Supplier", 22},                                        // poSendEmailToSupplier
+    {u"Email Content", 13},                                                 // poEmailContent
+    {u"Sent by", 7},                                                        // poSentBy
+    {u"Sent at", 7},                                                        // poSentAt
+    {u"Failed", 6},                                                         // poFailed
+    {u"CC (optional)", 13},                                                 // poCcOptional
+    {u"To (email)", 10},                                                    // poToEmail
+    {u"Email Details", 13},                                                 // poEmailLogDetail
+    {u"Failed to send email", 20},                                          // poFailedToSendEmail
+    {u"Marked as sent. No email was sent.", 34},                            // poMarkedAsSentNoEmail
+    {u"Includes the purchase order as a PDF attachment in the email", 60},  // poAttachPdfHint
+    {u"Separate multiple emails with commas", 36},                          // poCcHelperText
+    {u"Add a personalized message to include in the email...", 53},         // poCustomMessageHint
+    {u"Save this email to the supplier record", 38},                        // poSaveSupplierEmailTooltip
+    {u"Supplier email saved", 20},                                          // poSupplierEmailSaved
+    {u"Vendor bill already created for this PO", 39},                       // poVendorBillExists
+    {u"Could not sync", 14},                                                // qbSyncError
+    {u"Failed to confirm", 17},                                             // poFailedToConfirm
+    {u"Purchase order confirmed", 24},                                      // poPurchaseOrderConfirmed
+    {u"Confirm Purchase Order?", 23},                                       // confirmMarkPOConfirmed
+    {u"All items fully received", 24},                                      // poAllItemsReceived
+    {u"Record Receiving", 16},                                              // poRecordReceiving
+    {u"Failed to record receiving", 26},                                    // poFailedToRecordReceiving
+    {u"Items received successfully", 27},                                   // poItemsReceivedSuccess
+    {u"Enter quantities to receive", 27},                                   // poEnterQuantities
+    {u"Items", 5},                                                          // items
+    {u"No Purchase Orders", 18},                                            // poNoPurchaseOrders
+    {u"Purchase Orders", 15},                                               // poPurchaseOrders
+    {u"Filter by Status", 16},                                              // poFilterByStatus
+    {u"Save Requisition", 16},                                              // requisitionSave
+    {u"Estimated Total", 15},                                               // requisitionEstimatedTotal
+    {u"Add Item", 8},                                                       // requisitionAddItem
+    {u"Reason", 6},                                                         // reason
+    {u"Needed By", 9},                                                      // neededBy
+    {u"New Requisition", 15},                                               // requisitionNew
+    {u"Edit Requisition", 16},                                              // requisitionEdit
+    {u"No job", 6},                                                         // requisitionProjectNone
+    {u"Job (optional)", 14},                                                // requisitionProjectOptional
+    {u"Normal", 6},                                                         // weightNormal
+    {u"Converted to PO", 15},                                               // requisitionStatusConverted
+    {u"Approved", 8},                                                       // requisitionStatusApproved
+    {u"Submitted", 9},                                                      // requisitionStatusSubmitted
+    {u"Requisition settings", 20},                                          // requisitionSettings
+    {u"Requisition deleted", 19},                                           // requisitionDeleted
+    {u"Requested By", 12},                                                  // requestedBy
+    {u"Number", 6},                                                         // number
+    {u"Create a new purchase requisition to get started", 48},              // noRequisitionsFoundSubtitle
+    {u"No requisitions found", 21},                                         // noRequisitionsFound
+    {u"Save Vendor Bill", 16},                                              // vendorBillSave
+    {u"Due Date", 8},                                                       // vendorBillDueDate
+    {u"Bill Date", 9},                                                      // vendorBillDate
+    {u"Supplier Invoice #", 18},                                            // vendorBillSupplierInvoice
+    {u"New Vendor Bill", 15},                                               // vendorBillCreate
+    {u"Edit Vendor Bill", 16},                                              // vendorBillEdit
+    {u"Due date must be on or after the bill date", 42},                    // vendorBillDueAfterBill
+    {u"Each item needs a quantity greater than zero", 44},                  // vendorBillItemQtyRequired
+    {u"Disputed", 8},                                                       // vendorBillStatusDisputed
+    {u"Overdue", 7},                                                        // invoiceStatsOverdue
+    {u"A vendor bill is your supplier's invoice for materials, rentals or services you received — what you "
+     u"owe them. Create one from a purchase order to carry its items over, or enter it manually. Once "
+     u"approved, it tracks payments until the balance is settled.",
+     253},                           // noVendorBillsFoundSubtitle
+    {u"No vendor bills found", 21},  // noVendorBillsFound
+    {u"Every requisition goes through submit and approval before becoming a purchase order.",
+     84},  // requisitionAutoApproveOffDesc
+    {u"Requisitions you create as an owner or admin are approved on creation, skipping submit and approval.",
+     100},                                                                     // requisitionAutoApproveOnDesc
+    {u"Auto-approve my requisitions", 28},                                     // requisitionAutoApproveToggle
+    {u"Purchase orders are generated directly from inventory matching.", 63},  // requisitionWorkflowOffDesc
+    {u"Purchases require an approved requisition before becoming a purchase order.",
+     75},                                                   // requisitionWorkflowOnDesc
+    {u"Require requisition approval", 28},                  // requisitionWorkflowToggle
+    {u"Exported to QuickBooks successfully! ID: {1}", 44},  // exportedToQuickBooksSuccess
+    {u"Email History ({1})", 19},                           // poEmailHistory
+    {u"Receiving History ({1})", 23},                       // poReceivingHistoryCount
+    {u"Items ({1})", 11},                                   // poItemsCount
+    {u"Are you sure you want to delete purchase order {1}? This action cannot be undone.",
+     81},                    // poDeleteConfirmation
+    {u"Receive - {1}", 13},  // poReceiveTitle
+    {u"The status changes to \"Sent\", but no email goes out. The supplier will not be notified from here. "
+     u"Do you want to continue?",
+     122},  // confirmSendPOToSupplierMessage
+    {u"The status will be changed to \"Confirmed\". Do you want to continue?",
+     67},  // confirmMarkPOConfirmedMessage
+    {u"To create Purchase Orders, go to an Order detail and tap \"Generate POs\".",
+     72},  // poCreateInstructions
+    {u"Dear {2},\n\nPlease find attached Purchase Order #{3} from {1}.\n\nPlease review and confirm at your "
+     u"earliest convenience.\n\nBest regards,\n{1}",
+     137},                                     // poDefaultMessage
+    {u"{1} bills linked", 16},                 // poVendorBillsLinked
+    {u"{1} piece(s) added to inventory", 31},  // poPiecesAddedToInventory
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Vinculado com sucesso",                                                 // linkedSuccessfully
-    u"Sincronizar com o QuickBooks",                                          // qbSyncToQuickBooks
-    u"Sincronizado com o QuickBooks",                                         // qbSyncSuccess
-    u"Adicionar observações",                                                 // addNotes
-    u"DESC",                                                                  // descending
-    u"ASC",                                                                   // ascending
-    u"Observações atualizadas",                                               // notesUpdated
-    u"Fornecedor",                                                            // supplier
-    u"Remove definitivamente este pedido de compra. Não pode ser desfeito.",  // poDeleteDesc
-    u"Excluir Pedido de Compra",                                              // poDeletePurchaseOrder
-    u"Envie o e-mail do pedido novamente — para corrigir algo ou falar com outro contato.",  // poResendEmailDesc
-    u"Reenviar E-mail ao Fornecedor",                                              // poResendEmailToSupplier
-    u"Cria este pedido de compra no seu QuickBooks para a contabilidade bater.",   // qbSyncPurchaseOrderDesc
-    u"Registre a conta do fornecedor referente a este pedido de compra.",          // poCreateVendorBillDesc
-    u"Criar Conta a Pagar",                                                        // poCreateVendorBill
-    u"Registre os itens recebidos do fornecedor. Acompanhe quantidade e estado.",  // poReceiveItemsDesc
-    u"Receber Itens",                                                              // poReceiveItems
-    u"Confirma que o fornecedor reconheceu o pedido e a entrega está prevista.",   // poMarkConfirmedDesc
-    u"Marcar como Confirmado",                                                     // poMarkConfirmed
-    u"Revise o e-mail e envie o pedido. Você vê exatamente o que o fornecedor recebe antes do envio.",  // poSendToSupplierDesc
-    u"Enviar ao Fornecedor",                 // poSendToSupplier
-    u"Entrega Prevista",                     // poExpectedDelivery
-    u"Recebido",                             // poReceived
-    u"Parcialmente Recebido",                // poStatusPartiallyReceived
-    u"Não encontrado",                       // poNotFound
-    u"Pedido de Compra",                     // poPurchaseOrder
-    u"Falha ao excluir o pedido de compra",  // poDeleteFailed
-    u"Pedido de compra excluído",            // poDeletedSuccess
-    u"Este pedido de compra foi recebido. As peças de estoque dele que ainda não foram usadas também serão "
-    u"removidas. As peças já reservadas ou usadas em um projeto são mantidas.",  // poDeleteReceivedWarning
-    u"Enviar E-mail",                                                            // poSendEmail
-    u"Apenas marcar como enviado",                                               // poMarkSentWithoutEmail
-    u"Enviar E-mail ao Fornecedor",                                              // poSendEmailToSupplier
-    u"Conteúdo do E-mail",                                                       // poEmailContent
-    u"Enviado por",                                                              // poSentBy
-    u"Enviado em",                                                               // poSentAt
-    u"Falhou",                                                                   // poFailed
-    u"CC (opcional)",                                                            // poCcOptional
-    u"Para (e-mail)",                                                            // poToEmail
-    u"Detalhes do E-mail",                                                       // poEmailLogDetail
-    u"Falha ao enviar o e-mail",                                                 // poFailedToSendEmail
-    u"Marcado como enviado. Nenhum e-mail foi enviado.",                         // poMarkedAsSentNoEmail
-    u"Inclui o pedido de compra como anexo em PDF no e-mail",                    // poAttachPdfHint
-    u"Separe vários e-mails com vírgulas",                                       // poCcHelperText
-    u"Adicione uma mensagem personalizada para incluir no e-mail...",            // poCustomMessageHint
-    u"Salvar este e-mail no cadastro do fornecedor",                             // poSaveSupplierEmailTooltip
-    u"E-mail do fornecedor salvo",                                               // poSupplierEmailSaved
-    u"A conta a pagar já foi criada para este pedido de compra",                 // poVendorBillExists
-    u"Não foi possível sincronizar",                                             // qbSyncError
-    u"Falha ao confirmar",                                                       // poFailedToConfirm
-    u"Pedido de compra confirmado",                                              // poPurchaseOrderConfirmed
-    u"Confirmar Pedido de Compra?",                                              // confirmMarkPOConfirmed
-    u"Todos os itens foram totalmente recebidos",                                // poAllItemsReceived
-    u"Registrar Recebimento",                                                    // poRecordReceiving
-    u"Falha ao registrar o recebimento",                                         // poFailedToRecordReceiving
-    u"Itens recebidos com sucesso",                                              // poItemsReceivedSuccess
-    u"Informe as quantidades a receber",                                         // poEnterQuantities
-    u"Itens",                                                                    // items
-    u"Nenhum Pedido de Compra",                                                  // poNoPurchaseOrders
-    u"Pedidos de Compra",                                                        // poPurchaseOrders
-    u"Filtrar por Status",                                                       // poFilterByStatus
-    u"Salvar Requisição",                                                        // requisitionSave
-    u"Total Estimado",                                                           // requisitionEstimatedTotal
-    u"Adicionar Item",                                                           // requisitionAddItem
-    u"Motivo",                                                                   // reason
-    u"Necessário Até",                                                           // neededBy
-    u"Nova Requisição",                                                          // requisitionNew
-    u"Editar Requisição",                                                        // requisitionEdit
-    u"Nenhum projeto",                                                           // requisitionProjectNone
-    u"Projeto (opcional)",                                                       // requisitionProjectOptional
-    u"Normal",                                                                   // weightNormal
-    u"Convertida em pedido de compra",                                           // requisitionStatusConverted
-    u"Aprovada",                                                                 // requisitionStatusApproved
-    u"Enviado",                                                                  // requisitionStatusSubmitted
-    u"Configurações de requisição",                                              // requisitionSettings
-    u"Requisição excluída",                                                      // requisitionDeleted
-    u"Solicitado por",                                                           // requestedBy
-    u"Número",                                                                   // number
-    u"Crie uma nova requisição de compra para começar",     // noRequisitionsFoundSubtitle
-    u"Nenhuma requisição encontrada",                       // noRequisitionsFound
-    u"Salvar Conta a Pagar",                                // vendorBillSave
-    u"Data de Vencimento",                                  // vendorBillDueDate
-    u"Data da Conta",                                       // vendorBillDate
-    u"Nº da Nota do Fornecedor",                            // vendorBillSupplierInvoice
-    u"Nova Conta a Pagar",                                  // vendorBillCreate
-    u"Editar Conta a Pagar",                                // vendorBillEdit
-    u"O vencimento deve ser na data da conta ou depois",    // vendorBillDueAfterBill
-    u"Cada item precisa de uma quantidade maior que zero",  // vendorBillItemQtyRequired
-    u"Contestada",                                          // vendorBillStatusDisputed
-    u"Vencido",                                             // invoiceStatsOverdue
-    u"Uma conta a pagar é a nota do seu fornecedor por materiais, aluguéis ou serviços que você recebeu — o "
-    u"que você deve a ele. Crie uma a partir de um pedido de compra para trazer os itens, ou informe "
-    u"manualmente. Depois de aprovada, ela acompanha os pagamentos até o saldo ser quitado.",  // noVendorBillsFoundSubtitle
-    u"Nenhuma conta a pagar encontrada",                                                 // noVendorBillsFound
-    u"Toda requisição passa por envio e aprovação antes de virar um pedido de compra.",  // requisitionAutoApproveOffDesc
-    u"As requisições que você cria como proprietário ou administrador são aprovadas na criação, sem envio e "
-    u"aprovação.",                                                        // requisitionAutoApproveOnDesc
-    u"Aprovar automaticamente minhas requisições",                        // requisitionAutoApproveToggle
-    u"Pedidos de compra são gerados diretamente do inventory matching.",  // requisitionWorkflowOffDesc
-    u"As compras exigem uma requisição aprovada antes de virar pedido de compra.",  // requisitionWorkflowOnDesc
-    u"Exigir aprovação da requisição",                  // requisitionWorkflowToggle
-    u"Exportado para QuickBooks com sucesso! ID: {1}",  // exportedToQuickBooksSuccess
-    u"Histórico de E-mails ({1})",                      // poEmailHistory
-    u"Histórico de Recebimento ({1})",                  // poReceivingHistoryCount
-    u"Itens ({1})",                                     // poItemsCount
-    u"Tem certeza que deseja excluir o pedido de compra {1}? Esta ação não pode ser desfeita.",  // poDeleteConfirmation
-    u"Receber - {1}",  // poReceiveTitle
-    u"O status muda para \"Enviado\", mas nenhum e-mail é enviado. O fornecedor não será notificado por "
-    u"aqui. Deseja continuar?",                                        // confirmSendPOToSupplierMessage
-    u"O status será alterado para \"Confirmado\". Deseja continuar?",  // confirmMarkPOConfirmedMessage
-    u"Para criar Pedidos de Compra, abra o detalhe de um Pedido e toque em \"Gerar Pedidos de Compra\".",  // poCreateInstructions
-    u"Prezado(a) {2},\n\nSegue em anexo o Pedido de Compra #{3} da {1}.\n\nPor favor, revise e confirme "
-    u"assim que possível.\n\nAtenciosamente,\n{1}",  // poDefaultMessage
-    u"{1} faturas vinculadas",                       // poVendorBillsLinked
-    u"{1} peça(s) adicionada(s) ao inventário",      // poPiecesAddedToInventory
+constexpr Literal kPortuguese[] = {
+    {u"Vinculado com sucesso", 21},                                                 // linkedSuccessfully
+    {u"Sincronizar com o QuickBooks", 28},                                          // qbSyncToQuickBooks
+    {u"Sincronizado com o QuickBooks", 29},                                         // qbSyncSuccess
+    {u"Adicionar observações", 21},                                                 // addNotes
+    {u"DESC", 4},                                                                   // descending
+    {u"ASC", 3},                                                                    // ascending
+    {u"Observações atualizadas", 23},                                               // notesUpdated
+    {u"Fornecedor", 10},                                                            // supplier
+    {u"Remove definitivamente este pedido de compra. Não pode ser desfeito.", 68},  // poDeleteDesc
+    {u"Excluir Pedido de Compra", 24},                                              // poDeletePurchaseOrder
+    {u"Envie o e-mail do pedido novamente — para corrigir algo ou falar com outro contato.",
+     83},                                    // poResendEmailDesc
+    {u"Reenviar E-mail ao Fornecedor", 29},  // poResendEmailToSupplier
+    {u"Cria este pedido de compra no seu QuickBooks para a contabilidade bater.",
+     72},                                                                        // qbSyncPurchaseOrderDesc
+    {u"Registre a conta do fornecedor referente a este pedido de compra.", 65},  // poCreateVendorBillDesc
+    {u"Criar Conta a Pagar", 19},                                                // poCreateVendorBill
+    {u"Registre os itens recebidos do fornecedor. Acompanhe quantidade e estado.", 73},  // poReceiveItemsDesc
+    {u"Receber Itens", 13},                                                              // poReceiveItems
+    {u"Confirma que o fornecedor reconheceu o pedido e a entrega está prevista.", 72},  // poMarkConfirmedDesc
+    {u"Marcar como Confirmado", 22},                                                    // poMarkConfirmed
+    {u"Revise o e-mail e envie o pedido. Você vê exatamente o que o fornecedor recebe antes do envio.",
+     94},                                          // poSendToSupplierDesc
+    {u"Enviar ao Fornecedor", 20},                 // poSendToSupplier
+    {u"Entrega Prevista", 16},                     // poExpectedDelivery
+    {u"Recebido", 8},                              // poReceived
+    {u"Parcialmente Recebido", 21},                // poStatusPartiallyReceived
+    {u"Não encontrado", 14},                       // poNotFound
+    {u"Pedido de Compra", 16},                     // poPurchaseOrder
+    {u"Falha ao excluir o pedido de compra", 35},  // poDeleteFailed
+    {u"Pedido de compra excluído", 25},            // poDeletedSuccess
+    {u"Este pedido de compra foi recebido. As peças de estoque dele que ainda não foram usadas também serão "
+     u"removidas. As peças já reservadas ou usadas em um projeto são mantidas.",
+     172},                                                                   // poDeleteReceivedWarning
+    {u"Enviar E-mail", 13},                                                  // poSendEmail
+    {u"Apenas marcar como enviado", 26},                                     // poMarkSentWithoutEmail
+    {u"Enviar E-mail ao Fornecedor", 27},                                    // poSendEmailToSupplier
+    {u"Conteúdo do E-mail", 18},                                             // poEmailContent
+    {u"Enviado por", 11},                                                    // poSentBy
+    {u"Enviado em", 10},                                                     // poSentAt
+    {u"Falhou", 6},                                                          // poFailed
+    {u"CC (opcional)", 13},                                                  // poCcOptional
+    {u"Para (e-mail)", 13},                                                  // poToEmail
+    {u"Detalhes do E-mail", 18},                                             // poEmailLogDetail
+    {u"Falha ao enviar o e-mail", 24},                                       // poFailedToSendEmail
+    {u"Marcado como enviado. Nenhum e-mail foi enviado.", 48},               // poMarkedAsSentNoEmail
+    {u"Inclui o pedido de compra como anexo em PDF no e-mail", 53},          // poAttachPdfHint
+    {u"Separe vários e-mails com vírgulas", 34},                             // poCcHelperText
+    {u"Adicione uma mensagem personalizada para incluir no e-mail...", 61},  // poCustomMessageHint
+    {u"Salvar este e-mail no cadastro do fornecedor", 44},                   // poSaveSupplierEmailTooltip
+    {u"E-mail do fornecedor salvo", 26},                                     // poSupplierEmailSaved
+    {u"A conta a pagar já foi criada para este pedido de compra", 56},       // poVendorBillExists
+    {u"Não foi possível sincronizar", 28},                                   // qbSyncError
+    {u"Falha ao confirmar", 18},                                             // poFailedToConfirm
+    {u"Pedido de compra confirmado", 27},                                    // poPurchaseOrderConfirmed
+    {u"Confirmar Pedido de Compra?", 27},                                    // confirmMarkPOConfirmed
+    {u"Todos os itens foram totalmente recebidos", 41},                      // poAllItemsReceived
+    {u"Registrar Recebimento", 21},                                          // poRecordReceiving
+    {u"Falha ao registrar o recebimento", 32},                               // poFailedToRecordReceiving
+    {u"Itens recebidos com sucesso", 27},                                    // poItemsReceivedSuccess
+    {u"Informe as quantidades a receber", 32},                               // poEnterQuantities
+    {u"Itens", 5},                                                           // items
+    {u"Nenhum Pedido de Compra", 23},                                        // poNoPurchaseOrders
+    {u"Pedidos de Compra", 17},                                              // poPurchaseOrders
+    {u"Filtrar por Status", 18},                                             // poFilterByStatus
+    {u"Salvar Requisição", 17},                                              // requisitionSave
+    {u"Total Estimado", 14},                                                 // requisitionEstimatedTotal
+    {u"Adicionar Item", 14},                                                 // requisitionAddItem
+    {u"Motivo", 6},                                                          // reason
+    {u"Necessário Até", 14},                                                 // neededBy
+    {u"Nova Requisição", 15},                                                // requisitionNew
+    {u"Editar Requisição", 17},                                              // requisitionEdit
+    {u"Nenhum projeto", 14},                                                 // requisitionProjectNone
+    {u"Projeto (opcional)", 18},                                             // requisitionProjectOptional
+    {u"Normal", 6},                                                          // weightNormal
+    {u"Convertida em pedido de compra", 30},                                 // requisitionStatusConverted
+    {u"Aprovada", 8},                                                        // requisitionStatusApproved
+    {u"Enviado", 7},                                                         // requisitionStatusSubmitted
+    {u"Configurações de requisição", 27},                                    // requisitionSettings
+    {u"Requisição excluída", 19},                                            // requisitionDeleted
+    {u"Solicitado por", 14},                                                 // requestedBy
+    {u"Número", 6},                                                          // number
+    {u"Crie uma nova requisição de compra para começar", 47},                // noRequisitionsFoundSubtitle
+    {u"Nenhuma requisição encontrada", 29},                                  // noRequisitionsFound
+    {u"Salvar Conta a Pagar", 20},                                           // vendorBillSave
+    {u"Data de Vencimento", 18},                                             // vendorBillDueDate
+    {u"Data da Conta", 13},                                                  // vendorBillDate
+    {u"Nº da Nota do Fornecedor", 24},                                       // vendorBillSupplierInvoice
+    {u"Nova Conta a Pagar", 18},                                             // vendorBillCreate
+    {u"Editar Conta a Pagar", 20},                                           // vendorBillEdit
+    {u"O vencimento deve ser na data da conta ou depois", 48},               // vendorBillDueAfterBill
+    {u"Cada item precisa de uma quantidade maior que zero", 50},             // vendorBillItemQtyRequired
+    {u"Contestada", 10},                                                     // vendorBillStatusDisputed
+    {u"Vencido", 7},                                                         // invoiceStatsOverdue
+    {u"Uma conta a pagar é a nota do seu fornecedor por materiais, aluguéis ou serviços que você recebeu — o "
+     u"que você deve a ele. Crie uma a partir de um pedido de compra para trazer os itens, ou informe "
+     u"manualmente. Depois de aprovada, ela acompanha os pagamentos até o saldo ser quitado.",
+     282},                                      // noVendorBillsFoundSubtitle
+    {u"Nenhuma conta a pagar encontrada", 32},  // noVendorBillsFound
+    {u"Toda requisição passa por envio e aprovação antes de virar um pedido de compra.",
+     79},  // requisitionAutoApproveOffDesc
+    {u"As requisições que você cria como proprietário ou administrador são aprovadas na criação, sem envio e "
+     u"aprovação.",
+     112},                                                // requisitionAutoApproveOnDesc
+    {u"Aprovar automaticamente minhas requisições", 42},  // requisitionAutoApproveToggle
+    {u"Pedidos de compra são gerados diretamente do inventory matching.", 64},  // requisitionWorkflowOffDesc
+    {u"As compras exigem uma requisição aprovada antes de virar pedido de compra.",
+     74},                                                     // requisitionWorkflowOnDesc
+    {u"Exigir aprovação da requisição", 30},                  // requisitionWorkflowToggle
+    {u"Exportado para QuickBooks com sucesso! ID: {1}", 46},  // exportedToQuickBooksSuccess
+    {u"Histórico de E-mails ({1})", 26},                      // poEmailHistory
+    {u"Histórico de Recebimento ({1})", 30},                  // poReceivingHistoryCount
+    {u"Itens ({1})", 11},                                     // poItemsCount
+    {u"Tem certeza que deseja excluir o pedido de compra {1}? Esta ação não pode ser desfeita.",
+     87},                    // poDeleteConfirmation
+    {u"Receber - {1}", 13},  // poReceiveTitle
+    {u"O status muda para \"Enviado\", mas nenhum e-mail é enviado. O fornecedor não será notificado por "
+     u"aqui. Deseja continuar?",
+     119},                                                                   // confirmSendPOToSupplierMessage
+    {u"O status será alterado para \"Confirmado\". Deseja continuar?", 59},  // confirmMarkPOConfirmedMessage
+    {u"Para criar Pedidos de Compra, abra o detalhe de um Pedido e toque em \"Gerar Pedidos de Compra\".",
+     95},  // poCreateInstructions
+    {u"Prezado(a) {2},\n\nSegue em anexo o Pedido de Compra #{3} da {1}.\n\nPor favor, revise e confirme "
+     u"assim que possível.\n\nAtenciosamente,\n{1}",
+     134},                                             // poDefaultMessage
+    {u"{1} faturas vinculadas", 22},                   // poVendorBillsLinked
+    {u"{1} peça(s) adicionada(s) ao inventário", 39},  // poPiecesAddedToInventory
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Vinculado con éxito",                                                  // linkedSuccessfully
-    u"Sincronizar con QuickBooks",                                           // qbSyncToQuickBooks
-    u"Sincronizado con QuickBooks",                                          // qbSyncSuccess
-    u"Agregar notas",                                                        // addNotes
-    u"DESC",                                                                 // descending
-    u"ASC",                                                                  // ascending
-    u"Notas actualizadas",                                                   // notesUpdated
-    u"Proveedor",                                                            // supplier
-    u"Elimina definitivamente esta orden de compra. No se puede deshacer.",  // poDeleteDesc
-    u"Eliminar Orden de Compra",                                             // poDeletePurchaseOrder
-    u"Envía de nuevo el correo del pedido, para corregir algo o llegar a otro contacto.",  // poResendEmailDesc
-    u"Reenviar Correo al Proveedor",  // poResendEmailToSupplier
-    u"Crea esta orden de compra en tu QuickBooks para que la contabilidad coincida.",  // qbSyncPurchaseOrderDesc
-    u"Registra la factura del proveedor de esta orden de compra.",                   // poCreateVendorBillDesc
-    u"Crear Factura de Proveedor",                                                   // poCreateVendorBill
-    u"Registra los artículos recibidos del proveedor. Controla cantidad y estado.",  // poReceiveItemsDesc
-    u"Recibir Artículos",                                                            // poReceiveItems
-    u"Confirma que el proveedor recibió la orden y la entrega está prevista.",       // poMarkConfirmedDesc
-    u"Marcar como Confirmado",                                                       // poMarkConfirmed
-    u"Revisa el correo y envía la orden. Ves exactamente lo que recibe el proveedor antes de enviarla.",  // poSendToSupplierDesc
-    u"Enviar al Proveedor",                   // poSendToSupplier
-    u"Entrega Prevista",                      // poExpectedDelivery
-    u"Recibido",                              // poReceived
-    u"Recibido Parcialmente",                 // poStatusPartiallyReceived
-    u"No encontrado",                         // poNotFound
-    u"Orden de Compra",                       // poPurchaseOrder
-    u"Error al eliminar la orden de compra",  // poDeleteFailed
-    u"Orden de compra eliminada",             // poDeletedSuccess
-    u"Esta orden de compra ya se recibió. Sus piezas de inventario que aún no se usaron también se quitarán. "
-    u"Las piezas ya reservadas o usadas en un proyecto se conservan.",  // poDeleteReceivedWarning
-    u"Enviar Correo",                                                   // poSendEmail
-    u"Solo marcar como enviada",                                        // poMarkSentWithoutEmail
-    u"Enviar Correo al Proveedor",                                      // poSendEmailToSupplier
-    u"Contenido del Correo",                                            // poEmailContent
-    u"Enviado por",                                                     // poSentBy
-    u"Enviado el",                                                      // poSentAt
-    u"Fallido",                                                         // poFailed
-    u"CC (opcional)",                                                   // poCcOptional
-    u"Para (correo)",                                                   // poToEmail
-    u"Detalles del Correo",                                             // poEmailLogDetail
-    u"Error al enviar el correo",                                       // poFailedToSendEmail
-    u"Marcada como enviada. No se envió ningún correo.",                // poMarkedAsSentNoEmail
-    u"Incluye la orden de compra como adjunto PDF en el correo",        // poAttachPdfHint
-    u"Separa varios correos con comas",                                 // poCcHelperText
-    u"Agrega un mensaje personalizado para incluir en el correo...",    // poCustomMessageHint
-    u"Guardar este correo en el registro del proveedor",                // poSaveSupplierEmailTooltip
-    u"Correo del proveedor guardado",                                   // poSupplierEmailSaved
-    u"La factura del proveedor ya se creó para esta orden de compra",   // poVendorBillExists
-    u"No se pudo sincronizar",                                          // qbSyncError
-    u"Error al confirmar",                                              // poFailedToConfirm
-    u"Orden de compra confirmada",                                      // poPurchaseOrderConfirmed
-    u"¿Confirmar Orden de Compra?",                                     // confirmMarkPOConfirmed
-    u"Todos los artículos se recibieron por completo",                  // poAllItemsReceived
-    u"Registrar Recepción",                                             // poRecordReceiving
-    u"Error al registrar la recepción",                                 // poFailedToRecordReceiving
-    u"Artículos recibidos con éxito",                                   // poItemsReceivedSuccess
-    u"Ingresa las cantidades a recibir",                                // poEnterQuantities
-    u"Elementos",                                                       // items
-    u"No Hay Órdenes de Compra",                                        // poNoPurchaseOrders
-    u"Órdenes de Compra",                                               // poPurchaseOrders
-    u"Filtrar por Estado",                                              // poFilterByStatus
-    u"Guardar Requisición",                                             // requisitionSave
-    u"Total Estimado",                                                  // requisitionEstimatedTotal
-    u"Agregar Artículo",                                                // requisitionAddItem
-    u"Motivo",                                                          // reason
-    u"Necesario Para",                                                  // neededBy
-    u"Nueva Requisición",                                               // requisitionNew
-    u"Editar Requisición",                                              // requisitionEdit
-    u"Ningún proyecto",                                                 // requisitionProjectNone
-    u"Proyecto (opcional)",                                             // requisitionProjectOptional
-    u"Normal",                                                          // weightNormal
-    u"Convertida en orden de compra",                                   // requisitionStatusConverted
-    u"Aprobada",                                                        // requisitionStatusApproved
-    u"Enviado",                                                         // requisitionStatusSubmitted
-    u"Configuración de requisiciones",                                  // requisitionSettings
-    u"Requisición eliminada",                                           // requisitionDeleted
-    u"Solicitado por",                                                  // requestedBy
-    u"Número",                                                          // number
-    u"Crea una nueva requisición de compra para comenzar",              // noRequisitionsFoundSubtitle
-    u"No se encontraron requisiciones",                                 // noRequisitionsFound
-    u"Guardar Factura de Proveedor",                                    // vendorBillSave
-    u"Fecha de Vencimiento",                                            // vendorBillDueDate
-    u"Fecha de la Factura",                                             // vendorBillDate
-    u"N.º de Factura del Proveedor",                                    // vendorBillSupplierInvoice
-    u"Nueva Factura de Proveedor",                                      // vendorBillCreate
-    u"Editar Factura de Proveedor",                                     // vendorBillEdit
-    u"El vencimiento debe ser en la fecha de la factura o después",     // vendorBillDueAfterBill
-    u"Cada artículo necesita una cantidad mayor que cero",              // vendorBillItemQtyRequired
-    u"En disputa",                                                      // vendorBillStatusDisputed
-    u"Vencido",                                                         // invoiceStatsOverdue
-    u"Una factura de proveedor es la factura de tu proveedor por materiales, alquileres o servicios que "
-    u"recibiste: lo que le debes. Créala a partir de una orden de compra para traer sus artículos, o "
-    u"ingrésala manualmente. Una vez aprobada, sigue los pagos hasta saldar el importe.",  // noVendorBillsFoundSubtitle
-    u"No se encontraron facturas de proveedor",  // noVendorBillsFound
-    u"Toda requisición pasa por envío y aprobación antes de convertirse en orden de compra.",  // requisitionAutoApproveOffDesc
-    u"Las requisiciones que creas como propietario o administrador se aprueban al crearlas, sin envío ni "
-    u"aprobación.",                                // requisitionAutoApproveOnDesc
-    u"Aprobar automáticamente mis requisiciones",  // requisitionAutoApproveToggle
-    u"Las órdenes de compra se generan directamente desde inventory matching.",  // requisitionWorkflowOffDesc
-    u"Las compras requieren una requisición aprobada antes de convertirse en orden de compra.",  // requisitionWorkflowOnDesc
-    u"Requerir aprobación de la requisición",       // requisitionWorkflowToggle
-    u"¡Exportado a QuickBooks con éxito! ID: {1}",  // exportedToQuickBooksSuccess
-    u"Historial de Correos ({1})",                  // poEmailHistory
-    u"Historial de Recepción ({1})",                // poReceivingHistoryCount
-    u"Artículos ({1})",                             // poItemsCount
-    u"¿Está seguro de que desea eliminar la orden de compra {1}? Esta acción no se puede deshacer.",  // poDeleteConfirmation
-    u"Recibir - {1}",  // poReceiveTitle
-    u"El estado cambia a \"Enviada\", pero no se envía ningún correo. El proveedor no será notificado desde "
-    u"aquí. ¿Quieres continuar?",                                 // confirmSendPOToSupplierMessage
-    u"El estado cambiará a \"Confirmada\". ¿Quieres continuar?",  // confirmMarkPOConfirmedMessage
-    u"Para crear Órdenes de Compra, abre el detalle de un Pedido y toca \"Generar Órdenes de Compra\".",  // poCreateInstructions
-    u"Estimado(a) {2},\n\nAdjunto encontrará la Orden de Compra #{3} de {1}.\n\nPor favor, revise y confirme "
-    u"a su conveniencia.\n\nSaludos cordiales,\n{1}",  // poDefaultMessage
-    u"{1} facturas vinculadas",                        // poVendorBillsLinked
-    u"{1} pieza(s) añadida(s) al inventario",          // poPiecesAddedToInventory
+constexpr Literal kSpanish[] = {
+    {u"Vinculado con éxito", 19},                                                  // linkedSuccessfully
+    {u"Sincronizar con QuickBooks", 26},                                           // qbSyncToQuickBooks
+    {u"Sincronizado con QuickBooks", 27},                                          // qbSyncSuccess
+    {u"Agregar notas", 13},                                                        // addNotes
+    {u"DESC", 4},                                                                  // descending
+    {u"ASC", 3},                                                                   // ascending
+    {u"Notas actualizadas", 18},                                                   // notesUpdated
+    {u"Proveedor", 9},                                                             // supplier
+    {u"Elimina definitivamente esta orden de compra. No se puede deshacer.", 67},  // poDeleteDesc
+    {u"Eliminar Orden de Compra", 24},                                             // poDeletePurchaseOrder
+    {u"Envía de nuevo el correo del pedido, para corregir algo o llegar a otro contacto.",
+     81},                                   // poResendEmailDesc
+    {u"Reenviar Correo al Proveedor", 28},  // poResendEmailToSupplier
+    {u"Crea esta orden de compra en tu QuickBooks para que la contabilidad coincida.",
+     77},                                                                 // qbSyncPurchaseOrderDesc
+    {u"Registra la factura del proveedor de esta orden de compra.", 58},  // poCreateVendorBillDesc
+    {u"Crear Factura de Proveedor", 26},                                  // poCreateVendorBill
+    {u"Registra los artículos recibidos del proveedor. Controla cantidad y estado.",
+     75},                                                                             // poReceiveItemsDesc
+    {u"Recibir Artículos", 17},                                                       // poReceiveItems
+    {u"Confirma que el proveedor recibió la orden y la entrega está prevista.", 70},  // poMarkConfirmedDesc
+    {u"Marcar como Confirmado", 22},                                                  // poMarkConfirmed
+    {u"Revisa el correo y envía la orden. Ves exactamente lo que recibe el proveedor antes de enviarla.",
+     96},                                           // poSendToSupplierDesc
+    {u"Enviar al Proveedor", 19},                   // poSendToSupplier
+    {u"Entrega Prevista", 16},                      // poExpectedDelivery
+    {u"Recibido", 8},                               // poReceived
+    {u"Recibido Parcialmente", 21},                 // poStatusPartiallyReceived
+    {u"No encontrado", 13},                         // poNotFound
+    {u"Orden de Compra", 15},                       // poPurchaseOrder
+    {u"Error al eliminar la orden de compra", 36},  // poDeleteFailed
+    {u"Orden de compra eliminada", 25},             // poDeletedSuccess
+    {u"Esta orden de compra ya se recibió. Sus piezas de inventario que aún no se usaron también se "
+     u"quitarán. Las piezas ya reservadas o usadas en un proyecto se conservan.",
+     165},                                                                   // poDeleteReceivedWarning
+    {u"Enviar Correo", 13},                                                  // poSendEmail
+    {u"Solo marcar como enviada", 24},                                       // poMarkSentWithoutEmail
+    {u"Enviar Correo al Proveedor", 26},                                     // poSendEmailToSupplier
+    {u"Contenido del Correo", 20},                                           // poEmailContent
+    {u"Enviado por", 11},                                                    // poSentBy
+    {u"Enviado el", 10},                                                     // poSentAt
+    {u"Fallido", 7},                                                         // poFailed
+    {u"CC (opcional)", 13},                                                  // poCcOptional
+    {u"Para (correo)", 13},                                                  // poToEmail
+    {u"Detalles del Correo", 19},                                            // poEmailLogDetail
+    {u"Error al enviar el correo", 25},                                      // poFailedToSendEmail
+    {u"Marcada como enviada. No se envió ningún correo.", 48},               // poMarkedAsSentNoEmail
+    {u"Incluye la orden de compra como adjunto PDF en el correo", 56},       // poAttachPdfHint
+    {u"Separa varios correos con comas", 31},                                // poCcHelperText
+    {u"Agrega un mensaje personalizado para incluir en el correo...", 60},   // poCustomMessageHint
+    {u"Guardar este correo en el registro del proveedor", 48},               // poSaveSupplierEmailTooltip
+    {u"Correo del proveedor guardado", 29},                                  // poSupplierEmailSaved
+    {u"La factura del proveedor ya se creó para esta orden de compra", 61},  // poVendorBillExists
+    {u"No se pudo sincronizar", 22},                                         // qbSyncError
+    {u"Error al confirmar", 18},                                             // poFailedToConfirm
+    {u"Orden de compra confirmada", 26},                                     // poPurchaseOrderConfirmed
+    {u"¿Confirmar Orden de Compra?", 27},                                    // confirmMarkPOConfirmed
+    {u"Todos los artículos se recibieron por completo", 46},                 // poAllItemsReceived
+    {u"Registrar Recepción", 19},                                            // poRecordReceiving
+    {u"Error al registrar la recepción", 31},                                // poFailedToRecordReceiving
+    {u"Artículos recibidos con éxito", 29},                                  // poItemsReceivedSuccess
+    {u"Ingresa las cantidades a recibir", 32},                               // poEnterQuantities
+    {u"Elementos", 9},                                                       // items
+    {u"No Hay Órdenes de Compra", 24},                                       // poNoPurchaseOrders
+    {u"Órdenes de Compra", 17},                                              // poPurchaseOrders
+    {u"Filtrar por Estado", 18},                                             // poFilterByStatus
+    {u"Guardar Requisición", 19},                                            // requisitionSave
+    {u"Total Estimado", 14},                                                 // requisitionEstimatedTotal
+    {u"Agregar Artículo", 16},                                               // requisitionAddItem
+    {u"Motivo", 6},                                                          // reason
+    {u"Necesario Para", 14},                                                 // neededBy
+    {u"Nueva Requisición", 17},                                              // requisitionNew
+    {u"Editar Requisición", 18},                                             // requisitionEdit
+    {u"Ningún proyecto", 15},                                                // requisitionProjectNone
+    {u"Proyecto (opcional)", 19},                                            // requisitionProjectOptional
+    {u"Normal", 6},                                                          // weightNormal
+    {u"Convertida en orden de compra", 29},                                  // requisitionStatusConverted
+    {u"Aprobada", 8},                                                        // requisitionStatusApproved
+    {u"Enviado", 7},                                                         // requisitionStatusSubmitted
+    {u"Configuración de requisiciones", 30},                                 // requisitionSettings
+    {u"Requisición eliminada", 21},                                          // requisitionDeleted
+    {u"Solicitado por", 14},                                                 // requestedBy
+    {u"Número", 6},                                                          // number
+    {u"Crea una nueva requisición de compra para comenzar", 50},             // noRequisitionsFoundSubtitle
+    {u"No se encontraron requisiciones", 31},                                // noRequisitionsFound
+    {u"Guardar Factura de Proveedor", 28},                                   // vendorBillSave
+    {u"Fecha de Vencimiento", 20},                                           // vendorBillDueDate
+    {u"Fecha de la Factura", 19},                                            // vendorBillDate
+    {u"N.º de Factura del Proveedor", 28},                                   // vendorBillSupplierInvoice
+    {u"Nueva Factura de Proveedor", 26},                                     // vendorBillCreate
+    {u"Editar Factura de Proveedor", 27},                                    // vendorBillEdit
+    {u"El vencimiento debe ser en la fecha de la factura o después", 59},    // vendorBillDueAfterBill
+    {u"Cada artículo necesita una cantidad mayor que cero", 50},             // vendorBillItemQtyRequired
+    {u"En disputa", 10},                                                     // vendorBillStatusDisputed
+    {u"Vencido", 7},                                                         // invoiceStatsOverdue
+    {u"Una factura de proveedor es la factura de tu proveedor por materiales, alquileres o servicios que "
+     u"recibiste: lo que le debes. Créala a partir de una orden de compra para traer sus artículos, o "
+     u"ingrésala manualmente. Una vez aprobada, sigue los pagos hasta saldar el importe.",
+     274},                                             // noVendorBillsFoundSubtitle
+    {u"No se encontraron facturas de proveedor", 39},  // noVendorBillsFound
+    {u"Toda requisición pasa por envío y aprobación antes de convertirse en orden de compra.",
+     85},  // requisitionAutoApproveOffDesc
+    {u"Las requisiciones que creas como propietario o administrador se aprueban al crearlas, sin envío ni "
+     u"aprobación.",
+     110},                                               // requisitionAutoApproveOnDesc
+    {u"Aprobar automáticamente mis requisiciones", 41},  // requisitionAutoApproveToggle
+    {u"Las órdenes de compra se generan directamente desde inventory matching.",
+     71},  // requisitionWorkflowOffDesc
+    {u"Las compras requieren una requisición aprobada antes de convertirse en orden de compra.",
+     87},                                                 // requisitionWorkflowOnDesc
+    {u"Requerir aprobación de la requisición", 37},       // requisitionWorkflowToggle
+    {u"¡Exportado a QuickBooks con éxito! ID: {1}", 42},  // exportedToQuickBooksSuccess
+    {u"Historial de Correos ({1})", 26},                  // poEmailHistory
+    {u"Historial de Recepción ({1})", 28},                // poReceivingHistoryCount
+    {u"Artículos ({1})", 15},                             // poItemsCount
+    {u"¿Está seguro de que desea eliminar la orden de compra {1}? Esta acción no se puede deshacer.",
+     92},                    // poDeleteConfirmation
+    {u"Recibir - {1}", 13},  // poReceiveTitle
+    {u"El estado cambia a \"Enviada\", pero no se envía ningún correo. El proveedor no será notificado desde "
+     u"aquí. ¿Quieres continuar?",
+     125},                                                              // confirmSendPOToSupplierMessage
+    {u"El estado cambiará a \"Confirmada\". ¿Quieres continuar?", 54},  // confirmMarkPOConfirmedMessage
+    {u"Para crear Órdenes de Compra, abre el detalle de un Pedido y toca \"Generar Órdenes de Compra\".",
+     94},  // poCreateInstructions
+    {u"Estimado(a) {2},\n\nAdjunto encontrará la Orden de Compra #{3} de {1}.\n\nPor favor, revise y "
+     u"confirme a su conveniencia.\n\nSaludos cordiales,\n{1}",
+     141},                                           // poDefaultMessage
+    {u"{1} facturas vinculadas", 23},                // poVendorBillsLinked
+    {u"{1} pieza(s) añadida(s) al inventario", 37},  // poPiecesAddedToInventory
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ProcurementAndSupplierScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::linkedSuccessfully() const {
-    return literalAt_(kTable, 0);
+QString ProcurementAndSupplierScreensTexts::linkedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::qbSyncToQuickBooks() const {
-    return literalAt_(kTable, 1);
+QString ProcurementAndSupplierScreensTexts::qbSyncToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::qbSyncSuccess() const {
-    return literalAt_(kTable, 2);
+QString ProcurementAndSupplierScreensTexts::qbSyncSuccess() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::addNotes() const {
-    return literalAt_(kTable, 3);
+QString ProcurementAndSupplierScreensTexts::addNotes() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::descending() const {
-    return literalAt_(kTable, 4);
+QString ProcurementAndSupplierScreensTexts::descending() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::ascending() const {
-    return literalAt_(kTable, 5);
+QString ProcurementAndSupplierScreensTexts::ascending() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::notesUpdated() const {
-    return literalAt_(kTable, 6);
+QString ProcurementAndSupplierScreensTexts::notesUpdated() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::supplier() const {
-    return literalAt_(kTable, 7);
+QString ProcurementAndSupplierScreensTexts::supplier() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::poDeleteDesc() const {
-    return literalAt_(kTable, 8);
+QString ProcurementAndSupplierScreensTexts::poDeleteDesc() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::poDeletePurchaseOrder() const {
-    return literalAt_(kTable, 9);
+QString ProcurementAndSupplierScreensTexts::poDeletePurchaseOrder() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::poResendEmailDesc() const {
-    return literalAt_(kTable, 10);
+QString ProcurementAndSupplierScreensTexts::poResendEmailDesc() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::poResendEmailToSupplier() const {
-    return literalAt_(kTable, 11);
+QString ProcurementAndSupplierScreensTexts::poResendEmailToSupplier() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::qbSyncPurchaseOrderDesc() const {
-    return literalAt_(kTable, 12);
+QString ProcurementAndSupplierScreensTexts::qbSyncPurchaseOrderDesc() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::poCreateVendorBillDesc() const {
-    return literalAt_(kTable, 13);
+QString ProcurementAndSupplierScreensTexts::poCreateVendorBillDesc() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::poCreateVendorBill() const {
-    return literalAt_(kTable, 14);
+QString ProcurementAndSupplierScreensTexts::poCreateVendorBill() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::poReceiveItemsDesc() const {
-    return literalAt_(kTable, 15);
+QString ProcurementAndSupplierScreensTexts::poReceiveItemsDesc() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::poReceiveItems() const {
-    return literalAt_(kTable, 16);
+QString ProcurementAndSupplierScreensTexts::poReceiveItems() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::poMarkConfirmedDesc() const {
-    return literalAt_(kTable, 17);
+QString ProcurementAndSupplierScreensTexts::poMarkConfirmedDesc() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::poMarkConfirmed() const {
-    return literalAt_(kTable, 18);
+QString ProcurementAndSupplierScreensTexts::poMarkConfirmed() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::poSendToSupplierDesc() const {
-    return literalAt_(kTable, 19);
+QString ProcurementAndSupplierScreensTexts::poSendToSupplierDesc() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::poSendToSupplier() const {
-    return literalAt_(kTable, 20);
+QString ProcurementAndSupplierScreensTexts::poSendToSupplier() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::poExpectedDelivery() const {
-    return literalAt_(kTable, 21);
+QString ProcurementAndSupplierScreensTexts::poExpectedDelivery() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::poReceived() const {
-    return literalAt_(kTable, 22);
+QString ProcurementAndSupplierScreensTexts::poReceived() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::poStatusPartiallyReceived() const {
-    return literalAt_(kTable, 23);
+QString ProcurementAndSupplierScreensTexts::poStatusPartiallyReceived() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::poNotFound() const {
-    return literalAt_(kTable, 24);
+QString ProcurementAndSupplierScreensTexts::poNotFound() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::poPurchaseOrder() const {
-    return literalAt_(kTable, 25);
+QString ProcurementAndSupplierScreensTexts::poPurchaseOrder() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::poDeleteFailed() const {
-    return literalAt_(kTable, 26);
+QString ProcurementAndSupplierScreensTexts::poDeleteFailed() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::poDeletedSuccess() const {
-    return literalAt_(kTable, 27);
+QString ProcurementAndSupplierScreensTexts::poDeletedSuccess() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::poDeleteReceivedWarning() const {
-    return literalAt_(kTable, 28);
+QString ProcurementAndSupplierScreensTexts::poDeleteReceivedWarning() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::poSendEmail() const {
-    return literalAt_(kTable, 29);
+QString ProcurementAndSupplierScreensTexts::poSendEmail() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::poMarkSentWithoutEmail() const {
-    return literalAt_(kTable, 30);
+QString ProcurementAndSupplierScreensTexts::poMarkSentWithoutEmail() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::poSendEmailToSupplier() const {
-    return literalAt_(kTable, 31);
+QString ProcurementAndSupplierScreensTexts::poSendEmailToSupplier() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::poEmailContent() const {
-    return literalAt_(kTable, 32);
+QString ProcurementAndSupplierScreensTexts::poEmailContent() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::poSentBy() const {
-    return literalAt_(kTable, 33);
+QString ProcurementAndSupplierScreensTexts::poSentBy() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::poSentAt() const {
-    return literalAt_(kTable, 34);
+QString ProcurementAndSupplierScreensTexts::poSentAt() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::poFailed() const {
-    return literalAt_(kTable, 35);
+QString ProcurementAndSupplierScreensTexts::poFailed() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::poCcOptional() const {
-    return literalAt_(kTable, 36);
+QString ProcurementAndSupplierScreensTexts::poCcOptional() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::poToEmail() const {
-    return literalAt_(kTable, 37);
+QString ProcurementAndSupplierScreensTexts::poToEmail() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::poEmailLogDetail() const {
-    return literalAt_(kTable, 38);
+QString ProcurementAndSupplierScreensTexts::poEmailLogDetail() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::poFailedToSendEmail() const {
-    return literalAt_(kTable, 39);
+QString ProcurementAndSupplierScreensTexts::poFailedToSendEmail() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::poMarkedAsSentNoEmail() const {
-    return literalAt_(kTable, 40);
+QString ProcurementAndSupplierScreensTexts::poMarkedAsSentNoEmail() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::poAttachPdfHint() const {
-    return literalAt_(kTable, 41);
+QString ProcurementAndSupplierScreensTexts::poAttachPdfHint() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::poCcHelperText() const {
-    return literalAt_(kTable, 42);
+QString ProcurementAndSupplierScreensTexts::poCcHelperText() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::poCustomMessageHint() const {
-    return literalAt_(kTable, 43);
+QString ProcurementAndSupplierScreensTexts::poCustomMessageHint() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::poSaveSupplierEmailTooltip() const {
-    return literalAt_(kTable, 44);
+QString ProcurementAndSupplierScreensTexts::poSaveSupplierEmailTooltip() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::poSupplierEmailSaved() const {
-    return literalAt_(kTable, 45);
+QString ProcurementAndSupplierScreensTexts::poSupplierEmailSaved() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::poVendorBillExists() const {
-    return literalAt_(kTable, 46);
+QString ProcurementAndSupplierScreensTexts::poVendorBillExists() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::qbSyncError() const {
-    return literalAt_(kTable, 47);
+QString ProcurementAndSupplierScreensTexts::qbSyncError() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::poFailedToConfirm() const {
-    return literalAt_(kTable, 48);
+QString ProcurementAndSupplierScreensTexts::poFailedToConfirm() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::poPurchaseOrderConfirmed() const {
-    return literalAt_(kTable, 49);
+QString ProcurementAndSupplierScreensTexts::poPurchaseOrderConfirmed() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::confirmMarkPOConfirmed() const {
-    return literalAt_(kTable, 50);
+QString ProcurementAndSupplierScreensTexts::confirmMarkPOConfirmed() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::poAllItemsReceived() const {
-    return literalAt_(kTable, 51);
+QString ProcurementAndSupplierScreensTexts::poAllItemsReceived() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::poRecordReceiving() const {
-    return literalAt_(kTable, 52);
+QString ProcurementAndSupplierScreensTexts::poRecordReceiving() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::poFailedToRecordReceiving() const {
-    return literalAt_(kTable, 53);
+QString ProcurementAndSupplierScreensTexts::poFailedToRecordReceiving() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::poItemsReceivedSuccess() const {
-    return literalAt_(kTable, 54);
+QString ProcurementAndSupplierScreensTexts::poItemsReceivedSuccess() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::poEnterQuantities() const {
-    return literalAt_(kTable, 55);
+QString ProcurementAndSupplierScreensTexts::poEnterQuantities() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::items() const {
-    return literalAt_(kTable, 56);
+QString ProcurementAndSupplierScreensTexts::items() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::poNoPurchaseOrders() const {
-    return literalAt_(kTable, 57);
+QString ProcurementAndSupplierScreensTexts::poNoPurchaseOrders() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::poPurchaseOrders() const {
-    return literalAt_(kTable, 58);
+QString ProcurementAndSupplierScreensTexts::poPurchaseOrders() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::poFilterByStatus() const {
-    return literalAt_(kTable, 59);
+QString ProcurementAndSupplierScreensTexts::poFilterByStatus() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::requisitionSave() const {
-    return literalAt_(kTable, 60);
+QString ProcurementAndSupplierScreensTexts::requisitionSave() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::requisitionEstimatedTotal() const {
-    return literalAt_(kTable, 61);
+QString ProcurementAndSupplierScreensTexts::requisitionEstimatedTotal() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::requisitionAddItem() const {
-    return literalAt_(kTable, 62);
+QString ProcurementAndSupplierScreensTexts::requisitionAddItem() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::reason() const {
-    return literalAt_(kTable, 63);
+QString ProcurementAndSupplierScreensTexts::reason() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::neededBy() const {
-    return literalAt_(kTable, 64);
+QString ProcurementAndSupplierScreensTexts::neededBy() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::requisitionNew() const {
-    return literalAt_(kTable, 65);
+QString ProcurementAndSupplierScreensTexts::requisitionNew() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::requisitionEdit() const {
-    return literalAt_(kTable, 66);
+QString ProcurementAndSupplierScreensTexts::requisitionEdit() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::requisitionProjectNone() const {
-    return literalAt_(kTable, 67);
+QString ProcurementAndSupplierScreensTexts::requisitionProjectNone() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::requisitionProjectOptional() const {
-    return literalAt_(kTable, 68);
+QString ProcurementAndSupplierScreensTexts::requisitionProjectOptional() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::weightNormal() const {
-    return literalAt_(kTable, 69);
+QString ProcurementAndSupplierScreensTexts::weightNormal() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::requisitionStatusConverted() const {
-    return literalAt_(kTable, 70);
+QString ProcurementAndSupplierScreensTexts::requisitionStatusConverted() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::requisitionStatusApproved() const {
-    return literalAt_(kTable, 71);
+QString ProcurementAndSupplierScreensTexts::requisitionStatusApproved() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::requisitionStatusSubmitted() const {
-    return literalAt_(kTable, 72);
+QString ProcurementAndSupplierScreensTexts::requisitionStatusSubmitted() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::requisitionSettings() const {
-    return literalAt_(kTable, 73);
+QString ProcurementAndSupplierScreensTexts::requisitionSettings() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::requisitionDeleted() const {
-    return literalAt_(kTable, 74);
+QString ProcurementAndSupplierScreensTexts::requisitionDeleted() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::requestedBy() const {
-    return literalAt_(kTable, 75);
+QString ProcurementAndSupplierScreensTexts::requestedBy() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::number() const {
-    return literalAt_(kTable, 76);
+QString ProcurementAndSupplierScreensTexts::number() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::noRequisitionsFoundSubtitle() const {
-    return literalAt_(kTable, 77);
+QString ProcurementAndSupplierScreensTexts::noRequisitionsFoundSubtitle() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::noRequisitionsFound() const {
-    return literalAt_(kTable, 78);
+QString ProcurementAndSupplierScreensTexts::noRequisitionsFound() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::vendorBillSave() const {
-    return literalAt_(kTable, 79);
+QString ProcurementAndSupplierScreensTexts::vendorBillSave() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::vendorBillDueDate() const {
-    return literalAt_(kTable, 80);
+QString ProcurementAndSupplierScreensTexts::vendorBillDueDate() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::vendorBillDate() const {
-    return literalAt_(kTable, 81);
+QString ProcurementAndSupplierScreensTexts::vendorBillDate() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::vendorBillSupplierInvoice() const {
-    return literalAt_(kTable, 82);
+QString ProcurementAndSupplierScreensTexts::vendorBillSupplierInvoice() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::vendorBillCreate() const {
-    return literalAt_(kTable, 83);
+QString ProcurementAndSupplierScreensTexts::vendorBillCreate() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::vendorBillEdit() const {
-    return literalAt_(kTable, 84);
+QString ProcurementAndSupplierScreensTexts::vendorBillEdit() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::vendorBillDueAfterBill() const {
-    return literalAt_(kTable, 85);
+QString ProcurementAndSupplierScreensTexts::vendorBillDueAfterBill() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::vendorBillItemQtyRequired() const {
-    return literalAt_(kTable, 86);
+QString ProcurementAndSupplierScreensTexts::vendorBillItemQtyRequired() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::vendorBillStatusDisputed() const {
-    return literalAt_(kTable, 87);
+QString ProcurementAndSupplierScreensTexts::vendorBillStatusDisputed() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::invoiceStatsOverdue() const {
-    return literalAt_(kTable, 88);
+QString ProcurementAndSupplierScreensTexts::invoiceStatsOverdue() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::noVendorBillsFoundSubtitle() const {
-    return literalAt_(kTable, 89);
+QString ProcurementAndSupplierScreensTexts::noVendorBillsFoundSubtitle() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::noVendorBillsFound() const {
-    return literalAt_(kTable, 90);
+QString ProcurementAndSupplierScreensTexts::noVendorBillsFound() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::requisitionAutoApproveOffDesc() const {
-    return literalAt_(kTable, 91);
+QString ProcurementAndSupplierScreensTexts::requisitionAutoApproveOffDesc() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::requisitionAutoApproveOnDesc() const {
-    return literalAt_(kTable, 92);
+QString ProcurementAndSupplierScreensTexts::requisitionAutoApproveOnDesc() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::requisitionAutoApproveToggle() const {
-    return literalAt_(kTable, 93);
+QString ProcurementAndSupplierScreensTexts::requisitionAutoApproveToggle() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::requisitionWorkflowOffDesc() const {
-    return literalAt_(kTable, 94);
+QString ProcurementAndSupplierScreensTexts::requisitionWorkflowOffDesc() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::requisitionWorkflowOnDesc() const {
-    return literalAt_(kTable, 95);
+QString ProcurementAndSupplierScreensTexts::requisitionWorkflowOnDesc() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::requisitionWorkflowToggle() const {
-    return literalAt_(kTable, 96);
+QString ProcurementAndSupplierScreensTexts::requisitionWorkflowToggle() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::exportedToQuickBooksSuccess(const QString& text1) const {
-    return formatAt_(kTable, 97, {text1});
+QString ProcurementAndSupplierScreensTexts::exportedToQuickBooksSuccess(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 97, {text1});
 }
-QString AppLocalizations::poEmailHistory(int count) const {
-    return formatAt_(kTable, 98, {QString::number(count)});
+QString ProcurementAndSupplierScreensTexts::poEmailHistory(int count) const {
+    return formatFor(owner(*this), kTable, 98, {QString::number(count)});
 }
-QString AppLocalizations::poReceivingHistoryCount(int count) const {
-    return formatAt_(kTable, 99, {QString::number(count)});
+QString ProcurementAndSupplierScreensTexts::poReceivingHistoryCount(int count) const {
+    return formatFor(owner(*this), kTable, 99, {QString::number(count)});
 }
-QString AppLocalizations::poItemsCount(int count) const {
-    return formatAt_(kTable, 100, {QString::number(count)});
+QString ProcurementAndSupplierScreensTexts::poItemsCount(int count) const {
+    return formatFor(owner(*this), kTable, 100, {QString::number(count)});
 }
-QString AppLocalizations::poDeleteConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 101, {text1});
+QString ProcurementAndSupplierScreensTexts::poDeleteConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 101, {text1});
 }
-QString AppLocalizations::poReceiveTitle(const QString& text1) const {
-    return formatAt_(kTable, 102, {text1});
+QString ProcurementAndSupplierScreensTexts::poReceiveTitle(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 102, {text1});
 }
-QString AppLocalizations::confirmSendPOToSupplierMessage() const {
-    return literalAt_(kTable, 103);
+QString ProcurementAndSupplierScreensTexts::confirmSendPOToSupplierMessage() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::confirmMarkPOConfirmedMessage() const {
-    return literalAt_(kTable, 104);
+QString ProcurementAndSupplierScreensTexts::confirmMarkPOConfirmedMessage() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::poCreateInstructions() const {
-    return literalAt_(kTable, 105);
+QString ProcurementAndSupplierScreensTexts::poCreateInstructions() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::poDefaultMessage(const QString& text1, const QString& text2,
-                                           const QString& text3) const {
-    return formatAt_(kTable, 106, {text1, text2, text3});
+QString ProcurementAndSupplierScreensTexts::poDefaultMessage(const QString& text1, const QString& text2,
+                                                             const QString& text3) const {
+    return formatFor(owner(*this), kTable, 106, {text1, text2, text3});
 }
-QString AppLocalizations::poVendorBillsLinked(int count) const {
-    return formatAt_(kTable, 107, {QString::number(count)});
+QString ProcurementAndSupplierScreensTexts::poVendorBillsLinked(int count) const {
+    return formatFor(owner(*this), kTable, 107, {QString::number(count)});
 }
-QString AppLocalizations::poPiecesAddedToInventory(const QString& text1) const {
-    return formatAt_(kTable, 108, {text1});
+QString ProcurementAndSupplierScreensTexts::poPiecesAddedToInventory(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 108, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

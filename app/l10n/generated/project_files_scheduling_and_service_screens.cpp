@@ -5,977 +5,989 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish
-        [] =
-            {
-                u"No files yet",                                               // noFilesYet
-                u"Rename",                                                     // rename
-                u"Folder name",                                                // folderName
-                u"Attach",                                                     // attach
-                u"Root",                                                       // root
-                u"Client Files",                                               // clientFiles
-                u"Upload photos, documents, drawings and other job files",     // uploadFilesHint
-                u"No files found in job",                                      // noFilesInProject
-                u"No valid files selected",                                    // noValidFilesSelected
-                u"Shared with the client",                                     // sharedWithClient
-                u"Superseded",                                                 // documentSuperseded
-                u"Current",                                                    // documentCurrent
-                u"Uploaded by the client",                                     // uploadedByClient
-                u"Open in Browser",                                            // openInBrowser
-                u"Open File",                                                  // openFile
-                u"Expires on",                                                 // expiresOn
-                u"Document details",                                           // documentDetails
-                u"Only your team can see this file",                           // onlyYourTeamCanSeeThisFile
-                u"The client can open this file in the portal",                // clientCanSeeThisFile
-                u"Show in client portal",                                      // showInClientPortal
-                u"Hide from client portal",                                    // hideFromClientPortal
-                u"Move to folder",                                             // moveToFolder
-                u"Download",                                                   // download
-                u"Opens in any browser, no login needed. Expires in 7 days.",  // copy3dLinkHint
-                u"Copy 3D link",                                               // copy3dLink
-                u"View in 3D",                                                 // view3dModel
-                u"File deleted",                                               // fileDeleted
-                u"No expiration",                                              // noExpiration
-                u"Expiration date",                                            // expirationDate
-                u"e.g. COI, Contract, License",                                // documentTagHint
-                u"Tag",                                                        // documentTag
-                u"Hidden from the client portal",                              // hiddenFromClientPortal
-                u"Now visible in the client portal",                           // sharedInClientPortal
-                u"File moved",                                                 // fileMoved
-                u"File is already in this folder",                             // cannotMoveToSameFolder
-                u"Move to root",                                               // moveToRoot
-                u"Select destination folder",                                  // selectDestinationFolder
-                u"File name",                                                  // fileName
-                u"3D link copied",                                             // link3dCopied
-                u"Applies to every file and subfolder inside",  // appliesToEverythingInTheFolder
-                u"Move folder",                                 // moveFolder
-                u"Folder deleted",                              // folderDeleted
-                u"Delete folder",                               // deleteFolder
-                u"Folder moved",                                // folderMoved
-                u"Filter by tag",                               // filterByTag
-                u"Files are internal — share one to show it in the client portal",  // filesAreInternalHint
-                u"Folder created",                                                  // folderCreated
-                u"E.g. Site photos",                                                // folderNameHint
-                u"Facilities",                                                      // facilities
-                u"Add Facility",                                                    // addFacility
-                u"Consolidated Report",                                             // consolidatedReport
-                u"Show inactive facilities",                                        // showInactiveFacilities
-                u"Hide inactive facilities",                                        // hideInactiveFacilities
-                u"Error deleting facility",                                         // errorDeletingFacility
-                u"Facility deleted",                                                // facilityDeleted
-                u"Delete Facility",                                                 // deleteFacility
-                u"Error toggling facility status",                                  // errorTogglingFacility
-                u"Facility deactivated",                                            // facilityDeactivated
-                u"Facility activated",                                              // facilityActivated
-                u"Error setting main facility",                               // errorSettingMainFacility
-                u"Facility set as main",                                      // facilitySetAsMain
-                u"Set as Main",                                               // setAsMain
-                u"Set as Main Facility",                                      // setAsMainFacility
-                u"No facilities found",                                       // noFacilitiesFound
-                u"Service Areas",                                             // serviceAreas
-                u"Edit Areas",                                                // editServiceAreas
-                u"Save the facility first to manage service areas",           // saveFirstServiceAreas
-                u"Service Area",                                              // serviceArea
-                u"Tap to define your company service areas",                  // tapToSetupServiceAreas
-                u"No service areas configured",                               // noServiceAreasYet
-                u"Save the facility first to manage team members",            // saveFirst
-                u"No members assigned to this facility",                      // noMembersAssigned
-                u"Inactive facilities are hidden from lists",                 // activeFacilityDescription
-                u"Active Facility",                                           // activeFacility
-                u"The main facility is used as default for new items",        // mainFacilityDescription
-                u"Headquarters",                                              // headquarters
-                u"Additional details like unit number, suite or floor",       // facilityAddressLine2Helper
-                u"Apt, suite, floor (optional)",                              // addressLine2Hint
-                u"Internal code for quick identification, e.g. HQ, WH2, DT",  // facilityCodeHelper
-                u"e.g. HQ, NB01",                                             // facilityCodeHint
-                u"Facility Code",                                             // facilityCode
-                u"Facility name, e.g. Headquarters, Warehouse 2, Downtown Branch",  // facilityNameHelper
-                u"e.g. Main Warehouse, North Branch",                               // facilityNameHint
-                u"Edit Facility",                                                   // editFacility
-                u"Error creating facility",                                         // errorCreatingFacility
-                u"Facility created successfully",                                   // facilityCreated
-                u"Error updating facility",                                         // errorUpdatingFacility
-                u"Facility updated successfully",                                   // facilityUpdated
-                u"Add Area",                                                        // addServiceArea
-                u"Remove Point",                                                    // removePoint
-                u"Draw a custom shape on the map",                                  // polygonAreaDescription
-                u"Polygon Area",                                                    // polygonArea
-                u"Set a center point and radius",                                   // circleAreaDescription
-                u"Circle Area",                                                     // circleArea
-                u"Error adding service area",                                       // errorAddingServiceArea
-                u"Service area added",                                              // serviceAreaAdded
-                u"Error updating service area",                          // errorUpdatingServiceArea
-                u"Service area updated",                                 // serviceAreaUpdated
-                u"points",                                               // points
-                u"Polygon",                                              // polygon
-                u"Error deleting service area",                          // errorDeletingServiceArea
-                u"Service area deleted",                                 // serviceAreaDeleted
-                u"Are you sure you want to delete this service area?",   // deleteServiceAreaConfirmation
-                u"Delete Service Area",                                  // deleteServiceArea
-                u"No service areas configured",                          // noServiceAreasConfigured
-                u"Tap on the map to add a service area",                 // tapMapToAddServiceArea
-                u"Tap on the map to draw polygon vertices",              // tapMapToDrawPolygon
-                u"Tap points to select, map to add new point",           // tapMapToEditPoints
-                u"Tap on the map to reposition the area",                // tapMapToRepositionArea
-                u"Create Route",                                         // createRoute
-                u"Daily Routes",                                         // dailyRoutes
-                u"Create an optimized route for your field activities",  // createRouteDescription
-                u"No routes for this date",                              // noRoutesForDate
-                u"All Users",                                            // allUsers
-                u"Filter by User",                                       // filterByUser
-                u"Route Details",                                        // routeDetails
-                u"Start Route",                                          // startRoute
-                u"Complete Route",                                       // completeRoute
-                u"Add Stops",                                            // addStops
-                u"No stops in route",                                    // noStopsInRoute
-                u"Optimized",                                            // optimized
-                u"Distance",                                             // distance
-                u"stops",                                                // stops
-                u"Reason (optional)",                                    // optionalReason
-                u"Skip Stop",                                            // skipStop
-                u"Are you sure you want to delete this route?",          // deleteRouteConfirmation
-                u"Delete Route",                                         // deleteRoute
-                u"Include start address as final destination",           // returnToStartDescription
-                u"Return to Start",                                      // returnToStart
-                u"e.g. Morning Route",                                   // routeNameHint
-                u"Edit Route",                                           // editRoute
-                u"Optimize Route",                                       // optimizeRoute
-                u"Add Stops to Route",                                   // addStopsToRoute
-                u"All activities for this date are already in routes",   // allActivitiesAssigned
-                u"No available activities",                              // noAvailableActivities
-                u"Unknown job",                                          // unknownProject
-                u"Fill from calendar",                                   // fillFromCalendar
-                u"Show map",                                             // showMap
-                u"Show list",                                            // showList
-                u"Bigger map, routes on the side",                       // biggerMap
-                u"Create a route first (Add Route)",                     // noRoutesYet
-                u"Add to a route",                                       // assignToRoute
-                u"Move to another route",                                // moveToAnotherRoute
-                u"Add Route",                                            // addRoute
-                u"Only {1} of {2} were accepted, the rest are an unsupported type",  // someFilesRejected
-                u"{1} files",                                                        // fileCount
-                u"Tap \"Add Area\" to create a new service area",  // tapAddToCreateServiceArea
-                u"{1} file(s) uploaded",                           // filesUploaded
-                u"This file type cannot be previewed in the app. Would you like to open \"{1}\" in the "
-                u"browser?",  // openFileExternallyMessage
-                u"Are you sure you want to delete \"{1}\"? This action cannot be undone.",  // deleteFileConfirmation
-                u"Are you sure you want to delete folder \"{1}\" and all its contents? This action cannot be "
-                u"undone.",            // deleteFolderConfirmation
-                u"{1} selected",       // quickbooksSelectedCount
-                u"{1} files deleted",  // filesDeletedCount
-                u"{1} files moved",    // filesMovedCount
-                u"Are you sure you want to delete \"{1}\"? Associated pieces will be unassigned.",  // deleteFacilityConfirmation
-                u"Do you want to set \"{1}\" as the main facility?",  // setAsMainFacilityConfirmation
-                u"{1} file",                                          // fileCount (one)
-                u"1 file deleted",                                    // filesDeletedCount (one)
-                u"1 file moved",                                      // filesMovedCount (one)
+constexpr Literal kEnglish[] = {
+    {u"No files yet", 12},                                               // noFilesYet
+    {u"Rename", 6},                                                      // rename
+    {u"Folder name", 11},                                                // folderName
+    {u"Attach", 6},                                                      // attach
+    {u"Root", 4},                                                        // root
+    {u"Client Files", 12},                                               // clientFiles
+    {u"Upload photos, documents, drawings and other job files", 54},     // uploadFilesHint
+    {u"No files found in job", 21},                                      // noFilesInProject
+    {u"No valid files selected", 23},                                    // noValidFilesSelected
+    {u"Shared with the client", 22},                                     // sharedWithClient
+    {u"Superseded", 10},                                                 // documentSuperseded
+    {u"Current", 7},                                                     // documentCurrent
+    {u"Uploaded by the client", 22},                                     // uploadedByClient
+    {u"Open in Browser", 15},                                            // openInBrowser
+    {u"Open File", 9},                                                   // openFile
+    {u"Expires on", 10},                                                 // expiresOn
+    {u"Document details", 16},                                           // documentDetails
+    {u"Only your team can see this file", 32},                           // onlyYourTeamCanSeeThisFile
+    {u"The client can open this file in the portal", 43},                // clientCanSeeThisFile
+    {u"Show in client portal", 21},                                      // showInClientPortal
+    {u"Hide from client portal", 23},                                    // hideFromClientPortal
+    {u"Move to folder", 14},                                             // moveToFolder
+    {u"Download", 8},                                                    // download
+    {u"Opens in any browser, no login needed. Expires in 7 days.", 57},  // copy3dLinkHint
+    {u"Copy 3D link", 12},                                               // copy3dLink
+    {u"View in 3D", 10},                                                 // view3dModel
+    {u"File deleted", 12},                                               // fileDeleted
+    {u"No expiration", 13},                                              // noExpiration
+    {u"Expiration date", 15},                                            // expirationDate
+    {u"e.g. COI, Contract, License", 27},                                // documentTagHint
+    {u"Tag", 3},                                                         // documentTag
+    {u"Hidden from the client portal", 29},                              // hiddenFromClientPortal
+    {u"Now visible in the client portal", 32},                           // sharedInClientPortal
+    {u"File moved", 10},                                                 // fileMoved
+    {u"File is already in this folder", 30},                             // cannotMoveToSameFolder
+    {u"Move to root", 12},                                               // moveToRoot
+    {u"Select destination folder", 25},                                  // selectDestinationFolder
+    {u"File name", 9},                                                   // fileName
+    {u"3D link copied", 14},                                             // link3dCopied
+    {u"Applies to every file and subfolder inside", 42},                 // appliesToEverythingInTheFolder
+    {u"Move folder", 11},                                                // moveFolder
+    {u"Folder deleted", 14},                                             // folderDeleted
+    {u"Delete folder", 13},                                              // deleteFolder
+    {u"Folder moved", 12},                                               // folderMoved
+    {u"Filter by tag", 13},                                              // filterByTag
+    {u"Files are internal — share one to show it in the client portal", 62},  // filesAreInternalHint
+    {u"Folder created", 14},                                                  // folderCreated
+    {u"E.g. Site photos", 16},                                                // folderNameHint
+    {u"Facilities", 10},                                                      // facilities
+    {u"Add Facility", 12},                                                    // addFacility
+    {u"Consolidated Report", 19},                                             // consolidatedReport
+    {u"Show inactive facilities", 24},                                        // showInactiveFacilities
+    {u"Hide inactive facilities", 24},                                        // hideInactiveFacilities
+    {u"Error deleting facility", 23},                                         // errorDeletingFacility
+    {u"Facility deleted", 16},                                                // facilityDeleted
+    {u"Delete Facility", 15},                                                 // deleteFacility
+    {u"Error toggling facility status", 30},                                  // errorTogglingFacility
+    {u"Facility deactivated", 20},                                            // facilityDeactivated
+    {u"Facility activated", 18},                                              // facilityActivated
+    {u"Error setting main facility", 27},                                     // errorSettingMainFacility
+    {u"Facility set as main", 20},                                            // facilitySetAsMain
+    {u"Set as Main", 11},                                                     // setAsMain
+    {u"Set as Main Facility", 20},                                            // setAsMainFacility
+    {u"No facilities found", 19},                                             // noFacilitiesFound
+    {u"Service Areas", 13},                                                   // serviceAreas
+    {u"Edit Areas", 10},                                                      // editServiceAreas
+    {u"Save the facility first to manage service areas", 47},                 // saveFirstServiceAreas
+    {u"Service Area", 12},                                                    // serviceArea
+    {u"Tap to define your company service areas", 40},                        // tapToSetupServiceAreas
+    {u"No service areas configured", 27},                                     // noServiceAreasYet
+    {u"Save the facility first to manage team members", 46},                  // saveFirst
+    {u"No members assigned to this facility", 36},                            // noMembersAssigned
+    {u"Inactive facilities are hidden from lists", 41},                       // activeFacilityDescription
+    {u"Active Facility", 15},                                                 // activeFacility
+    {u"The main facility is used as default for new items", 50},              // mainFacilityDescription
+    {u"Headquarters", 12},                                                    // headquarters
+    {u"Additional details like unit number, suite or floor", 51},             // facilityAddressLine2Helper
+    {u"Apt, suite, floor (optional)", 28},                                    // addressLine2Hint
+    {u"Internal code for quick identification, e.g. HQ, WH2, DT", 56},        // facilityCodeHelper
+    {u"e.g. HQ, NB01", 13},                                                   // facilityCodeHint
+    {u"Facility Code", 13},                                                   // facilityCode
+    {u"Facility name, e.g. Headquarters, Warehouse 2, Downtown Branch", 62},  // facilityNameHelper
+    {u"e.g. Main Warehouse, North Branch", 33},                               // facilityNameHint
+    {u"Edit Facility", 13},                                                   // editFacility
+    {u"Error creating facility", 23},                                         // errorCreatingFacility
+    {u"Facility created successfully", 29},                                   // facilityCreated
+    {u"Error updating facility", 23},                                         // errorUpdatingFacility
+    {u"Facility updated successfully", 29},                                   // facilityUpdated
+    {u"Add Area", 8},                                                         // addServiceArea
+    {u"Remove Point", 12},                                                    // removePoint
+    {u"Draw a custom shape on the map", 30},                                  // polygonAreaDescription
+    {u"Polygon Area", 12},                                                    // polygonArea
+    {u"Set a center point and radius", 29},                                   // circleAreaDescription
+    {u"Circle Area", 11},                                                     // circleArea
+    {u"Error adding service area", 25},                                       // errorAddingServiceArea
+    {u"Service area added", 18},                                              // serviceAreaAdded
+    {u"Error updating service area", 27},                                     // errorUpdatingServiceArea
+    {u"Service area updated", 20},                                            // serviceAreaUpdated
+    {u"points", 6},                                                           // points
+    {u"Polygon", 7},                                                          // polygon
+    {u"Error deleting service area", 27},                                     // errorDeletingServiceArea
+    {u"Service area deleted", 20},                                            // serviceAreaDeleted
+    {u"Are you sure you want to delete this service area?", 50},              // deleteServiceAreaConfirmation
+    {u"Delete Service Area", 19},                                             // deleteServiceArea
+    {u"No service areas configured", 27},                                     // noServiceAreasConfigured
+    {u"Tap on the map to add a service area", 36},                            // tapMapToAddServiceArea
+    {u"Tap on the map to draw polygon vertices", 39},                         // tapMapToDrawPolygon
+    {u"Tap points to select, map to add new point", 42},                      // tapMapToEditPoints
+    {u"Tap on the map to reposition the area", 37},                           // tapMapToRepositionArea
+    {u"Create Route", 12},                                                    // createRoute
+    {u"Daily Routes", 12},                                                    // dailyRoutes
+    {u"Create an optimized route for your field activities", 51},             // createRouteDescription
+    {u"No routes for this date", 23},                                         // noRoutesForDate
+    {u"All Users", 9},                                                        // allUsers
+    {u"Filter by User", 14},                                                  // filterByUser
+    {u"Route Details", 13},                                                   // routeDetails
+    {u"Start Route", 11},                                                     // startRoute
+    {u"Complete Route", 14},                                                  // completeRoute
+    {u"Add Stops", 9},                                                        // addStops
+    {u"No stops in route", 17},                                               // noStopsInRoute
+    {u"Optimized", 9},                                                        // optimized
+    {u"Distance", 8},                                                         // distance
+    {u"stops", 5},                                                            // stops
+    {u"Reason (optional)", 17},                                               // optionalReason
+    {u"Skip Stop", 9},                                                        // skipStop
+    {u"Are you sure you want to delete this route?", 43},                     // deleteRouteConfirmation
+    {u"Delete Route", 12},                                                    // deleteRoute
+    {u"Include start address as final destination", 42},                      // returnToStartDescription
+    {u"Return to Start", 15},                                                 // returnToStart
+    {u"e.g. Morning Route", 18},                                              // routeNameHint
+    {u"Edit Route", 10},                                                      // editRoute
+    {u"Optimize Route", 14},                                                  // optimizeRoute
+    {u"Add Stops to Route", 18},                                              // addStopsToRoute
+    {u"All activities for this date are already in routes", 50},              // allActivitiesAssigned
+    {u"No available activities", 23},                                         // noAvailableActivities
+    {u"Unknown job", 11},                                                     // unknownProject
+    {u"Fill from calendar", 18},                                              // fillFromCalendar
+    {u"Show map", 8},                                                         // showMap
+    {u"Show list", 9},                                                        // showList
+    {u"Bigger map, routes on the side", 30},                                  // biggerMap
+    {u"Create a route first (Add Route)", 32},                                // noRoutesYet
+    {u"Add to a route", 14},                                                  // assignToRoute
+    {u"Move to another route", 21},                                           // moveToAnotherRoute
+    {u"Add Route", 9},                                                        // addRoute
+    {u"Only {1} of {2} were accepted, the rest are an unsupported type", 63},  // someFilesRejected
+    {u"{1} files", 9},                                                         // fileCount
+    {u"Tap \"Add Area\" to create a new service area", 43},                    // tapAddToCreateServiceArea
+    {u"{1} file(s) uploaded", 20},                                             // filesUploaded
+    {u"This file type cannot be previewed in the app. Would you like to open \"{1}\" in the browser?",
+     91},  // openFileExternallyMessage
+    {u"Are you sure you want to delete \"{1}\"? This action cannot be undone.",
+     68},  // deleteFileConfirmation
+    {u"Are you sure you want to delete folder \"{1}\" and all its contents? This action cannot be undone.",
+     96},                        // deleteFolderConfirmation
+    {u"{1} selected", 12},       // quickbooksSelectedCount
+    {u"{1} files deleted", 17},  // filesDeletedCount
+    {u"{1} files moved", 15},    // filesMovedCount
+    {u"Are you sure you want to delete \"{1}\"? Associated pieces will be unassigned.",
+     76},                                                       // deleteFacilityConfirmation
+    {u"Do you want to set \"{1}\" as the main facility?", 46},  // setAsMainFacilityConfirmation
+    {u"{1} file", 8},                                           // fileCount (one)
+    {u"1 file deleted", 14},                                    // filesDeletedCount (one)
+    {u"1 file moved", 12},                                      // filesMovedCount (one)
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Nenhum arquivo ainda",                                            // noFilesYet
-        u"Renomear",                                                        // rename
-        u"Nome da pasta",                                                   // folderName
-        u"Anexar",                                                          // attach
-        u"Raiz",                                                            // root
-        u"Arquivos do Cliente",                                             // clientFiles
-        u"Envie fotos, documentos, desenhos e outros arquivos do projeto",  // uploadFilesHint
-        u"Nenhum arquivo encontrado no projeto",                            // noFilesInProject
-        u"Nenhum arquivo válido selecionado",                               // noValidFilesSelected
-        u"Compartilhado com o cliente",                                     // sharedWithClient
-        u"Substituído",                                                     // documentSuperseded
-        u"Atual",                                                           // documentCurrent
-        u"Enviado pelo cliente",                                            // uploadedByClient
-        u"Abrir no Navegador",                                              // openInBrowser
-        u"Abrir Arquivo",                                                   // openFile
-        u"Expira em",                                                       // expiresOn
-        u"Detalhes do documento",                                           // documentDetails
-        u"Só a sua equipe pode ver este arquivo",                           // onlyYourTeamCanSeeThisFile
-        u"O cliente pode abrir este arquivo no portal",                     // clientCanSeeThisFile
-        u"Mostrar no portal do cliente",                                    // showInClientPortal
-        u"Ocultar do portal do cliente",                                    // hideFromClientPortal
-        u"Mover para a pasta",                                              // moveToFolder
-        u"Baixar",                                                          // download
-        u"Abre em qualquer navegador, sem login. Expira em 7 dias.",        // copy3dLinkHint
-        u"Copiar link 3D",                                                  // copy3dLink
-        u"Ver em 3D",                                                       // view3dModel
-        u"Arquivo excluído",                                                // fileDeleted
-        u"Sem vencimento",                                                  // noExpiration
-        u"Data de vencimento",                                              // expirationDate
-        u"ex.: COI, Contrato, Licença",                                     // documentTagHint
-        u"Etiqueta",                                                        // documentTag
-        u"Oculto do portal do cliente",                                     // hiddenFromClientPortal
-        u"Agora visível no portal do cliente",                              // sharedInClientPortal
-        u"Arquivo movido",                                                  // fileMoved
-        u"O arquivo já está nesta pasta",                                   // cannotMoveToSameFolder
-        u"Mover para a raiz",                                               // moveToRoot
-        u"Selecionar pasta de destino",                                     // selectDestinationFolder
-        u"Nome do arquivo",                                                 // fileName
-        u"Link 3D copiado",                                                 // link3dCopied
-        u"Vale para todos os arquivos e subpastas dentro dela",             // appliesToEverythingInTheFolder
-        u"Mover pasta",                                                     // moveFolder
-        u"Pasta excluída",                                                  // folderDeleted
-        u"Excluir pasta",                                                   // deleteFolder
-        u"Pasta movida",                                                    // folderMoved
-        u"Filtrar por tag",                                                 // filterByTag
-        u"Os arquivos são internos — compartilhe um para mostrá-lo no portal do cliente",  // filesAreInternalHint
-        u"Pasta criada",                                                                   // folderCreated
-        u"Ex.: Fotos da obra",                                                             // folderNameHint
-        u"Unidades",                                                                       // facilities
-        u"Adicionar Unidade",                                                              // addFacility
-        u"Relatório Consolidado",                                            // consolidatedReport
-        u"Mostrar unidades inativas",                                        // showInactiveFacilities
-        u"Ocultar unidades inativas",                                        // hideInactiveFacilities
-        u"Erro ao excluir a unidade",                                        // errorDeletingFacility
-        u"Unidade excluída",                                                 // facilityDeleted
-        u"Excluir Unidade",                                                  // deleteFacility
-        u"Erro ao alterar o status da unidade",                              // errorTogglingFacility
-        u"Unidade desativada",                                               // facilityDeactivated
-        u"Unidade ativada",                                                  // facilityActivated
-        u"Erro ao definir a unidade principal",                              // errorSettingMainFacility
-        u"Unidade definida como principal",                                  // facilitySetAsMain
-        u"Definir como Principal",                                           // setAsMain
-        u"Definir como Unidade Principal",                                   // setAsMainFacility
-        u"Nenhuma unidade encontrada",                                       // noFacilitiesFound
-        u"Áreas de Atendimento",                                             // serviceAreas
-        u"Editar Áreas",                                                     // editServiceAreas
-        u"Salve a unidade primeiro para gerenciar as áreas de atendimento",  // saveFirstServiceAreas
-        u"Área de Atendimento",                                              // serviceArea
-        u"Toque para definir as áreas de atendimento da sua empresa",        // tapToSetupServiceAreas
-        u"Nenhuma área de atendimento configurada",                          // noServiceAreasYet
-        u"Salve a unidade primeiro para gerenciar os membros da equipe",     // saveFirst
-        u"Nenhum membro atribuído a esta unidade",                           // noMembersAssigned
-        u"Unidades inativas ficam ocultas nas listas",                       // activeFacilityDescription
-        u"Unidade Ativa",                                                    // activeFacility
-        u"A unidade principal é usada como padrão para novos itens",         // mainFacilityDescription
-        u"Matriz",                                                           // headquarters
-        u"Detalhes adicionais como número da unidade, sala ou andar",        // facilityAddressLine2Helper
-        u"Apto, sala, andar (opcional)",                                     // addressLine2Hint
-        u"Código interno para identificação rápida, ex.: HQ, WH2, DT",       // facilityCodeHelper
-        u"ex.: HQ, NB01",                                                    // facilityCodeHint
-        u"Código da Unidade",                                                // facilityCode
-        u"Nome da unidade, ex.: Matriz, Depósito 2, Filial Centro",          // facilityNameHelper
-        u"ex.: Depósito Principal, Filial Norte",                            // facilityNameHint
-        u"Editar Unidade",                                                   // editFacility
-        u"Erro ao criar a unidade",                                          // errorCreatingFacility
-        u"Unidade criada com sucesso",                                       // facilityCreated
-        u"Erro ao atualizar a unidade",                                      // errorUpdatingFacility
-        u"Unidade atualizada com sucesso",                                   // facilityUpdated
-        u"Adicionar Área",                                                   // addServiceArea
-        u"Remover Ponto",                                                    // removePoint
-        u"Desenhe uma forma personalizada no mapa",                          // polygonAreaDescription
-        u"Área Poligonal",                                                   // polygonArea
-        u"Defina um ponto central e um raio",                                // circleAreaDescription
-        u"Área Circular",                                                    // circleArea
-        u"Erro ao adicionar a área de atendimento",                          // errorAddingServiceArea
-        u"Área de atendimento adicionada",                                   // serviceAreaAdded
-        u"Erro ao atualizar a área de atendimento",                          // errorUpdatingServiceArea
-        u"Área de atendimento atualizada",                                   // serviceAreaUpdated
-        u"pontos",                                                           // points
-        u"Polígono",                                                         // polygon
-        u"Erro ao excluir a área de atendimento",                            // errorDeletingServiceArea
-        u"Área de atendimento excluída",                                     // serviceAreaDeleted
-        u"Tem certeza que deseja excluir esta área de atendimento?",         // deleteServiceAreaConfirmation
-        u"Excluir Área de Atendimento",                                      // deleteServiceArea
-        u"Nenhuma área de atendimento configurada",                          // noServiceAreasConfigured
-        u"Toque no mapa para adicionar uma área de atendimento",             // tapMapToAddServiceArea
-        u"Toque no mapa para desenhar os vértices do polígono",              // tapMapToDrawPolygon
-        u"Toque nos pontos para selecionar e no mapa para adicionar um novo ponto",  // tapMapToEditPoints
-        u"Toque no mapa para reposicionar a área",                                   // tapMapToRepositionArea
-        u"Criar Rota",                                                               // createRoute
-        u"Rotas do Dia",                                                             // dailyRoutes
-        u"Crie uma rota otimizada para suas atividades de campo",                    // createRouteDescription
-        u"Nenhuma rota para esta data",                                              // noRoutesForDate
-        u"Todos os Usuários",                                                        // allUsers
-        u"Filtrar por Usuário",                                                      // filterByUser
-        u"Detalhes da Rota",                                                         // routeDetails
-        u"Iniciar Rota",                                                             // startRoute
-        u"Concluir Rota",                                                            // completeRoute
-        u"Adicionar Paradas",                                                        // addStops
-        u"Nenhuma parada na rota",                                                   // noStopsInRoute
-        u"Otimizada",                                                                // optimized
-        u"Distância",                                                                // distance
-        u"paradas",                                                                  // stops
-        u"Motivo (opcional)",                                                        // optionalReason
-        u"Pular Parada",                                                             // skipStop
-        u"Tem certeza que deseja excluir esta rota?",                            // deleteRouteConfirmation
-        u"Excluir Rota",                                                         // deleteRoute
-        u"Incluir o endereço de partida como destino final",                     // returnToStartDescription
-        u"Voltar ao Início",                                                     // returnToStart
-        u"ex.: Rota da Manhã",                                                   // routeNameHint
-        u"Editar Rota",                                                          // editRoute
-        u"Otimizar Rota",                                                        // optimizeRoute
-        u"Adicionar Paradas à Rota",                                             // addStopsToRoute
-        u"Todas as atividades desta data já estão em rotas",                     // allActivitiesAssigned
-        u"Nenhuma atividade disponível",                                         // noAvailableActivities
-        u"Projeto desconhecido",                                                 // unknownProject
-        u"Preencher pela agenda",                                                // fillFromCalendar
-        u"Mostrar mapa",                                                         // showMap
-        u"Mostrar lista",                                                        // showList
-        u"Mapa maior, rotas ao lado",                                            // biggerMap
-        u"Crie uma rota primeiro (Adicionar Rota)",                              // noRoutesYet
-        u"Adicionar a uma rota",                                                 // assignToRoute
-        u"Mover para outra rota",                                                // moveToAnotherRoute
-        u"Adicionar Rota",                                                       // addRoute
-        u"Só {1} de {2} foram aceitos, o resto é de um tipo não suportado",      // someFilesRejected
-        u"{1} arquivos",                                                         // fileCount
-        u"Toque em \"Adicionar Área\" para criar uma nova área de atendimento",  // tapAddToCreateServiceArea
-        u"{1} arquivo(s) enviado(s)",                                            // filesUploaded
-        u"Este tipo de arquivo não pode ser visualizado no app. Deseja abrir \"{1}\" no navegador?",  // openFileExternallyMessage
-        u"Tem certeza que deseja excluir \"{1}\"? Esta ação não pode ser desfeita.",  // deleteFileConfirmation
-        u"Tem certeza que deseja excluir a pasta \"{1}\" e todo seu conteúdo? Esta ação não pode ser "
-        u"desfeita.",                   // deleteFolderConfirmation
-        u"{1} selecionado(s)",          // quickbooksSelectedCount
-        u"{1} arquivo(s) excluído(s)",  // filesDeletedCount
-        u"{1} arquivo(s) movido(s)",    // filesMovedCount
-        u"Tem certeza que deseja excluir \"{1}\"? Peças associadas ficarão sem unidade atribuída.",  // deleteFacilityConfirmation
-        u"Deseja definir \"{1}\" como a unidade principal?",  // setAsMainFacilityConfirmation
-        u"{1} arquivo",                                       // fileCount (one)
-        u"{1} arquivo(s) excluído(s)",                        // filesDeletedCount (one)
-        u"{1} arquivo(s) movido(s)",                          // filesMovedCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Nenhum arquivo ainda", 20},                                            // noFilesYet
+    {u"Renomear", 8},                                                         // rename
+    {u"Nome da pasta", 13},                                                   // folderName
+    {u"Anexar", 6},                                                           // attach
+    {u"Raiz", 4},                                                             // root
+    {u"Arquivos do Cliente", 19},                                             // clientFiles
+    {u"Envie fotos, documentos, desenhos e outros arquivos do projeto", 62},  // uploadFilesHint
+    {u"Nenhum arquivo encontrado no projeto", 36},                            // noFilesInProject
+    {u"Nenhum arquivo válido selecionado", 33},                               // noValidFilesSelected
+    {u"Compartilhado com o cliente", 27},                                     // sharedWithClient
+    {u"Substituído", 11},                                                     // documentSuperseded
+    {u"Atual", 5},                                                            // documentCurrent
+    {u"Enviado pelo cliente", 20},                                            // uploadedByClient
+    {u"Abrir no Navegador", 18},                                              // openInBrowser
+    {u"Abrir Arquivo", 13},                                                   // openFile
+    {u"Expira em", 9},                                                        // expiresOn
+    {u"Detalhes do documento", 21},                                           // documentDetails
+    {u"Só a sua equipe pode ver este arquivo", 37},                           // onlyYourTeamCanSeeThisFile
+    {u"O cliente pode abrir este arquivo no portal", 43},                     // clientCanSeeThisFile
+    {u"Mostrar no portal do cliente", 28},                                    // showInClientPortal
+    {u"Ocultar do portal do cliente", 28},                                    // hideFromClientPortal
+    {u"Mover para a pasta", 18},                                              // moveToFolder
+    {u"Baixar", 6},                                                           // download
+    {u"Abre em qualquer navegador, sem login. Expira em 7 dias.", 56},        // copy3dLinkHint
+    {u"Copiar link 3D", 14},                                                  // copy3dLink
+    {u"Ver em 3D", 9},                                                        // view3dModel
+    {u"Arquivo excluído", 16},                                                // fileDeleted
+    {u"Sem vencimento", 14},                                                  // noExpiration
+    {u"Data de vencimento", 18},                                              // expirationDate
+    {u"ex.: COI, Contrato, Licença", 27},                                     // documentTagHint
+    {u"Etiqueta", 8},                                                         // documentTag
+    {u"Oculto do portal do cliente", 27},                                     // hiddenFromClientPortal
+    {u"Agora visível no portal do cliente", 34},                              // sharedInClientPortal
+    {u"Arquivo movido", 14},                                                  // fileMoved
+    {u"O arquivo já está nesta pasta", 29},                                   // cannotMoveToSameFolder
+    {u"Mover para a raiz", 17},                                               // moveToRoot
+    {u"Selecionar pasta de destino", 27},                                     // selectDestinationFolder
+    {u"Nome do arquivo", 15},                                                 // fileName
+    {u"Link 3D copiado", 15},                                                 // link3dCopied
+    {u"Vale para todos os arquivos e subpastas dentro dela", 51},  // appliesToEverythingInTheFolder
+    {u"Mover pasta", 11},                                          // moveFolder
+    {u"Pasta excluída", 14},                                       // folderDeleted
+    {u"Excluir pasta", 13},                                        // deleteFolder
+    {u"Pasta movida", 12},                                         // folderMoved
+    {u"Filtrar por tag", 15},                                      // filterByTag
+    {u"Os arquivos são internos — compartilhe um para mostrá-lo no portal do cliente",
+     77},                                                                      // filesAreInternalHint
+    {u"Pasta criada", 12},                                                     // folderCreated
+    {u"Ex.: Fotos da obra", 18},                                               // folderNameHint
+    {u"Unidades", 8},                                                          // facilities
+    {u"Adicionar Unidade", 17},                                                // addFacility
+    {u"Relatório Consolidado", 21},                                            // consolidatedReport
+    {u"Mostrar unidades inativas", 25},                                        // showInactiveFacilities
+    {u"Ocultar unidades inativas", 25},                                        // hideInactiveFacilities
+    {u"Erro ao excluir a unidade", 25},                                        // errorDeletingFacility
+    {u"Unidade excluída", 16},                                                 // facilityDeleted
+    {u"Excluir Unidade", 15},                                                  // deleteFacility
+    {u"Erro ao alterar o status da unidade", 35},                              // errorTogglingFacility
+    {u"Unidade desativada", 18},                                               // facilityDeactivated
+    {u"Unidade ativada", 15},                                                  // facilityActivated
+    {u"Erro ao definir a unidade principal", 35},                              // errorSettingMainFacility
+    {u"Unidade definida como principal", 31},                                  // facilitySetAsMain
+    {u"Definir como Principal", 22},                                           // setAsMain
+    {u"Definir como Unidade Principal", 30},                                   // setAsMainFacility
+    {u"Nenhuma unidade encontrada", 26},                                       // noFacilitiesFound
+    {u"Áreas de Atendimento", 20},                                             // serviceAreas
+    {u"Editar Áreas", 12},                                                     // editServiceAreas
+    {u"Salve a unidade primeiro para gerenciar as áreas de atendimento", 63},  // saveFirstServiceAreas
+    {u"Área de Atendimento", 19},                                              // serviceArea
+    {u"Toque para definir as áreas de atendimento da sua empresa", 57},        // tapToSetupServiceAreas
+    {u"Nenhuma área de atendimento configurada", 39},                          // noServiceAreasYet
+    {u"Salve a unidade primeiro para gerenciar os membros da equipe", 60},     // saveFirst
+    {u"Nenhum membro atribuído a esta unidade", 38},                           // noMembersAssigned
+    {u"Unidades inativas ficam ocultas nas listas", 42},                       // activeFacilityDescription
+    {u"Unidade Ativa", 13},                                                    // activeFacility
+    {u"A unidade principal é usada como padrão para novos itens", 56},         // mainFacilityDescription
+    {u"Matriz", 6},                                                            // headquarters
+    {u"Detalhes adicionais como número da unidade, sala ou andar", 57},        // facilityAddressLine2Helper
+    {u"Apto, sala, andar (opcional)", 28},                                     // addressLine2Hint
+    {u"Código interno para identificação rápida, ex.: HQ, WH2, DT", 58},       // facilityCodeHelper
+    {u"ex.: HQ, NB01", 13},                                                    // facilityCodeHint
+    {u"Código da Unidade", 17},                                                // facilityCode
+    {u"Nome da unidade, ex.: Matriz, Depósito 2, Filial Centro", 55},          // facilityNameHelper
+    {u"ex.: Depósito Principal, Filial Norte", 37},                            // facilityNameHint
+    {u"Editar Unidade", 14},                                                   // editFacility
+    {u"Erro ao criar a unidade", 23},                                          // errorCreatingFacility
+    {u"Unidade criada com sucesso", 26},                                       // facilityCreated
+    {u"Erro ao atualizar a unidade", 27},                                      // errorUpdatingFacility
+    {u"Unidade atualizada com sucesso", 30},                                   // facilityUpdated
+    {u"Adicionar Área", 14},                                                   // addServiceArea
+    {u"Remover Ponto", 13},                                                    // removePoint
+    {u"Desenhe uma forma personalizada no mapa", 39},                          // polygonAreaDescription
+    {u"Área Poligonal", 14},                                                   // polygonArea
+    {u"Defina um ponto central e um raio", 33},                                // circleAreaDescription
+    {u"Área Circular", 13},                                                    // circleArea
+    {u"Erro ao adicionar a área de atendimento", 39},                          // errorAddingServiceArea
+    {u"Área de atendimento adicionada", 30},                                   // serviceAreaAdded
+    {u"Erro ao atualizar a área de atendimento", 39},                          // errorUpdatingServiceArea
+    {u"Área de atendimento atualizada", 30},                                   // serviceAreaUpdated
+    {u"pontos", 6},                                                            // points
+    {u"Polígono", 8},                                                          // polygon
+    {u"Erro ao excluir a área de atendimento", 37},                            // errorDeletingServiceArea
+    {u"Área de atendimento excluída", 28},                                     // serviceAreaDeleted
+    {u"Tem certeza que deseja excluir esta área de atendimento?", 56},  // deleteServiceAreaConfirmation
+    {u"Excluir Área de Atendimento", 27},                               // deleteServiceArea
+    {u"Nenhuma área de atendimento configurada", 39},                   // noServiceAreasConfigured
+    {u"Toque no mapa para adicionar uma área de atendimento", 52},      // tapMapToAddServiceArea
+    {u"Toque no mapa para desenhar os vértices do polígono", 51},       // tapMapToDrawPolygon
+    {u"Toque nos pontos para selecionar e no mapa para adicionar um novo ponto", 71},  // tapMapToEditPoints
+    {u"Toque no mapa para reposicionar a área", 38},                           // tapMapToRepositionArea
+    {u"Criar Rota", 10},                                                       // createRoute
+    {u"Rotas do Dia", 12},                                                     // dailyRoutes
+    {u"Crie uma rota otimizada para suas atividades de campo", 53},            // createRouteDescription
+    {u"Nenhuma rota para esta data", 27},                                      // noRoutesForDate
+    {u"Todos os Usuários", 17},                                                // allUsers
+    {u"Filtrar por Usuário", 19},                                              // filterByUser
+    {u"Detalhes da Rota", 16},                                                 // routeDetails
+    {u"Iniciar Rota", 12},                                                     // startRoute
+    {u"Concluir Rota", 13},                                                    // completeRoute
+    {u"Adicionar Paradas", 17},                                                // addStops
+    {u"Nenhuma parada na rota", 22},                                           // noStopsInRoute
+    {u"Otimizada", 9},                                                         // optimized
+    {u"Distância", 9},                                                         // distance
+    {u"paradas", 7},                                                           // stops
+    {u"Motivo (opcional)", 17},                                                // optionalReason
+    {u"Pular Parada", 12},                                                     // skipStop
+    {u"Tem certeza que deseja excluir esta rota?", 41},                        // deleteRouteConfirmation
+    {u"Excluir Rota", 12},                                                     // deleteRoute
+    {u"Incluir o endereço de partida como destino final", 48},                 // returnToStartDescription
+    {u"Voltar ao Início", 16},                                                 // returnToStart
+    {u"ex.: Rota da Manhã", 18},                                               // routeNameHint
+    {u"Editar Rota", 11},                                                      // editRoute
+    {u"Otimizar Rota", 13},                                                    // optimizeRoute
+    {u"Adicionar Paradas à Rota", 24},                                         // addStopsToRoute
+    {u"Todas as atividades desta data já estão em rotas", 48},                 // allActivitiesAssigned
+    {u"Nenhuma atividade disponível", 28},                                     // noAvailableActivities
+    {u"Projeto desconhecido", 20},                                             // unknownProject
+    {u"Preencher pela agenda", 21},                                            // fillFromCalendar
+    {u"Mostrar mapa", 12},                                                     // showMap
+    {u"Mostrar lista", 13},                                                    // showList
+    {u"Mapa maior, rotas ao lado", 25},                                        // biggerMap
+    {u"Crie uma rota primeiro (Adicionar Rota)", 39},                          // noRoutesYet
+    {u"Adicionar a uma rota", 20},                                             // assignToRoute
+    {u"Mover para outra rota", 21},                                            // moveToAnotherRoute
+    {u"Adicionar Rota", 14},                                                   // addRoute
+    {u"Só {1} de {2} foram aceitos, o resto é de um tipo não suportado", 63},  // someFilesRejected
+    {u"{1} arquivos", 12},                                                     // fileCount
+    {u"Toque em \"Adicionar Área\" para criar uma nova área de atendimento",
+     65},                                // tapAddToCreateServiceArea
+    {u"{1} arquivo(s) enviado(s)", 25},  // filesUploaded
+    {u"Este tipo de arquivo não pode ser visualizado no app. Deseja abrir \"{1}\" no navegador?",
+     86},  // openFileExternallyMessage
+    {u"Tem certeza que deseja excluir \"{1}\"? Esta ação não pode ser desfeita.",
+     70},  // deleteFileConfirmation
+    {u"Tem certeza que deseja excluir a pasta \"{1}\" e todo seu conteúdo? Esta ação não pode ser desfeita.",
+     98},                                 // deleteFolderConfirmation
+    {u"{1} selecionado(s)", 18},          // quickbooksSelectedCount
+    {u"{1} arquivo(s) excluído(s)", 26},  // filesDeletedCount
+    {u"{1} arquivo(s) movido(s)", 24},    // filesMovedCount
+    {u"Tem certeza que deseja excluir \"{1}\"? Peças associadas ficarão sem unidade atribuída.",
+     85},                                                       // deleteFacilityConfirmation
+    {u"Deseja definir \"{1}\" como a unidade principal?", 46},  // setAsMainFacilityConfirmation
+    {u"{1} arquivo", 11},                                       // fileCount (one)
+    {u"{1} arquivo(s) excluído(s)", 26},                        // filesDeletedCount (one)
+    {u"{1} arquivo(s) movido(s)", 24},                          // filesMovedCount (one)
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Aún no hay archivos",                                            // noFilesYet
-        u"Renombrar",                                                      // rename
-        u"Nombre de la carpeta",                                           // folderName
-        u"Adjuntar",                                                       // attach
-        u"Raíz",                                                           // root
-        u"Archivos del Cliente",                                           // clientFiles
-        u"Sube fotos, documentos, dibujos y otros archivos del proyecto",  // uploadFilesHint
-        u"No se encontraron archivos en el proyecto",                      // noFilesInProject
-        u"No se seleccionó ningún archivo válido",                         // noValidFilesSelected
-        u"Compartido con el cliente",                                      // sharedWithClient
-        u"Reemplazado",                                                    // documentSuperseded
-        u"Actual",                                                         // documentCurrent
-        u"Subido por el cliente",                                          // uploadedByClient
-        u"Abrir en el Navegador",                                          // openInBrowser
-        u"Abrir Archivo",                                                  // openFile
-        u"Vence el",                                                       // expiresOn
-        u"Detalles del documento",                                         // documentDetails
-        u"Solo tu equipo puede ver este archivo",                          // onlyYourTeamCanSeeThisFile
-        u"El cliente puede abrir este archivo en el portal",               // clientCanSeeThisFile
-        u"Mostrar en el portal del cliente",                               // showInClientPortal
-        u"Ocultar del portal del cliente",                                 // hideFromClientPortal
-        u"Mover a la carpeta",                                             // moveToFolder
-        u"Descargar",                                                      // download
-        u"Se abre en cualquier navegador, sin iniciar sesión. Vence en 7 días.",  // copy3dLinkHint
-        u"Copiar enlace 3D",                                                      // copy3dLink
-        u"Ver en 3D",                                                             // view3dModel
-        u"Archivo eliminado",                                                     // fileDeleted
-        u"Sin vencimiento",                                                       // noExpiration
-        u"Fecha de vencimiento",                                                  // expirationDate
-        u"ej.: COI, Contrato, Licencia",                                          // documentTagHint
-        u"Etiqueta",                                                              // documentTag
-        u"Oculto del portal del cliente",                                         // hiddenFromClientPortal
-        u"Ahora visible en el portal del cliente",                                // sharedInClientPortal
-        u"Archivo movido",                                                        // fileMoved
-        u"El archivo ya está en esta carpeta",                                    // cannotMoveToSameFolder
-        u"Mover a la raíz",                                                       // moveToRoot
-        u"Seleccionar carpeta de destino",                                        // selectDestinationFolder
-        u"Nombre del archivo",                                                    // fileName
-        u"Enlace 3D copiado",                                                     // link3dCopied
-        u"Se aplica a todos los archivos y subcarpetas que contiene",  // appliesToEverythingInTheFolder
-        u"Mover carpeta",                                              // moveFolder
-        u"Carpeta eliminada",                                          // folderDeleted
-        u"Eliminar carpeta",                                           // deleteFolder
-        u"Carpeta movida",                                             // folderMoved
-        u"Filtrar por etiqueta",                                       // filterByTag
-        u"Los archivos son internos; comparte uno para mostrarlo en el portal del cliente",  // filesAreInternalHint
-        u"Carpeta creada",                                                                   // folderCreated
-        u"Ej.: Fotos de la obra",                                                            // folderNameHint
-        u"Sedes",                                                                            // facilities
-        u"Agregar Sede",                                                                     // addFacility
-        u"Informe Consolidado",                                            // consolidatedReport
-        u"Mostrar sedes inactivas",                                        // showInactiveFacilities
-        u"Ocultar sedes inactivas",                                        // hideInactiveFacilities
-        u"Error al eliminar la sede",                                      // errorDeletingFacility
-        u"Sede eliminada",                                                 // facilityDeleted
-        u"Eliminar Sede",                                                  // deleteFacility
-        u"Error al cambiar el estado de la sede",                          // errorTogglingFacility
-        u"Sede desactivada",                                               // facilityDeactivated
-        u"Sede activada",                                                  // facilityActivated
-        u"Error al establecer la sede principal",                          // errorSettingMainFacility
-        u"Sede establecida como principal",                                // facilitySetAsMain
-        u"Establecer como Principal",                                      // setAsMain
-        u"Establecer como Sede Principal",                                 // setAsMainFacility
-        u"No se encontraron sedes",                                        // noFacilitiesFound
-        u"Áreas de Servicio",                                              // serviceAreas
-        u"Editar Áreas",                                                   // editServiceAreas
-        u"Guarda la sede primero para gestionar las áreas de servicio",    // saveFirstServiceAreas
-        u"Área de Servicio",                                               // serviceArea
-        u"Toca para definir las áreas de servicio de tu empresa",          // tapToSetupServiceAreas
-        u"No hay áreas de servicio configuradas",                          // noServiceAreasYet
-        u"Guarda la sede primero para gestionar los miembros del equipo",  // saveFirst
-        u"No hay miembros asignados a esta sede",                          // noMembersAssigned
-        u"Las sedes inactivas se ocultan en las listas",                   // activeFacilityDescription
-        u"Sede Activa",                                                    // activeFacility
-        u"La sede principal se usa como predeterminada para los nuevos elementos",  // mainFacilityDescription
-        u"Sede Central",                                                            // headquarters
-        u"Detalles adicionales como número de unidad, suite o piso",          // facilityAddressLine2Helper
-        u"Depto., suite, piso (opcional)",                                    // addressLine2Hint
-        u"Código interno para identificación rápida, ej.: HQ, WH2, DT",       // facilityCodeHelper
-        u"ej.: HQ, NB01",                                                     // facilityCodeHint
-        u"Código de la Sede",                                                 // facilityCode
-        u"Nombre de la sede, ej.: Sede Central, Almacén 2, Sucursal Centro",  // facilityNameHelper
-        u"ej.: Almacén Principal, Sucursal Norte",                            // facilityNameHint
-        u"Editar Sede",                                                       // editFacility
-        u"Error al crear la sede",                                            // errorCreatingFacility
-        u"Sede creada con éxito",                                             // facilityCreated
-        u"Error al actualizar la sede",                                       // errorUpdatingFacility
-        u"Sede actualizada con éxito",                                        // facilityUpdated
-        u"Agregar Área",                                                      // addServiceArea
-        u"Quitar Punto",                                                      // removePoint
-        u"Dibuja una forma personalizada en el mapa",                         // polygonAreaDescription
-        u"Área Poligonal",                                                    // polygonArea
-        u"Define un punto central y un radio",                                // circleAreaDescription
-        u"Área Circular",                                                     // circleArea
-        u"Error al agregar el área de servicio",                              // errorAddingServiceArea
-        u"Área de servicio agregada",                                         // serviceAreaAdded
-        u"Error al actualizar el área de servicio",                           // errorUpdatingServiceArea
-        u"Área de servicio actualizada",                                      // serviceAreaUpdated
-        u"puntos",                                                            // points
-        u"Polígono",                                                          // polygon
-        u"Error al eliminar el área de servicio",                             // errorDeletingServiceArea
-        u"Área de servicio eliminada",                                        // serviceAreaDeleted
-        u"¿Estás seguro de que deseas eliminar esta área de servicio?",       // deleteServiceAreaConfirmation
-        u"Eliminar Área de Servicio",                                         // deleteServiceArea
-        u"No hay áreas de servicio configuradas",                             // noServiceAreasConfigured
-        u"Toca el mapa para agregar un área de servicio",                     // tapMapToAddServiceArea
-        u"Toca el mapa para dibujar los vértices del polígono",               // tapMapToDrawPolygon
-        u"Toca los puntos para seleccionarlos y el mapa para agregar un punto nuevo",  // tapMapToEditPoints
-        u"Toca el mapa para reposicionar el área",                                // tapMapToRepositionArea
-        u"Crear Ruta",                                                            // createRoute
-        u"Rutas del Día",                                                         // dailyRoutes
-        u"Crea una ruta optimizada para tus actividades de campo",                // createRouteDescription
-        u"No hay rutas para esta fecha",                                          // noRoutesForDate
-        u"Todos los Usuarios",                                                    // allUsers
-        u"Filtrar por Usuario",                                                   // filterByUser
-        u"Detalles de la Ruta",                                                   // routeDetails
-        u"Iniciar Ruta",                                                          // startRoute
-        u"Completar Ruta",                                                        // completeRoute
-        u"Agregar Paradas",                                                       // addStops
-        u"No hay paradas en la ruta",                                             // noStopsInRoute
-        u"Optimizada",                                                            // optimized
-        u"Distancia",                                                             // distance
-        u"paradas",                                                               // stops
-        u"Motivo (opcional)",                                                     // optionalReason
-        u"Omitir Parada",                                                         // skipStop
-        u"¿Estás seguro de que deseas eliminar esta ruta?",                       // deleteRouteConfirmation
-        u"Eliminar Ruta",                                                         // deleteRoute
-        u"Incluir la dirección de inicio como destino final",                     // returnToStartDescription
-        u"Volver al Inicio",                                                      // returnToStart
-        u"ej.: Ruta de la Mañana",                                                // routeNameHint
-        u"Editar Ruta",                                                           // editRoute
-        u"Optimizar Ruta",                                                        // optimizeRoute
-        u"Agregar Paradas a la Ruta",                                             // addStopsToRoute
-        u"Todas las actividades de esta fecha ya están en rutas",                 // allActivitiesAssigned
-        u"No hay actividades disponibles",                                        // noAvailableActivities
-        u"Proyecto desconocido",                                                  // unknownProject
-        u"Completar desde el calendario",                                         // fillFromCalendar
-        u"Mostrar mapa",                                                          // showMap
-        u"Mostrar lista",                                                         // showList
-        u"Mapa más grande, rutas al costado",                                     // biggerMap
-        u"Crea una ruta primero (Agregar Ruta)",                                  // noRoutesYet
-        u"Agregar a una ruta",                                                    // assignToRoute
-        u"Mover a otra ruta",                                                     // moveToAnotherRoute
-        u"Agregar Ruta",                                                          // addRoute
-        u"Solo {1} de {2} fueron aceptados, el resto es de un tipo no admitido",  // someFilesRejected
-        u"{1} archivos",                                                          // fileCount
-        u"Toca \"Agregar Área\" para crear una nueva área de servicio",           // tapAddToCreateServiceArea
-        u"{1} archivo(s) subido(s)",                                              // filesUploaded
-        u"Este tipo de archivo no se puede visualizar en la app. ¿Desea abrir \"{1}\" en el navegador?",  // openFileExternallyMessage
-        u"¿Estás seguro que deseas eliminar \"{1}\"? Esta acción no se puede deshacer.",  // deleteFileConfirmation
-        u"¿Estás seguro que deseas eliminar la carpeta \"{1}\" y todo su contenido? Esta acción no se puede "
-        u"deshacer.",                    // deleteFolderConfirmation
-        u"{1} seleccionado(s)",          // quickbooksSelectedCount
-        u"{1} archivo(s) eliminado(s)",  // filesDeletedCount
-        u"{1} archivo(s) movido(s)",     // filesMovedCount
-        u"¿Está seguro de que desea eliminar \"{1}\"? Las piezas asociadas quedarán sin instalación "
-        u"asignada.",                                                 // deleteFacilityConfirmation
-        u"¿Desea establecer \"{1}\" como la instalación principal?",  // setAsMainFacilityConfirmation
-        u"{1} archivo",                                               // fileCount (one)
-        u"{1} archivo(s) eliminado(s)",                               // filesDeletedCount (one)
-        u"{1} archivo(s) movido(s)",                                  // filesMovedCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Aún no hay archivos", 19},                                            // noFilesYet
+    {u"Renombrar", 9},                                                       // rename
+    {u"Nombre de la carpeta", 20},                                           // folderName
+    {u"Adjuntar", 8},                                                        // attach
+    {u"Raíz", 4},                                                            // root
+    {u"Archivos del Cliente", 20},                                           // clientFiles
+    {u"Sube fotos, documentos, dibujos y otros archivos del proyecto", 61},  // uploadFilesHint
+    {u"No se encontraron archivos en el proyecto", 41},                      // noFilesInProject
+    {u"No se seleccionó ningún archivo válido", 38},                         // noValidFilesSelected
+    {u"Compartido con el cliente", 25},                                      // sharedWithClient
+    {u"Reemplazado", 11},                                                    // documentSuperseded
+    {u"Actual", 6},                                                          // documentCurrent
+    {u"Subido por el cliente", 21},                                          // uploadedByClient
+    {u"Abrir en el Navegador", 21},                                          // openInBrowser
+    {u"Abrir Archivo", 13},                                                  // openFile
+    {u"Vence el", 8},                                                        // expiresOn
+    {u"Detalles del documento", 22},                                         // documentDetails
+    {u"Solo tu equipo puede ver este archivo", 37},                          // onlyYourTeamCanSeeThisFile
+    {u"El cliente puede abrir este archivo en el portal", 48},               // clientCanSeeThisFile
+    {u"Mostrar en el portal del cliente", 32},                               // showInClientPortal
+    {u"Ocultar del portal del cliente", 30},                                 // hideFromClientPortal
+    {u"Mover a la carpeta", 18},                                             // moveToFolder
+    {u"Descargar", 9},                                                       // download
+    {u"Se abre en cualquier navegador, sin iniciar sesión. Vence en 7 días.", 68},  // copy3dLinkHint
+    {u"Copiar enlace 3D", 16},                                                      // copy3dLink
+    {u"Ver en 3D", 9},                                                              // view3dModel
+    {u"Archivo eliminado", 17},                                                     // fileDeleted
+    {u"Sin vencimiento", 15},                                                       // noExpiration
+    {u"Fecha de vencimiento", 20},                                                  // expirationDate
+    {u"ej.: COI, Contrato, Licencia", 28},                                          // documentTagHint
+    {u"Etiqueta", 8},                                                               // documentTag
+    {u"Oculto del portal del cliente", 29},                                         // hiddenFromClientPortal
+    {u"Ahora visible en el portal del cliente", 38},                                // sharedInClientPortal
+    {u"Archivo movido", 14},                                                        // fileMoved
+    {u"El archivo ya está en esta carpeta", 34},                                    // cannotMoveToSameFolder
+    {u"Mover a la raíz", 15},                                                       // moveToRoot
+    {u"Seleccionar carpeta de destino", 30},                                        // selectDestinationFolder
+    {u"Nombre del archivo", 18},                                                    // fileName
+    {u"Enlace 3D copiado", 17},                                                     // link3dCopied
+    {u"Se aplica a todos los archivos y subcarpetas que contiene", 57},  // appliesToEverythingInTheFolder
+    {u"Mover carpeta", 13},                                              // moveFolder
+    {u"Carpeta eliminada", 17},                                          // folderDeleted
+    {u"Eliminar carpeta", 16},                                           // deleteFolder
+    {u"Carpeta movida", 14},                                             // folderMoved
+    {u"Filtrar por etiqueta", 20},                                       // filterByTag
+    {u"Los archivos son internos; comparte uno para mostrarlo en el portal del cliente",
+     79},                                                                    // filesAreInternalHint
+    {u"Carpeta creada", 14},                                                 // folderCreated
+    {u"Ej.: Fotos de la obra", 21},                                          // folderNameHint
+    {u"Sedes", 5},                                                           // facilities
+    {u"Agregar Sede", 12},                                                   // addFacility
+    {u"Informe Consolidado", 19},                                            // consolidatedReport
+    {u"Mostrar sedes inactivas", 23},                                        // showInactiveFacilities
+    {u"Ocultar sedes inactivas", 23},                                        // hideInactiveFacilities
+    {u"Error al eliminar la sede", 25},                                      // errorDeletingFacility
+    {u"Sede eliminada", 14},                                                 // facilityDeleted
+    {u"Eliminar Sede", 13},                                                  // deleteFacility
+    {u"Error al cambiar el estado de la sede", 37},                          // errorTogglingFacility
+    {u"Sede desactivada", 16},                                               // facilityDeactivated
+    {u"Sede activada", 13},                                                  // facilityActivated
+    {u"Error al establecer la sede principal", 37},                          // errorSettingMainFacility
+    {u"Sede establecida como principal", 31},                                // facilitySetAsMain
+    {u"Establecer como Principal", 25},                                      // setAsMain
+    {u"Establecer como Sede Principal", 30},                                 // setAsMainFacility
+    {u"No se encontraron sedes", 23},                                        // noFacilitiesFound
+    {u"Áreas de Servicio", 17},                                              // serviceAreas
+    {u"Editar Áreas", 12},                                                   // editServiceAreas
+    {u"Guarda la sede primero para gestionar las áreas de servicio", 59},    // saveFirstServiceAreas
+    {u"Área de Servicio", 16},                                               // serviceArea
+    {u"Toca para definir las áreas de servicio de tu empresa", 53},          // tapToSetupServiceAreas
+    {u"No hay áreas de servicio configuradas", 37},                          // noServiceAreasYet
+    {u"Guarda la sede primero para gestionar los miembros del equipo", 61},  // saveFirst
+    {u"No hay miembros asignados a esta sede", 37},                          // noMembersAssigned
+    {u"Las sedes inactivas se ocultan en las listas", 44},                   // activeFacilityDescription
+    {u"Sede Activa", 11},                                                    // activeFacility
+    {u"La sede principal se usa como predeterminada para los nuevos elementos",
+     70},                                                                       // mainFacilityDescription
+    {u"Sede Central", 12},                                                      // headquarters
+    {u"Detalles adicionales como número de unidad, suite o piso", 56},          // facilityAddressLine2Helper
+    {u"Depto., suite, piso (opcional)", 30},                                    // addressLine2Hint
+    {u"Código interno para identificación rápida, ej.: HQ, WH2, DT", 59},       // facilityCodeHelper
+    {u"ej.: HQ, NB01", 13},                                                     // facilityCodeHint
+    {u"Código de la Sede", 17},                                                 // facilityCode
+    {u"Nombre de la sede, ej.: Sede Central, Almacén 2, Sucursal Centro", 64},  // facilityNameHelper
+    {u"ej.: Almacén Principal, Sucursal Norte", 38},                            // facilityNameHint
+    {u"Editar Sede", 11},                                                       // editFacility
+    {u"Error al crear la sede", 22},                                            // errorCreatingFacility
+    {u"Sede creada con éxito", 21},                                             // facilityCreated
+    {u"Error al actualizar la sede", 27},                                       // errorUpdatingFacility
+    {u"Sede actualizada con éxito", 26},                                        // facilityUpdated
+    {u"Agregar Área", 12},                                                      // addServiceArea
+    {u"Quitar Punto", 12},                                                      // removePoint
+    {u"Dibuja una forma personalizada en el mapa", 41},                         // polygonAreaDescription
+    {u"Área Poligonal", 14},                                                    // polygonArea
+    {u"Define un punto central y un radio", 34},                                // circleAreaDescription
+    {u"Área Circular", 13},                                                     // circleArea
+    {u"Error al agregar el área de servicio", 36},                              // errorAddingServiceArea
+    {u"Área de servicio agregada", 25},                                         // serviceAreaAdded
+    {u"Error al actualizar el área de servicio", 39},                           // errorUpdatingServiceArea
+    {u"Área de servicio actualizada", 28},                                      // serviceAreaUpdated
+    {u"puntos", 6},                                                             // points
+    {u"Polígono", 8},                                                           // polygon
+    {u"Error al eliminar el área de servicio", 37},                             // errorDeletingServiceArea
+    {u"Área de servicio eliminada", 26},                                        // serviceAreaDeleted
+    {u"¿Estás seguro de que deseas eliminar esta área de servicio?", 59},  // deleteServiceAreaConfirmation
+    {u"Eliminar Área de Servicio", 25},                                    // deleteServiceArea
+    {u"No hay áreas de servicio configuradas", 37},                        // noServiceAreasConfigured
+    {u"Toca el mapa para agregar un área de servicio", 45},                // tapMapToAddServiceArea
+    {u"Toca el mapa para dibujar los vértices del polígono", 51},          // tapMapToDrawPolygon
+    {u"Toca los puntos para seleccionarlos y el mapa para agregar un punto nuevo", 73},  // tapMapToEditPoints
+    {u"Toca el mapa para reposicionar el área", 38},                  // tapMapToRepositionArea
+    {u"Crear Ruta", 10},                                              // createRoute
+    {u"Rutas del Día", 13},                                           // dailyRoutes
+    {u"Crea una ruta optimizada para tus actividades de campo", 54},  // createRouteDescription
+    {u"No hay rutas para esta fecha", 28},                            // noRoutesForDate
+    {u"Todos los Usuarios", 18},                                      // allUsers
+    {u"Filtrar por Usuario", 19},                                     // filterByUser
+    {u"Detalles de la Ruta", 19},                                     // routeDetails
+    {u"Iniciar Ruta", 12},                                            // startRoute
+    {u"Completar Ruta", 14},                                          // completeRoute
+    {u"Agregar Paradas", 15},                                         // addStops
+    {u"No hay paradas en la ruta", 25},                               // noStopsInRoute
+    {u"Optimizada", 10},                                              // optimized
+    {u"Distancia", 9},                                                // distance
+    {u"paradas", 7},                                                  // stops
+    {u"Motivo (opcional)", 17},                                       // optionalReason
+    {u"Omitir Parada", 13},                                           // skipStop
+    {u"¿Estás seguro de que deseas eliminar esta ruta?", 47},         // deleteRouteConfirmation
+    {u"Eliminar Ruta", 13},                                           // deleteRoute
+    {u"Incluir la dirección de inicio como destino final", 49},       // returnToStartDescription
+    {u"Volver al Inicio", 16},                                        // returnToStart
+    {u"ej.: Ruta de la Mañana", 22},                                  // routeNameHint
+    {u"Editar Ruta", 11},                                             // editRoute
+    {u"Optimizar Ruta", 14},                                          // optimizeRoute
+    {u"Agregar Paradas a la Ruta", 25},                               // addStopsToRoute
+    {u"Todas las actividades de esta fecha ya están en rutas", 53},   // allActivitiesAssigned
+    {u"No hay actividades disponibles", 30},                          // noAvailableActivities
+    {u"Proyecto desconocido", 20},                                    // unknownProject
+    {u"Completar desde el calendario", 29},                           // fillFromCalendar
+    {u"Mostrar mapa", 12},                                            // showMap
+    {u"Mostrar lista", 13},                                           // showList
+    {u"Mapa más grande, rutas al costado", 33},                       // biggerMap
+    {u"Crea una ruta primero (Agregar Ruta)", 36},                    // noRoutesYet
+    {u"Agregar a una ruta", 18},                                      // assignToRoute
+    {u"Mover a otra ruta", 17},                                       // moveToAnotherRoute
+    {u"Agregar Ruta", 12},                                            // addRoute
+    {u"Solo {1} de {2} fueron aceptados, el resto es de un tipo no admitido", 68},  // someFilesRejected
+    {u"{1} archivos", 12},                                                          // fileCount
+    {u"Toca \"Agregar Área\" para crear una nueva área de servicio", 57},  // tapAddToCreateServiceArea
+    {u"{1} archivo(s) subido(s)", 24},                                     // filesUploaded
+    {u"Este tipo de archivo no se puede visualizar en la app. ¿Desea abrir \"{1}\" en el navegador?",
+     90},  // openFileExternallyMessage
+    {u"¿Estás seguro que deseas eliminar \"{1}\"? Esta acción no se puede deshacer.",
+     74},  // deleteFileConfirmation
+    {u"¿Estás seguro que deseas eliminar la carpeta \"{1}\" y todo su contenido? Esta acción no se puede "
+     u"deshacer.",
+     105},                                 // deleteFolderConfirmation
+    {u"{1} seleccionado(s)", 19},          // quickbooksSelectedCount
+    {u"{1} archivo(s) eliminado(s)", 27},  // filesDeletedCount
+    {u"{1} archivo(s) movido(s)", 24},     // filesMovedCount
+    {u"¿Está seguro de que desea eliminar \"{1}\"? Las piezas asociadas quedarán sin instalación asignada.",
+     97},                                                               // deleteFacilityConfirmation
+    {u"¿Desea establecer \"{1}\" como la instalación principal?", 54},  // setAsMainFacilityConfirmation
+    {u"{1} archivo", 11},                                               // fileCount (one)
+    {u"{1} archivo(s) eliminado(s)", 27},                               // filesDeletedCount (one)
+    {u"{1} archivo(s) movido(s)", 24},                                  // filesMovedCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ProjectFilesSchedulingAndServiceScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::noFilesYet() const {
-    return literalAt_(kTable, 0);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noFilesYet() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::rename() const {
-    return literalAt_(kTable, 1);
+QString ProjectFilesSchedulingAndServiceScreensTexts::rename() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::folderName() const {
-    return literalAt_(kTable, 2);
+QString ProjectFilesSchedulingAndServiceScreensTexts::folderName() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::attach() const {
-    return literalAt_(kTable, 3);
+QString ProjectFilesSchedulingAndServiceScreensTexts::attach() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::root() const {
-    return literalAt_(kTable, 4);
+QString ProjectFilesSchedulingAndServiceScreensTexts::root() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::clientFiles() const {
-    return literalAt_(kTable, 5);
+QString ProjectFilesSchedulingAndServiceScreensTexts::clientFiles() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::uploadFilesHint() const {
-    return literalAt_(kTable, 6);
+QString ProjectFilesSchedulingAndServiceScreensTexts::uploadFilesHint() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::noFilesInProject() const {
-    return literalAt_(kTable, 7);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noFilesInProject() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::noValidFilesSelected() const {
-    return literalAt_(kTable, 8);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noValidFilesSelected() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::sharedWithClient() const {
-    return literalAt_(kTable, 9);
+QString ProjectFilesSchedulingAndServiceScreensTexts::sharedWithClient() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::documentSuperseded() const {
-    return literalAt_(kTable, 10);
+QString ProjectFilesSchedulingAndServiceScreensTexts::documentSuperseded() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::documentCurrent() const {
-    return literalAt_(kTable, 11);
+QString ProjectFilesSchedulingAndServiceScreensTexts::documentCurrent() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::uploadedByClient() const {
-    return literalAt_(kTable, 12);
+QString ProjectFilesSchedulingAndServiceScreensTexts::uploadedByClient() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::openInBrowser() const {
-    return literalAt_(kTable, 13);
+QString ProjectFilesSchedulingAndServiceScreensTexts::openInBrowser() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::openFile() const {
-    return literalAt_(kTable, 14);
+QString ProjectFilesSchedulingAndServiceScreensTexts::openFile() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::expiresOn() const {
-    return literalAt_(kTable, 15);
+QString ProjectFilesSchedulingAndServiceScreensTexts::expiresOn() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::documentDetails() const {
-    return literalAt_(kTable, 16);
+QString ProjectFilesSchedulingAndServiceScreensTexts::documentDetails() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::onlyYourTeamCanSeeThisFile() const {
-    return literalAt_(kTable, 17);
+QString ProjectFilesSchedulingAndServiceScreensTexts::onlyYourTeamCanSeeThisFile() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::clientCanSeeThisFile() const {
-    return literalAt_(kTable, 18);
+QString ProjectFilesSchedulingAndServiceScreensTexts::clientCanSeeThisFile() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::showInClientPortal() const {
-    return literalAt_(kTable, 19);
+QString ProjectFilesSchedulingAndServiceScreensTexts::showInClientPortal() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::hideFromClientPortal() const {
-    return literalAt_(kTable, 20);
+QString ProjectFilesSchedulingAndServiceScreensTexts::hideFromClientPortal() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::moveToFolder() const {
-    return literalAt_(kTable, 21);
+QString ProjectFilesSchedulingAndServiceScreensTexts::moveToFolder() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::download() const {
-    return literalAt_(kTable, 22);
+QString ProjectFilesSchedulingAndServiceScreensTexts::download() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::copy3dLinkHint() const {
-    return literalAt_(kTable, 23);
+QString ProjectFilesSchedulingAndServiceScreensTexts::copy3dLinkHint() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::copy3dLink() const {
-    return literalAt_(kTable, 24);
+QString ProjectFilesSchedulingAndServiceScreensTexts::copy3dLink() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::view3dModel() const {
-    return literalAt_(kTable, 25);
+QString ProjectFilesSchedulingAndServiceScreensTexts::view3dModel() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::fileDeleted() const {
-    return literalAt_(kTable, 26);
+QString ProjectFilesSchedulingAndServiceScreensTexts::fileDeleted() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::noExpiration() const {
-    return literalAt_(kTable, 27);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noExpiration() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::expirationDate() const {
-    return literalAt_(kTable, 28);
+QString ProjectFilesSchedulingAndServiceScreensTexts::expirationDate() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::documentTagHint() const {
-    return literalAt_(kTable, 29);
+QString ProjectFilesSchedulingAndServiceScreensTexts::documentTagHint() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::documentTag() const {
-    return literalAt_(kTable, 30);
+QString ProjectFilesSchedulingAndServiceScreensTexts::documentTag() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::hiddenFromClientPortal() const {
-    return literalAt_(kTable, 31);
+QString ProjectFilesSchedulingAndServiceScreensTexts::hiddenFromClientPortal() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::sharedInClientPortal() const {
-    return literalAt_(kTable, 32);
+QString ProjectFilesSchedulingAndServiceScreensTexts::sharedInClientPortal() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::fileMoved() const {
-    return literalAt_(kTable, 33);
+QString ProjectFilesSchedulingAndServiceScreensTexts::fileMoved() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::cannotMoveToSameFolder() const {
-    return literalAt_(kTable, 34);
+QString ProjectFilesSchedulingAndServiceScreensTexts::cannotMoveToSameFolder() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::moveToRoot() const {
-    return literalAt_(kTable, 35);
+QString ProjectFilesSchedulingAndServiceScreensTexts::moveToRoot() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::selectDestinationFolder() const {
-    return literalAt_(kTable, 36);
+QString ProjectFilesSchedulingAndServiceScreensTexts::selectDestinationFolder() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::fileName() const {
-    return literalAt_(kTable, 37);
+QString ProjectFilesSchedulingAndServiceScreensTexts::fileName() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::link3dCopied() const {
-    return literalAt_(kTable, 38);
+QString ProjectFilesSchedulingAndServiceScreensTexts::link3dCopied() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::appliesToEverythingInTheFolder() const {
-    return literalAt_(kTable, 39);
+QString ProjectFilesSchedulingAndServiceScreensTexts::appliesToEverythingInTheFolder() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::moveFolder() const {
-    return literalAt_(kTable, 40);
+QString ProjectFilesSchedulingAndServiceScreensTexts::moveFolder() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::folderDeleted() const {
-    return literalAt_(kTable, 41);
+QString ProjectFilesSchedulingAndServiceScreensTexts::folderDeleted() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::deleteFolder() const {
-    return literalAt_(kTable, 42);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteFolder() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::folderMoved() const {
-    return literalAt_(kTable, 43);
+QString ProjectFilesSchedulingAndServiceScreensTexts::folderMoved() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::filterByTag() const {
-    return literalAt_(kTable, 44);
+QString ProjectFilesSchedulingAndServiceScreensTexts::filterByTag() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::filesAreInternalHint() const {
-    return literalAt_(kTable, 45);
+QString ProjectFilesSchedulingAndServiceScreensTexts::filesAreInternalHint() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::folderCreated() const {
-    return literalAt_(kTable, 46);
+QString ProjectFilesSchedulingAndServiceScreensTexts::folderCreated() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::folderNameHint() const {
-    return literalAt_(kTable, 47);
+QString ProjectFilesSchedulingAndServiceScreensTexts::folderNameHint() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::facilities() const {
-    return literalAt_(kTable, 48);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilities() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::addFacility() const {
-    return literalAt_(kTable, 49);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addFacility() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::consolidatedReport() const {
-    return literalAt_(kTable, 50);
+QString ProjectFilesSchedulingAndServiceScreensTexts::consolidatedReport() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::showInactiveFacilities() const {
-    return literalAt_(kTable, 51);
+QString ProjectFilesSchedulingAndServiceScreensTexts::showInactiveFacilities() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::hideInactiveFacilities() const {
-    return literalAt_(kTable, 52);
+QString ProjectFilesSchedulingAndServiceScreensTexts::hideInactiveFacilities() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::errorDeletingFacility() const {
-    return literalAt_(kTable, 53);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorDeletingFacility() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::facilityDeleted() const {
-    return literalAt_(kTable, 54);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityDeleted() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::deleteFacility() const {
-    return literalAt_(kTable, 55);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteFacility() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::errorTogglingFacility() const {
-    return literalAt_(kTable, 56);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorTogglingFacility() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::facilityDeactivated() const {
-    return literalAt_(kTable, 57);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityDeactivated() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::facilityActivated() const {
-    return literalAt_(kTable, 58);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityActivated() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::errorSettingMainFacility() const {
-    return literalAt_(kTable, 59);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorSettingMainFacility() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::facilitySetAsMain() const {
-    return literalAt_(kTable, 60);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilitySetAsMain() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::setAsMain() const {
-    return literalAt_(kTable, 61);
+QString ProjectFilesSchedulingAndServiceScreensTexts::setAsMain() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::setAsMainFacility() const {
-    return literalAt_(kTable, 62);
+QString ProjectFilesSchedulingAndServiceScreensTexts::setAsMainFacility() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::noFacilitiesFound() const {
-    return literalAt_(kTable, 63);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noFacilitiesFound() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::serviceAreas() const {
-    return literalAt_(kTable, 64);
+QString ProjectFilesSchedulingAndServiceScreensTexts::serviceAreas() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::editServiceAreas() const {
-    return literalAt_(kTable, 65);
+QString ProjectFilesSchedulingAndServiceScreensTexts::editServiceAreas() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::saveFirstServiceAreas() const {
-    return literalAt_(kTable, 66);
+QString ProjectFilesSchedulingAndServiceScreensTexts::saveFirstServiceAreas() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::serviceArea() const {
-    return literalAt_(kTable, 67);
+QString ProjectFilesSchedulingAndServiceScreensTexts::serviceArea() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::tapToSetupServiceAreas() const {
-    return literalAt_(kTable, 68);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapToSetupServiceAreas() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::noServiceAreasYet() const {
-    return literalAt_(kTable, 69);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noServiceAreasYet() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::saveFirst() const {
-    return literalAt_(kTable, 70);
+QString ProjectFilesSchedulingAndServiceScreensTexts::saveFirst() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::noMembersAssigned() const {
-    return literalAt_(kTable, 71);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noMembersAssigned() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::activeFacilityDescription() const {
-    return literalAt_(kTable, 72);
+QString ProjectFilesSchedulingAndServiceScreensTexts::activeFacilityDescription() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::activeFacility() const {
-    return literalAt_(kTable, 73);
+QString ProjectFilesSchedulingAndServiceScreensTexts::activeFacility() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::mainFacilityDescription() const {
-    return literalAt_(kTable, 74);
+QString ProjectFilesSchedulingAndServiceScreensTexts::mainFacilityDescription() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::headquarters() const {
-    return literalAt_(kTable, 75);
+QString ProjectFilesSchedulingAndServiceScreensTexts::headquarters() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::facilityAddressLine2Helper() const {
-    return literalAt_(kTable, 76);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityAddressLine2Helper() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::addressLine2Hint() const {
-    return literalAt_(kTable, 77);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addressLine2Hint() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::facilityCodeHelper() const {
-    return literalAt_(kTable, 78);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityCodeHelper() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::facilityCodeHint() const {
-    return literalAt_(kTable, 79);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityCodeHint() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::facilityCode() const {
-    return literalAt_(kTable, 80);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityCode() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::facilityNameHelper() const {
-    return literalAt_(kTable, 81);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityNameHelper() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::facilityNameHint() const {
-    return literalAt_(kTable, 82);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityNameHint() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::editFacility() const {
-    return literalAt_(kTable, 83);
+QString ProjectFilesSchedulingAndServiceScreensTexts::editFacility() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::errorCreatingFacility() const {
-    return literalAt_(kTable, 84);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorCreatingFacility() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::facilityCreated() const {
-    return literalAt_(kTable, 85);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityCreated() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::errorUpdatingFacility() const {
-    return literalAt_(kTable, 86);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorUpdatingFacility() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::facilityUpdated() const {
-    return literalAt_(kTable, 87);
+QString ProjectFilesSchedulingAndServiceScreensTexts::facilityUpdated() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::addServiceArea() const {
-    return literalAt_(kTable, 88);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addServiceArea() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::removePoint() const {
-    return literalAt_(kTable, 89);
+QString ProjectFilesSchedulingAndServiceScreensTexts::removePoint() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::polygonAreaDescription() const {
-    return literalAt_(kTable, 90);
+QString ProjectFilesSchedulingAndServiceScreensTexts::polygonAreaDescription() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::polygonArea() const {
-    return literalAt_(kTable, 91);
+QString ProjectFilesSchedulingAndServiceScreensTexts::polygonArea() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::circleAreaDescription() const {
-    return literalAt_(kTable, 92);
+QString ProjectFilesSchedulingAndServiceScreensTexts::circleAreaDescription() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::circleArea() const {
-    return literalAt_(kTable, 93);
+QString ProjectFilesSchedulingAndServiceScreensTexts::circleArea() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::errorAddingServiceArea() const {
-    return literalAt_(kTable, 94);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorAddingServiceArea() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::serviceAreaAdded() const {
-    return literalAt_(kTable, 95);
+QString ProjectFilesSchedulingAndServiceScreensTexts::serviceAreaAdded() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::errorUpdatingServiceArea() const {
-    return literalAt_(kTable, 96);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorUpdatingServiceArea() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::serviceAreaUpdated() const {
-    return literalAt_(kTable, 97);
+QString ProjectFilesSchedulingAndServiceScreensTexts::serviceAreaUpdated() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::points() const {
-    return literalAt_(kTable, 98);
+QString ProjectFilesSchedulingAndServiceScreensTexts::points() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::polygon() const {
-    return literalAt_(kTable, 99);
+QString ProjectFilesSchedulingAndServiceScreensTexts::polygon() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::errorDeletingServiceArea() const {
-    return literalAt_(kTable, 100);
+QString ProjectFilesSchedulingAndServiceScreensTexts::errorDeletingServiceArea() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::serviceAreaDeleted() const {
-    return literalAt_(kTable, 101);
+QString ProjectFilesSchedulingAndServiceScreensTexts::serviceAreaDeleted() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::deleteServiceAreaConfirmation() const {
-    return literalAt_(kTable, 102);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteServiceAreaConfirmation() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::deleteServiceArea() const {
-    return literalAt_(kTable, 103);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteServiceArea() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::noServiceAreasConfigured() const {
-    return literalAt_(kTable, 104);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noServiceAreasConfigured() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::tapMapToAddServiceArea() const {
-    return literalAt_(kTable, 105);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapMapToAddServiceArea() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::tapMapToDrawPolygon() const {
-    return literalAt_(kTable, 106);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapMapToDrawPolygon() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::tapMapToEditPoints() const {
-    return literalAt_(kTable, 107);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapMapToEditPoints() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::tapMapToRepositionArea() const {
-    return literalAt_(kTable, 108);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapMapToRepositionArea() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::createRoute() const {
-    return literalAt_(kTable, 109);
+QString ProjectFilesSchedulingAndServiceScreensTexts::createRoute() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::dailyRoutes() const {
-    return literalAt_(kTable, 110);
+QString ProjectFilesSchedulingAndServiceScreensTexts::dailyRoutes() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::createRouteDescription() const {
-    return literalAt_(kTable, 111);
+QString ProjectFilesSchedulingAndServiceScreensTexts::createRouteDescription() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::noRoutesForDate() const {
-    return literalAt_(kTable, 112);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noRoutesForDate() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::allUsers() const {
-    return literalAt_(kTable, 113);
+QString ProjectFilesSchedulingAndServiceScreensTexts::allUsers() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::filterByUser() const {
-    return literalAt_(kTable, 114);
+QString ProjectFilesSchedulingAndServiceScreensTexts::filterByUser() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::routeDetails() const {
-    return literalAt_(kTable, 115);
+QString ProjectFilesSchedulingAndServiceScreensTexts::routeDetails() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::startRoute() const {
-    return literalAt_(kTable, 116);
+QString ProjectFilesSchedulingAndServiceScreensTexts::startRoute() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::completeRoute() const {
-    return literalAt_(kTable, 117);
+QString ProjectFilesSchedulingAndServiceScreensTexts::completeRoute() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::addStops() const {
-    return literalAt_(kTable, 118);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addStops() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::noStopsInRoute() const {
-    return literalAt_(kTable, 119);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noStopsInRoute() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::optimized() const {
-    return literalAt_(kTable, 120);
+QString ProjectFilesSchedulingAndServiceScreensTexts::optimized() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::distance() const {
-    return literalAt_(kTable, 121);
+QString ProjectFilesSchedulingAndServiceScreensTexts::distance() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::stops() const {
-    return literalAt_(kTable, 122);
+QString ProjectFilesSchedulingAndServiceScreensTexts::stops() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::optionalReason() const {
-    return literalAt_(kTable, 123);
+QString ProjectFilesSchedulingAndServiceScreensTexts::optionalReason() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::skipStop() const {
-    return literalAt_(kTable, 124);
+QString ProjectFilesSchedulingAndServiceScreensTexts::skipStop() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::deleteRouteConfirmation() const {
-    return literalAt_(kTable, 125);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteRouteConfirmation() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::deleteRoute() const {
-    return literalAt_(kTable, 126);
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteRoute() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::returnToStartDescription() const {
-    return literalAt_(kTable, 127);
+QString ProjectFilesSchedulingAndServiceScreensTexts::returnToStartDescription() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::returnToStart() const {
-    return literalAt_(kTable, 128);
+QString ProjectFilesSchedulingAndServiceScreensTexts::returnToStart() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::routeNameHint() const {
-    return literalAt_(kTable, 129);
+QString ProjectFilesSchedulingAndServiceScreensTexts::routeNameHint() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::editRoute() const {
-    return literalAt_(kTable, 130);
+QString ProjectFilesSchedulingAndServiceScreensTexts::editRoute() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::optimizeRoute() const {
-    return literalAt_(kTable, 131);
+QString ProjectFilesSchedulingAndServiceScreensTexts::optimizeRoute() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::addStopsToRoute() const {
-    return literalAt_(kTable, 132);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addStopsToRoute() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::allActivitiesAssigned() const {
-    return literalAt_(kTable, 133);
+QString ProjectFilesSchedulingAndServiceScreensTexts::allActivitiesAssigned() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::noAvailableActivities() const {
-    return literalAt_(kTable, 134);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noAvailableActivities() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::unknownProject() const {
-    return literalAt_(kTable, 135);
+QString ProjectFilesSchedulingAndServiceScreensTexts::unknownProject() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::fillFromCalendar() const {
-    return literalAt_(kTable, 136);
+QString ProjectFilesSchedulingAndServiceScreensTexts::fillFromCalendar() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::showMap() const {
-    return literalAt_(kTable, 137);
+QString ProjectFilesSchedulingAndServiceScreensTexts::showMap() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::showList() const {
-    return literalAt_(kTable, 138);
+QString ProjectFilesSchedulingAndServiceScreensTexts::showList() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::biggerMap() const {
-    return literalAt_(kTable, 139);
+QString ProjectFilesSchedulingAndServiceScreensTexts::biggerMap() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::noRoutesYet() const {
-    return literalAt_(kTable, 140);
+QString ProjectFilesSchedulingAndServiceScreensTexts::noRoutesYet() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::assignToRoute() const {
-    return literalAt_(kTable, 141);
+QString ProjectFilesSchedulingAndServiceScreensTexts::assignToRoute() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::moveToAnotherRoute() const {
-    return literalAt_(kTable, 142);
+QString ProjectFilesSchedulingAndServiceScreensTexts::moveToAnotherRoute() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::addRoute() const {
-    return literalAt_(kTable, 143);
+QString ProjectFilesSchedulingAndServiceScreensTexts::addRoute() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::someFilesRejected(int number1, int number2) const {
-    return formatAt_(kTable, 144, {QString::number(number1), QString::number(number2)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::someFilesRejected(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 144, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::fileCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 156 : 145, {QString::number(count)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::fileCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 156 : 145, {QString::number(count)});
 }
-QString AppLocalizations::tapAddToCreateServiceArea() const {
-    return literalAt_(kTable, 146);
+QString ProjectFilesSchedulingAndServiceScreensTexts::tapAddToCreateServiceArea() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::filesUploaded(int count) const {
-    return formatAt_(kTable, 147, {QString::number(count)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::filesUploaded(int count) const {
+    return formatFor(owner(*this), kTable, 147, {QString::number(count)});
 }
-QString AppLocalizations::openFileExternallyMessage(const QString& text1) const {
-    return formatAt_(kTable, 148, {text1});
+QString ProjectFilesSchedulingAndServiceScreensTexts::openFileExternallyMessage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 148, {text1});
 }
-QString AppLocalizations::deleteFileConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 149, {text1});
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteFileConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 149, {text1});
 }
-QString AppLocalizations::deleteFolderConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 150, {text1});
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteFolderConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 150, {text1});
 }
-QString AppLocalizations::quickbooksSelectedCount(int count) const {
-    return formatAt_(kTable, 151, {QString::number(count)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::quickbooksSelectedCount(int count) const {
+    return formatFor(owner(*this), kTable, 151, {QString::number(count)});
 }
-QString AppLocalizations::filesDeletedCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 157 : 152, {QString::number(count)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::filesDeletedCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 157 : 152, {QString::number(count)});
 }
-QString AppLocalizations::filesMovedCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 158 : 153, {QString::number(count)});
+QString ProjectFilesSchedulingAndServiceScreensTexts::filesMovedCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 158 : 153, {QString::number(count)});
 }
-QString AppLocalizations::deleteFacilityConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 154, {text1});
+QString ProjectFilesSchedulingAndServiceScreensTexts::deleteFacilityConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 154, {text1});
 }
-QString AppLocalizations::setAsMainFacilityConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 155, {text1});
+QString ProjectFilesSchedulingAndServiceScreensTexts::setAsMainFacilityConfirmation(
+    const QString& text1) const {
+    return formatFor(owner(*this), kTable, 155, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,1305 +4,1352 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Optional",                                                            // optional
-    u"Edit Account",                                                        // editAccount
-    u"Edit Client",                                                         // editClient
-    u"Edit Job",                                                            // editProject
-    u"Edit Estimate",                                                       // editQuote
-    u"No deadline set",                                                     // noDeadlineSet
-    u"Completion deadline. You'll get automatic reminders",                 // projectDeadlineHelper
-    u"High priority jobs are highlighted on the kanban board and reports",  // projectPriorityHelper
-    u"Configure default deadline",                                          // configureDefaultDeadline
-    u"Priority and Deadline",                                               // priorityAndDeadline
-    u"Select deadline",                                                     // selectDeadline
-    u"Client's purchase order number for invoicing",                        // projectPoNumberHelper
-    u"A purchase order number is required for this client.",                // poNumberRequired
-    u"Internal job reference code (e.g., P-00123)",                         // projectCodeHelper
-    u"Folders",                                                             // folders
-    u"Max. 50MB per file",                                                  // fileUploadLimits
-    u"Images, PDF, Word, Excel, CAD, ZIP",                                  // fileUploadTypes
-    u"Attach blueprints, photos, contracts, or other job documents",        // projectFilesHelper
-    u"Create folder",                                                       // createFolder
-    u"Use client's contact info",                                           // useClientContactInfo
-    u"Person on site to coordinate access and deliveries",                  // projectContactOnSiteHelper
-    u"Account contacts",                                                    // accountContacts
-    u"Contact on Site",                                                     // contactOnSite
-    u"Show on activities",                                                  // showContactOnActivities
-    u"Contact Phone",                                                       // contactPhone
-    u"Contact Name",                                                        // contactName
-    u"Apt, suite, building...",                                             // complementHint
-    u"Unit/Suite",                                                          // complementLabel
-    u"Use account address",                                                 // useAccountAddress
-    u"Use client address",                                                  // useClientAddress
-    u"Address where the work will be done. Used for route planning and scheduling",  // projectAddressHelper
-    u"Team member who manages this job day-to-day",  // projectResponsibleHelper
-    u"Internal notes visible only to the team",      // internalNotesHint
-    u"Scope details: type of work, materials, special observations. Visible to the client on estimate and "
-    u"invoice PDFs.",                                              // projectDescriptionHelper
-    u"Internal Notes",                                             // internalNotes
-    u"Optional. Left empty, it is named after its areas or type",  // projectNameHelper
-    u"Job name",                                                   // projectName
-    u"Not set",                                                    // notSet
-    u"Client or account responsible for this job",                 // projectClientHelper
-    u"No contact: this job belongs to the account itself",         // projectBelongsToAccountHelper
-    u"Client / Account",                                           // clientAccount
-    u"Job created successfully!",                                  // projectCreatedSuccessfully
-    u"Job updated successfully!",                                  // projectUpdated
-    u"Job saved, but the files were not uploaded. Open the job and attach them again.",  // projectSavedFilesFailed
-    u"Pick a job type or type a job name",              // pleaseSelectProjectType
-    u"No items found",                                  // noItemsFound
-    u"Job Map",                                         // jobMap
-    u"Add an address to jobs to see them on the map.",  // noProjectsOnMapDescription
-    u"No jobs on map",                                  // noProjectsOnMap
-    u"This job is in a cancelled/lost stage",           // projectInCancelledStage
-    u"Move",                                            // move
-    u"See All",                                         // seeAll
-    u"Customer's QuickBooks",                           // qbCustomerDocsTitle
-    u"Record payment",                                  // billingSlotPayment
-    u"After the invoice",                               // billingSlotPaymentPending
-    u"Create invoice",                                  // billingSlotInvoice
-    u"Once the estimate is accepted",                   // billingSlotInvoicePending
-    u"Not invoiced yet",                                // billingSlotInvoiceHint
-    u"Create order",                                    // billingSlotOrder
-    u"Once the estimate is accepted",                   // billingSlotOrderPending
-    u"Estimate accepted, no order opened yet",          // billingSlotOrderHint
-    u"This job has no estimate yet",                    // billingSlotQuoteHint
-    u"Create estimate",                                 // billingSlotQuote
-    u"Delete this estimate and go back. You can create a new estimate for the same drawing.",  // deleteQuoteActionDescription
-    u"Charge card or generate payment link",                                           // collectPaymentHelper
-    u"Collect Payment",                                                                // collectPayment
-    u"Record a payment directly against this job — no invoice or estimate required.",  // recordPaymentForProjectHelper
-    u"Sync failed",                                                                    // qbSyncFailed
-    u"Sync pending",                                                                   // qbSyncPending
-    u"Deposit pending",                                                                // depositPending
-    u"Generate Payment Link",                                                          // generatePaymentLink
-    u"Charge Now",                                                                     // chargeNow
-    u"Invoice Created",                                                                // invoiceCreated
-    u"Payment link:",                                                                  // paymentLinkLabel
-    u"Back to Jobs List",                                                              // backToProjectsList
-    u"Discard and create new",                                                         // discardAndCreateNew
-    u"Create another job",                                                             // createAnotherProject
-    u"Deletes the job and returns to the form with your data",  // deleteProjectAndCorrect
-    u"Undo and correct",                                        // discardAndRedo
-    u"See all job details",                                     // seeProjectDetails
-    u"The client accepts it and it becomes an invoice",         // nextStepCreateEstimateHint
-    u"Create estimate for this job",                            // nextStepCreateEstimate
-    u"What would you like to do next?",                         // whatWouldYouLikeToDoNext
-    u"Job deleted. Correct your data and create again.",        // projectDeletedCorrectAndRetry
-    u"Filter",                                                  // filter
-    u"Cancelled",                                               // statusCancelled
-    u"No tasks for this job",                                   // noTasksForProject
-    u"This value will be used as the default deadline when creating new jobs.",  // defaultDeadlineHint
-    u"Days",                                                                     // daysLabel
-    u"Custom Value",                                                             // customValue
-    u"Quick Select",                                                             // quickSelect
-    u"New jobs will be created without a deadline.",                             // noDeadlineDescription
-    u"No Deadline",                                                              // noDeadline
-    u"Set how many days from the creation date will be the default deadline for new jobs.",  // defaultDeadlineDescription
-    u"Default Deadline",                              // defaultDeadline
-    u"Save as the stage default",                     // saveAsStageDefault
-    u"Email recipients",                              // emailRecipients
-    u"Send review invitation when job is completed",  // requestReviewDescription
-    u"Request review",                                // requestReview
-    u"Manage Templates",                              // manageTemplates
-    u"Email Template (optional)",                     // emailTemplateOptional
-    u"Select Contract Template",                      // selectContractTemplate
-    u"Sending to",                                    // sendingTo
-    u"Send Contract",                                 // sendContract
-    u"Creates the receivable, a collection task and emails the payment request to the client",  // requestDepositActionDescription
-    u"Request deposit",                                      // requestDepositAction
-    u"deposit due",                                          // depositDue
-    u"The following tasks will be created automatically",    // createTasksDescription
-    u"Create tasks",                                         // createTasks
-    u"Required value",                                       // valueRequired
-    u"On Hold",                                              // statusOnHold
-    u"Source",                                               // source
-    u"Select field",                                         // selectField
-    u"The following fields will be updated automatically",   // updateFieldsDescription
-    u"Update fields",                                        // updateFields
-    u"+ Add activity",                                       // addActivity
-    u"Remove activity",                                      // removeActivity
-    u"Tap to add or remove members from this activity",      // participantsHelperText
-    u"Activity title",                                       // activityTitle
-    u"Create schedule activities (measure, install, etc.)",  // autoScheduleActivitiesDescription
-    u"Auto-schedule activities",                             // autoScheduleActivities
-    u"Tap to choose who receives this notification",         // notifyTeamRecipientsHelperText
-    u"Recipients",                                           // recipients
-    u"Team members will be notified about this change",      // notifyTeamDescription
-    u"Notify team",                                          // notifyTeam
-    u"Email will be sent to:",                               // emailWillBeSentTo
-    u"Preview Notification",                                 // previewNotification
-    u"Send email informing about the stage change",          // notifyClientDescription
-    u"Notify client by email",                               // notifyClient
-    u"Generate Estimate",                                    // generateQuote
-    u"This job has no estimate yet. The estimate number will be blank in the email.",  // noQuoteYetWarning
-    u"Client has no email address",                                                    // noClientEmail
-    u"Settings",                                                                       // settings
-    u"Automatic actions",                                                              // automaticActions
-    u"Changing the stage may trigger automatic actions configured for the new stage (notifications to client "
-    u"or team, activity creation, sending emails). Review below what will be executed.",  // moveStageExplanation
-    u"Error updating auto actions",                                 // errorUpdatingAutoActions
-    u"Auto actions updated successfully",                           // autoActionsUpdated
-    u"Pop out chat into floating window",                           // popOutChat
-    u"Chat is open in the floating window",                         // chatPoppedOut
-    u"Sync with template",                                          // syncChecklistWithTemplate
-    u"Error loading checklist",                                     // errorLoadingChecklist
-    u"Checklist already matches the current template.",             // checklistAlreadyUpToDate
-    u"Default checklist applied successfully!",                     // defaultChecklistApplied
-    u"The following items will be added to this job's checklist:",  // applyDefaultChecklistDescription
-    u"Apply Default Checklist",                                     // applyDefaultChecklistTitle
-    u"Template",                                                    // template
-    u"days ago",                                                    // daysAgo
-    u"Ignored",                                                     // ignoredItem
-    u"Just now",                                                    // justNow
-    u"Are you sure you want to delete this piece? The record will be archived.",  // confirmDeletePiece
-    u"Ignore",                                                                    // ignoreColumn
-    u"Phase name",                                                                // phaseName
-    u"Phase updated",                                                             // phaseUpdated
-    u"This stays one job: phases do not become separate jobs. Each phase gets its own card that moves "
-    u"through the Kanban and bills on its own, while the job details stay in a single place. Areas you leave "
-    u"unchecked become an automatic phase.",         // splitPhasesHint
-    u"Phases created",                               // phasesCreated
-    u"Apply credit",                                 // qbRecApplyCredit
-    u"Matches",                                      // qbRecStatusInSync
-    u"Changed in the app",                           // qbRecDirectionOutbound
-    u"Changed in QuickBooks",                        // qbRecDirectionInbound
-    u"Not checked",                                  // qbRecStatusUnknown
-    u"Edited on both sides",                         // qbRecStatusDivergent
-    u"Unapplied credit in QuickBooks",               // qbRecStatusUnapplied
-    u"Applied to another invoice",                   // qbRecStatusAppliedElsewhere
-    u"Balance differs",                              // qbRecStatusBalanceMismatch
-    u"Amount differs",                               // qbRecStatusAmountMismatch
-    u"Deleted in QuickBooks",                        // qbRecStatusMissing
-    u"Not in QuickBooks",                            // qbRecStatusNotInQuickBooks
-    u"App",                                          // qbRecSideApp
-    u"Credit applied to the invoice in QuickBooks",  // qbRecCreditApplied
-    u"The existing payment will be applied to its expected invoice in QuickBooks. No new payment will be "
-    u"created.",                                                             // qbRecApplyCreditConfirm
-    u"In QuickBooks, not in the app",                                        // qbOnlyTitle
-    u"Could not import from QuickBooks",                                     // qbOnlyImportFailed
-    u"Imported from QuickBooks",                                             // qbOnlyImported
-    u"QuickBooks has no documents for this customer",                        // qbCustomerDocsEmpty
-    u"The client is not linked to a QuickBooks customer",                    // qbCustomerDocsNotLinked
-    u"QuickBooks is not connected",                                          // qbRecNotConnected
-    u"Could not read QuickBooks — showing the app side only",                // qbRecUnreachable
-    u"The selected ones are already completed or cancelled",                 // noActivitiesToComplete
-    u"Use for this job only (don't save as type)",                           // useAsOneTimeOnly
-    u"Add new type...",                                                      // addNewProjectType
-    u"Custom type name...",                                                  // customTypeNameHint
-    u"Select one or more types for this job",                                // projectTypeHint
-    u"Reorder Job Types",                                                    // reorderProjectTypes
-    u"Icon",                                                                 // icon
-    u"Color name",                                                           // colorLabel
-    u"Associate to job",                                                     // associateToProject
-    u"Document associated with the job",                                     // documentAssociatedWithProject
-    u"Max 20 characters",                                                    // maxNCharacters
-    u"{1} outstanding",                                                      // billingSlotPaymentHint
-    u"Payment link sent to {1}",                                             // paymentLinkSent
-    u"Request sent {1} hours after completion",                              // reviewSentAfterHours
-    u"Email sent to {1}",                                                    // poEmailSentTo
-    u"in {1} days",                                                          // scheduledInDays
-    u"Move to {1}",                                                          // moveToStage
-    u"Ignored by {1} • {2}",                                                 // ignoredByAt
-    u"Currently in: {1}",                                                    // currentlyInPhase
-    u"{1} activities deleted",                                               // activitiesDeleted
-    u"The {1} selected activities will be deleted. This cannot be undone.",  // deleteSelectedActivitiesConfirm
-    u"Delete {1} activities",                                                // deleteSelectedActivities
-    u"{1} activities completed",                                             // activitiesCompleted
-    u"The {1} activities are closed as completed, with no check-in and no signature. If they are the last "
-    u"ones open, the job moves to the final stage.",                // completeSelectedActivitiesConfirm
-    u"Complete {1} activities",                                     // completeSelectedActivities
-    u"Error creating type: {1}",                                    // errorCreatingType
-    u"Are you sure you want to delete {1}?",                        // confirmDeleteMaterial
-    u"Transition not allowed from \"{1}\"",                         // transitionNotAllowedFrom
-    u"Applies these options to every future job entering \"{1}\"",  // saveAsStageDefaultDescription
-    u"Moving to \"{2}\" will release {1} reserved pieces back to inventory.",  // reservedPiecesMoveToCancelledWarning
-    u"Do you want to move this job to the \"{1}\" stage?",                     // moveToStageConfirmation
-    u"Moving to \"{2}\" will release {1} reserved piece back to inventory.",  // reservedPiecesMoveToCancelledWarning
-                                                                              // (one)
+constexpr Literal kEnglish[] = {
+    {u"Optional", 8},                                                             // optional
+    {u"Edit Account", 12},                                                        // editAccount
+    {u"Edit Client", 11},                                                         // editClient
+    {u"Edit Job", 8},                                                             // editProject
+    {u"Edit Estimate", 13},                                                       // editQuote
+    {u"No deadline set", 15},                                                     // noDeadlineSet
+    {u"Completion deadline. You'll get automatic reminders", 51},                 // projectDeadlineHelper
+    {u"High priority jobs are highlighted on the kanban board and reports", 66},  // projectPriorityHelper
+    {u"Configure default deadline", 26},                                          // configureDefaultDeadline
+    {u"Priority and Deadline", 21},                                               // priorityAndDeadline
+    {u"Select deadline", 15},                                                     // selectDeadline
+    {u"Client's purchase order number for invoicing", 44},                        // projectPoNumberHelper
+    {u"A purchase order number is required for this client.", 52},                // poNumberRequired
+    {u"Internal job reference code (e.g., P-00123)", 43},                         // projectCodeHelper
+    {u"Folders", 7},                                                              // folders
+    {u"Max. 50MB per file", 18},                                                  // fileUploadLimits
+    {u"Images, PDF, Word, Excel, CAD, ZIP", 34},                                  // fileUploadTypes
+    {u"Attach blueprints, photos, contracts, or other job documents", 60},        // projectFilesHelper
+    {u"Create folder", 13},                                                       // createFolder
+    {u"Use client's contact info", 25},                                           // useClientContactInfo
+    {u"Person on site to coordinate access and deliveries", 50},  // projectContactOnSiteHelper
+    {u"Account contacts", 16},                                    // accountContacts
+    {u"Contact on Site", 15},                                     // contactOnSite
+    {u"Show on activities", 18},                                  // showContactOnActivities
+    {u"Contact Phone", 13},                                       // contactPhone
+    {u"Contact Name", 12},                                        // contactName
+    {u"Apt, suite, building...", 23},                             // complementHint
+    {u"Unit/Suite", 10},                                          // complementLabel
+    {u"Use account address", 19},                                 // useAccountAddress
+    {u"Use client address", 18},                                  // useClientAddress
+    {u"Address where the work will be done. Used for route planning and scheduling",
+     75},                                                  // projectAddressHelper
+    {u"Team member who manages this job day-to-day", 43},  // projectResponsibleHelper
+    {u"Internal notes visible only to the team", 39},      // internalNotesHint
+    {u"Scope details: type of work, materials, special observations. Visible to the client on estimate and "
+     u"invoice PDFs.",
+     113},                                                               // projectDescriptionHelper
+    {u"Internal Notes", 14},                                             // internalNotes
+    {u"Optional. Left empty, it is named after its areas or type", 57},  // projectNameHelper
+    {u"Job name", 8},                                                    // projectName
+    {u"Not set", 7},                                                     // notSet
+    {u"Client or account responsible for this job", 42},                 // projectClientHelper
+    {u"No contact: this job belongs to the account itself", 50},         // projectBelongsToAccountHelper
+    {u"Client / Account", 16},                                           // clientAccount
+    {u"Job created successfully!", 25},                                  // projectCreatedSuccessfully
+    {u"Job updated successfully!", 25},                                  // projectUpdated
+    {u"Job saved, but the files were not uploaded. Open the job and attach them again.",
+     79},                                                     // projectSavedFilesFailed
+    {u"Pick a job type or type a job name", 34},              // pleaseSelectProjectType
+    {u"No items found", 14},                                  // noItemsFound
+    {u"Job Map", 7},                                          // jobMap
+    {u"Add an address to jobs to see them on the map.", 46},  // noProjectsOnMapDescription
+    {u"No jobs on map", 14},                                  // noProjectsOnMap
+    {u"This job is in a cancelled/lost stage", 37},           // projectInCancelledStage
+    {u"Move", 4},                                             // move
+    {u"See All", 7},                                          // seeAll
+    {u"Customer's QuickBooks", 21},                           // qbCustomerDocsTitle
+    {u"Record payment", 14},                                  // billingSlotPayment
+    {u"After the invoice", 17},                               // billingSlotPaymentPending
+    {u"Create invoice", 14},                                  // billingSlotInvoice
+    {u"Once the estimate is accepted", 29},                   // billingSlotInvoicePending
+    {u"Not invoiced yet", 16},                                // billingSlotInvoiceHint
+    {u"Create order", 12},                                    // billingSlotOrder
+    {u"Once the estimate is accepted", 29},                   // billingSlotOrderPending
+    {u"Estimate accepted, no order opened yet", 38},          // billingSlotOrderHint
+    {u"This job has no estimate yet", 28},                    // billingSlotQuoteHint
+    {u"Create estimate", 15},                                 // billingSlotQuote
+    {u"Delete this estimate and go back. You can create a new estimate for the same drawing.",
+     85},                                           // deleteQuoteActionDescription
+    {u"Charge card or generate payment link", 36},  // collectPaymentHelper
+    {u"Collect Payment", 15},                       // collectPayment
+    {u"Record a payment directly against this job — no invoice or estimate required.",
+     77},                                                             // recordPaymentForProjectHelper
+    {u"Sync failed", 11},                                             // qbSyncFailed
+    {u"Sync pending", 12},                                            // qbSyncPending
+    {u"Deposit pending", 15},                                         // depositPending
+    {u"Generate Payment Link", 21},                                   // generatePaymentLink
+    {u"Charge Now", 10},                                              // chargeNow
+    {u"Invoice Created", 15},                                         // invoiceCreated
+    {u"Payment link:", 13},                                           // paymentLinkLabel
+    {u"Back to Jobs List", 17},                                       // backToProjectsList
+    {u"Discard and create new", 22},                                  // discardAndCreateNew
+    {u"Create another job", 18},                                      // createAnotherProject
+    {u"Deletes the job and returns to the form with your data", 54},  // deleteProjectAndCorrect
+    {u"Undo and correct", 16},                                        // discardAndRedo
+    {u"See all job details", 19},                                     // seeProjectDetails
+    {u"The client accepts it and it becomes an invoice", 47},         // nextStepCreateEstimateHint
+    {u"Create estimate for this job", 28},                            // nextStepCreateEstimate
+    {u"What would you like to do next?", 31},                         // whatWouldYouLikeToDoNext
+    {u"Job deleted. Correct your data and create again.", 48},        // projectDeletedCorrectAndRetry
+    {u"Filter", 6},                                                   // filter
+    {u"Cancelled", 9},                                                // statusCancelled
+    {u"No tasks for this job", 21},                                   // noTasksForProject
+    {u"This value will be used as the default deadline when creating new jobs.", 71},  // defaultDeadlineHint
+    {u"Days", 4},                                                                      // daysLabel
+    {u"Custom Value", 12},                                                             // customValue
+    {u"Quick Select", 12},                                                             // quickSelect
+    {u"New jobs will be created without a deadline.", 44},  // noDeadlineDescription
+    {u"No Deadline", 11},                                   // noDeadline
+    {u"Set how many days from the creation date will be the default deadline for new jobs.",
+     83},                                                   // defaultDeadlineDescription
+    {u"Default Deadline", 16},                              // defaultDeadline
+    {u"Save as the stage default", 25},                     // saveAsStageDefault
+    {u"Email recipients", 16},                              // emailRecipients
+    {u"Send review invitation when job is completed", 44},  // requestReviewDescription
+    {u"Request review", 14},                                // requestReview
+    {u"Manage Templates", 16},                              // manageTemplates
+    {u"Email Template (optional)", 25},                     // emailTemplateOptional
+    {u"Select Contract Template", 24},                      // selectContractTemplate
+    {u"Sending to", 10},                                    // sendingTo
+    {u"Send Contract", 13},                                 // sendContract
+    {u"Creates the receivable, a collection task and emails the payment request to the client",
+     86},                                                          // requestDepositActionDescription
+    {u"Request deposit", 15},                                      // requestDepositAction
+    {u"deposit due", 11},                                          // depositDue
+    {u"The following tasks will be created automatically", 49},    // createTasksDescription
+    {u"Create tasks", 12},                                         // createTasks
+    {u"Required value", 14},                                       // valueRequired
+    {u"On Hold", 7},                                               // statusOnHold
+    {u"Source", 6},                                                // source
+    {u"Select field", 12},                                         // selectField
+    {u"The following fields will be updated automatically", 50},   // updateFieldsDescription
+    {u"Update fields", 13},                                        // updateFields
+    {u"+ Add activity", 14},                                       // addActivity
+    {u"Remove activity", 15},                                      // removeActivity
+    {u"Tap to add or remove members from this activity", 47},      // participantsHelperText
+    {u"Activity title", 14},                                       // activityTitle
+    {u"Create schedule activities (measure, install, etc.)", 51},  // autoScheduleActivitiesDescription
+    {u"Auto-schedule activities", 24},                             // autoScheduleActivities
+    {u"Tap to choose who receives this notification", 44},         // notifyTeamRecipientsHelperText
+    {u"Recipients", 10},                                           // recipients
+    {u"Team members will be notified about this change", 47},      // notifyTeamDescription
+    {u"Notify team", 11},                                          // notifyTeam
+    {u"Email will be sent to:", 22},                               // emailWillBeSentTo
+    {u"Preview Notification", 20},                                 // previewNotification
+    {u"Send email informing about the stage change", 43},          // notifyClientDescription
+    {u"Notify client by email", 22},                               // notifyClient
+    {u"Generate Estimate", 17},                                    // generateQuote
+    {u"This job has no estimate yet. The estimate number will be blank in the email.",
+     77},                                  // noQuoteYetWarning
+    {u"Client has no email address", 27},  // noClientEmail
+    {u"Settings", 8},                      // settings
+    {u"Automatic actions", 17},            // automaticActions
+    {u"Changing the stage may trigger automatic actions configured for the new stage (notifications to "
+     u"client or team, activity creation, sending emails). Review below what will be executed.",
+     183},                                                                // moveStageExplanation
+    {u"Error updating auto actions", 27},                                 // errorUpdatingAutoActions
+    {u"Auto actions updated successfully", 33},                           // autoActionsUpdated
+    {u"Pop out chat into floating window", 33},                           // popOutChat
+    {u"Chat is open in the floating window", 35},                         // chatPoppedOut
+    {u"Sync with template", 18},                                          // syncChecklistWithTemplate
+    {u"Error loading checklist", 23},                                     // errorLoadingChecklist
+    {u"Checklist already matches the current template.", 47},             // checklistAlreadyUpToDate
+    {u"Default checklist applied successfully!", 39},                     // defaultChecklistApplied
+    {u"The following items will be added to this job's checklist:", 58},  // applyDefaultChecklistDescription
+    {u"Apply Default Checklist", 23},                                     // applyDefaultChecklistTitle
+    {u"Template", 8},                                                     // template
+    {u"days ago", 8},                                                     // daysAgo
+    {u"Ignored", 7},                                                      // ignoredItem
+    {u"Just now", 8},                                                     // justNow
+    {u"Are you sure you want to delete this piece? The record will be archived.", 72},  // confirmDeletePiece
+    {u"Ignore", 6},                                                                     // ignoreColumn
+    {u"Phase name", 10},                                                                // phaseName
+    {u"Phase updated", 13},                                                             // phaseUpdated
+    {u"This stays one job: phases do not become separate jobs. Each phase gets its own card that moves "
+     u"through the Kanban and bills on its own, while the job details stay in a single place. Areas you "
+     u"leave unchecked become an automatic phase.",
+     235},                                                 // splitPhasesHint
+    {u"Phases created", 14},                               // phasesCreated
+    {u"Apply credit", 12},                                 // qbRecApplyCredit
+    {u"Matches", 7},                                       // qbRecStatusInSync
+    {u"Changed in the app", 18},                           // qbRecDirectionOutbound
+    {u"Changed in QuickBooks", 21},                        // qbRecDirectionInbound
+    {u"Not checked", 11},                                  // qbRecStatusUnknown
+    {u"Edited on both sides", 20},                         // qbRecStatusDivergent
+    {u"Unapplied credit in QuickBooks", 30},               // qbRecStatusUnapplied
+    {u"Applied to another invoice", 26},                   // qbRecStatusAppliedElsewhere
+    {u"Balance differs", 15},                              // qbRecStatusBalanceMismatch
+    {u"Amount differs", 14},                               // qbRecStatusAmountMismatch
+    {u"Deleted in QuickBooks", 21},                        // qbRecStatusMissing
+    {u"Not in QuickBooks", 17},                            // qbRecStatusNotInQuickBooks
+    {u"App", 3},                                           // qbRecSideApp
+    {u"Credit applied to the invoice in QuickBooks", 43},  // qbRecCreditApplied
+    {u"The existing payment will be applied to its expected invoice in QuickBooks. No new payment will be "
+     u"created.",
+     107},                                                           // qbRecApplyCreditConfirm
+    {u"In QuickBooks, not in the app", 29},                          // qbOnlyTitle
+    {u"Could not import from QuickBooks", 32},                       // qbOnlyImportFailed
+    {u"Imported from QuickBooks", 24},                               // qbOnlyImported
+    {u"QuickBooks has no documents for this customer", 45},          // qbCustomerDocsEmpty
+    {u"The client is not linked to a QuickBooks customer", 49},      // qbCustomerDocsNotLinked
+    {u"QuickBooks is not connected", 27},                            // qbRecNotConnected
+    {u"Could not read QuickBooks — showing the app side only", 53},  // qbRecUnreachable
+    {u"The selected ones are already completed or cancelled", 52},   // noActivitiesToComplete
+    {u"Use for this job only (don't save as type)", 42},             // useAsOneTimeOnly
+    {u"Add new type...", 15},                                        // addNewProjectType
+    {u"Custom type name...", 19},                                    // customTypeNameHint
+    {u"Select one or more types for this job", 37},                  // projectTypeHint
+    {u"Reorder Job Types", 17},                                      // reorderProjectTypes
+    {u"Icon", 4},                                                    // icon
+    {u"Color name", 10},                                             // colorLabel
+    {u"Associate to job", 16},                                       // associateToProject
+    {u"Document associated with the job", 32},                       // documentAssociatedWithProject
+    {u"Max 20 characters", 17},                                      // maxNCharacters
+    {u"{1} outstanding", 15},                                        // billingSlotPaymentHint
+    {u"Payment link sent to {1}", 24},                               // paymentLinkSent
+    {u"Request sent {1} hours after completion", 39},                // reviewSentAfterHours
+    {u"Email sent to {1}", 17},                                      // poEmailSentTo
+    {u"in {1} days", 11},                                            // scheduledInDays
+    {u"Move to {1}", 11},                                            // moveToStage
+    {u"Ignored by {1} • {2}", 20},                                   // ignoredByAt
+    {u"Currently in: {1}", 17},                                      // currentlyInPhase
+    {u"{1} activities deleted", 22},                                 // activitiesDeleted
+    {u"The {1} selected activities will be deleted. This cannot be undone.",
+     67},                               // deleteSelectedActivitiesConfirm
+    {u"Delete {1} activities", 21},     // deleteSelectedActivities
+    {u"{1} activities completed", 24},  // activitiesCompleted
+    {u"The {1} activities are closed as completed, with no check-in and no signature. If they are the last "
+     u"ones open, the job moves to the final stage.",
+     144},                                                                // completeSelectedActivitiesConfirm
+    {u"Complete {1} activities", 23},                                     // completeSelectedActivities
+    {u"Error creating type: {1}", 24},                                    // errorCreatingType
+    {u"Are you sure you want to delete {1}?", 36},                        // confirmDeleteMaterial
+    {u"Transition not allowed from \"{1}\"", 33},                         // transitionNotAllowedFrom
+    {u"Applies these options to every future job entering \"{1}\"", 56},  // saveAsStageDefaultDescription
+    {u"Moving to \"{2}\" will release {1} reserved pieces back to inventory.",
+     67},                                                         // reservedPiecesMoveToCancelledWarning
+    {u"Do you want to move this job to the \"{1}\" stage?", 48},  // moveToStageConfirmation
+    {u"Moving to \"{2}\" will release {1} reserved piece back to inventory.",
+     66},  // reservedPiecesMoveToCancelledWarning (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Opcional",                                                 // optional
-    u"Editar Conta",                                             // editAccount
-    u"Editar Cliente",                                           // editClient
-    u"Editar Projeto",                                           // editProject
-    u"Editar Orçamento",                                         // editQuote
-    u"Nenhum prazo definido",                                    // noDeadlineSet
-    u"Prazo de conclusão. Você receberá lembretes automáticos",  // projectDeadlineHelper
-    u"Projetos de alta prioridade ficam destacados no quadro kanban e nos relatórios",  // projectPriorityHelper
-    u"Configurar prazo padrão",                                          // configureDefaultDeadline
-    u"Prioridade e Prazo",                                               // priorityAndDeadline
-    u"Selecionar prazo",                                                 // selectDeadline
-    u"Número do pedido de compra do cliente para faturamento",           // projectPoNumberHelper
-    u"É obrigatório um número de pedido de compra para este cliente.",   // poNumberRequired
-    u"Código interno de referência do projeto (ex.: P-00123)",           // projectCodeHelper
-    u"Pastas",                                                           // folders
-    u"Máx. 50MB por arquivo",                                            // fileUploadLimits
-    u"Imagens, PDF, Word, Excel, CAD, ZIP",                              // fileUploadTypes
-    u"Anexe plantas, fotos, contratos ou outros documentos do projeto",  // projectFilesHelper
-    u"Criar pasta",                                                      // createFolder
-    u"Usar os contatos do cliente",                                      // useClientContactInfo
-    u"Pessoa na obra para coordenar acesso e entregas",                  // projectContactOnSiteHelper
-    u"Contatos da conta",                                                // accountContacts
-    u"Contato na Obra",                                                  // contactOnSite
-    u"Mostrar nas atividades",                                           // showContactOnActivities
-    u"Telefone do Contato",                                              // contactPhone
-    u"Nome do Contato",                                                  // contactName
-    u"Apto, sala, bloco...",                                             // complementHint
-    u"Complemento",                                                      // complementLabel
-    u"Usar endereço do account",                                         // useAccountAddress
-    u"Usar o endereço do cliente",                                       // useClientAddress
-    u"Endereço onde o trabalho será feito. Usado no planejamento de rotas e no agendamento",  // projectAddressHelper
-    u"Membro da equipe que gerencia este projeto no dia a dia",  // projectResponsibleHelper
-    u"Observações internas visíveis apenas para a equipe",       // internalNotesHint
-    u"Detalhes do escopo: tipo de trabalho, materiais, observações especiais. Visíveis para o cliente nos "
-    u"PDFs de orçamento e fatura.",                                   // projectDescriptionHelper
-    u"Notas Internas",                                                // internalNotes
-    u"Opcional. Se ficar vazio, recebe o nome das áreas ou do tipo",  // projectNameHelper
-    u"Nome do projeto",                                               // projectName
-    u"Não definido",                                                  // notSet
-    u"Cliente ou conta responsável por este projeto",                 // projectClientHelper
-    u"Sem contato: este projeto pertence à própria conta",            // projectBelongsToAccountHelper
-    u"Cliente / Conta",                                               // clientAccount
-    u"Projeto criado com sucesso!",                                   // projectCreatedSuccessfully
-    u"Projeto atualizado com sucesso!",                               // projectUpdated
-    u"Projeto salvo, mas os arquivos não foram enviados. Abra o projeto e anexe-os novamente.",  // projectSavedFilesFailed
-    u"Escolha um tipo de job ou digite o nome do job",          // pleaseSelectProjectType
-    u"Nenhum item encontrado",                                  // noItemsFound
-    u"Mapa de Jobs",                                            // jobMap
-    u"Adicione um endereço aos projetos para vê-los no mapa.",  // noProjectsOnMapDescription
-    u"Nenhum projeto no mapa",                                  // noProjectsOnMap
-    u"Este projeto está em uma etapa de cancelado/perdido",     // projectInCancelledStage
-    u"Mover",                                                   // move
-    u"Ver todos",                                               // seeAll
-    u"QuickBooks do cliente",                                   // qbCustomerDocsTitle
-    u"Registrar pagamento",                                     // billingSlotPayment
-    u"Depois da fatura",                                        // billingSlotPaymentPending
-    u"Criar fatura",                                            // billingSlotInvoice
-    u"Assim que o orçamento for aceito",                        // billingSlotInvoicePending
-    u"Ainda não faturado",                                      // billingSlotInvoiceHint
-    u"Criar pedido",                                            // billingSlotOrder
-    u"Assim que o orçamento for aceito",                        // billingSlotOrderPending
-    u"Orçamento aceito, nenhum pedido aberto ainda",            // billingSlotOrderHint
-    u"Este projeto ainda não tem orçamento",                    // billingSlotQuoteHint
-    u"Criar orçamento",                                         // billingSlotQuote
-    u"Excluir este orçamento e voltar. Você pode criar um novo orçamento para o mesmo desenho.",  // deleteQuoteActionDescription
-    u"Cobrar no cartão ou gerar link de pagamento",  // collectPaymentHelper
-    u"Receber Pagamento",                            // collectPayment
-    u"Registre um pagamento diretamente neste projeto — sem precisar de fatura ou orçamento.",  // recordPaymentForProjectHelper
-    u"Falha na sincronização",                                            // qbSyncFailed
-    u"Sincronização pendente",                                            // qbSyncPending
-    u"Entrada pendente",                                                  // depositPending
-    u"Gerar Link de Pagamento",                                           // generatePaymentLink
-    u"Cobrar Agora",                                                      // chargeNow
-    u"Fatura Criada",                                                     // invoiceCreated
-    u"Link de pagamento:",                                                // paymentLinkLabel
-    u"Voltar à Lista de Projetos",                                        // backToProjectsList
-    u"Descartar e criar novo",                                            // discardAndCreateNew
-    u"Criar outro projeto",                                               // createAnotherProject
-    u"Exclui o projeto e volta ao formulário com seus dados",             // deleteProjectAndCorrect
-    u"Desfazer e corrigir",                                               // discardAndRedo
-    u"Ver todos os detalhes do projeto",                                  // seeProjectDetails
-    u"O cliente aceita e ele vira uma fatura",                            // nextStepCreateEstimateHint
-    u"Criar orçamento para este job",                                     // nextStepCreateEstimate
-    u"O que você gostaria de fazer agora?",                               // whatWouldYouLikeToDoNext
-    u"Projeto excluído. Corrija seus dados e crie novamente.",            // projectDeletedCorrectAndRetry
-    u"Filtrar",                                                           // filter
-    u"Cancelado",                                                         // statusCancelled
-    u"Nenhuma tarefa para este projeto",                                  // noTasksForProject
-    u"Este valor será usado como prazo padrão ao criar novos projetos.",  // defaultDeadlineHint
-    u"Dias",                                                              // daysLabel
-    u"Valor Personalizado",                                               // customValue
-    u"Seleção Rápida",                                                    // quickSelect
-    u"Os novos projetos serão criados sem prazo.",                        // noDeadlineDescription
-    u"Sem Prazo",                                                         // noDeadline
-    u"Defina quantos dias a partir da data de criação serão o prazo padrão dos novos projetos.",  // defaultDeadlineDescription
-    u"Prazo Padrão",                                                // defaultDeadline
-    u"Salvar como padrão da etapa",                                 // saveAsStageDefault
-    u"Destinatários do e-mail",                                     // emailRecipients
-    u"Enviar convite de avaliação quando o projeto for concluído",  // requestReviewDescription
-    u"Solicitar avaliação",                                         // requestReview
-    u"Gerenciar Modelos",                                           // manageTemplates
-    u"Modelo de E-mail (opcional)",                                 // emailTemplateOptional
-    u"Selecionar Modelo de Contrato",                               // selectContractTemplate
-    u"Enviando para",                                               // sendingTo
-    u"Enviar Contrato",                                             // sendContract
-    u"Cria a conta a receber, uma tarefa de cobrança e envia por e-mail a solicitação de pagamento ao "
-    u"cliente",                                                      // requestDepositActionDescription
-    u"Solicitar depósito",                                           // requestDepositAction
-    u"de depósito devido",                                           // depositDue
-    u"As seguintes tarefas serão criadas automaticamente",           // createTasksDescription
-    u"Criar tarefas",                                                // createTasks
-    u"Valor obrigatório",                                            // valueRequired
-    u"Em Espera",                                                    // statusOnHold
-    u"Origem",                                                       // source
-    u"Selecionar campo",                                             // selectField
-    u"Os seguintes campos serão atualizados automaticamente",        // updateFieldsDescription
-    u"Atualizar campos",                                             // updateFields
-    u"+ Adicionar atividade",                                        // addActivity
-    u"Remover atividade",                                            // removeActivity
-    u"Toque para adicionar ou remover membros desta atividade",      // participantsHelperText
-    u"Título da atividade",                                          // activityTitle
-    u"Criar atividades na agenda (medição, instalação etc.)",        // autoScheduleActivitiesDescription
-    u"Agendar atividades automaticamente",                           // autoScheduleActivities
-    u"Toque para escolher quem recebe esta notificação",             // notifyTeamRecipientsHelperText
-    u"Destinatários",                                                // recipients
-    u"Os membros da equipe serão notificados sobre esta alteração",  // notifyTeamDescription
-    u"Notificar a equipe",                                           // notifyTeam
-    u"O e-mail será enviado para:",                                  // emailWillBeSentTo
-    u"Visualizar Notificação",                                       // previewNotification
-    u"Enviar e-mail informando a mudança de etapa",                  // notifyClientDescription
-    u"Notificar cliente por email",                                  // notifyClient
-    u"Gerar Orçamento",                                              // generateQuote
-    u"Este projeto ainda não tem orçamento. O número do orçamento ficará em branco no e-mail.",  // noQuoteYetWarning
-    u"O cliente não tem endereço de e-mail",  // noClientEmail
-    u"Ajustes",                               // settings
-    u"Ações automáticas",                     // automaticActions
-    u"Mudar a etapa pode disparar ações automáticas configuradas para a nova etapa (notificações ao cliente "
-    u"ou à equipe, criação de atividades, envio de e-mails). Revise abaixo o que será executado.",  // moveStageExplanation
-    u"Erro ao atualizar as ações automáticas",                            // errorUpdatingAutoActions
-    u"Ações automáticas atualizadas com sucesso",                         // autoActionsUpdated
-    u"Abrir o chat em uma janela flutuante",                              // popOutChat
-    u"O chat está aberto na janela flutuante",                            // chatPoppedOut
-    u"Sincronizar com o modelo",                                          // syncChecklistWithTemplate
-    u"Erro ao carregar o checklist",                                      // errorLoadingChecklist
-    u"O checklist já corresponde ao modelo atual.",                       // checklistAlreadyUpToDate
-    u"Checklist padrão aplicado com sucesso!",                            // defaultChecklistApplied
-    u"Os seguintes itens serão adicionados ao checklist deste projeto:",  // applyDefaultChecklistDescription
-    u"Aplicar Checklist Padrão",                                          // applyDefaultChecklistTitle
-    u"Medição",                                                           // template
-    u"dias atrás",                                                        // daysAgo
-    u"Ignorado",                                                          // ignoredItem
-    u"Agora mesmo",                                                       // justNow
-    u"Tem certeza que deseja excluir esta peça? O registro será arquivado.",  // confirmDeletePiece
-    u"Ignorar",                                                               // ignoreColumn
-    u"Nome da fase",                                                          // phaseName
-    u"Fase atualizada",                                                       // phaseUpdated
-    u"Continua sendo um só projeto: as fases não viram projetos separados. Cada fase ganha seu próprio "
-    u"cartão, que anda pelo Kanban e é faturado separadamente, enquanto os detalhes do projeto ficam em um "
-    u"só lugar. As áreas que você deixar desmarcadas viram uma fase automática.",  // splitPhasesHint
-    u"Fases criadas",                                                              // phasesCreated
-    u"Aplicar crédito",                                                            // qbRecApplyCredit
-    u"Confere",                                                                    // qbRecStatusInSync
-    u"Alterado no app",                                                            // qbRecDirectionOutbound
-    u"Alterado no QuickBooks",                                                     // qbRecDirectionInbound
-    u"Não verificado",                                                             // qbRecStatusUnknown
-    u"Editado nos dois lados",                                                     // qbRecStatusDivergent
-    u"Crédito não aplicado no QuickBooks",                                         // qbRecStatusUnapplied
-    u"Aplicado em outra fatura",                 // qbRecStatusAppliedElsewhere
-    u"Saldo diferente",                          // qbRecStatusBalanceMismatch
-    u"Valor diferente",                          // qbRecStatusAmountMismatch
-    u"Excluído no QuickBooks",                   // qbRecStatusMissing
-    u"Não está no QuickBooks",                   // qbRecStatusNotInQuickBooks
-    u"App",                                      // qbRecSideApp
-    u"Crédito aplicado à fatura no QuickBooks",  // qbRecCreditApplied
-    u"O pagamento existente será aplicado à fatura esperada no QuickBooks. Nenhum pagamento novo será "
-    u"criado.",                                                             // qbRecApplyCreditConfirm
-    u"No QuickBooks, não no app",                                           // qbOnlyTitle
-    u"Não foi possível importar do QuickBooks",                             // qbOnlyImportFailed
-    u"Importado do QuickBooks",                                             // qbOnlyImported
-    u"O QuickBooks não tem documentos para este cliente",                   // qbCustomerDocsEmpty
-    u"O cliente não está vinculado a um cliente do QuickBooks",             // qbCustomerDocsNotLinked
-    u"O QuickBooks não está conectado",                                     // qbRecNotConnected
-    u"Não foi possível ler o QuickBooks — mostrando apenas o lado do app",  // qbRecUnreachable
-    u"Os selecionados já estão concluídos ou cancelados",                   // noActivitiesToComplete
-    u"Usar só neste projeto (não salvar como tipo)",                        // useAsOneTimeOnly
-    u"Adicionar novo tipo...",                                              // addNewProjectType
-    u"Nome do tipo personalizado...",                                       // customTypeNameHint
-    u"Selecione um ou mais tipos para este projeto",                        // projectTypeHint
-    u"Reordenar Tipos de Projeto",                                          // reorderProjectTypes
-    u"Ícone",                                                               // icon
-    u"Nome da cor",                                                         // colorLabel
-    u"Associar ao projeto",                                                 // associateToProject
-    u"Documento associado ao projeto",                                      // documentAssociatedWithProject
-    u"Máximo de 20 caracteres",                                             // maxNCharacters
-    u"{1} em aberto",                                                       // billingSlotPaymentHint
-    u"Link de pagamento enviado para {1}",                                  // paymentLinkSent
-    u"Solicitação enviada {1} horas após conclusão",                        // reviewSentAfterHours
-    u"E-mail enviado para {1}",                                             // poEmailSentTo
-    u"em {1} dias",                                                         // scheduledInDays
-    u"Mover para {1}",                                                      // moveToStage
-    u"Ignorado por {1} • {2}",                                              // ignoredByAt
-    u"Hoje em: {1}",                                                        // currentlyInPhase
-    u"{1} agendamentos apagados",                                           // activitiesDeleted
-    u"Os {1} agendamentos selecionados serão apagados. Isso não pode ser desfeito.",  // deleteSelectedActivitiesConfirm
-    u"Apagar {1} agendamentos",    // deleteSelectedActivities
-    u"{1} atividades concluídas",  // activitiesCompleted
-    u"As {1} atividades entram como concluídas, sem check-in nem assinatura. Se forem as últimas em aberto, "
-    u"o trabalho segue para a etapa final.",         // completeSelectedActivitiesConfirm
-    u"Concluir {1} atividades",                      // completeSelectedActivities
-    u"Erro ao criar tipo: {1}",                      // errorCreatingType
-    u"Tem certeza que deseja excluir {1}?",          // confirmDeleteMaterial
-    u"Transição não permitida a partir de \"{1}\"",  // transitionNotAllowedFrom
-    u"Aplica estas opções a todos os próximos projetos que entrarem em \"{1}\"",  // saveAsStageDefaultDescription
-    u"Ao mover para \"{2}\", {1} peças reservadas serão liberadas de volta ao inventário.",  // reservedPiecesMoveToCancelledWarning
-    u"Deseja mover este projeto para a etapa \"{1}\"?",  // moveToStageConfirmation
-    u"Ao mover para \"{2}\", {1} peça reservada será liberada de volta ao inventário.",  // reservedPiecesMoveToCancelledWarning
-                                                                                         // (one)
+constexpr Literal kPortuguese[] = {
+    {u"Opcional", 8},                                                  // optional
+    {u"Editar Conta", 12},                                             // editAccount
+    {u"Editar Cliente", 14},                                           // editClient
+    {u"Editar Projeto", 14},                                           // editProject
+    {u"Editar Orçamento", 16},                                         // editQuote
+    {u"Nenhum prazo definido", 21},                                    // noDeadlineSet
+    {u"Prazo de conclusão. Você receberá lembretes automáticos", 55},  // projectDeadlineHelper
+    {u"Projetos de alta prioridade ficam destacados no quadro kanban e nos relatórios",
+     78},                                                                      // projectPriorityHelper
+    {u"Configurar prazo padrão", 23},                                          // configureDefaultDeadline
+    {u"Prioridade e Prazo", 18},                                               // priorityAndDeadline
+    {u"Selecionar prazo", 16},                                                 // selectDeadline
+    {u"Número do pedido de compra do cliente para faturamento", 54},           // projectPoNumberHelper
+    {u"É obrigatório um número de pedido de compra para este cliente.", 62},   // poNumberRequired
+    {u"Código interno de referência do projeto (ex.: P-00123)", 54},           // projectCodeHelper
+    {u"Pastas", 6},                                                            // folders
+    {u"Máx. 50MB por arquivo", 21},                                            // fileUploadLimits
+    {u"Imagens, PDF, Word, Excel, CAD, ZIP", 35},                              // fileUploadTypes
+    {u"Anexe plantas, fotos, contratos ou outros documentos do projeto", 63},  // projectFilesHelper
+    {u"Criar pasta", 11},                                                      // createFolder
+    {u"Usar os contatos do cliente", 27},                                      // useClientContactInfo
+    {u"Pessoa na obra para coordenar acesso e entregas", 47},                  // projectContactOnSiteHelper
+    {u"Contatos da conta", 17},                                                // accountContacts
+    {u"Contato na Obra", 15},                                                  // contactOnSite
+    {u"Mostrar nas atividades", 22},                                           // showContactOnActivities
+    {u"Telefone do Contato", 19},                                              // contactPhone
+    {u"Nome do Contato", 15},                                                  // contactName
+    {u"Apto, sala, bloco...", 20},                                             // complementHint
+    {u"Complemento", 11},                                                      // complementLabel
+    {u"Usar endereço do account", 24},                                         // useAccountAddress
+    {u"Usar o endereço do cliente", 26},                                       // useClientAddress
+    {u"Endereço onde o trabalho será feito. Usado no planejamento de rotas e no agendamento",
+     84},                                                              // projectAddressHelper
+    {u"Membro da equipe que gerencia este projeto no dia a dia", 55},  // projectResponsibleHelper
+    {u"Observações internas visíveis apenas para a equipe", 50},       // internalNotesHint
+    {u"Detalhes do escopo: tipo de trabalho, materiais, observações especiais. Visíveis para o cliente nos "
+     u"PDFs de orçamento e fatura.",
+     127},                                                                  // projectDescriptionHelper
+    {u"Notas Internas", 14},                                                // internalNotes
+    {u"Opcional. Se ficar vazio, recebe o nome das áreas ou do tipo", 60},  // projectNameHelper
+    {u"Nome do projeto", 15},                                               // projectName
+    {u"Não definido", 12},                                                  // notSet
+    {u"Cliente ou conta responsável por este projeto", 45},                 // projectClientHelper
+    {u"Sem contato: este projeto pertence à própria conta", 50},            // projectBelongsToAccountHelper
+    {u"Cliente / Conta", 15},                                               // clientAccount
+    {u"Projeto criado com sucesso!", 27},                                   // projectCreatedSuccessfully
+    {u"Projeto atualizado com sucesso!", 31},                               // projectUpdated
+    {u"Projeto salvo, mas os arquivos não foram enviados. Abra o projeto e anexe-os novamente.",
+     87},                                                             // projectSavedFilesFailed
+    {u"Escolha um tipo de job ou digite o nome do job", 46},          // pleaseSelectProjectType
+    {u"Nenhum item encontrado", 22},                                  // noItemsFound
+    {u"Mapa de Jobs", 12},                                            // jobMap
+    {u"Adicione um endereço aos projetos para vê-los no mapa.", 54},  // noProjectsOnMapDescription
+    {u"Nenhum projeto no mapa", 22},                                  // noProjectsOnMap
+    {u"Este projeto está em uma etapa de cancelado/perdido", 51},     // projectInCancelledStage
+    {u"Mover", 5},                                                    // move
+    {u"Ver todos", 9},                                                // seeAll
+    {u"QuickBooks do cliente", 21},                                   // qbCustomerDocsTitle
+    {u"Registrar pagamento", 19},                                     // billingSlotPayment
+    {u"Depois da fatura", 16},                                        // billingSlotPaymentPending
+    {u"Criar fatura", 12},                                            // billingSlotInvoice
+    {u"Assim que o orçamento for aceito", 32},                        // billingSlotInvoicePending
+    {u"Ainda não faturado", 18},                                      // billingSlotInvoiceHint
+    {u"Criar pedido", 12},                                            // billingSlotOrder
+    {u"Assim que o orçamento for aceito", 32},                        // billingSlotOrderPending
+    {u"Orçamento aceito, nenhum pedido aberto ainda", 44},            // billingSlotOrderHint
+    {u"Este projeto ainda não tem orçamento", 36},                    // billingSlotQuoteHint
+    {u"Criar orçamento", 15},                                         // billingSlotQuote
+    {u"Excluir este orçamento e voltar. Você pode criar um novo orçamento para o mesmo desenho.",
+     88},                                                  // deleteQuoteActionDescription
+    {u"Cobrar no cartão ou gerar link de pagamento", 43},  // collectPaymentHelper
+    {u"Receber Pagamento", 17},                            // collectPayment
+    {u"Registre um pagamento diretamente neste projeto — sem precisar de fatura ou orçamento.",
+     86},                                                             // recordPaymentForProjectHelper
+    {u"Falha na sincronização", 22},                                  // qbSyncFailed
+    {u"Sincronização pendente", 22},                                  // qbSyncPending
+    {u"Entrada pendente", 16},                                        // depositPending
+    {u"Gerar Link de Pagamento", 23},                                 // generatePaymentLink
+    {u"Cobrar Agora", 12},                                            // chargeNow
+    {u"Fatura Criada", 13},                                           // invoiceCreated
+    {u"Link de pagamento:", 18},                                      // paymentLinkLabel
+    {u"Voltar à Lista de Projetos", 26},                              // backToProjectsList
+    {u"Descartar e criar novo", 22},                                  // discardAndCreateNew
+    {u"Criar outro projeto", 19},                                     // createAnotherProject
+    {u"Exclui o projeto e volta ao formulário com seus dados", 53},   // deleteProjectAndCorrect
+    {u"Desfazer e corrigir", 19},                                     // discardAndRedo
+    {u"Ver todos os detalhes do projeto", 32},                        // seeProjectDetails
+    {u"O cliente aceita e ele vira uma fatura", 38},                  // nextStepCreateEstimateHint
+    {u"Criar orçamento para este job", 29},                           // nextStepCreateEstimate
+    {u"O que você gostaria de fazer agora?", 35},                     // whatWouldYouLikeToDoNext
+    {u"Projeto excluído. Corrija seus dados e crie novamente.", 54},  // projectDeletedCorrectAndRetry
+    {u"Filtrar", 7},                                                  // filter
+    {u"Cancelado", 9},                                                // statusCancelled
+    {u"Nenhuma tarefa para este projeto", 32},                        // noTasksForProject
+    {u"Este valor será usado como prazo padrão ao criar novos projetos.", 64},  // defaultDeadlineHint
+    {u"Dias", 4},                                                               // daysLabel
+    {u"Valor Personalizado", 19},                                               // customValue
+    {u"Seleção Rápida", 14},                                                    // quickSelect
+    {u"Os novos projetos serão criados sem prazo.", 42},                        // noDeadlineDescription
+    {u"Sem Prazo", 9},                                                          // noDeadline
+    {u"Defina quantos dias a partir da data de criação serão o prazo padrão dos novos projetos.",
+     88},                                                                 // defaultDeadlineDescription
+    {u"Prazo Padrão", 12},                                                // defaultDeadline
+    {u"Salvar como padrão da etapa", 27},                                 // saveAsStageDefault
+    {u"Destinatários do e-mail", 23},                                     // emailRecipients
+    {u"Enviar convite de avaliação quando o projeto for concluído", 58},  // requestReviewDescription
+    {u"Solicitar avaliação", 19},                                         // requestReview
+    {u"Gerenciar Modelos", 17},                                           // manageTemplates
+    {u"Modelo de E-mail (opcional)", 27},                                 // emailTemplateOptional
+    {u"Selecionar Modelo de Contrato", 29},                               // selectContractTemplate
+    {u"Enviando para", 13},                                               // sendingTo
+    {u"Enviar Contrato", 15},                                             // sendContract
+    {u"Cria a conta a receber, uma tarefa de cobrança e envia por e-mail a solicitação de pagamento ao "
+     u"cliente",
+     103},                                                             // requestDepositActionDescription
+    {u"Solicitar depósito", 18},                                       // requestDepositAction
+    {u"de depósito devido", 18},                                       // depositDue
+    {u"As seguintes tarefas serão criadas automaticamente", 50},       // createTasksDescription
+    {u"Criar tarefas", 13},                                            // createTasks
+    {u"Valor obrigatório", 17},                                        // valueRequired
+    {u"Em Espera", 9},                                                 // statusOnHold
+    {u"Origem", 6},                                                    // source
+    {u"Selecionar campo", 16},                                         // selectField
+    {u"Os seguintes campos serão atualizados automaticamente", 53},    // updateFieldsDescription
+    {u"Atualizar campos", 16},                                         // updateFields
+    {u"+ Adicionar atividade", 21},                                    // addActivity
+    {u"Remover atividade", 17},                                        // removeActivity
+    {u"Toque para adicionar ou remover membros desta atividade", 55},  // participantsHelperText
+    {u"Título da atividade", 19},                                      // activityTitle
+    {u"Criar atividades na agenda (medição, instalação etc.)", 53},    // autoScheduleActivitiesDescription
+    {u"Agendar atividades automaticamente", 34},                       // autoScheduleActivities
+    {u"Toque para escolher quem recebe esta notificação", 48},         // notifyTeamRecipientsHelperText
+    {u"Destinatários", 13},                                            // recipients
+    {u"Os membros da equipe serão notificados sobre esta alteração", 59},  // notifyTeamDescription
+    {u"Notificar a equipe", 18},                                           // notifyTeam
+    {u"O e-mail será enviado para:", 27},                                  // emailWillBeSentTo
+    {u"Visualizar Notificação", 22},                                       // previewNotification
+    {u"Enviar e-mail informando a mudança de etapa", 43},                  // notifyClientDescription
+    {u"Notificar cliente por email", 27},                                  // notifyClient
+    {u"Gerar Orçamento", 15},                                              // generateQuote
+    {u"Este projeto ainda não tem orçamento. O número do orçamento ficará em branco no e-mail.",
+     87},                                           // noQuoteYetWarning
+    {u"O cliente não tem endereço de e-mail", 36},  // noClientEmail
+    {u"Ajustes", 7},                                // settings
+    {u"Ações automáticas", 17},                     // automaticActions
+    {u"Mudar a etapa pode disparar ações automáticas configuradas para a nova etapa (notificações ao cliente "
+     u"ou à equipe, criação de atividades, envio de e-mails). Revise abaixo o que será executado.",
+     192},                                                 // moveStageExplanation
+    {u"Erro ao atualizar as ações automáticas", 38},       // errorUpdatingAutoActions
+    {u"Ações automáticas atualizadas com sucesso", 41},    // autoActionsUpdated
+    {u"Abrir o chat em uma janela flutuante", 36},         // popOutChat
+    {u"O chat está aberto na janela flutuante", 38},       // chatPoppedOut
+    {u"Sincronizar com o modelo", 24},                     // syncChecklistWithTemplate
+    {u"Erro ao carregar o checklist", 28},                 // errorLoadingChecklist
+    {u"O checklist já corresponde ao modelo atual.", 43},  // checklistAlreadyUpToDate
+    {u"Checklist padrão aplicado com sucesso!", 38},       // defaultChecklistApplied
+    {u"Os seguintes itens serão adicionados ao checklist deste projeto:",
+     64},                               // applyDefaultChecklistDescription
+    {u"Aplicar Checklist Padrão", 24},  // applyDefaultChecklistTitle
+    {u"Medição", 7},                    // template
+    {u"dias atrás", 10},                // daysAgo
+    {u"Ignorado", 8},                   // ignoredItem
+    {u"Agora mesmo", 11},               // justNow
+    {u"Tem certeza que deseja excluir esta peça? O registro será arquivado.", 68},  // confirmDeletePiece
+    {u"Ignorar", 7},                                                                // ignoreColumn
+    {u"Nome da fase", 12},                                                          // phaseName
+    {u"Fase atualizada", 15},                                                       // phaseUpdated
+    {u"Continua sendo um só projeto: as fases não viram projetos separados. Cada fase ganha seu próprio "
+     u"cartão, que anda pelo Kanban e é faturado separadamente, enquanto os detalhes do projeto ficam em um "
+     u"só lugar. As áreas que você deixar desmarcadas viram uma fase automática.",
+     271},                                             // splitPhasesHint
+    {u"Fases criadas", 13},                            // phasesCreated
+    {u"Aplicar crédito", 15},                          // qbRecApplyCredit
+    {u"Confere", 7},                                   // qbRecStatusInSync
+    {u"Alterado no app", 15},                          // qbRecDirectionOutbound
+    {u"Alterado no QuickBooks", 22},                   // qbRecDirectionInbound
+    {u"Não verificado", 14},                           // qbRecStatusUnknown
+    {u"Editado nos dois lados", 22},                   // qbRecStatusDivergent
+    {u"Crédito não aplicado no QuickBooks", 34},       // qbRecStatusUnapplied
+    {u"Aplicado em outra fatura", 24},                 // qbRecStatusAppliedElsewhere
+    {u"Saldo diferente", 15},                          // qbRecStatusBalanceMismatch
+    {u"Valor diferente", 15},                          // qbRecStatusAmountMismatch
+    {u"Excluído no QuickBooks", 22},                   // qbRecStatusMissing
+    {u"Não está no QuickBooks", 22},                   // qbRecStatusNotInQuickBooks
+    {u"App", 3},                                       // qbRecSideApp
+    {u"Crédito aplicado à fatura no QuickBooks", 39},  // qbRecCreditApplied
+    {u"O pagamento existente será aplicado à fatura esperada no QuickBooks. Nenhum pagamento novo será "
+     u"criado.",
+     103},                                                                        // qbRecApplyCreditConfirm
+    {u"No QuickBooks, não no app", 25},                                           // qbOnlyTitle
+    {u"Não foi possível importar do QuickBooks", 39},                             // qbOnlyImportFailed
+    {u"Importado do QuickBooks", 23},                                             // qbOnlyImported
+    {u"O QuickBooks não tem documentos para este cliente", 49},                   // qbCustomerDocsEmpty
+    {u"O cliente não está vinculado a um cliente do QuickBooks", 55},             // qbCustomerDocsNotLinked
+    {u"O QuickBooks não está conectado", 31},                                     // qbRecNotConnected
+    {u"Não foi possível ler o QuickBooks — mostrando apenas o lado do app", 66},  // qbRecUnreachable
+    {u"Os selecionados já estão concluídos ou cancelados", 49},                   // noActivitiesToComplete
+    {u"Usar só neste projeto (não salvar como tipo)", 44},                        // useAsOneTimeOnly
+    {u"Adicionar novo tipo...", 22},                                              // addNewProjectType
+    {u"Nome do tipo personalizado...", 29},                                       // customTypeNameHint
+    {u"Selecione um ou mais tipos para este projeto", 44},                        // projectTypeHint
+    {u"Reordenar Tipos de Projeto", 26},                                          // reorderProjectTypes
+    {u"Ícone", 5},                                                                // icon
+    {u"Nome da cor", 11},                                                         // colorLabel
+    {u"Associar ao projeto", 19},                                                 // associateToProject
+    {u"Documento associado ao projeto", 30},                // documentAssociatedWithProject
+    {u"Máximo de 20 caracteres", 23},                       // maxNCharacters
+    {u"{1} em aberto", 13},                                 // billingSlotPaymentHint
+    {u"Link de pagamento enviado para {1}", 34},            // paymentLinkSent
+    {u"Solicitação enviada {1} horas após conclusão", 44},  // reviewSentAfterHours
+    {u"E-mail enviado para {1}", 23},                       // poEmailSentTo
+    {u"em {1} dias", 11},                                   // scheduledInDays
+    {u"Mover para {1}", 14},                                // moveToStage
+    {u"Ignorado por {1} • {2}", 22},                        // ignoredByAt
+    {u"Hoje em: {1}", 12},                                  // currentlyInPhase
+    {u"{1} agendamentos apagados", 25},                     // activitiesDeleted
+    {u"Os {1} agendamentos selecionados serão apagados. Isso não pode ser desfeito.",
+     76},                                // deleteSelectedActivitiesConfirm
+    {u"Apagar {1} agendamentos", 23},    // deleteSelectedActivities
+    {u"{1} atividades concluídas", 25},  // activitiesCompleted
+    {u"As {1} atividades entram como concluídas, sem check-in nem assinatura. Se forem as últimas em aberto, "
+     u"o trabalho segue para a etapa final.",
+     138},                                                 // completeSelectedActivitiesConfirm
+    {u"Concluir {1} atividades", 23},                      // completeSelectedActivities
+    {u"Erro ao criar tipo: {1}", 23},                      // errorCreatingType
+    {u"Tem certeza que deseja excluir {1}?", 35},          // confirmDeleteMaterial
+    {u"Transição não permitida a partir de \"{1}\"", 41},  // transitionNotAllowedFrom
+    {u"Aplica estas opções a todos os próximos projetos que entrarem em \"{1}\"",
+     70},  // saveAsStageDefaultDescription
+    {u"Ao mover para \"{2}\", {1} peças reservadas serão liberadas de volta ao inventário.",
+     81},                                                      // reservedPiecesMoveToCancelledWarning
+    {u"Deseja mover este projeto para a etapa \"{1}\"?", 45},  // moveToStageConfirmation
+    {u"Ao mover para \"{2}\", {1} peça reservada será liberada de volta ao inventário.",
+     77},  // reservedPiecesMoveToCancelledWarning (one)
 };
 
-constexpr QStringView
-    kSpanish
-        [] =
-            {
-                u"Opcional",                                                           // optional
-                u"Editar Cuenta",                                                      // editAccount
-                u"Editar Cliente",                                                     // editClient
-                u"Editar Proyecto",                                                    // editProject
-                u"Editar Presupuesto",                                                 // editQuote
-                u"Sin fecha límite definida",                                          // noDeadlineSet
-                u"Fecha límite de finalización. Recibirás recordatorios automáticos",  // projectDeadlineHelper
-                u"Los proyectos de alta prioridad se destacan en el tablero kanban y en los informes",  // projectPriorityHelper
-                u"Configurar fecha límite predeterminada",                       // configureDefaultDeadline
-                u"Prioridad y Fecha Límite",                                     // priorityAndDeadline
-                u"Seleccionar fecha límite",                                     // selectDeadline
-                u"Número de orden de compra del cliente para facturación",       // projectPoNumberHelper
-                u"Se requiere un número de orden de compra para este cliente.",  // poNumberRequired
-                u"Código interno de referencia del proyecto (ej.: P-00123)",     // projectCodeHelper
-                u"Carpetas",                                                     // folders
-                u"Máx. 50MB por archivo",                                        // fileUploadLimits
-                u"Imágenes, PDF, Word, Excel, CAD, ZIP",                         // fileUploadTypes
-                u"Adjunta planos, fotos, contratos u otros documentos del proyecto",  // projectFilesHelper
-                u"Crear carpeta",                                                     // createFolder
-                u"Usar los datos de contacto del cliente",                            // useClientContactInfo
-                u"Persona en la obra para coordinar el acceso y las entregas",  // projectContactOnSiteHelper
-                u"Contactos de la cuenta",                                      // accountContacts
-                u"Contacto en la Obra",                                         // contactOnSite
-                u"Mostrar en las actividades",                                  // showContactOnActivities
-                u"Teléfono del Contacto",                                       // contactPhone
-                u"Nombre del Contacto",                                         // contactName
-                u"Depto., suite, edificio...",                                  // complementHint
-                u"Complemento",                                                 // complementLabel
-                u"Usar dirección de la cuenta",                                 // useAccountAddress
-                u"Usar la dirección del cliente",                               // useClientAddress
-                u"Dirección donde se hará el trabajo. Se usa para planificar rutas y programar",  // projectAddressHelper
-                u"Miembro del equipo que gestiona este proyecto en el día a día",  // projectResponsibleHelper
-                u"Notas internas visibles solo para el equipo",                    // internalNotesHint
-                u"Detalles del alcance: tipo de trabajo, materiales, observaciones especiales. Visibles para "
-                u"el cliente en los PDF de presupuesto y factura.",  // projectDescriptionHelper
-                u"Notas Internas",                                   // internalNotes
-                u"Opcional. Si queda vacío, toma el nombre de sus áreas o de su tipo",  // projectNameHelper
-                u"Nombre del proyecto",                                                 // projectName
-                u"Sin definir",                                                         // notSet
-                u"Cliente o cuenta responsable de este proyecto",                       // projectClientHelper
-                u"Sin contacto: este proyecto pertenece a la propia cuenta",  // projectBelongsToAccountHelper
-                u"Cliente / Cuenta",                                          // clientAccount
-                u"¡Proyecto creado con éxito!",                               // projectCreatedSuccessfully
-                u"¡Proyecto actualizado con éxito!",                          // projectUpdated
-                u"Proyecto guardado, pero los archivos no se subieron. Abre el proyecto y adjúntalos de "
-                u"nuevo.",                                                        // projectSavedFilesFailed
-                u"Elija un tipo de trabajo o escriba el nombre del trabajo",      // pleaseSelectProjectType
-                u"No se encontraron elementos",                                   // noItemsFound
-                u"Mapa de Trabajos",                                              // jobMap
-                u"Agrega una dirección a los proyectos para verlos en el mapa.",  // noProjectsOnMapDescription
-                u"No hay proyectos en el mapa",                                   // noProjectsOnMap
-                u"Este proyecto está en una etapa de cancelado/perdido",          // projectInCancelledStage
-                u"Mover",                                                         // move
-                u"Ver todos",                                                     // seeAll
-                u"QuickBooks del cliente",                                        // qbCustomerDocsTitle
-                u"Registrar pago",                                                // billingSlotPayment
-                u"Después de la factura",                                         // billingSlotPaymentPending
-                u"Crear factura",                                                 // billingSlotInvoice
-                u"Una vez aceptado el presupuesto",                               // billingSlotInvoicePending
-                u"Aún no facturado",                                              // billingSlotInvoiceHint
-                u"Crear pedido",                                                  // billingSlotOrder
-                u"Una vez aceptado el presupuesto",                               // billingSlotOrderPending
-                u"Presupuesto aceptado, aún no se abrió ningún pedido",           // billingSlotOrderHint
-                u"Este proyecto aún no tiene presupuesto",                        // billingSlotQuoteHint
-                u"Crear presupuesto",                                             // billingSlotQuote
-                u"Eliminar este presupuesto y volver. Puedes crear un nuevo presupuesto para el mismo "
-                u"dibujo.",                                      // deleteQuoteActionDescription
-                u"Cobrar con tarjeta o generar enlace de pago",  // collectPaymentHelper
-                u"Cobrar Pago",                                  // collectPayment
-                u"Registra un pago directamente en este proyecto, sin necesidad de factura ni presupuesto.",  // recordPaymentForProjectHelper
-                u"Error de sincronización",                                   // qbSyncFailed
-                u"Sincronización pendiente",                                  // qbSyncPending
-                u"Anticipo pendiente",                                        // depositPending
-                u"Generar Enlace de Pago",                                    // generatePaymentLink
-                u"Cobrar Ahora",                                              // chargeNow
-                u"Factura Creada",                                            // invoiceCreated
-                u"Enlace de pago:",                                           // paymentLinkLabel
-                u"Volver a la Lista de Proyectos",                            // backToProjectsList
-                u"Descartar y crear nuevo",                                   // discardAndCreateNew
-                u"Crear otro proyecto",                                       // createAnotherProject
-                u"Elimina el proyecto y vuelve al formulario con tus datos",  // deleteProjectAndCorrect
-                u"Deshacer y corregir",                                       // discardAndRedo
-                u"Ver todos los detalles del proyecto",                       // seeProjectDetails
-                u"El cliente lo acepta y se convierte en factura",            // nextStepCreateEstimateHint
-                u"Crear estimado para este trabajo",                          // nextStepCreateEstimate
-                u"¿Qué te gustaría hacer ahora?",                             // whatWouldYouLikeToDoNext
-                u"Proyecto eliminado. Corrige tus datos y créalo de nuevo.",  // projectDeletedCorrectAndRetry
-                u"Filtrar",                                                   // filter
-                u"Cancelado",                                                 // statusCancelled
-                u"No hay tareas para este proyecto",                          // noTasksForProject
-                u"Este valor se usará como fecha límite predeterminada al crear nuevos proyectos.",  // defaultDeadlineHint
-                u"Días",                                               // daysLabel
-                u"Valor Personalizado",                                // customValue
-                u"Selección Rápida",                                   // quickSelect
-                u"Los nuevos proyectos se crearán sin fecha límite.",  // noDeadlineDescription
-                u"Sin Fecha Límite",                                   // noDeadline
-                u"Define cuántos días desde la fecha de creación serán la fecha límite predeterminada de los "
-                u"nuevos proyectos.",                                           // defaultDeadlineDescription
-                u"Fecha Límite Predeterminada",                                 // defaultDeadline
-                u"Guardar como predeterminado de la etapa",                     // saveAsStageDefault
-                u"Destinatarios del correo",                                    // emailRecipients
-                u"Enviar invitación de reseña cuando se complete el proyecto",  // requestReviewDescription
-                u"Solicitar reseña",                                            // requestReview
-                u"Gestionar Plantillas",                                        // manageTemplates
-                u"Plantilla de Correo (opcional)",                              // emailTemplateOptional
-                u"Seleccionar Plantilla de Contrato",                           // selectContractTemplate
-                u"Enviando a",                                                  // sendingTo
-                u"Enviar Contrato",                                             // sendContract
-                u"Crea la cuenta por cobrar, una tarea de cobranza y envía por correo la solicitud de pago "
-                u"al cliente",                                             // requestDepositActionDescription
-                u"Solicitar depósito",                                     // requestDepositAction
-                u"de depósito adeudado",                                   // depositDue
-                u"Las siguientes tareas se crearán automáticamente",       // createTasksDescription
-                u"Crear tareas",                                           // createTasks
-                u"Valor obligatorio",                                      // valueRequired
-                u"En Espera",                                              // statusOnHold
-                u"Origen",                                                 // source
-                u"Seleccionar campo",                                      // selectField
-                u"Los siguientes campos se actualizarán automáticamente",  // updateFieldsDescription
-                u"Actualizar campos",                                      // updateFields
-                u"+ Agregar actividad",                                    // addActivity
-                u"Quitar actividad",                                       // removeActivity
-                u"Toca para agregar o quitar miembros de esta actividad",  // participantsHelperText
-                u"Título de la actividad",                                 // activityTitle
-                u"Crear actividades en la agenda (medición, instalación, etc.)",  // autoScheduleActivitiesDescription
-                u"Programar actividades automáticamente",                         // autoScheduleActivities
-                u"Toca para elegir quién recibe esta notificación",  // notifyTeamRecipientsHelperText
-                u"Destinatarios",                                    // recipients
-                u"Los miembros del equipo serán notificados sobre este cambio",  // notifyTeamDescription
-                u"Notificar al equipo",                                          // notifyTeam
-                u"El correo se enviará a:",                                      // emailWillBeSentTo
-                u"Vista Previa de la Notificación",                              // previewNotification
-                u"Enviar correo informando el cambio de etapa",                  // notifyClientDescription
-                u"Notificar cliente por email",                                  // notifyClient
-                u"Generar Presupuesto",                                          // generateQuote
-                u"Este proyecto aún no tiene presupuesto. El número del presupuesto quedará en blanco en el "
-                u"correo.",                                  // noQuoteYetWarning
-                u"El cliente no tiene dirección de correo",  // noClientEmail
-                u"Ajustes",                                  // settings
-                u"Acciones automáticas",                     // automaticActions
-                u"Cambiar la etapa puede activar acciones automáticas configuradas para la nueva etapa "
-                u"(notificaciones al cliente o al equipo, creación de actividades, envío de correos). Revisa "
-                u"abajo lo que se ejecutará.",                    // moveStageExplanation
-                u"Error al actualizar las acciones automáticas",  // errorUpdatingAutoActions
-                u"Acciones automáticas actualizadas con éxito",   // autoActionsUpdated
-                u"Abrir el chat en una ventana flotante",         // popOutChat
-                u"El chat está abierto en la ventana flotante",   // chatPoppedOut
-                u"Sincronizar con la plantilla",                  // syncChecklistWithTemplate
-                u"Error al cargar la lista de verificación",      // errorLoadingChecklist
-                u"La lista de verificación ya coincide con la plantilla actual.",  // checklistAlreadyUpToDate
-                u"¡Lista de verificación predeterminada aplicada con éxito!",      // defaultChecklistApplied
-                u"Los siguientes elementos se agregarán a la lista de verificación de este proyecto:",  // applyDefaultChecklistDescription
-                u"Aplicar Lista de Verificación Predeterminada",  // applyDefaultChecklistTitle
-                u"Medición",                                      // template
-                u"hace días",                                     // daysAgo
-                u"Ignorado",                                      // ignoredItem
-                u"Justo ahora",                                   // justNow
-                u"¿Estás seguro de que deseas eliminar esta pieza? El registro se archivará.",  // confirmDeletePiece
-                u"Ignorar",            // ignoreColumn
-                u"Nombre de la fase",  // phaseName
-                u"Fase actualizada",   // phaseUpdated
-                u"Sigue siendo un solo proyecto: las fases no se convierten en proyectos separados. Cada "
-                u"fase tiene su propia tarjeta, que avanza por el Kanban y se factura por separado, mientras "
-                u"los detalles del proyecto quedan en un solo lugar. Las áreas que dejes sin marcar se "
-                u"convierten en una fase automática.",           // splitPhasesHint
-                u"Fases creadas",                                // phasesCreated
-                u"Aplicar crédito",                              // qbRecApplyCredit
-                u"Coincide",                                     // qbRecStatusInSync
-                u"Cambiado en la app",                           // qbRecDirectionOutbound
-                u"Cambiado en QuickBooks",                       // qbRecDirectionInbound
-                u"No verificado",                                // qbRecStatusUnknown
-                u"Editado en ambos lados",                       // qbRecStatusDivergent
-                u"Crédito no aplicado en QuickBooks",            // qbRecStatusUnapplied
-                u"Aplicado a otra factura",                      // qbRecStatusAppliedElsewhere
-                u"Saldo diferente",                              // qbRecStatusBalanceMismatch
-                u"Importe diferente",                            // qbRecStatusAmountMismatch
-                u"Eliminado en QuickBooks",                      // qbRecStatusMissing
-                u"No está en QuickBooks",                        // qbRecStatusNotInQuickBooks
-                u"App",                                          // qbRecSideApp
-                u"Crédito aplicado a la factura en QuickBooks",  // qbRecCreditApplied
-                u"El pago existente se aplicará a su factura esperada en QuickBooks. No se creará ningún "
-                u"pago nuevo.",                                                    // qbRecApplyCreditConfirm
-                u"En QuickBooks, no en la app",                                    // qbOnlyTitle
-                u"No se pudo importar desde QuickBooks",                           // qbOnlyImportFailed
-                u"Importado desde QuickBooks",                                     // qbOnlyImported
-                u"QuickBooks no tiene documentos para este cliente",               // qbCustomerDocsEmpty
-                u"El cliente no está vinculado a un cliente de QuickBooks",        // qbCustomerDocsNotLinked
-                u"QuickBooks no está conectado",                                   // qbRecNotConnected
-                u"No se pudo leer QuickBooks; se muestra solo el lado de la app",  // qbRecUnreachable
-                u"Los seleccionados ya están completados o cancelados",            // noActivitiesToComplete
-                u"Usar solo en este proyecto (no guardar como tipo)",              // useAsOneTimeOnly
-                u"Agregar nuevo tipo...",                                          // addNewProjectType
-                u"Nombre del tipo personalizado...",                               // customTypeNameHint
-                u"Selecciona uno o más tipos para este proyecto",                  // projectTypeHint
-                u"Reordenar Tipos de Proyecto",                                    // reorderProjectTypes
-                u"Ícono",                                                          // icon
-                u"Nombre del color",                                               // colorLabel
-                u"Asociar al proyecto",                                            // associateToProject
-                u"Documento asociado al proyecto",                    // documentAssociatedWithProject
-                u"Máximo 20 caracteres",                              // maxNCharacters
-                u"{1} pendiente",                                     // billingSlotPaymentHint
-                u"Enlace de pago enviado a {1}",                      // paymentLinkSent
-                u"Solicitud enviada {1} horas después de completar",  // reviewSentAfterHours
-                u"Correo enviado a {1}",                              // poEmailSentTo
-                u"en {1} días",                                       // scheduledInDays
-                u"Mover a {1}",                                       // moveToStage
-                u"Ignorado por {1} • {2}",                            // ignoredByAt
-                u"Hoy en: {1}",                                       // currentlyInPhase
-                u"{1} agendas eliminadas",                            // activitiesDeleted
-                u"Las {1} agendas seleccionadas se eliminarán. No se puede deshacer.",  // deleteSelectedActivitiesConfirm
-                u"Eliminar {1} agendas",         // deleteSelectedActivities
-                u"{1} actividades completadas",  // activitiesCompleted
-                u"Las {1} actividades quedan como completadas, sin check-in ni firma. Si son las últimas "
-                u"abiertas, el trabajo pasa a la etapa final.",  // completeSelectedActivitiesConfirm
-                u"Completar {1} actividades",                    // completeSelectedActivities
-                u"Error al crear tipo: {1}",                     // errorCreatingType
-                u"¿Seguro que deseas eliminar {1}?",             // confirmDeleteMaterial
-                u"Transición no permitida desde \"{1}\"",        // transitionNotAllowedFrom
-                u"Aplica estas opciones a todos los próximos proyectos que entren en \"{1}\"",  // saveAsStageDefaultDescription
-                u"Al mover a \"{2}\", {1} piezas reservadas serán liberadas de vuelta al inventario.",  // reservedPiecesMoveToCancelledWarning
-                u"¿Desea mover este proyecto a la etapa \"{1}\"?",  // moveToStageConfirmation
-                u"Al mover a \"{2}\", {1} pieza reservada será liberada de vuelta al inventario.",  // reservedPiecesMoveToCancelledWarning
-                                                                                                    // (one)
+constexpr Literal kSpanish[] = {
+    {u"Opcional", 8},                                                            // optional
+    {u"Editar Cuenta", 13},                                                      // editAccount
+    {u"Editar Cliente", 14},                                                     // editClient
+    {u"Editar Proyecto", 15},                                                    // editProject
+    {u"Editar Presupuesto", 18},                                                 // editQuote
+    {u"Sin fecha límite definida", 25},                                          // noDeadlineSet
+    {u"Fecha límite de finalización. Recibirás recordatorios automáticos", 65},  // projectDeadlineHelper
+    {u"Los proyectos de alta prioridad se destacan en el tablero kanban y en los informes",
+     82},                                                                       // projectPriorityHelper
+    {u"Configurar fecha límite predeterminada", 38},                            // configureDefaultDeadline
+    {u"Prioridad y Fecha Límite", 24},                                          // priorityAndDeadline
+    {u"Seleccionar fecha límite", 24},                                          // selectDeadline
+    {u"Número de orden de compra del cliente para facturación", 54},            // projectPoNumberHelper
+    {u"Se requiere un número de orden de compra para este cliente.", 59},       // poNumberRequired
+    {u"Código interno de referencia del proyecto (ej.: P-00123)", 56},          // projectCodeHelper
+    {u"Carpetas", 8},                                                           // folders
+    {u"Máx. 50MB por archivo", 21},                                             // fileUploadLimits
+    {u"Imágenes, PDF, Word, Excel, CAD, ZIP", 36},                              // fileUploadTypes
+    {u"Adjunta planos, fotos, contratos u otros documentos del proyecto", 64},  // projectFilesHelper
+    {u"Crear carpeta", 13},                                                     // createFolder
+    {u"Usar los datos de contacto del cliente", 38},                            // useClientContactInfo
+    {u"Persona en la obra para coordinar el acceso y las entregas", 58},        // projectContactOnSiteHelper
+    {u"Contactos de la cuenta", 22},                                            // accountContacts
+    {u"Contacto en la Obra", 19},                                               // contactOnSite
+    {u"Mostrar en las actividades", 26},                                        // showContactOnActivities
+    {u"Teléfono del Contacto", 21},                                             // contactPhone
+    {u"Nombre del Contacto", 19},                                               // contactName
+    {u"Depto., suite, edificio...", 26},                                        // complementHint
+    {u"Complemento", 11},                                                       // complementLabel
+    {u"Usar dirección de la cuenta", 27},                                       // useAccountAddress
+    {u"Usar la dirección del cliente", 29},                                     // useClientAddress
+    {u"Dirección donde se hará el trabajo. Se usa para planificar rutas y programar",
+     76},                                                                    // projectAddressHelper
+    {u"Miembro del equipo que gestiona este proyecto en el día a día", 61},  // projectResponsibleHelper
+    {u"Notas internas visibles solo para el equipo", 43},                    // internalNotesHint
+    {u"Detalles del alcance: tipo de trabajo, materiales, observaciones especiales. Visibles para el cliente "
+     u"en los PDF de presupuesto y factura.",
+     138},                                                                        // projectDescriptionHelper
+    {u"Notas Internas", 14},                                                      // internalNotes
+    {u"Opcional. Si queda vacío, toma el nombre de sus áreas o de su tipo", 66},  // projectNameHelper
+    {u"Nombre del proyecto", 19},                                                 // projectName
+    {u"Sin definir", 11},                                                         // notSet
+    {u"Cliente o cuenta responsable de este proyecto", 45},                       // projectClientHelper
+    {u"Sin contacto: este proyecto pertenece a la propia cuenta", 56},  // projectBelongsToAccountHelper
+    {u"Cliente / Cuenta", 16},                                          // clientAccount
+    {u"¡Proyecto creado con éxito!", 27},                               // projectCreatedSuccessfully
+    {u"¡Proyecto actualizado con éxito!", 32},                          // projectUpdated
+    {u"Proyecto guardado, pero los archivos no se subieron. Abre el proyecto y adjúntalos de nuevo.",
+     92},                                                                   // projectSavedFilesFailed
+    {u"Elija un tipo de trabajo o escriba el nombre del trabajo", 56},      // pleaseSelectProjectType
+    {u"No se encontraron elementos", 27},                                   // noItemsFound
+    {u"Mapa de Trabajos", 16},                                              // jobMap
+    {u"Agrega una dirección a los proyectos para verlos en el mapa.", 60},  // noProjectsOnMapDescription
+    {u"No hay proyectos en el mapa", 27},                                   // noProjectsOnMap
+    {u"Este proyecto está en una etapa de cancelado/perdido", 52},          // projectInCancelledStage
+    {u"Mover", 5},                                                          // move
+    {u"Ver todos", 9},                                                      // seeAll
+    {u"QuickBooks del cliente", 22},                                        // qbCustomerDocsTitle
+    {u"Registrar pago", 14},                                                // billingSlotPayment
+    {u"Después de la factura", 21},                                         // billingSlotPaymentPending
+    {u"Crear factura", 13},                                                 // billingSlotInvoice
+    {u"Una vez aceptado el presupuesto", 31},                               // billingSlotInvoicePending
+    {u"Aún no facturado", 16},                                              // billingSlotInvoiceHint
+    {u"Crear pedido", 12},                                                  // billingSlotOrder
+    {u"Una vez aceptado el presupuesto", 31},                               // billingSlotOrderPending
+    {u"Presupuesto aceptado, aún no se abrió ningún pedido", 51},           // billingSlotOrderHint
+    {u"Este proyecto aún no tiene presupuesto", 38},                        // billingSlotQuoteHint
+    {u"Crear presupuesto", 17},                                             // billingSlotQuote
+    {u"Eliminar este presupuesto y volver. Puedes crear un nuevo presupuesto para el mismo dibujo.",
+     91},                                                  // deleteQuoteActionDescription
+    {u"Cobrar con tarjeta o generar enlace de pago", 43},  // collectPaymentHelper
+    {u"Cobrar Pago", 11},                                  // collectPayment
+    {u"Registra un pago directamente en este proyecto, sin necesidad de factura ni presupuesto.",
+     88},                                                               // recordPaymentForProjectHelper
+    {u"Error de sincronización", 23},                                   // qbSyncFailed
+    {u"Sincronización pendiente", 24},                                  // qbSyncPending
+    {u"Anticipo pendiente", 18},                                        // depositPending
+    {u"Generar Enlace de Pago", 22},                                    // generatePaymentLink
+    {u"Cobrar Ahora", 12},                                              // chargeNow
+    {u"Factura Creada", 14},                                            // invoiceCreated
+    {u"Enlace de pago:", 15},                                           // paymentLinkLabel
+    {u"Volver a la Lista de Proyectos", 30},                            // backToProjectsList
+    {u"Descartar y crear nuevo", 23},                                   // discardAndCreateNew
+    {u"Crear otro proyecto", 19},                                       // createAnotherProject
+    {u"Elimina el proyecto y vuelve al formulario con tus datos", 56},  // deleteProjectAndCorrect
+    {u"Deshacer y corregir", 19},                                       // discardAndRedo
+    {u"Ver todos los detalles del proyecto", 35},                       // seeProjectDetails
+    {u"El cliente lo acepta y se convierte en factura", 46},            // nextStepCreateEstimateHint
+    {u"Crear estimado para este trabajo", 32},                          // nextStepCreateEstimate
+    {u"¿Qué te gustaría hacer ahora?", 29},                             // whatWouldYouLikeToDoNext
+    {u"Proyecto eliminado. Corrige tus datos y créalo de nuevo.", 56},  // projectDeletedCorrectAndRetry
+    {u"Filtrar", 7},                                                    // filter
+    {u"Cancelado", 9},                                                  // statusCancelled
+    {u"No hay tareas para este proyecto", 32},                          // noTasksForProject
+    {u"Este valor se usará como fecha límite predeterminada al crear nuevos proyectos.",
+     79},                                                        // defaultDeadlineHint
+    {u"Días", 4},                                                // daysLabel
+    {u"Valor Personalizado", 19},                                // customValue
+    {u"Selección Rápida", 16},                                   // quickSelect
+    {u"Los nuevos proyectos se crearán sin fecha límite.", 49},  // noDeadlineDescription
+    {u"Sin Fecha Límite", 16},                                   // noDeadline
+    {u"Define cuántos días desde la fecha de creación serán la fecha límite predeterminada de los nuevos "
+     u"proyectos.",
+     108},                                                                // defaultDeadlineDescription
+    {u"Fecha Límite Predeterminada", 27},                                 // defaultDeadline
+    {u"Guardar como predeterminado de la etapa", 39},                     // saveAsStageDefault
+    {u"Destinatarios del correo", 24},                                    // emailRecipients
+    {u"Enviar invitación de reseña cuando se complete el proyecto", 58},  // requestReviewDescription
+    {u"Solicitar reseña", 16},                                            // requestReview
+    {u"Gestionar Plantillas", 20},                                        // manageTemplates
+    {u"Plantilla de Correo (opcional)", 30},                              // emailTemplateOptional
+    {u"Seleccionar Plantilla de Contrato", 33},                           // selectContractTemplate
+    {u"Enviando a", 10},                                                  // sendingTo
+    {u"Enviar Contrato", 15},                                             // sendContract
+    {u"Crea la cuenta por cobrar, una tarea de cobranza y envía por correo la solicitud de pago al cliente",
+     99},                                                            // requestDepositActionDescription
+    {u"Solicitar depósito", 18},                                     // requestDepositAction
+    {u"de depósito adeudado", 20},                                   // depositDue
+    {u"Las siguientes tareas se crearán automáticamente", 48},       // createTasksDescription
+    {u"Crear tareas", 12},                                           // createTasks
+    {u"Valor obligatorio", 17},                                      // valueRequired
+    {u"En Espera", 9},                                               // statusOnHold
+    {u"Origen", 6},                                                  // source
+    {u"Seleccionar campo", 17},                                      // selectField
+    {u"Los siguientes campos se actualizarán automáticamente", 53},  // updateFieldsDescription
+    {u"Actualizar campos", 17},                                      // updateFields
+    {u"+ Agregar actividad", 19},                                    // addActivity
+    {u"Quitar actividad", 16},                                       // removeActivity
+    {u"Toca para agregar o quitar miembros de esta actividad", 53},  // participantsHelperText
+    {u"Título de la actividad", 22},                                 // activityTitle
+    {u"Crear actividades en la agenda (medición, instalación, etc.)",
+     60},                                                      // autoScheduleActivitiesDescription
+    {u"Programar actividades automáticamente", 37},            // autoScheduleActivities
+    {u"Toca para elegir quién recibe esta notificación", 47},  // notifyTeamRecipientsHelperText
+    {u"Destinatarios", 13},                                    // recipients
+    {u"Los miembros del equipo serán notificados sobre este cambio", 59},  // notifyTeamDescription
+    {u"Notificar al equipo", 19},                                          // notifyTeam
+    {u"El correo se enviará a:", 23},                                      // emailWillBeSentTo
+    {u"Vista Previa de la Notificación", 31},                              // previewNotification
+    {u"Enviar correo informando el cambio de etapa", 43},                  // notifyClientDescription
+    {u"Notificar cliente por email", 27},                                  // notifyClient
+    {u"Generar Presupuesto", 19},                                          // generateQuote
+    {u"Este proyecto aún no tiene presupuesto. El número del presupuesto quedará en blanco en el correo.",
+     97},                                              // noQuoteYetWarning
+    {u"El cliente no tiene dirección de correo", 39},  // noClientEmail
+    {u"Ajustes", 7},                                   // settings
+    {u"Acciones automáticas", 20},                     // automaticActions
+    {u"Cambiar la etapa puede activar acciones automáticas configuradas para la nueva etapa (notificaciones "
+     u"al cliente o al equipo, creación de actividades, envío de correos). Revisa abajo lo que se ejecutará.",
+     202},                                                                   // moveStageExplanation
+    {u"Error al actualizar las acciones automáticas", 44},                   // errorUpdatingAutoActions
+    {u"Acciones automáticas actualizadas con éxito", 43},                    // autoActionsUpdated
+    {u"Abrir el chat en una ventana flotante", 37},                          // popOutChat
+    {u"El chat está abierto en la ventana flotante", 43},                    // chatPoppedOut
+    {u"Sincronizar con la plantilla", 28},                                   // syncChecklistWithTemplate
+    {u"Error al cargar la lista de verificación", 40},                       // errorLoadingChecklist
+    {u"La lista de verificación ya coincide con la plantilla actual.", 61},  // checklistAlreadyUpToDate
+    {u"¡Lista de verificación predeterminada aplicada con éxito!", 57},      // defaultChecklistApplied
+    {u"Los siguientes elementos se agregarán a la lista de verificación de este proyecto:",
+     82},                                                   // applyDefaultChecklistDescription
+    {u"Aplicar Lista de Verificación Predeterminada", 44},  // applyDefaultChecklistTitle
+    {u"Medición", 8},                                       // template
+    {u"hace días", 9},                                      // daysAgo
+    {u"Ignorado", 8},                                       // ignoredItem
+    {u"Justo ahora", 11},                                   // justNow
+    {u"¿Estás seguro de que deseas eliminar esta pieza? El registro se archivará.",
+     74},                        // confirmDeletePiece
+    {u"Ignorar", 7},             // ignoreColumn
+    {u"Nombre de la fase", 17},  // phaseName
+    {u"Fase actualizada", 16},   // phaseUpdated
+    {u"Sigue siendo un solo proyecto: las fases no se convierten en proyectos separados. Cada fase tiene su "
+     u"propia tarjeta, que avanza por el Kanban y se factura por separado, mientras los detalles del "
+     u"proyecto quedan en un solo lugar. Las áreas que dejes sin marcar se convierten en una fase "
+     u"automática.",
+     297},                                                 // splitPhasesHint
+    {u"Fases creadas", 13},                                // phasesCreated
+    {u"Aplicar crédito", 15},                              // qbRecApplyCredit
+    {u"Coincide", 8},                                      // qbRecStatusInSync
+    {u"Cambiado en la app", 18},                           // qbRecDirectionOutbound
+    {u"Cambiado en QuickBooks", 22},                       // qbRecDirectionInbound
+    {u"No verificado", 13},                                // qbRecStatusUnknown
+    {u"Editado en ambos lados", 22},                       // qbRecStatusDivergent
+    {u"Crédito no aplicado en QuickBooks", 33},            // qbRecStatusUnapplied
+    {u"Aplicado a otra factura", 23},                      // qbRecStatusAppliedElsewhere
+    {u"Saldo diferente", 15},                              // qbRecStatusBalanceMismatch
+    {u"Importe diferente", 17},                            // qbRecStatusAmountMismatch
+    {u"Eliminado en QuickBooks", 23},                      // qbRecStatusMissing
+    {u"No está en QuickBooks", 21},                        // qbRecStatusNotInQuickBooks
+    {u"App", 3},                                           // qbRecSideApp
+    {u"Crédito aplicado a la factura en QuickBooks", 43},  // qbRecCreditApplied
+    {u"El pago existente se aplicará a su factura esperada en QuickBooks. No se creará ningún pago nuevo.",
+     98},                                                                    // qbRecApplyCreditConfirm
+    {u"En QuickBooks, no en la app", 27},                                    // qbOnlyTitle
+    {u"No se pudo importar desde QuickBooks", 36},                           // qbOnlyImportFailed
+    {u"Importado desde QuickBooks", 26},                                     // qbOnlyImported
+    {u"QuickBooks no tiene documentos para este cliente", 48},               // qbCustomerDocsEmpty
+    {u"El cliente no está vinculado a un cliente de QuickBooks", 55},        // qbCustomerDocsNotLinked
+    {u"QuickBooks no está conectado", 28},                                   // qbRecNotConnected
+    {u"No se pudo leer QuickBooks; se muestra solo el lado de la app", 61},  // qbRecUnreachable
+    {u"Los seleccionados ya están completados o cancelados", 51},            // noActivitiesToComplete
+    {u"Usar solo en este proyecto (no guardar como tipo)", 49},              // useAsOneTimeOnly
+    {u"Agregar nuevo tipo...", 21},                                          // addNewProjectType
+    {u"Nombre del tipo personalizado...", 32},                               // customTypeNameHint
+    {u"Selecciona uno o más tipos para este proyecto", 45},                  // projectTypeHint
+    {u"Reordenar Tipos de Proyecto", 27},                                    // reorderProjectTypes
+    {u"Ícono", 5},                                                           // icon
+    {u"Nombre del color", 16},                                               // colorLabel
+    {u"Asociar al proyecto", 19},                                            // associateToProject
+    {u"Documento asociado al proyecto", 30},                                 // documentAssociatedWithProject
+    {u"Máximo 20 caracteres", 20},                                           // maxNCharacters
+    {u"{1} pendiente", 13},                                                  // billingSlotPaymentHint
+    {u"Enlace de pago enviado a {1}", 28},                                   // paymentLinkSent
+    {u"Solicitud enviada {1} horas después de completar", 48},               // reviewSentAfterHours
+    {u"Correo enviado a {1}", 20},                                           // poEmailSentTo
+    {u"en {1} días", 11},                                                    // scheduledInDays
+    {u"Mover a {1}", 11},                                                    // moveToStage
+    {u"Ignorado por {1} • {2}", 22},                                         // ignoredByAt
+    {u"Hoy en: {1}", 11},                                                    // currentlyInPhase
+    {u"{1} agendas eliminadas", 22},                                         // activitiesDeleted
+    {u"Las {1} agendas seleccionadas se eliminarán. No se puede deshacer.",
+     66},                                  // deleteSelectedActivitiesConfirm
+    {u"Eliminar {1} agendas", 20},         // deleteSelectedActivities
+    {u"{1} actividades completadas", 27},  // activitiesCompleted
+    {u"Las {1} actividades quedan como completadas, sin check-in ni firma. Si son las últimas abiertas, el "
+     u"trabajo pasa a la etapa final.",
+     130},                                           // completeSelectedActivitiesConfirm
+    {u"Completar {1} actividades", 25},              // completeSelectedActivities
+    {u"Error al crear tipo: {1}", 24},               // errorCreatingType
+    {u"¿Seguro que deseas eliminar {1}?", 32},       // confirmDeleteMaterial
+    {u"Transición no permitida desde \"{1}\"", 35},  // transitionNotAllowedFrom
+    {u"Aplica estas opciones a todos los próximos proyectos que entren en \"{1}\"",
+     72},  // saveAsStageDefaultDescription
+    {u"Al mover a \"{2}\", {1} piezas reservadas serán liberadas de vuelta al inventario.",
+     80},                                                     // reservedPiecesMoveToCancelledWarning
+    {u"¿Desea mover este proyecto a la etapa \"{1}\"?", 44},  // moveToStageConfirmation
+    {u"Al mover a \"{2}\", {1} pieza reservada será liberada de vuelta al inventario.",
+     76},  // reservedPiecesMoveToCancelledWarning (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ProjectFormBoardAndDetailScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::optional() const {
-    return literalAt_(kTable, 0);
+QString ProjectFormBoardAndDetailScreensTexts::optional() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::editAccount() const {
-    return literalAt_(kTable, 1);
+QString ProjectFormBoardAndDetailScreensTexts::editAccount() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::editClient() const {
-    return literalAt_(kTable, 2);
+QString ProjectFormBoardAndDetailScreensTexts::editClient() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::editProject() const {
-    return literalAt_(kTable, 3);
+QString ProjectFormBoardAndDetailScreensTexts::editProject() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::editQuote() const {
-    return literalAt_(kTable, 4);
+QString ProjectFormBoardAndDetailScreensTexts::editQuote() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::noDeadlineSet() const {
-    return literalAt_(kTable, 5);
+QString ProjectFormBoardAndDetailScreensTexts::noDeadlineSet() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::projectDeadlineHelper() const {
-    return literalAt_(kTable, 6);
+QString ProjectFormBoardAndDetailScreensTexts::projectDeadlineHelper() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::projectPriorityHelper() const {
-    return literalAt_(kTable, 7);
+QString ProjectFormBoardAndDetailScreensTexts::projectPriorityHelper() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::configureDefaultDeadline() const {
-    return literalAt_(kTable, 8);
+QString ProjectFormBoardAndDetailScreensTexts::configureDefaultDeadline() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::priorityAndDeadline() const {
-    return literalAt_(kTable, 9);
+QString ProjectFormBoardAndDetailScreensTexts::priorityAndDeadline() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::selectDeadline() const {
-    return literalAt_(kTable, 10);
+QString ProjectFormBoardAndDetailScreensTexts::selectDeadline() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::projectPoNumberHelper() const {
-    return literalAt_(kTable, 11);
+QString ProjectFormBoardAndDetailScreensTexts::projectPoNumberHelper() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::poNumberRequired() const {
-    return literalAt_(kTable, 12);
+QString ProjectFormBoardAndDetailScreensTexts::poNumberRequired() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::projectCodeHelper() const {
-    return literalAt_(kTable, 13);
+QString ProjectFormBoardAndDetailScreensTexts::projectCodeHelper() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::folders() const {
-    return literalAt_(kTable, 14);
+QString ProjectFormBoardAndDetailScreensTexts::folders() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::fileUploadLimits() const {
-    return literalAt_(kTable, 15);
+QString ProjectFormBoardAndDetailScreensTexts::fileUploadLimits() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::fileUploadTypes() const {
-    return literalAt_(kTable, 16);
+QString ProjectFormBoardAndDetailScreensTexts::fileUploadTypes() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::projectFilesHelper() const {
-    return literalAt_(kTable, 17);
+QString ProjectFormBoardAndDetailScreensTexts::projectFilesHelper() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::createFolder() const {
-    return literalAt_(kTable, 18);
+QString ProjectFormBoardAndDetailScreensTexts::createFolder() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::useClientContactInfo() const {
-    return literalAt_(kTable, 19);
+QString ProjectFormBoardAndDetailScreensTexts::useClientContactInfo() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::projectContactOnSiteHelper() const {
-    return literalAt_(kTable, 20);
+QString ProjectFormBoardAndDetailScreensTexts::projectContactOnSiteHelper() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::accountContacts() const {
-    return literalAt_(kTable, 21);
+QString ProjectFormBoardAndDetailScreensTexts::accountContacts() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::contactOnSite() const {
-    return literalAt_(kTable, 22);
+QString ProjectFormBoardAndDetailScreensTexts::contactOnSite() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::showContactOnActivities() const {
-    return literalAt_(kTable, 23);
+QString ProjectFormBoardAndDetailScreensTexts::showContactOnActivities() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::contactPhone() const {
-    return literalAt_(kTable, 24);
+QString ProjectFormBoardAndDetailScreensTexts::contactPhone() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::contactName() const {
-    return literalAt_(kTable, 25);
+QString ProjectFormBoardAndDetailScreensTexts::contactName() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::complementHint() const {
-    return literalAt_(kTable, 26);
+QString ProjectFormBoardAndDetailScreensTexts::complementHint() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::complementLabel() const {
-    return literalAt_(kTable, 27);
+QString ProjectFormBoardAndDetailScreensTexts::complementLabel() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::useAccountAddress() const {
-    return literalAt_(kTable, 28);
+QString ProjectFormBoardAndDetailScreensTexts::useAccountAddress() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::useClientAddress() const {
-    return literalAt_(kTable, 29);
+QString ProjectFormBoardAndDetailScreensTexts::useClientAddress() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::projectAddressHelper() const {
-    return literalAt_(kTable, 30);
+QString ProjectFormBoardAndDetailScreensTexts::projectAddressHelper() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::projectResponsibleHelper() const {
-    return literalAt_(kTable, 31);
+QString ProjectFormBoardAndDetailScreensTexts::projectResponsibleHelper() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::internalNotesHint() const {
-    return literalAt_(kTable, 32);
+QString ProjectFormBoardAndDetailScreensTexts::internalNotesHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::projectDescriptionHelper() const {
-    return literalAt_(kTable, 33);
+QString ProjectFormBoardAndDetailScreensTexts::projectDescriptionHelper() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::internalNotes() const {
-    return literalAt_(kTable, 34);
+QString ProjectFormBoardAndDetailScreensTexts::internalNotes() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::projectNameHelper() const {
-    return literalAt_(kTable, 35);
+QString ProjectFormBoardAndDetailScreensTexts::projectNameHelper() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::projectName() const {
-    return literalAt_(kTable, 36);
+QString ProjectFormBoardAndDetailScreensTexts::projectName() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::notSet() const {
-    return literalAt_(kTable, 37);
+QString ProjectFormBoardAndDetailScreensTexts::notSet() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::projectClientHelper() const {
-    return literalAt_(kTable, 38);
+QString ProjectFormBoardAndDetailScreensTexts::projectClientHelper() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::projectBelongsToAccountHelper() const {
-    return literalAt_(kTable, 39);
+QString ProjectFormBoardAndDetailScreensTexts::projectBelongsToAccountHelper() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::clientAccount() const {
-    return literalAt_(kTable, 40);
+QString ProjectFormBoardAndDetailScreensTexts::clientAccount() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::projectCreatedSuccessfully() const {
-    return literalAt_(kTable, 41);
+QString ProjectFormBoardAndDetailScreensTexts::projectCreatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::projectUpdated() const {
-    return literalAt_(kTable, 42);
+QString ProjectFormBoardAndDetailScreensTexts::projectUpdated() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::projectSavedFilesFailed() const {
-    return literalAt_(kTable, 43);
+QString ProjectFormBoardAndDetailScreensTexts::projectSavedFilesFailed() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::pleaseSelectProjectType() const {
-    return literalAt_(kTable, 44);
+QString ProjectFormBoardAndDetailScreensTexts::pleaseSelectProjectType() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::noItemsFound() const {
-    return literalAt_(kTable, 45);
+QString ProjectFormBoardAndDetailScreensTexts::noItemsFound() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::jobMap() const {
-    return literalAt_(kTable, 46);
+QString ProjectFormBoardAndDetailScreensTexts::jobMap() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::noProjectsOnMapDescription() const {
-    return literalAt_(kTable, 47);
+QString ProjectFormBoardAndDetailScreensTexts::noProjectsOnMapDescription() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::noProjectsOnMap() const {
-    return literalAt_(kTable, 48);
+QString ProjectFormBoardAndDetailScreensTexts::noProjectsOnMap() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::projectInCancelledStage() const {
-    return literalAt_(kTable, 49);
+QString ProjectFormBoardAndDetailScreensTexts::projectInCancelledStage() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::move() const {
-    return literalAt_(kTable, 50);
+QString ProjectFormBoardAndDetailScreensTexts::move() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::seeAll() const {
-    return literalAt_(kTable, 51);
+QString ProjectFormBoardAndDetailScreensTexts::seeAll() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::qbCustomerDocsTitle() const {
-    return literalAt_(kTable, 52);
+QString ProjectFormBoardAndDetailScreensTexts::qbCustomerDocsTitle() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::billingSlotPayment() const {
-    return literalAt_(kTable, 53);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotPayment() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::billingSlotPaymentPending() const {
-    return literalAt_(kTable, 54);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotPaymentPending() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::billingSlotInvoice() const {
-    return literalAt_(kTable, 55);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotInvoice() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::billingSlotInvoicePending() const {
-    return literalAt_(kTable, 56);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotInvoicePending() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::billingSlotInvoiceHint() const {
-    return literalAt_(kTable, 57);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotInvoiceHint() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::billingSlotOrder() const {
-    return literalAt_(kTable, 58);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotOrder() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::billingSlotOrderPending() const {
-    return literalAt_(kTable, 59);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotOrderPending() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::billingSlotOrderHint() const {
-    return literalAt_(kTable, 60);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotOrderHint() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::billingSlotQuoteHint() const {
-    return literalAt_(kTable, 61);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotQuoteHint() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::billingSlotQuote() const {
-    return literalAt_(kTable, 62);
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotQuote() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::deleteQuoteActionDescription() const {
-    return literalAt_(kTable, 63);
+QString ProjectFormBoardAndDetailScreensTexts::deleteQuoteActionDescription() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::collectPaymentHelper() const {
-    return literalAt_(kTable, 64);
+QString ProjectFormBoardAndDetailScreensTexts::collectPaymentHelper() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::collectPayment() const {
-    return literalAt_(kTable, 65);
+QString ProjectFormBoardAndDetailScreensTexts::collectPayment() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::recordPaymentForProjectHelper() const {
-    return literalAt_(kTable, 66);
+QString ProjectFormBoardAndDetailScreensTexts::recordPaymentForProjectHelper() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::qbSyncFailed() const {
-    return literalAt_(kTable, 67);
+QString ProjectFormBoardAndDetailScreensTexts::qbSyncFailed() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::qbSyncPending() const {
-    return literalAt_(kTable, 68);
+QString ProjectFormBoardAndDetailScreensTexts::qbSyncPending() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::depositPending() const {
-    return literalAt_(kTable, 69);
+QString ProjectFormBoardAndDetailScreensTexts::depositPending() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::generatePaymentLink() const {
-    return literalAt_(kTable, 70);
+QString ProjectFormBoardAndDetailScreensTexts::generatePaymentLink() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::chargeNow() const {
-    return literalAt_(kTable, 71);
+QString ProjectFormBoardAndDetailScreensTexts::chargeNow() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::invoiceCreated() const {
-    return literalAt_(kTable, 72);
+QString ProjectFormBoardAndDetailScreensTexts::invoiceCreated() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::paymentLinkLabel() const {
-    return literalAt_(kTable, 73);
+QString ProjectFormBoardAndDetailScreensTexts::paymentLinkLabel() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::backToProjectsList() const {
-    return literalAt_(kTable, 74);
+QString ProjectFormBoardAndDetailScreensTexts::backToProjectsList() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::discardAndCreateNew() const {
-    return literalAt_(kTable, 75);
+QString ProjectFormBoardAndDetailScreensTexts::discardAndCreateNew() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::createAnotherProject() const {
-    return literalAt_(kTable, 76);
+QString ProjectFormBoardAndDetailScreensTexts::createAnotherProject() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::deleteProjectAndCorrect() const {
-    return literalAt_(kTable, 77);
+QString ProjectFormBoardAndDetailScreensTexts::deleteProjectAndCorrect() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::discardAndRedo() const {
-    return literalAt_(kTable, 78);
+QString ProjectFormBoardAndDetailScreensTexts::discardAndRedo() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::seeProjectDetails() const {
-    return literalAt_(kTable, 79);
+QString ProjectFormBoardAndDetailScreensTexts::seeProjectDetails() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::nextStepCreateEstimateHint() const {
-    return literalAt_(kTable, 80);
+QString ProjectFormBoardAndDetailScreensTexts::nextStepCreateEstimateHint() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::nextStepCreateEstimate() const {
-    return literalAt_(kTable, 81);
+QString ProjectFormBoardAndDetailScreensTexts::nextStepCreateEstimate() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::whatWouldYouLikeToDoNext() const {
-    return literalAt_(kTable, 82);
+QString ProjectFormBoardAndDetailScreensTexts::whatWouldYouLikeToDoNext() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::projectDeletedCorrectAndRetry() const {
-    return literalAt_(kTable, 83);
+QString ProjectFormBoardAndDetailScreensTexts::projectDeletedCorrectAndRetry() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::filter() const {
-    return literalAt_(kTable, 84);
+QString ProjectFormBoardAndDetailScreensTexts::filter() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::statusCancelled() const {
-    return literalAt_(kTable, 85);
+QString ProjectFormBoardAndDetailScreensTexts::statusCancelled() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::noTasksForProject() const {
-    return literalAt_(kTable, 86);
+QString ProjectFormBoardAndDetailScreensTexts::noTasksForProject() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::defaultDeadlineHint() const {
-    return literalAt_(kTable, 87);
+QString ProjectFormBoardAndDetailScreensTexts::defaultDeadlineHint() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::daysLabel() const {
-    return literalAt_(kTable, 88);
+QString ProjectFormBoardAndDetailScreensTexts::daysLabel() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::customValue() const {
-    return literalAt_(kTable, 89);
+QString ProjectFormBoardAndDetailScreensTexts::customValue() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::quickSelect() const {
-    return literalAt_(kTable, 90);
+QString ProjectFormBoardAndDetailScreensTexts::quickSelect() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::noDeadlineDescription() const {
-    return literalAt_(kTable, 91);
+QString ProjectFormBoardAndDetailScreensTexts::noDeadlineDescription() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::noDeadline() const {
-    return literalAt_(kTable, 92);
+QString ProjectFormBoardAndDetailScreensTexts::noDeadline() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::defaultDeadlineDescription() const {
-    return literalAt_(kTable, 93);
+QString ProjectFormBoardAndDetailScreensTexts::defaultDeadlineDescription() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::defaultDeadline() const {
-    return literalAt_(kTable, 94);
+QString ProjectFormBoardAndDetailScreensTexts::defaultDeadline() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::saveAsStageDefault() const {
-    return literalAt_(kTable, 95);
+QString ProjectFormBoardAndDetailScreensTexts::saveAsStageDefault() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::emailRecipients() const {
-    return literalAt_(kTable, 96);
+QString ProjectFormBoardAndDetailScreensTexts::emailRecipients() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::requestReviewDescription() const {
-    return literalAt_(kTable, 97);
+QString ProjectFormBoardAndDetailScreensTexts::requestReviewDescription() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::requestReview() const {
-    return literalAt_(kTable, 98);
+QString ProjectFormBoardAndDetailScreensTexts::requestReview() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::manageTemplates() const {
-    return literalAt_(kTable, 99);
+QString ProjectFormBoardAndDetailScreensTexts::manageTemplates() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::emailTemplateOptional() const {
-    return literalAt_(kTable, 100);
+QString ProjectFormBoardAndDetailScreensTexts::emailTemplateOptional() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::selectContractTemplate() const {
-    return literalAt_(kTable, 101);
+QString ProjectFormBoardAndDetailScreensTexts::selectContractTemplate() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::sendingTo() const {
-    return literalAt_(kTable, 102);
+QString ProjectFormBoardAndDetailScreensTexts::sendingTo() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::sendContract() const {
-    return literalAt_(kTable, 103);
+QString ProjectFormBoardAndDetailScreensTexts::sendContract() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::requestDepositActionDescription() const {
-    return literalAt_(kTable, 104);
+QString ProjectFormBoardAndDetailScreensTexts::requestDepositActionDescription() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::requestDepositAction() const {
-    return literalAt_(kTable, 105);
+QString ProjectFormBoardAndDetailScreensTexts::requestDepositAction() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::depositDue() const {
-    return literalAt_(kTable, 106);
+QString ProjectFormBoardAndDetailScreensTexts::depositDue() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::createTasksDescription() const {
-    return literalAt_(kTable, 107);
+QString ProjectFormBoardAndDetailScreensTexts::createTasksDescription() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::createTasks() const {
-    return literalAt_(kTable, 108);
+QString ProjectFormBoardAndDetailScreensTexts::createTasks() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::valueRequired() const {
-    return literalAt_(kTable, 109);
+QString ProjectFormBoardAndDetailScreensTexts::valueRequired() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::statusOnHold() const {
-    return literalAt_(kTable, 110);
+QString ProjectFormBoardAndDetailScreensTexts::statusOnHold() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::source() const {
-    return literalAt_(kTable, 111);
+QString ProjectFormBoardAndDetailScreensTexts::source() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::selectField() const {
-    return literalAt_(kTable, 112);
+QString ProjectFormBoardAndDetailScreensTexts::selectField() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::updateFieldsDescription() const {
-    return literalAt_(kTable, 113);
+QString ProjectFormBoardAndDetailScreensTexts::updateFieldsDescription() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::updateFields() const {
-    return literalAt_(kTable, 114);
+QString ProjectFormBoardAndDetailScreensTexts::updateFields() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::addActivity() const {
-    return literalAt_(kTable, 115);
+QString ProjectFormBoardAndDetailScreensTexts::addActivity() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::removeActivity() const {
-    return literalAt_(kTable, 116);
+QString ProjectFormBoardAndDetailScreensTexts::removeActivity() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::participantsHelperText() const {
-    return literalAt_(kTable, 117);
+QString ProjectFormBoardAndDetailScreensTexts::participantsHelperText() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::activityTitle() const {
-    return literalAt_(kTable, 118);
+QString ProjectFormBoardAndDetailScreensTexts::activityTitle() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::autoScheduleActivitiesDescription() const {
-    return literalAt_(kTable, 119);
+QString ProjectFormBoardAndDetailScreensTexts::autoScheduleActivitiesDescription() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::autoScheduleActivities() const {
-    return literalAt_(kTable, 120);
+QString ProjectFormBoardAndDetailScreensTexts::autoScheduleActivities() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::notifyTeamRecipientsHelperText() const {
-    return literalAt_(kTable, 121);
+QString ProjectFormBoardAndDetailScreensTexts::notifyTeamRecipientsHelperText() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::recipients() const {
-    return literalAt_(kTable, 122);
+QString ProjectFormBoardAndDetailScreensTexts::recipients() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::notifyTeamDescription() const {
-    return literalAt_(kTable, 123);
+QString ProjectFormBoardAndDetailScreensTexts::notifyTeamDescription() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::notifyTeam() const {
-    return literalAt_(kTable, 124);
+QString ProjectFormBoardAndDetailScreensTexts::notifyTeam() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::emailWillBeSentTo() const {
-    return literalAt_(kTable, 125);
+QString ProjectFormBoardAndDetailScreensTexts::emailWillBeSentTo() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::previewNotification() const {
-    return literalAt_(kTable, 126);
+QString ProjectFormBoardAndDetailScreensTexts::previewNotification() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::notifyClientDescription() const {
-    return literalAt_(kTable, 127);
+QString ProjectFormBoardAndDetailScreensTexts::notifyClientDescription() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::notifyClient() const {
-    return literalAt_(kTable, 128);
+QString ProjectFormBoardAndDetailScreensTexts::notifyClient() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::generateQuote() const {
-    return literalAt_(kTable, 129);
+QString ProjectFormBoardAndDetailScreensTexts::generateQuote() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::noQuoteYetWarning() const {
-    return literalAt_(kTable, 130);
+QString ProjectFormBoardAndDetailScreensTexts::noQuoteYetWarning() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::noClientEmail() const {
-    return literalAt_(kTable, 131);
+QString ProjectFormBoardAndDetailScreensTexts::noClientEmail() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::settings() const {
-    return literalAt_(kTable, 132);
+QString ProjectFormBoardAndDetailScreensTexts::settings() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::automaticActions() const {
-    return literalAt_(kTable, 133);
+QString ProjectFormBoardAndDetailScreensTexts::automaticActions() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::moveStageExplanation() const {
-    return literalAt_(kTable, 134);
+QString ProjectFormBoardAndDetailScreensTexts::moveStageExplanation() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::errorUpdatingAutoActions() const {
-    return literalAt_(kTable, 135);
+QString ProjectFormBoardAndDetailScreensTexts::errorUpdatingAutoActions() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::autoActionsUpdated() const {
-    return literalAt_(kTable, 136);
+QString ProjectFormBoardAndDetailScreensTexts::autoActionsUpdated() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::popOutChat() const {
-    return literalAt_(kTable, 137);
+QString ProjectFormBoardAndDetailScreensTexts::popOutChat() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::chatPoppedOut() const {
-    return literalAt_(kTable, 138);
+QString ProjectFormBoardAndDetailScreensTexts::chatPoppedOut() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::syncChecklistWithTemplate() const {
-    return literalAt_(kTable, 139);
+QString ProjectFormBoardAndDetailScreensTexts::syncChecklistWithTemplate() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::errorLoadingChecklist() const {
-    return literalAt_(kTable, 140);
+QString ProjectFormBoardAndDetailScreensTexts::errorLoadingChecklist() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::checklistAlreadyUpToDate() const {
-    return literalAt_(kTable, 141);
+QString ProjectFormBoardAndDetailScreensTexts::checklistAlreadyUpToDate() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::defaultChecklistApplied() const {
-    return literalAt_(kTable, 142);
+QString ProjectFormBoardAndDetailScreensTexts::defaultChecklistApplied() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::applyDefaultChecklistDescription() const {
-    return literalAt_(kTable, 143);
+QString ProjectFormBoardAndDetailScreensTexts::applyDefaultChecklistDescription() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::applyDefaultChecklistTitle() const {
-    return literalAt_(kTable, 144);
+QString ProjectFormBoardAndDetailScreensTexts::applyDefaultChecklistTitle() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::template_() const {
-    return literalAt_(kTable, 145);
+QString ProjectFormBoardAndDetailScreensTexts::template_() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::daysAgo() const {
-    return literalAt_(kTable, 146);
+QString ProjectFormBoardAndDetailScreensTexts::daysAgo() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::ignoredItem() const {
-    return literalAt_(kTable, 147);
+QString ProjectFormBoardAndDetailScreensTexts::ignoredItem() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::justNow() const {
-    return literalAt_(kTable, 148);
+QString ProjectFormBoardAndDetailScreensTexts::justNow() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::confirmDeletePiece() const {
-    return literalAt_(kTable, 149);
+QString ProjectFormBoardAndDetailScreensTexts::confirmDeletePiece() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::ignoreColumn() const {
-    return literalAt_(kTable, 150);
+QString ProjectFormBoardAndDetailScreensTexts::ignoreColumn() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::phaseName() const {
-    return literalAt_(kTable, 151);
+QString ProjectFormBoardAndDetailScreensTexts::phaseName() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::phaseUpdated() const {
-    return literalAt_(kTable, 152);
+QString ProjectFormBoardAndDetailScreensTexts::phaseUpdated() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::splitPhasesHint() const {
-    return literalAt_(kTable, 153);
+QString ProjectFormBoardAndDetailScreensTexts::splitPhasesHint() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::phasesCreated() const {
-    return literalAt_(kTable, 154);
+QString ProjectFormBoardAndDetailScreensTexts::phasesCreated() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::qbRecApplyCredit() const {
-    return literalAt_(kTable, 155);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecApplyCredit() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::qbRecStatusInSync() const {
-    return literalAt_(kTable, 156);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusInSync() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::qbRecDirectionOutbound() const {
-    return literalAt_(kTable, 157);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecDirectionOutbound() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::qbRecDirectionInbound() const {
-    return literalAt_(kTable, 158);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecDirectionInbound() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::qbRecStatusUnknown() const {
-    return literalAt_(kTable, 159);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusUnknown() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::qbRecStatusDivergent() const {
-    return literalAt_(kTable, 160);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusDivergent() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::qbRecStatusUnapplied() const {
-    return literalAt_(kTable, 161);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusUnapplied() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::qbRecStatusAppliedElsewhere() const {
-    return literalAt_(kTable, 162);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusAppliedElsewhere() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::qbRecStatusBalanceMismatch() const {
-    return literalAt_(kTable, 163);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusBalanceMismatch() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::qbRecStatusAmountMismatch() const {
-    return literalAt_(kTable, 164);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusAmountMismatch() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::qbRecStatusMissing() const {
-    return literalAt_(kTable, 165);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusMissing() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::qbRecStatusNotInQuickBooks() const {
-    return literalAt_(kTable, 166);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecStatusNotInQuickBooks() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::qbRecSideApp() const {
-    return literalAt_(kTable, 167);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecSideApp() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::qbRecCreditApplied() const {
-    return literalAt_(kTable, 168);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecCreditApplied() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::qbRecApplyCreditConfirm() const {
-    return literalAt_(kTable, 169);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecApplyCreditConfirm() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::qbOnlyTitle() const {
-    return literalAt_(kTable, 170);
+QString ProjectFormBoardAndDetailScreensTexts::qbOnlyTitle() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::qbOnlyImportFailed() const {
-    return literalAt_(kTable, 171);
+QString ProjectFormBoardAndDetailScreensTexts::qbOnlyImportFailed() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::qbOnlyImported() const {
-    return literalAt_(kTable, 172);
+QString ProjectFormBoardAndDetailScreensTexts::qbOnlyImported() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::qbCustomerDocsEmpty() const {
-    return literalAt_(kTable, 173);
+QString ProjectFormBoardAndDetailScreensTexts::qbCustomerDocsEmpty() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::qbCustomerDocsNotLinked() const {
-    return literalAt_(kTable, 174);
+QString ProjectFormBoardAndDetailScreensTexts::qbCustomerDocsNotLinked() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::qbRecNotConnected() const {
-    return literalAt_(kTable, 175);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecNotConnected() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::qbRecUnreachable() const {
-    return literalAt_(kTable, 176);
+QString ProjectFormBoardAndDetailScreensTexts::qbRecUnreachable() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::noActivitiesToComplete() const {
-    return literalAt_(kTable, 177);
+QString ProjectFormBoardAndDetailScreensTexts::noActivitiesToComplete() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::useAsOneTimeOnly() const {
-    return literalAt_(kTable, 178);
+QString ProjectFormBoardAndDetailScreensTexts::useAsOneTimeOnly() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::addNewProjectType() const {
-    return literalAt_(kTable, 179);
+QString ProjectFormBoardAndDetailScreensTexts::addNewProjectType() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::customTypeNameHint() const {
-    return literalAt_(kTable, 180);
+QString ProjectFormBoardAndDetailScreensTexts::customTypeNameHint() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::projectTypeHint() const {
-    return literalAt_(kTable, 181);
+QString ProjectFormBoardAndDetailScreensTexts::projectTypeHint() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::reorderProjectTypes() const {
-    return literalAt_(kTable, 182);
+QString ProjectFormBoardAndDetailScreensTexts::reorderProjectTypes() const {
+    return literalFor(owner(*this), kTable, 182);
 }
-QString AppLocalizations::icon() const {
-    return literalAt_(kTable, 183);
+QString ProjectFormBoardAndDetailScreensTexts::icon() const {
+    return literalFor(owner(*this), kTable, 183);
 }
-QString AppLocalizations::colorLabel() const {
-    return literalAt_(kTable, 184);
+QString ProjectFormBoardAndDetailScreensTexts::colorLabel() const {
+    return literalFor(owner(*this), kTable, 184);
 }
-QString AppLocalizations::associateToProject() const {
-    return literalAt_(kTable, 185);
+QString ProjectFormBoardAndDetailScreensTexts::associateToProject() const {
+    return literalFor(owner(*this), kTable, 185);
 }
-QString AppLocalizations::documentAssociatedWithProject() const {
-    return literalAt_(kTable, 186);
+QString ProjectFormBoardAndDetailScreensTexts::documentAssociatedWithProject() const {
+    return literalFor(owner(*this), kTable, 186);
 }
-QString AppLocalizations::maxNCharacters() const {
-    return literalAt_(kTable, 187);
+QString ProjectFormBoardAndDetailScreensTexts::maxNCharacters() const {
+    return literalFor(owner(*this), kTable, 187);
 }
-QString AppLocalizations::billingSlotPaymentHint(const QString& text1) const {
-    return formatAt_(kTable, 188, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::billingSlotPaymentHint(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 188, {text1});
 }
-QString AppLocalizations::paymentLinkSent(const QString& text1) const {
-    return formatAt_(kTable, 189, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::paymentLinkSent(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 189, {text1});
 }
-QString AppLocalizations::reviewSentAfterHours(int count) const {
-    return formatAt_(kTable, 190, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::reviewSentAfterHours(int count) const {
+    return formatFor(owner(*this), kTable, 190, {QString::number(count)});
 }
-QString AppLocalizations::poEmailSentTo(const QString& text1) const {
-    return formatAt_(kTable, 191, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::poEmailSentTo(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 191, {text1});
 }
-QString AppLocalizations::scheduledInDays(int count) const {
-    return formatAt_(kTable, 192, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::scheduledInDays(int count) const {
+    return formatFor(owner(*this), kTable, 192, {QString::number(count)});
 }
-QString AppLocalizations::moveToStage(const QString& text1) const {
-    return formatAt_(kTable, 193, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::moveToStage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 193, {text1});
 }
-QString AppLocalizations::ignoredByAt(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 194, {text1, text2});
+QString ProjectFormBoardAndDetailScreensTexts::ignoredByAt(const QString& text1, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 194, {text1, text2});
 }
-QString AppLocalizations::currentlyInPhase(const QString& text1) const {
-    return formatAt_(kTable, 195, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::currentlyInPhase(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 195, {text1});
 }
-QString AppLocalizations::activitiesDeleted(int count) const {
-    return formatAt_(kTable, 196, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::activitiesDeleted(int count) const {
+    return formatFor(owner(*this), kTable, 196, {QString::number(count)});
 }
-QString AppLocalizations::deleteSelectedActivitiesConfirm(int count) const {
-    return formatAt_(kTable, 197, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::deleteSelectedActivitiesConfirm(int count) const {
+    return formatFor(owner(*this), kTable, 197, {QString::number(count)});
 }
-QString AppLocalizations::deleteSelectedActivities(int count) const {
-    return formatAt_(kTable, 198, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::deleteSelectedActivities(int count) const {
+    return formatFor(owner(*this), kTable, 198, {QString::number(count)});
 }
-QString AppLocalizations::activitiesCompleted(int count) const {
-    return formatAt_(kTable, 199, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::activitiesCompleted(int count) const {
+    return formatFor(owner(*this), kTable, 199, {QString::number(count)});
 }
-QString AppLocalizations::completeSelectedActivitiesConfirm(int count) const {
-    return formatAt_(kTable, 200, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::completeSelectedActivitiesConfirm(int count) const {
+    return formatFor(owner(*this), kTable, 200, {QString::number(count)});
 }
-QString AppLocalizations::completeSelectedActivities(int count) const {
-    return formatAt_(kTable, 201, {QString::number(count)});
+QString ProjectFormBoardAndDetailScreensTexts::completeSelectedActivities(int count) const {
+    return formatFor(owner(*this), kTable, 201, {QString::number(count)});
 }
-QString AppLocalizations::errorCreatingType(const QString& text1) const {
-    return formatAt_(kTable, 202, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::errorCreatingType(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 202, {text1});
 }
-QString AppLocalizations::confirmDeleteMaterial(const QString& text1) const {
-    return formatAt_(kTable, 203, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::confirmDeleteMaterial(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 203, {text1});
 }
-QString AppLocalizations::transitionNotAllowedFrom(const QString& text1) const {
-    return formatAt_(kTable, 204, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::transitionNotAllowedFrom(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 204, {text1});
 }
-QString AppLocalizations::saveAsStageDefaultDescription(const QString& text1) const {
-    return formatAt_(kTable, 205, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::saveAsStageDefaultDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 205, {text1});
 }
-QString AppLocalizations::reservedPiecesMoveToCancelledWarning(int count, const QString& text2) const {
-    return formatAt_(kTable, count == 1 ? 208 : 206, {QString::number(count), text2});
+QString ProjectFormBoardAndDetailScreensTexts::reservedPiecesMoveToCancelledWarning(
+    int count, const QString& text2) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 208 : 206, {QString::number(count), text2});
 }
-QString AppLocalizations::moveToStageConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 207, {text1});
+QString ProjectFormBoardAndDetailScreensTexts::moveToStageConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 207, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,784 +4,790 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"CompanyCam connection error",                                     // companycamConnectionError
-    u"Successfully connected to CompanyCam!",                           // companycamConnectedSuccess
-    u"QuickBooks connection error",                                     // quickbooksConnectionError
-    u"Successfully connected to QuickBooks!",                           // quickbooksConnectedSuccess
-    u"{1} failed",                                                      // quickbooksResultFailed
-    u"{1} skipped",                                                     // quickbooksResultSkipped
-    u"{1} imported",                                                    // quickbooksResultImported
-    u"{1} synced",                                                      // quickbooksResultSynced
-    u"{1} updated",                                                     // quickbooksResultUpdated
-    u"{1} created",                                                     // quickbooksResultCreated
-    u"Customers",                                                       // quickbooksCustomers
-    u"Last page",                                                       // lastPage
-    u"Next page",                                                       // nextPage
-    u"Previous page",                                                   // previousPage
-    u"First page",                                                      // firstPage
-    u"Page {1} of {2} • {3} total",                                     // pageOfPages
-    u"Read-only preview",                                               // readOnlyPreview
-    u"Search {1}...",                                                   // searchTabHint
-    u"Vendors",                                                         // vendors
-    u"Items/Products",                                                  // itemsProducts
-    u"Estimates",                                                       // transitionGroupQuotes
-    u"Browse QuickBooks Data",                                          // browseQuickbooksData
-    u"Error linking payment",                                           // errorLinkingPayment
-    u"Payment linked to QB payment from {1}",                           // qbPaymentLinked
-    u"Select a payment to link to QB payment from {1} (${2})",          // selectPaymentToLink
-    u"Link to Payment",                                                 // linkToPayment
-    u"Error importing vendor",                                          // errorImportingVendor
-    u"Vendor \"{1}\" imported as supplier",                             // qbVendorImportedAsSupplier
-    u"Error linking vendor",                                            // quickbooksErrorLinkingVendor
-    u"Vendor linked successfully",                                      // quickbooksVendorLinkedSuccess
-    u"Select a supplier to link with \"{1}\"",                          // quickbooksLinkVendorSubtitle
-    u"Link to Supplier",                                                // quickbooksLinkToSupplier
-    u"Error linking estimate",                                          // quickbooksErrorLinkingEstimate
-    u"Estimate linked successfully",                                    // quickbooksEstimateLinkedSuccess
-    u"Select a quote to link with \"{1}\"",                             // quickbooksLinkEstimateSubtitle
-    u"Link to Estimate",                                                // quickbooksLinkToQuote
-    u"Error importing invoice as order",                                // errorImportingInvoiceAsOrder
-    u"Invoice #{1} imported as order",                                  // qbInvoiceImportedAsOrder
-    u"Error linking invoice",                                           // quickbooksErrorLinkingInvoice
-    u"Invoice linked successfully",                                     // quickbooksInvoiceLinkedSuccess
-    u"Error unlinking customer",                                        // errorUnlinkingCustomer
-    u"Customer unlinked successfully",                                  // quickbooksCustomerUnlinkedSuccess
-    u"Are you sure you want to unlink this customer from QuickBooks?",  // quickbooksUnlinkConfirm
-    u"Unlink",                                                          // unlinkLabel
-    u"Error importing customer",                                        // quickbooksErrorImportingCustomer
-    u"Customer imported successfully",                                  // quickbooksCustomerImportedSuccess
-    u"Error linking customer",                                          // quickbooksErrorLinkingCustomer
-    u"Customer linked successfully",                                    // quickbooksCustomerLinkedSuccess
-    u"Last Updated",                                                    // qbLabelLastUpdated
-    u"Note",                                                            // qbLabelNote
-    u"Deposit To",                                                      // qbLabelDepositTo
-    u"Reference #",                                                     // qbLabelReferenceNumber
-    u"Unapplied",                                                       // qbLabelUnapplied
-    u"Amount",                                                          // qbLabelAmount
-    u"Customer",                                                        // customer
-    u"Notes",                                                           // elementNotes
-    u"Account #",                                                       // qbLabelAccountNumber
-    u"Country",                                                         // supplierCountry
-    u"Zip Code",                                                        // zipCodeLabel
-    u"Mobile",                                                          // qbLabelMobile
-    u"Contact",                                                         // contact
-    u"Balance",                                                         // qbLabelBalance
-    u"Full Name",                                                       // qbLabelFullName
-    u"Display Name",                                                    // qbLabelDisplayName
-    u"Inventory Start Date",                                            // qbLabelInventoryStartDate
-    u"Asset Account",                                                   // qbLabelAssetAccount
-    u"Expense Account",                                                 // qbLabelExpenseAccount
-    u"Income Account",                                                  // qbLabelIncomeAccount
-    u"Purchase Description",                                            // qbLabelPurchaseDescription
-    u"Sales Description",                                               // qbLabelSalesDescription
-    u"Yes",                                                             // yes
-    u"No",                                                              // qbLabelNo
-    u"Taxable",                                                         // taxable
-    u"Qty on Hand",                                                     // qbLabelQtyOnHand
-    u"Purchase Cost",                                                   // qbLabelPurchaseCost
-    u"Sales Price",                                                     // qbLabelSalesPrice
-    u"Line Items ({1})",                                                // qbLabelLineItems
-    u"Private Note",                                                    // qbLabelPrivateNote
-    u"Memo",                                                            // qbLabelMemo
-    u"Email Status",                                                    // qbLabelEmailStatus
-    u"Bill To Email",                                                   // qbLabelBillToEmail
-    u"Accepted Date",                                                   // qbLabelAcceptedDate
-    u"Expiration",                                                      // qbLabelExpiration
-    u"Estimate #",                                                      // qbLabelEstimateNumber
-    u"Tracking #",                                                      // qbLabelTrackingNumber
-    u"Ship Date",                                                       // qbLabelShipDate
-    u"Due Date",                                                        // qbLabelDueDate
-    u"Invoice #",                                                       // qbLabelInvoiceNumber
-    u"Shipping Address",                                                // shippingAddress
-    u"Address 2",                                                       // qbLabelAddressLine2
-    u"Billing Address",                                                 // billingAddress
-    u"Updated at",                                                      // qbLabelUpdatedAt
-    u"Created at",                                                      // qbLabelCreatedAt
-    u"Materials",                                                       // materials
-    u"Statistics",                                                      // statistics
-    u"Tax ID",                                                          // qbLabelTaxIdCnpj
-    u"Full Address",                                                    // qbLabelFullAddress
-    u"Last Sync",                                                       // qbLabelLastSync
-    u"Sync Status",                                                     // qbLabelSyncStatus
-    u"QB Customer ID",                                                  // qbLabelQbCustomerId
-    u"Pending Amount",                                                  // pendingAmount
-    u"Total Revenue",                                                   // qbLabelTotalRevenue
-    u"Jobs",                                                            // backofficeProjects
-    u"Address complement",                                              // qbLabelAddressComplement
-    u"Phone 2",                                                         // qbLabelPhone2
-    u"Payment — {1}",                                                   // qbPaymentTitle
-    u"Estimate #{1}",                                                   // qbEstimateTitle
-    u"Load Cash Flow",                                                  // loadCashFlow
-    u"Load Balance Sheet",                                              // loadBalanceSheet
-    u"Load Profit & Loss",                                              // loadProfitAndLoss
-    u"No data available",                                               // noDataAvailable
-    u"Cash Flow",                                                       // cashFlow
-    u"Balance Sheet",                                                   // balanceSheet
-    u"Profit & Loss",                                                   // profitAndLoss
-    u"Overview",                                                        // overview
-    u"Change date range",                                               // changeDateRange
-    u"Financial Dashboard",                                             // financialDashboard
-    u"Mappings are automatically created when you export orders to QuickBooks.",  // quickbooksMappingsAutoCreated
-    u"No product mappings",           // quickbooksNoProductMappings
-    u"Error removing mapping",        // quickbooksErrorRemovingMapping
-    u"Mapping removed successfully",  // quickbooksMappingRemovedSuccess
-    u"Are you sure you want to remove this mapping? This will not affect the data in QuickBooks.",  // quickbooksRemoveMappingConfirm
-    u"Remove Mapping",  // quickbooksRemoveMapping
-    u"{1} failed",      // quickbooksResultFailed (one)
-    u"{1} skipped",     // quickbooksResultSkipped (one)
-    u"{1} imported",    // quickbooksResultImported (one)
-    u"{1} synced",      // quickbooksResultSynced (one)
-    u"{1} updated",     // quickbooksResultUpdated (one)
-    u"{1} created",     // quickbooksResultCreated (one)
+constexpr Literal kEnglish[] = {
+    {u"CompanyCam connection error", 27},                             // companycamConnectionError
+    {u"Successfully connected to CompanyCam!", 37},                   // companycamConnectedSuccess
+    {u"QuickBooks connection error", 27},                             // quickbooksConnectionError
+    {u"Successfully connected to QuickBooks!", 37},                   // quickbooksConnectedSuccess
+    {u"{1} failed", 10},                                              // quickbooksResultFailed
+    {u"{1} skipped", 11},                                             // quickbooksResultSkipped
+    {u"{1} imported", 12},                                            // quickbooksResultImported
+    {u"{1} synced", 10},                                              // quickbooksResultSynced
+    {u"{1} updated", 11},                                             // quickbooksResultUpdated
+    {u"{1} created", 11},                                             // quickbooksResultCreated
+    {u"Customers", 9},                                                // quickbooksCustomers
+    {u"Last page", 9},                                                // lastPage
+    {u"Next page", 9},                                                // nextPage
+    {u"Previous page", 13},                                           // previousPage
+    {u"First page", 10},                                              // firstPage
+    {u"Page {1} of {2} • {3} total", 27},                             // pageOfPages
+    {u"Read-only preview", 17},                                       // readOnlyPreview
+    {u"Search {1}...", 13},                                           // searchTabHint
+    {u"Vendors", 7},                                                  // vendors
+    {u"Items/Products", 14},                                          // itemsProducts
+    {u"Estimates", 9},                                                // transitionGroupQuotes
+    {u"Browse QuickBooks Data", 22},                                  // browseQuickbooksData
+    {u"Error linking payment", 21},                                   // errorLinkingPayment
+    {u"Payment linked to QB payment from {1}", 37},                   // qbPaymentLinked
+    {u"Select a payment to link to QB payment from {1} (${2})", 54},  // selectPaymentToLink
+    {u"Link to Payment", 15},                                         // linkToPayment
+    {u"Error importing vendor", 22},                                  // errorImportingVendor
+    {u"Vendor \"{1}\" imported as supplier", 33},                     // qbVendorImportedAsSupplier
+    {u"Error linking vendor", 20},                                    // quickbooksErrorLinkingVendor
+    {u"Vendor linked successfully", 26},                              // quickbooksVendorLinkedSuccess
+    {u"Select a supplier to link with \"{1}\"", 36},                  // quickbooksLinkVendorSubtitle
+    {u"Link to Supplier", 16},                                        // quickbooksLinkToSupplier
+    {u"Error linking estimate", 22},                                  // quickbooksErrorLinkingEstimate
+    {u"Estimate linked successfully", 28},                            // quickbooksEstimateLinkedSuccess
+    {u"Select a quote to link with \"{1}\"", 33},                     // quickbooksLinkEstimateSubtitle
+    {u"Link to Estimate", 16},                                        // quickbooksLinkToQuote
+    {u"Error importing invoice as order", 32},                        // errorImportingInvoiceAsOrder
+    {u"Invoice #{1} imported as order", 30},                          // qbInvoiceImportedAsOrder
+    {u"Error linking invoice", 21},                                   // quickbooksErrorLinkingInvoice
+    {u"Invoice linked successfully", 27},                             // quickbooksInvoiceLinkedSuccess
+    {u"Error unlinking customer", 24},                                // errorUnlinkingCustomer
+    {u"Customer unlinked successfully", 30},                          // quickbooksCustomerUnlinkedSuccess
+    {u"Are you sure you want to unlink this customer from QuickBooks?", 62},  // quickbooksUnlinkConfirm
+    {u"Unlink", 6},                                                           // unlinkLabel
+    {u"Error importing customer", 24},        // quickbooksErrorImportingCustomer
+    {u"Customer imported successfully", 30},  // quickbooksCustomerImportedSuccess
+    {u"Error linking customer", 22},          // quickbooksErrorLinkingCustomer
+    {u"Customer linked successfully", 28},    // quickbooksCustomerLinkedSuccess
+    {u"Last Updated", 12},                    // qbLabelLastUpdated
+    {u"Note", 4},                             // qbLabelNote
+    {u"Deposit To", 10},                      // qbLabelDepositTo
+    {u"Reference #", 11},                     // qbLabelReferenceNumber
+    {u"Unapplied", 9},                        // qbLabelUnapplied
+    {u"Amount", 6},                           // qbLabelAmount
+    {u"Customer", 8},                         // customer
+    {u"Notes", 5},                            // elementNotes
+    {u"Account #", 9},                        // qbLabelAccountNumber
+    {u"Country", 7},                          // supplierCountry
+    {u"Zip Code", 8},                         // zipCodeLabel
+    {u"Mobile", 6},                           // qbLabelMobile
+    {u"Contact", 7},                          // contact
+    {u"Balance", 7},                          // qbLabelBalance
+    {u"Full Name", 9},                        // qbLabelFullName
+    {u"Display Name", 12},                    // qbLabelDisplayName
+    {u"Inventory Start Date", 20},            // qbLabelInventoryStartDate
+    {u"Asset Account", 13},                   // qbLabelAssetAccount
+    {u"Expense Account", 15},                 // qbLabelExpenseAccount
+    {u"Income Account", 14},                  // qbLabelIncomeAccount
+    {u"Purchase Description", 20},            // qbLabelPurchaseDescription
+    {u"Sales Description", 17},               // qbLabelSalesDescription
+    {u"Yes", 3},                              // yes
+    {u"No", 2},                               // qbLabelNo
+    {u"Taxable", 7},                          // taxable
+    {u"Qty on Hand", 11},                     // qbLabelQtyOnHand
+    {u"Purchase Cost", 13},                   // qbLabelPurchaseCost
+    {u"Sales Price", 11},                     // qbLabelSalesPrice
+    {u"Line Items ({1})", 16},                // qbLabelLineItems
+    {u"Private Note", 12},                    // qbLabelPrivateNote
+    {u"Memo", 4},                             // qbLabelMemo
+    {u"Email Status", 12},                    // qbLabelEmailStatus
+    {u"Bill To Email", 13},                   // qbLabelBillToEmail
+    {u"Accepted Date", 13},                   // qbLabelAcceptedDate
+    {u"Expiration", 10},                      // qbLabelExpiration
+    {u"Estimate #", 10},                      // qbLabelEstimateNumber
+    {u"Tracking #", 10},                      // qbLabelTrackingNumber
+    {u"Ship Date", 9},                        // qbLabelShipDate
+    {u"Due Date", 8},                         // qbLabelDueDate
+    {u"Invoice #", 9},                        // qbLabelInvoiceNumber
+    {u"Shipping Address", 16},                // shippingAddress
+    {u"Address 2", 9},                        // qbLabelAddressLine2
+    {u"Billing Address", 15},                 // billingAddress
+    {u"Updated at", 10},                      // qbLabelUpdatedAt
+    {u"Created at", 10},                      // qbLabelCreatedAt
+    {u"Materials", 9},                        // materials
+    {u"Statistics", 10},                      // statistics
+    {u"Tax ID", 6},                           // qbLabelTaxIdCnpj
+    {u"Full Address", 12},                    // qbLabelFullAddress
+    {u"Last Sync", 9},                        // qbLabelLastSync
+    {u"Sync Status", 11},                     // qbLabelSyncStatus
+    {u"QB Customer ID", 14},                  // qbLabelQbCustomerId
+    {u"Pending Amount", 14},                  // pendingAmount
+    {u"Total Revenue", 13},                   // qbLabelTotalRevenue
+    {u"Jobs", 4},                             // backofficeProjects
+    {u"Address complement", 18},              // qbLabelAddressComplement
+    {u"Phone 2", 7},                          // qbLabelPhone2
+    {u"Payment — {1}", 13},                   // qbPaymentTitle
+    {u"Estimate #{1}", 13},                   // qbEstimateTitle
+    {u"Load Cash Flow", 14},                  // loadCashFlow
+    {u"Load Balance Sheet", 18},              // loadBalanceSheet
+    {u"Load Profit & Loss", 18},              // loadProfitAndLoss
+    {u"No data available", 17},               // noDataAvailable
+    {u"Cash Flow", 9},                        // cashFlow
+    {u"Balance Sheet", 13},                   // balanceSheet
+    {u"Profit & Loss", 13},                   // profitAndLoss
+    {u"Overview", 8},                         // overview
+    {u"Change date range", 17},               // changeDateRange
+    {u"Financial Dashboard", 19},             // financialDashboard
+    {u"Mappings are automatically created when you export orders to QuickBooks.",
+     72},                                   // quickbooksMappingsAutoCreated
+    {u"No product mappings", 19},           // quickbooksNoProductMappings
+    {u"Error removing mapping", 22},        // quickbooksErrorRemovingMapping
+    {u"Mapping removed successfully", 28},  // quickbooksMappingRemovedSuccess
+    {u"Are you sure you want to remove this mapping? This will not affect the data in QuickBooks.",
+     90},                     // quickbooksRemoveMappingConfirm
+    {u"Remove Mapping", 14},  // quickbooksRemoveMapping
+    {u"{1} failed", 10},      // quickbooksResultFailed (one)
+    {u"{1} skipped", 11},     // quickbooksResultSkipped (one)
+    {u"{1} imported", 12},    // quickbooksResultImported (one)
+    {u"{1} synced", 10},      // quickbooksResultSynced (one)
+    {u"{1} updated", 11},     // quickbooksResultUpdated (one)
+    {u"{1} created", 11},     // quickbooksResultCreated (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Erro de conexão com o CompanyCam",                                    // companycamConnectionError
-    u"Conectado ao CompanyCam com sucesso!",                                // companycamConnectedSuccess
-    u"Erro de conexão com o QuickBooks",                                    // quickbooksConnectionError
-    u"Conectado ao QuickBooks com sucesso!",                                // quickbooksConnectedSuccess
-    u"{1} com falha",                                                       // quickbooksResultFailed
-    u"{1} ignorados",                                                       // quickbooksResultSkipped
-    u"{1} importados",                                                      // quickbooksResultImported
-    u"{1} sincronizados",                                                   // quickbooksResultSynced
-    u"{1} atualizados",                                                     // quickbooksResultUpdated
-    u"{1} criados",                                                         // quickbooksResultCreated
-    u"Clientes",                                                            // quickbooksCustomers
-    u"Última página",                                                       // lastPage
-    u"Próxima página",                                                      // nextPage
-    u"Página anterior",                                                     // previousPage
-    u"Primeira página",                                                     // firstPage
-    u"Página {1} de {2} • {3} no total",                                    // pageOfPages
-    u"Pré-visualização somente leitura",                                    // readOnlyPreview
-    u"Buscar {1}...",                                                       // searchTabHint
-    u"Fornecedores",                                                        // vendors
-    u"Itens/Produtos",                                                      // itemsProducts
-    u"Orçamentos",                                                          // transitionGroupQuotes
-    u"Explorar Dados do QuickBooks",                                        // browseQuickbooksData
-    u"Erro ao vincular pagamento",                                          // errorLinkingPayment
-    u"Pagamento vinculado ao pagamento QB de {1}",                          // qbPaymentLinked
-    u"Selecione um pagamento para vincular ao pagamento QB de {1} (${2})",  // selectPaymentToLink
-    u"Vincular a Pagamento",                                                // linkToPayment
-    u"Erro ao importar fornecedor",                                         // errorImportingVendor
-    u"Fornecedor \"{1}\" importado",                                        // qbVendorImportedAsSupplier
-    u"Erro ao vincular fornecedor",                                         // quickbooksErrorLinkingVendor
-    u"Fornecedor vinculado com sucesso",                                    // quickbooksVendorLinkedSuccess
-    u"Selecione um fornecedor para vincular com \"{1}\"",                   // quickbooksLinkVendorSubtitle
-    u"Vincular a Fornecedor",                                               // quickbooksLinkToSupplier
-    u"Erro ao vincular orçamento",                                          // quickbooksErrorLinkingEstimate
-    u"Orçamento vinculado com sucesso",                                     // quickbooksEstimateLinkedSuccess
-    u"Selecione um orçamento para vincular com \"{1}\"",                    // quickbooksLinkEstimateSubtitle
-    u"Vincular a Orçamento",                                                // quickbooksLinkToQuote
-    u"Erro ao importar fatura como pedido",                                 // errorImportingInvoiceAsOrder
-    u"Fatura #{1} importada como pedido",                                   // qbInvoiceImportedAsOrder
-    u"Erro ao vincular fatura",                                             // quickbooksErrorLinkingInvoice
-    u"Fatura vinculada com sucesso",                                        // quickbooksInvoiceLinkedSuccess
-    u"Erro ao desvincular cliente",                                         // errorUnlinkingCustomer
-    u"Cliente desvinculado com sucesso",                                // quickbooksCustomerUnlinkedSuccess
-    u"Tem certeza que deseja desvincular este cliente do QuickBooks?",  // quickbooksUnlinkConfirm
-    u"Desvincular",                                                     // unlinkLabel
-    u"Erro ao importar cliente",                                        // quickbooksErrorImportingCustomer
-    u"Cliente importado com sucesso",                                   // quickbooksCustomerImportedSuccess
-    u"Erro ao vincular cliente",                                        // quickbooksErrorLinkingCustomer
-    u"Cliente vinculado com sucesso",                                   // quickbooksCustomerLinkedSuccess
-    u"Última Atualização",                                              // qbLabelLastUpdated
-    u"Observação",                                                      // qbLabelNote
-    u"Depositar Em",                                                    // qbLabelDepositTo
-    u"Referência nº",                                                   // qbLabelReferenceNumber
-    u"Não aplicado",                                                    // qbLabelUnapplied
-    u"Valor",                                                           // qbLabelAmount
-    u"Cliente",                                                         // customer
-    u"Observações",                                                     // elementNotes
-    u"Conta nº",                                                        // qbLabelAccountNumber
-    u"País",                                                            // supplierCountry
-    u"CEP",                                                             // zipCodeLabel
-    u"Celular",                                                         // qbLabelMobile
-    u"Contato",                                                         // contact
-    u"Saldo",                                                           // qbLabelBalance
-    u"Nome Completo",                                                   // qbLabelFullName
-    u"Nome de Exibição",                                                // qbLabelDisplayName
-    u"Data de Início do Estoque",                                       // qbLabelInventoryStartDate
-    u"Conta de Ativo",                                                  // qbLabelAssetAccount
-    u"Conta de Despesa",                                                // qbLabelExpenseAccount
-    u"Conta de Receita",                                                // qbLabelIncomeAccount
-    u"Descrição de Compra",                                             // qbLabelPurchaseDescription
-    u"Descrição de Venda",                                              // qbLabelSalesDescription
-    u"Sim",                                                             // yes
-    u"Não",                                                             // qbLabelNo
-    u"Tributável",                                                      // taxable
-    u"Qtd em Estoque",                                                  // qbLabelQtyOnHand
-    u"Custo de Compra",                                                 // qbLabelPurchaseCost
-    u"Preço de Venda",                                                  // qbLabelSalesPrice
-    u"Itens ({1})",                                                     // qbLabelLineItems
-    u"Nota Privada",                                                    // qbLabelPrivateNote
-    u"Observação",                                                      // qbLabelMemo
-    u"Status do E-mail",                                                // qbLabelEmailStatus
-    u"E-mail de Cobrança",                                              // qbLabelBillToEmail
-    u"Data de Aceite",                                                  // qbLabelAcceptedDate
-    u"Validade",                                                        // qbLabelExpiration
-    u"Orçamento nº",                                                    // qbLabelEstimateNumber
-    u"Rastreamento nº",                                                 // qbLabelTrackingNumber
-    u"Data de Envio",                                                   // qbLabelShipDate
-    u"Data de Vencimento",                                              // qbLabelDueDate
-    u"Fatura nº",                                                       // qbLabelInvoiceNumber
-    u"Endereço de Entrega",                                             // shippingAddress
-    u"Complemento",                                                     // qbLabelAddressLine2
-    u"Endereço de Cobrança",                                            // billingAddress
-    u"Atualizado em",                                                   // qbLabelUpdatedAt
-    u"Criado em",                                                       // qbLabelCreatedAt
-    u"Materiais",                                                       // materials
-    u"Estatísticas",                                                    // statistics
-    u"CPF/CNPJ",                                                        // qbLabelTaxIdCnpj
-    u"Endereço Completo",                                               // qbLabelFullAddress
-    u"Último Sync",                                                     // qbLabelLastSync
-    u"Status Sync",                                                     // qbLabelSyncStatus
-    u"ID Cliente QB",                                                   // qbLabelQbCustomerId
-    u"Valor Pendente",                                                  // pendingAmount
-    u"Receita Total",                                                   // qbLabelTotalRevenue
-    u"Projetos",                                                        // backofficeProjects
-    u"Complemento",                                                     // qbLabelAddressComplement
-    u"Telefone 2",                                                      // qbLabelPhone2
-    u"Pagamento — {1}",                                                 // qbPaymentTitle
-    u"Orçamento #{1}",                                                  // qbEstimateTitle
-    u"Carregar Fluxo de Caixa",                                         // loadCashFlow
-    u"Carregar Balanço Patrimonial",                                    // loadBalanceSheet
-    u"Carregar DRE",                                                    // loadProfitAndLoss
-    u"Nenhum dado disponível",                                          // noDataAvailable
-    u"Fluxo de Caixa",                                                  // cashFlow
-    u"Balanço Patrimonial",                                             // balanceSheet
-    u"DRE",                                                             // profitAndLoss
-    u"Visão Geral",                                                     // overview
-    u"Alterar período",                                                 // changeDateRange
-    u"Painel Financeiro",                                               // financialDashboard
-    u"Os mapeamentos são criados automaticamente quando você exporta pedidos para o QuickBooks.",  // quickbooksMappingsAutoCreated
-    u"Nenhum mapeamento de produto",     // quickbooksNoProductMappings
-    u"Erro ao remover mapeamento",       // quickbooksErrorRemovingMapping
-    u"Mapeamento removido com sucesso",  // quickbooksMappingRemovedSuccess
-    u"Tem certeza que deseja remover este mapeamento? Isso não afetará os dados no QuickBooks.",  // quickbooksRemoveMappingConfirm
-    u"Remover Mapeamento",  // quickbooksRemoveMapping
-    u"{1} com falha",       // quickbooksResultFailed (one)
-    u"{1} ignorado",        // quickbooksResultSkipped (one)
-    u"{1} importado",       // quickbooksResultImported (one)
-    u"{1} sincronizado",    // quickbooksResultSynced (one)
-    u"{1} atualizado",      // quickbooksResultUpdated (one)
-    u"{1} criado",          // quickbooksResultCreated (one)
+constexpr Literal kPortuguese[] = {
+    {u"Erro de conexão com o CompanyCam", 32},            // companycamConnectionError
+    {u"Conectado ao CompanyCam com sucesso!", 36},        // companycamConnectedSuccess
+    {u"Erro de conexão com o QuickBooks", 32},            // quickbooksConnectionError
+    {u"Conectado ao QuickBooks com sucesso!", 36},        // quickbooksConnectedSuccess
+    {u"{1} com falha", 13},                               // quickbooksResultFailed
+    {u"{1} ignorados", 13},                               // quickbooksResultSkipped
+    {u"{1} importados", 14},                              // quickbooksResultImported
+    {u"{1} sincronizados", 17},                           // quickbooksResultSynced
+    {u"{1} atualizados", 15},                             // quickbooksResultUpdated
+    {u"{1} criados", 11},                                 // quickbooksResultCreated
+    {u"Clientes", 8},                                     // quickbooksCustomers
+    {u"Última página", 13},                               // lastPage
+    {u"Próxima página", 14},                              // nextPage
+    {u"Página anterior", 15},                             // previousPage
+    {u"Primeira página", 15},                             // firstPage
+    {u"Página {1} de {2} • {3} no total", 32},            // pageOfPages
+    {u"Pré-visualização somente leitura", 32},            // readOnlyPreview
+    {u"Buscar {1}...", 13},                               // searchTabHint
+    {u"Fornecedores", 12},                                // vendors
+    {u"Itens/Produtos", 14},                              // itemsProducts
+    {u"Orçamentos", 10},                                  // transitionGroupQuotes
+    {u"Explorar Dados do QuickBooks", 28},                // browseQuickbooksData
+    {u"Erro ao vincular pagamento", 26},                  // errorLinkingPayment
+    {u"Pagamento vinculado ao pagamento QB de {1}", 42},  // qbPaymentLinked
+    {u"Selecione um pagamento para vincular ao pagamento QB de {1} (${2})", 66},  // selectPaymentToLink
+    {u"Vincular a Pagamento", 20},                                                // linkToPayment
+    {u"Erro ao importar fornecedor", 27},                                         // errorImportingVendor
+    {u"Fornecedor \"{1}\" importado", 26},                       // qbVendorImportedAsSupplier
+    {u"Erro ao vincular fornecedor", 27},                        // quickbooksErrorLinkingVendor
+    {u"Fornecedor vinculado com sucesso", 32},                   // quickbooksVendorLinkedSuccess
+    {u"Selecione um fornecedor para vincular com \"{1}\"", 47},  // quickbooksLinkVendorSubtitle
+    {u"Vincular a Fornecedor", 21},                              // quickbooksLinkToSupplier
+    {u"Erro ao vincular orçamento", 26},                         // quickbooksErrorLinkingEstimate
+    {u"Orçamento vinculado com sucesso", 31},                    // quickbooksEstimateLinkedSuccess
+    {u"Selecione um orçamento para vincular com \"{1}\"", 46},   // quickbooksLinkEstimateSubtitle
+    {u"Vincular a Orçamento", 20},                               // quickbooksLinkToQuote
+    {u"Erro ao importar fatura como pedido", 35},                // errorImportingInvoiceAsOrder
+    {u"Fatura #{1} importada como pedido", 33},                  // qbInvoiceImportedAsOrder
+    {u"Erro ao vincular fatura", 23},                            // quickbooksErrorLinkingInvoice
+    {u"Fatura vinculada com sucesso", 28},                       // quickbooksInvoiceLinkedSuccess
+    {u"Erro ao desvincular cliente", 27},                        // errorUnlinkingCustomer
+    {u"Cliente desvinculado com sucesso", 32},                   // quickbooksCustomerUnlinkedSuccess
+    {u"Tem certeza que deseja desvincular este cliente do QuickBooks?", 62},  // quickbooksUnlinkConfirm
+    {u"Desvincular", 11},                                                     // unlinkLabel
+    {u"Erro ao importar cliente", 24},       // quickbooksErrorImportingCustomer
+    {u"Cliente importado com sucesso", 29},  // quickbooksCustomerImportedSuccess
+    {u"Erro ao vincular cliente", 24},       // quickbooksErrorLinkingCustomer
+    {u"Cliente vinculado com sucesso", 29},  // quickbooksCustomerLinkedSuccess
+    {u"Última Atualização", 18},             // qbLabelLastUpdated
+    {u"Observação", 10},                     // qbLabelNote
+    {u"Depositar Em", 12},                   // qbLabelDepositTo
+    {u"Referência nº", 13},                  // qbLabelReferenceNumber
+    {u"Não aplicado", 12},                   // qbLabelUnapplied
+    {u"Valor", 5},                           // qbLabelAmount
+    {u"Cliente", 7},                         // customer
+    {u"Observações", 11},                    // elementNotes
+    {u"Conta nº", 8},                        // qbLabelAccountNumber
+    {u"País", 4},                            // supplierCountry
+    {u"CEP", 3},                             // zipCodeLabel
+    {u"Celular", 7},                         // qbLabelMobile
+    {u"Contato", 7},                         // contact
+    {u"Saldo", 5},                           // qbLabelBalance
+    {u"Nome Completo", 13},                  // qbLabelFullName
+    {u"Nome de Exibição", 16},               // qbLabelDisplayName
+    {u"Data de Início do Estoque", 25},      // qbLabelInventoryStartDate
+    {u"Conta de Ativo", 14},                 // qbLabelAssetAccount
+    {u"Conta de Despesa", 16},               // qbLabelExpenseAccount
+    {u"Conta de Receita", 16},               // qbLabelIncomeAccount
+    {u"Descrição de Compra", 19},            // qbLabelPurchaseDescription
+    {u"Descrição de Venda", 18},             // qbLabelSalesDescription
+    {u"Sim", 3},                             // yes
+    {u"Não", 3},                             // qbLabelNo
+    {u"Tributável", 10},                     // taxable
+    {u"Qtd em Estoque", 14},                 // qbLabelQtyOnHand
+    {u"Custo de Compra", 15},                // qbLabelPurchaseCost
+    {u"Preço de Venda", 14},                 // qbLabelSalesPrice
+    {u"Itens ({1})", 11},                    // qbLabelLineItems
+    {u"Nota Privada", 12},                   // qbLabelPrivateNote
+    {u"Observação", 10},                     // qbLabelMemo
+    {u"Status do E-mail", 16},               // qbLabelEmailStatus
+    {u"E-mail de Cobrança", 18},             // qbLabelBillToEmail
+    {u"Data de Aceite", 14},                 // qbLabelAcceptedDate
+    {u"Validade", 8},                        // qbLabelExpiration
+    {u"Orçamento nº", 12},                   // qbLabelEstimateNumber
+    {u"Rastreamento nº", 15},                // qbLabelTrackingNumber
+    {u"Data de Envio", 13},                  // qbLabelShipDate
+    {u"Data de Vencimento", 18},             // qbLabelDueDate
+    {u"Fatura nº", 9},                       // qbLabelInvoiceNumber
+    {u"Endereço de Entrega", 19},            // shippingAddress
+    {u"Complemento", 11},                    // qbLabelAddressLine2
+    {u"Endereço de Cobrança", 20},           // billingAddress
+    {u"Atualizado em", 13},                  // qbLabelUpdatedAt
+    {u"Criado em", 9},                       // qbLabelCreatedAt
+    {u"Materiais", 9},                       // materials
+    {u"Estatísticas", 12},                   // statistics
+    {u"CPF/CNPJ", 8},                        // qbLabelTaxIdCnpj
+    {u"Endereço Completo", 17},              // qbLabelFullAddress
+    {u"Último Sync", 11},                    // qbLabelLastSync
+    {u"Status Sync", 11},                    // qbLabelSyncStatus
+    {u"ID Cliente QB", 13},                  // qbLabelQbCustomerId
+    {u"Valor Pendente", 14},                 // pendingAmount
+    {u"Receita Total", 13},                  // qbLabelTotalRevenue
+    {u"Projetos", 8},                        // backofficeProjects
+    {u"Complemento", 11},                    // qbLabelAddressComplement
+    {u"Telefone 2", 10},                     // qbLabelPhone2
+    {u"Pagamento — {1}", 15},                // qbPaymentTitle
+    {u"Orçamento #{1}", 14},                 // qbEstimateTitle
+    {u"Carregar Fluxo de Caixa", 23},        // loadCashFlow
+    {u"Carregar Balanço Patrimonial", 28},   // loadBalanceSheet
+    {u"Carregar DRE", 12},                   // loadProfitAndLoss
+    {u"Nenhum dado disponível", 22},         // noDataAvailable
+    {u"Fluxo de Caixa", 14},                 // cashFlow
+    {u"Balanço Patrimonial", 19},            // balanceSheet
+    {u"DRE", 3},                             // profitAndLoss
+    {u"Visão Geral", 11},                    // overview
+    {u"Alterar período", 15},                // changeDateRange
+    {u"Painel Financeiro", 17},              // financialDashboard
+    {u"Os mapeamentos são criados automaticamente quando você exporta pedidos para o QuickBooks.",
+     89},                                      // quickbooksMappingsAutoCreated
+    {u"Nenhum mapeamento de produto", 28},     // quickbooksNoProductMappings
+    {u"Erro ao remover mapeamento", 26},       // quickbooksErrorRemovingMapping
+    {u"Mapeamento removido com sucesso", 31},  // quickbooksMappingRemovedSuccess
+    {u"Tem certeza que deseja remover este mapeamento? Isso não afetará os dados no QuickBooks.",
+     88},                         // quickbooksRemoveMappingConfirm
+    {u"Remover Mapeamento", 18},  // quickbooksRemoveMapping
+    {u"{1} com falha", 13},       // quickbooksResultFailed (one)
+    {u"{1} ignorado", 12},        // quickbooksResultSkipped (one)
+    {u"{1} importado", 13},       // quickbooksResultImported (one)
+    {u"{1} sincronizado", 16},    // quickbooksResultSynced (one)
+    {u"{1} atualizado", 14},      // quickbooksResultUpdated (one)
+    {u"{1} criado", 10},          // quickbooksResultCreated (one)
 };
 
-constexpr QStringView
-    kSpanish
-        [] =
-            {
-                u"Error de conexión con CompanyCam",                           // companycamConnectionError
-                u"¡Conectado a CompanyCam con éxito!",                         // companycamConnectedSuccess
-                u"Error de conexión con QuickBooks",                           // quickbooksConnectionError
-                u"¡Conectado a QuickBooks con éxito!",                         // quickbooksConnectedSuccess
-                u"{1} fallidos",                                               // quickbooksResultFailed
-                u"{1} omitidos",                                               // quickbooksResultSkipped
-                u"{1} importados",                                             // quickbooksResultImported
-                u"{1} sincronizados",                                          // quickbooksResultSynced
-                u"{1} actualizados",                                           // quickbooksResultUpdated
-                u"{1} creados",                                                // quickbooksResultCreated
-                u"Clientes",                                                   // quickbooksCustomers
-                u"Última página",                                              // lastPage
-                u"Página siguiente",                                           // nextPage
-                u"Página anterior",                                            // previousPage
-                u"Primera página",                                             // firstPage
-                u"Página {1} de {2} • {3} en total",                           // pageOfPages
-                u"Vista previa de solo lectura",                               // readOnlyPreview
-                u"Buscar {1}...",                                              // searchTabHint
-                u"Proveedores",                                                // vendors
-                u"Ítems/Productos",                                            // itemsProducts
-                u"Presupuestos",                                               // transitionGroupQuotes
-                u"Explorar Datos de QuickBooks",                               // browseQuickbooksData
-                u"Error al vincular el pago",                                  // errorLinkingPayment
-                u"Pago vinculado al pago QB de {1}",                           // qbPaymentLinked
-                u"Seleccione un pago para vincular al pago QB de {1} (${2})",  // selectPaymentToLink
-                u"Vincular a Pago",                                            // linkToPayment
-                u"Error al importar el proveedor",                             // errorImportingVendor
-                u"Proveedor \"{1}\" importado",                                // qbVendorImportedAsSupplier
-                u"Error al vincular el proveedor",                             // quickbooksErrorLinkingVendor
-                u"Proveedor vinculado con éxito",                        // quickbooksVendorLinkedSuccess
-                u"Seleccione un proveedor para vincular con \"{1}\"",    // quickbooksLinkVendorSubtitle
-                u"Vincular a Proveedor",                                 // quickbooksLinkToSupplier
-                u"Error al vincular el presupuesto",                     // quickbooksErrorLinkingEstimate
-                u"Presupuesto vinculado con éxito",                      // quickbooksEstimateLinkedSuccess
-                u"Seleccione un presupuesto para vincular con \"{1}\"",  // quickbooksLinkEstimateSubtitle
-                u"Vincular a Presupuesto",                               // quickbooksLinkToQuote
-                u"Error al importar la factura como pedido",             // errorImportingInvoiceAsOrder
-                u"Factura #{1} importada como pedido",                   // qbInvoiceImportedAsOrder
-                u"Error al vincular la factura",                         // quickbooksErrorLinkingInvoice
-                u"Factura vinculada con éxito",                          // quickbooksInvoiceLinkedSuccess
-                u"Error al desvincular el cliente",                      // errorUnlinkingCustomer
-                u"Cliente desvinculado con éxito",                       // quickbooksCustomerUnlinkedSuccess
-                u"¿Estás seguro de que deseas desvincular este cliente de QuickBooks?",  // quickbooksUnlinkConfirm
-                u"Desvincular",                                                          // unlinkLabel
-                u"Error al importar el cliente",    // quickbooksErrorImportingCustomer
-                u"Cliente importado con éxito",     // quickbooksCustomerImportedSuccess
-                u"Error al vincular el cliente",    // quickbooksErrorLinkingCustomer
-                u"Cliente vinculado con éxito",     // quickbooksCustomerLinkedSuccess
-                u"Última Actualización",            // qbLabelLastUpdated
-                u"Nota",                            // qbLabelNote
-                u"Depositar En",                    // qbLabelDepositTo
-                u"Referencia n.º",                  // qbLabelReferenceNumber
-                u"No aplicado",                     // qbLabelUnapplied
-                u"Importe",                         // qbLabelAmount
-                u"Cliente",                         // customer
-                u"Notas",                           // elementNotes
-                u"Cuenta n.º",                      // qbLabelAccountNumber
-                u"País",                            // supplierCountry
-                u"Código Postal",                   // zipCodeLabel
-                u"Móvil",                           // qbLabelMobile
-                u"Contacto",                        // contact
-                u"Saldo",                           // qbLabelBalance
-                u"Nombre Completo",                 // qbLabelFullName
-                u"Nombre para Mostrar",             // qbLabelDisplayName
-                u"Fecha de Inicio del Inventario",  // qbLabelInventoryStartDate
-                u"Cuenta de Activo",                // qbLabelAssetAccount
-                u"Cuenta de Gastos",                // qbLabelExpenseAccount
-                u"Cuenta de Ingresos",              // qbLabelIncomeAccount
-                u"Descripción de Compra",           // qbLabelPurchaseDescription
-                u"Descripción de Venta",            // qbLabelSalesDescription
-                u"Sí",                              // yes
-                u"No",                              // qbLabelNo
-                u"Gravable",                        // taxable
-                u"Cant. Disponible",                // qbLabelQtyOnHand
-                u"Costo de Compra",                 // qbLabelPurchaseCost
-                u"Precio de Venta",                 // qbLabelSalesPrice
-                u"Ítems ({1})",                     // qbLabelLineItems
-                u"Nota Privada",                    // qbLabelPrivateNote
-                u"Memo",                            // qbLabelMemo
-                u"Estado del Correo",               // qbLabelEmailStatus
-                u"Correo de Facturación",           // qbLabelBillToEmail
-                u"Fecha de Aceptación",             // qbLabelAcceptedDate
-                u"Vencimiento",                     // qbLabelExpiration
-                u"Presupuesto n.º",                 // qbLabelEstimateNumber
-                u"Seguimiento n.º",                 // qbLabelTrackingNumber
-                u"Fecha de Envío",                  // qbLabelShipDate
-                u"Fecha de Vencimiento",            // qbLabelDueDate
-                u"Factura n.º",                     // qbLabelInvoiceNumber
-                u"Dirección de Envío",              // shippingAddress
-                u"Dirección 2",                     // qbLabelAddressLine2
-                u"Dirección de Facturación",        // billingAddress
-                u"Actualizado el",                  // qbLabelUpdatedAt
-                u"Creado el",                       // qbLabelCreatedAt
-                u"Materiales",                      // materials
-                u"Estadísticas",                    // statistics
-                u"ID Fiscal",                       // qbLabelTaxIdCnpj
-                u"Dirección Completa",              // qbLabelFullAddress
-                u"Última Sincronización",           // qbLabelLastSync
-                u"Estado de Sincronización",        // qbLabelSyncStatus
-                u"ID Cliente QB",                   // qbLabelQbCustomerId
-                u"Importe Pendiente",               // pendingAmount
-                u"Ingresos Totales",                // qbLabelTotalRevenue
-                u"Proyectos",                       // backofficeProjects
-                u"Complemento de dirección",        // qbLabelAddressComplement
-                u"Teléfono 2",                      // qbLabelPhone2
-                u"Pago — {1}",                      // qbPaymentTitle
-                u"Presupuesto #{1}",                // qbEstimateTitle
-                u"Cargar Flujo de Caja",            // loadCashFlow
-                u"Cargar Balance General",          // loadBalanceSheet
-                u"Cargar Estado de Resultados",     // loadProfitAndLoss
-                u"No hay datos disponibles",        // noDataAvailable
-                u"Flujo de Caja",                   // cashFlow
-                u"Balance General",                 // balanceSheet
-                u"Estado de Resultados",            // profitAndLoss
-                u"Resumen",                         // overview
-                u"Cambiar período",                 // changeDateRange
-                u"Panel Financiero",                // financialDashboard
-                u"Las asignaciones se crean automáticamente cuando exportas pedidos a QuickBooks.",  // quickbooksMappingsAutoCreated
-                u"No hay asignaciones de productos",  // quickbooksNoProductMappings
-                u"Error al quitar la asignación",     // quickbooksErrorRemovingMapping
-                u"Asignación quitada con éxito",      // quickbooksMappingRemovedSuccess
-                u"¿Estás seguro de que deseas quitar esta asignación? Esto no afectará los datos en "
-                u"QuickBooks.",        // quickbooksRemoveMappingConfirm
-                u"Quitar Asignación",  // quickbooksRemoveMapping
-                u"{1} fallido",        // quickbooksResultFailed (one)
-                u"{1} omitido",        // quickbooksResultSkipped (one)
-                u"{1} importado",      // quickbooksResultImported (one)
-                u"{1} sincronizado",   // quickbooksResultSynced (one)
-                u"{1} actualizado",    // quickbooksResultUpdated (one)
-                u"{1} creado",         // quickbooksResultCreated (one)
+constexpr Literal kSpanish[] = {
+    {u"Error de conexión con CompanyCam", 32},                           // companycamConnectionError
+    {u"¡Conectado a CompanyCam con éxito!", 34},                         // companycamConnectedSuccess
+    {u"Error de conexión con QuickBooks", 32},                           // quickbooksConnectionError
+    {u"¡Conectado a QuickBooks con éxito!", 34},                         // quickbooksConnectedSuccess
+    {u"{1} fallidos", 12},                                               // quickbooksResultFailed
+    {u"{1} omitidos", 12},                                               // quickbooksResultSkipped
+    {u"{1} importados", 14},                                             // quickbooksResultImported
+    {u"{1} sincronizados", 17},                                          // quickbooksResultSynced
+    {u"{1} actualizados", 16},                                           // quickbooksResultUpdated
+    {u"{1} creados", 11},                                                // quickbooksResultCreated
+    {u"Clientes", 8},                                                    // quickbooksCustomers
+    {u"Última página", 13},                                              // lastPage
+    {u"Página siguiente", 16},                                           // nextPage
+    {u"Página anterior", 15},                                            // previousPage
+    {u"Primera página", 14},                                             // firstPage
+    {u"Página {1} de {2} • {3} en total", 32},                           // pageOfPages
+    {u"Vista previa de solo lectura", 28},                               // readOnlyPreview
+    {u"Buscar {1}...", 13},                                              // searchTabHint
+    {u"Proveedores", 11},                                                // vendors
+    {u"Ítems/Productos", 15},                                            // itemsProducts
+    {u"Presupuestos", 12},                                               // transitionGroupQuotes
+    {u"Explorar Datos de QuickBooks", 28},                               // browseQuickbooksData
+    {u"Error al vincular el pago", 25},                                  // errorLinkingPayment
+    {u"Pago vinculado al pago QB de {1}", 32},                           // qbPaymentLinked
+    {u"Seleccione un pago para vincular al pago QB de {1} (${2})", 57},  // selectPaymentToLink
+    {u"Vincular a Pago", 15},                                            // linkToPayment
+    {u"Error al importar el proveedor", 30},                             // errorImportingVendor
+    {u"Proveedor \"{1}\" importado", 25},                                // qbVendorImportedAsSupplier
+    {u"Error al vincular el proveedor", 30},                             // quickbooksErrorLinkingVendor
+    {u"Proveedor vinculado con éxito", 29},                              // quickbooksVendorLinkedSuccess
+    {u"Seleccione un proveedor para vincular con \"{1}\"", 47},          // quickbooksLinkVendorSubtitle
+    {u"Vincular a Proveedor", 20},                                       // quickbooksLinkToSupplier
+    {u"Error al vincular el presupuesto", 32},                           // quickbooksErrorLinkingEstimate
+    {u"Presupuesto vinculado con éxito", 31},                            // quickbooksEstimateLinkedSuccess
+    {u"Seleccione un presupuesto para vincular con \"{1}\"", 49},        // quickbooksLinkEstimateSubtitle
+    {u"Vincular a Presupuesto", 22},                                     // quickbooksLinkToQuote
+    {u"Error al importar la factura como pedido", 40},                   // errorImportingInvoiceAsOrder
+    {u"Factura #{1} importada como pedido", 34},                         // qbInvoiceImportedAsOrder
+    {u"Error al vincular la factura", 28},                               // quickbooksErrorLinkingInvoice
+    {u"Factura vinculada con éxito", 27},                                // quickbooksInvoiceLinkedSuccess
+    {u"Error al desvincular el cliente", 31},                            // errorUnlinkingCustomer
+    {u"Cliente desvinculado con éxito", 30},                             // quickbooksCustomerUnlinkedSuccess
+    {u"¿Estás seguro de que deseas desvincular este cliente de QuickBooks?", 67},  // quickbooksUnlinkConfirm
+    {u"Desvincular", 11},                                                          // unlinkLabel
+    {u"Error al importar el cliente", 28},    // quickbooksErrorImportingCustomer
+    {u"Cliente importado con éxito", 27},     // quickbooksCustomerImportedSuccess
+    {u"Error al vincular el cliente", 28},    // quickbooksErrorLinkingCustomer
+    {u"Cliente vinculado con éxito", 27},     // quickbooksCustomerLinkedSuccess
+    {u"Última Actualización", 20},            // qbLabelLastUpdated
+    {u"Nota", 4},                             // qbLabelNote
+    {u"Depositar En", 12},                    // qbLabelDepositTo
+    {u"Referencia n.º", 14},                  // qbLabelReferenceNumber
+    {u"No aplicado", 11},                     // qbLabelUnapplied
+    {u"Importe", 7},                          // qbLabelAmount
+    {u"Cliente", 7},                          // customer
+    {u"Notas", 5},                            // elementNotes
+    {u"Cuenta n.º", 10},                      // qbLabelAccountNumber
+    {u"País", 4},                             // supplierCountry
+    {u"Código Postal", 13},                   // zipCodeLabel
+    {u"Móvil", 5},                            // qbLabelMobile
+    {u"Contacto", 8},                         // contact
+    {u"Saldo", 5},                            // qbLabelBalance
+    {u"Nombre Completo", 15},                 // qbLabelFullName
+    {u"Nombre para Mostrar", 19},             // qbLabelDisplayName
+    {u"Fecha de Inicio del Inventario", 30},  // qbLabelInventoryStartDate
+    {u"Cuenta de Activo", 16},                // qbLabelAssetAccount
+    {u"Cuenta de Gastos", 16},                // qbLabelExpenseAccount
+    {u"Cuenta de Ingresos", 18},              // qbLabelIncomeAccount
+    {u"Descripción de Compra", 21},           // qbLabelPurchaseDescription
+    {u"Descripción de Venta", 20},            // qbLabelSalesDescription
+    {u"Sí", 2},                               // yes
+    {u"No", 2},                               // qbLabelNo
+    {u"Gravable", 8},                         // taxable
+    {u"Cant. Disponible", 16},                // qbLabelQtyOnHand
+    {u"Costo de Compra", 15},                 // qbLabelPurchaseCost
+    {u"Precio de Venta", 15},                 // qbLabelSalesPrice
+    {u"Ítems ({1})", 11},                     // qbLabelLineItems
+    {u"Nota Privada", 12},                    // qbLabelPrivateNote
+    {u"Memo", 4},                             // qbLabelMemo
+    {u"Estado del Correo", 17},               // qbLabelEmailStatus
+    {u"Correo de Facturación", 21},           // qbLabelBillToEmail
+    {u"Fecha de Aceptación", 19},             // qbLabelAcceptedDate
+    {u"Vencimiento", 11},                     // qbLabelExpiration
+    {u"Presupuesto n.º", 15},                 // qbLabelEstimateNumber
+    {u"Seguimiento n.º", 15},                 // qbLabelTrackingNumber
+    {u"Fecha de Envío", 14},                  // qbLabelShipDate
+    {u"Fecha de Vencimiento", 20},            // qbLabelDueDate
+    {u"Factura n.º", 11},                     // qbLabelInvoiceNumber
+    {u"Dirección de Envío", 18},              // shippingAddress
+    {u"Dirección 2", 11},                     // qbLabelAddressLine2
+    {u"Dirección de Facturación", 24},        // billingAddress
+    {u"Actualizado el", 14},                  // qbLabelUpdatedAt
+    {u"Creado el", 9},                        // qbLabelCreatedAt
+    {u"Materiales", 10},                      // materials
+    {u"Estadísticas", 12},                    // statistics
+    {u"ID Fiscal", 9},                        // qbLabelTaxIdCnpj
+    {u"Dirección Completa", 18},              // qbLabelFullAddress
+    {u"Última Sincronización", 21},           // qbLabelLastSync
+    {u"Estado de Sincronización", 24},        // qbLabelSyncStatus
+    {u"ID Cliente QB", 13},                   // qbLabelQbCustomerId
+    {u"Importe Pendiente", 17},               // pendingAmount
+    {u"Ingresos Totales", 16},                // qbLabelTotalRevenue
+    {u"Proyectos", 9},                        // backofficeProjects
+    {u"Complemento de dirección", 24},        // qbLabelAddressComplement
+    {u"Teléfono 2", 10},                      // qbLabelPhone2
+    {u"Pago — {1}", 10},                      // qbPaymentTitle
+    {u"Presupuesto #{1}", 16},                // qbEstimateTitle
+    {u"Cargar Flujo de Caja", 20},            // loadCashFlow
+    {u"Cargar Balance General", 22},          // loadBalanceSheet
+    {u"Cargar Estado de Resultados", 27},     // loadProfitAndLoss
+    {u"No hay datos disponibles", 24},        // noDataAvailable
+    {u"Flujo de Caja", 13},                   // cashFlow
+    {u"Balance General", 15},                 // balanceSheet
+    {u"Estado de Resultados", 20},            // profitAndLoss
+    {u"Resumen", 7},                          // overview
+    {u"Cambiar período", 15},                 // changeDateRange
+    {u"Panel Financiero", 16},                // financialDashboard
+    {u"Las asignaciones se crean automáticamente cuando exportas pedidos a QuickBooks.",
+     79},                                       // quickbooksMappingsAutoCreated
+    {u"No hay asignaciones de productos", 32},  // quickbooksNoProductMappings
+    {u"Error al quitar la asignación", 29},     // quickbooksErrorRemovingMapping
+    {u"Asignación quitada con éxito", 28},      // quickbooksMappingRemovedSuccess
+    {u"¿Estás seguro de que deseas quitar esta asignación? Esto no afectará los datos en QuickBooks.",
+     93},                        // quickbooksRemoveMappingConfirm
+    {u"Quitar Asignación", 17},  // quickbooksRemoveMapping
+    {u"{1} fallido", 11},        // quickbooksResultFailed (one)
+    {u"{1} omitido", 11},        // quickbooksResultSkipped (one)
+    {u"{1} importado", 13},      // quickbooksResultImported (one)
+    {u"{1} sincronizado", 16},   // quickbooksResultSynced (one)
+    {u"{1} actualizado", 15},    // quickbooksResultUpdated (one)
+    {u"{1} creado", 10},         // quickbooksResultCreated (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const QuickbooksAndCompanycamTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::companycamConnectionError() const {
-    return literalAt_(kTable, 0);
+QString QuickbooksAndCompanycamTexts::companycamConnectionError() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::companycamConnectedSuccess() const {
-    return literalAt_(kTable, 1);
+QString QuickbooksAndCompanycamTexts::companycamConnectedSuccess() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::quickbooksConnectionError() const {
-    return literalAt_(kTable, 2);
+QString QuickbooksAndCompanycamTexts::quickbooksConnectionError() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::quickbooksConnectedSuccess() const {
-    return literalAt_(kTable, 3);
+QString QuickbooksAndCompanycamTexts::quickbooksConnectedSuccess() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::quickbooksResultFailed(int count) const {
-    return formatAt_(kTable, count == 1 ? 123 : 4, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultFailed(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 123 : 4, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksResultSkipped(int count) const {
-    return formatAt_(kTable, count == 1 ? 124 : 5, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultSkipped(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 124 : 5, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksResultImported(int count) const {
-    return formatAt_(kTable, count == 1 ? 125 : 6, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultImported(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 125 : 6, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksResultSynced(int count) const {
-    return formatAt_(kTable, count == 1 ? 126 : 7, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultSynced(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 126 : 7, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksResultUpdated(int count) const {
-    return formatAt_(kTable, count == 1 ? 127 : 8, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultUpdated(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 127 : 8, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksResultCreated(int count) const {
-    return formatAt_(kTable, count == 1 ? 128 : 9, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::quickbooksResultCreated(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 128 : 9, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksCustomers() const {
-    return literalAt_(kTable, 10);
+QString QuickbooksAndCompanycamTexts::quickbooksCustomers() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::lastPage() const {
-    return literalAt_(kTable, 11);
+QString QuickbooksAndCompanycamTexts::lastPage() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::nextPage() const {
-    return literalAt_(kTable, 12);
+QString QuickbooksAndCompanycamTexts::nextPage() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::previousPage() const {
-    return literalAt_(kTable, 13);
+QString QuickbooksAndCompanycamTexts::previousPage() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::firstPage() const {
-    return literalAt_(kTable, 14);
+QString QuickbooksAndCompanycamTexts::firstPage() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::pageOfPages(int pageNumber, int pageCount, int total) const {
-    return formatAt_(kTable, 15,
+QString QuickbooksAndCompanycamTexts::pageOfPages(int pageNumber, int pageCount, int total) const {
+    return formatFor(owner(*this), kTable, 15,
                      {QString::number(pageNumber), QString::number(pageCount), QString::number(total)});
 }
-QString AppLocalizations::readOnlyPreview() const {
-    return literalAt_(kTable, 16);
+QString QuickbooksAndCompanycamTexts::readOnlyPreview() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::searchTabHint(const QString& tabName) const {
-    return formatAt_(kTable, 17, {tabName});
+QString QuickbooksAndCompanycamTexts::searchTabHint(const QString& tabName) const {
+    return formatFor(owner(*this), kTable, 17, {tabName});
 }
-QString AppLocalizations::vendors() const {
-    return literalAt_(kTable, 18);
+QString QuickbooksAndCompanycamTexts::vendors() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::itemsProducts() const {
-    return literalAt_(kTable, 19);
+QString QuickbooksAndCompanycamTexts::itemsProducts() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::transitionGroupQuotes() const {
-    return literalAt_(kTable, 20);
+QString QuickbooksAndCompanycamTexts::transitionGroupQuotes() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::browseQuickbooksData() const {
-    return literalAt_(kTable, 21);
+QString QuickbooksAndCompanycamTexts::browseQuickbooksData() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::errorLinkingPayment() const {
-    return literalAt_(kTable, 22);
+QString QuickbooksAndCompanycamTexts::errorLinkingPayment() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::qbPaymentLinked(const QString& qbCustomerName) const {
-    return formatAt_(kTable, 23, {qbCustomerName});
+QString QuickbooksAndCompanycamTexts::qbPaymentLinked(const QString& qbCustomerName) const {
+    return formatFor(owner(*this), kTable, 23, {qbCustomerName});
 }
-QString AppLocalizations::selectPaymentToLink(const QString& qbCustomerName,
-                                              const QString& paymentTotal) const {
-    return formatAt_(kTable, 24, {qbCustomerName, paymentTotal});
+QString QuickbooksAndCompanycamTexts::selectPaymentToLink(const QString& qbCustomerName,
+                                                          const QString& paymentTotal) const {
+    return formatFor(owner(*this), kTable, 24, {qbCustomerName, paymentTotal});
 }
-QString AppLocalizations::linkToPayment() const {
-    return literalAt_(kTable, 25);
+QString QuickbooksAndCompanycamTexts::linkToPayment() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::errorImportingVendor() const {
-    return literalAt_(kTable, 26);
+QString QuickbooksAndCompanycamTexts::errorImportingVendor() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::qbVendorImportedAsSupplier(const QString& vendorName) const {
-    return formatAt_(kTable, 27, {vendorName});
+QString QuickbooksAndCompanycamTexts::qbVendorImportedAsSupplier(const QString& vendorName) const {
+    return formatFor(owner(*this), kTable, 27, {vendorName});
 }
-QString AppLocalizations::quickbooksErrorLinkingVendor() const {
-    return literalAt_(kTable, 28);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorLinkingVendor() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::quickbooksVendorLinkedSuccess() const {
-    return literalAt_(kTable, 29);
+QString QuickbooksAndCompanycamTexts::quickbooksVendorLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::quickbooksLinkVendorSubtitle(const QString& vendorName) const {
-    return formatAt_(kTable, 30, {vendorName});
+QString QuickbooksAndCompanycamTexts::quickbooksLinkVendorSubtitle(const QString& vendorName) const {
+    return formatFor(owner(*this), kTable, 30, {vendorName});
 }
-QString AppLocalizations::quickbooksLinkToSupplier() const {
-    return literalAt_(kTable, 31);
+QString QuickbooksAndCompanycamTexts::quickbooksLinkToSupplier() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::quickbooksErrorLinkingEstimate() const {
-    return literalAt_(kTable, 32);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorLinkingEstimate() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::quickbooksEstimateLinkedSuccess() const {
-    return literalAt_(kTable, 33);
+QString QuickbooksAndCompanycamTexts::quickbooksEstimateLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::quickbooksLinkEstimateSubtitle(const QString& estimateLabel) const {
-    return formatAt_(kTable, 34, {estimateLabel});
+QString QuickbooksAndCompanycamTexts::quickbooksLinkEstimateSubtitle(const QString& estimateLabel) const {
+    return formatFor(owner(*this), kTable, 34, {estimateLabel});
 }
-QString AppLocalizations::quickbooksLinkToQuote() const {
-    return literalAt_(kTable, 35);
+QString QuickbooksAndCompanycamTexts::quickbooksLinkToQuote() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::errorImportingInvoiceAsOrder() const {
-    return literalAt_(kTable, 36);
+QString QuickbooksAndCompanycamTexts::errorImportingInvoiceAsOrder() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::qbInvoiceImportedAsOrder(const QString& docNumber) const {
-    return formatAt_(kTable, 37, {docNumber});
+QString QuickbooksAndCompanycamTexts::qbInvoiceImportedAsOrder(const QString& docNumber) const {
+    return formatFor(owner(*this), kTable, 37, {docNumber});
 }
-QString AppLocalizations::quickbooksErrorLinkingInvoice() const {
-    return literalAt_(kTable, 38);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorLinkingInvoice() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::quickbooksInvoiceLinkedSuccess() const {
-    return literalAt_(kTable, 39);
+QString QuickbooksAndCompanycamTexts::quickbooksInvoiceLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::errorUnlinkingCustomer() const {
-    return literalAt_(kTable, 40);
+QString QuickbooksAndCompanycamTexts::errorUnlinkingCustomer() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::quickbooksCustomerUnlinkedSuccess() const {
-    return literalAt_(kTable, 41);
+QString QuickbooksAndCompanycamTexts::quickbooksCustomerUnlinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::quickbooksUnlinkConfirm() const {
-    return literalAt_(kTable, 42);
+QString QuickbooksAndCompanycamTexts::quickbooksUnlinkConfirm() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::unlinkLabel() const {
-    return literalAt_(kTable, 43);
+QString QuickbooksAndCompanycamTexts::unlinkLabel() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::quickbooksErrorImportingCustomer() const {
-    return literalAt_(kTable, 44);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorImportingCustomer() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::quickbooksCustomerImportedSuccess() const {
-    return literalAt_(kTable, 45);
+QString QuickbooksAndCompanycamTexts::quickbooksCustomerImportedSuccess() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::quickbooksErrorLinkingCustomer() const {
-    return literalAt_(kTable, 46);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorLinkingCustomer() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::quickbooksCustomerLinkedSuccess() const {
-    return literalAt_(kTable, 47);
+QString QuickbooksAndCompanycamTexts::quickbooksCustomerLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::qbLabelLastUpdated() const {
-    return literalAt_(kTable, 48);
+QString QuickbooksAndCompanycamTexts::qbLabelLastUpdated() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::qbLabelNote() const {
-    return literalAt_(kTable, 49);
+QString QuickbooksAndCompanycamTexts::qbLabelNote() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::qbLabelDepositTo() const {
-    return literalAt_(kTable, 50);
+QString QuickbooksAndCompanycamTexts::qbLabelDepositTo() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::qbLabelReferenceNumber() const {
-    return literalAt_(kTable, 51);
+QString QuickbooksAndCompanycamTexts::qbLabelReferenceNumber() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::qbLabelUnapplied() const {
-    return literalAt_(kTable, 52);
+QString QuickbooksAndCompanycamTexts::qbLabelUnapplied() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::qbLabelAmount() const {
-    return literalAt_(kTable, 53);
+QString QuickbooksAndCompanycamTexts::qbLabelAmount() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::customer() const {
-    return literalAt_(kTable, 54);
+QString QuickbooksAndCompanycamTexts::customer() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::elementNotes() const {
-    return literalAt_(kTable, 55);
+QString QuickbooksAndCompanycamTexts::elementNotes() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::qbLabelAccountNumber() const {
-    return literalAt_(kTable, 56);
+QString QuickbooksAndCompanycamTexts::qbLabelAccountNumber() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::supplierCountry() const {
-    return literalAt_(kTable, 57);
+QString QuickbooksAndCompanycamTexts::supplierCountry() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::zipCodeLabel() const {
-    return literalAt_(kTable, 58);
+QString QuickbooksAndCompanycamTexts::zipCodeLabel() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::qbLabelMobile() const {
-    return literalAt_(kTable, 59);
+QString QuickbooksAndCompanycamTexts::qbLabelMobile() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::contact() const {
-    return literalAt_(kTable, 60);
+QString QuickbooksAndCompanycamTexts::contact() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::qbLabelBalance() const {
-    return literalAt_(kTable, 61);
+QString QuickbooksAndCompanycamTexts::qbLabelBalance() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::qbLabelFullName() const {
-    return literalAt_(kTable, 62);
+QString QuickbooksAndCompanycamTexts::qbLabelFullName() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::qbLabelDisplayName() const {
-    return literalAt_(kTable, 63);
+QString QuickbooksAndCompanycamTexts::qbLabelDisplayName() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::qbLabelInventoryStartDate() const {
-    return literalAt_(kTable, 64);
+QString QuickbooksAndCompanycamTexts::qbLabelInventoryStartDate() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::qbLabelAssetAccount() const {
-    return literalAt_(kTable, 65);
+QString QuickbooksAndCompanycamTexts::qbLabelAssetAccount() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::qbLabelExpenseAccount() const {
-    return literalAt_(kTable, 66);
+QString QuickbooksAndCompanycamTexts::qbLabelExpenseAccount() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::qbLabelIncomeAccount() const {
-    return literalAt_(kTable, 67);
+QString QuickbooksAndCompanycamTexts::qbLabelIncomeAccount() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::qbLabelPurchaseDescription() const {
-    return literalAt_(kTable, 68);
+QString QuickbooksAndCompanycamTexts::qbLabelPurchaseDescription() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::qbLabelSalesDescription() const {
-    return literalAt_(kTable, 69);
+QString QuickbooksAndCompanycamTexts::qbLabelSalesDescription() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::yes() const {
-    return literalAt_(kTable, 70);
+QString QuickbooksAndCompanycamTexts::yes() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::qbLabelNo() const {
-    return literalAt_(kTable, 71);
+QString QuickbooksAndCompanycamTexts::qbLabelNo() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::taxable() const {
-    return literalAt_(kTable, 72);
+QString QuickbooksAndCompanycamTexts::taxable() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::qbLabelQtyOnHand() const {
-    return literalAt_(kTable, 73);
+QString QuickbooksAndCompanycamTexts::qbLabelQtyOnHand() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::qbLabelPurchaseCost() const {
-    return literalAt_(kTable, 74);
+QString QuickbooksAndCompanycamTexts::qbLabelPurchaseCost() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::qbLabelSalesPrice() const {
-    return literalAt_(kTable, 75);
+QString QuickbooksAndCompanycamTexts::qbLabelSalesPrice() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::qbLabelLineItems(int count) const {
-    return formatAt_(kTable, 76, {QString::number(count)});
+QString QuickbooksAndCompanycamTexts::qbLabelLineItems(int count) const {
+    return formatFor(owner(*this), kTable, 76, {QString::number(count)});
 }
-QString AppLocalizations::qbLabelPrivateNote() const {
-    return literalAt_(kTable, 77);
+QString QuickbooksAndCompanycamTexts::qbLabelPrivateNote() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::qbLabelMemo() const {
-    return literalAt_(kTable, 78);
+QString QuickbooksAndCompanycamTexts::qbLabelMemo() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::qbLabelEmailStatus() const {
-    return literalAt_(kTable, 79);
+QString QuickbooksAndCompanycamTexts::qbLabelEmailStatus() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::qbLabelBillToEmail() const {
-    return literalAt_(kTable, 80);
+QString QuickbooksAndCompanycamTexts::qbLabelBillToEmail() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::qbLabelAcceptedDate() const {
-    return literalAt_(kTable, 81);
+QString QuickbooksAndCompanycamTexts::qbLabelAcceptedDate() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::qbLabelExpiration() const {
-    return literalAt_(kTable, 82);
+QString QuickbooksAndCompanycamTexts::qbLabelExpiration() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::qbLabelEstimateNumber() const {
-    return literalAt_(kTable, 83);
+QString QuickbooksAndCompanycamTexts::qbLabelEstimateNumber() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::qbLabelTrackingNumber() const {
-    return literalAt_(kTable, 84);
+QString QuickbooksAndCompanycamTexts::qbLabelTrackingNumber() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::qbLabelShipDate() const {
-    return literalAt_(kTable, 85);
+QString QuickbooksAndCompanycamTexts::qbLabelShipDate() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::qbLabelDueDate() const {
-    return literalAt_(kTable, 86);
+QString QuickbooksAndCompanycamTexts::qbLabelDueDate() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::qbLabelInvoiceNumber() const {
-    return literalAt_(kTable, 87);
+QString QuickbooksAndCompanycamTexts::qbLabelInvoiceNumber() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::shippingAddress() const {
-    return literalAt_(kTable, 88);
+QString QuickbooksAndCompanycamTexts::shippingAddress() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::qbLabelAddressLine2() const {
-    return literalAt_(kTable, 89);
+QString QuickbooksAndCompanycamTexts::qbLabelAddressLine2() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::billingAddress() const {
-    return literalAt_(kTable, 90);
+QString QuickbooksAndCompanycamTexts::billingAddress() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::qbLabelUpdatedAt() const {
-    return literalAt_(kTable, 91);
+QString QuickbooksAndCompanycamTexts::qbLabelUpdatedAt() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::qbLabelCreatedAt() const {
-    return literalAt_(kTable, 92);
+QString QuickbooksAndCompanycamTexts::qbLabelCreatedAt() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::materials() const {
-    return literalAt_(kTable, 93);
+QString QuickbooksAndCompanycamTexts::materials() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::statistics() const {
-    return literalAt_(kTable, 94);
+QString QuickbooksAndCompanycamTexts::statistics() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::qbLabelTaxIdCnpj() const {
-    return literalAt_(kTable, 95);
+QString QuickbooksAndCompanycamTexts::qbLabelTaxIdCnpj() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::qbLabelFullAddress() const {
-    return literalAt_(kTable, 96);
+QString QuickbooksAndCompanycamTexts::qbLabelFullAddress() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::qbLabelLastSync() const {
-    return literalAt_(kTable, 97);
+QString QuickbooksAndCompanycamTexts::qbLabelLastSync() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::qbLabelSyncStatus() const {
-    return literalAt_(kTable, 98);
+QString QuickbooksAndCompanycamTexts::qbLabelSyncStatus() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::qbLabelQbCustomerId() const {
-    return literalAt_(kTable, 99);
+QString QuickbooksAndCompanycamTexts::qbLabelQbCustomerId() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::pendingAmount() const {
-    return literalAt_(kTable, 100);
+QString QuickbooksAndCompanycamTexts::pendingAmount() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::qbLabelTotalRevenue() const {
-    return literalAt_(kTable, 101);
+QString QuickbooksAndCompanycamTexts::qbLabelTotalRevenue() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::backofficeProjects() const {
-    return literalAt_(kTable, 102);
+QString QuickbooksAndCompanycamTexts::backofficeProjects() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::qbLabelAddressComplement() const {
-    return literalAt_(kTable, 103);
+QString QuickbooksAndCompanycamTexts::qbLabelAddressComplement() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::qbLabelPhone2() const {
-    return literalAt_(kTable, 104);
+QString QuickbooksAndCompanycamTexts::qbLabelPhone2() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::qbPaymentTitle(const QString& qbCustomerName) const {
-    return formatAt_(kTable, 105, {qbCustomerName});
+QString QuickbooksAndCompanycamTexts::qbPaymentTitle(const QString& qbCustomerName) const {
+    return formatFor(owner(*this), kTable, 105, {qbCustomerName});
 }
-QString AppLocalizations::qbEstimateTitle(const QString& docNumber) const {
-    return formatAt_(kTable, 106, {docNumber});
+QString QuickbooksAndCompanycamTexts::qbEstimateTitle(const QString& docNumber) const {
+    return formatFor(owner(*this), kTable, 106, {docNumber});
 }
-QString AppLocalizations::loadCashFlow() const {
-    return literalAt_(kTable, 107);
+QString QuickbooksAndCompanycamTexts::loadCashFlow() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::loadBalanceSheet() const {
-    return literalAt_(kTable, 108);
+QString QuickbooksAndCompanycamTexts::loadBalanceSheet() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::loadProfitAndLoss() const {
-    return literalAt_(kTable, 109);
+QString QuickbooksAndCompanycamTexts::loadProfitAndLoss() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::noDataAvailable() const {
-    return literalAt_(kTable, 110);
+QString QuickbooksAndCompanycamTexts::noDataAvailable() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::cashFlow() const {
-    return literalAt_(kTable, 111);
+QString QuickbooksAndCompanycamTexts::cashFlow() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::balanceSheet() const {
-    return literalAt_(kTable, 112);
+QString QuickbooksAndCompanycamTexts::balanceSheet() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::profitAndLoss() const {
-    return literalAt_(kTable, 113);
+QString QuickbooksAndCompanycamTexts::profitAndLoss() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::overview() const {
-    return literalAt_(kTable, 114);
+QString QuickbooksAndCompanycamTexts::overview() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::changeDateRange() const {
-    return literalAt_(kTable, 115);
+QString QuickbooksAndCompanycamTexts::changeDateRange() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::financialDashboard() const {
-    return literalAt_(kTable, 116);
+QString QuickbooksAndCompanycamTexts::financialDashboard() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::quickbooksMappingsAutoCreated() const {
-    return literalAt_(kTable, 117);
+QString QuickbooksAndCompanycamTexts::quickbooksMappingsAutoCreated() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::quickbooksNoProductMappings() const {
-    return literalAt_(kTable, 118);
+QString QuickbooksAndCompanycamTexts::quickbooksNoProductMappings() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::quickbooksErrorRemovingMapping() const {
-    return literalAt_(kTable, 119);
+QString QuickbooksAndCompanycamTexts::quickbooksErrorRemovingMapping() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::quickbooksMappingRemovedSuccess() const {
-    return literalAt_(kTable, 120);
+QString QuickbooksAndCompanycamTexts::quickbooksMappingRemovedSuccess() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::quickbooksRemoveMappingConfirm() const {
-    return literalAt_(kTable, 121);
+QString QuickbooksAndCompanycamTexts::quickbooksRemoveMappingConfirm() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::quickbooksRemoveMapping() const {
-    return literalAt_(kTable, 122);
+QString QuickbooksAndCompanycamTexts::quickbooksRemoveMapping() const {
+    return literalFor(owner(*this), kTable, 122);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

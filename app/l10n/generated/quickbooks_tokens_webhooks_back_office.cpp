@@ -4,487 +4,499 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"View client details",             // viewClientDetails
-        u"Import Client",                   // quickbooksImportClient
-        u"Linked",                          // linked
-        u"Due: {1}",                        // dueWithAmount
-        u"Due {1}",                         // dueWithDate
-        u"Cost: {1}",                       // costWithValue
-        u"Qty: {1}",                        // qtyWithValue
-        u"Import as Supplier",              // importAsSupplier
-        u"Acct #{1}",                       // acctNumber
-        u"Ref: {1}",                        // refNumber
-        u"Item",                            // item
-        u"Connect to QuickBooks",           // quickbooksConnectTitle
-        u"QuickBooks Error ({1})",          // quickbooksError
-        u"Error connecting to QuickBooks",  // quickbooksErrorConnecting
-        u"Complete the authorization in your browser, then come back to this app",  // completeAuthInBrowser
-        u"Remove connection to QuickBooks",                        // quickbooksRemoveConnection
-        u"Disconnect QuickBooks",                                  // quickbooksDisconnect
-        u"View History",                                           // quickbooksViewHistory
-        u"Last Sync",                                              // quickbooksLastSync
-        u"P&L, Balance Sheet, Cash Flow & Aging reports",          // plBalanceSheetReports
-        u"Preview customers, invoices, items & more (read-only)",  // previewQbCustomersInvoices
-        u"Browse QuickBooks Data",                                 // browseQuickBooksData
-        u"Error disconnecting",                                    // quickbooksErrorDisconnecting
-        u"Disconnected from QuickBooks",                           // quickbooksDisconnectedSuccess
-        u"Are you sure you want to disconnect from QuickBooks? You will need to reconnect to sync data "
-        u"again.",                                               // quickbooksDisconnectConfirmDesc
-        u"Connection expired. Please reconnect.",                // connectionExpiredReconnect
-        u"Realm ID: {1}",                                        // realmIdLabel
-        u"Company ID: {1}",                                      // companyIdLabel
-        u"Sync products with QuickBooks",                        // quickbooksSyncProductsDesc
-        u"Sync customer data",                                   // quickbooksSyncCustomersDesc
-        u"Sync Customers",                                       // quickbooksSyncCustomers
-        u"Import recent changes from QuickBooks",                // quickbooksImportUpdatesDesc
-        u"Import Updates",                                       // quickbooksImportUpdates
-        u"Export pending invoices to QuickBooks",                // quickbooksExportInvoicesDesc
-        u"Export Invoices",                                      // quickbooksExportInvoices
-        u"Sync all data with QuickBooks",                        // quickbooksSyncAllDesc
-        u"Sync All",                                             // quickbooksSyncAll
-        u"Preview and select operations before executing",       // syncPreviewSubtitle
-        u"Sync Actions",                                         // quickbooksSyncActions
-        u"Map categories to QuickBooks tax codes",               // mapCategoriesToQbTaxCodes
-        u"Configure automatic synchronization",                  // quickbooksSyncSettingsDesc
-        u"Manage customer and product mappings",                 // quickbooksMappingsDesc
-        u"View sync logs and status",                            // quickbooksSyncHistoryDesc
-        u"Review changes from QuickBooks before applying them",  // quickbooksPendingChangesDesc
-        u"{1} order(s) in queue",                                // quickbooksExportQueueCount
-        u"Additional Data",                                      // additionalData
-        u"Error Message",                                        // errorMessage
-        u"Local ID",                                             // localId
-        u"Sync Details",                                         // quickbooksSyncDetails
-        u"Retry failed",                                         // quickbooksRetryFailed
-        u"Retry started successfully!",                          // quickbooksRetrySuccess
-        u"Create Token",                                         // createToken
-        u"Create API tokens to allow external applications to access your data via the public API.\n\nBase "
-        u"URL: /api/v1/public",                                       // createApiTokensDescription
-        u"API Tokens",                                                // apiTokens
-        u"View API Documentation",                                    // viewApiDocs
-        u"Created: {1}",                                              // createdOn
-        u"Never used",                                                // neverUsed
-        u"Last used: {1}",                                            // lastUsed
-        u"Full access (all scopes)",                                  // fullAccessAllScopes
-        u"Token deleted",                                             // tokenDeleted
-        u"Permanently delete token \"{1}\"? This cannot be undone.",  // permanentlyDeleteTokenMessage
-        u"Token revoked",                                             // tokenRevoked
-        u"Revoke token \"{1}\"? Any application using this token will lose access immediately.",  // revokeTokenConfirmMessage
-        u"Revoke",                                                                                // revoke
-        u"Revoked",                                                                               // revoked
-        u"No webhooks configured. Create one to receive real-time events.",  // webhooksEmptyMessage
-        u"Webhook deleted",                                                  // webhookDeleted
-        u"Rotate secret",                                                    // rotateSecret
-        u"Test sent!",                                                       // webhookTestSent
-        u"Deliveries",                                                       // webhookDeliveriesLabel
-        u"Send test",                                                        // sendTestWebhook
-        u"Replay",                                                           // replayDelivery
-        u"Company Details",                                                  // backofficeCompanyDetail
-        u"Online today",                                                     // backofficeOnlineToday
-        u"Updated {1}",                                                      // backofficeLiveUpdated
-        u"Live Feed",                                                        // backofficeLiveFeed
+constexpr Literal kEnglish[] = {
+    {u"View client details", 19},             // viewClientDetails
+    {u"Import Client", 13},                   // quickbooksImportClient
+    {u"Linked", 6},                           // linked
+    {u"Due: {1}", 8},                         // dueWithAmount
+    {u"Due {1}", 7},                          // dueWithDate
+    {u"Cost: {1}", 9},                        // costWithValue
+    {u"Qty: {1}", 8},                         // qtyWithValue
+    {u"Import as Supplier", 18},              // importAsSupplier
+    {u"Acct #{1}", 9},                        // acctNumber
+    {u"Ref: {1}", 8},                         // refNumber
+    {u"Item", 4},                             // item
+    {u"Connect to QuickBooks", 21},           // quickbooksConnectTitle
+    {u"QuickBooks Error ({1})", 22},          // quickbooksError
+    {u"Error connecting to QuickBooks", 30},  // quickbooksErrorConnecting
+    {u"Complete the authorization in your browser, then come back to this app", 70},  // completeAuthInBrowser
+    {u"Remove connection to QuickBooks", 31},                        // quickbooksRemoveConnection
+    {u"Disconnect QuickBooks", 21},                                  // quickbooksDisconnect
+    {u"View History", 12},                                           // quickbooksViewHistory
+    {u"Last Sync", 9},                                               // quickbooksLastSync
+    {u"P&L, Balance Sheet, Cash Flow & Aging reports", 45},          // plBalanceSheetReports
+    {u"Preview customers, invoices, items & more (read-only)", 53},  // previewQbCustomersInvoices
+    {u"Browse QuickBooks Data", 22},                                 // browseQuickBooksData
+    {u"Error disconnecting", 19},                                    // quickbooksErrorDisconnecting
+    {u"Disconnected from QuickBooks", 28},                           // quickbooksDisconnectedSuccess
+    {u"Are you sure you want to disconnect from QuickBooks? You will need to reconnect to sync data again.",
+     99},                                                          // quickbooksDisconnectConfirmDesc
+    {u"Connection expired. Please reconnect.", 37},                // connectionExpiredReconnect
+    {u"Realm ID: {1}", 13},                                        // realmIdLabel
+    {u"Company ID: {1}", 15},                                      // companyIdLabel
+    {u"Sync products with QuickBooks", 29},                        // quickbooksSyncProductsDesc
+    {u"Sync customer data", 18},                                   // quickbooksSyncCustomersDesc
+    {u"Sync Customers", 14},                                       // quickbooksSyncCustomers
+    {u"Import recent changes from QuickBooks", 37},                // quickbooksImportUpdatesDesc
+    {u"Import Updates", 14},                                       // quickbooksImportUpdates
+    {u"Export pending invoices to QuickBooks", 37},                // quickbooksExportInvoicesDesc
+    {u"Export Invoices", 15},                                      // quickbooksExportInvoices
+    {u"Sync all data with QuickBooks", 29},                        // quickbooksSyncAllDesc
+    {u"Sync All", 8},                                              // quickbooksSyncAll
+    {u"Preview and select operations before executing", 46},       // syncPreviewSubtitle
+    {u"Sync Actions", 12},                                         // quickbooksSyncActions
+    {u"Map categories to QuickBooks tax codes", 38},               // mapCategoriesToQbTaxCodes
+    {u"Configure automatic synchronization", 35},                  // quickbooksSyncSettingsDesc
+    {u"Manage customer and product mappings", 36},                 // quickbooksMappingsDesc
+    {u"View sync logs and status", 25},                            // quickbooksSyncHistoryDesc
+    {u"Review changes from QuickBooks before applying them", 51},  // quickbooksPendingChangesDesc
+    {u"{1} order(s) in queue", 21},                                // quickbooksExportQueueCount
+    {u"Additional Data", 15},                                      // additionalData
+    {u"Error Message", 13},                                        // errorMessage
+    {u"Local ID", 8},                                              // localId
+    {u"Sync Details", 12},                                         // quickbooksSyncDetails
+    {u"Retry failed", 12},                                         // quickbooksRetryFailed
+    {u"Retry started successfully!", 27},                          // quickbooksRetrySuccess
+    {u"Create Token", 12},                                         // createToken
+    {u"Create API tokens to allow external applications to access your data via the public API.\n\nBase URL: "
+     u"/api/v1/public",
+     114},                                                              // createApiTokensDescription
+    {u"API Tokens", 10},                                                // apiTokens
+    {u"View API Documentation", 22},                                    // viewApiDocs
+    {u"Created: {1}", 12},                                              // createdOn
+    {u"Never used", 10},                                                // neverUsed
+    {u"Last used: {1}", 14},                                            // lastUsed
+    {u"Full access (all scopes)", 24},                                  // fullAccessAllScopes
+    {u"Token deleted", 13},                                             // tokenDeleted
+    {u"Permanently delete token \"{1}\"? This cannot be undone.", 54},  // permanentlyDeleteTokenMessage
+    {u"Token revoked", 13},                                             // tokenRevoked
+    {u"Revoke token \"{1}\"? Any application using this token will lose access immediately.",
+     82},                                                                      // revokeTokenConfirmMessage
+    {u"Revoke", 6},                                                            // revoke
+    {u"Revoked", 7},                                                           // revoked
+    {u"No webhooks configured. Create one to receive real-time events.", 63},  // webhooksEmptyMessage
+    {u"Webhook deleted", 15},                                                  // webhookDeleted
+    {u"Rotate secret", 13},                                                    // rotateSecret
+    {u"Test sent!", 10},                                                       // webhookTestSent
+    {u"Deliveries", 10},                                                       // webhookDeliveriesLabel
+    {u"Send test", 9},                                                         // sendTestWebhook
+    {u"Replay", 6},                                                            // replayDelivery
+    {u"Company Details", 15},                                                  // backofficeCompanyDetail
+    {u"Online today", 12},                                                     // backofficeOnlineToday
+    {u"Updated {1}", 11},                                                      // backofficeLiveUpdated
+    {u"Live Feed", 9},                                                         // backofficeLiveFeed
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Ver detalhes do cliente",                                              // viewClientDetails
-    u"Importar Cliente",                                                     // quickbooksImportClient
-    u"Vinculado",                                                            // linked
-    u"Saldo: {1}",                                                           // dueWithAmount
-    u"Vencimento {1}",                                                       // dueWithDate
-    u"Custo: {1}",                                                           // costWithValue
-    u"Qtd: {1}",                                                             // qtyWithValue
-    u"Importar como Fornecedor",                                             // importAsSupplier
-    u"Conta #{1}",                                                           // acctNumber
-    u"Ref: {1}",                                                             // refNumber
-    u"Item",                                                                 // item
-    u"Conectar ao QuickBooks",                                               // quickbooksConnectTitle
-    u"Erro do QuickBooks ({1})",                                             // quickbooksError
-    u"Erro ao conectar ao QuickBooks",                                       // quickbooksErrorConnecting
-    u"Conclua a autorização no seu navegador e depois volte para este app",  // completeAuthInBrowser
-    u"Remover a conexão com o QuickBooks",                                   // quickbooksRemoveConnection
-    u"Desconectar o QuickBooks",                                             // quickbooksDisconnect
-    u"Ver Histórico",                                                        // quickbooksViewHistory
-    u"Última Sincronização",                                                 // quickbooksLastSync
-    u"P&L, Balanço Patrimonial, Fluxo de Caixa e Relatórios de Vencimento",  // plBalanceSheetReports
-    u"Visualize clientes, faturas, itens e mais (somente leitura)",          // previewQbCustomersInvoices
-    u"Explorar Dados do QuickBooks",                                         // browseQuickBooksData
-    u"Erro ao desconectar",                                                  // quickbooksErrorDisconnecting
-    u"Desconectado do QuickBooks",                                           // quickbooksDisconnectedSuccess
-    u"Tem certeza que deseja desconectar do QuickBooks? Você precisará reconectar para sincronizar os dados "
-    u"novamente.",                                               // quickbooksDisconnectConfirmDesc
-    u"Conexão expirada. Reconecte.",                             // connectionExpiredReconnect
-    u"Realm ID: {1}",                                            // realmIdLabel
-    u"ID da Empresa: {1}",                                       // companyIdLabel
-    u"Sincronizar produtos com o QuickBooks",                    // quickbooksSyncProductsDesc
-    u"Sincronizar dados dos clientes",                           // quickbooksSyncCustomersDesc
-    u"Sincronizar Clientes",                                     // quickbooksSyncCustomers
-    u"Importar alterações recentes do QuickBooks",               // quickbooksImportUpdatesDesc
-    u"Importar Atualizações",                                    // quickbooksImportUpdates
-    u"Exportar faturas pendentes para o QuickBooks",             // quickbooksExportInvoicesDesc
-    u"Exportar Faturas",                                         // quickbooksExportInvoices
-    u"Sincronizar todos os dados com o QuickBooks",              // quickbooksSyncAllDesc
-    u"Sincronizar Tudo",                                         // quickbooksSyncAll
-    u"Visualize e selecione as operações antes de executar",     // syncPreviewSubtitle
-    u"Ações de Sincronização",                                   // quickbooksSyncActions
-    u"Associe categorias aos códigos de imposto do QuickBooks",  // mapCategoriesToQbTaxCodes
-    u"Configurar a sincronização automática",                    // quickbooksSyncSettingsDesc
-    u"Gerenciar mapeamentos de clientes e produtos",             // quickbooksMappingsDesc
-    u"Ver logs e status da sincronização",                       // quickbooksSyncHistoryDesc
-    u"Revise as alterações do QuickBooks antes de aplicá-las",   // quickbooksPendingChangesDesc
-    u"{1} pedido(s) na fila",                                    // quickbooksExportQueueCount
-    u"Dados Adicionais",                                         // additionalData
-    u"Mensagem de Erro",                                         // errorMessage
-    u"ID Local",                                                 // localId
-    u"Detalhes da Sincronização",                                // quickbooksSyncDetails
-    u"Falha ao tentar novamente",                                // quickbooksRetryFailed
-    u"Retry iniciado com sucesso!",                              // quickbooksRetrySuccess
-    u"Criar Token",                                              // createToken
-    u"Crie tokens de API para permitir que aplicações externas acessem seus dados pela API pública.\n\nURL "
-    u"base: /api/v1/public",             // createApiTokensDescription
-    u"Tokens de API",                    // apiTokens
-    u"Ver Documentação da API",          // viewApiDocs
-    u"Criado em: {1}",                   // createdOn
-    u"Nunca usado",                      // neverUsed
-    u"Último uso: {1}",                  // lastUsed
-    u"Acesso total (todos os escopos)",  // fullAccessAllScopes
-    u"Token excluído",                   // tokenDeleted
-    u"Excluir permanentemente o token \"{1}\"? Essa ação não pode ser desfeita.",  // permanentlyDeleteTokenMessage
-    u"Token revogado",                                                             // tokenRevoked
-    u"Revogar o token \"{1}\"? Qualquer aplicação usando este token perderá o acesso imediatamente.",  // revokeTokenConfirmMessage
-    u"Revogar",                                                                  // revoke
-    u"Revogado",                                                                 // revoked
-    u"Nenhum webhook configurado. Crie um para receber eventos em tempo real.",  // webhooksEmptyMessage
-    u"Webhook excluído",                                                         // webhookDeleted
-    u"Trocar segredo",                                                           // rotateSecret
-    u"Teste enviado!",                                                           // webhookTestSent
-    u"Entregas",                                                                 // webhookDeliveriesLabel
-    u"Enviar teste",                                                             // sendTestWebhook
-    u"Reenviar",                                                                 // replayDelivery
-    u"Detalhes da Empresa",                                                      // backofficeCompanyDetail
-    u"Online hoje",                                                              // backofficeOnlineToday
-    u"Atualizado {1}",                                                           // backofficeLiveUpdated
-    u"Ao Vivo",                                                                  // backofficeLiveFeed
+constexpr Literal kPortuguese[] = {
+    {u"Ver detalhes do cliente", 23},         // viewClientDetails
+    {u"Importar Cliente", 16},                // quickbooksImportClient
+    {u"Vinculado", 9},                        // linked
+    {u"Saldo: {1}", 10},                      // dueWithAmount
+    {u"Vencimento {1}", 14},                  // dueWithDate
+    {u"Custo: {1}", 10},                      // costWithValue
+    {u"Qtd: {1}", 8},                         // qtyWithValue
+    {u"Importar como Fornecedor", 24},        // importAsSupplier
+    {u"Conta #{1}", 10},                      // acctNumber
+    {u"Ref: {1}", 8},                         // refNumber
+    {u"Item", 4},                             // item
+    {u"Conectar ao QuickBooks", 22},          // quickbooksConnectTitle
+    {u"Erro do QuickBooks ({1})", 24},        // quickbooksError
+    {u"Erro ao conectar ao QuickBooks", 30},  // quickbooksErrorConnecting
+    {u"Conclua a autorização no seu navegador e depois volte para este app", 67},  // completeAuthInBrowser
+    {u"Remover a conexão com o QuickBooks", 34},  // quickbooksRemoveConnection
+    {u"Desconectar o QuickBooks", 24},            // quickbooksDisconnect
+    {u"Ver Histórico", 13},                       // quickbooksViewHistory
+    {u"Última Sincronização", 20},                // quickbooksLastSync
+    {u"P&L, Balanço Patrimonial, Fluxo de Caixa e Relatórios de Vencimento", 67},  // plBalanceSheetReports
+    {u"Visualize clientes, faturas, itens e mais (somente leitura)", 59},  // previewQbCustomersInvoices
+    {u"Explorar Dados do QuickBooks", 28},                                 // browseQuickBooksData
+    {u"Erro ao desconectar", 19},                                          // quickbooksErrorDisconnecting
+    {u"Desconectado do QuickBooks", 26},                                   // quickbooksDisconnectedSuccess
+    {u"Tem certeza que deseja desconectar do QuickBooks? Você precisará reconectar para sincronizar os dados "
+     u"novamente.",
+     112},                                                             // quickbooksDisconnectConfirmDesc
+    {u"Conexão expirada. Reconecte.", 28},                             // connectionExpiredReconnect
+    {u"Realm ID: {1}", 13},                                            // realmIdLabel
+    {u"ID da Empresa: {1}", 18},                                       // companyIdLabel
+    {u"Sincronizar produtos com o QuickBooks", 37},                    // quickbooksSyncProductsDesc
+    {u"Sincronizar dados dos clientes", 30},                           // quickbooksSyncCustomersDesc
+    {u"Sincronizar Clientes", 20},                                     // quickbooksSyncCustomers
+    {u"Importar alterações recentes do QuickBooks", 42},               // quickbooksImportUpdatesDesc
+    {u"Importar Atualizações", 21},                                    // quickbooksImportUpdates
+    {u"Exportar faturas pendentes para o QuickBooks", 44},             // quickbooksExportInvoicesDesc
+    {u"Exportar Faturas", 16},                                         // quickbooksExportInvoices
+    {u"Sincronizar todos os dados com o QuickBooks", 43},              // quickbooksSyncAllDesc
+    {u"Sincronizar Tudo", 16},                                         // quickbooksSyncAll
+    {u"Visualize e selecione as operações antes de executar", 52},     // syncPreviewSubtitle
+    {u"Ações de Sincronização", 22},                                   // quickbooksSyncActions
+    {u"Associe categorias aos códigos de imposto do QuickBooks", 55},  // mapCategoriesToQbTaxCodes
+    {u"Configurar a sincronização automática", 37},                    // quickbooksSyncSettingsDesc
+    {u"Gerenciar mapeamentos de clientes e produtos", 44},             // quickbooksMappingsDesc
+    {u"Ver logs e status da sincronização", 34},                       // quickbooksSyncHistoryDesc
+    {u"Revise as alterações do QuickBooks antes de aplicá-las", 54},   // quickbooksPendingChangesDesc
+    {u"{1} pedido(s) na fila", 21},                                    // quickbooksExportQueueCount
+    {u"Dados Adicionais", 16},                                         // additionalData
+    {u"Mensagem de Erro", 16},                                         // errorMessage
+    {u"ID Local", 8},                                                  // localId
+    {u"Detalhes da Sincronização", 25},                                // quickbooksSyncDetails
+    {u"Falha ao tentar novamente", 25},                                // quickbooksRetryFailed
+    {u"Retry iniciado com sucesso!", 27},                              // quickbooksRetrySuccess
+    {u"Criar Token", 11},                                              // createToken
+    {u"Crie tokens de API para permitir que aplicações externas acessem seus dados pela API pública.\n\nURL "
+     u"base: /api/v1/public",
+     119},                                     // createApiTokensDescription
+    {u"Tokens de API", 13},                    // apiTokens
+    {u"Ver Documentação da API", 23},          // viewApiDocs
+    {u"Criado em: {1}", 14},                   // createdOn
+    {u"Nunca usado", 11},                      // neverUsed
+    {u"Último uso: {1}", 15},                  // lastUsed
+    {u"Acesso total (todos os escopos)", 31},  // fullAccessAllScopes
+    {u"Token excluído", 14},                   // tokenDeleted
+    {u"Excluir permanentemente o token \"{1}\"? Essa ação não pode ser desfeita.",
+     71},                     // permanentlyDeleteTokenMessage
+    {u"Token revogado", 14},  // tokenRevoked
+    {u"Revogar o token \"{1}\"? Qualquer aplicação usando este token perderá o acesso imediatamente.",
+     91},              // revokeTokenConfirmMessage
+    {u"Revogar", 7},   // revoke
+    {u"Revogado", 8},  // revoked
+    {u"Nenhum webhook configurado. Crie um para receber eventos em tempo real.", 71},  // webhooksEmptyMessage
+    {u"Webhook excluído", 16},                                                         // webhookDeleted
+    {u"Trocar segredo", 14},                                                           // rotateSecret
+    {u"Teste enviado!", 14},                                                           // webhookTestSent
+    {u"Entregas", 8},              // webhookDeliveriesLabel
+    {u"Enviar teste", 12},         // sendTestWebhook
+    {u"Reenviar", 8},              // replayDelivery
+    {u"Detalhes da Empresa", 19},  // backofficeCompanyDetail
+    {u"Online hoje", 11},          // backofficeOnlineToday
+    {u"Atualizado {1}", 14},       // backofficeLiveUpdated
+    {u"Ao Vivo", 7},               // backofficeLiveFeed
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Ver detalles del cliente",                                            // viewClientDetails
-        u"Importar Cliente",                                                    // quickbooksImportClient
-        u"Vinculado",                                                           // linked
-        u"Adeudado: {1}",                                                       // dueWithAmount
-        u"Vencimiento {1}",                                                     // dueWithDate
-        u"Costo: {1}",                                                          // costWithValue
-        u"Cant: {1}",                                                           // qtyWithValue
-        u"Importar como Proveedor",                                             // importAsSupplier
-        u"Cuenta #{1}",                                                         // acctNumber
-        u"Ref: {1}",                                                            // refNumber
-        u"Elemento",                                                            // item
-        u"Conectar con QuickBooks",                                             // quickbooksConnectTitle
-        u"Error de QuickBooks ({1})",                                           // quickbooksError
-        u"Error al conectar con QuickBooks",                                    // quickbooksErrorConnecting
-        u"Completa la autorización en tu navegador y luego vuelve a esta app",  // completeAuthInBrowser
-        u"Quitar la conexión con QuickBooks",                                   // quickbooksRemoveConnection
-        u"Desconectar QuickBooks",                                              // quickbooksDisconnect
-        u"Ver Historial",                                                       // quickbooksViewHistory
-        u"Última Sincronización",                                               // quickbooksLastSync
-        u"P&L, Balance General, Flujo de Caja e Informes de Vencimiento",       // plBalanceSheetReports
-        u"Previsualice clientes, facturas, artículos y más (solo lectura)",     // previewQbCustomersInvoices
-        u"Explorar Datos de QuickBooks",                                        // browseQuickBooksData
-        u"Error al desconectar",        // quickbooksErrorDisconnecting
-        u"Desconectado de QuickBooks",  // quickbooksDisconnectedSuccess
-        u"¿Estás seguro de que deseas desconectarte de QuickBooks? Tendrás que volver a conectar para "
-        u"sincronizar los datos de nuevo.",                            // quickbooksDisconnectConfirmDesc
-        u"Conexión vencida. Vuelve a conectar.",                       // connectionExpiredReconnect
-        u"Realm ID: {1}",                                              // realmIdLabel
-        u"ID de Empresa: {1}",                                         // companyIdLabel
-        u"Sincronizar productos con QuickBooks",                       // quickbooksSyncProductsDesc
-        u"Sincronizar datos de los clientes",                          // quickbooksSyncCustomersDesc
-        u"Sincronizar Clientes",                                       // quickbooksSyncCustomers
-        u"Importar cambios recientes desde QuickBooks",                // quickbooksImportUpdatesDesc
-        u"Importar Actualizaciones",                                   // quickbooksImportUpdates
-        u"Exportar facturas pendientes a QuickBooks",                  // quickbooksExportInvoicesDesc
-        u"Exportar Facturas",                                          // quickbooksExportInvoices
-        u"Sincronizar todos los datos con QuickBooks",                 // quickbooksSyncAllDesc
-        u"Sincronizar Todo",                                           // quickbooksSyncAll
-        u"Revisa y selecciona las operaciones antes de ejecutarlas",   // syncPreviewSubtitle
-        u"Acciones de Sincronización",                                 // quickbooksSyncActions
-        u"Asigna categorías a los códigos de impuesto de QuickBooks",  // mapCategoriesToQbTaxCodes
-        u"Configurar la sincronización automática",                    // quickbooksSyncSettingsDesc
-        u"Gestionar asignaciones de clientes y productos",             // quickbooksMappingsDesc
-        u"Ver registros y estado de la sincronización",                // quickbooksSyncHistoryDesc
-        u"Revisa los cambios de QuickBooks antes de aplicarlos",       // quickbooksPendingChangesDesc
-        u"{1} pedido(s) en cola",                                      // quickbooksExportQueueCount
-        u"Datos Adicionales",                                          // additionalData
-        u"Mensaje de Error",                                           // errorMessage
-        u"ID Local",                                                   // localId
-        u"Detalles de la Sincronización",                              // quickbooksSyncDetails
-        u"Error al reintentar",                                        // quickbooksRetryFailed
-        u"¡Reintento iniciado con éxito!",                             // quickbooksRetrySuccess
-        u"Crear Token",                                                // createToken
-        u"Cree tokens de API para permitir que aplicaciones externas accedan a sus datos a través de la API "
-        u"pública.\n\nURL base: /api/v1/public",  // createApiTokensDescription
-        u"Tokens de API",                         // apiTokens
-        u"Ver Documentación de la API",           // viewApiDocs
-        u"Creado el: {1}",                        // createdOn
-        u"Nunca usado",                           // neverUsed
-        u"Último uso: {1}",                       // lastUsed
-        u"Acceso total (todos los alcances)",     // fullAccessAllScopes
-        u"Token eliminado",                       // tokenDeleted
-        u"¿Eliminar permanentemente el token \"{1}\"? Esta acción no se puede deshacer.",  // permanentlyDeleteTokenMessage
-        u"Token revocado",                                                                 // tokenRevoked
-        u"¿Revocar el token \"{1}\"? Cualquier aplicación que use este token perderá el acceso "
-        u"inmediatamente.",  // revokeTokenConfirmMessage
-        u"Revocar",          // revoke
-        u"Revocado",         // revoked
-        u"No hay webhooks configurados. Crea uno para recibir eventos en tiempo real.",  // webhooksEmptyMessage
-        u"Webhook eliminado",                                                            // webhookDeleted
-        u"Rotar secreto",                                                                // rotateSecret
-        u"¡Prueba enviada!",                                                             // webhookTestSent
-        u"Entregas",                // webhookDeliveriesLabel
-        u"Enviar prueba",           // sendTestWebhook
-        u"Reenviar",                // replayDelivery
-        u"Detalles de la Empresa",  // backofficeCompanyDetail
-        u"En línea hoy",            // backofficeOnlineToday
-        u"Actualizado {1}",         // backofficeLiveUpdated
-        u"En Vivo",                 // backofficeLiveFeed
+constexpr Literal kSpanish[] = {
+    {u"Ver detalles del cliente", 24},                                            // viewClientDetails
+    {u"Importar Cliente", 16},                                                    // quickbooksImportClient
+    {u"Vinculado", 9},                                                            // linked
+    {u"Adeudado: {1}", 13},                                                       // dueWithAmount
+    {u"Vencimiento {1}", 15},                                                     // dueWithDate
+    {u"Costo: {1}", 10},                                                          // costWithValue
+    {u"Cant: {1}", 9},                                                            // qtyWithValue
+    {u"Importar como Proveedor", 23},                                             // importAsSupplier
+    {u"Cuenta #{1}", 11},                                                         // acctNumber
+    {u"Ref: {1}", 8},                                                             // refNumber
+    {u"Elemento", 8},                                                             // item
+    {u"Conectar con QuickBooks", 23},                                             // quickbooksConnectTitle
+    {u"Error de QuickBooks ({1})", 25},                                           // quickbooksError
+    {u"Error al conectar con QuickBooks", 32},                                    // quickbooksErrorConnecting
+    {u"Completa la autorización en tu navegador y luego vuelve a esta app", 66},  // completeAuthInBrowser
+    {u"Quitar la conexión con QuickBooks", 33},                                // quickbooksRemoveConnection
+    {u"Desconectar QuickBooks", 22},                                           // quickbooksDisconnect
+    {u"Ver Historial", 13},                                                    // quickbooksViewHistory
+    {u"Última Sincronización", 21},                                            // quickbooksLastSync
+    {u"P&L, Balance General, Flujo de Caja e Informes de Vencimiento", 61},    // plBalanceSheetReports
+    {u"Previsualice clientes, facturas, artículos y más (solo lectura)", 63},  // previewQbCustomersInvoices
+    {u"Explorar Datos de QuickBooks", 28},                                     // browseQuickBooksData
+    {u"Error al desconectar", 20},                                             // quickbooksErrorDisconnecting
+    {u"Desconectado de QuickBooks", 26},  // quickbooksDisconnectedSuccess
+    {u"¿Estás seguro de que deseas desconectarte de QuickBooks? Tendrás que volver a conectar para "
+     u"sincronizar los datos de nuevo.",
+     123},                                                               // quickbooksDisconnectConfirmDesc
+    {u"Conexión vencida. Vuelve a conectar.", 36},                       // connectionExpiredReconnect
+    {u"Realm ID: {1}", 13},                                              // realmIdLabel
+    {u"ID de Empresa: {1}", 18},                                         // companyIdLabel
+    {u"Sincronizar productos con QuickBooks", 36},                       // quickbooksSyncProductsDesc
+    {u"Sincronizar datos de los clientes", 33},                          // quickbooksSyncCustomersDesc
+    {u"Sincronizar Clientes", 20},                                       // quickbooksSyncCustomers
+    {u"Importar cambios recientes desde QuickBooks", 43},                // quickbooksImportUpdatesDesc
+    {u"Importar Actualizaciones", 24},                                   // quickbooksImportUpdates
+    {u"Exportar facturas pendientes a QuickBooks", 41},                  // quickbooksExportInvoicesDesc
+    {u"Exportar Facturas", 17},                                          // quickbooksExportInvoices
+    {u"Sincronizar todos los datos con QuickBooks", 42},                 // quickbooksSyncAllDesc
+    {u"Sincronizar Todo", 16},                                           // quickbooksSyncAll
+    {u"Revisa y selecciona las operaciones antes de ejecutarlas", 56},   // syncPreviewSubtitle
+    {u"Acciones de Sincronización", 26},                                 // quickbooksSyncActions
+    {u"Asigna categorías a los códigos de impuesto de QuickBooks", 57},  // mapCategoriesToQbTaxCodes
+    {u"Configurar la sincronización automática", 39},                    // quickbooksSyncSettingsDesc
+    {u"Gestionar asignaciones de clientes y productos", 46},             // quickbooksMappingsDesc
+    {u"Ver registros y estado de la sincronización", 43},                // quickbooksSyncHistoryDesc
+    {u"Revisa los cambios de QuickBooks antes de aplicarlos", 52},       // quickbooksPendingChangesDesc
+    {u"{1} pedido(s) en cola", 21},                                      // quickbooksExportQueueCount
+    {u"Datos Adicionales", 17},                                          // additionalData
+    {u"Mensaje de Error", 16},                                           // errorMessage
+    {u"ID Local", 8},                                                    // localId
+    {u"Detalles de la Sincronización", 29},                              // quickbooksSyncDetails
+    {u"Error al reintentar", 19},                                        // quickbooksRetryFailed
+    {u"¡Reintento iniciado con éxito!", 30},                             // quickbooksRetrySuccess
+    {u"Crear Token", 11},                                                // createToken
+    {u"Cree tokens de API para permitir que aplicaciones externas accedan a sus datos a través de la API "
+     u"pública.\n\nURL base: /api/v1/public",
+     132},                                       // createApiTokensDescription
+    {u"Tokens de API", 13},                      // apiTokens
+    {u"Ver Documentación de la API", 27},        // viewApiDocs
+    {u"Creado el: {1}", 14},                     // createdOn
+    {u"Nunca usado", 11},                        // neverUsed
+    {u"Último uso: {1}", 15},                    // lastUsed
+    {u"Acceso total (todos los alcances)", 33},  // fullAccessAllScopes
+    {u"Token eliminado", 15},                    // tokenDeleted
+    {u"¿Eliminar permanentemente el token \"{1}\"? Esta acción no se puede deshacer.",
+     75},                     // permanentlyDeleteTokenMessage
+    {u"Token revocado", 14},  // tokenRevoked
+    {u"¿Revocar el token \"{1}\"? Cualquier aplicación que use este token perderá el acceso inmediatamente.",
+     98},              // revokeTokenConfirmMessage
+    {u"Revocar", 7},   // revoke
+    {u"Revocado", 8},  // revoked
+    {u"No hay webhooks configurados. Crea uno para recibir eventos en tiempo real.",
+     75},                             // webhooksEmptyMessage
+    {u"Webhook eliminado", 17},       // webhookDeleted
+    {u"Rotar secreto", 13},           // rotateSecret
+    {u"¡Prueba enviada!", 16},        // webhookTestSent
+    {u"Entregas", 8},                 // webhookDeliveriesLabel
+    {u"Enviar prueba", 13},           // sendTestWebhook
+    {u"Reenviar", 8},                 // replayDelivery
+    {u"Detalles de la Empresa", 22},  // backofficeCompanyDetail
+    {u"En línea hoy", 12},            // backofficeOnlineToday
+    {u"Actualizado {1}", 15},         // backofficeLiveUpdated
+    {u"En Vivo", 7},                  // backofficeLiveFeed
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const QuickbooksTokensWebhooksBackOfficeTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::viewClientDetails() const {
-    return literalAt_(kTable, 0);
+QString QuickbooksTokensWebhooksBackOfficeTexts::viewClientDetails() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::quickbooksImportClient() const {
-    return literalAt_(kTable, 1);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksImportClient() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::linked() const {
-    return literalAt_(kTable, 2);
+QString QuickbooksTokensWebhooksBackOfficeTexts::linked() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::dueWithAmount(const QString& text) const {
-    return formatAt_(kTable, 3, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::dueWithAmount(const QString& text) const {
+    return formatFor(owner(*this), kTable, 3, {text});
 }
-QString AppLocalizations::dueWithDate(const QString& text) const {
-    return formatAt_(kTable, 4, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::dueWithDate(const QString& text) const {
+    return formatFor(owner(*this), kTable, 4, {text});
 }
-QString AppLocalizations::costWithValue(const QString& text) const {
-    return formatAt_(kTable, 5, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::costWithValue(const QString& text) const {
+    return formatFor(owner(*this), kTable, 5, {text});
 }
-QString AppLocalizations::qtyWithValue(const QString& text) const {
-    return formatAt_(kTable, 6, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::qtyWithValue(const QString& text) const {
+    return formatFor(owner(*this), kTable, 6, {text});
 }
-QString AppLocalizations::importAsSupplier() const {
-    return literalAt_(kTable, 7);
+QString QuickbooksTokensWebhooksBackOfficeTexts::importAsSupplier() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::acctNumber(const QString& text) const {
-    return formatAt_(kTable, 8, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::acctNumber(const QString& text) const {
+    return formatFor(owner(*this), kTable, 8, {text});
 }
-QString AppLocalizations::refNumber(const QString& text) const {
-    return formatAt_(kTable, 9, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::refNumber(const QString& text) const {
+    return formatFor(owner(*this), kTable, 9, {text});
 }
-QString AppLocalizations::item() const {
-    return literalAt_(kTable, 10);
+QString QuickbooksTokensWebhooksBackOfficeTexts::item() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::quickbooksConnectTitle() const {
-    return literalAt_(kTable, 11);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksConnectTitle() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::quickbooksError(int count) const {
-    return formatAt_(kTable, 12, {QString::number(count)});
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksError(int count) const {
+    return formatFor(owner(*this), kTable, 12, {QString::number(count)});
 }
-QString AppLocalizations::quickbooksErrorConnecting() const {
-    return literalAt_(kTable, 13);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksErrorConnecting() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::completeAuthInBrowser() const {
-    return literalAt_(kTable, 14);
+QString QuickbooksTokensWebhooksBackOfficeTexts::completeAuthInBrowser() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::quickbooksRemoveConnection() const {
-    return literalAt_(kTable, 15);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksRemoveConnection() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::quickbooksDisconnect() const {
-    return literalAt_(kTable, 16);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksDisconnect() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::quickbooksViewHistory() const {
-    return literalAt_(kTable, 17);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksViewHistory() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::quickbooksLastSync() const {
-    return literalAt_(kTable, 18);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksLastSync() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::plBalanceSheetReports() const {
-    return literalAt_(kTable, 19);
+QString QuickbooksTokensWebhooksBackOfficeTexts::plBalanceSheetReports() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::previewQbCustomersInvoices() const {
-    return literalAt_(kTable, 20);
+QString QuickbooksTokensWebhooksBackOfficeTexts::previewQbCustomersInvoices() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::browseQuickBooksData() const {
-    return literalAt_(kTable, 21);
+QString QuickbooksTokensWebhooksBackOfficeTexts::browseQuickBooksData() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::quickbooksErrorDisconnecting() const {
-    return literalAt_(kTable, 22);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksErrorDisconnecting() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::quickbooksDisconnectedSuccess() const {
-    return literalAt_(kTable, 23);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksDisconnectedSuccess() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::quickbooksDisconnectConfirmDesc() const {
-    return literalAt_(kTable, 24);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksDisconnectConfirmDesc() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::connectionExpiredReconnect() const {
-    return literalAt_(kTable, 25);
+QString QuickbooksTokensWebhooksBackOfficeTexts::connectionExpiredReconnect() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::realmIdLabel(const QString& text) const {
-    return formatAt_(kTable, 26, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::realmIdLabel(const QString& text) const {
+    return formatFor(owner(*this), kTable, 26, {text});
 }
-QString AppLocalizations::companyIdLabel(const QString& text) const {
-    return formatAt_(kTable, 27, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::companyIdLabel(const QString& text) const {
+    return formatFor(owner(*this), kTable, 27, {text});
 }
-QString AppLocalizations::quickbooksSyncProductsDesc() const {
-    return literalAt_(kTable, 28);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncProductsDesc() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::quickbooksSyncCustomersDesc() const {
-    return literalAt_(kTable, 29);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncCustomersDesc() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::quickbooksSyncCustomers() const {
-    return literalAt_(kTable, 30);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncCustomers() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::quickbooksImportUpdatesDesc() const {
-    return literalAt_(kTable, 31);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksImportUpdatesDesc() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::quickbooksImportUpdates() const {
-    return literalAt_(kTable, 32);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksImportUpdates() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::quickbooksExportInvoicesDesc() const {
-    return literalAt_(kTable, 33);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksExportInvoicesDesc() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::quickbooksExportInvoices() const {
-    return literalAt_(kTable, 34);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksExportInvoices() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::quickbooksSyncAllDesc() const {
-    return literalAt_(kTable, 35);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncAllDesc() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::quickbooksSyncAll() const {
-    return literalAt_(kTable, 36);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncAll() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::syncPreviewSubtitle() const {
-    return literalAt_(kTable, 37);
+QString QuickbooksTokensWebhooksBackOfficeTexts::syncPreviewSubtitle() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::quickbooksSyncActions() const {
-    return literalAt_(kTable, 38);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncActions() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::mapCategoriesToQbTaxCodes() const {
-    return literalAt_(kTable, 39);
+QString QuickbooksTokensWebhooksBackOfficeTexts::mapCategoriesToQbTaxCodes() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::quickbooksSyncSettingsDesc() const {
-    return literalAt_(kTable, 40);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncSettingsDesc() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::quickbooksMappingsDesc() const {
-    return literalAt_(kTable, 41);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksMappingsDesc() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::quickbooksSyncHistoryDesc() const {
-    return literalAt_(kTable, 42);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncHistoryDesc() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::quickbooksPendingChangesDesc() const {
-    return literalAt_(kTable, 43);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksPendingChangesDesc() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::quickbooksExportQueueCount(int count) const {
-    return formatAt_(kTable, 44, {QString::number(count)});
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksExportQueueCount(int count) const {
+    return formatFor(owner(*this), kTable, 44, {QString::number(count)});
 }
-QString AppLocalizations::additionalData() const {
-    return literalAt_(kTable, 45);
+QString QuickbooksTokensWebhooksBackOfficeTexts::additionalData() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::errorMessage() const {
-    return literalAt_(kTable, 46);
+QString QuickbooksTokensWebhooksBackOfficeTexts::errorMessage() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::localId() const {
-    return literalAt_(kTable, 47);
+QString QuickbooksTokensWebhooksBackOfficeTexts::localId() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::quickbooksSyncDetails() const {
-    return literalAt_(kTable, 48);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksSyncDetails() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::quickbooksRetryFailed() const {
-    return literalAt_(kTable, 49);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksRetryFailed() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::quickbooksRetrySuccess() const {
-    return literalAt_(kTable, 50);
+QString QuickbooksTokensWebhooksBackOfficeTexts::quickbooksRetrySuccess() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::createToken() const {
-    return literalAt_(kTable, 51);
+QString QuickbooksTokensWebhooksBackOfficeTexts::createToken() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::createApiTokensDescription() const {
-    return literalAt_(kTable, 52);
+QString QuickbooksTokensWebhooksBackOfficeTexts::createApiTokensDescription() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::apiTokens() const {
-    return literalAt_(kTable, 53);
+QString QuickbooksTokensWebhooksBackOfficeTexts::apiTokens() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::viewApiDocs() const {
-    return literalAt_(kTable, 54);
+QString QuickbooksTokensWebhooksBackOfficeTexts::viewApiDocs() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::createdOn(const QString& text) const {
-    return formatAt_(kTable, 55, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::createdOn(const QString& text) const {
+    return formatFor(owner(*this), kTable, 55, {text});
 }
-QString AppLocalizations::neverUsed() const {
-    return literalAt_(kTable, 56);
+QString QuickbooksTokensWebhooksBackOfficeTexts::neverUsed() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::lastUsed(const QString& text) const {
-    return formatAt_(kTable, 57, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::lastUsed(const QString& text) const {
+    return formatFor(owner(*this), kTable, 57, {text});
 }
-QString AppLocalizations::fullAccessAllScopes() const {
-    return literalAt_(kTable, 58);
+QString QuickbooksTokensWebhooksBackOfficeTexts::fullAccessAllScopes() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::tokenDeleted() const {
-    return literalAt_(kTable, 59);
+QString QuickbooksTokensWebhooksBackOfficeTexts::tokenDeleted() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::permanentlyDeleteTokenMessage(const QString& text) const {
-    return formatAt_(kTable, 60, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::permanentlyDeleteTokenMessage(const QString& text) const {
+    return formatFor(owner(*this), kTable, 60, {text});
 }
-QString AppLocalizations::tokenRevoked() const {
-    return literalAt_(kTable, 61);
+QString QuickbooksTokensWebhooksBackOfficeTexts::tokenRevoked() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::revokeTokenConfirmMessage(const QString& text) const {
-    return formatAt_(kTable, 62, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::revokeTokenConfirmMessage(const QString& text) const {
+    return formatFor(owner(*this), kTable, 62, {text});
 }
-QString AppLocalizations::revoke() const {
-    return literalAt_(kTable, 63);
+QString QuickbooksTokensWebhooksBackOfficeTexts::revoke() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::revoked() const {
-    return literalAt_(kTable, 64);
+QString QuickbooksTokensWebhooksBackOfficeTexts::revoked() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::webhooksEmptyMessage() const {
-    return literalAt_(kTable, 65);
+QString QuickbooksTokensWebhooksBackOfficeTexts::webhooksEmptyMessage() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::webhookDeleted() const {
-    return literalAt_(kTable, 66);
+QString QuickbooksTokensWebhooksBackOfficeTexts::webhookDeleted() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::rotateSecret() const {
-    return literalAt_(kTable, 67);
+QString QuickbooksTokensWebhooksBackOfficeTexts::rotateSecret() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::webhookTestSent() const {
-    return literalAt_(kTable, 68);
+QString QuickbooksTokensWebhooksBackOfficeTexts::webhookTestSent() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::webhookDeliveriesLabel() const {
-    return literalAt_(kTable, 69);
+QString QuickbooksTokensWebhooksBackOfficeTexts::webhookDeliveriesLabel() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::sendTestWebhook() const {
-    return literalAt_(kTable, 70);
+QString QuickbooksTokensWebhooksBackOfficeTexts::sendTestWebhook() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::replayDelivery() const {
-    return literalAt_(kTable, 71);
+QString QuickbooksTokensWebhooksBackOfficeTexts::replayDelivery() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::backofficeCompanyDetail() const {
-    return literalAt_(kTable, 72);
+QString QuickbooksTokensWebhooksBackOfficeTexts::backofficeCompanyDetail() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::backofficeOnlineToday() const {
-    return literalAt_(kTable, 73);
+QString QuickbooksTokensWebhooksBackOfficeTexts::backofficeOnlineToday() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::backofficeLiveUpdated(const QString& text) const {
-    return formatAt_(kTable, 74, {text});
+QString QuickbooksTokensWebhooksBackOfficeTexts::backofficeLiveUpdated(const QString& text) const {
+    return formatFor(owner(*this), kTable, 74, {text});
 }
-QString AppLocalizations::backofficeLiveFeed() const {
-    return literalAt_(kTable, 75);
+QString QuickbooksTokensWebhooksBackOfficeTexts::backofficeLiveFeed() const {
+    return literalFor(owner(*this), kTable, 75);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

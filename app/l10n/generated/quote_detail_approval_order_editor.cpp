@@ -4,885 +4,955 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Job Estimate",          // projectEstimate
-        u"Deleted successfully",  // deletedSuccessfully
-        u"Are you sure you want to delete this estimate? The record will be archived.",  // confirmDeleteProjectEstimate
-        u"Delete Estimate",               // deleteProjectEstimate
-        u"Send Estimate",                 // sendQuote
-        u"Alternative Material Options",  // alternativeMaterialOptions
-        u"Tax (included)",                // taxIncluded
-        u"Show line item prices",         // showPrice
-        u"When off, PDFs, emails and client portal will show only the total amount, without per-item "
-        u"breakdown",                                           // showPriceDetailsToClientDescription
-        u"Sent on",                                             // sentOn
-        u"Estimate",                                            // quoteLabel
-        u"Estimate sent successfully!",                         // quoteSentSuccessfully
-        u"The PDF will not be attached",                        // pdfWillNotBeAttached
-        u"Select at least one option",                          // selectAtLeastOneOption
-        u"Client can view and approve online",                  // includeViewLinkDescription
-        u"Include view link",                                   // includeViewLink
-        u"Client will receive the estimate as PDF attachment",  // attachPdfDescription
-        u"Select how you want to send the estimate:",           // selectSendOptions
-        u"Your client will receive an email with the estimate. They can review, accept or reject it "
-        u"directly. The estimate status will change to \"Sent\" and we'll send an automatic reminder if they "
-        u"don't respond within a few days.",  // sendQuoteExplanation
-        u"Proceed Anyway",                    // proceedWithOverride
-        u"This transaction would exceed the client's credit limit. Additional approval is required to "
-        u"proceed.",               // creditLimitExceededDescription
-        u"Credit limit exceeded",  // creditLimitExceeded
-        u"Order not created. A purchase order number is required for this client.",  // orderNotCreatedPoRequired
-        u"Error creating order: {1}",                                                // orderCreationError
-        u"Order created successfully!",                                              // orderCreatedSuccess
-        u"The job has no client assigned. Assign a client to the job before creating an order.",  // orderRequiresClient
-        u"The deposit has not been recorded yet. Create the order anyway?",  // proceedWithoutDeposit
-        u"Deposit Payment",                                                  // depositPaymentTitle
-        u"Create & Send Contract",                                           // createAndSendContract
-        u"View Contract",                                                    // viewContract
-        u"To create an order, the client must have a signed contract. Create and send a contract first.",  // contractRequiredForOrderDescription
-        u"Signed contract required",  // contractRequiredForOrder
-        u"A contract has been sent to the client but has not been signed yet. Wait for the signature before "
-        u"creating the order.",         // contractPendingSignatureDescription
-        u"Contract pending signature",  // contractPendingSignature
-        u"Create Order",                // createOrder
-        u"This creates the order and its invoice together. Both will be available from the job details.",  // createOrderSingleInvoiceNote
-        u"A payment plan will be automatically created on the invoice based on the estimate terms.",  // createOrderInstallmentsInvoiceNote
-        u"Only the order is created now. Per your invoice settings, the invoice is generated when the order "
-        u"is marked completed, and any deposit already collected is credited on it.",  // createOrderInvoiceOnCompletionNote
-        u"Deposit not recorded yet. You can collect it later; the order can still be created.",  // createOrderDepositPendingNote
-        u"The recorded deposit ({1}) will be applied to the order balance.",  // createOrderDepositAppliedNote
-        u"Deposit Received",                                                  // depositReceived
-        u"The estimate will be automatically marked as accepted.",            // quoteWillBeAccepted
-        u"An order will be created with the same items and prices as the estimate (locked pricing). Any "
-        u"deposit already paid is applied to the balance. The job advances to \"Production\" and you can "
-        u"generate invoices, record payments and export to QuickBooks.",  // createOrderExplanation
-        u"Do you want to create an order from this estimate?",            // createOrderConfirmation
-        u"Discount updated",                                              // discountUpdated
-        u"Discount removed",                                              // discountRemoved
-        u"Remove discount",                                               // removeDiscount
-        u"New total",                                                     // newTotal
-        u"Tax is calculated on the discounted subtotal",                  // applyDiscountToTaxHint
-        u"Apply discount to sales tax",                                   // applyDiscountToTax
-        u"Enter percentage",                                              // enterPercentage
-        u"The estimate will be permanently removed. The job, measurements and drawings will be preserved — "
-        u"you can create a new estimate from the same drawing.",         // deleteQuoteExplanation
-        u"Choose an action",                                             // chooseAction
-        u"Send by email, online link, or PDF",                           // shareQuoteSummary
-        u"Send the estimate directly to the client for approval",        // sendToClientDescription
-        u"Submit for Approval",                                          // submitForApproval
-        u"Send for internal review before sending to the client",        // internalApprovalDescription
-        u"Send to Internal Approval",                                    // sendToInternalApproval
-        u"Approve this estimate so it can be sent to the client.",       // approveQuoteDescription
-        u"Reject and return to the author for review and adjustments.",  // rejectQuoteDescription
-        u"Mark as accepted without sending to client. You can create an order next.",  // quoteAcceptedActionDescription
-        u"Cancel Acceptance",                                                          // cancelAcceptance
-        u"Revert the acceptance. Status will go back to \"Sent\".",  // cancelAcceptanceDescription
-        u"This estimate was replaced when a newer one went out. Sending it again puts it back in play and "
-        u"supersedes the current estimate.",  // sendSupersededQuoteDescription
-        u"Create the job",                    // quoteCreateJobTitle
-        u"The estimate is accepted and is not on a job yet: create the job for this client and build its "
-        u"budget from it.",  // quoteCreateJobDescription
-        u"The estimate is accepted: build the job budget from it, by cost code.",  // jobStepBuildBudgetDescription
-        u"Download the estimate as a PDF file",            // exportPdfQuoteDescription
-        u"Generate a link for the client to view online",  // shareLinkQuoteDescription
-        u"Send the estimate by email to the client",       // sendEmailQuoteDescription
-        u"Estimate acceptance cancelled successfully!",    // acceptanceCancelledSuccessfully
-        u"The estimate reverts to \"Sent\" status and the client can accept it again. WARNING: if Orders "
-        u"have already been created from this estimate, they will remain — you'll need to cancel them "
-        u"manually if needed.",  // cancelAcceptanceExplanation
-        u"Are you sure you want to cancel the acceptance of this estimate? The status will revert to "
-        u"\"Sent\".",          // cancelAcceptanceConfirmation
-        u"Estimate Accepted",  // quoteAccepted
-        u"Use this when the client has already accepted the estimate through another channel (phone, in "
-        u"person, etc.). The estimate will be marked as accepted without sending an email to the client, the "
-        u"job advances to the \"Approved\" stage, and you can create the Order next.",  // markAsAcceptedExplanation
-        u"When the estimate is approved internally",  // quoteApprovedInternallyTrigger
-        u"This job already has an accepted estimate. Do you want to supersede it and mark this one as "
-        u"accepted?",                                        // markAcceptedSupersedeBody
-        u"Existing payment on the estimate being replaced",  // supersedePaymentTitle
-        u"Overpaid by {1}.",                                 // supersedeOverpay
-        u"Keep as credit",                                   // supersedeActionKeepCredit
-        u"Refund the difference",                            // supersedeActionRefundDifference
-        u"Already paid {1}. New total {2}. Remaining {3}.",  // supersedePaymentCarryover
-        u"Apply as credit",                                  // supersedeActionCarryCredit
-        u"Refund",                                           // supersedeActionRefund
-        u"Reject Estimate",                                  // rejectQuote
-        u"When rejected, the estimate returns to \"Draft\" status and the author will be notified to make "
-        u"adjustments. Include a comment explaining why.",  // rejectQuoteExplanation
-        u"Please provide a reason for rejecting this estimate. The creator will be notified.",  // rejectQuoteConfirmation
-        u"Please provide a reason for rejection",  // rejectionReasonRequired
-        u"Estimate rejected",                      // quoteRejected
-        u"Error rejecting estimate",               // errorRejectingQuote
-        u"Approve Estimate",                       // approveQuote
-        u"Once approved, the estimate will be ready to send to the client. The original requester will be "
-        u"notified and the send dialog will open automatically.",  // approveQuoteExplanation
-        u"Are you sure you want to approve this estimate? The estimate can be sent to the client after "
-        u"approval.",                       // approveQuoteConfirmation
-        u"Estimate approved successfully",  // quoteApproved
-        u"Error approving estimate",        // errorApprovingQuote
-        u"An internal approver (manager or admin) will receive a notification to review the estimate. You "
-        u"can only send it to the client after approval. Status changes to \"Pending approval\".",  // submitForApprovalExplanation
-        u"Choose who should review and approve this estimate:",  // selectApproverDescription
-        u"All approvers",                                        // allApprovers
-        u"Notify all admins and owners",                         // allApproversDescription
-        u"Estimate submitted for approval",                      // quoteSubmittedForApproval
-        u"Error submitting estimate for approval",               // errorSubmittingQuote
-        u"No history",                                           // noApprovalHistory
-        u"Error loading history",                                // errorLoadingHistory
-        u"Attach forms",                                         // attachCompanyForms
-        u"Tax Category",                                         // taxCategory
-        u"Describe the item or service. Will appear on the PDF sent to the client",  // quoteLineItemDescHelper
-        u"Quantity or area in sq ft",                                                // quoteLineItemQtyHelper
-        u"Price per unit or per sq ft",       // quoteLineItemPriceHelper
-        u"Unit Price",                        // unitPrice
-        u"Unit",                              // priceItemUnit
-        u"Waste Factor",                      // wasteFactor
-        u"Corner Treatments",                 // cornerTreatments
-        u"Mitered",                           // mitered
-        u"Cutout",                            // cutout
-        u"Edge Finish",                       // edgeFinish
-        u"Flat Rate",                         // priceUnitFlatRate
-        u"Per Hour",                          // priceUnitPerHour
-        u"Each",                              // priceUnitEach
-        u"Per Linear Foot",                   // priceUnitPerLinearFoot
-        u"Per Linear Meter",                  // priceUnitPerLinearMeter
-        u"Per Square Foot",                   // priceUnitPerSquareFoot
-        u"Per Square Meter",                  // priceUnitPerSquareMeter
-        u"{1} orders",                        // ordersCount
-        u"{1} items",                         // itemsCount
-        u"Version name",                      // quoteVersionNameLabel
-        u"e.g. Vinyl plank swap, No island",  // quoteVersionNameHint
-        u"sq ft",                             // sqFt
-        u"Taxes",                             // taxes
-        u"This estimate will be sent as an alternative. {1} and the original order stay active. The client "
-        u"can view the alternative but cannot accept it directly; use Replace Accepted Estimate to switch.",  // sendAlternativeQuoteExplanation
-        u"{1} order",  // ordersCount (one)
-        u"{1} item",   // itemsCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Job Estimate", 12},          // projectEstimate
+    {u"Deleted successfully", 20},  // deletedSuccessfully
+    {u"Are you sure you want to delete this estimate? The record will be archived.",
+     75},                                   // confirmDeleteProjectEstimate
+    {u"Delete Estimate", 15},               // deleteProjectEstimate
+    {u"Send Estimate", 13},                 // sendQuote
+    {u"Alternative Material Options", 28},  // alternativeMaterialOptions
+    {u"Tax (included)", 14},                // taxIncluded
+    {u"Show line item prices", 21},         // showPrice
+    {u"When off, PDFs, emails and client portal will show only the total amount, without per-item breakdown",
+     100},                                                        // showPriceDetailsToClientDescription
+    {u"Sent on", 7},                                              // sentOn
+    {u"Estimate", 8},                                             // quoteLabel
+    {u"Estimate sent successfully!", 27},                         // quoteSentSuccessfully
+    {u"The PDF will not be attached", 28},                        // pdfWillNotBeAttached
+    {u"Select at least one option", 26},                          // selectAtLeastOneOption
+    {u"Client can view and approve online", 34},                  // includeViewLinkDescription
+    {u"Include view link", 17},                                   // includeViewLink
+    {u"Client will receive the estimate as PDF attachment", 50},  // attachPdfDescription
+    {u"Select how you want to send the estimate:", 41},           // selectSendOptions
+    {u"Your client will receive an email with the estimate. They can review, accept or reject it directly. "
+     u"The estimate status will change to \"Sent\" and we'll send an automatic reminder if they don't "
+     u"respond within a few days.",
+     219},                    // sendQuoteExplanation
+    {u"Proceed Anyway", 14},  // proceedWithOverride
+    {u"This transaction would exceed the client's credit limit. Additional approval is required to proceed.",
+     100},                           // creditLimitExceededDescription
+    {u"Credit limit exceeded", 21},  // creditLimitExceeded
+    {u"Order not created. A purchase order number is required for this client.",
+     71},                                  // orderNotCreatedPoRequired
+    {u"Error creating order: {1}", 25},    // orderCreationError
+    {u"Order created successfully!", 27},  // orderCreatedSuccess
+    {u"The job has no client assigned. Assign a client to the job before creating an order.",
+     84},                                                                      // orderRequiresClient
+    {u"The deposit has not been recorded yet. Create the order anyway?", 63},  // proceedWithoutDeposit
+    {u"Deposit Payment", 15},                                                  // depositPaymentTitle
+    {u"Create & Send Contract", 22},                                           // createAndSendContract
+    {u"View Contract", 13},                                                    // viewContract
+    {u"To create an order, the client must have a signed contract. Create and send a contract first.",
+     93},                               // contractRequiredForOrderDescription
+    {u"Signed contract required", 24},  // contractRequiredForOrder
+    {u"A contract has been sent to the client but has not been signed yet. Wait for the signature before "
+     u"creating the order.",
+     117},                                // contractPendingSignatureDescription
+    {u"Contract pending signature", 26},  // contractPendingSignature
+    {u"Create Order", 12},                // createOrder
+    {u"This creates the order and its invoice together. Both will be available from the job details.",
+     93},  // createOrderSingleInvoiceNote
+    {u"A payment plan will be automatically created on the invoice based on the estimate terms.",
+     88},  // createOrderInstallmentsInvoiceNote
+    {u"Only the order is created now. Per your invoice settings, the invoice is generated when the order is "
+     u"marked completed, and any deposit already collected is credited on it.",
+     171},  // createOrderInvoiceOnCompletionNote
+    {u"Deposit not recorded yet. You can collect it later; the order can still be created.",
+     83},  // createOrderDepositPendingNote
+    {u"The recorded deposit ({1}) will be applied to the order balance.",
+     64},                                                             // createOrderDepositAppliedNote
+    {u"Deposit Received", 16},                                        // depositReceived
+    {u"The estimate will be automatically marked as accepted.", 54},  // quoteWillBeAccepted
+    {u"An order will be created with the same items and prices as the estimate (locked pricing). Any deposit "
+     u"already paid is applied to the balance. The job advances to \"Production\" and you can generate "
+     u"invoices, record payments and export to QuickBooks.",
+     247},                                                        // createOrderExplanation
+    {u"Do you want to create an order from this estimate?", 50},  // createOrderConfirmation
+    {u"Discount updated", 16},                                    // discountUpdated
+    {u"Discount removed", 16},                                    // discountRemoved
+    {u"Remove discount", 15},                                     // removeDiscount
+    {u"New total", 9},                                            // newTotal
+    {u"Tax is calculated on the discounted subtotal", 44},        // applyDiscountToTaxHint
+    {u"Apply discount to sales tax", 27},                         // applyDiscountToTax
+    {u"Enter percentage", 16},                                    // enterPercentage
+    {u"The estimate will be permanently removed. The job, measurements and drawings will be preserved — you "
+     u"can create a new estimate from the same drawing.",
+     149},                                                                 // deleteQuoteExplanation
+    {u"Choose an action", 16},                                             // chooseAction
+    {u"Send by email, online link, or PDF", 34},                           // shareQuoteSummary
+    {u"Send the estimate directly to the client for approval", 53},        // sendToClientDescription
+    {u"Submit for Approval", 19},                                          // submitForApproval
+    {u"Send for internal review before sending to the client", 53},        // internalApprovalDescription
+    {u"Send to Internal Approval", 25},                                    // sendToInternalApproval
+    {u"Approve this estimate so it can be sent to the client.", 54},       // approveQuoteDescription
+    {u"Reject and return to the author for review and adjustments.", 59},  // rejectQuoteDescription
+    {u"Mark as accepted without sending to client. You can create an order next.",
+     73},                                                              // quoteAcceptedActionDescription
+    {u"Cancel Acceptance", 17},                                        // cancelAcceptance
+    {u"Revert the acceptance. Status will go back to \"Sent\".", 53},  // cancelAcceptanceDescription
+    {u"This estimate was replaced when a newer one went out. Sending it again puts it back in play and "
+     u"supersedes the current estimate.",
+     128},                    // sendSupersededQuoteDescription
+    {u"Create the job", 14},  // quoteCreateJobTitle
+    {u"The estimate is accepted and is not on a job yet: create the job for this client and build its budget "
+     u"from it.",
+     110},  // quoteCreateJobDescription
+    {u"The estimate is accepted: build the job budget from it, by cost code.",
+     69},                                                    // jobStepBuildBudgetDescription
+    {u"Download the estimate as a PDF file", 35},            // exportPdfQuoteDescription
+    {u"Generate a link for the client to view online", 45},  // shareLinkQuoteDescription
+    {u"Send the estimate by email to the client", 40},       // sendEmailQuoteDescription
+    {u"Estimate acceptance cancelled successfully!", 43},    // acceptanceCancelledSuccessfully
+    {u"The estimate reverts to \"Sent\" status and the client can accept it again. WARNING: if Orders have "
+     u"already been created from this estimate, they will remain — you'll need to cancel them manually if "
+     u"needed.",
+     204},  // cancelAcceptanceExplanation
+    {u"Are you sure you want to cancel the acceptance of this estimate? The status will revert to \"Sent\".",
+     98},                        // cancelAcceptanceConfirmation
+    {u"Estimate Accepted", 17},  // quoteAccepted
+    {u"Use this when the client has already accepted the estimate through another channel (phone, in person, "
+     u"etc.). The estimate will be marked as accepted without sending an email to the client, the job "
+     u"advances to the \"Approved\" stage, and you can create the Order next.",
+     265},                                              // markAsAcceptedExplanation
+    {u"When the estimate is approved internally", 40},  // quoteApprovedInternallyTrigger
+    {u"This job already has an accepted estimate. Do you want to supersede it and mark this one as accepted?",
+     101},                                                     // markAcceptedSupersedeBody
+    {u"Existing payment on the estimate being replaced", 47},  // supersedePaymentTitle
+    {u"Overpaid by {1}.", 16},                                 // supersedeOverpay
+    {u"Keep as credit", 14},                                   // supersedeActionKeepCredit
+    {u"Refund the difference", 21},                            // supersedeActionRefundDifference
+    {u"Already paid {1}. New total {2}. Remaining {3}.", 47},  // supersedePaymentCarryover
+    {u"Apply as credit", 15},                                  // supersedeActionCarryCredit
+    {u"Refund", 6},                                            // supersedeActionRefund
+    {u"Reject Estimate", 15},                                  // rejectQuote
+    {u"When rejected, the estimate returns to \"Draft\" status and the author will be notified to make "
+     u"adjustments. Include a comment explaining why.",
+     140},  // rejectQuoteExplanation
+    {u"Please provide a reason for rejecting this estimate. The creator will be notified.",
+     82},                                            // rejectQuoteConfirmation
+    {u"Please provide a reason for rejection", 37},  // rejectionReasonRequired
+    {u"Estimate rejected", 17},                      // quoteRejected
+    {u"Error rejecting estimate", 24},               // errorRejectingQuote
+    {u"Approve Estimate", 16},                       // approveQuote
+    {u"Once approved, the estimate will be ready to send to the client. The original requester will be "
+     u"notified and the send dialog will open automatically.",
+     149},  // approveQuoteExplanation
+    {u"Are you sure you want to approve this estimate? The estimate can be sent to the client after "
+     u"approval.",
+     102},                                    // approveQuoteConfirmation
+    {u"Estimate approved successfully", 30},  // quoteApproved
+    {u"Error approving estimate", 24},        // errorApprovingQuote
+    {u"An internal approver (manager or admin) will receive a notification to review the estimate. You can "
+     u"only send it to the client after approval. Status changes to \"Pending approval\".",
+     180},                                                         // submitForApprovalExplanation
+    {u"Choose who should review and approve this estimate:", 51},  // selectApproverDescription
+    {u"All approvers", 13},                                        // allApprovers
+    {u"Notify all admins and owners", 28},                         // allApproversDescription
+    {u"Estimate submitted for approval", 31},                      // quoteSubmittedForApproval
+    {u"Error submitting estimate for approval", 38},               // errorSubmittingQuote
+    {u"No history", 10},                                           // noApprovalHistory
+    {u"Error loading history", 21},                                // errorLoadingHistory
+    {u"Attach forms", 12},                                         // attachCompanyForms
+    {u"Tax Category", 12},                                         // taxCategory
+    {u"Describe the item or service. Will appear on the PDF sent to the client",
+     71},                                       // quoteLineItemDescHelper
+    {u"Quantity or area in sq ft", 25},         // quoteLineItemQtyHelper
+    {u"Price per unit or per sq ft", 27},       // quoteLineItemPriceHelper
+    {u"Unit Price", 10},                        // unitPrice
+    {u"Unit", 4},                               // priceItemUnit
+    {u"Waste Factor", 12},                      // wasteFactor
+    {u"Corner Treatments", 17},                 // cornerTreatments
+    {u"Mitered", 7},                            // mitered
+    {u"Cutout", 6},                             // cutout
+    {u"Edge Finish", 11},                       // edgeFinish
+    {u"Flat Rate", 9},                          // priceUnitFlatRate
+    {u"Per Hour", 8},                           // priceUnitPerHour
+    {u"Each", 4},                               // priceUnitEach
+    {u"Per Linear Foot", 15},                   // priceUnitPerLinearFoot
+    {u"Per Linear Meter", 16},                  // priceUnitPerLinearMeter
+    {u"Per Square Foot", 15},                   // priceUnitPerSquareFoot
+    {u"Per Square Meter", 16},                  // priceUnitPerSquareMeter
+    {u"{1} orders", 10},                        // ordersCount
+    {u"{1} items", 9},                          // itemsCount
+    {u"Version name", 12},                      // quoteVersionNameLabel
+    {u"e.g. Vinyl plank swap, No island", 32},  // quoteVersionNameHint
+    {u"sq ft", 5},                              // sqFt
+    {u"Taxes", 5},                              // taxes
+    {u"This estimate will be sent as an alternative. {1} and the original order stay active. The client can "
+     u"view the alternative but cannot accept it directly; use Replace Accepted Estimate to switch.",
+     193},              // sendAlternativeQuoteExplanation
+    {u"{1} order", 9},  // ordersCount (one)
+    {u"{1} item", 8},   // itemsCount (one)
 };
 
-constexpr QStringView
-    kPortuguese[] =
-        {
-            u"Estimate do Projeto",   // projectEstimate
-            u"Excluído com sucesso",  // deletedSuccessfully
-            u"Tem certeza que deseja excluir este estimate? O registro será arquivado.",  // confirmDeleteProjectEstimate
-            u"Excluir Estimate",                // deleteProjectEstimate
-            u"Enviar Orçamento",                // sendQuote
-            u"Opções de Material Alternativo",  // alternativeMaterialOptions
-            u"Imposto (incluído)",              // taxIncluded
-            u"Mostrar preços dos itens",        // showPrice
-            u"Desativado, os PDFs, e-mails e o portal do cliente mostram apenas o valor total, sem o "
-            u"detalhamento por item",                             // showPriceDetailsToClientDescription
-            u"Enviado em",                                        // sentOn
-            u"Orçamento",                                         // quoteLabel
-            u"Orçamento enviado com sucesso!",                    // quoteSentSuccessfully
-            u"O PDF não será anexado",                            // pdfWillNotBeAttached
-            u"Selecione pelo menos uma opção",                    // selectAtLeastOneOption
-            u"O cliente pode ver e aprovar online",               // includeViewLinkDescription
-            u"Incluir link de visualização",                      // includeViewLink
-            u"O cliente receberá o orçamento como anexo em PDF",  // attachPdfDescription
-            u"Selecione como você quer enviar o orçamento:",      // selectSendOptions
-            u"Seu cliente receberá um e-mail com o orçamento. Ele pode revisar, aceitar ou rejeitar "
-            u"diretamente. O status do orçamento mudará para \"Enviado\" e enviaremos um lembrete automático "
-            u"se ele não responder em alguns dias.",  // sendQuoteExplanation
-            u"Continuar Mesmo Assim",                 // proceedWithOverride
-            u"Esta transação ultrapassaria o limite de crédito do cliente. É necessária uma aprovação "
-            u"adicional para continuar.",   // creditLimitExceededDescription
-            u"Limite de crédito excedido",  // creditLimitExceeded
-            u"Pedido não criado. É obrigatório um número de pedido de compra para este cliente.",  // orderNotCreatedPoRequired
-            u"Erro ao criar pedido: {1}",   // orderCreationError
-            u"Pedido criado com sucesso!",  // orderCreatedSuccess
-            u"O projeto não tem cliente atribuído. Atribua um cliente ao projeto antes de criar um pedido.",  // orderRequiresClient
-            u"A entrada ainda não foi registrada. Criar o pedido mesmo assim?",  // proceedWithoutDeposit
-            u"Pagamento da Entrada",                                             // depositPaymentTitle
-            u"Criar e Enviar Contrato",                                          // createAndSendContract
-            u"Ver Contrato",                                                     // viewContract
-            u"Para criar um pedido, o cliente precisa ter um contrato assinado. Crie e envie um contrato "
-            u"primeiro.",                      // contractRequiredForOrderDescription
-            u"Contrato assinado obrigatório",  // contractRequiredForOrder
-            u"Um contrato foi enviado ao cliente, mas ainda não foi assinado. Aguarde a assinatura antes de "
-            u"criar o pedido.",                 // contractPendingSignatureDescription
-            u"Contrato aguardando assinatura",  // contractPendingSignature
-            u"Criar Pedido",                    // createOrder
-            u"Isso cria o pedido e a fatura juntos. Ambos ficarão disponíveis nos detalhes do projeto.",  // createOrderSingleInvoiceNote
-            u"Um plano de pagamento será criado automaticamente na fatura com base nas condições do "
-            u"orçamento.",  // createOrderInstallmentsInvoiceNote
-            u"Só o pedido é criado agora. Conforme suas configurações de fatura, a fatura é gerada quando o "
-            u"pedido é marcado como concluído, e qualquer entrada já recebida é creditada nela.",  // createOrderInvoiceOnCompletionNote
-            u"Entrada ainda não registrada. Você pode recebê-la depois; o pedido ainda pode ser criado.",  // createOrderDepositPendingNote
-            u"A entrada registrada ({1}) será aplicada ao saldo do pedido.",  // createOrderDepositAppliedNote
-            u"Depósito Recebido",                                             // depositReceived
-            u"O orçamento será marcado como aceito automaticamente.",         // quoteWillBeAccepted
-            u"Será criado um pedido com os mesmos itens e preços do orçamento (preços travados). Qualquer "
-            u"entrada já paga é aplicada ao saldo. O projeto avança para \"Produção\" e você pode gerar "
-            u"faturas, registrar pagamentos e exportar para o QuickBooks.",  // createOrderExplanation
-            u"Deseja criar um pedido a partir deste orçamento?",             // createOrderConfirmation
-            u"Desconto atualizado",                                          // discountUpdated
-            u"Desconto removido",                                            // discountRemoved
-            u"Remover desconto",                                             // removeDiscount
-            u"Novo total",                                                   // newTotal
-            u"O imposto é calculado sobre o subtotal com desconto",          // applyDiscountToTaxHint
-            u"Aplicar desconto ao imposto sobre vendas",                     // applyDiscountToTax
-            u"Informe o percentual",                                         // enterPercentage
-            u"O orçamento será removido definitivamente. O projeto, as medições e os desenhos serão "
-            u"preservados — você pode criar um novo orçamento a partir do mesmo desenho.",  // deleteQuoteExplanation
-            u"Escolha uma ação",                                                            // chooseAction
-            u"Enviar por e-mail, link online ou PDF",                     // shareQuoteSummary
-            u"Enviar o orçamento diretamente ao cliente para aprovação",  // sendToClientDescription
-            u"Enviar para Aprovação",                                     // submitForApproval
-            u"Enviar para revisão interna antes de enviar ao cliente",    // internalApprovalDescription
-            u"Enviar para Aprovação Interna",                             // sendToInternalApproval
-            u"Aprove este orçamento para que ele possa ser enviado ao cliente.",  // approveQuoteDescription
-            u"Rejeitar e devolver ao autor para revisão e ajustes.",              // rejectQuoteDescription
-            u"Marcar como aceito sem enviar ao cliente. Em seguida você pode criar um pedido.",  // quoteAcceptedActionDescription
-            u"Cancelar Aceitação",                                        // cancelAcceptance
-            u"Reverter a aceitação. O status voltará para \"Enviado\".",  // cancelAcceptanceDescription
-            u"Esta cotação foi substituída quando uma mais nova foi enviada. Enviá-la de novo a coloca de "
-            u"volta em jogo e substitui a cotação vigente.",  // sendSupersededQuoteDescription
-            u"Criar a obra",                                  // quoteCreateJobTitle
-            u"O orçamento foi aceito e ainda não está em uma obra: crie a obra deste cliente e monte o "
-            u"budget a partir dele.",  // quoteCreateJobDescription
-            u"O orçamento foi aceito: monte o budget da obra a partir dele, por cost code.",  // jobStepBuildBudgetDescription
-            u"Baixar o orçamento como arquivo PDF",            // exportPdfQuoteDescription
-            u"Gerar um link para o cliente ver online",        // shareLinkQuoteDescription
-            u"Enviar o orçamento por e-mail ao cliente",       // sendEmailQuoteDescription
-            u"Aceitação do orçamento cancelada com sucesso!",  // acceptanceCancelledSuccessfully
-            u"O orçamento volta para o status \"Enviado\" e o cliente pode aceitá-lo novamente. ATENÇÃO: se "
-            u"já existem Orders criadas a partir deste orçamento, elas continuarão existindo — você "
-            u"precisará cancelá-las manualmente se necessário.",  // cancelAcceptanceExplanation
-            u"Tem certeza que deseja cancelar a aceitação deste orçamento? O status voltará para "
-            u"\"Enviado\".",      // cancelAcceptanceConfirmation
-            u"Orçamento Aceito",  // quoteAccepted
-            u"Use quando o cliente já aceitou o orçamento por outro canal (telefone, presencial, etc.). O "
-            u"orçamento será marcado como aceito sem enviar email ao cliente, o projeto avança para o "
-            u"estágio \"Aprovado\" e você poderá criar a Order em seguida.",  // markAsAcceptedExplanation
-            u"Quando o orçamento é aprovado internamente",  // quoteApprovedInternallyTrigger
-            u"Este projeto já possui uma cotação aceita. Deseja substituí-la e marcar esta como aceita?",  // markAcceptedSupersedeBody
-            u"Pagamento existente na cotação sendo substituída",  // supersedePaymentTitle
-            u"Pago a mais em {1}.",                               // supersedeOverpay
-            u"Manter como crédito",                               // supersedeActionKeepCredit
-            u"Reembolsar a diferença",                            // supersedeActionRefundDifference
-            u"Já pago {1}. Novo total {2}. Restante {3}.",        // supersedePaymentCarryover
-            u"Aplicar como crédito",                              // supersedeActionCarryCredit
-            u"Reembolsar",                                        // supersedeActionRefund
-            u"Rejeitar Orçamento",                                // rejectQuote
-            u"Quando rejeitado, o orçamento volta ao status \"Rascunho\" e o autor será notificado para "
-            u"fazer ajustes. Inclua um comentário explicando o motivo.",  // rejectQuoteExplanation
-            u"Informe um motivo para rejeitar este orçamento. O criador será notificado.",  // rejectQuoteConfirmation
-            u"Informe um motivo para a rejeição",  // rejectionReasonRequired
-            u"Orçamento rejeitado",                // quoteRejected
-            u"Erro ao rejeitar o orçamento",       // errorRejectingQuote
-            u"Aprovar Orçamento",                  // approveQuote
-            u"Ao aprovar, o orçamento ficará pronto para ser enviado ao cliente. O autor da solicitação será "
-            u"notificado e o modal de envio será aberto automaticamente.",  // approveQuoteExplanation
-            u"Tem certeza que deseja aprovar este orçamento? Após a aprovação, ele poderá ser enviado ao "
-            u"cliente.",                        // approveQuoteConfirmation
-            u"Orçamento aprovado com sucesso",  // quoteApproved
-            u"Erro ao aprovar o orçamento",     // errorApprovingQuote
-            u"Um aprovador interno (gerente ou administrador) receberá uma notificação para revisar o "
-            u"orçamento. Você só poderá enviá-lo ao cliente após a aprovação. O status muda para "
-            u"\"Aguardando aprovação\".",                            // submitForApprovalExplanation
-            u"Escolha quem deve revisar e aprovar este orçamento:",  // selectApproverDescription
-            u"Todos os aprovadores",                                 // allApprovers
-            u"Notificar todos os administradores e proprietários",   // allApproversDescription
-            u"Orçamento enviado para aprovação",                     // quoteSubmittedForApproval
-            u"Erro ao enviar o orçamento para aprovação",            // errorSubmittingQuote
-            u"Sem histórico",                                        // noApprovalHistory
-            u"Erro ao carregar o histórico",                         // errorLoadingHistory
-            u"Anexar formulários",                                   // attachCompanyForms
-            u"Categoria de Imposto",                                 // taxCategory
-            u"Descreva o item ou serviço. Aparecerá no PDF enviado ao cliente",  // quoteLineItemDescHelper
-            u"Quantidade ou área em sq ft",                                      // quoteLineItemQtyHelper
-            u"Preço por unidade ou por sq ft",                                   // quoteLineItemPriceHelper
-            u"Preço Unitário",                                                   // unitPrice
-            u"Unidade",                                                          // priceItemUnit
-            u"Fator de Perda",                                                   // wasteFactor
-            u"Tratamento dos Cantos",                                            // cornerTreatments
-            u"Mitered",                                                          // mitered
-            u"Recorte",                                                          // cutout
-            u"Acabamento da Borda",                                              // edgeFinish
-            u"Valor Fixo",                                                       // priceUnitFlatRate
-            u"Por Hora",                                                         // priceUnitPerHour
-            u"Unidade",                                                          // priceUnitEach
-            u"Por Pé Linear",                                                    // priceUnitPerLinearFoot
-            u"Por Metro Linear",                                                 // priceUnitPerLinearMeter
-            u"Por Pé Quadrado",                                                  // priceUnitPerSquareFoot
-            u"Por Metro Quadrado",                                               // priceUnitPerSquareMeter
-            u"{1} pedidos",                                                      // ordersCount
-            u"{1} itens",                                                        // itemsCount
-            u"Nome da versão",                                                   // quoteVersionNameLabel
-            u"ex.: Trocar por vinílico, Sem ilha",                               // quoteVersionNameHint
-            u"sq ft",                                                            // sqFt
-            u"Impostos",                                                         // taxes
-            u"Esta cotação será enviada como alternativa. {1} e o pedido original continuam ativos. O "
-            u"cliente poderá visualizar a alternativa, mas não aceitá-la diretamente; para trocar, use "
-            u"Substituir cotação aceita.",  // sendAlternativeQuoteExplanation
-            u"{1} pedido",                  // ordersCount (one)
-            u"{1} item",                    // itemsCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Estimate do Projeto", 19},   // projectEstimate
+    {u"Excluído com sucesso", 20},  // deletedSuccessfully
+    {u"Tem certeza que deseja excluir este estimate? O registro será arquivado.",
+     72},                                     // confirmDeleteProjectEstimate
+    {u"Excluir Estimate", 16},                // deleteProjectEstimate
+    {u"Enviar Orçamento", 16},                // sendQuote
+    {u"Opções de Material Alternativo", 30},  // alternativeMaterialOptions
+    {u"Imposto (incluído)", 18},              // taxIncluded
+    {u"Mostrar preços dos itens", 24},        // showPrice
+    {u"Desativado, os PDFs, e-mails e o portal do cliente mostram apenas o valor total, sem o detalhamento "
+     u"por item",
+     108},                                                      // showPriceDetailsToClientDescription
+    {u"Enviado em", 10},                                        // sentOn
+    {u"Orçamento", 9},                                          // quoteLabel
+    {u"Orçamento enviado com sucesso!", 30},                    // quoteSentSuccessfully
+    {u"O PDF não será anexado", 22},                            // pdfWillNotBeAttached
+    {u"Selecione pelo menos uma opção", 30},                    // selectAtLeastOneOption
+    {u"O cliente pode ver e aprovar online", 35},               // includeViewLinkDescription
+    {u"Incluir link de visualização", 28},                      // includeViewLink
+    {u"O cliente receberá o orçamento como anexo em PDF", 48},  // attachPdfDescription
+    {u"Selecione como você quer enviar o orçamento:", 44},      // selectSendOptions
+    {u"Seu cliente receberá um e-mail com o orçamento. Ele pode revisar, aceitar ou rejeitar diretamente. O "
+     u"status do orçamento mudará para \"Enviado\" e enviaremos um lembrete automático se ele não responder "
+     u"em alguns dias.",
+     215},                           // sendQuoteExplanation
+    {u"Continuar Mesmo Assim", 21},  // proceedWithOverride
+    {u"Esta transação ultrapassaria o limite de crédito do cliente. É necessária uma aprovação adicional "
+     u"para continuar.",
+     113},                                // creditLimitExceededDescription
+    {u"Limite de crédito excedido", 26},  // creditLimitExceeded
+    {u"Pedido não criado. É obrigatório um número de pedido de compra para este cliente.",
+     81},                                 // orderNotCreatedPoRequired
+    {u"Erro ao criar pedido: {1}", 25},   // orderCreationError
+    {u"Pedido criado com sucesso!", 26},  // orderCreatedSuccess
+    {u"O projeto não tem cliente atribuído. Atribua um cliente ao projeto antes de criar um pedido.",
+     92},                                                                      // orderRequiresClient
+    {u"A entrada ainda não foi registrada. Criar o pedido mesmo assim?", 63},  // proceedWithoutDeposit
+    {u"Pagamento da Entrada", 20},                                             // depositPaymentTitle
+    {u"Criar e Enviar Contrato", 23},                                          // createAndSendContract
+    {u"Ver Contrato", 12},                                                     // viewContract
+    {u"Para criar um pedido, o cliente precisa ter um contrato assinado. Crie e envie um contrato primeiro.",
+     100},                                   // contractRequiredForOrderDescription
+    {u"Contrato assinado obrigatório", 29},  // contractRequiredForOrder
+    {u"Um contrato foi enviado ao cliente, mas ainda não foi assinado. Aguarde a assinatura antes de criar o "
+     u"pedido.",
+     109},                                    // contractPendingSignatureDescription
+    {u"Contrato aguardando assinatura", 30},  // contractPendingSignature
+    {u"Criar Pedido", 12},                    // createOrder
+    {u"Isso cria o pedido e a fatura juntos. Ambos ficarão disponíveis nos detalhes do projeto.",
+     88},  // createOrderSingleInvoiceNote
+    {u"Um plano de pagamento será criado automaticamente na fatura com base nas condições do orçamento.",
+     96},  // createOrderInstallmentsInvoiceNote
+    {u"Só o pedido é criado agora. Conforme suas configurações de fatura, a fatura é gerada quando o pedido "
+     u"é marcado como concluído, e qualquer entrada já recebida é creditada nela.",
+     175},  // createOrderInvoiceOnCompletionNote
+    {u"Entrada ainda não registrada. Você pode recebê-la depois; o pedido ainda pode ser criado.",
+     89},                                                                   // createOrderDepositPendingNote
+    {u"A entrada registrada ({1}) será aplicada ao saldo do pedido.", 60},  // createOrderDepositAppliedNote
+    {u"Depósito Recebido", 17},                                             // depositReceived
+    {u"O orçamento será marcado como aceito automaticamente.", 53},         // quoteWillBeAccepted
+    {u"Será criado um pedido com os mesmos itens e preços do orçamento (preços travados). Qualquer entrada "
+     u"já paga é aplicada ao saldo. O projeto avança para \"Produção\" e você pode gerar faturas, registrar "
+     u"pagamentos e exportar para o QuickBooks.",
+     239},                                                         // createOrderExplanation
+    {u"Deseja criar um pedido a partir deste orçamento?", 48},     // createOrderConfirmation
+    {u"Desconto atualizado", 19},                                  // discountUpdated
+    {u"Desconto removido", 17},                                    // discountRemoved
+    {u"Remover desconto", 16},                                     // removeDiscount
+    {u"Novo total", 10},                                           // newTotal
+    {u"O imposto é calculado sobre o subtotal com desconto", 51},  // applyDiscountToTaxHint
+    {u"Aplicar desconto ao imposto sobre vendas", 40},             // applyDiscountToTax
+    {u"Informe o percentual", 20},                                 // enterPercentage
+    {u"O orçamento será removido definitivamente. O projeto, as medições e os desenhos serão preservados — "
+     u"você pode criar um novo orçamento a partir do mesmo desenho.",
+     160},                                                                      // deleteQuoteExplanation
+    {u"Escolha uma ação", 16},                                                  // chooseAction
+    {u"Enviar por e-mail, link online ou PDF", 37},                             // shareQuoteSummary
+    {u"Enviar o orçamento diretamente ao cliente para aprovação", 56},          // sendToClientDescription
+    {u"Enviar para Aprovação", 21},                                             // submitForApproval
+    {u"Enviar para revisão interna antes de enviar ao cliente", 54},            // internalApprovalDescription
+    {u"Enviar para Aprovação Interna", 29},                                     // sendToInternalApproval
+    {u"Aprove este orçamento para que ele possa ser enviado ao cliente.", 64},  // approveQuoteDescription
+    {u"Rejeitar e devolver ao autor para revisão e ajustes.", 52},              // rejectQuoteDescription
+    {u"Marcar como aceito sem enviar ao cliente. Em seguida você pode criar um pedido.",
+     79},                                                               // quoteAcceptedActionDescription
+    {u"Cancelar Aceitação", 18},                                        // cancelAcceptance
+    {u"Reverter a aceitação. O status voltará para \"Enviado\".", 54},  // cancelAcceptanceDescription
+    {u"Esta cotação foi substituída quando uma mais nova foi enviada. Enviá-la de novo a coloca de volta em "
+     u"jogo e substitui a cotação vigente.",
+     136},                  // sendSupersededQuoteDescription
+    {u"Criar a obra", 12},  // quoteCreateJobTitle
+    {u"O orçamento foi aceito e ainda não está em uma obra: crie a obra deste cliente e monte o budget a "
+     u"partir dele.",
+     110},  // quoteCreateJobDescription
+    {u"O orçamento foi aceito: monte o budget da obra a partir dele, por cost code.",
+     76},                                                    // jobStepBuildBudgetDescription
+    {u"Baixar o orçamento como arquivo PDF", 35},            // exportPdfQuoteDescription
+    {u"Gerar um link para o cliente ver online", 39},        // shareLinkQuoteDescription
+    {u"Enviar o orçamento por e-mail ao cliente", 40},       // sendEmailQuoteDescription
+    {u"Aceitação do orçamento cancelada com sucesso!", 45},  // acceptanceCancelledSuccessfully
+    {u"O orçamento volta para o status \"Enviado\" e o cliente pode aceitá-lo novamente. ATENÇÃO: se já "
+     u"existem Orders criadas a partir deste orçamento, elas continuarão existindo — você precisará "
+     u"cancelá-las manualmente se necessário.",
+     226},  // cancelAcceptanceExplanation
+    {u"Tem certeza que deseja cancelar a aceitação deste orçamento? O status voltará para \"Enviado\".",
+     93},                       // cancelAcceptanceConfirmation
+    {u"Orçamento Aceito", 16},  // quoteAccepted
+    {u"Use quando o cliente já aceitou o orçamento por outro canal (telefone, presencial, etc.). O orçamento "
+     u"será marcado como aceito sem enviar email ao cliente, o projeto avança para o estágio \"Aprovado\" e "
+     u"você poderá criar a Order em seguida.",
+     238},                                                // markAsAcceptedExplanation
+    {u"Quando o orçamento é aprovado internamente", 42},  // quoteApprovedInternallyTrigger
+    {u"Este projeto já possui uma cotação aceita. Deseja substituí-la e marcar esta como aceita?",
+     89},                                                       // markAcceptedSupersedeBody
+    {u"Pagamento existente na cotação sendo substituída", 48},  // supersedePaymentTitle
+    {u"Pago a mais em {1}.", 19},                               // supersedeOverpay
+    {u"Manter como crédito", 19},                               // supersedeActionKeepCredit
+    {u"Reembolsar a diferença", 22},                            // supersedeActionRefundDifference
+    {u"Já pago {1}. Novo total {2}. Restante {3}.", 42},        // supersedePaymentCarryover
+    {u"Aplicar como crédito", 20},                              // supersedeActionCarryCredit
+    {u"Reembolsar", 10},                                        // supersedeActionRefund
+    {u"Rejeitar Orçamento", 18},                                // rejectQuote
+    {u"Quando rejeitado, o orçamento volta ao status \"Rascunho\" e o autor será notificado para fazer "
+     u"ajustes. Inclua um comentário explicando o motivo.",
+     144},  // rejectQuoteExplanation
+    {u"Informe um motivo para rejeitar este orçamento. O criador será notificado.",
+     74},                                        // rejectQuoteConfirmation
+    {u"Informe um motivo para a rejeição", 33},  // rejectionReasonRequired
+    {u"Orçamento rejeitado", 19},                // quoteRejected
+    {u"Erro ao rejeitar o orçamento", 28},       // errorRejectingQuote
+    {u"Aprovar Orçamento", 17},                  // approveQuote
+    {u"Ao aprovar, o orçamento ficará pronto para ser enviado ao cliente. O autor da solicitação será "
+     u"notificado e o modal de envio será aberto automaticamente.",
+     153},  // approveQuoteExplanation
+    {u"Tem certeza que deseja aprovar este orçamento? Após a aprovação, ele poderá ser enviado ao cliente.",
+     99},                                     // approveQuoteConfirmation
+    {u"Orçamento aprovado com sucesso", 30},  // quoteApproved
+    {u"Erro ao aprovar o orçamento", 27},     // errorApprovingQuote
+    {u"Um aprovador interno (gerente ou administrador) receberá uma notificação para revisar o orçamento. "
+     u"Você só poderá enviá-lo ao cliente após a aprovação. O status muda para \"Aguardando aprovação\".",
+     194},                                                                     // submitForApprovalExplanation
+    {u"Escolha quem deve revisar e aprovar este orçamento:", 51},              // selectApproverDescription
+    {u"Todos os aprovadores", 20},                                             // allApprovers
+    {u"Notificar todos os administradores e proprietários", 50},               // allApproversDescription
+    {u"Orçamento enviado para aprovação", 32},                                 // quoteSubmittedForApproval
+    {u"Erro ao enviar o orçamento para aprovação", 41},                        // errorSubmittingQuote
+    {u"Sem histórico", 13},                                                    // noApprovalHistory
+    {u"Erro ao carregar o histórico", 28},                                     // errorLoadingHistory
+    {u"Anexar formulários", 18},                                               // attachCompanyForms
+    {u"Categoria de Imposto", 20},                                             // taxCategory
+    {u"Descreva o item ou serviço. Aparecerá no PDF enviado ao cliente", 63},  // quoteLineItemDescHelper
+    {u"Quantidade ou área em sq ft", 27},                                      // quoteLineItemQtyHelper
+    {u"Preço por unidade ou por sq ft", 30},                                   // quoteLineItemPriceHelper
+    {u"Preço Unitário", 14},                                                   // unitPrice
+    {u"Unidade", 7},                                                           // priceItemUnit
+    {u"Fator de Perda", 14},                                                   // wasteFactor
+    {u"Tratamento dos Cantos", 21},                                            // cornerTreatments
+    {u"Mitered", 7},                                                           // mitered
+    {u"Recorte", 7},                                                           // cutout
+    {u"Acabamento da Borda", 19},                                              // edgeFinish
+    {u"Valor Fixo", 10},                                                       // priceUnitFlatRate
+    {u"Por Hora", 8},                                                          // priceUnitPerHour
+    {u"Unidade", 7},                                                           // priceUnitEach
+    {u"Por Pé Linear", 13},                                                    // priceUnitPerLinearFoot
+    {u"Por Metro Linear", 16},                                                 // priceUnitPerLinearMeter
+    {u"Por Pé Quadrado", 15},                                                  // priceUnitPerSquareFoot
+    {u"Por Metro Quadrado", 18},                                               // priceUnitPerSquareMeter
+    {u"{1} pedidos", 11},                                                      // ordersCount
+    {u"{1} itens", 9},                                                         // itemsCount
+    {u"Nome da versão", 14},                                                   // quoteVersionNameLabel
+    {u"ex.: Trocar por vinílico, Sem ilha", 34},                               // quoteVersionNameHint
+    {u"sq ft", 5},                                                             // sqFt
+    {u"Impostos", 8},                                                          // taxes
+    {u"Esta cotação será enviada como alternativa. {1} e o pedido original continuam ativos. O cliente "
+     u"poderá visualizar a alternativa, mas não aceitá-la diretamente; para trocar, use Substituir cotação "
+     u"aceita.",
+     203},                // sendAlternativeQuoteExplanation
+    {u"{1} pedido", 10},  // ordersCount (one)
+    {u"{1} item", 8},     // itemsCount (one)
 };
 
-constexpr QStringView
-    kSpanish
-        [] =
-            {
-                u"Estimación del Proyecto",  // projectEstimate
-                u"Eliminado con éxito",      // deletedSuccessfully
-                u"¿Estás seguro de que deseas eliminar esta estimación? El registro será archivado.",  // confirmDeleteProjectEstimate
-                u"Eliminar estimación",               // deleteProjectEstimate
-                u"Enviar Cotización",                 // sendQuote
-                u"Opciones de Material Alternativo",  // alternativeMaterialOptions
-                u"Impuesto (incluido)",               // taxIncluded
-                u"Mostrar precios de los conceptos",  // showPrice
-                u"Desactivado, los PDF, correos y el portal del cliente muestran solo el importe total, sin "
-                u"desglose por concepto",                        // showPriceDetailsToClientDescription
-                u"Enviado el",                                   // sentOn
-                u"Presupuesto",                                  // quoteLabel
-                u"¡Presupuesto enviado con éxito!",              // quoteSentSuccessfully
-                u"El PDF no se adjuntará",                       // pdfWillNotBeAttached
-                u"Selecciona al menos una opción",               // selectAtLeastOneOption
-                u"El cliente puede verlo y aprobarlo en línea",  // includeViewLinkDescription
-                u"Incluir enlace de visualización",              // includeViewLink
-                u"El cliente recibirá el presupuesto como adjunto PDF",  // attachPdfDescription
-                u"Selecciona cómo quieres enviar el presupuesto:",       // selectSendOptions
-                u"Tu cliente recibirá un correo con el presupuesto. Puede revisarlo, aceptarlo o rechazarlo "
-                u"directamente. El estado del presupuesto cambiará a \"Enviado\" y enviaremos un "
-                u"recordatorio automático si no responde en unos días.",  // sendQuoteExplanation
-                u"Continuar de Todos Modos",                              // proceedWithOverride
-                u"Esta transacción superaría el límite de crédito del cliente. Se requiere una aprobación "
-                u"adicional para continuar.",   // creditLimitExceededDescription
-                u"Límite de crédito superado",  // creditLimitExceeded
-                u"Pedido no creado. Se requiere un número de orden de compra para este cliente.",  // orderNotCreatedPoRequired
-                u"Error al crear pedido: {1}",  // orderCreationError
-                u"¡Pedido creado con éxito!",   // orderCreatedSuccess
-                u"El proyecto no tiene cliente asignado. Asigna un cliente al proyecto antes de crear un "
-                u"pedido.",                                                           // orderRequiresClient
-                u"El anticipo aún no se registró. ¿Crear el pedido de todos modos?",  // proceedWithoutDeposit
-                u"Pago del Anticipo",                                                 // depositPaymentTitle
-                u"Crear y Enviar Contrato",                                           // createAndSendContract
-                u"Ver Contrato",                                                      // viewContract
-                u"Para crear un pedido, el cliente debe tener un contrato firmado. Crea y envía un contrato "
-                u"primero.",                      // contractRequiredForOrderDescription
-                u"Se requiere contrato firmado",  // contractRequiredForOrder
-                u"Se envió un contrato al cliente, pero aún no se firmó. Espera la firma antes de crear el "
-                u"pedido.",                      // contractPendingSignatureDescription
-                u"Contrato pendiente de firma",  // contractPendingSignature
-                u"Crear Pedido",                 // createOrder
-                u"Esto crea el pedido y su factura juntos. Ambos estarán disponibles en los detalles del "
-                u"proyecto.",  // createOrderSingleInvoiceNote
-                u"Se creará automáticamente un plan de pagos en la factura según las condiciones de la "
-                u"cotización.",  // createOrderInstallmentsInvoiceNote
-                u"Solo se crea el pedido ahora. Según tu configuración de facturas, la factura se genera "
-                u"cuando el pedido se marca como completado, y cualquier anticipo ya cobrado se acredita en "
-                u"ella.",  // createOrderInvoiceOnCompletionNote
-                u"Anticipo aún no registrado. Puedes cobrarlo después; el pedido aún se puede crear.",  // createOrderDepositPendingNote
-                u"El depósito registrado ({1}) se aplicará al saldo del pedido.",  // createOrderDepositAppliedNote
-                u"Depósito Recibido",                                              // depositReceived
-                u"El presupuesto se marcará como aceptado automáticamente.",       // quoteWillBeAccepted
-                u"Se creará un pedido con los mismos conceptos y precios del presupuesto (precios fijos). "
-                u"Cualquier anticipo ya pagado se aplica al saldo. El proyecto avanza a \"Producción\" y "
-                u"puedes generar facturas, registrar pagos y exportar a QuickBooks.",  // createOrderExplanation
-                u"¿Quieres crear un pedido a partir de este presupuesto?",  // createOrderConfirmation
-                u"Descuento actualizado",                                   // discountUpdated
-                u"Descuento quitado",                                       // discountRemoved
-                u"Quitar descuento",                                        // removeDiscount
-                u"Nuevo total",                                             // newTotal
-                u"El impuesto se calcula sobre el subtotal con descuento",  // applyDiscountToTaxHint
-                u"Aplicar descuento al impuesto sobre ventas",              // applyDiscountToTax
-                u"Ingresa el porcentaje",                                   // enterPercentage
-                u"El presupuesto se eliminará definitivamente. El proyecto, las mediciones y los dibujos se "
-                u"conservarán; puedes crear un nuevo presupuesto a partir del mismo dibujo.",  // deleteQuoteExplanation
-                u"Elige una acción",                                                           // chooseAction
-                u"Enviar por correo, enlace en línea o PDF",                          // shareQuoteSummary
-                u"Enviar el presupuesto directamente al cliente para su aprobación",  // sendToClientDescription
-                u"Enviar para Aprobación",                                            // submitForApproval
-                u"Enviar a revisión interna antes de enviarlo al cliente",  // internalApprovalDescription
-                u"Enviar a Aprobación Interna",                             // sendToInternalApproval
-                u"Aprueba este presupuesto para que se pueda enviar al cliente.",  // approveQuoteDescription
-                u"Rechazar y devolver al autor para revisión y ajustes.",          // rejectQuoteDescription
-                u"Marcar como aceptado sin enviarlo al cliente. Después puedes crear un pedido.",  // quoteAcceptedActionDescription
-                u"Cancelar Aceptación",                                       // cancelAcceptance
-                u"Revertir la aceptación. El estado volverá a \"Enviado\".",  // cancelAcceptanceDescription
-                u"Esta cotización fue reemplazada cuando se envió una más nueva. Enviarla de nuevo la vuelve "
-                u"a poner en juego y reemplaza la cotización vigente.",  // sendSupersededQuoteDescription
-                u"Crear el trabajo",                                     // quoteCreateJobTitle
-                u"El estimado fue aceptado y aún no está en un trabajo: cree el trabajo de este cliente y "
-                u"arme el presupuesto a partir de él.",  // quoteCreateJobDescription
-                u"El estimado fue aceptado: arme el presupuesto del trabajo a partir de él, por cost code.",  // jobStepBuildBudgetDescription
-                u"Descargar el presupuesto como archivo PDF",              // exportPdfQuoteDescription
-                u"Generar un enlace para que el cliente lo vea en línea",  // shareLinkQuoteDescription
-                u"Enviar el presupuesto por correo al cliente",            // sendEmailQuoteDescription
-                u"¡Aceptación del presupuesto cancelada con éxito!",       // acceptanceCancelledSuccessfully
-                u"El presupuesto vuelve al estado \"Enviado\" y el cliente puede aceptarlo de nuevo. "
-                u"ATENCIÓN: si ya existen Órdenes creadas a partir de este presupuesto, seguirán existiendo "
-                u"— deberá cancelarlas manualmente si es necesario.",  // cancelAcceptanceExplanation
-                u"¿Estás seguro de que deseas cancelar la aceptación de este presupuesto? El estado volverá "
-                u"a \"Enviado\".",       // cancelAcceptanceConfirmation
-                u"Cotización Aceptada",  // quoteAccepted
-                u"Use cuando el cliente ya aceptó el presupuesto por otro canal (teléfono, presencial, "
-                u"etc.). El presupuesto se marcará como aceptado sin enviar correo al cliente, el proyecto "
-                u"avanza a la etapa \"Aprobado\" y podrá crear la Orden a continuación.",  // markAsAcceptedExplanation
-                u"Cuando la cotización es aprobada internamente",  // quoteApprovedInternallyTrigger
-                u"Este proyecto ya tiene una cotización aceptada. ¿Desea reemplazarla y marcar esta como "
-                u"aceptada?",                                                 // markAcceptedSupersedeBody
-                u"Pago existente en la cotización que se está reemplazando",  // supersedePaymentTitle
-                u"Pagado de más por {1}.",                                    // supersedeOverpay
-                u"Mantener como crédito",                                     // supersedeActionKeepCredit
-                u"Reembolsar la diferencia",                       // supersedeActionRefundDifference
-                u"Ya pagado {1}. Nuevo total {2}. Restante {3}.",  // supersedePaymentCarryover
-                u"Aplicar como crédito",                           // supersedeActionCarryCredit
-                u"Reembolsar",                                     // supersedeActionRefund
-                u"Rechazar Presupuesto",                           // rejectQuote
-                u"Al rechazarse, el presupuesto vuelve al estado \"Borrador\" y se notificará al autor para "
-                u"que haga ajustes. Incluye un comentario que explique el motivo.",  // rejectQuoteExplanation
-                u"Indica un motivo para rechazar este presupuesto. Se notificará al creador.",  // rejectQuoteConfirmation
-                u"Indica un motivo para el rechazo",  // rejectionReasonRequired
-                u"Presupuesto rechazado",             // quoteRejected
-                u"Error al rechazar el presupuesto",  // errorRejectingQuote
-                u"Aprobar Presupuesto",               // approveQuote
-                u"Al aprobar, el presupuesto estará listo para enviarse al cliente. El autor de la solicitud "
-                u"será notificado y el modal de envío se abrirá automáticamente.",  // approveQuoteExplanation
-                u"¿Estás seguro de que deseas aprobar este presupuesto? Después de la aprobación se podrá "
-                u"enviar al cliente.",               // approveQuoteConfirmation
-                u"Presupuesto aprobado con éxito",   // quoteApproved
-                u"Error al aprobar el presupuesto",  // errorApprovingQuote
-                u"Un aprobador interno (gerente o administrador) recibirá una notificación para revisar el "
-                u"presupuesto. Solo podrás enviarlo al cliente después de la aprobación. El estado cambia a "
-                u"\"Pendiente de aprobación\".",                          // submitForApprovalExplanation
-                u"Elige quién debe revisar y aprobar este presupuesto:",  // selectApproverDescription
-                u"Todos los aprobadores",                                 // allApprovers
-                u"Notificar a todos los administradores y propietarios",  // allApproversDescription
-                u"Presupuesto enviado para aprobación",                   // quoteSubmittedForApproval
-                u"Error al enviar el presupuesto para aprobación",        // errorSubmittingQuote
-                u"Sin historial",                                         // noApprovalHistory
-                u"Error al cargar el historial",                          // errorLoadingHistory
-                u"Adjuntar formularios",                                  // attachCompanyForms
-                u"Categoría de Impuesto",                                 // taxCategory
-                u"Describe el concepto o servicio. Aparecerá en el PDF enviado al cliente",  // quoteLineItemDescHelper
-                u"Cantidad o área en sq ft",          // quoteLineItemQtyHelper
-                u"Precio por unidad o por sq ft",     // quoteLineItemPriceHelper
-                u"Precio Unitario",                   // unitPrice
-                u"Unidad",                            // priceItemUnit
-                u"Factor de Desperdicio",             // wasteFactor
-                u"Tratamiento de Esquinas",           // cornerTreatments
-                u"Inglete",                           // mitered
-                u"Recorte",                           // cutout
-                u"Acabado del Borde",                 // edgeFinish
-                u"Tarifa Fija",                       // priceUnitFlatRate
-                u"Por Hora",                          // priceUnitPerHour
-                u"Cada Uno",                          // priceUnitEach
-                u"Por Pie Lineal",                    // priceUnitPerLinearFoot
-                u"Por Metro Lineal",                  // priceUnitPerLinearMeter
-                u"Por Pie Cuadrado",                  // priceUnitPerSquareFoot
-                u"Por Metro Cuadrado",                // priceUnitPerSquareMeter
-                u"{1} pedidos",                       // ordersCount
-                u"{1} artículos",                     // itemsCount
-                u"Nombre de la versión",              // quoteVersionNameLabel
-                u"ej.: Cambio a vinílico, Sin isla",  // quoteVersionNameHint
-                u"sq ft",                             // sqFt
-                u"Impuestos",                         // taxes
-                u"Esta cotización se enviará como alternativa. {1} y el pedido original seguirán activos. El "
-                u"cliente podrá ver la alternativa, pero no aceptarla directamente; para cambiar, use "
-                u"Reemplazar cotización aceptada.",  // sendAlternativeQuoteExplanation
-                u"{1} pedido",                       // ordersCount (one)
-                u"{1} artículo",                     // itemsCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Estimación del Proyecto", 23},  // projectEstimate
+    {u"Eliminado con éxito", 19},      // deletedSuccessfully
+    {u"¿Estás seguro de que deseas eliminar esta estimación? El registro será archivado.",
+     81},                                       // confirmDeleteProjectEstimate
+    {u"Eliminar estimación", 19},               // deleteProjectEstimate
+    {u"Enviar Cotización", 17},                 // sendQuote
+    {u"Opciones de Material Alternativo", 32},  // alternativeMaterialOptions
+    {u"Impuesto (incluido)", 19},               // taxIncluded
+    {u"Mostrar precios de los conceptos", 32},  // showPrice
+    {u"Desactivado, los PDF, correos y el portal del cliente muestran solo el importe total, sin desglose "
+     u"por concepto",
+     111},                                                         // showPriceDetailsToClientDescription
+    {u"Enviado el", 10},                                           // sentOn
+    {u"Presupuesto", 11},                                          // quoteLabel
+    {u"¡Presupuesto enviado con éxito!", 31},                      // quoteSentSuccessfully
+    {u"El PDF no se adjuntará", 22},                               // pdfWillNotBeAttached
+    {u"Selecciona al menos una opción", 30},                       // selectAtLeastOneOption
+    {u"El cliente puede verlo y aprobarlo en línea", 43},          // includeViewLinkDescription
+    {u"Incluir enlace de visualización", 31},                      // includeViewLink
+    {u"El cliente recibirá el presupuesto como adjunto PDF", 51},  // attachPdfDescription
+    {u"Selecciona cómo quieres enviar el presupuesto:", 46},       // selectSendOptions
+    {u"Tu cliente recibirá un correo con el presupuesto. Puede revisarlo, aceptarlo o rechazarlo "
+     u"directamente. El estado del presupuesto cambiará a \"Enviado\" y enviaremos un recordatorio "
+     u"automático si no responde en unos días.",
+     219},                              // sendQuoteExplanation
+    {u"Continuar de Todos Modos", 24},  // proceedWithOverride
+    {u"Esta transacción superaría el límite de crédito del cliente. Se requiere una aprobación adicional "
+     u"para continuar.",
+     113},                                // creditLimitExceededDescription
+    {u"Límite de crédito superado", 26},  // creditLimitExceeded
+    {u"Pedido no creado. Se requiere un número de orden de compra para este cliente.",
+     77},                                 // orderNotCreatedPoRequired
+    {u"Error al crear pedido: {1}", 26},  // orderCreationError
+    {u"¡Pedido creado con éxito!", 25},   // orderCreatedSuccess
+    {u"El proyecto no tiene cliente asignado. Asigna un cliente al proyecto antes de crear un pedido.",
+     94},                                                                       // orderRequiresClient
+    {u"El anticipo aún no se registró. ¿Crear el pedido de todos modos?", 64},  // proceedWithoutDeposit
+    {u"Pago del Anticipo", 17},                                                 // depositPaymentTitle
+    {u"Crear y Enviar Contrato", 23},                                           // createAndSendContract
+    {u"Ver Contrato", 12},                                                      // viewContract
+    {u"Para crear un pedido, el cliente debe tener un contrato firmado. Crea y envía un contrato primero.",
+     98},                                   // contractRequiredForOrderDescription
+    {u"Se requiere contrato firmado", 28},  // contractRequiredForOrder
+    {u"Se envió un contrato al cliente, pero aún no se firmó. Espera la firma antes de crear el pedido.",
+     96},                                  // contractPendingSignatureDescription
+    {u"Contrato pendiente de firma", 27},  // contractPendingSignature
+    {u"Crear Pedido", 12},                 // createOrder
+    {u"Esto crea el pedido y su factura juntos. Ambos estarán disponibles en los detalles del proyecto.",
+     96},  // createOrderSingleInvoiceNote
+    {u"Se creará automáticamente un plan de pagos en la factura según las condiciones de la cotización.",
+     96},  // createOrderInstallmentsInvoiceNote
+    {u"Solo se crea el pedido ahora. Según tu configuración de facturas, la factura se genera cuando el "
+     u"pedido se marca como completado, y cualquier anticipo ya cobrado se acredita en ella.",
+     182},  // createOrderInvoiceOnCompletionNote
+    {u"Anticipo aún no registrado. Puedes cobrarlo después; el pedido aún se puede crear.",
+     82},                                                                    // createOrderDepositPendingNote
+    {u"El depósito registrado ({1}) se aplicará al saldo del pedido.", 61},  // createOrderDepositAppliedNote
+    {u"Depósito Recibido", 17},                                              // depositReceived
+    {u"El presupuesto se marcará como aceptado automáticamente.", 56},       // quoteWillBeAccepted
+    {u"Se creará un pedido con los mismos conceptos y precios del presupuesto (precios fijos). Cualquier "
+     u"anticipo ya pagado se aplica al saldo. El proyecto avanza a \"Producción\" y puedes generar facturas, "
+     u"registrar pagos y exportar a QuickBooks.",
+     238},                                                            // createOrderExplanation
+    {u"¿Quieres crear un pedido a partir de este presupuesto?", 54},  // createOrderConfirmation
+    {u"Descuento actualizado", 21},                                   // discountUpdated
+    {u"Descuento quitado", 17},                                       // discountRemoved
+    {u"Quitar descuento", 16},                                        // removeDiscount
+    {u"Nuevo total", 11},                                             // newTotal
+    {u"El impuesto se calcula sobre el subtotal con descuento", 54},  // applyDiscountToTaxHint
+    {u"Aplicar descuento al impuesto sobre ventas", 42},              // applyDiscountToTax
+    {u"Ingresa el porcentaje", 21},                                   // enterPercentage
+    {u"El presupuesto se eliminará definitivamente. El proyecto, las mediciones y los dibujos se "
+     u"conservarán; puedes crear un nuevo presupuesto a partir del mismo dibujo.",
+     163},                                                                      // deleteQuoteExplanation
+    {u"Elige una acción", 16},                                                  // chooseAction
+    {u"Enviar por correo, enlace en línea o PDF", 40},                          // shareQuoteSummary
+    {u"Enviar el presupuesto directamente al cliente para su aprobación", 64},  // sendToClientDescription
+    {u"Enviar para Aprobación", 22},                                            // submitForApproval
+    {u"Enviar a revisión interna antes de enviarlo al cliente", 54},            // internalApprovalDescription
+    {u"Enviar a Aprobación Interna", 27},                                       // sendToInternalApproval
+    {u"Aprueba este presupuesto para que se pueda enviar al cliente.", 61},     // approveQuoteDescription
+    {u"Rechazar y devolver al autor para revisión y ajustes.", 53},             // rejectQuoteDescription
+    {u"Marcar como aceptado sin enviarlo al cliente. Después puedes crear un pedido.",
+     77},                                                               // quoteAcceptedActionDescription
+    {u"Cancelar Aceptación", 19},                                       // cancelAcceptance
+    {u"Revertir la aceptación. El estado volverá a \"Enviado\".", 54},  // cancelAcceptanceDescription
+    {u"Esta cotización fue reemplazada cuando se envió una más nueva. Enviarla de nuevo la vuelve a poner en "
+     u"juego y reemplaza la cotización vigente.",
+     142},                      // sendSupersededQuoteDescription
+    {u"Crear el trabajo", 16},  // quoteCreateJobTitle
+    {u"El estimado fue aceptado y aún no está en un trabajo: cree el trabajo de este cliente y arme el "
+     u"presupuesto a partir de él.",
+     123},  // quoteCreateJobDescription
+    {u"El estimado fue aceptado: arme el presupuesto del trabajo a partir de él, por cost code.",
+     88},                                                            // jobStepBuildBudgetDescription
+    {u"Descargar el presupuesto como archivo PDF", 41},              // exportPdfQuoteDescription
+    {u"Generar un enlace para que el cliente lo vea en línea", 53},  // shareLinkQuoteDescription
+    {u"Enviar el presupuesto por correo al cliente", 43},            // sendEmailQuoteDescription
+    {u"¡Aceptación del presupuesto cancelada con éxito!", 48},       // acceptanceCancelledSuccessfully
+    {u"El presupuesto vuelve al estado \"Enviado\" y el cliente puede aceptarlo de nuevo. ATENCIÓN: si ya "
+     u"existen Órdenes creadas a partir de este presupuesto, seguirán existiendo — deberá cancelarlas "
+     u"manualmente si es necesario.",
+     220},  // cancelAcceptanceExplanation
+    {u"¿Estás seguro de que deseas cancelar la aceptación de este presupuesto? El estado volverá a "
+     u"\"Enviado\".",
+     102},                         // cancelAcceptanceConfirmation
+    {u"Cotización Aceptada", 19},  // quoteAccepted
+    {u"Use cuando el cliente ya aceptó el presupuesto por otro canal (teléfono, presencial, etc.). El "
+     u"presupuesto se marcará como aceptado sin enviar correo al cliente, el proyecto avanza a la etapa "
+     u"\"Aprobado\" y podrá crear la Orden a continuación.",
+     241},                                                   // markAsAcceptedExplanation
+    {u"Cuando la cotización es aprobada internamente", 45},  // quoteApprovedInternallyTrigger
+    {u"Este proyecto ya tiene una cotización aceptada. ¿Desea reemplazarla y marcar esta como aceptada?",
+     96},                                                               // markAcceptedSupersedeBody
+    {u"Pago existente en la cotización que se está reemplazando", 56},  // supersedePaymentTitle
+    {u"Pagado de más por {1}.", 22},                                    // supersedeOverpay
+    {u"Mantener como crédito", 21},                                     // supersedeActionKeepCredit
+    {u"Reembolsar la diferencia", 24},                                  // supersedeActionRefundDifference
+    {u"Ya pagado {1}. Nuevo total {2}. Restante {3}.", 45},             // supersedePaymentCarryover
+    {u"Aplicar como crédito", 20},                                      // supersedeActionCarryCredit
+    {u"Reembolsar", 10},                                                // supersedeActionRefund
+    {u"Rechazar Presupuesto", 20},                                      // rejectQuote
+    {u"Al rechazarse, el presupuesto vuelve al estado \"Borrador\" y se notificará al autor para que haga "
+     u"ajustes. Incluye un comentario que explique el motivo.",
+     151},  // rejectQuoteExplanation
+    {u"Indica un motivo para rechazar este presupuesto. Se notificará al creador.",
+     74},                                       // rejectQuoteConfirmation
+    {u"Indica un motivo para el rechazo", 32},  // rejectionReasonRequired
+    {u"Presupuesto rechazado", 21},             // quoteRejected
+    {u"Error al rechazar el presupuesto", 32},  // errorRejectingQuote
+    {u"Aprobar Presupuesto", 19},               // approveQuote
+    {u"Al aprobar, el presupuesto estará listo para enviarse al cliente. El autor de la solicitud será "
+     u"notificado y el modal de envío se abrirá automáticamente.",
+     153},  // approveQuoteExplanation
+    {u"¿Estás seguro de que deseas aprobar este presupuesto? Después de la aprobación se podrá enviar al "
+     u"cliente.",
+     106},                                     // approveQuoteConfirmation
+    {u"Presupuesto aprobado con éxito", 30},   // quoteApproved
+    {u"Error al aprobar el presupuesto", 31},  // errorApprovingQuote
+    {u"Un aprobador interno (gerente o administrador) recibirá una notificación para revisar el presupuesto. "
+     u"Solo podrás enviarlo al cliente después de la aprobación. El estado cambia a \"Pendiente de "
+     u"aprobación\".",
+     205},                                                          // submitForApprovalExplanation
+    {u"Elige quién debe revisar y aprobar este presupuesto:", 52},  // selectApproverDescription
+    {u"Todos los aprobadores", 21},                                 // allApprovers
+    {u"Notificar a todos los administradores y propietarios", 52},  // allApproversDescription
+    {u"Presupuesto enviado para aprobación", 35},                   // quoteSubmittedForApproval
+    {u"Error al enviar el presupuesto para aprobación", 46},        // errorSubmittingQuote
+    {u"Sin historial", 13},                                         // noApprovalHistory
+    {u"Error al cargar el historial", 28},                          // errorLoadingHistory
+    {u"Adjuntar formularios", 20},                                  // attachCompanyForms
+    {u"Categoría de Impuesto", 21},                                 // taxCategory
+    {u"Describe el concepto o servicio. Aparecerá en el PDF enviado al cliente",
+     71},                                       // quoteLineItemDescHelper
+    {u"Cantidad o área en sq ft", 24},          // quoteLineItemQtyHelper
+    {u"Precio por unidad o por sq ft", 29},     // quoteLineItemPriceHelper
+    {u"Precio Unitario", 15},                   // unitPrice
+    {u"Unidad", 6},                             // priceItemUnit
+    {u"Factor de Desperdicio", 21},             // wasteFactor
+    {u"Tratamiento de Esquinas", 23},           // cornerTreatments
+    {u"Inglete", 7},                            // mitered
+    {u"Recorte", 7},                            // cutout
+    {u"Acabado del Borde", 17},                 // edgeFinish
+    {u"Tarifa Fija", 11},                       // priceUnitFlatRate
+    {u"Por Hora", 8},                           // priceUnitPerHour
+    {u"Cada Uno", 8},                           // priceUnitEach
+    {u"Por Pie Lineal", 14},                    // priceUnitPerLinearFoot
+    {u"Por Metro Lineal", 16},                  // priceUnitPerLinearMeter
+    {u"Por Pie Cuadrado", 16},                  // priceUnitPerSquareFoot
+    {u"Por Metro Cuadrado", 18},                // priceUnitPerSquareMeter
+    {u"{1} pedidos", 11},                       // ordersCount
+    {u"{1} artículos", 13},                     // itemsCount
+    {u"Nombre de la versión", 20},              // quoteVersionNameLabel
+    {u"ej.: Cambio a vinílico, Sin isla", 32},  // quoteVersionNameHint
+    {u"sq ft", 5},                              // sqFt
+    {u"Impuestos", 9},                          // taxes
+    {u"Esta cotización se enviará como alternativa. {1} y el pedido original seguirán activos. El cliente "
+     u"podrá ver la alternativa, pero no aceptarla directamente; para cambiar, use Reemplazar cotización "
+     u"aceptada.",
+     206},                  // sendAlternativeQuoteExplanation
+    {u"{1} pedido", 10},    // ordersCount (one)
+    {u"{1} artículo", 12},  // itemsCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const QuoteDetailApprovalOrderEditorTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::projectEstimate() const {
-    return literalAt_(kTable, 0);
+QString QuoteDetailApprovalOrderEditorTexts::projectEstimate() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::deletedSuccessfully() const {
-    return literalAt_(kTable, 1);
+QString QuoteDetailApprovalOrderEditorTexts::deletedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::confirmDeleteProjectEstimate() const {
-    return literalAt_(kTable, 2);
+QString QuoteDetailApprovalOrderEditorTexts::confirmDeleteProjectEstimate() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::deleteProjectEstimate() const {
-    return literalAt_(kTable, 3);
+QString QuoteDetailApprovalOrderEditorTexts::deleteProjectEstimate() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::sendQuote() const {
-    return literalAt_(kTable, 4);
+QString QuoteDetailApprovalOrderEditorTexts::sendQuote() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::alternativeMaterialOptions() const {
-    return literalAt_(kTable, 5);
+QString QuoteDetailApprovalOrderEditorTexts::alternativeMaterialOptions() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::taxIncluded() const {
-    return literalAt_(kTable, 6);
+QString QuoteDetailApprovalOrderEditorTexts::taxIncluded() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::showPrice() const {
-    return literalAt_(kTable, 7);
+QString QuoteDetailApprovalOrderEditorTexts::showPrice() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::showPriceDetailsToClientDescription() const {
-    return literalAt_(kTable, 8);
+QString QuoteDetailApprovalOrderEditorTexts::showPriceDetailsToClientDescription() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::sentOn() const {
-    return literalAt_(kTable, 9);
+QString QuoteDetailApprovalOrderEditorTexts::sentOn() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::quoteLabel() const {
-    return literalAt_(kTable, 10);
+QString QuoteDetailApprovalOrderEditorTexts::quoteLabel() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::quoteSentSuccessfully() const {
-    return literalAt_(kTable, 11);
+QString QuoteDetailApprovalOrderEditorTexts::quoteSentSuccessfully() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::pdfWillNotBeAttached() const {
-    return literalAt_(kTable, 12);
+QString QuoteDetailApprovalOrderEditorTexts::pdfWillNotBeAttached() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::selectAtLeastOneOption() const {
-    return literalAt_(kTable, 13);
+QString QuoteDetailApprovalOrderEditorTexts::selectAtLeastOneOption() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::includeViewLinkDescription() const {
-    return literalAt_(kTable, 14);
+QString QuoteDetailApprovalOrderEditorTexts::includeViewLinkDescription() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::includeViewLink() const {
-    return literalAt_(kTable, 15);
+QString QuoteDetailApprovalOrderEditorTexts::includeViewLink() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::attachPdfDescription() const {
-    return literalAt_(kTable, 16);
+QString QuoteDetailApprovalOrderEditorTexts::attachPdfDescription() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::selectSendOptions() const {
-    return literalAt_(kTable, 17);
+QString QuoteDetailApprovalOrderEditorTexts::selectSendOptions() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::sendQuoteExplanation() const {
-    return literalAt_(kTable, 18);
+QString QuoteDetailApprovalOrderEditorTexts::sendQuoteExplanation() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::proceedWithOverride() const {
-    return literalAt_(kTable, 19);
+QString QuoteDetailApprovalOrderEditorTexts::proceedWithOverride() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::creditLimitExceededDescription() const {
-    return literalAt_(kTable, 20);
+QString QuoteDetailApprovalOrderEditorTexts::creditLimitExceededDescription() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::creditLimitExceeded() const {
-    return literalAt_(kTable, 21);
+QString QuoteDetailApprovalOrderEditorTexts::creditLimitExceeded() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::orderNotCreatedPoRequired() const {
-    return literalAt_(kTable, 22);
+QString QuoteDetailApprovalOrderEditorTexts::orderNotCreatedPoRequired() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::orderCreationError(const QString& text) const {
-    return formatAt_(kTable, 23, {text});
+QString QuoteDetailApprovalOrderEditorTexts::orderCreationError(const QString& text) const {
+    return formatFor(owner(*this), kTable, 23, {text});
 }
-QString AppLocalizations::orderCreatedSuccess() const {
-    return literalAt_(kTable, 24);
+QString QuoteDetailApprovalOrderEditorTexts::orderCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::orderRequiresClient() const {
-    return literalAt_(kTable, 25);
+QString QuoteDetailApprovalOrderEditorTexts::orderRequiresClient() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::proceedWithoutDeposit() const {
-    return literalAt_(kTable, 26);
+QString QuoteDetailApprovalOrderEditorTexts::proceedWithoutDeposit() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::depositPaymentTitle() const {
-    return literalAt_(kTable, 27);
+QString QuoteDetailApprovalOrderEditorTexts::depositPaymentTitle() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::createAndSendContract() const {
-    return literalAt_(kTable, 28);
+QString QuoteDetailApprovalOrderEditorTexts::createAndSendContract() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::viewContract() const {
-    return literalAt_(kTable, 29);
+QString QuoteDetailApprovalOrderEditorTexts::viewContract() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::contractRequiredForOrderDescription() const {
-    return literalAt_(kTable, 30);
+QString QuoteDetailApprovalOrderEditorTexts::contractRequiredForOrderDescription() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::contractRequiredForOrder() const {
-    return literalAt_(kTable, 31);
+QString QuoteDetailApprovalOrderEditorTexts::contractRequiredForOrder() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::contractPendingSignatureDescription() const {
-    return literalAt_(kTable, 32);
+QString QuoteDetailApprovalOrderEditorTexts::contractPendingSignatureDescription() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::contractPendingSignature() const {
-    return literalAt_(kTable, 33);
+QString QuoteDetailApprovalOrderEditorTexts::contractPendingSignature() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::createOrder() const {
-    return literalAt_(kTable, 34);
+QString QuoteDetailApprovalOrderEditorTexts::createOrder() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::createOrderSingleInvoiceNote() const {
-    return literalAt_(kTable, 35);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderSingleInvoiceNote() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::createOrderInstallmentsInvoiceNote() const {
-    return literalAt_(kTable, 36);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderInstallmentsInvoiceNote() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::createOrderInvoiceOnCompletionNote() const {
-    return literalAt_(kTable, 37);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderInvoiceOnCompletionNote() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::createOrderDepositPendingNote() const {
-    return literalAt_(kTable, 38);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderDepositPendingNote() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::createOrderDepositAppliedNote(const QString& text) const {
-    return formatAt_(kTable, 39, {text});
+QString QuoteDetailApprovalOrderEditorTexts::createOrderDepositAppliedNote(const QString& text) const {
+    return formatFor(owner(*this), kTable, 39, {text});
 }
-QString AppLocalizations::depositReceived() const {
-    return literalAt_(kTable, 40);
+QString QuoteDetailApprovalOrderEditorTexts::depositReceived() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::quoteWillBeAccepted() const {
-    return literalAt_(kTable, 41);
+QString QuoteDetailApprovalOrderEditorTexts::quoteWillBeAccepted() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::createOrderExplanation() const {
-    return literalAt_(kTable, 42);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderExplanation() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::createOrderConfirmation() const {
-    return literalAt_(kTable, 43);
+QString QuoteDetailApprovalOrderEditorTexts::createOrderConfirmation() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::discountUpdated() const {
-    return literalAt_(kTable, 44);
+QString QuoteDetailApprovalOrderEditorTexts::discountUpdated() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::discountRemoved() const {
-    return literalAt_(kTable, 45);
+QString QuoteDetailApprovalOrderEditorTexts::discountRemoved() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::removeDiscount() const {
-    return literalAt_(kTable, 46);
+QString QuoteDetailApprovalOrderEditorTexts::removeDiscount() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::newTotal() const {
-    return literalAt_(kTable, 47);
+QString QuoteDetailApprovalOrderEditorTexts::newTotal() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::applyDiscountToTaxHint() const {
-    return literalAt_(kTable, 48);
+QString QuoteDetailApprovalOrderEditorTexts::applyDiscountToTaxHint() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::applyDiscountToTax() const {
-    return literalAt_(kTable, 49);
+QString QuoteDetailApprovalOrderEditorTexts::applyDiscountToTax() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::enterPercentage() const {
-    return literalAt_(kTable, 50);
+QString QuoteDetailApprovalOrderEditorTexts::enterPercentage() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::deleteQuoteExplanation() const {
-    return literalAt_(kTable, 51);
+QString QuoteDetailApprovalOrderEditorTexts::deleteQuoteExplanation() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::chooseAction() const {
-    return literalAt_(kTable, 52);
+QString QuoteDetailApprovalOrderEditorTexts::chooseAction() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::shareQuoteSummary() const {
-    return literalAt_(kTable, 53);
+QString QuoteDetailApprovalOrderEditorTexts::shareQuoteSummary() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::sendToClientDescription() const {
-    return literalAt_(kTable, 54);
+QString QuoteDetailApprovalOrderEditorTexts::sendToClientDescription() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::submitForApproval() const {
-    return literalAt_(kTable, 55);
+QString QuoteDetailApprovalOrderEditorTexts::submitForApproval() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::internalApprovalDescription() const {
-    return literalAt_(kTable, 56);
+QString QuoteDetailApprovalOrderEditorTexts::internalApprovalDescription() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::sendToInternalApproval() const {
-    return literalAt_(kTable, 57);
+QString QuoteDetailApprovalOrderEditorTexts::sendToInternalApproval() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::approveQuoteDescription() const {
-    return literalAt_(kTable, 58);
+QString QuoteDetailApprovalOrderEditorTexts::approveQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::rejectQuoteDescription() const {
-    return literalAt_(kTable, 59);
+QString QuoteDetailApprovalOrderEditorTexts::rejectQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::quoteAcceptedActionDescription() const {
-    return literalAt_(kTable, 60);
+QString QuoteDetailApprovalOrderEditorTexts::quoteAcceptedActionDescription() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::cancelAcceptance() const {
-    return literalAt_(kTable, 61);
+QString QuoteDetailApprovalOrderEditorTexts::cancelAcceptance() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::cancelAcceptanceDescription() const {
-    return literalAt_(kTable, 62);
+QString QuoteDetailApprovalOrderEditorTexts::cancelAcceptanceDescription() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::sendSupersededQuoteDescription() const {
-    return literalAt_(kTable, 63);
+QString QuoteDetailApprovalOrderEditorTexts::sendSupersededQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::quoteCreateJobTitle() const {
-    return literalAt_(kTable, 64);
+QString QuoteDetailApprovalOrderEditorTexts::quoteCreateJobTitle() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::quoteCreateJobDescription() const {
-    return literalAt_(kTable, 65);
+QString QuoteDetailApprovalOrderEditorTexts::quoteCreateJobDescription() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::jobStepBuildBudgetDescription() const {
-    return literalAt_(kTable, 66);
+QString QuoteDetailApprovalOrderEditorTexts::jobStepBuildBudgetDescription() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::exportPdfQuoteDescription() const {
-    return literalAt_(kTable, 67);
+QString QuoteDetailApprovalOrderEditorTexts::exportPdfQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::shareLinkQuoteDescription() const {
-    return literalAt_(kTable, 68);
+QString QuoteDetailApprovalOrderEditorTexts::shareLinkQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::sendEmailQuoteDescription() const {
-    return literalAt_(kTable, 69);
+QString QuoteDetailApprovalOrderEditorTexts::sendEmailQuoteDescription() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::acceptanceCancelledSuccessfully() const {
-    return literalAt_(kTable, 70);
+QString QuoteDetailApprovalOrderEditorTexts::acceptanceCancelledSuccessfully() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::cancelAcceptanceExplanation() const {
-    return literalAt_(kTable, 71);
+QString QuoteDetailApprovalOrderEditorTexts::cancelAcceptanceExplanation() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::cancelAcceptanceConfirmation() const {
-    return literalAt_(kTable, 72);
+QString QuoteDetailApprovalOrderEditorTexts::cancelAcceptanceConfirmation() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::quoteAccepted() const {
-    return literalAt_(kTable, 73);
+QString QuoteDetailApprovalOrderEditorTexts::quoteAccepted() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::markAsAcceptedExplanation() const {
-    return literalAt_(kTable, 74);
+QString QuoteDetailApprovalOrderEditorTexts::markAsAcceptedExplanation() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::quoteApprovedInternallyTrigger() const {
-    return literalAt_(kTable, 75);
+QString QuoteDetailApprovalOrderEditorTexts::quoteApprovedInternallyTrigger() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::markAcceptedSupersedeBody() const {
-    return literalAt_(kTable, 76);
+QString QuoteDetailApprovalOrderEditorTexts::markAcceptedSupersedeBody() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::supersedePaymentTitle() const {
-    return literalAt_(kTable, 77);
+QString QuoteDetailApprovalOrderEditorTexts::supersedePaymentTitle() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::supersedeOverpay(const QString& text) const {
-    return formatAt_(kTable, 78, {text});
+QString QuoteDetailApprovalOrderEditorTexts::supersedeOverpay(const QString& text) const {
+    return formatFor(owner(*this), kTable, 78, {text});
 }
-QString AppLocalizations::supersedeActionKeepCredit() const {
-    return literalAt_(kTable, 79);
+QString QuoteDetailApprovalOrderEditorTexts::supersedeActionKeepCredit() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::supersedeActionRefundDifference() const {
-    return literalAt_(kTable, 80);
+QString QuoteDetailApprovalOrderEditorTexts::supersedeActionRefundDifference() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::supersedePaymentCarryover(const QString& text1, const QString& text2,
-                                                    const QString& text3) const {
-    return formatAt_(kTable, 81, {text1, text2, text3});
+QString QuoteDetailApprovalOrderEditorTexts::supersedePaymentCarryover(const QString& text1,
+                                                                       const QString& text2,
+                                                                       const QString& text3) const {
+    return formatFor(owner(*this), kTable, 81, {text1, text2, text3});
 }
-QString AppLocalizations::supersedeActionCarryCredit() const {
-    return literalAt_(kTable, 82);
+QString QuoteDetailApprovalOrderEditorTexts::supersedeActionCarryCredit() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::supersedeActionRefund() const {
-    return literalAt_(kTable, 83);
+QString QuoteDetailApprovalOrderEditorTexts::supersedeActionRefund() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::rejectQuote() const {
-    return literalAt_(kTable, 84);
+QString QuoteDetailApprovalOrderEditorTexts::rejectQuote() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::rejectQuoteExplanation() const {
-    return literalAt_(kTable, 85);
+QString QuoteDetailApprovalOrderEditorTexts::rejectQuoteExplanation() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::rejectQuoteConfirmation() const {
-    return literalAt_(kTable, 86);
+QString QuoteDetailApprovalOrderEditorTexts::rejectQuoteConfirmation() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::rejectionReasonRequired() const {
-    return literalAt_(kTable, 87);
+QString QuoteDetailApprovalOrderEditorTexts::rejectionReasonRequired() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::quoteRejected() const {
-    return literalAt_(kTable, 88);
+QString QuoteDetailApprovalOrderEditorTexts::quoteRejected() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::errorRejectingQuote() const {
-    return literalAt_(kTable, 89);
+QString QuoteDetailApprovalOrderEditorTexts::errorRejectingQuote() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::approveQuote() const {
-    return literalAt_(kTable, 90);
+QString QuoteDetailApprovalOrderEditorTexts::approveQuote() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::approveQuoteExplanation() const {
-    return literalAt_(kTable, 91);
+QString QuoteDetailApprovalOrderEditorTexts::approveQuoteExplanation() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::approveQuoteConfirmation() const {
-    return literalAt_(kTable, 92);
+QString QuoteDetailApprovalOrderEditorTexts::approveQuoteConfirmation() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::quoteApproved() const {
-    return literalAt_(kTable, 93);
+QString QuoteDetailApprovalOrderEditorTexts::quoteApproved() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::errorApprovingQuote() const {
-    return literalAt_(kTable, 94);
+QString QuoteDetailApprovalOrderEditorTexts::errorApprovingQuote() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::submitForApprovalExplanation() const {
-    return literalAt_(kTable, 95);
+QString QuoteDetailApprovalOrderEditorTexts::submitForApprovalExplanation() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::selectApproverDescription() const {
-    return literalAt_(kTable, 96);
+QString QuoteDetailApprovalOrderEditorTexts::selectApproverDescription() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::allApprovers() const {
-    return literalAt_(kTable, 97);
+QString QuoteDetailApprovalOrderEditorTexts::allApprovers() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::allApproversDescription() const {
-    return literalAt_(kTable, 98);
+QString QuoteDetailApprovalOrderEditorTexts::allApproversDescription() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::quoteSubmittedForApproval() const {
-    return literalAt_(kTable, 99);
+QString QuoteDetailApprovalOrderEditorTexts::quoteSubmittedForApproval() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::errorSubmittingQuote() const {
-    return literalAt_(kTable, 100);
+QString QuoteDetailApprovalOrderEditorTexts::errorSubmittingQuote() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::noApprovalHistory() const {
-    return literalAt_(kTable, 101);
+QString QuoteDetailApprovalOrderEditorTexts::noApprovalHistory() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::errorLoadingHistory() const {
-    return literalAt_(kTable, 102);
+QString QuoteDetailApprovalOrderEditorTexts::errorLoadingHistory() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::attachCompanyForms() const {
-    return literalAt_(kTable, 103);
+QString QuoteDetailApprovalOrderEditorTexts::attachCompanyForms() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::taxCategory() const {
-    return literalAt_(kTable, 104);
+QString QuoteDetailApprovalOrderEditorTexts::taxCategory() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::quoteLineItemDescHelper() const {
-    return literalAt_(kTable, 105);
+QString QuoteDetailApprovalOrderEditorTexts::quoteLineItemDescHelper() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::quoteLineItemQtyHelper() const {
-    return literalAt_(kTable, 106);
+QString QuoteDetailApprovalOrderEditorTexts::quoteLineItemQtyHelper() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::quoteLineItemPriceHelper() const {
-    return literalAt_(kTable, 107);
+QString QuoteDetailApprovalOrderEditorTexts::quoteLineItemPriceHelper() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::unitPrice() const {
-    return literalAt_(kTable, 108);
+QString QuoteDetailApprovalOrderEditorTexts::unitPrice() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::priceItemUnit() const {
-    return literalAt_(kTable, 109);
+QString QuoteDetailApprovalOrderEditorTexts::priceItemUnit() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::wasteFactor() const {
-    return literalAt_(kTable, 110);
+QString QuoteDetailApprovalOrderEditorTexts::wasteFactor() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::cornerTreatments() const {
-    return literalAt_(kTable, 111);
+QString QuoteDetailApprovalOrderEditorTexts::cornerTreatments() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::mitered() const {
-    return literalAt_(kTable, 112);
+QString QuoteDetailApprovalOrderEditorTexts::mitered() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::cutout() const {
-    return literalAt_(kTable, 113);
+QString QuoteDetailApprovalOrderEditorTexts::cutout() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::edgeFinish() const {
-    return literalAt_(kTable, 114);
+QString QuoteDetailApprovalOrderEditorTexts::edgeFinish() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::priceUnitFlatRate() const {
-    return literalAt_(kTable, 115);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitFlatRate() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::priceUnitPerHour() const {
-    return literalAt_(kTable, 116);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitPerHour() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::priceUnitEach() const {
-    return literalAt_(kTable, 117);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitEach() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::priceUnitPerLinearFoot() const {
-    return literalAt_(kTable, 118);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitPerLinearFoot() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::priceUnitPerLinearMeter() const {
-    return literalAt_(kTable, 119);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitPerLinearMeter() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::priceUnitPerSquareFoot() const {
-    return literalAt_(kTable, 120);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitPerSquareFoot() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::priceUnitPerSquareMeter() const {
-    return literalAt_(kTable, 121);
+QString QuoteDetailApprovalOrderEditorTexts::priceUnitPerSquareMeter() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::ordersCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 129 : 122, {QString::number(count)});
+QString QuoteDetailApprovalOrderEditorTexts::ordersCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 129 : 122, {QString::number(count)});
 }
-QString AppLocalizations::itemsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 130 : 123, {QString::number(count)});
+QString QuoteDetailApprovalOrderEditorTexts::itemsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 130 : 123, {QString::number(count)});
 }
-QString AppLocalizations::quoteVersionNameLabel() const {
-    return literalAt_(kTable, 124);
+QString QuoteDetailApprovalOrderEditorTexts::quoteVersionNameLabel() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::quoteVersionNameHint() const {
-    return literalAt_(kTable, 125);
+QString QuoteDetailApprovalOrderEditorTexts::quoteVersionNameHint() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::sqFt() const {
-    return literalAt_(kTable, 126);
+QString QuoteDetailApprovalOrderEditorTexts::sqFt() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::taxes() const {
-    return literalAt_(kTable, 127);
+QString QuoteDetailApprovalOrderEditorTexts::taxes() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::sendAlternativeQuoteExplanation(const QString& text) const {
-    return formatAt_(kTable, 128, {text});
+QString QuoteDetailApprovalOrderEditorTexts::sendAlternativeQuoteExplanation(const QString& text) const {
+    return formatFor(owner(*this), kTable, 128, {text});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

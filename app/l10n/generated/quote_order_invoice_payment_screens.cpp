@@ -4,1177 +4,1241 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView
-    kEnglish[] =
-        {
-            u"Processing...",                                                   // processing
-            u"Name on card",                                                    // nameOnCard
-            u"Cardholder Name",                                                 // cardholderName
-            u"Card Number",                                                     // cardNumber
-            u"Invalid",                                                         // invalid
-            u"Internal notes or additional message for the client on the PDF",  // quoteNotesHelper
-            u"The next invoice is generated automatically when the previous one is paid. All tax is billed "
-            u"on the final invoice; deposit and progress installments show only the subtotal.",  // multiInvoicePreviewHint
-            u"Invoices that will be generated",           // multiInvoicePreviewTitle
-            u"Tax",                                       // vendorBillTax
-            u"Installment",                               // installment
-            u"Final",                                     // final_
-            u"Final",                                     // invoiceTypeFinal
-            u"Gross total with deposit credit",           // invoiceDisplayModeGrossWithCredit
-            u"Simple — balance only",                     // invoiceDisplayModeSimple
-            u"Final invoice format",                      // invoiceDisplayModeLabel
-            u"All on final payment (multiple invoices)",  // taxAllocationLastInvoice
-            u"Proportional (single invoice)",             // taxAllocationProportional
-            u"Sales Tax Allocation",                      // taxAllocationLabel
-            u"50% on approval, 50% on installation",      // quotePaymentTermsHint
-            u"Tap to edit amount or date",                // tapToEditInstallment
-            u"Due date of the first installment",         // quoteStartDateHelper
-            u"Start Date",                                // startDate
-            u"Bi-weekly",                                 // biweekly
-            u"Weekly",                                    // weekly
-            u"Interval between installments",             // quoteInstallmentFrequencyHelper
-            u"Frequency",                                 // frequency
-            u"How many installments the client can split the payment into",  // quoteInstallmentsHelper
-            u"Balance on Completion",                                        // balanceOnCompletion
-            u"Percentage charged upfront before starting the work",          // quoteDepositHelper
-            u"Defines how the client should pay: cash, installments, or custom terms",  // quotePaymentTermsHelper
-            u"Tax Breakdown",                                                           // taxBreakdown
-            u"Turn off to sell without installation: every installation line leaves the estimate at once",  // includeInstallationDescription
-            u"Include installation",                                           // includeInstallation
-            u"Per-Item Tax",                                                   // perItemTax
-            u"Tax percentage applied to the total after discounts",            // quoteTaxRateHelper
-            u"Tax Rate",                                                       // taxRate
-            u"Discount Value",                                                 // discountValue
-            u"Fixed Amount",                                                   // fixedAmount
-            u"No discount",                                                    // noDiscount
-            u"Discount applied to the subtotal of all items",                  // quoteDiscountHelper
-            u"Discount Type",                                                  // discountType
-            u"General Discount",                                               // generalDiscount
-            u"Areas group the items on the PDF. Tap to rename, X to remove.",  // quoteAreasHint
-            u"Add area",                                                       // addArea
-            u"Area Name",                                                      // areaName
-            u"New Area",                                                       // newArea
-            u"Remove area",                                                    // removeArea
-            u"After this date, the estimate expires automatically and the client cannot accept it",  // quoteValidUntilHelper
-            u"Salesperson, manager and expiry",  // quoteMoreDetails
-            u"Optional. Tells apart estimates on the same job, e.g. Option A, Kitchen redo",  // quoteNameHelper
-            u"Estimate name",                                                                 // quoteName
-            u"Optional: with no job the estimate sits on the client",  // quoteWithoutProjectHelper
-            u"The client comes from the selected job",                 // clientFromProjectHelper
-            u"Estimate details",                                       // quoteDetails
-            u"Reference",                                              // reference
-            u"Payment recorded!",                                      // paymentRecorded
-            u"Enter a value between 1 and 60",                         // installmentsCountRange
-            u"Enter the number of installments",                       // installmentsCountRequired
-            u"Enter a value between 0 and 100",                        // depositPercentageRange
-            u"Enter the deposit percentage",                           // depositPercentageRequired
-            u"Delivery",                                               // delivery
-            u"Production",                                             // fabrication
-            u"Labor",                                                  // labor
-            u"Material",                                               // material
-            u"Use Template",                                           // useTemplate
-            u"Delete Estimate",                                        // deleteQuote
-            u"Estimate deleted!",                                      // quoteDeleted
-            u"New Estimate",                                           // newQuote
-            u"The order is rebuilt from this quote's line items. A deposit already paid is carried over — in "
-            u"the next step you choose between keeping the credit or refunding it.",  // replaceAcceptedQuoteDetails
-            u"Replace Accepted Estimate",                                             // replaceAcceptedQuote
-            u"This invoice may have been deleted or is no longer available.",  // invoiceNotFoundDescription
-            u"Invoice not found",                                              // invoiceNotFound
-            u"Deposit Pending",                                                // depositAwaitingTitle
-            u"Deposit still pending. Collect online, mark manually in Payment Terms, or create the order "
-            u"now.",  // depositWorkflowFlexibleHint
-            u"After the contract is signed, the client pays the deposit online. To record an offline "
-            u"payment, use Edit Payment Terms.",             // depositAwaitingDescription
-            u"Configure in Settings",                        // configureInSettings
-            u"Apply Company Defaults",                       // applyCompanyDefaults
-            u"Define payment terms before sending",          // paymentTermsRequired
-            u"Applying default payment terms...",            // applyingDefaultPaymentTerms
-            u"Error updating settings",                      // errorUpdatingSettings
-            u"Stop",                                         // quoteFollowUpsStop
-            u"Resume",                                       // quoteFollowUpsResume
-            u"no more scheduled",                            // quoteFollowUpsNoneLeft
-            u"Client follow-ups stopped for this estimate",  // quoteFollowUpsStopped
-            u"Client follow-ups are off for the company",    // quoteFollowUpsCompanyOff
-            u"Estimate versions",                            // quoteVersionsTitle
-            u"All areas",                                    // allAreas
-            u"Once this job has more than one estimate, they show up here side by side.",  // quoteVersionsEmptyHelp
-            u"Expiring or expired",                                                        // expiringOnly
-            u"With orders",                                                                // withOrders
-            u"Superseded",                                                                 // statusSuperseded
-            u"Expired",                                                                    // statusExpired
-            u"Sent",                                                                       // statusSent
-            u"Are you sure you want to delete this estimate? The record will be archived.",  // confirmDeleteQuote
-            u"Share Link",                                                                   // shareLink
-            u"Estimate Accepted - Internal Approval",                     // quoteApprovedInternallyLabel
-            u"Create your first estimate.",                               // createYourFirstQuote
-            u"Print",                                                     // print
-            u"Add signature and date fields at the end of the PDF",       // pdfSignatureLineDescription
-            u"Include quantities (sq ft, lin ft) on line items",          // pdfShowQuantitiesDescription
-            u"Show only the total amount",                                // pdfPricingTotalOnlyDescription
-            u"Show area subtotals without individual items",              // pdfPricingPerAreaDescription
-            u"Show per-item pricing + total",                             // pdfPricingDetailedDescription
-            u"Default",                                                   // fontSizeDefault
-            u"Bill To",                                                   // elementBillTo
-            u"No attachments added",                                      // noAttachments
-            u"Add attached images as extra pages in the PDF",             // pdfIncludeAttachmentsDescription
-            u"Include Attachments",                                       // pdfIncludeAttachments
-            u"Print each item with its photo. Off prints outlines only",  // pdfShowStoneImageDescription
-            u"Item image",                                                // pdfShowStoneImage
-            u"Include dimensions and measurements in the PDF drawing",    // pdfShowDimensionsDescription
-            u"No drawing available for this job",                         // noDrawingAvailable
-            u"Show the job drawing in the PDF",                           // pdfShowDrawingDescription
-            u"PDF Export Options",                                        // pdfExportOptions
-            u"Choose a template to auto-fill the items",                  // templateDescription
-            u"View invoice",                                              // viewInvoice
-            u"Dashboard",                                                 // dashboard
-            u"Order Details",                                             // orderDetails
-            u"Do you want to generate an invoice from this order?",       // confirmGenerateInvoice
-            u"An invoice already exists for this order",                  // invoiceAlreadyExists
-            u"The final invoice is generated automatically once the deposit invoice is paid. Applies to this "
-            u"order only — the company default stays unchanged.",  // invoiceModeDepositFirstHint
-            u"Deposit invoice now + final invoice",                // invoiceModeDepositFirst
-            u"Single invoice (full amount)",                       // invoiceModeSingle
-            u"How do you want to invoice this order?",             // chooseInvoiceMode
-            u"Error deleting order",                               // errorDeletingOrder
-            u"Order deleted successfully",                         // orderDeletedSuccessfully
-            u"Are you sure you want to delete this order? The record will be archived.",  // confirmDeleteOrder
-            u"Are you sure you want to cancel and delete this order? The record will be cancelled and "
-            u"archived.",        // confirmCancelAndDeleteOrder
-            u"Delete Order",     // deleteOrder
-            u"Cancel & Delete",  // cancelAndDeleteOrder
-            u"Yes, Continue",    // yesContinue
-            u"This is your last chance! The order will be permanently cancelled.",  // confirmCancelPaidOrderFinal
-            u"Cancelling paid orders may require manual refund to the customer.",  // paidOrderCancelWarning
-            u"This order already has payments recorded. Are you sure you want to cancel it?",  // confirmCancelPaidOrder
-            u"Cancel Paid Order",                                             // cancelPaidOrder
-            u"Final Confirmation",                                            // finalConfirmation
-            u"QuickBooks export is disabled for this order",                  // quickbooksExportDisabled
-            u"Export",                                                        // export
-            u"Disable",                                                       // disable
-            u"Do you want to export this order to QuickBooks?",               // wantToExportToQuickBooks
-            u"Do you want to try exporting this order to QuickBooks again?",  // wantToRetryExportToQuickBooks
-            u"Try Again",                                                     // tryAgainExport
-            u"QuickBooks export disabled for this order",        // quickbooksExportDisabledSuccess
-            u"Generating PDF...",                                // generatingPdf
-            u"Generate PDF",                                     // generatePdf
-            u"Has balance due",                                  // hasBalanceOnly
-            u"Export Disabled",                                  // quickbooksStatusDisabledTitle
-            u"Needs Attention",                                  // quickbooksStatusNeedsAttentionTitle
-            u"Exported",                                         // quickbooksStatusExportedShort
-            u"Not Exported",                                     // quickbooksStatusNotExportedTitle
-            u"Partially Paid",                                   // paymentStatusPartial
-            u"Unpaid",                                           // paymentStatusUnpaid
-            u"On Hold",                                          // orderStatusOnHold
-            u"Sale date",                                        // sortBySaleDate
-            u"Order deleted!",                                   // orderDeleted
-            u"Payment Status",                                   // paymentStatus
-            u"Convert an accepted estimate to an order",         // convertQuoteToOrder
-            u"No orders found",                                  // noOrdersFound
-            u"No orders found with these filters",               // noOrdersWithFilters
-            u"Pay Invoice",                                      // payInvoice
-            u"Payments Not Available",                           // paymentsNotAvailable
-            u"Online payments are not available at this time.",  // onlinePaymentsNotAvailable
-            u"QuickBooks Payments is not enabled. Please reconnect your QuickBooks account with payments "
-            u"permissions.",  // qbPaymentsNotEnabled
-            u"QuickBooks Payments needs reauthorization. Please reconnect your QuickBooks account with "
-            u"payments enabled.",                                          // qbPaymentsNeedReauth
-            u"Payment processed successfully!",                            // paymentProcessedSuccess
-            u"Payments processed securely",                                // paymentsProcessedSecurely
-            u"Card details are securely stored by the payment processor",  // cardDetailsSecurelyStored
-            u"Save this card for future payments",                         // saveCardForFuturePayments
-            u"ZIP code",                                                   // billingZipLabel
-            u"Street address",                                             // billingStreetLabel
-            u"Helps your bank approve the payment. Use the address on the card.",  // billingAddressAvsHelp
-            u"Billing Address",                                                    // billingAddressSection
-            u"Scan Card",                                                          // scanCard
-            u"Card Details",                                                       // cardDetails
-            u"Saved Methods",                                                      // savedMethods
-            u"New Card",                                                           // newCard
-            u"Amount Due",                                                         // amountDue
-            u"Attach PDF",                                                         // poAttachPdf
-            u"{1} becomes the accepted estimate and {2} is marked as superseded.",  // replaceAcceptedQuoteConfirmation
-            u"Client follow-ups: {1} of {2} sent",                                  // quoteFollowUpsProgress
-            u"next on {1}",                                                         // quoteFollowUpsNext
-            u"Already exported to QuickBooks (ID: {1})",  // alreadyExportedToQuickBooks
-            u"Previous error: {1}",                       // previousError
-            u"A deposit + {1} installments will be generated (total: {2} charges).",  // depositPlusInstallmentsInfo
-            u"{2} items stay on the estimate, without the \"{1}\" area.",  // areaItemsWillBeUngrouped
-            u"This order uses multi-invoice billing. We'll create the first invoice (deposit) now and "
-            u"schedule {1} additional installment(s). Subsequent invoices are generated automatically as "
-            u"each one is paid.",  // confirmGenerateInvoiceMultiInvoice
-            u"Pay ${1}",           // payAmount
-            u"{2} item stays on the estimate, without the \"{1}\" area.",  // areaItemsWillBeUngrouped (one)
+constexpr Literal kEnglish[] = {
+    {u"Processing...", 13},                                                   // processing
+    {u"Name on card", 12},                                                    // nameOnCard
+    {u"Cardholder Name", 15},                                                 // cardholderName
+    {u"Card Number", 11},                                                     // cardNumber
+    {u"Invalid", 7},                                                          // invalid
+    {u"Internal notes or additional message for the client on the PDF", 62},  // quoteNotesHelper
+    {u"The next invoice is generated automatically when the previous one is paid. All tax is billed on the "
+     u"final invoice; deposit and progress installments show only the subtotal.",
+     172},                                              // multiInvoicePreviewHint
+    {u"Invoices that will be generated", 31},           // multiInvoicePreviewTitle
+    {u"Tax", 3},                                        // vendorBillTax
+    {u"Installment", 11},                               // installment
+    {u"Final", 5},                                      // final_
+    {u"Final", 5},                                      // invoiceTypeFinal
+    {u"Gross total with deposit credit", 31},           // invoiceDisplayModeGrossWithCredit
+    {u"Simple — balance only", 21},                     // invoiceDisplayModeSimple
+    {u"Final invoice format", 20},                      // invoiceDisplayModeLabel
+    {u"All on final payment (multiple invoices)", 40},  // taxAllocationLastInvoice
+    {u"Proportional (single invoice)", 29},             // taxAllocationProportional
+    {u"Sales Tax Allocation", 20},                      // taxAllocationLabel
+    {u"50% on approval, 50% on installation", 36},      // quotePaymentTermsHint
+    {u"Tap to edit amount or date", 26},                // tapToEditInstallment
+    {u"Due date of the first installment", 33},         // quoteStartDateHelper
+    {u"Start Date", 10},                                // startDate
+    {u"Bi-weekly", 9},                                  // biweekly
+    {u"Weekly", 6},                                     // weekly
+    {u"Interval between installments", 29},             // quoteInstallmentFrequencyHelper
+    {u"Frequency", 9},                                  // frequency
+    {u"How many installments the client can split the payment into", 59},  // quoteInstallmentsHelper
+    {u"Balance on Completion", 21},                                        // balanceOnCompletion
+    {u"Percentage charged upfront before starting the work", 51},          // quoteDepositHelper
+    {u"Defines how the client should pay: cash, installments, or custom terms",
+     70},                    // quotePaymentTermsHelper
+    {u"Tax Breakdown", 13},  // taxBreakdown
+    {u"Turn off to sell without installation: every installation line leaves the estimate at once",
+     90},                                                                    // includeInstallationDescription
+    {u"Include installation", 20},                                           // includeInstallation
+    {u"Per-Item Tax", 12},                                                   // perItemTax
+    {u"Tax percentage applied to the total after discounts", 51},            // quoteTaxRateHelper
+    {u"Tax Rate", 8},                                                        // taxRate
+    {u"Discount Value", 14},                                                 // discountValue
+    {u"Fixed Amount", 12},                                                   // fixedAmount
+    {u"No discount", 11},                                                    // noDiscount
+    {u"Discount applied to the subtotal of all items", 45},                  // quoteDiscountHelper
+    {u"Discount Type", 13},                                                  // discountType
+    {u"General Discount", 16},                                               // generalDiscount
+    {u"Areas group the items on the PDF. Tap to rename, X to remove.", 61},  // quoteAreasHint
+    {u"Add area", 8},                                                        // addArea
+    {u"Area Name", 9},                                                       // areaName
+    {u"New Area", 8},                                                        // newArea
+    {u"Remove area", 11},                                                    // removeArea
+    {u"After this date, the estimate expires automatically and the client cannot accept it",
+     83},                                      // quoteValidUntilHelper
+    {u"Salesperson, manager and expiry", 31},  // quoteMoreDetails
+    {u"Optional. Tells apart estimates on the same job, e.g. Option A, Kitchen redo", 76},  // quoteNameHelper
+    {u"Estimate name", 13},                                                                 // quoteName
+    {u"Optional: with no job the estimate sits on the client", 53},  // quoteWithoutProjectHelper
+    {u"The client comes from the selected job", 38},                 // clientFromProjectHelper
+    {u"Estimate details", 16},                                       // quoteDetails
+    {u"Reference", 9},                                               // reference
+    {u"Payment recorded!", 17},                                      // paymentRecorded
+    {u"Enter a value between 1 and 60", 30},                         // installmentsCountRange
+    {u"Enter the number of installments", 32},                       // installmentsCountRequired
+    {u"Enter a value between 0 and 100", 31},                        // depositPercentageRange
+    {u"Enter the deposit percentage", 28},                           // depositPercentageRequired
+    {u"Delivery", 8},                                                // delivery
+    {u"Production", 10},                                             // fabrication
+    {u"Labor", 5},                                                   // labor
+    {u"Material", 8},                                                // material
+    {u"Use Template", 12},                                           // useTemplate
+    {u"Delete Estimate", 15},                                        // deleteQuote
+    {u"Estimate deleted!", 17},                                      // quoteDeleted
+    {u"New Estimate", 12},                                           // newQuote
+    {u"The order is rebuilt from this quote's line items. A deposit already paid is carried over — in the "
+     u"next step you choose between keeping the credit or refunding it.",
+     163},                                                                   // replaceAcceptedQuoteDetails
+    {u"Replace Accepted Estimate", 25},                                      // replaceAcceptedQuote
+    {u"This invoice may have been deleted or is no longer available.", 61},  // invoiceNotFoundDescription
+    {u"Invoice not found", 17},                                              // invoiceNotFound
+    {u"Deposit Pending", 15},                                                // depositAwaitingTitle
+    {u"Deposit still pending. Collect online, mark manually in Payment Terms, or create the order now.",
+     95},  // depositWorkflowFlexibleHint
+    {u"After the contract is signed, the client pays the deposit online. To record an offline payment, use "
+     u"Edit Payment Terms.",
+     119},                                                 // depositAwaitingDescription
+    {u"Configure in Settings", 21},                        // configureInSettings
+    {u"Apply Company Defaults", 22},                       // applyCompanyDefaults
+    {u"Define payment terms before sending", 35},          // paymentTermsRequired
+    {u"Applying default payment terms...", 33},            // applyingDefaultPaymentTerms
+    {u"Error updating settings", 23},                      // errorUpdatingSettings
+    {u"Stop", 4},                                          // quoteFollowUpsStop
+    {u"Resume", 6},                                        // quoteFollowUpsResume
+    {u"no more scheduled", 17},                            // quoteFollowUpsNoneLeft
+    {u"Client follow-ups stopped for this estimate", 43},  // quoteFollowUpsStopped
+    {u"Client follow-ups are off for the company", 41},    // quoteFollowUpsCompanyOff
+    {u"Estimate versions", 17},                            // quoteVersionsTitle
+    {u"All areas", 9},                                     // allAreas
+    {u"Once this job has more than one estimate, they show up here side by side.",
+     73},                          // quoteVersionsEmptyHelp
+    {u"Expiring or expired", 19},  // expiringOnly
+    {u"With orders", 11},          // withOrders
+    {u"Superseded", 10},           // statusSuperseded
+    {u"Expired", 7},               // statusExpired
+    {u"Sent", 4},                  // statusSent
+    {u"Are you sure you want to delete this estimate? The record will be archived.",
+     75},                                                               // confirmDeleteQuote
+    {u"Share Link", 10},                                                // shareLink
+    {u"Estimate Accepted - Internal Approval", 37},                     // quoteApprovedInternallyLabel
+    {u"Create your first estimate.", 27},                               // createYourFirstQuote
+    {u"Print", 5},                                                      // print
+    {u"Add signature and date fields at the end of the PDF", 51},       // pdfSignatureLineDescription
+    {u"Include quantities (sq ft, lin ft) on line items", 48},          // pdfShowQuantitiesDescription
+    {u"Show only the total amount", 26},                                // pdfPricingTotalOnlyDescription
+    {u"Show area subtotals without individual items", 44},              // pdfPricingPerAreaDescription
+    {u"Show per-item pricing + total", 29},                             // pdfPricingDetailedDescription
+    {u"Default", 7},                                                    // fontSizeDefault
+    {u"Bill To", 7},                                                    // elementBillTo
+    {u"No attachments added", 20},                                      // noAttachments
+    {u"Add attached images as extra pages in the PDF", 45},             // pdfIncludeAttachmentsDescription
+    {u"Include Attachments", 19},                                       // pdfIncludeAttachments
+    {u"Print each item with its photo. Off prints outlines only", 56},  // pdfShowStoneImageDescription
+    {u"Item image", 10},                                                // pdfShowStoneImage
+    {u"Include dimensions and measurements in the PDF drawing", 54},    // pdfShowDimensionsDescription
+    {u"No drawing available for this job", 33},                         // noDrawingAvailable
+    {u"Show the job drawing in the PDF", 31},                           // pdfShowDrawingDescription
+    {u"PDF Export Options", 18},                                        // pdfExportOptions
+    {u"Choose a template to auto-fill the items", 40},                  // templateDescription
+    {u"View invoice", 12},                                              // viewInvoice
+    {u"Dashboard", 9},                                                  // dashboard
+    {u"Order Details", 13},                                             // orderDetails
+    {u"Do you want to generate an invoice from this order?", 51},       // confirmGenerateInvoice
+    {u"An invoice already exists for this order", 40},                  // invoiceAlreadyExists
+    {u"The final invoice is generated automatically once the deposit invoice is paid. Applies to this order "
+     u"only — the company default stays unchanged.",
+     144},                                            // invoiceModeDepositFirstHint
+    {u"Deposit invoice now + final invoice", 35},     // invoiceModeDepositFirst
+    {u"Single invoice (full amount)", 28},            // invoiceModeSingle
+    {u"How do you want to invoice this order?", 38},  // chooseInvoiceMode
+    {u"Error deleting order", 20},                    // errorDeletingOrder
+    {u"Order deleted successfully", 26},              // orderDeletedSuccessfully
+    {u"Are you sure you want to delete this order? The record will be archived.", 72},  // confirmDeleteOrder
+    {u"Are you sure you want to cancel and delete this order? The record will be cancelled and archived.",
+     97},                      // confirmCancelAndDeleteOrder
+    {u"Delete Order", 12},     // deleteOrder
+    {u"Cancel & Delete", 15},  // cancelAndDeleteOrder
+    {u"Yes, Continue", 13},    // yesContinue
+    {u"This is your last chance! The order will be permanently cancelled.",
+     66},  // confirmCancelPaidOrderFinal
+    {u"Cancelling paid orders may require manual refund to the customer.", 65},  // paidOrderCancelWarning
+    {u"This order already has payments recorded. Are you sure you want to cancel it?",
+     77},                                                                   // confirmCancelPaidOrder
+    {u"Cancel Paid Order", 17},                                             // cancelPaidOrder
+    {u"Final Confirmation", 18},                                            // finalConfirmation
+    {u"QuickBooks export is disabled for this order", 44},                  // quickbooksExportDisabled
+    {u"Export", 6},                                                         // export
+    {u"Disable", 7},                                                        // disable
+    {u"Do you want to export this order to QuickBooks?", 47},               // wantToExportToQuickBooks
+    {u"Do you want to try exporting this order to QuickBooks again?", 60},  // wantToRetryExportToQuickBooks
+    {u"Try Again", 9},                                                      // tryAgainExport
+    {u"QuickBooks export disabled for this order", 41},                     // quickbooksExportDisabledSuccess
+    {u"Generating PDF...", 17},                                             // generatingPdf
+    {u"Generate PDF", 12},                                                  // generatePdf
+    {u"Has balance due", 15},                                               // hasBalanceOnly
+    {u"Export Disabled", 15},                                               // quickbooksStatusDisabledTitle
+    {u"Needs Attention", 15},                                  // quickbooksStatusNeedsAttentionTitle
+    {u"Exported", 8},                                          // quickbooksStatusExportedShort
+    {u"Not Exported", 12},                                     // quickbooksStatusNotExportedTitle
+    {u"Partially Paid", 14},                                   // paymentStatusPartial
+    {u"Unpaid", 6},                                            // paymentStatusUnpaid
+    {u"On Hold", 7},                                           // orderStatusOnHold
+    {u"Sale date", 9},                                         // sortBySaleDate
+    {u"Order deleted!", 14},                                   // orderDeleted
+    {u"Payment Status", 14},                                   // paymentStatus
+    {u"Convert an accepted estimate to an order", 40},         // convertQuoteToOrder
+    {u"No orders found", 15},                                  // noOrdersFound
+    {u"No orders found with these filters", 34},               // noOrdersWithFilters
+    {u"Pay Invoice", 11},                                      // payInvoice
+    {u"Payments Not Available", 22},                           // paymentsNotAvailable
+    {u"Online payments are not available at this time.", 47},  // onlinePaymentsNotAvailable
+    {u"QuickBooks Payments is not enabled. Please reconnect your QuickBooks account with payments "
+     u"permissions.",
+     103},  // qbPaymentsNotEnabled
+    {u"QuickBooks Payments needs reauthorization. Please reconnect your QuickBooks account with payments "
+     u"enabled.",
+     106},                                                                       // qbPaymentsNeedReauth
+    {u"Payment processed successfully!", 31},                                    // paymentProcessedSuccess
+    {u"Payments processed securely", 27},                                        // paymentsProcessedSecurely
+    {u"Card details are securely stored by the payment processor", 57},          // cardDetailsSecurelyStored
+    {u"Save this card for future payments", 34},                                 // saveCardForFuturePayments
+    {u"ZIP code", 8},                                                            // billingZipLabel
+    {u"Street address", 14},                                                     // billingStreetLabel
+    {u"Helps your bank approve the payment. Use the address on the card.", 65},  // billingAddressAvsHelp
+    {u"Billing Address", 15},                                                    // billingAddressSection
+    {u"Scan Card", 9},                                                           // scanCard
+    {u"Card Details", 12},                                                       // cardDetails
+    {u"Saved Methods", 13},                                                      // savedMethods
+    {u"New Card", 8},                                                            // newCard
+    {u"Amount Due", 10},                                                         // amountDue
+    {u"Attach PDF", 10},                                                         // poAttachPdf
+    {u"{1} becomes the accepted estimate and {2} is marked as superseded.",
+     66},                                               // replaceAcceptedQuoteConfirmation
+    {u"Client follow-ups: {1} of {2} sent", 34},        // quoteFollowUpsProgress
+    {u"next on {1}", 11},                               // quoteFollowUpsNext
+    {u"Already exported to QuickBooks (ID: {1})", 40},  // alreadyExportedToQuickBooks
+    {u"Previous error: {1}", 19},                       // previousError
+    {u"A deposit + {1} installments will be generated (total: {2} charges).",
+     68},                                                                // depositPlusInstallmentsInfo
+    {u"{2} items stay on the estimate, without the \"{1}\" area.", 55},  // areaItemsWillBeUngrouped
+    {u"This order uses multi-invoice billing. We'll create the first invoice (deposit) now and schedule {1} "
+     u"additional installment(s). Subsequent invoices are generated automatically as each one is paid.",
+     196},                                                               // confirmGenerateInvoiceMultiInvoice
+    {u"Pay ${1}", 8},                                                    // payAmount
+    {u"{2} item stays on the estimate, without the \"{1}\" area.", 55},  // areaItemsWillBeUngrouped (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Processando...",                                                    // processing
-    u"Nome no cartão",                                                    // nameOnCard
-    u"Nome do Titular",                                                   // cardholderName
-    u"Número do Cartão",                                                  // cardNumber
-    u"Inválido",                                                          // invalid
-    u"Observações internas ou mensagem adicional para o cliente no PDF",  // quoteNotesHelper
-    u"A próxima fatura é gerada automaticamente quando a anterior é paga. Todo o imposto é cobrado na fatura "
-    u"final; as parcelas de entrada e de andamento mostram apenas o subtotal.",  // multiInvoicePreviewHint
-    u"Faturas que serão geradas",                                                // multiInvoicePreviewTitle
-    u"Imposto",                                                                  // vendorBillTax
-    u"Parcela",                                                                  // installment
-    u"Final",                                                                    // final_
-    u"Final",                                                                    // invoiceTypeFinal
-    u"Total bruto com crédito da entrada",                               // invoiceDisplayModeGrossWithCredit
-    u"Simples — apenas o saldo",                                         // invoiceDisplayModeSimple
-    u"Formato da fatura final",                                          // invoiceDisplayModeLabel
-    u"Tudo no pagamento final (várias faturas)",                         // taxAllocationLastInvoice
-    u"Proporcional (fatura única)",                                      // taxAllocationProportional
-    u"Distribuição do Imposto sobre Vendas",                             // taxAllocationLabel
-    u"50% na aprovação, 50% na instalação",                              // quotePaymentTermsHint
-    u"Toque para editar o valor ou a data",                              // tapToEditInstallment
-    u"Vencimento da primeira parcela",                                   // quoteStartDateHelper
-    u"Data de Início",                                                   // startDate
-    u"Quinzenal",                                                        // biweekly
-    u"Semanal",                                                          // weekly
-    u"Intervalo entre as parcelas",                                      // quoteInstallmentFrequencyHelper
-    u"Frequência",                                                       // frequency
-    u"Em quantas parcelas o cliente pode dividir o pagamento",           // quoteInstallmentsHelper
-    u"Saldo na Conclusão",                                               // balanceOnCompletion
-    u"Percentual cobrado antecipadamente, antes de iniciar o trabalho",  // quoteDepositHelper
-    u"Define como o cliente deve pagar: à vista, parcelado ou condições personalizadas",  // quotePaymentTermsHelper
-    u"Detalhamento de Impostos",                                                          // taxBreakdown
-    u"Desative para vender sem instalação: todas as linhas de instalação saem do orçamento de uma vez",  // includeInstallationDescription
-    u"Incluir instalação",                                                      // includeInstallation
-    u"Imposto por Item",                                                        // perItemTax
-    u"Percentual de imposto aplicado ao total após os descontos",               // quoteTaxRateHelper
-    u"Alíquota",                                                                // taxRate
-    u"Valor do Desconto",                                                       // discountValue
-    u"Valor Fixo",                                                              // fixedAmount
-    u"Sem desconto",                                                            // noDiscount
-    u"Desconto aplicado ao subtotal de todos os itens",                         // quoteDiscountHelper
-    u"Tipo de Desconto",                                                        // discountType
-    u"Desconto Geral",                                                          // generalDiscount
-    u"As áreas agrupam os itens no PDF. Toque para renomear, X para remover.",  // quoteAreasHint
-    u"Adicionar área",                                                          // addArea
-    u"Nome da Área",                                                            // areaName
-    u"Nova Área",                                                               // newArea
-    u"Remover área",                                                            // removeArea
-    u"Após esta data, o orçamento expira automaticamente e o cliente não pode aceitá-lo",  // quoteValidUntilHelper
-    u"Vendedor, gerente e validade",                                                       // quoteMoreDetails
-    u"Opcional. Diferencia orçamentos do mesmo projeto, ex.: Opção A, Reforma da cozinha",  // quoteNameHelper
-    u"Nome do orçamento",                                                                   // quoteName
-    u"Opcional: sem projeto, o orçamento fica no cliente",  // quoteWithoutProjectHelper
-    u"O cliente vem do projeto selecionado",                // clientFromProjectHelper
-    u"Detalhes do orçamento",                               // quoteDetails
-    u"Referência",                                          // reference
-    u"Pagamento registrado!",                               // paymentRecorded
-    u"Informe um valor entre 1 e 60",                       // installmentsCountRange
-    u"Informe o número de parcelas",                        // installmentsCountRequired
-    u"Informe um valor entre 0 e 100",                      // depositPercentageRange
-    u"Informe o percentual de entrada",                     // depositPercentageRequired
-    u"Entrega",                                             // delivery
-    u"Produção",                                            // fabrication
-    u"Mão de obra",                                         // labor
-    u"Material",                                            // material
-    u"Usar Modelo",                                         // useTemplate
-    u"Excluir Orçamento",                                   // deleteQuote
-    u"Orçamento excluído!",                                 // quoteDeleted
-    u"Novo Orçamento",                                      // newQuote
-    u"O pedido é refeito a partir dos itens deste orçamento. Uma entrada já paga é mantida — na próxima "
-    u"etapa você escolhe entre manter o crédito ou reembolsá-lo.",       // replaceAcceptedQuoteDetails
-    u"Substituir Orçamento Aceito",                                      // replaceAcceptedQuote
-    u"Esta fatura pode ter sido excluída ou não está mais disponível.",  // invoiceNotFoundDescription
-    u"Fatura não encontrada",                                            // invoiceNotFound
-    u"Entrada Pendente",                                                 // depositAwaitingTitle
-    u"Entrada ainda pendente. Receba online, marque manualmente em Condições de Pagamento ou crie o pedido "
-    u"agora.",  // depositWorkflowFlexibleHint
-    u"Depois que o contrato é assinado, o cliente paga a entrada online. Para registrar um pagamento "
-    u"offline, use Editar Condições de Pagamento.",                     // depositAwaitingDescription
-    u"Configurar em Configurações",                                     // configureInSettings
-    u"Aplicar Padrões da Empresa",                                      // applyCompanyDefaults
-    u"Defina as condições de pagamento antes de enviar",                // paymentTermsRequired
-    u"Aplicando as condições de pagamento padrão...",                   // applyingDefaultPaymentTerms
-    u"Erro ao atualizar as configurações",                              // errorUpdatingSettings
-    u"Parar",                                                           // quoteFollowUpsStop
-    u"Retomar",                                                         // quoteFollowUpsResume
-    u"nenhum outro agendado",                                           // quoteFollowUpsNoneLeft
-    u"Acompanhamentos ao cliente interrompidos para este orçamento",    // quoteFollowUpsStopped
-    u"Os acompanhamentos ao cliente estão desativados para a empresa",  // quoteFollowUpsCompanyOff
-    u"Versões do orçamento",                                            // quoteVersionsTitle
-    u"Todas as áreas",                                                  // allAreas
-    u"Quando este projeto tiver mais de um orçamento, eles aparecerão aqui lado a lado.",  // quoteVersionsEmptyHelp
-    u"Expirando ou expirados",                                                             // expiringOnly
-    u"Com pedidos",                                                                        // withOrders
-    u"Substituídos",                                                                       // statusSuperseded
-    u"Expirado",                                                                           // statusExpired
-    u"Enviado",                                                                            // statusSent
-    u"Tem certeza que deseja excluir este orçamento? O registro será arquivado.",  // confirmDeleteQuote
-    u"Compartilhar Link",                                                          // shareLink
-    u"Orçamento Aceito - Aprovação Interna",                      // quoteApprovedInternallyLabel
-    u"Crie seu primeiro orçamento.",                              // createYourFirstQuote
-    u"Imprimir",                                                  // print
-    u"Adicionar campos de assinatura e data no final do PDF",     // pdfSignatureLineDescription
-    u"Incluir quantidades (m², m lineares) nos itens",            // pdfShowQuantitiesDescription
-    u"Mostrar apenas o valor total",                              // pdfPricingTotalOnlyDescription
-    u"Mostrar subtotais por área sem os itens individuais",       // pdfPricingPerAreaDescription
-    u"Mostrar preço por item + total",                            // pdfPricingDetailedDescription
-    u"Padrão",                                                    // fontSizeDefault
-    u"Faturar Para",                                              // elementBillTo
-    u"Nenhum anexo adicionado",                                   // noAttachments
-    u"Adicionar as imagens anexadas como páginas extras no PDF",  // pdfIncludeAttachmentsDescription
-    u"Incluir Anexos",                                            // pdfIncludeAttachments
-    u"Imprimir cada item com sua foto. Desativado, imprime apenas os contornos",  // pdfShowStoneImageDescription
-    u"Imagem do item",                                                            // pdfShowStoneImage
-    u"Incluir dimensões e medidas no desenho do PDF",              // pdfShowDimensionsDescription
-    u"Nenhum desenho disponível para este projeto",                // noDrawingAvailable
-    u"Mostrar o desenho do projeto no PDF",                        // pdfShowDrawingDescription
-    u"Opções de Exportação do PDF",                                // pdfExportOptions
-    u"Escolha um modelo para preencher os itens automaticamente",  // templateDescription
-    u"Ver fatura",                                                 // viewInvoice
-    u"Painel",                                                     // dashboard
-    u"Detalhes do Pedido",                                         // orderDetails
-    u"Deseja gerar uma fatura a partir deste pedido?",             // confirmGenerateInvoice
-    u"Já existe uma fatura para este pedido",                      // invoiceAlreadyExists
-    u"A fatura final é gerada automaticamente assim que a fatura de entrada for paga. Vale apenas para este "
-    u"pedido — o padrão da empresa não muda.",                                  // invoiceModeDepositFirstHint
-    u"Fatura de entrada agora + fatura final",                                  // invoiceModeDepositFirst
-    u"Fatura única (valor total)",                                              // invoiceModeSingle
-    u"Como você quer faturar este pedido?",                                     // chooseInvoiceMode
-    u"Erro ao excluir o pedido",                                                // errorDeletingOrder
-    u"Pedido excluído com sucesso",                                             // orderDeletedSuccessfully
-    u"Tem certeza que deseja excluir este pedido? O registro será arquivado.",  // confirmDeleteOrder
-    u"Tem certeza que deseja cancelar e excluir este pedido? O registro será cancelado e arquivado.",  // confirmCancelAndDeleteOrder
-    u"Excluir Pedido",                                                      // deleteOrder
-    u"Cancelar e Excluir",                                                  // cancelAndDeleteOrder
-    u"Sim, Continuar",                                                      // yesContinue
-    u"Esta é sua última chance! O pedido será cancelado definitivamente.",  // confirmCancelPaidOrderFinal
-    u"Cancelar pedidos pagos pode exigir reembolso manual ao cliente.",     // paidOrderCancelWarning
-    u"Este pedido já tem pagamentos registrados. Tem certeza que deseja cancelá-lo?",  // confirmCancelPaidOrder
-    u"Cancelar Pedido Pago",                                                           // cancelPaidOrder
-    u"Confirmação Final",                                                              // finalConfirmation
-    u"A exportação para o QuickBooks está desativada para este pedido",  // quickbooksExportDisabled
-    u"Exportar",                                                         // export
-    u"Desativar",                                                        // disable
-    u"Deseja exportar este pedido para o QuickBooks?",                   // wantToExportToQuickBooks
-    u"Deseja tentar exportar este pedido para o QuickBooks novamente?",  // wantToRetryExportToQuickBooks
-    u"Tentar Novamente",                                                 // tryAgainExport
-    u"Exportação para o QuickBooks desativada para este pedido",         // quickbooksExportDisabledSuccess
-    u"Gerando PDF...",                                                   // generatingPdf
-    u"Gerar PDF",                                                        // generatePdf
-    u"Tem saldo devedor",                                                // hasBalanceOnly
-    u"Exportação Desativada",                                            // quickbooksStatusDisabledTitle
-    u"Requer Atenção",                                          // quickbooksStatusNeedsAttentionTitle
-    u"Exportado",                                               // quickbooksStatusExportedShort
-    u"Não Exportado",                                           // quickbooksStatusNotExportedTitle
-    u"Parcialmente Pago",                                       // paymentStatusPartial
-    u"Não Pago",                                                // paymentStatusUnpaid
-    u"Em Espera",                                               // orderStatusOnHold
-    u"Data da venda",                                           // sortBySaleDate
-    u"Pedido excluído!",                                        // orderDeleted
-    u"Status do Pagamento",                                     // paymentStatus
-    u"Converta um orçamento aceito em pedido",                  // convertQuoteToOrder
-    u"Nenhum pedido encontrado",                                // noOrdersFound
-    u"Nenhum pedido encontrado com estes filtros",              // noOrdersWithFilters
-    u"Pagar Fatura",                                            // payInvoice
-    u"Pagamentos Indisponíveis",                                // paymentsNotAvailable
-    u"Os pagamentos online não estão disponíveis no momento.",  // onlinePaymentsNotAvailable
-    u"O QuickBooks Payments não está ativado. Reconecte sua conta do QuickBooks com permissão para "
-    u"pagamentos.",  // qbPaymentsNotEnabled
-    u"O QuickBooks Payments precisa de nova autorização. Reconecte sua conta do QuickBooks com pagamentos "
-    u"ativados.",                             // qbPaymentsNeedReauth
-    u"Pagamento processado com sucesso!",     // paymentProcessedSuccess
-    u"Pagamentos processados com segurança",  // paymentsProcessedSecurely
-    u"Os dados do cartão ficam guardados com segurança pelo processador de pagamentos",  // cardDetailsSecurelyStored
-    u"Salvar este cartão para pagamentos futuros",                          // saveCardForFuturePayments
-    u"CEP",                                                                 // billingZipLabel
-    u"Endereço",                                                            // billingStreetLabel
-    u"Ajuda o seu banco a aprovar o pagamento. Use o endereço do cartão.",  // billingAddressAvsHelp
-    u"Endereço de Cobrança",                                                // billingAddressSection
-    u"Escanear Cartão",                                                     // scanCard
-    u"Dados do Cartão",                                                     // cardDetails
-    u"Formas Salvas",                                                       // savedMethods
-    u"Novo Cartão",                                                         // newCard
-    u"Valor Devido",                                                        // amountDue
-    u"Anexar PDF",                                                          // poAttachPdf
-    u"{1} passa a ser a cotação aceita e {2} é marcada como substituída.",  // replaceAcceptedQuoteConfirmation
-    u"Follow-ups ao cliente: {1} de {2} enviados",                          // quoteFollowUpsProgress
-    u"próximo em {1}",                                                      // quoteFollowUpsNext
-    u"Já exportado para QuickBooks (ID: {1})",                              // alreadyExportedToQuickBooks
-    u"Erro anterior: {1}",                                                  // previousError
-    u"Um depósito + {1} parcelas serão geradas (total: {2} cobranças).",    // depositPlusInstallmentsInfo
-    u"{2} itens continuam no orçamento, mas sem a área \"{1}\".",           // areaItemsWillBeUngrouped
-    u"Este pedido usa faturamento em múltiplas faturas. Vamos criar a primeira fatura (depósito) agora e "
-    u"agendar {1} parcela(s) adicional(is). As próximas faturas são geradas automaticamente conforme cada "
-    u"uma é paga.",                                              // confirmGenerateInvoiceMultiInvoice
-    u"Pagar ${1}",                                               // payAmount
-    u"{2} item continua no orçamento, mas sem a área \"{1}\".",  // areaItemsWillBeUngrouped (one)
+constexpr Literal kPortuguese[] = {
+    {u"Processando...", 14},                                                    // processing
+    {u"Nome no cartão", 14},                                                    // nameOnCard
+    {u"Nome do Titular", 15},                                                   // cardholderName
+    {u"Número do Cartão", 16},                                                  // cardNumber
+    {u"Inválido", 8},                                                           // invalid
+    {u"Observações internas ou mensagem adicional para o cliente no PDF", 64},  // quoteNotesHelper
+    {u"A próxima fatura é gerada automaticamente quando a anterior é paga. Todo o imposto é cobrado na "
+     u"fatura final; as parcelas de entrada e de andamento mostram apenas o subtotal.",
+     174},                                                            // multiInvoicePreviewHint
+    {u"Faturas que serão geradas", 25},                               // multiInvoicePreviewTitle
+    {u"Imposto", 7},                                                  // vendorBillTax
+    {u"Parcela", 7},                                                  // installment
+    {u"Final", 5},                                                    // final_
+    {u"Final", 5},                                                    // invoiceTypeFinal
+    {u"Total bruto com crédito da entrada", 34},                      // invoiceDisplayModeGrossWithCredit
+    {u"Simples — apenas o saldo", 24},                                // invoiceDisplayModeSimple
+    {u"Formato da fatura final", 23},                                 // invoiceDisplayModeLabel
+    {u"Tudo no pagamento final (várias faturas)", 40},                // taxAllocationLastInvoice
+    {u"Proporcional (fatura única)", 27},                             // taxAllocationProportional
+    {u"Distribuição do Imposto sobre Vendas", 36},                    // taxAllocationLabel
+    {u"50% na aprovação, 50% na instalação", 35},                     // quotePaymentTermsHint
+    {u"Toque para editar o valor ou a data", 35},                     // tapToEditInstallment
+    {u"Vencimento da primeira parcela", 30},                          // quoteStartDateHelper
+    {u"Data de Início", 14},                                          // startDate
+    {u"Quinzenal", 9},                                                // biweekly
+    {u"Semanal", 7},                                                  // weekly
+    {u"Intervalo entre as parcelas", 27},                             // quoteInstallmentFrequencyHelper
+    {u"Frequência", 10},                                              // frequency
+    {u"Em quantas parcelas o cliente pode dividir o pagamento", 54},  // quoteInstallmentsHelper
+    {u"Saldo na Conclusão", 18},                                      // balanceOnCompletion
+    {u"Percentual cobrado antecipadamente, antes de iniciar o trabalho", 63},  // quoteDepositHelper
+    {u"Define como o cliente deve pagar: à vista, parcelado ou condições personalizadas",
+     80},                               // quotePaymentTermsHelper
+    {u"Detalhamento de Impostos", 24},  // taxBreakdown
+    {u"Desative para vender sem instalação: todas as linhas de instalação saem do orçamento de uma vez",
+     95},                                                                // includeInstallationDescription
+    {u"Incluir instalação", 18},                                         // includeInstallation
+    {u"Imposto por Item", 16},                                           // perItemTax
+    {u"Percentual de imposto aplicado ao total após os descontos", 57},  // quoteTaxRateHelper
+    {u"Alíquota", 8},                                                    // taxRate
+    {u"Valor do Desconto", 17},                                          // discountValue
+    {u"Valor Fixo", 10},                                                 // fixedAmount
+    {u"Sem desconto", 12},                                               // noDiscount
+    {u"Desconto aplicado ao subtotal de todos os itens", 47},            // quoteDiscountHelper
+    {u"Tipo de Desconto", 16},                                           // discountType
+    {u"Desconto Geral", 14},                                             // generalDiscount
+    {u"As áreas agrupam os itens no PDF. Toque para renomear, X para remover.", 70},  // quoteAreasHint
+    {u"Adicionar área", 14},                                                          // addArea
+    {u"Nome da Área", 12},                                                            // areaName
+    {u"Nova Área", 9},                                                                // newArea
+    {u"Remover área", 12},                                                            // removeArea
+    {u"Após esta data, o orçamento expira automaticamente e o cliente não pode aceitá-lo",
+     81},                                   // quoteValidUntilHelper
+    {u"Vendedor, gerente e validade", 28},  // quoteMoreDetails
+    {u"Opcional. Diferencia orçamentos do mesmo projeto, ex.: Opção A, Reforma da cozinha",
+     82},                                                         // quoteNameHelper
+    {u"Nome do orçamento", 17},                                   // quoteName
+    {u"Opcional: sem projeto, o orçamento fica no cliente", 50},  // quoteWithoutProjectHelper
+    {u"O cliente vem do projeto selecionado", 36},                // clientFromProjectHelper
+    {u"Detalhes do orçamento", 21},                               // quoteDetails
+    {u"Referência", 10},                                          // reference
+    {u"Pagamento registrado!", 21},                               // paymentRecorded
+    {u"Informe um valor entre 1 e 60", 29},                       // installmentsCountRange
+    {u"Informe o número de parcelas", 28},                        // installmentsCountRequired
+    {u"Informe um valor entre 0 e 100", 30},                      // depositPercentageRange
+    {u"Informe o percentual de entrada", 31},                     // depositPercentageRequired
+    {u"Entrega", 7},                                              // delivery
+    {u"Produção", 8},                                             // fabrication
+    {u"Mão de obra", 11},                                         // labor
+    {u"Material", 8},                                             // material
+    {u"Usar Modelo", 11},                                         // useTemplate
+    {u"Excluir Orçamento", 17},                                   // deleteQuote
+    {u"Orçamento excluído!", 19},                                 // quoteDeleted
+    {u"Novo Orçamento", 14},                                      // newQuote
+    {u"O pedido é refeito a partir dos itens deste orçamento. Uma entrada já paga é mantida — na próxima "
+     u"etapa você escolhe entre manter o crédito ou reembolsá-lo.",
+     156},                                                                     // replaceAcceptedQuoteDetails
+    {u"Substituir Orçamento Aceito", 27},                                      // replaceAcceptedQuote
+    {u"Esta fatura pode ter sido excluída ou não está mais disponível.", 63},  // invoiceNotFoundDescription
+    {u"Fatura não encontrada", 21},                                            // invoiceNotFound
+    {u"Entrada Pendente", 16},                                                 // depositAwaitingTitle
+    {u"Entrada ainda pendente. Receba online, marque manualmente em Condições de Pagamento ou crie o pedido "
+     u"agora.",
+     107},  // depositWorkflowFlexibleHint
+    {u"Depois que o contrato é assinado, o cliente paga a entrada online. Para registrar um pagamento "
+     u"offline, use Editar Condições de Pagamento.",
+     138},                                                                    // depositAwaitingDescription
+    {u"Configurar em Configurações", 27},                                     // configureInSettings
+    {u"Aplicar Padrões da Empresa", 26},                                      // applyCompanyDefaults
+    {u"Defina as condições de pagamento antes de enviar", 48},                // paymentTermsRequired
+    {u"Aplicando as condições de pagamento padrão...", 45},                   // applyingDefaultPaymentTerms
+    {u"Erro ao atualizar as configurações", 34},                              // errorUpdatingSettings
+    {u"Parar", 5},                                                            // quoteFollowUpsStop
+    {u"Retomar", 7},                                                          // quoteFollowUpsResume
+    {u"nenhum outro agendado", 21},                                           // quoteFollowUpsNoneLeft
+    {u"Acompanhamentos ao cliente interrompidos para este orçamento", 60},    // quoteFollowUpsStopped
+    {u"Os acompanhamentos ao cliente estão desativados para a empresa", 62},  // quoteFollowUpsCompanyOff
+    {u"Versões do orçamento", 20},                                            // quoteVersionsTitle
+    {u"Todas as áreas", 14},                                                  // allAreas
+    {u"Quando este projeto tiver mais de um orçamento, eles aparecerão aqui lado a lado.",
+     81},                             // quoteVersionsEmptyHelp
+    {u"Expirando ou expirados", 22},  // expiringOnly
+    {u"Com pedidos", 11},             // withOrders
+    {u"Substituídos", 12},            // statusSuperseded
+    {u"Expirado", 8},                 // statusExpired
+    {u"Enviado", 7},                  // statusSent
+    {u"Tem certeza que deseja excluir este orçamento? O registro será arquivado.", 73},  // confirmDeleteQuote
+    {u"Compartilhar Link", 17},                                                          // shareLink
+    {u"Orçamento Aceito - Aprovação Interna", 36},                      // quoteApprovedInternallyLabel
+    {u"Crie seu primeiro orçamento.", 28},                              // createYourFirstQuote
+    {u"Imprimir", 8},                                                   // print
+    {u"Adicionar campos de assinatura e data no final do PDF", 53},     // pdfSignatureLineDescription
+    {u"Incluir quantidades (m², m lineares) nos itens", 46},            // pdfShowQuantitiesDescription
+    {u"Mostrar apenas o valor total", 28},                              // pdfPricingTotalOnlyDescription
+    {u"Mostrar subtotais por área sem os itens individuais", 51},       // pdfPricingPerAreaDescription
+    {u"Mostrar preço por item + total", 30},                            // pdfPricingDetailedDescription
+    {u"Padrão", 6},                                                     // fontSizeDefault
+    {u"Faturar Para", 12},                                              // elementBillTo
+    {u"Nenhum anexo adicionado", 23},                                   // noAttachments
+    {u"Adicionar as imagens anexadas como páginas extras no PDF", 56},  // pdfIncludeAttachmentsDescription
+    {u"Incluir Anexos", 14},                                            // pdfIncludeAttachments
+    {u"Imprimir cada item com sua foto. Desativado, imprime apenas os contornos",
+     72},                                                                // pdfShowStoneImageDescription
+    {u"Imagem do item", 14},                                             // pdfShowStoneImage
+    {u"Incluir dimensões e medidas no desenho do PDF", 45},              // pdfShowDimensionsDescription
+    {u"Nenhum desenho disponível para este projeto", 43},                // noDrawingAvailable
+    {u"Mostrar o desenho do projeto no PDF", 35},                        // pdfShowDrawingDescription
+    {u"Opções de Exportação do PDF", 27},                                // pdfExportOptions
+    {u"Escolha um modelo para preencher os itens automaticamente", 57},  // templateDescription
+    {u"Ver fatura", 10},                                                 // viewInvoice
+    {u"Painel", 6},                                                      // dashboard
+    {u"Detalhes do Pedido", 18},                                         // orderDetails
+    {u"Deseja gerar uma fatura a partir deste pedido?", 46},             // confirmGenerateInvoice
+    {u"Já existe uma fatura para este pedido", 37},                      // invoiceAlreadyExists
+    {u"A fatura final é gerada automaticamente assim que a fatura de entrada for paga. Vale apenas para este "
+     u"pedido — o padrão da empresa não muda.",
+     140},                                            // invoiceModeDepositFirstHint
+    {u"Fatura de entrada agora + fatura final", 38},  // invoiceModeDepositFirst
+    {u"Fatura única (valor total)", 26},              // invoiceModeSingle
+    {u"Como você quer faturar este pedido?", 35},     // chooseInvoiceMode
+    {u"Erro ao excluir o pedido", 24},                // errorDeletingOrder
+    {u"Pedido excluído com sucesso", 27},             // orderDeletedSuccessfully
+    {u"Tem certeza que deseja excluir este pedido? O registro será arquivado.", 70},  // confirmDeleteOrder
+    {u"Tem certeza que deseja cancelar e excluir este pedido? O registro será cancelado e arquivado.",
+     93},                         // confirmCancelAndDeleteOrder
+    {u"Excluir Pedido", 14},      // deleteOrder
+    {u"Cancelar e Excluir", 18},  // cancelAndDeleteOrder
+    {u"Sim, Continuar", 14},      // yesContinue
+    {u"Esta é sua última chance! O pedido será cancelado definitivamente.",
+     66},                                                                      // confirmCancelPaidOrderFinal
+    {u"Cancelar pedidos pagos pode exigir reembolso manual ao cliente.", 63},  // paidOrderCancelWarning
+    {u"Este pedido já tem pagamentos registrados. Tem certeza que deseja cancelá-lo?",
+     77},                                                                      // confirmCancelPaidOrder
+    {u"Cancelar Pedido Pago", 20},                                             // cancelPaidOrder
+    {u"Confirmação Final", 17},                                                // finalConfirmation
+    {u"A exportação para o QuickBooks está desativada para este pedido", 63},  // quickbooksExportDisabled
+    {u"Exportar", 8},                                                          // export
+    {u"Desativar", 9},                                                         // disable
+    {u"Deseja exportar este pedido para o QuickBooks?", 46},                   // wantToExportToQuickBooks
+    {u"Deseja tentar exportar este pedido para o QuickBooks novamente?",
+     63},                                                               // wantToRetryExportToQuickBooks
+    {u"Tentar Novamente", 16},                                          // tryAgainExport
+    {u"Exportação para o QuickBooks desativada para este pedido", 56},  // quickbooksExportDisabledSuccess
+    {u"Gerando PDF...", 14},                                            // generatingPdf
+    {u"Gerar PDF", 9},                                                  // generatePdf
+    {u"Tem saldo devedor", 17},                                         // hasBalanceOnly
+    {u"Exportação Desativada", 21},                                     // quickbooksStatusDisabledTitle
+    {u"Requer Atenção", 14},                                            // quickbooksStatusNeedsAttentionTitle
+    {u"Exportado", 9},                                                  // quickbooksStatusExportedShort
+    {u"Não Exportado", 13},                                             // quickbooksStatusNotExportedTitle
+    {u"Parcialmente Pago", 17},                                         // paymentStatusPartial
+    {u"Não Pago", 8},                                                   // paymentStatusUnpaid
+    {u"Em Espera", 9},                                                  // orderStatusOnHold
+    {u"Data da venda", 13},                                             // sortBySaleDate
+    {u"Pedido excluído!", 16},                                          // orderDeleted
+    {u"Status do Pagamento", 19},                                       // paymentStatus
+    {u"Converta um orçamento aceito em pedido", 38},                    // convertQuoteToOrder
+    {u"Nenhum pedido encontrado", 24},                                  // noOrdersFound
+    {u"Nenhum pedido encontrado com estes filtros", 42},                // noOrdersWithFilters
+    {u"Pagar Fatura", 12},                                              // payInvoice
+    {u"Pagamentos Indisponíveis", 24},                                  // paymentsNotAvailable
+    {u"Os pagamentos online não estão disponíveis no momento.", 54},    // onlinePaymentsNotAvailable
+    {u"O QuickBooks Payments não está ativado. Reconecte sua conta do QuickBooks com permissão para "
+     u"pagamentos.",
+     104},  // qbPaymentsNotEnabled
+    {u"O QuickBooks Payments precisa de nova autorização. Reconecte sua conta do QuickBooks com pagamentos "
+     u"ativados.",
+     109},                                          // qbPaymentsNeedReauth
+    {u"Pagamento processado com sucesso!", 33},     // paymentProcessedSuccess
+    {u"Pagamentos processados com segurança", 36},  // paymentsProcessedSecurely
+    {u"Os dados do cartão ficam guardados com segurança pelo processador de pagamentos",
+     79},                                                                         // cardDetailsSecurelyStored
+    {u"Salvar este cartão para pagamentos futuros", 42},                          // saveCardForFuturePayments
+    {u"CEP", 3},                                                                  // billingZipLabel
+    {u"Endereço", 8},                                                             // billingStreetLabel
+    {u"Ajuda o seu banco a aprovar o pagamento. Use o endereço do cartão.", 66},  // billingAddressAvsHelp
+    {u"Endereço de Cobrança", 20},                                                // billingAddressSection
+    {u"Escanear Cartão", 15},                                                     // scanCard
+    {u"Dados do Cartão", 15},                                                     // cardDetails
+    {u"Formas Salvas", 13},                                                       // savedMethods
+    {u"Novo Cartão", 11},                                                         // newCard
+    {u"Valor Devido", 12},                                                        // amountDue
+    {u"Anexar PDF", 10},                                                          // poAttachPdf
+    {u"{1} passa a ser a cotação aceita e {2} é marcada como substituída.",
+     66},                                                 // replaceAcceptedQuoteConfirmation
+    {u"Follow-ups ao cliente: {1} de {2} enviados", 42},  // quoteFollowUpsProgress
+    {u"próximo em {1}", 14},                              // quoteFollowUpsNext
+    {u"Já exportado para QuickBooks (ID: {1})", 38},      // alreadyExportedToQuickBooks
+    {u"Erro anterior: {1}", 18},                          // previousError
+    {u"Um depósito + {1} parcelas serão geradas (total: {2} cobranças).", 64},  // depositPlusInstallmentsInfo
+    {u"{2} itens continuam no orçamento, mas sem a área \"{1}\".", 55},         // areaItemsWillBeUngrouped
+    {u"Este pedido usa faturamento em múltiplas faturas. Vamos criar a primeira fatura (depósito) agora e "
+     u"agendar {1} parcela(s) adicional(is). As próximas faturas são geradas automaticamente conforme cada "
+     u"uma é paga.",
+     210},                                                             // confirmGenerateInvoiceMultiInvoice
+    {u"Pagar ${1}", 10},                                               // payAmount
+    {u"{2} item continua no orçamento, mas sem a área \"{1}\".", 53},  // areaItemsWillBeUngrouped (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Procesando...",                                                 // processing
-    u"Nombre en la tarjeta",                                          // nameOnCard
-    u"Nombre del Titular",                                            // cardholderName
-    u"Número de Tarjeta",                                             // cardNumber
-    u"Inválido",                                                      // invalid
-    u"Notas internas o mensaje adicional para el cliente en el PDF",  // quoteNotesHelper
-    u"La siguiente factura se genera automáticamente cuando se paga la anterior. Todo el impuesto se cobra "
-    u"en la factura final; las cuotas de anticipo y de avance muestran solo el subtotal.",  // multiInvoicePreviewHint
-    u"Facturas que se generarán",                                       // multiInvoicePreviewTitle
-    u"Impuesto",                                                        // vendorBillTax
-    u"Cuota",                                                           // installment
-    u"Final",                                                           // final_
-    u"Final",                                                           // invoiceTypeFinal
-    u"Total bruto con crédito del anticipo",                            // invoiceDisplayModeGrossWithCredit
-    u"Simple: solo el saldo",                                           // invoiceDisplayModeSimple
-    u"Formato de la factura final",                                     // invoiceDisplayModeLabel
-    u"Todo en el pago final (varias facturas)",                         // taxAllocationLastInvoice
-    u"Proporcional (factura única)",                                    // taxAllocationProportional
-    u"Distribución del Impuesto sobre Ventas",                          // taxAllocationLabel
-    u"50% al aprobar, 50% en la instalación",                           // quotePaymentTermsHint
-    u"Toca para editar el importe o la fecha",                          // tapToEditInstallment
-    u"Vencimiento de la primera cuota",                                 // quoteStartDateHelper
-    u"Fecha de Inicio",                                                 // startDate
-    u"Quincenal",                                                       // biweekly
-    u"Semanal",                                                         // weekly
-    u"Intervalo entre las cuotas",                                      // quoteInstallmentFrequencyHelper
-    u"Frecuencia",                                                      // frequency
-    u"En cuántas cuotas puede dividir el pago el cliente",              // quoteInstallmentsHelper
-    u"Saldo al Completar",                                              // balanceOnCompletion
-    u"Porcentaje cobrado por adelantado antes de comenzar el trabajo",  // quoteDepositHelper
-    u"Define cómo debe pagar el cliente: al contado, en cuotas o condiciones personalizadas",  // quotePaymentTermsHelper
-    u"Desglose de Impuestos",                                                                  // taxBreakdown
-    u"Desactívalo para vender sin instalación: todas las líneas de instalación salen del presupuesto de una "
-    u"vez",                                                                 // includeInstallationDescription
-    u"Incluir instalación",                                                 // includeInstallation
-    u"Impuesto por Concepto",                                               // perItemTax
-    u"Porcentaje de impuesto aplicado al total después de los descuentos",  // quoteTaxRateHelper
-    u"Tasa de Impuesto",                                                    // taxRate
-    u"Valor del Descuento",                                                 // discountValue
-    u"Importe Fijo",                                                        // fixedAmount
-    u"Sin descuento",                                                       // noDiscount
-    u"Descuento aplicado al subtotal de todos los conceptos",               // quoteDiscountHelper
-    u"Tipo de Descuento",                                                   // discountType
-    u"Descuento General",                                                   // generalDiscount
-    u"Las áreas agrupan los conceptos en el PDF. Toca para renombrar, X para quitar.",  // quoteAreasHint
-    u"Agregar área",                                                                    // addArea
-    u"Nombre del Área",                                                                 // areaName
-    u"Nueva Área",                                                                      // newArea
-    u"Quitar área",                                                                     // removeArea
-    u"Después de esta fecha, el presupuesto vence automáticamente y el cliente no puede aceptarlo",  // quoteValidUntilHelper
-    u"Vendedor, gerente y vencimiento",  // quoteMoreDetails
-    u"Opcional. Distingue presupuestos del mismo proyecto, ej.: Opción A, Remodelación de cocina",  // quoteNameHelper
-    u"Nombre del presupuesto",                                      // quoteName
-    u"Opcional: sin proyecto, el presupuesto queda en el cliente",  // quoteWithoutProjectHelper
-    u"El cliente viene del proyecto seleccionado",                  // clientFromProjectHelper
-    u"Detalles del presupuesto",                                    // quoteDetails
-    u"Referencia",                                                  // reference
-    u"¡Pago registrado!",                                           // paymentRecorded
-    u"Ingresa un valor entre 1 y 60",                               // installmentsCountRange
-    u"Ingresa el número de cuotas",                                 // installmentsCountRequired
-    u"Ingresa un valor entre 0 y 100",                              // depositPercentageRange
-    u"Ingresa el porcentaje de anticipo",                           // depositPercentageRequired
-    u"Entrega",                                                     // delivery
-    u"Producción",                                                  // fabrication
-    u"Mano de obra",                                                // labor
-    u"Material",                                                    // material
-    u"Usar Plantilla",                                              // useTemplate
-    u"Eliminar Presupuesto",                                        // deleteQuote
-    u"¡Presupuesto eliminado!",                                     // quoteDeleted
-    u"Nuevo Presupuesto",                                           // newQuote
-    u"El pedido se rehace a partir de los conceptos de este presupuesto. Un anticipo ya pagado se conserva; "
-    u"en el siguiente paso eliges entre mantener el crédito o reembolsarlo.",   // replaceAcceptedQuoteDetails
-    u"Reemplazar Presupuesto Aceptado",                                         // replaceAcceptedQuote
-    u"Es posible que esta factura se haya eliminado o ya no esté disponible.",  // invoiceNotFoundDescription
-    u"Factura no encontrada",                                                   // invoiceNotFound
-    u"Anticipo Pendiente",                                                      // depositAwaitingTitle
-    u"Anticipo aún pendiente. Cóbralo en línea, márcalo manualmente en Condiciones de Pago o crea el pedido "
-    u"ahora.",  // depositWorkflowFlexibleHint
-    u"Después de firmar el contrato, el cliente paga el anticipo en línea. Para registrar un pago fuera de "
-    u"línea, usa Editar Condiciones de Pago.",                          // depositAwaitingDescription
-    u"Configurar en Configuración",                                     // configureInSettings
-    u"Aplicar Valores Predeterminados de la Empresa",                   // applyCompanyDefaults
-    u"Define las condiciones de pago antes de enviar",                  // paymentTermsRequired
-    u"Aplicando las condiciones de pago predeterminadas...",            // applyingDefaultPaymentTerms
-    u"Error al actualizar la configuración",                            // errorUpdatingSettings
-    u"Detener",                                                         // quoteFollowUpsStop
-    u"Reanudar",                                                        // quoteFollowUpsResume
-    u"no hay más programados",                                          // quoteFollowUpsNoneLeft
-    u"Seguimientos al cliente detenidos para este presupuesto",         // quoteFollowUpsStopped
-    u"Los seguimientos al cliente están desactivados para la empresa",  // quoteFollowUpsCompanyOff
-    u"Versiones del presupuesto",                                       // quoteVersionsTitle
-    u"Todas las áreas",                                                 // allAreas
-    u"Cuando este proyecto tenga más de un presupuesto, aparecerán aquí uno al lado del otro.",  // quoteVersionsEmptyHelp
-    u"Por vencer o vencidos",                                                             // expiringOnly
-    u"Con pedidos",                                                                       // withOrders
-    u"Reemplazados",                                                                      // statusSuperseded
-    u"Expirado",                                                                          // statusExpired
-    u"Enviado",                                                                           // statusSent
-    u"¿Estás seguro de que deseas eliminar este presupuesto? El registro se archivará.",  // confirmDeleteQuote
-    u"Compartir Enlace",                                                                  // shareLink
-    u"Presupuesto Aceptado - Aprobación Interna",                   // quoteApprovedInternallyLabel
-    u"Crea tu primer presupuesto.",                                 // createYourFirstQuote
-    u"Imprimir",                                                    // print
-    u"Agregar campos de firma y fecha al final del PDF",            // pdfSignatureLineDescription
-    u"Incluir cantidades (pies², pies lineales) en los conceptos",  // pdfShowQuantitiesDescription
-    u"Mostrar solo el importe total",                               // pdfPricingTotalOnlyDescription
-    u"Mostrar subtotales por área sin los conceptos individuales",  // pdfPricingPerAreaDescription
-    u"Mostrar precio por concepto + total",                         // pdfPricingDetailedDescription
-    u"Predeterminado",                                              // fontSizeDefault
-    u"Facturar A",                                                  // elementBillTo
-    u"No se agregaron adjuntos",                                    // noAttachments
-    u"Agregar las imágenes adjuntas como páginas extra en el PDF",  // pdfIncludeAttachmentsDescription
-    u"Incluir Adjuntos",                                            // pdfIncludeAttachments
-    u"Imprimir cada concepto con su foto. Desactivado, imprime solo los contornos",  // pdfShowStoneImageDescription
-    u"Imagen del concepto",                                                          // pdfShowStoneImage
-    u"Incluir dimensiones y medidas en el dibujo del PDF",                // pdfShowDimensionsDescription
-    u"No hay dibujo disponible para este proyecto",                       // noDrawingAvailable
-    u"Mostrar el dibujo del proyecto en el PDF",                          // pdfShowDrawingDescription
-    u"Opciones de Exportación del PDF",                                   // pdfExportOptions
-    u"Elige una plantilla para completar los conceptos automáticamente",  // templateDescription
-    u"Ver factura",                                                       // viewInvoice
-    u"Panel",                                                             // dashboard
-    u"Detalles del Pedido",                                               // orderDetails
-    u"¿Quieres generar una factura a partir de este pedido?",             // confirmGenerateInvoice
-    u"Ya existe una factura para este pedido",                            // invoiceAlreadyExists
-    u"La factura final se genera automáticamente cuando se paga la factura de anticipo. Se aplica solo a "
-    u"este pedido; el valor predeterminado de la empresa no cambia.",  // invoiceModeDepositFirstHint
-    u"Factura de anticipo ahora + factura final",                      // invoiceModeDepositFirst
-    u"Factura única (importe total)",                                  // invoiceModeSingle
-    u"¿Cómo quieres facturar este pedido?",                            // chooseInvoiceMode
-    u"Error al eliminar el pedido",                                    // errorDeletingOrder
-    u"Pedido eliminado con éxito",                                     // orderDeletedSuccessfully
-    u"¿Estás seguro de que deseas eliminar este pedido? El registro se archivará.",  // confirmDeleteOrder
-    u"¿Estás seguro de que deseas cancelar y eliminar este pedido? El registro se cancelará y archivará.",  // confirmCancelAndDeleteOrder
-    u"Eliminar Pedido",                                                          // deleteOrder
-    u"Cancelar y Eliminar",                                                      // cancelAndDeleteOrder
-    u"Sí, Continuar",                                                            // yesContinue
-    u"¡Esta es tu última oportunidad! El pedido se cancelará definitivamente.",  // confirmCancelPaidOrderFinal
-    u"Cancelar pedidos pagados puede requerir un reembolso manual al cliente.",  // paidOrderCancelWarning
-    u"Este pedido ya tiene pagos registrados. ¿Estás seguro de que deseas cancelarlo?",  // confirmCancelPaidOrder
-    u"Cancelar Pedido Pagado",                                                           // cancelPaidOrder
-    u"Confirmación Final",                                                               // finalConfirmation
-    u"La exportación a QuickBooks está desactivada para este pedido",  // quickbooksExportDisabled
-    u"Exportar",                                                       // export
-    u"Desactivar",                                                     // disable
-    u"¿Quieres exportar este pedido a QuickBooks?",                    // wantToExportToQuickBooks
-    u"¿Quieres intentar exportar este pedido a QuickBooks de nuevo?",  // wantToRetryExportToQuickBooks
-    u"Intentar de Nuevo",                                              // tryAgainExport
-    u"Exportación a QuickBooks desactivada para este pedido",          // quickbooksExportDisabledSuccess
-    u"Generando PDF...",                                               // generatingPdf
-    u"Generar PDF",                                                    // generatePdf
-    u"Tiene saldo pendiente",                                          // hasBalanceOnly
-    u"Exportación Desactivada",                                        // quickbooksStatusDisabledTitle
-    u"Requiere Atención",                                              // quickbooksStatusNeedsAttentionTitle
-    u"Exportado",                                                      // quickbooksStatusExportedShort
-    u"No Exportado",                                                   // quickbooksStatusNotExportedTitle
-    u"Pagado Parcialmente",                                            // paymentStatusPartial
-    u"No Pagado",                                                      // paymentStatusUnpaid
-    u"En Espera",                                                      // orderStatusOnHold
-    u"Fecha de venta",                                                 // sortBySaleDate
-    u"¡Pedido eliminado!",                                             // orderDeleted
-    u"Estado del Pago",                                                // paymentStatus
-    u"Convierte un presupuesto aceptado en pedido",                    // convertQuoteToOrder
-    u"No se encontraron pedidos",                                      // noOrdersFound
-    u"No se encontraron pedidos con estos filtros",                    // noOrdersWithFilters
-    u"Pagar Factura",                                                  // payInvoice
-    u"Pagos No Disponibles",                                           // paymentsNotAvailable
-    u"Los pagos en línea no están disponibles en este momento.",       // onlinePaymentsNotAvailable
-    u"QuickBooks Payments no está activado. Vuelve a conectar tu cuenta de QuickBooks con permisos de pagos.",  // qbPaymentsNotEnabled
-    u"QuickBooks Payments necesita una nueva autorización. Vuelve a conectar tu cuenta de QuickBooks con los "
-    u"pagos activados.",                  // qbPaymentsNeedReauth
-    u"¡Pago procesado con éxito!",        // paymentProcessedSuccess
-    u"Pagos procesados de forma segura",  // paymentsProcessedSecurely
-    u"Los datos de la tarjeta se guardan de forma segura en el procesador de pagos",  // cardDetailsSecurelyStored
-    u"Guardar esta tarjeta para pagos futuros",                              // saveCardForFuturePayments
-    u"Código postal",                                                        // billingZipLabel
-    u"Dirección",                                                            // billingStreetLabel
-    u"Ayuda a tu banco a aprobar el pago. Usa la dirección de la tarjeta.",  // billingAddressAvsHelp
-    u"Dirección de Facturación",                                             // billingAddressSection
-    u"Escanear Tarjeta",                                                     // scanCard
-    u"Datos de la Tarjeta",                                                  // cardDetails
-    u"Métodos Guardados",                                                    // savedMethods
-    u"Nueva Tarjeta",                                                        // newCard
-    u"Importe Adeudado",                                                     // amountDue
-    u"Adjuntar PDF",                                                         // poAttachPdf
-    u"{1} pasa a ser la cotización aceptada y {2} se marca como reemplazada.",  // replaceAcceptedQuoteConfirmation
-    u"Seguimientos al cliente: {1} de {2} enviados",                            // quoteFollowUpsProgress
-    u"próximo el {1}",                                                          // quoteFollowUpsNext
-    u"Ya exportado a QuickBooks (ID: {1})",                                     // alreadyExportedToQuickBooks
-    u"Error anterior: {1}",                                                     // previousError
-    u"Se generarán un depósito + {1} cuotas (total: {2} cobros).",              // depositPlusInstallmentsInfo
-    u"{2} ítems siguen en el presupuesto, pero sin el área \"{1}\".",           // areaItemsWillBeUngrouped
-    u"Este pedido usa facturación múltiple. Crearemos la primera factura (depósito) ahora y programaremos "
-    u"{1} cuota(s) adicional(es). Las siguientes facturas se generan automáticamente a medida que cada una "
-    u"se paga.",                                                     // confirmGenerateInvoiceMultiInvoice
-    u"Pagar ${1}",                                                   // payAmount
-    u"{2} ítem sigue en el presupuesto, pero sin el área \"{1}\".",  // areaItemsWillBeUngrouped (one)
+constexpr Literal kSpanish[] = {
+    {u"Procesando...", 13},                                                 // processing
+    {u"Nombre en la tarjeta", 20},                                          // nameOnCard
+    {u"Nombre del Titular", 18},                                            // cardholderName
+    {u"Número de Tarjeta", 17},                                             // cardNumber
+    {u"Inválido", 8},                                                       // invalid
+    {u"Notas internas o mensaje adicional para el cliente en el PDF", 60},  // quoteNotesHelper
+    {u"La siguiente factura se genera automáticamente cuando se paga la anterior. Todo el impuesto se cobra "
+     u"en la factura final; las cuotas de anticipo y de avance muestran solo el subtotal.",
+     183},                                                        // multiInvoicePreviewHint
+    {u"Facturas que se generarán", 25},                           // multiInvoicePreviewTitle
+    {u"Impuesto", 8},                                             // vendorBillTax
+    {u"Cuota", 5},                                                // installment
+    {u"Final", 5},                                                // final_
+    {u"Final", 5},                                                // invoiceTypeFinal
+    {u"Total bruto con crédito del anticipo", 36},                // invoiceDisplayModeGrossWithCredit
+    {u"Simple: solo el saldo", 21},                               // invoiceDisplayModeSimple
+    {u"Formato de la factura final", 27},                         // invoiceDisplayModeLabel
+    {u"Todo en el pago final (varias facturas)", 39},             // taxAllocationLastInvoice
+    {u"Proporcional (factura única)", 28},                        // taxAllocationProportional
+    {u"Distribución del Impuesto sobre Ventas", 38},              // taxAllocationLabel
+    {u"50% al aprobar, 50% en la instalación", 37},               // quotePaymentTermsHint
+    {u"Toca para editar el importe o la fecha", 38},              // tapToEditInstallment
+    {u"Vencimiento de la primera cuota", 31},                     // quoteStartDateHelper
+    {u"Fecha de Inicio", 15},                                     // startDate
+    {u"Quincenal", 9},                                            // biweekly
+    {u"Semanal", 7},                                              // weekly
+    {u"Intervalo entre las cuotas", 26},                          // quoteInstallmentFrequencyHelper
+    {u"Frecuencia", 10},                                          // frequency
+    {u"En cuántas cuotas puede dividir el pago el cliente", 50},  // quoteInstallmentsHelper
+    {u"Saldo al Completar", 18},                                  // balanceOnCompletion
+    {u"Porcentaje cobrado por adelantado antes de comenzar el trabajo", 62},  // quoteDepositHelper
+    {u"Define cómo debe pagar el cliente: al contado, en cuotas o condiciones personalizadas",
+     85},                            // quotePaymentTermsHelper
+    {u"Desglose de Impuestos", 21},  // taxBreakdown
+    {u"Desactívalo para vender sin instalación: todas las líneas de instalación salen del presupuesto de una "
+     u"vez",
+     105},                           // includeInstallationDescription
+    {u"Incluir instalación", 19},    // includeInstallation
+    {u"Impuesto por Concepto", 21},  // perItemTax
+    {u"Porcentaje de impuesto aplicado al total después de los descuentos", 66},  // quoteTaxRateHelper
+    {u"Tasa de Impuesto", 16},                                                    // taxRate
+    {u"Valor del Descuento", 19},                                                 // discountValue
+    {u"Importe Fijo", 12},                                                        // fixedAmount
+    {u"Sin descuento", 13},                                                       // noDiscount
+    {u"Descuento aplicado al subtotal de todos los conceptos", 53},               // quoteDiscountHelper
+    {u"Tipo de Descuento", 17},                                                   // discountType
+    {u"Descuento General", 17},                                                   // generalDiscount
+    {u"Las áreas agrupan los conceptos en el PDF. Toca para renombrar, X para quitar.",
+     78},                      // quoteAreasHint
+    {u"Agregar área", 12},     // addArea
+    {u"Nombre del Área", 15},  // areaName
+    {u"Nueva Área", 10},       // newArea
+    {u"Quitar área", 11},      // removeArea
+    {u"Después de esta fecha, el presupuesto vence automáticamente y el cliente no puede aceptarlo",
+     91},                                      // quoteValidUntilHelper
+    {u"Vendedor, gerente y vencimiento", 31},  // quoteMoreDetails
+    {u"Opcional. Distingue presupuestos del mismo proyecto, ej.: Opción A, Remodelación de cocina",
+     90},                                                                 // quoteNameHelper
+    {u"Nombre del presupuesto", 22},                                      // quoteName
+    {u"Opcional: sin proyecto, el presupuesto queda en el cliente", 58},  // quoteWithoutProjectHelper
+    {u"El cliente viene del proyecto seleccionado", 42},                  // clientFromProjectHelper
+    {u"Detalles del presupuesto", 24},                                    // quoteDetails
+    {u"Referencia", 10},                                                  // reference
+    {u"¡Pago registrado!", 17},                                           // paymentRecorded
+    {u"Ingresa un valor entre 1 y 60", 29},                               // installmentsCountRange
+    {u"Ingresa el número de cuotas", 27},                                 // installmentsCountRequired
+    {u"Ingresa un valor entre 0 y 100", 30},                              // depositPercentageRange
+    {u"Ingresa el porcentaje de anticipo", 33},                           // depositPercentageRequired
+    {u"Entrega", 7},                                                      // delivery
+    {u"Producción", 10},                                                  // fabrication
+    {u"Mano de obra", 12},                                                // labor
+    {u"Material", 8},                                                     // material
+    {u"Usar Plantilla", 14},                                              // useTemplate
+    {u"Eliminar Presupuesto", 20},                                        // deleteQuote
+    {u"¡Presupuesto eliminado!", 23},                                     // quoteDeleted
+    {u"Nuevo Presupuesto", 17},                                           // newQuote
+    {u"El pedido se rehace a partir de los conceptos de este presupuesto. Un anticipo ya pagado se conserva; "
+     u"en el siguiente paso eliges entre mantener el crédito o reembolsarlo.",
+     171},                                     // replaceAcceptedQuoteDetails
+    {u"Reemplazar Presupuesto Aceptado", 31},  // replaceAcceptedQuote
+    {u"Es posible que esta factura se haya eliminado o ya no esté disponible.",
+     70},                            // invoiceNotFoundDescription
+    {u"Factura no encontrada", 21},  // invoiceNotFound
+    {u"Anticipo Pendiente", 18},     // depositAwaitingTitle
+    {u"Anticipo aún pendiente. Cóbralo en línea, márcalo manualmente en Condiciones de Pago o crea el pedido "
+     u"ahora.",
+     108},  // depositWorkflowFlexibleHint
+    {u"Después de firmar el contrato, el cliente paga el anticipo en línea. Para registrar un pago fuera de "
+     u"línea, usa Editar Condiciones de Pago.",
+     139},                                                                    // depositAwaitingDescription
+    {u"Configurar en Configuración", 27},                                     // configureInSettings
+    {u"Aplicar Valores Predeterminados de la Empresa", 45},                   // applyCompanyDefaults
+    {u"Define las condiciones de pago antes de enviar", 46},                  // paymentTermsRequired
+    {u"Aplicando las condiciones de pago predeterminadas...", 52},            // applyingDefaultPaymentTerms
+    {u"Error al actualizar la configuración", 36},                            // errorUpdatingSettings
+    {u"Detener", 7},                                                          // quoteFollowUpsStop
+    {u"Reanudar", 8},                                                         // quoteFollowUpsResume
+    {u"no hay más programados", 22},                                          // quoteFollowUpsNoneLeft
+    {u"Seguimientos al cliente detenidos para este presupuesto", 55},         // quoteFollowUpsStopped
+    {u"Los seguimientos al cliente están desactivados para la empresa", 62},  // quoteFollowUpsCompanyOff
+    {u"Versiones del presupuesto", 25},                                       // quoteVersionsTitle
+    {u"Todas las áreas", 15},                                                 // allAreas
+    {u"Cuando este proyecto tenga más de un presupuesto, aparecerán aquí uno al lado del otro.",
+     87},                            // quoteVersionsEmptyHelp
+    {u"Por vencer o vencidos", 21},  // expiringOnly
+    {u"Con pedidos", 11},            // withOrders
+    {u"Reemplazados", 12},           // statusSuperseded
+    {u"Expirado", 8},                // statusExpired
+    {u"Enviado", 7},                 // statusSent
+    {u"¿Estás seguro de que deseas eliminar este presupuesto? El registro se archivará.",
+     80},                                                                 // confirmDeleteQuote
+    {u"Compartir Enlace", 16},                                            // shareLink
+    {u"Presupuesto Aceptado - Aprobación Interna", 41},                   // quoteApprovedInternallyLabel
+    {u"Crea tu primer presupuesto.", 27},                                 // createYourFirstQuote
+    {u"Imprimir", 8},                                                     // print
+    {u"Agregar campos de firma y fecha al final del PDF", 48},            // pdfSignatureLineDescription
+    {u"Incluir cantidades (pies², pies lineales) en los conceptos", 58},  // pdfShowQuantitiesDescription
+    {u"Mostrar solo el importe total", 29},                               // pdfPricingTotalOnlyDescription
+    {u"Mostrar subtotales por área sin los conceptos individuales", 58},  // pdfPricingPerAreaDescription
+    {u"Mostrar precio por concepto + total", 35},                         // pdfPricingDetailedDescription
+    {u"Predeterminado", 14},                                              // fontSizeDefault
+    {u"Facturar A", 10},                                                  // elementBillTo
+    {u"No se agregaron adjuntos", 24},                                    // noAttachments
+    {u"Agregar las imágenes adjuntas como páginas extra en el PDF", 58},  // pdfIncludeAttachmentsDescription
+    {u"Incluir Adjuntos", 16},                                            // pdfIncludeAttachments
+    {u"Imprimir cada concepto con su foto. Desactivado, imprime solo los contornos",
+     75},                                                         // pdfShowStoneImageDescription
+    {u"Imagen del concepto", 19},                                 // pdfShowStoneImage
+    {u"Incluir dimensiones y medidas en el dibujo del PDF", 50},  // pdfShowDimensionsDescription
+    {u"No hay dibujo disponible para este proyecto", 43},         // noDrawingAvailable
+    {u"Mostrar el dibujo del proyecto en el PDF", 40},            // pdfShowDrawingDescription
+    {u"Opciones de Exportación del PDF", 31},                     // pdfExportOptions
+    {u"Elige una plantilla para completar los conceptos automáticamente", 64},  // templateDescription
+    {u"Ver factura", 11},                                                       // viewInvoice
+    {u"Panel", 5},                                                              // dashboard
+    {u"Detalles del Pedido", 19},                                               // orderDetails
+    {u"¿Quieres generar una factura a partir de este pedido?", 53},             // confirmGenerateInvoice
+    {u"Ya existe una factura para este pedido", 38},                            // invoiceAlreadyExists
+    {u"La factura final se genera automáticamente cuando se paga la factura de anticipo. Se aplica solo a "
+     u"este pedido; el valor predeterminado de la empresa no cambia.",
+     160},                                               // invoiceModeDepositFirstHint
+    {u"Factura de anticipo ahora + factura final", 41},  // invoiceModeDepositFirst
+    {u"Factura única (importe total)", 29},              // invoiceModeSingle
+    {u"¿Cómo quieres facturar este pedido?", 35},        // chooseInvoiceMode
+    {u"Error al eliminar el pedido", 27},                // errorDeletingOrder
+    {u"Pedido eliminado con éxito", 26},                 // orderDeletedSuccessfully
+    {u"¿Estás seguro de que deseas eliminar este pedido? El registro se archivará.",
+     75},  // confirmDeleteOrder
+    {u"¿Estás seguro de que deseas cancelar y eliminar este pedido? El registro se cancelará y archivará.",
+     98},                          // confirmCancelAndDeleteOrder
+    {u"Eliminar Pedido", 15},      // deleteOrder
+    {u"Cancelar y Eliminar", 19},  // cancelAndDeleteOrder
+    {u"Sí, Continuar", 13},        // yesContinue
+    {u"¡Esta es tu última oportunidad! El pedido se cancelará definitivamente.",
+     71},  // confirmCancelPaidOrderFinal
+    {u"Cancelar pedidos pagados puede requerir un reembolso manual al cliente.",
+     71},  // paidOrderCancelWarning
+    {u"Este pedido ya tiene pagos registrados. ¿Estás seguro de que deseas cancelarlo?",
+     79},                                                                    // confirmCancelPaidOrder
+    {u"Cancelar Pedido Pagado", 22},                                         // cancelPaidOrder
+    {u"Confirmación Final", 18},                                             // finalConfirmation
+    {u"La exportación a QuickBooks está desactivada para este pedido", 61},  // quickbooksExportDisabled
+    {u"Exportar", 8},                                                        // export
+    {u"Desactivar", 10},                                                     // disable
+    {u"¿Quieres exportar este pedido a QuickBooks?", 43},                    // wantToExportToQuickBooks
+    {u"¿Quieres intentar exportar este pedido a QuickBooks de nuevo?", 61},  // wantToRetryExportToQuickBooks
+    {u"Intentar de Nuevo", 17},                                              // tryAgainExport
+    {u"Exportación a QuickBooks desactivada para este pedido", 53},     // quickbooksExportDisabledSuccess
+    {u"Generando PDF...", 16},                                          // generatingPdf
+    {u"Generar PDF", 11},                                               // generatePdf
+    {u"Tiene saldo pendiente", 21},                                     // hasBalanceOnly
+    {u"Exportación Desactivada", 23},                                   // quickbooksStatusDisabledTitle
+    {u"Requiere Atención", 17},                                         // quickbooksStatusNeedsAttentionTitle
+    {u"Exportado", 9},                                                  // quickbooksStatusExportedShort
+    {u"No Exportado", 12},                                              // quickbooksStatusNotExportedTitle
+    {u"Pagado Parcialmente", 19},                                       // paymentStatusPartial
+    {u"No Pagado", 9},                                                  // paymentStatusUnpaid
+    {u"En Espera", 9},                                                  // orderStatusOnHold
+    {u"Fecha de venta", 14},                                            // sortBySaleDate
+    {u"¡Pedido eliminado!", 18},                                        // orderDeleted
+    {u"Estado del Pago", 15},                                           // paymentStatus
+    {u"Convierte un presupuesto aceptado en pedido", 43},               // convertQuoteToOrder
+    {u"No se encontraron pedidos", 25},                                 // noOrdersFound
+    {u"No se encontraron pedidos con estos filtros", 43},               // noOrdersWithFilters
+    {u"Pagar Factura", 13},                                             // payInvoice
+    {u"Pagos No Disponibles", 20},                                      // paymentsNotAvailable
+    {u"Los pagos en línea no están disponibles en este momento.", 56},  // onlinePaymentsNotAvailable
+    {u"QuickBooks Payments no está activado. Vuelve a conectar tu cuenta de QuickBooks con permisos de "
+     u"pagos.",
+     102},  // qbPaymentsNotEnabled
+    {u"QuickBooks Payments necesita una nueva autorización. Vuelve a conectar tu cuenta de QuickBooks con "
+     u"los pagos activados.",
+     119},                                      // qbPaymentsNeedReauth
+    {u"¡Pago procesado con éxito!", 26},        // paymentProcessedSuccess
+    {u"Pagos procesados de forma segura", 32},  // paymentsProcessedSecurely
+    {u"Los datos de la tarjeta se guardan de forma segura en el procesador de pagos",
+     76},                                              // cardDetailsSecurelyStored
+    {u"Guardar esta tarjeta para pagos futuros", 39},  // saveCardForFuturePayments
+    {u"Código postal", 13},                            // billingZipLabel
+    {u"Dirección", 9},                                 // billingStreetLabel
+    {u"Ayuda a tu banco a aprobar el pago. Usa la dirección de la tarjeta.", 67},  // billingAddressAvsHelp
+    {u"Dirección de Facturación", 24},                                             // billingAddressSection
+    {u"Escanear Tarjeta", 16},                                                     // scanCard
+    {u"Datos de la Tarjeta", 19},                                                  // cardDetails
+    {u"Métodos Guardados", 17},                                                    // savedMethods
+    {u"Nueva Tarjeta", 13},                                                        // newCard
+    {u"Importe Adeudado", 16},                                                     // amountDue
+    {u"Adjuntar PDF", 12},                                                         // poAttachPdf
+    {u"{1} pasa a ser la cotización aceptada y {2} se marca como reemplazada.",
+     70},                                                                 // replaceAcceptedQuoteConfirmation
+    {u"Seguimientos al cliente: {1} de {2} enviados", 44},                // quoteFollowUpsProgress
+    {u"próximo el {1}", 14},                                              // quoteFollowUpsNext
+    {u"Ya exportado a QuickBooks (ID: {1})", 35},                         // alreadyExportedToQuickBooks
+    {u"Error anterior: {1}", 19},                                         // previousError
+    {u"Se generarán un depósito + {1} cuotas (total: {2} cobros).", 58},  // depositPlusInstallmentsInfo
+    {u"{2} ítems siguen en el presupuesto, pero sin el área \"{1}\".", 59},  // areaItemsWillBeUngrouped
+    {u"Este pedido usa facturación múltiple. Crearemos la primera factura (depósito) ahora y programaremos "
+     u"{1} cuota(s) adicional(es). Las siguientes facturas se generan automáticamente a medida que cada una "
+     u"se paga.",
+     209},                // confirmGenerateInvoiceMultiInvoice
+    {u"Pagar ${1}", 10},  // payAmount
+    {u"{2} ítem sigue en el presupuesto, pero sin el área \"{1}\".", 57},  // areaItemsWillBeUngrouped (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const QuoteOrderInvoicePaymentScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::processing() const {
-    return literalAt_(kTable, 0);
+QString QuoteOrderInvoicePaymentScreensTexts::processing() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::nameOnCard() const {
-    return literalAt_(kTable, 1);
+QString QuoteOrderInvoicePaymentScreensTexts::nameOnCard() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::cardholderName() const {
-    return literalAt_(kTable, 2);
+QString QuoteOrderInvoicePaymentScreensTexts::cardholderName() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::cardNumber() const {
-    return literalAt_(kTable, 3);
+QString QuoteOrderInvoicePaymentScreensTexts::cardNumber() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::invalid() const {
-    return literalAt_(kTable, 4);
+QString QuoteOrderInvoicePaymentScreensTexts::invalid() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::quoteNotesHelper() const {
-    return literalAt_(kTable, 5);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteNotesHelper() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::multiInvoicePreviewHint() const {
-    return literalAt_(kTable, 6);
+QString QuoteOrderInvoicePaymentScreensTexts::multiInvoicePreviewHint() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::multiInvoicePreviewTitle() const {
-    return literalAt_(kTable, 7);
+QString QuoteOrderInvoicePaymentScreensTexts::multiInvoicePreviewTitle() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::vendorBillTax() const {
-    return literalAt_(kTable, 8);
+QString QuoteOrderInvoicePaymentScreensTexts::vendorBillTax() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::installment() const {
-    return literalAt_(kTable, 9);
+QString QuoteOrderInvoicePaymentScreensTexts::installment() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::final_() const {
-    return literalAt_(kTable, 10);
+QString QuoteOrderInvoicePaymentScreensTexts::final_() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::invoiceTypeFinal() const {
-    return literalAt_(kTable, 11);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceTypeFinal() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::invoiceDisplayModeGrossWithCredit() const {
-    return literalAt_(kTable, 12);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceDisplayModeGrossWithCredit() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::invoiceDisplayModeSimple() const {
-    return literalAt_(kTable, 13);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceDisplayModeSimple() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::invoiceDisplayModeLabel() const {
-    return literalAt_(kTable, 14);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceDisplayModeLabel() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::taxAllocationLastInvoice() const {
-    return literalAt_(kTable, 15);
+QString QuoteOrderInvoicePaymentScreensTexts::taxAllocationLastInvoice() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::taxAllocationProportional() const {
-    return literalAt_(kTable, 16);
+QString QuoteOrderInvoicePaymentScreensTexts::taxAllocationProportional() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::taxAllocationLabel() const {
-    return literalAt_(kTable, 17);
+QString QuoteOrderInvoicePaymentScreensTexts::taxAllocationLabel() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::quotePaymentTermsHint() const {
-    return literalAt_(kTable, 18);
+QString QuoteOrderInvoicePaymentScreensTexts::quotePaymentTermsHint() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::tapToEditInstallment() const {
-    return literalAt_(kTable, 19);
+QString QuoteOrderInvoicePaymentScreensTexts::tapToEditInstallment() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::quoteStartDateHelper() const {
-    return literalAt_(kTable, 20);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteStartDateHelper() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::startDate() const {
-    return literalAt_(kTable, 21);
+QString QuoteOrderInvoicePaymentScreensTexts::startDate() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::biweekly() const {
-    return literalAt_(kTable, 22);
+QString QuoteOrderInvoicePaymentScreensTexts::biweekly() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::weekly() const {
-    return literalAt_(kTable, 23);
+QString QuoteOrderInvoicePaymentScreensTexts::weekly() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::quoteInstallmentFrequencyHelper() const {
-    return literalAt_(kTable, 24);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteInstallmentFrequencyHelper() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::frequency() const {
-    return literalAt_(kTable, 25);
+QString QuoteOrderInvoicePaymentScreensTexts::frequency() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::quoteInstallmentsHelper() const {
-    return literalAt_(kTable, 26);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteInstallmentsHelper() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::balanceOnCompletion() const {
-    return literalAt_(kTable, 27);
+QString QuoteOrderInvoicePaymentScreensTexts::balanceOnCompletion() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::quoteDepositHelper() const {
-    return literalAt_(kTable, 28);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteDepositHelper() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::quotePaymentTermsHelper() const {
-    return literalAt_(kTable, 29);
+QString QuoteOrderInvoicePaymentScreensTexts::quotePaymentTermsHelper() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::taxBreakdown() const {
-    return literalAt_(kTable, 30);
+QString QuoteOrderInvoicePaymentScreensTexts::taxBreakdown() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::includeInstallationDescription() const {
-    return literalAt_(kTable, 31);
+QString QuoteOrderInvoicePaymentScreensTexts::includeInstallationDescription() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::includeInstallation() const {
-    return literalAt_(kTable, 32);
+QString QuoteOrderInvoicePaymentScreensTexts::includeInstallation() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::perItemTax() const {
-    return literalAt_(kTable, 33);
+QString QuoteOrderInvoicePaymentScreensTexts::perItemTax() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::quoteTaxRateHelper() const {
-    return literalAt_(kTable, 34);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteTaxRateHelper() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::taxRate() const {
-    return literalAt_(kTable, 35);
+QString QuoteOrderInvoicePaymentScreensTexts::taxRate() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::discountValue() const {
-    return literalAt_(kTable, 36);
+QString QuoteOrderInvoicePaymentScreensTexts::discountValue() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::fixedAmount() const {
-    return literalAt_(kTable, 37);
+QString QuoteOrderInvoicePaymentScreensTexts::fixedAmount() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::noDiscount() const {
-    return literalAt_(kTable, 38);
+QString QuoteOrderInvoicePaymentScreensTexts::noDiscount() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::quoteDiscountHelper() const {
-    return literalAt_(kTable, 39);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteDiscountHelper() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::discountType() const {
-    return literalAt_(kTable, 40);
+QString QuoteOrderInvoicePaymentScreensTexts::discountType() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::generalDiscount() const {
-    return literalAt_(kTable, 41);
+QString QuoteOrderInvoicePaymentScreensTexts::generalDiscount() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::quoteAreasHint() const {
-    return literalAt_(kTable, 42);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteAreasHint() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::addArea() const {
-    return literalAt_(kTable, 43);
+QString QuoteOrderInvoicePaymentScreensTexts::addArea() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::areaName() const {
-    return literalAt_(kTable, 44);
+QString QuoteOrderInvoicePaymentScreensTexts::areaName() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::newArea() const {
-    return literalAt_(kTable, 45);
+QString QuoteOrderInvoicePaymentScreensTexts::newArea() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::removeArea() const {
-    return literalAt_(kTable, 46);
+QString QuoteOrderInvoicePaymentScreensTexts::removeArea() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::quoteValidUntilHelper() const {
-    return literalAt_(kTable, 47);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteValidUntilHelper() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::quoteMoreDetails() const {
-    return literalAt_(kTable, 48);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteMoreDetails() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::quoteNameHelper() const {
-    return literalAt_(kTable, 49);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteNameHelper() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::quoteName() const {
-    return literalAt_(kTable, 50);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteName() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::quoteWithoutProjectHelper() const {
-    return literalAt_(kTable, 51);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteWithoutProjectHelper() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::clientFromProjectHelper() const {
-    return literalAt_(kTable, 52);
+QString QuoteOrderInvoicePaymentScreensTexts::clientFromProjectHelper() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::quoteDetails() const {
-    return literalAt_(kTable, 53);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteDetails() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::reference() const {
-    return literalAt_(kTable, 54);
+QString QuoteOrderInvoicePaymentScreensTexts::reference() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::paymentRecorded() const {
-    return literalAt_(kTable, 55);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentRecorded() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::installmentsCountRange() const {
-    return literalAt_(kTable, 56);
+QString QuoteOrderInvoicePaymentScreensTexts::installmentsCountRange() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::installmentsCountRequired() const {
-    return literalAt_(kTable, 57);
+QString QuoteOrderInvoicePaymentScreensTexts::installmentsCountRequired() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::depositPercentageRange() const {
-    return literalAt_(kTable, 58);
+QString QuoteOrderInvoicePaymentScreensTexts::depositPercentageRange() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::depositPercentageRequired() const {
-    return literalAt_(kTable, 59);
+QString QuoteOrderInvoicePaymentScreensTexts::depositPercentageRequired() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::delivery() const {
-    return literalAt_(kTable, 60);
+QString QuoteOrderInvoicePaymentScreensTexts::delivery() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::fabrication() const {
-    return literalAt_(kTable, 61);
+QString QuoteOrderInvoicePaymentScreensTexts::fabrication() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::labor() const {
-    return literalAt_(kTable, 62);
+QString QuoteOrderInvoicePaymentScreensTexts::labor() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::material() const {
-    return literalAt_(kTable, 63);
+QString QuoteOrderInvoicePaymentScreensTexts::material() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::useTemplate() const {
-    return literalAt_(kTable, 64);
+QString QuoteOrderInvoicePaymentScreensTexts::useTemplate() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::deleteQuote() const {
-    return literalAt_(kTable, 65);
+QString QuoteOrderInvoicePaymentScreensTexts::deleteQuote() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::quoteDeleted() const {
-    return literalAt_(kTable, 66);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteDeleted() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::newQuote() const {
-    return literalAt_(kTable, 67);
+QString QuoteOrderInvoicePaymentScreensTexts::newQuote() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::replaceAcceptedQuoteDetails() const {
-    return literalAt_(kTable, 68);
+QString QuoteOrderInvoicePaymentScreensTexts::replaceAcceptedQuoteDetails() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::replaceAcceptedQuote() const {
-    return literalAt_(kTable, 69);
+QString QuoteOrderInvoicePaymentScreensTexts::replaceAcceptedQuote() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::invoiceNotFoundDescription() const {
-    return literalAt_(kTable, 70);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceNotFoundDescription() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::invoiceNotFound() const {
-    return literalAt_(kTable, 71);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceNotFound() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::depositAwaitingTitle() const {
-    return literalAt_(kTable, 72);
+QString QuoteOrderInvoicePaymentScreensTexts::depositAwaitingTitle() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::depositWorkflowFlexibleHint() const {
-    return literalAt_(kTable, 73);
+QString QuoteOrderInvoicePaymentScreensTexts::depositWorkflowFlexibleHint() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::depositAwaitingDescription() const {
-    return literalAt_(kTable, 74);
+QString QuoteOrderInvoicePaymentScreensTexts::depositAwaitingDescription() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::configureInSettings() const {
-    return literalAt_(kTable, 75);
+QString QuoteOrderInvoicePaymentScreensTexts::configureInSettings() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::applyCompanyDefaults() const {
-    return literalAt_(kTable, 76);
+QString QuoteOrderInvoicePaymentScreensTexts::applyCompanyDefaults() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::paymentTermsRequired() const {
-    return literalAt_(kTable, 77);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentTermsRequired() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::applyingDefaultPaymentTerms() const {
-    return literalAt_(kTable, 78);
+QString QuoteOrderInvoicePaymentScreensTexts::applyingDefaultPaymentTerms() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::errorUpdatingSettings() const {
-    return literalAt_(kTable, 79);
+QString QuoteOrderInvoicePaymentScreensTexts::errorUpdatingSettings() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::quoteFollowUpsStop() const {
-    return literalAt_(kTable, 80);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsStop() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::quoteFollowUpsResume() const {
-    return literalAt_(kTable, 81);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsResume() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::quoteFollowUpsNoneLeft() const {
-    return literalAt_(kTable, 82);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsNoneLeft() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::quoteFollowUpsStopped() const {
-    return literalAt_(kTable, 83);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsStopped() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::quoteFollowUpsCompanyOff() const {
-    return literalAt_(kTable, 84);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsCompanyOff() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::quoteVersionsTitle() const {
-    return literalAt_(kTable, 85);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteVersionsTitle() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::allAreas() const {
-    return literalAt_(kTable, 86);
+QString QuoteOrderInvoicePaymentScreensTexts::allAreas() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::quoteVersionsEmptyHelp() const {
-    return literalAt_(kTable, 87);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteVersionsEmptyHelp() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::expiringOnly() const {
-    return literalAt_(kTable, 88);
+QString QuoteOrderInvoicePaymentScreensTexts::expiringOnly() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::withOrders() const {
-    return literalAt_(kTable, 89);
+QString QuoteOrderInvoicePaymentScreensTexts::withOrders() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::statusSuperseded() const {
-    return literalAt_(kTable, 90);
+QString QuoteOrderInvoicePaymentScreensTexts::statusSuperseded() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::statusExpired() const {
-    return literalAt_(kTable, 91);
+QString QuoteOrderInvoicePaymentScreensTexts::statusExpired() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::statusSent() const {
-    return literalAt_(kTable, 92);
+QString QuoteOrderInvoicePaymentScreensTexts::statusSent() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::confirmDeleteQuote() const {
-    return literalAt_(kTable, 93);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmDeleteQuote() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::shareLink() const {
-    return literalAt_(kTable, 94);
+QString QuoteOrderInvoicePaymentScreensTexts::shareLink() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::quoteApprovedInternallyLabel() const {
-    return literalAt_(kTable, 95);
+QString QuoteOrderInvoicePaymentScreensTexts::quoteApprovedInternallyLabel() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::createYourFirstQuote() const {
-    return literalAt_(kTable, 96);
+QString QuoteOrderInvoicePaymentScreensTexts::createYourFirstQuote() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::print() const {
-    return literalAt_(kTable, 97);
+QString QuoteOrderInvoicePaymentScreensTexts::print() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::pdfSignatureLineDescription() const {
-    return literalAt_(kTable, 98);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfSignatureLineDescription() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::pdfShowQuantitiesDescription() const {
-    return literalAt_(kTable, 99);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfShowQuantitiesDescription() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::pdfPricingTotalOnlyDescription() const {
-    return literalAt_(kTable, 100);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfPricingTotalOnlyDescription() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::pdfPricingPerAreaDescription() const {
-    return literalAt_(kTable, 101);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfPricingPerAreaDescription() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::pdfPricingDetailedDescription() const {
-    return literalAt_(kTable, 102);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfPricingDetailedDescription() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::fontSizeDefault() const {
-    return literalAt_(kTable, 103);
+QString QuoteOrderInvoicePaymentScreensTexts::fontSizeDefault() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::elementBillTo() const {
-    return literalAt_(kTable, 104);
+QString QuoteOrderInvoicePaymentScreensTexts::elementBillTo() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::noAttachments() const {
-    return literalAt_(kTable, 105);
+QString QuoteOrderInvoicePaymentScreensTexts::noAttachments() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::pdfIncludeAttachmentsDescription() const {
-    return literalAt_(kTable, 106);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfIncludeAttachmentsDescription() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::pdfIncludeAttachments() const {
-    return literalAt_(kTable, 107);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfIncludeAttachments() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::pdfShowStoneImageDescription() const {
-    return literalAt_(kTable, 108);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfShowStoneImageDescription() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::pdfShowStoneImage() const {
-    return literalAt_(kTable, 109);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfShowStoneImage() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::pdfShowDimensionsDescription() const {
-    return literalAt_(kTable, 110);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfShowDimensionsDescription() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::noDrawingAvailable() const {
-    return literalAt_(kTable, 111);
+QString QuoteOrderInvoicePaymentScreensTexts::noDrawingAvailable() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::pdfShowDrawingDescription() const {
-    return literalAt_(kTable, 112);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfShowDrawingDescription() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::pdfExportOptions() const {
-    return literalAt_(kTable, 113);
+QString QuoteOrderInvoicePaymentScreensTexts::pdfExportOptions() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::templateDescription() const {
-    return literalAt_(kTable, 114);
+QString QuoteOrderInvoicePaymentScreensTexts::templateDescription() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::viewInvoice() const {
-    return literalAt_(kTable, 115);
+QString QuoteOrderInvoicePaymentScreensTexts::viewInvoice() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::dashboard() const {
-    return literalAt_(kTable, 116);
+QString QuoteOrderInvoicePaymentScreensTexts::dashboard() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::orderDetails() const {
-    return literalAt_(kTable, 117);
+QString QuoteOrderInvoicePaymentScreensTexts::orderDetails() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::confirmGenerateInvoice() const {
-    return literalAt_(kTable, 118);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmGenerateInvoice() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::invoiceAlreadyExists() const {
-    return literalAt_(kTable, 119);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceAlreadyExists() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::invoiceModeDepositFirstHint() const {
-    return literalAt_(kTable, 120);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceModeDepositFirstHint() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::invoiceModeDepositFirst() const {
-    return literalAt_(kTable, 121);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceModeDepositFirst() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::invoiceModeSingle() const {
-    return literalAt_(kTable, 122);
+QString QuoteOrderInvoicePaymentScreensTexts::invoiceModeSingle() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::chooseInvoiceMode() const {
-    return literalAt_(kTable, 123);
+QString QuoteOrderInvoicePaymentScreensTexts::chooseInvoiceMode() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::errorDeletingOrder() const {
-    return literalAt_(kTable, 124);
+QString QuoteOrderInvoicePaymentScreensTexts::errorDeletingOrder() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::orderDeletedSuccessfully() const {
-    return literalAt_(kTable, 125);
+QString QuoteOrderInvoicePaymentScreensTexts::orderDeletedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::confirmDeleteOrder() const {
-    return literalAt_(kTable, 126);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmDeleteOrder() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::confirmCancelAndDeleteOrder() const {
-    return literalAt_(kTable, 127);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmCancelAndDeleteOrder() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::deleteOrder() const {
-    return literalAt_(kTable, 128);
+QString QuoteOrderInvoicePaymentScreensTexts::deleteOrder() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::cancelAndDeleteOrder() const {
-    return literalAt_(kTable, 129);
+QString QuoteOrderInvoicePaymentScreensTexts::cancelAndDeleteOrder() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::yesContinue() const {
-    return literalAt_(kTable, 130);
+QString QuoteOrderInvoicePaymentScreensTexts::yesContinue() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::confirmCancelPaidOrderFinal() const {
-    return literalAt_(kTable, 131);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmCancelPaidOrderFinal() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::paidOrderCancelWarning() const {
-    return literalAt_(kTable, 132);
+QString QuoteOrderInvoicePaymentScreensTexts::paidOrderCancelWarning() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::confirmCancelPaidOrder() const {
-    return literalAt_(kTable, 133);
+QString QuoteOrderInvoicePaymentScreensTexts::confirmCancelPaidOrder() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::cancelPaidOrder() const {
-    return literalAt_(kTable, 134);
+QString QuoteOrderInvoicePaymentScreensTexts::cancelPaidOrder() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::finalConfirmation() const {
-    return literalAt_(kTable, 135);
+QString QuoteOrderInvoicePaymentScreensTexts::finalConfirmation() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::quickbooksExportDisabled() const {
-    return literalAt_(kTable, 136);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksExportDisabled() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::export_() const {
-    return literalAt_(kTable, 137);
+QString QuoteOrderInvoicePaymentScreensTexts::export_() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::disable() const {
-    return literalAt_(kTable, 138);
+QString QuoteOrderInvoicePaymentScreensTexts::disable() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::wantToExportToQuickBooks() const {
-    return literalAt_(kTable, 139);
+QString QuoteOrderInvoicePaymentScreensTexts::wantToExportToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::wantToRetryExportToQuickBooks() const {
-    return literalAt_(kTable, 140);
+QString QuoteOrderInvoicePaymentScreensTexts::wantToRetryExportToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::tryAgainExport() const {
-    return literalAt_(kTable, 141);
+QString QuoteOrderInvoicePaymentScreensTexts::tryAgainExport() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::quickbooksExportDisabledSuccess() const {
-    return literalAt_(kTable, 142);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksExportDisabledSuccess() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::generatingPdf() const {
-    return literalAt_(kTable, 143);
+QString QuoteOrderInvoicePaymentScreensTexts::generatingPdf() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::generatePdf() const {
-    return literalAt_(kTable, 144);
+QString QuoteOrderInvoicePaymentScreensTexts::generatePdf() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::hasBalanceOnly() const {
-    return literalAt_(kTable, 145);
+QString QuoteOrderInvoicePaymentScreensTexts::hasBalanceOnly() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::quickbooksStatusDisabledTitle() const {
-    return literalAt_(kTable, 146);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksStatusDisabledTitle() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::quickbooksStatusNeedsAttentionTitle() const {
-    return literalAt_(kTable, 147);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksStatusNeedsAttentionTitle() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::quickbooksStatusExportedShort() const {
-    return literalAt_(kTable, 148);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksStatusExportedShort() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::quickbooksStatusNotExportedTitle() const {
-    return literalAt_(kTable, 149);
+QString QuoteOrderInvoicePaymentScreensTexts::quickbooksStatusNotExportedTitle() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::paymentStatusPartial() const {
-    return literalAt_(kTable, 150);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentStatusPartial() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::paymentStatusUnpaid() const {
-    return literalAt_(kTable, 151);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentStatusUnpaid() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::orderStatusOnHold() const {
-    return literalAt_(kTable, 152);
+QString QuoteOrderInvoicePaymentScreensTexts::orderStatusOnHold() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::sortBySaleDate() const {
-    return literalAt_(kTable, 153);
+QString QuoteOrderInvoicePaymentScreensTexts::sortBySaleDate() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::orderDeleted() const {
-    return literalAt_(kTable, 154);
+QString QuoteOrderInvoicePaymentScreensTexts::orderDeleted() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::paymentStatus() const {
-    return literalAt_(kTable, 155);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentStatus() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::convertQuoteToOrder() const {
-    return literalAt_(kTable, 156);
+QString QuoteOrderInvoicePaymentScreensTexts::convertQuoteToOrder() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::noOrdersFound() const {
-    return literalAt_(kTable, 157);
+QString QuoteOrderInvoicePaymentScreensTexts::noOrdersFound() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::noOrdersWithFilters() const {
-    return literalAt_(kTable, 158);
+QString QuoteOrderInvoicePaymentScreensTexts::noOrdersWithFilters() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::payInvoice() const {
-    return literalAt_(kTable, 159);
+QString QuoteOrderInvoicePaymentScreensTexts::payInvoice() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::paymentsNotAvailable() const {
-    return literalAt_(kTable, 160);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentsNotAvailable() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::onlinePaymentsNotAvailable() const {
-    return literalAt_(kTable, 161);
+QString QuoteOrderInvoicePaymentScreensTexts::onlinePaymentsNotAvailable() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::qbPaymentsNotEnabled() const {
-    return literalAt_(kTable, 162);
+QString QuoteOrderInvoicePaymentScreensTexts::qbPaymentsNotEnabled() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::qbPaymentsNeedReauth() const {
-    return literalAt_(kTable, 163);
+QString QuoteOrderInvoicePaymentScreensTexts::qbPaymentsNeedReauth() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::paymentProcessedSuccess() const {
-    return literalAt_(kTable, 164);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentProcessedSuccess() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::paymentsProcessedSecurely() const {
-    return literalAt_(kTable, 165);
+QString QuoteOrderInvoicePaymentScreensTexts::paymentsProcessedSecurely() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::cardDetailsSecurelyStored() const {
-    return literalAt_(kTable, 166);
+QString QuoteOrderInvoicePaymentScreensTexts::cardDetailsSecurelyStored() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::saveCardForFuturePayments() const {
-    return literalAt_(kTable, 167);
+QString QuoteOrderInvoicePaymentScreensTexts::saveCardForFuturePayments() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::billingZipLabel() const {
-    return literalAt_(kTable, 168);
+QString QuoteOrderInvoicePaymentScreensTexts::billingZipLabel() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::billingStreetLabel() const {
-    return literalAt_(kTable, 169);
+QString QuoteOrderInvoicePaymentScreensTexts::billingStreetLabel() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::billingAddressAvsHelp() const {
-    return literalAt_(kTable, 170);
+QString QuoteOrderInvoicePaymentScreensTexts::billingAddressAvsHelp() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::billingAddressSection() const {
-    return literalAt_(kTable, 171);
+QString QuoteOrderInvoicePaymentScreensTexts::billingAddressSection() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::scanCard() const {
-    return literalAt_(kTable, 172);
+QString QuoteOrderInvoicePaymentScreensTexts::scanCard() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::cardDetails() const {
-    return literalAt_(kTable, 173);
+QString QuoteOrderInvoicePaymentScreensTexts::cardDetails() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::savedMethods() const {
-    return literalAt_(kTable, 174);
+QString QuoteOrderInvoicePaymentScreensTexts::savedMethods() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::newCard() const {
-    return literalAt_(kTable, 175);
+QString QuoteOrderInvoicePaymentScreensTexts::newCard() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::amountDue() const {
-    return literalAt_(kTable, 176);
+QString QuoteOrderInvoicePaymentScreensTexts::amountDue() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::poAttachPdf() const {
-    return literalAt_(kTable, 177);
+QString QuoteOrderInvoicePaymentScreensTexts::poAttachPdf() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::replaceAcceptedQuoteConfirmation(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 178, {text1, text2});
+QString QuoteOrderInvoicePaymentScreensTexts::replaceAcceptedQuoteConfirmation(const QString& text1,
+                                                                               const QString& text2) const {
+    return formatFor(owner(*this), kTable, 178, {text1, text2});
 }
-QString AppLocalizations::quoteFollowUpsProgress(int number1, int number2) const {
-    return formatAt_(kTable, 179, {QString::number(number1), QString::number(number2)});
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsProgress(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 179, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::quoteFollowUpsNext(const QString& text1) const {
-    return formatAt_(kTable, 180, {text1});
+QString QuoteOrderInvoicePaymentScreensTexts::quoteFollowUpsNext(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 180, {text1});
 }
-QString AppLocalizations::alreadyExportedToQuickBooks(const QString& text1) const {
-    return formatAt_(kTable, 181, {text1});
+QString QuoteOrderInvoicePaymentScreensTexts::alreadyExportedToQuickBooks(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 181, {text1});
 }
-QString AppLocalizations::previousError(const QString& text1) const {
-    return formatAt_(kTable, 182, {text1});
+QString QuoteOrderInvoicePaymentScreensTexts::previousError(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 182, {text1});
 }
-QString AppLocalizations::depositPlusInstallmentsInfo(int number1, int number2) const {
-    return formatAt_(kTable, 183, {QString::number(number1), QString::number(number2)});
+QString QuoteOrderInvoicePaymentScreensTexts::depositPlusInstallmentsInfo(int number1, int number2) const {
+    return formatFor(owner(*this), kTable, 183, {QString::number(number1), QString::number(number2)});
 }
-QString AppLocalizations::areaItemsWillBeUngrouped(const QString& text1, int count) const {
-    return formatAt_(kTable, count == 1 ? 187 : 184, {text1, QString::number(count)});
+QString QuoteOrderInvoicePaymentScreensTexts::areaItemsWillBeUngrouped(const QString& text1,
+                                                                       int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 187 : 184, {text1, QString::number(count)});
 }
-QString AppLocalizations::confirmGenerateInvoiceMultiInvoice(int count) const {
-    return formatAt_(kTable, 185, {QString::number(count)});
+QString QuoteOrderInvoicePaymentScreensTexts::confirmGenerateInvoiceMultiInvoice(int count) const {
+    return formatFor(owner(*this), kTable, 185, {QString::number(count)});
 }
-QString AppLocalizations::payAmount(const QString& text1) const {
-    return formatAt_(kTable, 186, {text1});
+QString QuoteOrderInvoicePaymentScreensTexts::payAmount(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 186, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

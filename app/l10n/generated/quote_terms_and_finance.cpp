@@ -4,604 +4,622 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Estimate created successfully!",              // quoteCreated
-    u"Estimate updated successfully!",              // quoteUpdated
-    u"Select a client or a job",                    // pleaseSelectClientOrProject
-    u"Single invoice",                              // invoicingOverrideSingle
-    u"Company Default",                             // companyDefaultLabel
-    u"Invoicing",                                   // invoicing
-    u"E.g.: 50% on approval, 50% on installation",  // paymentTermsExample
-    u"Add Installment",                             // addInstallment
-    u"Distribute Evenly",                           // distributeEvenly
-    u"Installment Breakdown",                       // installmentBreakdown
-    u"Total installments",                          // installmentsTotal
-    u"Balance to distribute",                       // balanceToDistribute
-    u"Reference / Check #",                         // depositPaymentReference
-    u"Bank Transfer",                               // commissionPaymentMethodBankTransfer
-    u"Credit Card",                                 // bankCreditCard
-    u"Check",                                       // commissionPaymentMethodCheck
-    u"Cash",                                        // commissionPaymentMethodCash
-    u"Payment Method",                              // depositPaymentMethod
-    u"Terms Description",                           // paymentTermsDescription
-    u"Deposit Percentage",                          // depositPercentage
-    u"Deposit Required",                            // depositRequired
-    u"Pay in Full",                                 // payInFull
-    u"Edit Payment Terms",                          // editPaymentTerms
-    u"Default payment terms applied",               // defaultPaymentTermsApplied
-    u"No default payment terms configured",         // noDefaultPaymentTermsConfigured
-    u"Yes, cancel",                                 // yesCancel
-    u"No",                                          // no
-    u"Are you sure you want to cancel this order? This action cannot be undone.",  // confirmCancelOrder
-    u"Cancel Order",                                                               // cancelOrder
-    u"Error cancelling order: {1}",                                                // orderCancelError
-    u"Order cancelled successfully",                                // orderCancelledSuccessfully
-    u"Sign Sign-Off",                                               // signInstallSignOff
-    u"Skip Sign-Off",                                               // skipInstallSignOff
-    u"Collect the install sign-off before completing?",             // collectInstallSignOffBeforeComplete
-    u"Install Sign-Off",                                            // installSignOff
-    u"Customer Name",                                               // customerName
-    u"Collect Signature",                                           // collectSignature
-    u"Failed to export signature",                                  // failedToExportSignature
-    u"Please enter the customer name",                              // pleaseEnterCustomerName
-    u"Please collect the signature",                                // pleaseCollectSignature
-    u"Reminder updated successfully",                               // reminderUpdated
-    u"Select at least one notification channel",                    // selectNotificationChannel
-    u"Reminders",                                                   // reminders
-    u"Reminder deleted",                                            // reminderDeleted
-    u"Yes, delete",                                                 // yesDelete
-    u"Are you sure you want to permanently delete this reminder?",  // deleteReminderConfirmation
-    u"Delete Reminder",                                             // deleteReminder
-    u"Reminder cancelled",                                          // reminderCancelled
-    u"Are you sure you want to cancel this reminder?",              // cancelReminderConfirmation
-    u"Cancel Reminder",                                             // cancelReminder
-    u"Reminder rescheduled",                                        // reminderRescheduled
-    u"Completed",                                                   // completedTasks
-    u"Field issues",                                                // fieldIssues
-    u"Requested",                                                   // requestedTasks
-    u"Create task",                                                 // createTask
-    u"My Tasks",                                                    // myTasks
-    u"Task created",                                                // taskCreated
-    u"No pending tasks",                                            // noTasksToday
-    u"No requested tasks",                                          // noRequestedTasks
-    u"No open field issues",                                        // noFieldIssues
-    u"Reviews from customers will appear here after they submit feedback",  // reviewsWillAppearAfterSubmission
-    u"No reviews have been rejected",                                       // noReviewsHaveBeenRejected
-    u"Approve reviews to see them here",                                    // approveReviewsToSeeHere
-    u"All reviews have been moderated",                                     // allReviewsHaveBeenModerated
-    u"No reviews yet",                                                      // noReviewsYet
-    u"No Rejected Reviews",                                                 // noRejectedReviews
-    u"No Approved Reviews",                                                 // noApprovedReviews
-    u"No Pending Reviews",                                                  // noPendingReviews
-    u"Failed to delete: {1}",                                               // failedToDelete
-    u"Review deleted",                                                      // reviewDeleted
-    u"Are you sure you want to delete this review? This action cannot be undone.",  // deleteReviewConfirmation
-    u"Delete Review",                                                               // deleteReview
-    u"Failed to update: {1}",                                                       // failedToUpdate
-    u"Added to featured",                                                           // addedToFeatured
-    u"Removed from featured",                                                       // removedFromFeatured
-    u"Failed to reject: {1}",                                                       // failedToReject
-    u"Failed to approve: {1}",                                                      // failedToApprove
-    u"Failed to load statistics",                                                   // failedToLoadStatistics
-    u"Review Settings",                                                             // reviewSettings
-    u"Customer Reviews",                                                            // customerReviews
-    u"Bank",                                                                        // accountingBankName
-    u"Aging",                                                                       // accountingAging
-    u"Trial Balance",                                                               // accountingTrialBalance
-    u"Cash Flow",                                                                   // accountingCashFlow
-    u"Balance Sheet",                                                               // accountingBalanceSheet
-    u"Profit & Loss",                                                               // accountingProfitAndLoss
-    u"Period",                                                                      // accountingPeriod
-    u"Accounting",                                                                  // accountingSettings
-    u"Receivables by age",         // accountingReceivablesAging
-    u"Could not load the report",  // accountingLoadFailed
-    u"1099",                       // form1099Tab
-    u"Payrolls",                   // payrollRuns
-    u"Employees",                  // payrollEmployees
-    u"Payroll",                    // payrollTitle
-    u"We have not received the bank yet. If you finished, it will show up here in a moment.",  // bankStatementNotReceived
-    u"Bank connected. Transactions will arrive on their own.",  // bankStatementConnected
-    u"Error loading data: {1}",                                 // errorLoadingWithDetails
+constexpr Literal kEnglish[] = {
+    {u"Estimate created successfully!", 30},              // quoteCreated
+    {u"Estimate updated successfully!", 30},              // quoteUpdated
+    {u"Select a client or a job", 24},                    // pleaseSelectClientOrProject
+    {u"Single invoice", 14},                              // invoicingOverrideSingle
+    {u"Company Default", 15},                             // companyDefaultLabel
+    {u"Invoicing", 9},                                    // invoicing
+    {u"E.g.: 50% on approval, 50% on installation", 42},  // paymentTermsExample
+    {u"Add Installment", 15},                             // addInstallment
+    {u"Distribute Evenly", 17},                           // distributeEvenly
+    {u"Installment Breakdown", 21},                       // installmentBreakdown
+    {u"Total installments", 18},                          // installmentsTotal
+    {u"Balance to distribute", 21},                       // balanceToDistribute
+    {u"Reference / Check #", 19},                         // depositPaymentReference
+    {u"Bank Transfer", 13},                               // commissionPaymentMethodBankTransfer
+    {u"Credit Card", 11},                                 // bankCreditCard
+    {u"Check", 5},                                        // commissionPaymentMethodCheck
+    {u"Cash", 4},                                         // commissionPaymentMethodCash
+    {u"Payment Method", 14},                              // depositPaymentMethod
+    {u"Terms Description", 17},                           // paymentTermsDescription
+    {u"Deposit Percentage", 18},                          // depositPercentage
+    {u"Deposit Required", 16},                            // depositRequired
+    {u"Pay in Full", 11},                                 // payInFull
+    {u"Edit Payment Terms", 18},                          // editPaymentTerms
+    {u"Default payment terms applied", 29},               // defaultPaymentTermsApplied
+    {u"No default payment terms configured", 35},         // noDefaultPaymentTermsConfigured
+    {u"Yes, cancel", 11},                                 // yesCancel
+    {u"No", 2},                                           // no
+    {u"Are you sure you want to cancel this order? This action cannot be undone.", 73},  // confirmCancelOrder
+    {u"Cancel Order", 12},                                                               // cancelOrder
+    {u"Error cancelling order: {1}", 27},                                                // orderCancelError
+    {u"Order cancelled successfully", 28},                     // orderCancelledSuccessfully
+    {u"Sign Sign-Off", 13},                                    // signInstallSignOff
+    {u"Skip Sign-Off", 13},                                    // skipInstallSignOff
+    {u"Collect the install sign-off before completing?", 47},  // collectInstallSignOffBeforeComplete
+    {u"Install Sign-Off", 16},                                 // installSignOff
+    {u"Customer Name", 13},                                    // customerName
+    {u"Collect Signature", 17},                                // collectSignature
+    {u"Failed to export signature", 26},                       // failedToExportSignature
+    {u"Please enter the customer name", 30},                   // pleaseEnterCustomerName
+    {u"Please collect the signature", 28},                     // pleaseCollectSignature
+    {u"Reminder updated successfully", 29},                    // reminderUpdated
+    {u"Select at least one notification channel", 40},         // selectNotificationChannel
+    {u"Reminders", 9},                                         // reminders
+    {u"Reminder deleted", 16},                                 // reminderDeleted
+    {u"Yes, delete", 11},                                      // yesDelete
+    {u"Are you sure you want to permanently delete this reminder?", 58},  // deleteReminderConfirmation
+    {u"Delete Reminder", 15},                                             // deleteReminder
+    {u"Reminder cancelled", 18},                                          // reminderCancelled
+    {u"Are you sure you want to cancel this reminder?", 46},              // cancelReminderConfirmation
+    {u"Cancel Reminder", 15},                                             // cancelReminder
+    {u"Reminder rescheduled", 20},                                        // reminderRescheduled
+    {u"Completed", 9},                                                    // completedTasks
+    {u"Field issues", 12},                                                // fieldIssues
+    {u"Requested", 9},                                                    // requestedTasks
+    {u"Create task", 11},                                                 // createTask
+    {u"My Tasks", 8},                                                     // myTasks
+    {u"Task created", 12},                                                // taskCreated
+    {u"No pending tasks", 16},                                            // noTasksToday
+    {u"No requested tasks", 18},                                          // noRequestedTasks
+    {u"No open field issues", 20},                                        // noFieldIssues
+    {u"Reviews from customers will appear here after they submit feedback",
+     66},                                       // reviewsWillAppearAfterSubmission
+    {u"No reviews have been rejected", 29},     // noReviewsHaveBeenRejected
+    {u"Approve reviews to see them here", 32},  // approveReviewsToSeeHere
+    {u"All reviews have been moderated", 31},   // allReviewsHaveBeenModerated
+    {u"No reviews yet", 14},                    // noReviewsYet
+    {u"No Rejected Reviews", 19},               // noRejectedReviews
+    {u"No Approved Reviews", 19},               // noApprovedReviews
+    {u"No Pending Reviews", 18},                // noPendingReviews
+    {u"Failed to delete: {1}", 21},             // failedToDelete
+    {u"Review deleted", 14},                    // reviewDeleted
+    {u"Are you sure you want to delete this review? This action cannot be undone.",
+     74},                                // deleteReviewConfirmation
+    {u"Delete Review", 13},              // deleteReview
+    {u"Failed to update: {1}", 21},      // failedToUpdate
+    {u"Added to featured", 17},          // addedToFeatured
+    {u"Removed from featured", 21},      // removedFromFeatured
+    {u"Failed to reject: {1}", 21},      // failedToReject
+    {u"Failed to approve: {1}", 22},     // failedToApprove
+    {u"Failed to load statistics", 25},  // failedToLoadStatistics
+    {u"Review Settings", 15},            // reviewSettings
+    {u"Customer Reviews", 16},           // customerReviews
+    {u"Bank", 4},                        // accountingBankName
+    {u"Aging", 5},                       // accountingAging
+    {u"Trial Balance", 13},              // accountingTrialBalance
+    {u"Cash Flow", 9},                   // accountingCashFlow
+    {u"Balance Sheet", 13},              // accountingBalanceSheet
+    {u"Profit & Loss", 13},              // accountingProfitAndLoss
+    {u"Period", 6},                      // accountingPeriod
+    {u"Accounting", 10},                 // accountingSettings
+    {u"Receivables by age", 18},         // accountingReceivablesAging
+    {u"Could not load the report", 25},  // accountingLoadFailed
+    {u"1099", 4},                        // form1099Tab
+    {u"Payrolls", 8},                    // payrollRuns
+    {u"Employees", 9},                   // payrollEmployees
+    {u"Payroll", 7},                     // payrollTitle
+    {u"We have not received the bank yet. If you finished, it will show up here in a moment.",
+     85},                                                             // bankStatementNotReceived
+    {u"Bank connected. Transactions will arrive on their own.", 54},  // bankStatementConnected
+    {u"Error loading data: {1}", 23},                                 // errorLoadingWithDetails
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Orçamento criado com sucesso!",                     // quoteCreated
-    u"Orçamento atualizado com sucesso!",                 // quoteUpdated
-    u"Selecione um cliente ou um projeto",                // pleaseSelectClientOrProject
-    u"Fatura única",                                      // invoicingOverrideSingle
-    u"Padrão da Empresa",                                 // companyDefaultLabel
-    u"Faturamento",                                       // invoicing
-    u"Ex.: 50% na aprovação, 50% na instalação",          // paymentTermsExample
-    u"Adicionar Parcela",                                 // addInstallment
-    u"Distribuir Igualmente",                             // distributeEvenly
-    u"Detalhamento das Parcelas",                         // installmentBreakdown
-    u"Total das parcelas",                                // installmentsTotal
-    u"Saldo a distribuir",                                // balanceToDistribute
-    u"Referência / Nº do Cheque",                         // depositPaymentReference
-    u"Transferência Bancária",                            // commissionPaymentMethodBankTransfer
-    u"Cartão de Crédito",                                 // bankCreditCard
-    u"Cheque",                                            // commissionPaymentMethodCheck
-    u"Dinheiro",                                          // commissionPaymentMethodCash
-    u"Forma de Pagamento",                                // depositPaymentMethod
-    u"Descrição das Condições",                           // paymentTermsDescription
-    u"Percentual de Entrada",                             // depositPercentage
-    u"Entrada Obrigatória",                               // depositRequired
-    u"Pagar Integralmente",                               // payInFull
-    u"Editar Condições de Pagamento",                     // editPaymentTerms
-    u"Condições de pagamento padrão aplicadas",           // defaultPaymentTermsApplied
-    u"Nenhuma condição de pagamento padrão configurada",  // noDefaultPaymentTermsConfigured
-    u"Sim, cancelar",                                     // yesCancel
-    u"Não",                                               // no
-    u"Tem certeza que deseja cancelar este pedido? Esta ação não pode ser desfeita.",  // confirmCancelOrder
-    u"Cancelar Pedido",                                                                // cancelOrder
-    u"Erro ao cancelar pedido: {1}",                                                   // orderCancelError
-    u"Pedido cancelado com sucesso",                                   // orderCancelledSuccessfully
-    u"Assinar Sign-Off",                                               // signInstallSignOff
-    u"Pular Sign-Off",                                                 // skipInstallSignOff
-    u"Deseja coletar o sign-off de instalação antes de concluir?",     // collectInstallSignOffBeforeComplete
-    u"Sign-Off de Instalação",                                         // installSignOff
-    u"Nome do Cliente",                                                // customerName
-    u"Coletar Assinatura",                                             // collectSignature
-    u"Falha ao exportar a assinatura",                                 // failedToExportSignature
-    u"Informe o nome do cliente",                                      // pleaseEnterCustomerName
-    u"Colete a assinatura",                                            // pleaseCollectSignature
-    u"Lembrete atualizado com sucesso",                                // reminderUpdated
-    u"Selecione pelo menos um canal de notificação",                   // selectNotificationChannel
-    u"Lembretes",                                                      // reminders
-    u"Lembrete excluído",                                              // reminderDeleted
-    u"Sim, excluir",                                                   // yesDelete
-    u"Tem certeza que deseja excluir permanentemente este lembrete?",  // deleteReminderConfirmation
-    u"Excluir Lembrete",                                               // deleteReminder
-    u"Lembrete cancelado",                                             // reminderCancelled
-    u"Tem certeza que deseja cancelar este lembrete?",                 // cancelReminderConfirmation
-    u"Cancelar Lembrete",                                              // cancelReminder
-    u"Lembrete remarcado",                                             // reminderRescheduled
-    u"Concluídas",                                                     // completedTasks
-    u"Problemas em campo",                                             // fieldIssues
-    u"Solicitadas",                                                    // requestedTasks
-    u"Criar tarefa",                                                   // createTask
-    u"Minhas Tarefas",                                                 // myTasks
-    u"Tarefa criada",                                                  // taskCreated
-    u"Nenhuma tarefa pendente",                                        // noTasksToday
-    u"Nenhuma tarefa solicitada",                                      // noRequestedTasks
-    u"Nenhum problema em campo aberto",                                // noFieldIssues
-    u"As avaliações dos clientes aparecerão aqui depois que eles enviarem seu feedback",  // reviewsWillAppearAfterSubmission
-    u"Nenhuma avaliação foi rejeitada",      // noReviewsHaveBeenRejected
-    u"Aprove avaliações para vê-las aqui",   // approveReviewsToSeeHere
-    u"Todas as avaliações foram moderadas",  // allReviewsHaveBeenModerated
-    u"Nenhuma avaliação ainda",              // noReviewsYet
-    u"Nenhuma Avaliação Rejeitada",          // noRejectedReviews
-    u"Nenhuma Avaliação Aprovada",           // noApprovedReviews
-    u"Nenhuma Avaliação Pendente",           // noPendingReviews
-    u"Falha ao excluir: {1}",                // failedToDelete
-    u"Avaliação excluída",                   // reviewDeleted
-    u"Tem certeza que deseja excluir esta avaliação? Esta ação não pode ser desfeita.",  // deleteReviewConfirmation
-    u"Excluir Avaliação",                                                                // deleteReview
-    u"Falha ao atualizar: {1}",                                                          // failedToUpdate
-    u"Adicionada aos destaques",                                                         // addedToFeatured
-    u"Removida dos destaques",                 // removedFromFeatured
-    u"Falha ao rejeitar: {1}",                 // failedToReject
-    u"Falha ao aprovar: {1}",                  // failedToApprove
-    u"Falha ao carregar estatísticas",         // failedToLoadStatistics
-    u"Configurações de Avaliações",            // reviewSettings
-    u"Avaliações de Clientes",                 // customerReviews
-    u"Banco",                                  // accountingBankName
-    u"Vencimentos",                            // accountingAging
-    u"Balancete",                              // accountingTrialBalance
-    u"Fluxo de Caixa",                         // accountingCashFlow
-    u"Balanço Patrimonial",                    // accountingBalanceSheet
-    u"DRE",                                    // accountingProfitAndLoss
-    u"Período",                                // accountingPeriod
-    u"Contabilidade",                          // accountingSettings
-    u"Contas a receber por vencimento",        // accountingReceivablesAging
-    u"Não foi possível carregar o relatório",  // accountingLoadFailed
-    u"1099",                                   // form1099Tab
-    u"Folhas de pagamento",                    // payrollRuns
-    u"Funcionários",                           // payrollEmployees
-    u"Folha de pagamento",                     // payrollTitle
-    u"Ainda não recebemos o banco. Se você já terminou, ele aparecerá aqui em instantes.",  // bankStatementNotReceived
-    u"Banco conectado. As transações chegarão automaticamente.",  // bankStatementConnected
-    u"Erro ao carregar dados: {1}",                               // errorLoadingWithDetails
+constexpr Literal kPortuguese[] = {
+    {u"Orçamento criado com sucesso!", 29},                     // quoteCreated
+    {u"Orçamento atualizado com sucesso!", 33},                 // quoteUpdated
+    {u"Selecione um cliente ou um projeto", 34},                // pleaseSelectClientOrProject
+    {u"Fatura única", 12},                                      // invoicingOverrideSingle
+    {u"Padrão da Empresa", 17},                                 // companyDefaultLabel
+    {u"Faturamento", 11},                                       // invoicing
+    {u"Ex.: 50% na aprovação, 50% na instalação", 40},          // paymentTermsExample
+    {u"Adicionar Parcela", 17},                                 // addInstallment
+    {u"Distribuir Igualmente", 21},                             // distributeEvenly
+    {u"Detalhamento das Parcelas", 25},                         // installmentBreakdown
+    {u"Total das parcelas", 18},                                // installmentsTotal
+    {u"Saldo a distribuir", 18},                                // balanceToDistribute
+    {u"Referência / Nº do Cheque", 25},                         // depositPaymentReference
+    {u"Transferência Bancária", 22},                            // commissionPaymentMethodBankTransfer
+    {u"Cartão de Crédito", 17},                                 // bankCreditCard
+    {u"Cheque", 6},                                             // commissionPaymentMethodCheck
+    {u"Dinheiro", 8},                                           // commissionPaymentMethodCash
+    {u"Forma de Pagamento", 18},                                // depositPaymentMethod
+    {u"Descrição das Condições", 23},                           // paymentTermsDescription
+    {u"Percentual de Entrada", 21},                             // depositPercentage
+    {u"Entrada Obrigatória", 19},                               // depositRequired
+    {u"Pagar Integralmente", 19},                               // payInFull
+    {u"Editar Condições de Pagamento", 29},                     // editPaymentTerms
+    {u"Condições de pagamento padrão aplicadas", 39},           // defaultPaymentTermsApplied
+    {u"Nenhuma condição de pagamento padrão configurada", 48},  // noDefaultPaymentTermsConfigured
+    {u"Sim, cancelar", 13},                                     // yesCancel
+    {u"Não", 3},                                                // no
+    {u"Tem certeza que deseja cancelar este pedido? Esta ação não pode ser desfeita.",
+     77},                                   // confirmCancelOrder
+    {u"Cancelar Pedido", 15},               // cancelOrder
+    {u"Erro ao cancelar pedido: {1}", 28},  // orderCancelError
+    {u"Pedido cancelado com sucesso", 28},  // orderCancelledSuccessfully
+    {u"Assinar Sign-Off", 16},              // signInstallSignOff
+    {u"Pular Sign-Off", 14},                // skipInstallSignOff
+    {u"Deseja coletar o sign-off de instalação antes de concluir?",
+     58},                                                   // collectInstallSignOffBeforeComplete
+    {u"Sign-Off de Instalação", 22},                        // installSignOff
+    {u"Nome do Cliente", 15},                               // customerName
+    {u"Coletar Assinatura", 18},                            // collectSignature
+    {u"Falha ao exportar a assinatura", 30},                // failedToExportSignature
+    {u"Informe o nome do cliente", 25},                     // pleaseEnterCustomerName
+    {u"Colete a assinatura", 19},                           // pleaseCollectSignature
+    {u"Lembrete atualizado com sucesso", 31},               // reminderUpdated
+    {u"Selecione pelo menos um canal de notificação", 44},  // selectNotificationChannel
+    {u"Lembretes", 9},                                      // reminders
+    {u"Lembrete excluído", 17},                             // reminderDeleted
+    {u"Sim, excluir", 12},                                  // yesDelete
+    {u"Tem certeza que deseja excluir permanentemente este lembrete?", 61},  // deleteReminderConfirmation
+    {u"Excluir Lembrete", 16},                                               // deleteReminder
+    {u"Lembrete cancelado", 18},                                             // reminderCancelled
+    {u"Tem certeza que deseja cancelar este lembrete?", 46},                 // cancelReminderConfirmation
+    {u"Cancelar Lembrete", 17},                                              // cancelReminder
+    {u"Lembrete remarcado", 18},                                             // reminderRescheduled
+    {u"Concluídas", 10},                                                     // completedTasks
+    {u"Problemas em campo", 18},                                             // fieldIssues
+    {u"Solicitadas", 11},                                                    // requestedTasks
+    {u"Criar tarefa", 12},                                                   // createTask
+    {u"Minhas Tarefas", 14},                                                 // myTasks
+    {u"Tarefa criada", 13},                                                  // taskCreated
+    {u"Nenhuma tarefa pendente", 23},                                        // noTasksToday
+    {u"Nenhuma tarefa solicitada", 25},                                      // noRequestedTasks
+    {u"Nenhum problema em campo aberto", 31},                                // noFieldIssues
+    {u"As avaliações dos clientes aparecerão aqui depois que eles enviarem seu feedback",
+     80},                                          // reviewsWillAppearAfterSubmission
+    {u"Nenhuma avaliação foi rejeitada", 31},      // noReviewsHaveBeenRejected
+    {u"Aprove avaliações para vê-las aqui", 34},   // approveReviewsToSeeHere
+    {u"Todas as avaliações foram moderadas", 35},  // allReviewsHaveBeenModerated
+    {u"Nenhuma avaliação ainda", 23},              // noReviewsYet
+    {u"Nenhuma Avaliação Rejeitada", 27},          // noRejectedReviews
+    {u"Nenhuma Avaliação Aprovada", 26},           // noApprovedReviews
+    {u"Nenhuma Avaliação Pendente", 26},           // noPendingReviews
+    {u"Falha ao excluir: {1}", 21},                // failedToDelete
+    {u"Avaliação excluída", 18},                   // reviewDeleted
+    {u"Tem certeza que deseja excluir esta avaliação? Esta ação não pode ser desfeita.",
+     79},                                            // deleteReviewConfirmation
+    {u"Excluir Avaliação", 17},                      // deleteReview
+    {u"Falha ao atualizar: {1}", 23},                // failedToUpdate
+    {u"Adicionada aos destaques", 24},               // addedToFeatured
+    {u"Removida dos destaques", 22},                 // removedFromFeatured
+    {u"Falha ao rejeitar: {1}", 22},                 // failedToReject
+    {u"Falha ao aprovar: {1}", 21},                  // failedToApprove
+    {u"Falha ao carregar estatísticas", 30},         // failedToLoadStatistics
+    {u"Configurações de Avaliações", 27},            // reviewSettings
+    {u"Avaliações de Clientes", 22},                 // customerReviews
+    {u"Banco", 5},                                   // accountingBankName
+    {u"Vencimentos", 11},                            // accountingAging
+    {u"Balancete", 9},                               // accountingTrialBalance
+    {u"Fluxo de Caixa", 14},                         // accountingCashFlow
+    {u"Balanço Patrimonial", 19},                    // accountingBalanceSheet
+    {u"DRE", 3},                                     // accountingProfitAndLoss
+    {u"Período", 7},                                 // accountingPeriod
+    {u"Contabilidade", 13},                          // accountingSettings
+    {u"Contas a receber por vencimento", 31},        // accountingReceivablesAging
+    {u"Não foi possível carregar o relatório", 37},  // accountingLoadFailed
+    {u"1099", 4},                                    // form1099Tab
+    {u"Folhas de pagamento", 19},                    // payrollRuns
+    {u"Funcionários", 12},                           // payrollEmployees
+    {u"Folha de pagamento", 18},                     // payrollTitle
+    {u"Ainda não recebemos o banco. Se você já terminou, ele aparecerá aqui em instantes.",
+     82},                                                               // bankStatementNotReceived
+    {u"Banco conectado. As transações chegarão automaticamente.", 56},  // bankStatementConnected
+    {u"Erro ao carregar dados: {1}", 27},                               // errorLoadingWithDetails
 };
 
-constexpr QStringView kSpanish[] = {
-    u"¡Cotización creada exitosamente!",                         // quoteCreated
-    u"¡Cotización actualizada exitosamente!",                    // quoteUpdated
-    u"Selecciona un cliente o un proyecto",                      // pleaseSelectClientOrProject
-    u"Factura única",                                            // invoicingOverrideSingle
-    u"Predeterminado de la Empresa",                             // companyDefaultLabel
-    u"Facturación",                                              // invoicing
-    u"Ej.: 50% al aprobar, 50% en la instalación",               // paymentTermsExample
-    u"Agregar Cuota",                                            // addInstallment
-    u"Distribuir Equitativamente",                               // distributeEvenly
-    u"Desglose de Cuotas",                                       // installmentBreakdown
-    u"Total de cuotas",                                          // installmentsTotal
-    u"Saldo a distribuir",                                       // balanceToDistribute
-    u"Referencia / N.º de Cheque",                               // depositPaymentReference
-    u"Transferencia Bancaria",                                   // commissionPaymentMethodBankTransfer
-    u"Tarjeta de Crédito",                                       // bankCreditCard
-    u"Cheque",                                                   // commissionPaymentMethodCheck
-    u"Efectivo",                                                 // commissionPaymentMethodCash
-    u"Método de Pago",                                           // depositPaymentMethod
-    u"Descripción de las Condiciones",                           // paymentTermsDescription
-    u"Porcentaje de Anticipo",                                   // depositPercentage
-    u"Anticipo Requerido",                                       // depositRequired
-    u"Pagar en su Totalidad",                                    // payInFull
-    u"Editar Condiciones de Pago",                               // editPaymentTerms
-    u"Condiciones de pago predeterminadas aplicadas",            // defaultPaymentTermsApplied
-    u"No hay condiciones de pago predeterminadas configuradas",  // noDefaultPaymentTermsConfigured
-    u"Sí, cancelar",                                             // yesCancel
-    u"No",                                                       // no
-    u"¿Estás seguro de que deseas cancelar este pedido? Esta acción no se puede deshacer.",  // confirmCancelOrder
-    u"Cancelar Pedido",                                                                      // cancelOrder
-    u"Error al cancelar pedido: {1}",                                  // orderCancelError
-    u"Pedido cancelado con éxito",                                     // orderCancelledSuccessfully
-    u"Firmar Sign-Off",                                                // signInstallSignOff
-    u"Omitir Sign-Off",                                                // skipInstallSignOff
-    u"¿Desea recoger el sign-off de instalación antes de completar?",  // collectInstallSignOffBeforeComplete
-    u"Sign-Off de Instalación",                                        // installSignOff
-    u"Nombre del Cliente",                                             // customerName
-    u"Recoger Firma",                                                  // collectSignature
-    u"Error al exportar la firma",                                     // failedToExportSignature
-    u"Ingresa el nombre del cliente",                                  // pleaseEnterCustomerName
-    u"Recoge la firma",                                                // pleaseCollectSignature
-    u"Recordatorio actualizado con éxito",                             // reminderUpdated
-    u"Selecciona al menos un canal de notificación",                   // selectNotificationChannel
-    u"Recordatorios",                                                  // reminders
-    u"Recordatorio eliminado",                                         // reminderDeleted
-    u"Sí, eliminar",                                                   // yesDelete
-    u"¿Estás seguro de que deseas eliminar permanentemente este recordatorio?",  // deleteReminderConfirmation
-    u"Eliminar Recordatorio",                                                    // deleteReminder
-    u"Recordatorio cancelado",                                                   // reminderCancelled
-    u"¿Estás seguro de que deseas cancelar este recordatorio?",                  // cancelReminderConfirmation
-    u"Cancelar Recordatorio",                                                    // cancelReminder
-    u"Recordatorio reprogramado",                                                // reminderRescheduled
-    u"Completadas",                                                              // completedTasks
-    u"Problemas en campo",                                                       // fieldIssues
-    u"Solicitadas",                                                              // requestedTasks
-    u"Crear tarea",                                                              // createTask
-    u"Mis Tareas",                                                               // myTasks
-    u"Tarea creada",                                                             // taskCreated
-    u"No hay tareas pendientes",                                                 // noTasksToday
-    u"No hay tareas solicitadas",                                                // noRequestedTasks
-    u"No hay problemas en campo abiertos",                                       // noFieldIssues
-    u"Las reseñas de los clientes aparecerán aquí después de que envíen sus comentarios",  // reviewsWillAppearAfterSubmission
-    u"No se ha rechazado ninguna reseña",     // noReviewsHaveBeenRejected
-    u"Aprueba reseñas para verlas aquí",      // approveReviewsToSeeHere
-    u"Todas las reseñas han sido moderadas",  // allReviewsHaveBeenModerated
-    u"Aún no hay reseñas",                    // noReviewsYet
-    u"No Hay Reseñas Rechazadas",             // noRejectedReviews
-    u"No Hay Reseñas Aprobadas",              // noApprovedReviews
-    u"No Hay Reseñas Pendientes",             // noPendingReviews
-    u"Error al eliminar: {1}",                // failedToDelete
-    u"Reseña eliminada",                      // reviewDeleted
-    u"¿Estás seguro de que deseas eliminar esta reseña? Esta acción no se puede deshacer.",  // deleteReviewConfirmation
-    u"Eliminar Reseña",                                                                      // deleteReview
-    u"Error al actualizar: {1}",                                                             // failedToUpdate
-    u"Agregada a destacadas",              // addedToFeatured
-    u"Quitada de destacadas",              // removedFromFeatured
-    u"Error al rechazar: {1}",             // failedToReject
-    u"Error al aprobar: {1}",              // failedToApprove
-    u"Error al cargar las estadísticas",   // failedToLoadStatistics
-    u"Configuración de Reseñas",           // reviewSettings
-    u"Reseñas de Clientes",                // customerReviews
-    u"Banco",                              // accountingBankName
-    u"Antigüedad",                         // accountingAging
-    u"Balanza de Comprobación",            // accountingTrialBalance
-    u"Flujo de Caja",                      // accountingCashFlow
-    u"Balance General",                    // accountingBalanceSheet
-    u"Estado de resultados",               // accountingProfitAndLoss
-    u"Período",                            // accountingPeriod
-    u"Contabilidad",                       // accountingSettings
-    u"Cuentas por cobrar por antigüedad",  // accountingReceivablesAging
-    u"No se pudo cargar el informe",       // accountingLoadFailed
-    u"1099",                               // form1099Tab
-    u"Nóminas",                            // payrollRuns
-    u"Empleados",                          // payrollEmployees
-    u"Nómina",                             // payrollTitle
-    u"Aún no hemos recibido el banco. Si ya terminaste, aparecerá aquí en un momento.",  // bankStatementNotReceived
-    u"Banco conectado. Las transacciones llegarán automáticamente.",  // bankStatementConnected
-    u"Error al cargar datos: {1}",                                    // errorLoadingWithDetails
+constexpr Literal kSpanish[] = {
+    {u"¡Cotización creada exitosamente!", 32},                         // quoteCreated
+    {u"¡Cotización actualizada exitosamente!", 37},                    // quoteUpdated
+    {u"Selecciona un cliente o un proyecto", 35},                      // pleaseSelectClientOrProject
+    {u"Factura única", 13},                                            // invoicingOverrideSingle
+    {u"Predeterminado de la Empresa", 28},                             // companyDefaultLabel
+    {u"Facturación", 11},                                              // invoicing
+    {u"Ej.: 50% al aprobar, 50% en la instalación", 42},               // paymentTermsExample
+    {u"Agregar Cuota", 13},                                            // addInstallment
+    {u"Distribuir Equitativamente", 26},                               // distributeEvenly
+    {u"Desglose de Cuotas", 18},                                       // installmentBreakdown
+    {u"Total de cuotas", 15},                                          // installmentsTotal
+    {u"Saldo a distribuir", 18},                                       // balanceToDistribute
+    {u"Referencia / N.º de Cheque", 26},                               // depositPaymentReference
+    {u"Transferencia Bancaria", 22},                                   // commissionPaymentMethodBankTransfer
+    {u"Tarjeta de Crédito", 18},                                       // bankCreditCard
+    {u"Cheque", 6},                                                    // commissionPaymentMethodCheck
+    {u"Efectivo", 8},                                                  // commissionPaymentMethodCash
+    {u"Método de Pago", 14},                                           // depositPaymentMethod
+    {u"Descripción de las Condiciones", 30},                           // paymentTermsDescription
+    {u"Porcentaje de Anticipo", 22},                                   // depositPercentage
+    {u"Anticipo Requerido", 18},                                       // depositRequired
+    {u"Pagar en su Totalidad", 21},                                    // payInFull
+    {u"Editar Condiciones de Pago", 26},                               // editPaymentTerms
+    {u"Condiciones de pago predeterminadas aplicadas", 45},            // defaultPaymentTermsApplied
+    {u"No hay condiciones de pago predeterminadas configuradas", 55},  // noDefaultPaymentTermsConfigured
+    {u"Sí, cancelar", 12},                                             // yesCancel
+    {u"No", 2},                                                        // no
+    {u"¿Estás seguro de que deseas cancelar este pedido? Esta acción no se puede deshacer.",
+     83},                                    // confirmCancelOrder
+    {u"Cancelar Pedido", 15},                // cancelOrder
+    {u"Error al cancelar pedido: {1}", 29},  // orderCancelError
+    {u"Pedido cancelado con éxito", 26},     // orderCancelledSuccessfully
+    {u"Firmar Sign-Off", 15},                // signInstallSignOff
+    {u"Omitir Sign-Off", 15},                // skipInstallSignOff
+    {u"¿Desea recoger el sign-off de instalación antes de completar?",
+     61},                                                   // collectInstallSignOffBeforeComplete
+    {u"Sign-Off de Instalación", 23},                       // installSignOff
+    {u"Nombre del Cliente", 18},                            // customerName
+    {u"Recoger Firma", 13},                                 // collectSignature
+    {u"Error al exportar la firma", 26},                    // failedToExportSignature
+    {u"Ingresa el nombre del cliente", 29},                 // pleaseEnterCustomerName
+    {u"Recoge la firma", 15},                               // pleaseCollectSignature
+    {u"Recordatorio actualizado con éxito", 34},            // reminderUpdated
+    {u"Selecciona al menos un canal de notificación", 44},  // selectNotificationChannel
+    {u"Recordatorios", 13},                                 // reminders
+    {u"Recordatorio eliminado", 22},                        // reminderDeleted
+    {u"Sí, eliminar", 12},                                  // yesDelete
+    {u"¿Estás seguro de que deseas eliminar permanentemente este recordatorio?",
+     71},                                                              // deleteReminderConfirmation
+    {u"Eliminar Recordatorio", 21},                                    // deleteReminder
+    {u"Recordatorio cancelado", 22},                                   // reminderCancelled
+    {u"¿Estás seguro de que deseas cancelar este recordatorio?", 55},  // cancelReminderConfirmation
+    {u"Cancelar Recordatorio", 21},                                    // cancelReminder
+    {u"Recordatorio reprogramado", 25},                                // reminderRescheduled
+    {u"Completadas", 11},                                              // completedTasks
+    {u"Problemas en campo", 18},                                       // fieldIssues
+    {u"Solicitadas", 11},                                              // requestedTasks
+    {u"Crear tarea", 11},                                              // createTask
+    {u"Mis Tareas", 10},                                               // myTasks
+    {u"Tarea creada", 12},                                             // taskCreated
+    {u"No hay tareas pendientes", 24},                                 // noTasksToday
+    {u"No hay tareas solicitadas", 25},                                // noRequestedTasks
+    {u"No hay problemas en campo abiertos", 34},                       // noFieldIssues
+    {u"Las reseñas de los clientes aparecerán aquí después de que envíen sus comentarios",
+     81},                                           // reviewsWillAppearAfterSubmission
+    {u"No se ha rechazado ninguna reseña", 33},     // noReviewsHaveBeenRejected
+    {u"Aprueba reseñas para verlas aquí", 32},      // approveReviewsToSeeHere
+    {u"Todas las reseñas han sido moderadas", 36},  // allReviewsHaveBeenModerated
+    {u"Aún no hay reseñas", 18},                    // noReviewsYet
+    {u"No Hay Reseñas Rechazadas", 25},             // noRejectedReviews
+    {u"No Hay Reseñas Aprobadas", 24},              // noApprovedReviews
+    {u"No Hay Reseñas Pendientes", 25},             // noPendingReviews
+    {u"Error al eliminar: {1}", 22},                // failedToDelete
+    {u"Reseña eliminada", 16},                      // reviewDeleted
+    {u"¿Estás seguro de que deseas eliminar esta reseña? Esta acción no se puede deshacer.",
+     83},                                        // deleteReviewConfirmation
+    {u"Eliminar Reseña", 15},                    // deleteReview
+    {u"Error al actualizar: {1}", 24},           // failedToUpdate
+    {u"Agregada a destacadas", 21},              // addedToFeatured
+    {u"Quitada de destacadas", 21},              // removedFromFeatured
+    {u"Error al rechazar: {1}", 22},             // failedToReject
+    {u"Error al aprobar: {1}", 21},              // failedToApprove
+    {u"Error al cargar las estadísticas", 32},   // failedToLoadStatistics
+    {u"Configuración de Reseñas", 24},           // reviewSettings
+    {u"Reseñas de Clientes", 19},                // customerReviews
+    {u"Banco", 5},                               // accountingBankName
+    {u"Antigüedad", 10},                         // accountingAging
+    {u"Balanza de Comprobación", 23},            // accountingTrialBalance
+    {u"Flujo de Caja", 13},                      // accountingCashFlow
+    {u"Balance General", 15},                    // accountingBalanceSheet
+    {u"Estado de resultados", 20},               // accountingProfitAndLoss
+    {u"Período", 7},                             // accountingPeriod
+    {u"Contabilidad", 12},                       // accountingSettings
+    {u"Cuentas por cobrar por antigüedad", 33},  // accountingReceivablesAging
+    {u"No se pudo cargar el informe", 28},       // accountingLoadFailed
+    {u"1099", 4},                                // form1099Tab
+    {u"Nóminas", 7},                             // payrollRuns
+    {u"Empleados", 9},                           // payrollEmployees
+    {u"Nómina", 6},                              // payrollTitle
+    {u"Aún no hemos recibido el banco. Si ya terminaste, aparecerá aquí en un momento.",
+     79},                                                                   // bankStatementNotReceived
+    {u"Banco conectado. Las transacciones llegarán automáticamente.", 60},  // bankStatementConnected
+    {u"Error al cargar datos: {1}", 26},                                    // errorLoadingWithDetails
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const QuoteTermsAndFinanceTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::quoteCreated() const {
-    return literalAt_(kTable, 0);
+QString QuoteTermsAndFinanceTexts::quoteCreated() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::quoteUpdated() const {
-    return literalAt_(kTable, 1);
+QString QuoteTermsAndFinanceTexts::quoteUpdated() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::pleaseSelectClientOrProject() const {
-    return literalAt_(kTable, 2);
+QString QuoteTermsAndFinanceTexts::pleaseSelectClientOrProject() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::invoicingOverrideSingle() const {
-    return literalAt_(kTable, 3);
+QString QuoteTermsAndFinanceTexts::invoicingOverrideSingle() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::companyDefaultLabel() const {
-    return literalAt_(kTable, 4);
+QString QuoteTermsAndFinanceTexts::companyDefaultLabel() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::invoicing() const {
-    return literalAt_(kTable, 5);
+QString QuoteTermsAndFinanceTexts::invoicing() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::paymentTermsExample() const {
-    return literalAt_(kTable, 6);
+QString QuoteTermsAndFinanceTexts::paymentTermsExample() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::addInstallment() const {
-    return literalAt_(kTable, 7);
+QString QuoteTermsAndFinanceTexts::addInstallment() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::distributeEvenly() const {
-    return literalAt_(kTable, 8);
+QString QuoteTermsAndFinanceTexts::distributeEvenly() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::installmentBreakdown() const {
-    return literalAt_(kTable, 9);
+QString QuoteTermsAndFinanceTexts::installmentBreakdown() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::installmentsTotal() const {
-    return literalAt_(kTable, 10);
+QString QuoteTermsAndFinanceTexts::installmentsTotal() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::balanceToDistribute() const {
-    return literalAt_(kTable, 11);
+QString QuoteTermsAndFinanceTexts::balanceToDistribute() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::depositPaymentReference() const {
-    return literalAt_(kTable, 12);
+QString QuoteTermsAndFinanceTexts::depositPaymentReference() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::commissionPaymentMethodBankTransfer() const {
-    return literalAt_(kTable, 13);
+QString QuoteTermsAndFinanceTexts::commissionPaymentMethodBankTransfer() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::bankCreditCard() const {
-    return literalAt_(kTable, 14);
+QString QuoteTermsAndFinanceTexts::bankCreditCard() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::commissionPaymentMethodCheck() const {
-    return literalAt_(kTable, 15);
+QString QuoteTermsAndFinanceTexts::commissionPaymentMethodCheck() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::commissionPaymentMethodCash() const {
-    return literalAt_(kTable, 16);
+QString QuoteTermsAndFinanceTexts::commissionPaymentMethodCash() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::depositPaymentMethod() const {
-    return literalAt_(kTable, 17);
+QString QuoteTermsAndFinanceTexts::depositPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::paymentTermsDescription() const {
-    return literalAt_(kTable, 18);
+QString QuoteTermsAndFinanceTexts::paymentTermsDescription() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::depositPercentage() const {
-    return literalAt_(kTable, 19);
+QString QuoteTermsAndFinanceTexts::depositPercentage() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::depositRequired() const {
-    return literalAt_(kTable, 20);
+QString QuoteTermsAndFinanceTexts::depositRequired() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::payInFull() const {
-    return literalAt_(kTable, 21);
+QString QuoteTermsAndFinanceTexts::payInFull() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::editPaymentTerms() const {
-    return literalAt_(kTable, 22);
+QString QuoteTermsAndFinanceTexts::editPaymentTerms() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::defaultPaymentTermsApplied() const {
-    return literalAt_(kTable, 23);
+QString QuoteTermsAndFinanceTexts::defaultPaymentTermsApplied() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::noDefaultPaymentTermsConfigured() const {
-    return literalAt_(kTable, 24);
+QString QuoteTermsAndFinanceTexts::noDefaultPaymentTermsConfigured() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::yesCancel() const {
-    return literalAt_(kTable, 25);
+QString QuoteTermsAndFinanceTexts::yesCancel() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::no() const {
-    return literalAt_(kTable, 26);
+QString QuoteTermsAndFinanceTexts::no() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::confirmCancelOrder() const {
-    return literalAt_(kTable, 27);
+QString QuoteTermsAndFinanceTexts::confirmCancelOrder() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::cancelOrder() const {
-    return literalAt_(kTable, 28);
+QString QuoteTermsAndFinanceTexts::cancelOrder() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::orderCancelError(const QString& error) const {
-    return formatAt_(kTable, 29, {error});
+QString QuoteTermsAndFinanceTexts::orderCancelError(const QString& error) const {
+    return formatFor(owner(*this), kTable, 29, {error});
 }
-QString AppLocalizations::orderCancelledSuccessfully() const {
-    return literalAt_(kTable, 30);
+QString QuoteTermsAndFinanceTexts::orderCancelledSuccessfully() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::signInstallSignOff() const {
-    return literalAt_(kTable, 31);
+QString QuoteTermsAndFinanceTexts::signInstallSignOff() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::skipInstallSignOff() const {
-    return literalAt_(kTable, 32);
+QString QuoteTermsAndFinanceTexts::skipInstallSignOff() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::collectInstallSignOffBeforeComplete() const {
-    return literalAt_(kTable, 33);
+QString QuoteTermsAndFinanceTexts::collectInstallSignOffBeforeComplete() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::installSignOff() const {
-    return literalAt_(kTable, 34);
+QString QuoteTermsAndFinanceTexts::installSignOff() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::customerName() const {
-    return literalAt_(kTable, 35);
+QString QuoteTermsAndFinanceTexts::customerName() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::collectSignature() const {
-    return literalAt_(kTable, 36);
+QString QuoteTermsAndFinanceTexts::collectSignature() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::failedToExportSignature() const {
-    return literalAt_(kTable, 37);
+QString QuoteTermsAndFinanceTexts::failedToExportSignature() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::pleaseEnterCustomerName() const {
-    return literalAt_(kTable, 38);
+QString QuoteTermsAndFinanceTexts::pleaseEnterCustomerName() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::pleaseCollectSignature() const {
-    return literalAt_(kTable, 39);
+QString QuoteTermsAndFinanceTexts::pleaseCollectSignature() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::reminderUpdated() const {
-    return literalAt_(kTable, 40);
+QString QuoteTermsAndFinanceTexts::reminderUpdated() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::selectNotificationChannel() const {
-    return literalAt_(kTable, 41);
+QString QuoteTermsAndFinanceTexts::selectNotificationChannel() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::reminders() const {
-    return literalAt_(kTable, 42);
+QString QuoteTermsAndFinanceTexts::reminders() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::reminderDeleted() const {
-    return literalAt_(kTable, 43);
+QString QuoteTermsAndFinanceTexts::reminderDeleted() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::yesDelete() const {
-    return literalAt_(kTable, 44);
+QString QuoteTermsAndFinanceTexts::yesDelete() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::deleteReminderConfirmation() const {
-    return literalAt_(kTable, 45);
+QString QuoteTermsAndFinanceTexts::deleteReminderConfirmation() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::deleteReminder() const {
-    return literalAt_(kTable, 46);
+QString QuoteTermsAndFinanceTexts::deleteReminder() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::reminderCancelled() const {
-    return literalAt_(kTable, 47);
+QString QuoteTermsAndFinanceTexts::reminderCancelled() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::cancelReminderConfirmation() const {
-    return literalAt_(kTable, 48);
+QString QuoteTermsAndFinanceTexts::cancelReminderConfirmation() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::cancelReminder() const {
-    return literalAt_(kTable, 49);
+QString QuoteTermsAndFinanceTexts::cancelReminder() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::reminderRescheduled() const {
-    return literalAt_(kTable, 50);
+QString QuoteTermsAndFinanceTexts::reminderRescheduled() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::completedTasks() const {
-    return literalAt_(kTable, 51);
+QString QuoteTermsAndFinanceTexts::completedTasks() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::fieldIssues() const {
-    return literalAt_(kTable, 52);
+QString QuoteTermsAndFinanceTexts::fieldIssues() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::requestedTasks() const {
-    return literalAt_(kTable, 53);
+QString QuoteTermsAndFinanceTexts::requestedTasks() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::createTask() const {
-    return literalAt_(kTable, 54);
+QString QuoteTermsAndFinanceTexts::createTask() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::myTasks() const {
-    return literalAt_(kTable, 55);
+QString QuoteTermsAndFinanceTexts::myTasks() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::taskCreated() const {
-    return literalAt_(kTable, 56);
+QString QuoteTermsAndFinanceTexts::taskCreated() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::noTasksToday() const {
-    return literalAt_(kTable, 57);
+QString QuoteTermsAndFinanceTexts::noTasksToday() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::noRequestedTasks() const {
-    return literalAt_(kTable, 58);
+QString QuoteTermsAndFinanceTexts::noRequestedTasks() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::noFieldIssues() const {
-    return literalAt_(kTable, 59);
+QString QuoteTermsAndFinanceTexts::noFieldIssues() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::reviewsWillAppearAfterSubmission() const {
-    return literalAt_(kTable, 60);
+QString QuoteTermsAndFinanceTexts::reviewsWillAppearAfterSubmission() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::noReviewsHaveBeenRejected() const {
-    return literalAt_(kTable, 61);
+QString QuoteTermsAndFinanceTexts::noReviewsHaveBeenRejected() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::approveReviewsToSeeHere() const {
-    return literalAt_(kTable, 62);
+QString QuoteTermsAndFinanceTexts::approveReviewsToSeeHere() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::allReviewsHaveBeenModerated() const {
-    return literalAt_(kTable, 63);
+QString QuoteTermsAndFinanceTexts::allReviewsHaveBeenModerated() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::noReviewsYet() const {
-    return literalAt_(kTable, 64);
+QString QuoteTermsAndFinanceTexts::noReviewsYet() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::noRejectedReviews() const {
-    return literalAt_(kTable, 65);
+QString QuoteTermsAndFinanceTexts::noRejectedReviews() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::noApprovedReviews() const {
-    return literalAt_(kTable, 66);
+QString QuoteTermsAndFinanceTexts::noApprovedReviews() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::noPendingReviews() const {
-    return literalAt_(kTable, 67);
+QString QuoteTermsAndFinanceTexts::noPendingReviews() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::failedToDelete(const QString& error) const {
-    return formatAt_(kTable, 68, {error});
+QString QuoteTermsAndFinanceTexts::failedToDelete(const QString& error) const {
+    return formatFor(owner(*this), kTable, 68, {error});
 }
-QString AppLocalizations::reviewDeleted() const {
-    return literalAt_(kTable, 69);
+QString QuoteTermsAndFinanceTexts::reviewDeleted() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::deleteReviewConfirmation() const {
-    return literalAt_(kTable, 70);
+QString QuoteTermsAndFinanceTexts::deleteReviewConfirmation() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::deleteReview() const {
-    return literalAt_(kTable, 71);
+QString QuoteTermsAndFinanceTexts::deleteReview() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::failedToUpdate(const QString& error) const {
-    return formatAt_(kTable, 72, {error});
+QString QuoteTermsAndFinanceTexts::failedToUpdate(const QString& error) const {
+    return formatFor(owner(*this), kTable, 72, {error});
 }
-QString AppLocalizations::addedToFeatured() const {
-    return literalAt_(kTable, 73);
+QString QuoteTermsAndFinanceTexts::addedToFeatured() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::removedFromFeatured() const {
-    return literalAt_(kTable, 74);
+QString QuoteTermsAndFinanceTexts::removedFromFeatured() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::failedToReject(const QString& error) const {
-    return formatAt_(kTable, 75, {error});
+QString QuoteTermsAndFinanceTexts::failedToReject(const QString& error) const {
+    return formatFor(owner(*this), kTable, 75, {error});
 }
-QString AppLocalizations::failedToApprove(const QString& error) const {
-    return formatAt_(kTable, 76, {error});
+QString QuoteTermsAndFinanceTexts::failedToApprove(const QString& error) const {
+    return formatFor(owner(*this), kTable, 76, {error});
 }
-QString AppLocalizations::failedToLoadStatistics() const {
-    return literalAt_(kTable, 77);
+QString QuoteTermsAndFinanceTexts::failedToLoadStatistics() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::reviewSettings() const {
-    return literalAt_(kTable, 78);
+QString QuoteTermsAndFinanceTexts::reviewSettings() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::customerReviews() const {
-    return literalAt_(kTable, 79);
+QString QuoteTermsAndFinanceTexts::customerReviews() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::accountingBankName() const {
-    return literalAt_(kTable, 80);
+QString QuoteTermsAndFinanceTexts::accountingBankName() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::accountingAging() const {
-    return literalAt_(kTable, 81);
+QString QuoteTermsAndFinanceTexts::accountingAging() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::accountingTrialBalance() const {
-    return literalAt_(kTable, 82);
+QString QuoteTermsAndFinanceTexts::accountingTrialBalance() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::accountingCashFlow() const {
-    return literalAt_(kTable, 83);
+QString QuoteTermsAndFinanceTexts::accountingCashFlow() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::accountingBalanceSheet() const {
-    return literalAt_(kTable, 84);
+QString QuoteTermsAndFinanceTexts::accountingBalanceSheet() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::accountingProfitAndLoss() const {
-    return literalAt_(kTable, 85);
+QString QuoteTermsAndFinanceTexts::accountingProfitAndLoss() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::accountingPeriod() const {
-    return literalAt_(kTable, 86);
+QString QuoteTermsAndFinanceTexts::accountingPeriod() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::accountingSettings() const {
-    return literalAt_(kTable, 87);
+QString QuoteTermsAndFinanceTexts::accountingSettings() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::accountingReceivablesAging() const {
-    return literalAt_(kTable, 88);
+QString QuoteTermsAndFinanceTexts::accountingReceivablesAging() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::accountingLoadFailed() const {
-    return literalAt_(kTable, 89);
+QString QuoteTermsAndFinanceTexts::accountingLoadFailed() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::form1099Tab() const {
-    return literalAt_(kTable, 90);
+QString QuoteTermsAndFinanceTexts::form1099Tab() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::payrollRuns() const {
-    return literalAt_(kTable, 91);
+QString QuoteTermsAndFinanceTexts::payrollRuns() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::payrollEmployees() const {
-    return literalAt_(kTable, 92);
+QString QuoteTermsAndFinanceTexts::payrollEmployees() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::payrollTitle() const {
-    return literalAt_(kTable, 93);
+QString QuoteTermsAndFinanceTexts::payrollTitle() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::bankStatementNotReceived() const {
-    return literalAt_(kTable, 94);
+QString QuoteTermsAndFinanceTexts::bankStatementNotReceived() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::bankStatementConnected() const {
-    return literalAt_(kTable, 95);
+QString QuoteTermsAndFinanceTexts::bankStatementConnected() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::errorLoadingWithDetails(const QString& error) const {
-    return formatAt_(kTable, 96, {error});
+QString QuoteTermsAndFinanceTexts::errorLoadingWithDetails(const QString& error) const {
+    return formatFor(owner(*this), kTable, 96, {error});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,1043 +4,1080 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"No customer mappings",                                                 // quickbooksNoCustomerMappings
-    u"Products",                                                             // quickbooksProducts
-    u"Mappings",                                                             // quickbooksMappings
-    u"Failed",                                                               // failed
-    u"Success",                                                              // success
-    u"Sync History",                                                         // quickbooksSyncHistory
-    u"Sync data will appear here",                                           // syncDataWillAppear
-    u"No sync history",                                                      // noSyncHistory
-    u"Direction",                                                            // direction
-    u"Activities",                                                           // cardZoneActivities
-    u"Sales Tax",                                                            // salesTax
-    u"Sales",                                                                // roleSales
-    u"Custom range",                                                         // customRange
-    u"All time",                                                             // allTime
-    u"12 months",                                                            // twelveMonths
-    u"Year",                                                                 // year
-    u"Quarter",                                                              // quarter
-    u"Month",                                                                // monthView
-    u"Week",                                                                 // weekView
-    u"Options",                                                              // options
-    u"Advanced Metrics",                                                     // advancedMetrics
-    u"Reports",                                                              // reports
-    u"Error loading reports",                                                // errorLoadingReports
-    u"Export error",                                                         // quickbooksExportError
-    u"Share report",                                                         // shareReport
-    u"Status",                                                               // status
-    u"Total revenue",                                                        // totalRevenue
-    u"Detailed revenue",                                                     // detailedRevenue
-    u"Repeat",                                                               // repeat
-    u"Last paid",                                                            // lastPaid
-    u"Paid invoices by customer",                                            // paidInvoicesByCustomer
-    u"Count",                                                                // count
-    u"Pending activities",                                                   // pendingActivities
-    u"Conversion rate",                                                      // conversionRate
-    u"Estimates approved",                                                   // quotesApproved
-    u"Value",                                                                // value
-    u"Estimates created",                                                    // quotesCreated
-    u"Jobs opened",                                                          // projectsOpened
-    u"Sales by salesperson",                                                 // salesBySalesperson
-    u"Avg. ticket",                                                          // avgTicket
-    u"Revenue",                                                              // revenue
-    u"Jobs",                                                                 // jobs
-    u"Jobs by salesperson",                                                  // jobsBySalesperson
-    u"Export Excel",                                                         // exportExcel
-    u"Export PDF",                                                           // exportPdf
-    u"Trash",                                                                // trash
-    u"Label Templates",                                                      // labelTemplates
-    u"Vendor Bills",                                                         // vendorBills
-    u"Purchase Requisitions",                                                // purchaseRequisitions
-    u"Purchase Orders",                                                      // purchaseOrders
-    u"Estimates",                                                            // quotes
-    u"Pieces",                                                               // pieces
-    u"Deleted items will appear here",                                       // deletedItemsWillAppearHere
-    u"Trash is Empty",                                                       // trashIsEmpty
-    u"Restored successfully",                                                // restoreSuccess
-    u"Are you sure you want to restore this item?",                          // restoreConfirmation
-    u"Restore",                                                              // restore
-    u"Oldest",                                                               // oldest
-    u"Newest",                                                               // newest
-    u"Last 30 Days",                                                         // last30Days
-    u"Last 7 Days",                                                          // last7Days
-    u"Comment deleted",                                                      // commentDeleted
-    u"Are you sure you want to delete this comment?",                        // confirmDeleteComment
-    u"Delete comment",                                                       // deleteComment
-    u"Internal (Team)",                                                      // internalTeamTemplates
-    u"External (Client)",                                                    // externalClientTemplates
-    u"Email Templates",                                                      // workflowEmailTemplates
-    u"Templates for internal team notifications (reminders, alerts, etc.)",  // internalTemplatesDescription
-    u"Templates sent to clients (job updates, estimates, contracts, etc.)",  // externalTemplatesDescription
-    u"Create Template",                                                      // createTemplate
-    u"Load Default Templates",                                               // loadDefaultTemplates
-    u"No templates available",                                               // noTemplatesAvailable
-    u"Email sent successfully!",                                             // emailSentSuccessfully
-    u"Template deleted successfully",                                        // templateDeleted
-    u"Are you sure?",                                                        // areYouSure
-    u"Template duplicated successfully",                                     // templateDuplicated
-    u"Default templates loaded successfully",                                // defaultTemplatesLoaded
-    u"Load",                                                                 // load
-    u"Your custom templates will be kept. Default templates will only be added if they don't already exist.",  // loadDefaultTemplatesNote
-    u"This will add the system default templates to your list. Your existing custom templates will not be "
-    u"affected.",                       // loadDefaultTemplatesDescription
-    u"Templates restored to defaults",  // defaultTemplatesRestored
-    u"This action cannot be undone. All custom templates will be permanently deleted.",  // restoreDefaultTemplatesWarning
-    u"This will remove all your custom templates and restore only the system default templates.",  // restoreDefaultTemplatesDescription
-    u"Restore Default Templates",                                               // restoreDefaultTemplates
-    u"Failed to save",                                                          // failedToSave
-    u"Send confirmation email to the client",                                   // clientConfirmationSubtitle
-    u"Client Confirmation",                                                     // clientConfirmationTitle
-    u"Edit Template",                                                           // editTemplate
-    u"Notify your team when a new estimate request arrives",                    // companyNotificationSubtitle
-    u"Company Notification",                                                    // companyNotificationTitle
-    u"Upload files",                                                            // uploadFiles
-    u"No files in this folder",                                                 // noFilesInFolder
-    u"Shop / yard",                                                             // jobShopYard
-    u"Unassigned",                                                              // activityStatusUnassigned
-    u"Salesperson responsible for the sale. Used for commissions and reports",  // projectSalespersonHelper
-    u"Client Log",                                                              // clientLog
-    u"Activity",                                                                // activity
-    u"Remaining",                                                               // remaining
-    u"Redistribute Balance",                                                    // redistributeBalance
-    u"Send",                                                                    // send
-    u"Send deposit request",                                                    // sendDepositRequest
-    u"Email Subject",                                                           // emailSubject
-    u"Preview Email",                                                           // previewEmailTemplate
-    u"Your client will receive an email with the deposit request and a secure link to pay online. Once the "
-    u"deposit is received, the invoice is generated automatically.",  // sendDepositRequestExplanation
-    u"What happens next",                                             // whatHappensNext
-    u"Record Manual Deposit",                                         // recordManualDeposit
-    u"Export payment to QuickBooks",                                  // exportPaymentToQuickBooks
-    u"Requested deposit: {1}. Adjust if the client paid a different amount.",  // recordManualDepositRequested
-    u"Log an offline deposit (cash, check, transfer) received from the client.",  // recordManualDepositHelper
-    u"Record deposit received",                                                   // recordManualDepositTitle
-    u"No payment method",                                                         // noPaymentMethod
-    u"Search payment method",                                                     // searchPaymentMethod
-    u"No methods found",                                                          // noMethodsFound
-    u"Add one above to get started",                                              // addOneAboveToGetStarted
-    u"No categories yet",                                                         // noCategoriesYet
-    u"Both",                                                                      // bothTypes
-    u"Receivable",                                                                // receivableType
-    u"Payable",                                                                   // payableType
-    u"Are you sure you want to delete this category? Linked transactions will become uncategorized.",  // deleteCategoryConfirmation
-    u"Delete Category",                                               // deleteCategory
-    u"Edit Category",                                                 // editCategory
-    u"Every line from the statement is either matched or recorded.",  // statementAllClearMessage
-    u"No lines here",                                                 // statementNoLines
-    u"Nothing left to review",                                        // statementAllClear
-    u"Book the same",                                                 // statementApplySame
-    u"Posted. {1} more from this merchant are waiting.",              // statementSimilarWaiting
-    u"Recorded in the books.",                                        // statementLinePosted
-    u"Could not complete the action.",                                // statementActionFailed
-    u"Line ignored.",                                                 // statementLineIgnored
-    u"{1} more posted to the same account.",                          // statementSimilarPosted
-    u"{1} new lines, {2} matched, {3} already imported",              // statementImportResult
-    u"The statement could not be imported.",                          // statementImportFailed
-    u"Which account is this statement from?",                         // statementPickBankAccount
-    u"Add a bank account first, in accounting settings.",             // statementNoBankAccount
-    u"Cancelled",                                                     // commissionStatusCancelled
-    u"Paid",                                                          // commissionPaid
-    u"Approved",                                                      // commissionStatusApproved
-    u"Grid",                                                          // gridView
-    u"Commission Report",                                             // commissionReport
-    u"Are you sure you want to delete this cancelled commission? This action cannot be undone.",  // confirmDeleteCommission
-    u"Delete Commission",                                                     // deleteCommission
-    u"Commission deleted",                                                    // commissionDeleted
-    u"Commission",                                                            // commissionAmount
-    u"Commission Type",                                                       // commissionType
-    u"Recipient Name",                                                        // recipientName
-    u"Cancel Commission",                                                     // cancelCommission
-    u"Mark as Paid",                                                          // markCommissionPaid
-    u"Base Amount",                                                           // baseAmount
-    u"Fixed Amount",                                                          // commissionFixedAmount
-    u"Commission %",                                                          // commissionPercentage
-    u"Rate Type",                                                             // commissionRateType
-    u"Commission cancelled",                                                  // commissionCancelled
-    u"Reference Number",                                                      // referenceNumber
-    u"Commission marked as paid",                                             // commissionMarkedPaid
-    u"Commission approved",                                                   // commissionApproved
-    u"Commissions will appear here when generated from orders or estimates",  // noCommissionsDescription
-    u"Try adjusting the filters",                                             // tryAdjustingFiltersShort
-    u"No commissions",                                                        // noCommissions
-    u"Total Cancelled",                                                       // commissionTotalCancelled
-    u"None",                                                                  // none
-    u"Link to a specific estimate within the job",                            // commissionQuoteHelper
-    u"Estimate (Optional)",                                                   // commissionSelectQuoteOptional
-    u"Person who will receive the commission payment",                        // commissionRecipientHelper
-    u"Required field",                                                        // requiredField
-    u"Monthly",                                                               // monthly
-    u"Team Members",                                                          // teamMembers
-    u"Posted. 1 more from this merchant is waiting.",                         // statementSimilarWaiting (one)
-    u"{1} more posted to the same account.",                                  // statementSimilarPosted (one)
+constexpr Literal kEnglish[] = {
+    {u"No customer mappings", 20},                           // quickbooksNoCustomerMappings
+    {u"Products", 8},                                        // quickbooksProducts
+    {u"Mappings", 8},                                        // quickbooksMappings
+    {u"Failed", 6},                                          // failed
+    {u"Success", 7},                                         // success
+    {u"Sync History", 12},                                   // quickbooksSyncHistory
+    {u"Sync data will appear here", 26},                     // syncDataWillAppear
+    {u"No sync history", 15},                                // noSyncHistory
+    {u"Direction", 9},                                       // direction
+    {u"Activities", 10},                                     // cardZoneActivities
+    {u"Sales Tax", 9},                                       // salesTax
+    {u"Sales", 5},                                           // roleSales
+    {u"Custom range", 12},                                   // customRange
+    {u"All time", 8},                                        // allTime
+    {u"12 months", 9},                                       // twelveMonths
+    {u"Year", 4},                                            // year
+    {u"Quarter", 7},                                         // quarter
+    {u"Month", 5},                                           // monthView
+    {u"Week", 4},                                            // weekView
+    {u"Options", 7},                                         // options
+    {u"Advanced Metrics", 16},                               // advancedMetrics
+    {u"Reports", 7},                                         // reports
+    {u"Error loading reports", 21},                          // errorLoadingReports
+    {u"Export error", 12},                                   // quickbooksExportError
+    {u"Share report", 12},                                   // shareReport
+    {u"Status", 6},                                          // status
+    {u"Total revenue", 13},                                  // totalRevenue
+    {u"Detailed revenue", 16},                               // detailedRevenue
+    {u"Repeat", 6},                                          // repeat
+    {u"Last paid", 9},                                       // lastPaid
+    {u"Paid invoices by customer", 25},                      // paidInvoicesByCustomer
+    {u"Count", 5},                                           // count
+    {u"Pending activities", 18},                             // pendingActivities
+    {u"Conversion rate", 15},                                // conversionRate
+    {u"Estimates approved", 18},                             // quotesApproved
+    {u"Value", 5},                                           // value
+    {u"Estimates created", 17},                              // quotesCreated
+    {u"Jobs opened", 11},                                    // projectsOpened
+    {u"Sales by salesperson", 20},                           // salesBySalesperson
+    {u"Avg. ticket", 11},                                    // avgTicket
+    {u"Revenue", 7},                                         // revenue
+    {u"Jobs", 4},                                            // jobs
+    {u"Jobs by salesperson", 19},                            // jobsBySalesperson
+    {u"Export Excel", 12},                                   // exportExcel
+    {u"Export PDF", 10},                                     // exportPdf
+    {u"Trash", 5},                                           // trash
+    {u"Label Templates", 15},                                // labelTemplates
+    {u"Vendor Bills", 12},                                   // vendorBills
+    {u"Purchase Requisitions", 21},                          // purchaseRequisitions
+    {u"Purchase Orders", 15},                                // purchaseOrders
+    {u"Estimates", 9},                                       // quotes
+    {u"Pieces", 6},                                          // pieces
+    {u"Deleted items will appear here", 30},                 // deletedItemsWillAppearHere
+    {u"Trash is Empty", 14},                                 // trashIsEmpty
+    {u"Restored successfully", 21},                          // restoreSuccess
+    {u"Are you sure you want to restore this item?", 43},    // restoreConfirmation
+    {u"Restore", 7},                                         // restore
+    {u"Oldest", 6},                                          // oldest
+    {u"Newest", 6},                                          // newest
+    {u"Last 30 Days", 12},                                   // last30Days
+    {u"Last 7 Days", 11},                                    // last7Days
+    {u"Comment deleted", 15},                                // commentDeleted
+    {u"Are you sure you want to delete this comment?", 45},  // confirmDeleteComment
+    {u"Delete comment", 14},                                 // deleteComment
+    {u"Internal (Team)", 15},                                // internalTeamTemplates
+    {u"External (Client)", 17},                              // externalClientTemplates
+    {u"Email Templates", 15},                                // workflowEmailTemplates
+    {u"Templates for internal team notifications (reminders, alerts, etc.)",
+     67},  // internalTemplatesDescription
+    {u"Templates sent to clients (job updates, estimates, contracts, etc.)",
+     67},                                            // externalTemplatesDescription
+    {u"Create Template", 15},                        // createTemplate
+    {u"Load Default Templates", 22},                 // loadDefaultTemplates
+    {u"No templates available", 22},                 // noTemplatesAvailable
+    {u"Email sent successfully!", 24},               // emailSentSuccessfully
+    {u"Template deleted successfully", 29},          // templateDeleted
+    {u"Are you sure?", 13},                          // areYouSure
+    {u"Template duplicated successfully", 32},       // templateDuplicated
+    {u"Default templates loaded successfully", 37},  // defaultTemplatesLoaded
+    {u"Load", 4},                                    // load
+    {u"Your custom templates will be kept. Default templates will only be added if they don't already exist.",
+     101},  // loadDefaultTemplatesNote
+    {u"This will add the system default templates to your list. Your existing custom templates will not be "
+     u"affected.",
+     109},                                    // loadDefaultTemplatesDescription
+    {u"Templates restored to defaults", 30},  // defaultTemplatesRestored
+    {u"This action cannot be undone. All custom templates will be permanently deleted.",
+     79},  // restoreDefaultTemplatesWarning
+    {u"This will remove all your custom templates and restore only the system default templates.",
+     89},                                                           // restoreDefaultTemplatesDescription
+    {u"Restore Default Templates", 25},                             // restoreDefaultTemplates
+    {u"Failed to save", 14},                                        // failedToSave
+    {u"Send confirmation email to the client", 37},                 // clientConfirmationSubtitle
+    {u"Client Confirmation", 19},                                   // clientConfirmationTitle
+    {u"Edit Template", 13},                                         // editTemplate
+    {u"Notify your team when a new estimate request arrives", 52},  // companyNotificationSubtitle
+    {u"Company Notification", 20},                                  // companyNotificationTitle
+    {u"Upload files", 12},                                          // uploadFiles
+    {u"No files in this folder", 23},                               // noFilesInFolder
+    {u"Shop / yard", 11},                                           // jobShopYard
+    {u"Unassigned", 10},                                            // activityStatusUnassigned
+    {u"Salesperson responsible for the sale. Used for commissions and reports",
+     70},                           // projectSalespersonHelper
+    {u"Client Log", 10},            // clientLog
+    {u"Activity", 8},               // activity
+    {u"Remaining", 9},              // remaining
+    {u"Redistribute Balance", 20},  // redistributeBalance
+    {u"Send", 4},                   // send
+    {u"Send deposit request", 20},  // sendDepositRequest
+    {u"Email Subject", 13},         // emailSubject
+    {u"Preview Email", 13},         // previewEmailTemplate
+    {u"Your client will receive an email with the deposit request and a secure link to pay online. Once the "
+     u"deposit is received, the invoice is generated automatically.",
+     161},                                  // sendDepositRequestExplanation
+    {u"What happens next", 17},             // whatHappensNext
+    {u"Record Manual Deposit", 21},         // recordManualDeposit
+    {u"Export payment to QuickBooks", 28},  // exportPaymentToQuickBooks
+    {u"Requested deposit: {1}. Adjust if the client paid a different amount.",
+     69},  // recordManualDepositRequested
+    {u"Log an offline deposit (cash, check, transfer) received from the client.",
+     72},                                   // recordManualDepositHelper
+    {u"Record deposit received", 23},       // recordManualDepositTitle
+    {u"No payment method", 17},             // noPaymentMethod
+    {u"Search payment method", 21},         // searchPaymentMethod
+    {u"No methods found", 16},              // noMethodsFound
+    {u"Add one above to get started", 28},  // addOneAboveToGetStarted
+    {u"No categories yet", 17},             // noCategoriesYet
+    {u"Both", 4},                           // bothTypes
+    {u"Receivable", 10},                    // receivableType
+    {u"Payable", 7},                        // payableType
+    {u"Are you sure you want to delete this category? Linked transactions will become uncategorized.",
+     93},                                                                   // deleteCategoryConfirmation
+    {u"Delete Category", 15},                                               // deleteCategory
+    {u"Edit Category", 13},                                                 // editCategory
+    {u"Every line from the statement is either matched or recorded.", 60},  // statementAllClearMessage
+    {u"No lines here", 13},                                                 // statementNoLines
+    {u"Nothing left to review", 22},                                        // statementAllClear
+    {u"Book the same", 13},                                                 // statementApplySame
+    {u"Posted. {1} more from this merchant are waiting.", 48},              // statementSimilarWaiting
+    {u"Recorded in the books.", 22},                                        // statementLinePosted
+    {u"Could not complete the action.", 30},                                // statementActionFailed
+    {u"Line ignored.", 13},                                                 // statementLineIgnored
+    {u"{1} more posted to the same account.", 36},                          // statementSimilarPosted
+    {u"{1} new lines, {2} matched, {3} already imported", 48},              // statementImportResult
+    {u"The statement could not be imported.", 36},                          // statementImportFailed
+    {u"Which account is this statement from?", 37},                         // statementPickBankAccount
+    {u"Add a bank account first, in accounting settings.", 49},             // statementNoBankAccount
+    {u"Cancelled", 9},                                                      // commissionStatusCancelled
+    {u"Paid", 4},                                                           // commissionPaid
+    {u"Approved", 8},                                                       // commissionStatusApproved
+    {u"Grid", 4},                                                           // gridView
+    {u"Commission Report", 17},                                             // commissionReport
+    {u"Are you sure you want to delete this cancelled commission? This action cannot be undone.",
+     88},                                // confirmDeleteCommission
+    {u"Delete Commission", 17},          // deleteCommission
+    {u"Commission deleted", 18},         // commissionDeleted
+    {u"Commission", 10},                 // commissionAmount
+    {u"Commission Type", 15},            // commissionType
+    {u"Recipient Name", 14},             // recipientName
+    {u"Cancel Commission", 17},          // cancelCommission
+    {u"Mark as Paid", 12},               // markCommissionPaid
+    {u"Base Amount", 11},                // baseAmount
+    {u"Fixed Amount", 12},               // commissionFixedAmount
+    {u"Commission %", 12},               // commissionPercentage
+    {u"Rate Type", 9},                   // commissionRateType
+    {u"Commission cancelled", 20},       // commissionCancelled
+    {u"Reference Number", 16},           // referenceNumber
+    {u"Commission marked as paid", 25},  // commissionMarkedPaid
+    {u"Commission approved", 19},        // commissionApproved
+    {u"Commissions will appear here when generated from orders or estimates",
+     68},                                                     // noCommissionsDescription
+    {u"Try adjusting the filters", 25},                       // tryAdjustingFiltersShort
+    {u"No commissions", 14},                                  // noCommissions
+    {u"Total Cancelled", 15},                                 // commissionTotalCancelled
+    {u"None", 4},                                             // none
+    {u"Link to a specific estimate within the job", 42},      // commissionQuoteHelper
+    {u"Estimate (Optional)", 19},                             // commissionSelectQuoteOptional
+    {u"Person who will receive the commission payment", 46},  // commissionRecipientHelper
+    {u"Required field", 14},                                  // requiredField
+    {u"Monthly", 7},                                          // monthly
+    {u"Team Members", 12},                                    // teamMembers
+    {u"Posted. 1 more from this merchant is waiting.", 45},   // statementSimilarWaiting (one)
+    {u"{1} more posted to the same account.", 36},            // statementSimilarPosted (one)
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Nenhum mapeamento de cliente",                     // quickbooksNoCustomerMappings
-        u"Produtos",                                         // quickbooksProducts
-        u"Mapeamentos",                                      // quickbooksMappings
-        u"Falhou",                                           // failed
-        u"Sucesso",                                          // success
-        u"Histórico de Sincronização",                       // quickbooksSyncHistory
-        u"Os dados de sincronização aparecerão aqui",        // syncDataWillAppear
-        u"Nenhum histórico de sincronização",                // noSyncHistory
-        u"Direção",                                          // direction
-        u"Atividades",                                       // cardZoneActivities
-        u"Imposto sobre Vendas",                             // salesTax
-        u"Vendas",                                           // roleSales
-        u"Período personalizado",                            // customRange
-        u"Todo o período",                                   // allTime
-        u"12 meses",                                         // twelveMonths
-        u"Ano",                                              // year
-        u"Trimestre",                                        // quarter
-        u"Mês",                                              // monthView
-        u"Semana",                                           // weekView
-        u"Opções",                                           // options
-        u"Métricas Avançadas",                               // advancedMetrics
-        u"Relatórios",                                       // reports
-        u"Erro ao carregar relatórios",                      // errorLoadingReports
-        u"Erro ao exportar",                                 // quickbooksExportError
-        u"Compartilhar relatório",                           // shareReport
-        u"Status",                                           // status
-        u"Receita total",                                    // totalRevenue
-        u"Receita detalhada",                                // detailedRevenue
-        u"Recorrente",                                       // repeat
-        u"Último pagamento",                                 // lastPaid
-        u"Faturas pagas por cliente",                        // paidInvoicesByCustomer
-        u"Quantidade",                                       // count
-        u"Atividades pendentes",                             // pendingActivities
-        u"Taxa de conversão",                                // conversionRate
-        u"Quotes aprovados",                                 // quotesApproved
-        u"Valor",                                            // value
-        u"Quotes criados",                                   // quotesCreated
-        u"Projetos abertos",                                 // projectsOpened
-        u"Vendas por vendedor",                              // salesBySalesperson
-        u"Ticket médio",                                     // avgTicket
-        u"Receita",                                          // revenue
-        u"Jobs",                                             // jobs
-        u"Jobs por vendedor",                                // jobsBySalesperson
-        u"Exportar Excel",                                   // exportExcel
-        u"Exportar PDF",                                     // exportPdf
-        u"Lixeira",                                          // trash
-        u"Modelos de Etiqueta",                              // labelTemplates
-        u"Contas a Pagar",                                   // vendorBills
-        u"Requisições de Compra",                            // purchaseRequisitions
-        u"Pedidos de Compra",                                // purchaseOrders
-        u"Orçamentos",                                       // quotes
-        u"Peças",                                            // pieces
-        u"Os itens excluídos aparecerão aqui",               // deletedItemsWillAppearHere
-        u"A Lixeira Está Vazia",                             // trashIsEmpty
-        u"Restaurado com sucesso",                           // restoreSuccess
-        u"Tem certeza que deseja restaurar este item?",      // restoreConfirmation
-        u"Restaurar",                                        // restore
-        u"Mais antigos",                                     // oldest
-        u"Mais recentes",                                    // newest
-        u"Últimos 30 Dias",                                  // last30Days
-        u"Últimos 7 Dias",                                   // last7Days
-        u"Comentário excluído",                              // commentDeleted
-        u"Tem certeza que deseja excluir este comentário?",  // confirmDeleteComment
-        u"Excluir comentário",                               // deleteComment
-        u"Interno (Equipe)",                                 // internalTeamTemplates
-        u"Externo (Cliente)",                                // externalClientTemplates
-        u"Modelos de E-mail",                                // workflowEmailTemplates
-        u"Modelos para notificações internas da equipe (lembretes, alertas etc.)",  // internalTemplatesDescription
-        u"Modelos enviados aos clientes (atualizações do projeto, orçamentos, contratos etc.)",  // externalTemplatesDescription
-        u"Criar Modelo",                           // createTemplate
-        u"Carregar Modelos Padrão",                // loadDefaultTemplates
-        u"Nenhum modelo disponível",               // noTemplatesAvailable
-        u"E-mail enviado com sucesso!",            // emailSentSuccessfully
-        u"Modelo excluído com sucesso",            // templateDeleted
-        u"Tem certeza?",                           // areYouSure
-        u"Modelo duplicado com sucesso",           // templateDuplicated
-        u"Modelos padrão carregados com sucesso",  // defaultTemplatesLoaded
-        u"Carregar",                               // load
-        u"Seus modelos personalizados serão mantidos. Os modelos padrão só serão adicionados se ainda não "
-        u"existirem.",  // loadDefaultTemplatesNote
-        u"Isso adicionará os modelos padrão do sistema à sua lista. Seus modelos personalizados existentes "
-        u"não serão afetados.",                // loadDefaultTemplatesDescription
-        u"Modelos restaurados para o padrão",  // defaultTemplatesRestored
-        u"Esta ação não pode ser desfeita. Todos os modelos personalizados serão excluídos permanentemente.",  // restoreDefaultTemplatesWarning
-        u"Isso removerá todos os seus modelos personalizados e restaurará apenas os modelos padrão do "
-        u"sistema.",                                                    // restoreDefaultTemplatesDescription
-        u"Restaurar Modelos Padrão",                                    // restoreDefaultTemplates
-        u"Falha ao salvar",                                             // failedToSave
-        u"Enviar e-mail de confirmação ao cliente",                     // clientConfirmationSubtitle
-        u"Confirmação ao Cliente",                                      // clientConfirmationTitle
-        u"Editar Modelo",                                               // editTemplate
-        u"Avise sua equipe quando chegar um novo pedido de orçamento",  // companyNotificationSubtitle
-        u"Notificação da Empresa",                                      // companyNotificationTitle
-        u"Enviar arquivos",                                             // uploadFiles
-        u"Nenhum arquivo nesta pasta",                                  // noFilesInFolder
-        u"Base ou depósito",                                            // jobShopYard
-        u"Não atribuído",                                               // activityStatusUnassigned
-        u"Vendedor responsável pela venda. Usado para comissões e relatórios",  // projectSalespersonHelper
-        u"Histórico do Cliente",                                                // clientLog
-        u"Atividade",                                                           // activity
-        u"Restante",                                                            // remaining
-        u"Redistribuir Saldo",                                                  // redistributeBalance
-        u"Enviar",                                                              // send
-        u"Enviar solicitação de entrada",                                       // sendDepositRequest
-        u"Assunto do E-mail",                                                   // emailSubject
-        u"Visualizar E-mail",                                                   // previewEmailTemplate
-        u"Seu cliente receberá um e-mail com a solicitação de entrada e um link seguro para pagar online. "
-        u"Assim que a entrada for recebida, a fatura é gerada automaticamente.",  // sendDepositRequestExplanation
-        u"O que acontece depois",                                                 // whatHappensNext
-        u"Registrar Entrada Manual",                                              // recordManualDeposit
-        u"Exportar pagamento para o QuickBooks",                                  // exportPaymentToQuickBooks
-        u"Entrada solicitada: {1}. Ajuste se o cliente pagou outro valor.",  // recordManualDepositRequested
-        u"Registre uma entrada recebida do cliente fora do app (dinheiro, cheque, transferência).",  // recordManualDepositHelper
-        u"Registrar entrada recebida",       // recordManualDepositTitle
-        u"Nenhuma forma de pagamento",       // noPaymentMethod
-        u"Buscar forma de pagamento",        // searchPaymentMethod
-        u"Nenhuma forma encontrada",         // noMethodsFound
-        u"Adicione uma acima para começar",  // addOneAboveToGetStarted
-        u"Nenhuma categoria ainda",          // noCategoriesYet
-        u"Ambos",                            // bothTypes
-        u"A receber",                        // receivableType
-        u"A pagar",                          // payableType
-        u"Tem certeza que deseja excluir esta categoria? As transações vinculadas ficarão sem categoria.",  // deleteCategoryConfirmation
-        u"Excluir Categoria",                                          // deleteCategory
-        u"Editar Categoria",                                           // editCategory
-        u"Todas as linhas do extrato foram conciliadas ou lançadas.",  // statementAllClearMessage
-        u"Nenhuma linha aqui",                                         // statementNoLines
-        u"Nada mais para revisar",                                     // statementAllClear
-        u"Lançar igual",                                               // statementApplySame
-        u"Lançado. Há mais {1} desse fornecedor esperando.",           // statementSimilarWaiting
-        u"Lançado na contabilidade.",                                  // statementLinePosted
-        u"Não foi possível concluir a ação.",                          // statementActionFailed
-        u"Linha ignorada.",                                            // statementLineIgnored
-        u"Mais {1} lançadas na mesma conta.",                          // statementSimilarPosted
-        u"{1} linhas novas, {2} casadas, {3} já importadas",           // statementImportResult
-        u"Não foi possível importar o extrato.",                       // statementImportFailed
-        u"De qual conta é este extrato?",                              // statementPickBankAccount
-        u"Adicione uma conta bancária primeiro, nas configurações de contabilidade.",  // statementNoBankAccount
-        u"Cancelada",               // commissionStatusCancelled
-        u"Paga",                    // commissionPaid
-        u"Aprovada",                // commissionStatusApproved
-        u"Grade",                   // gridView
-        u"Relatório de Comissões",  // commissionReport
-        u"Tem certeza que deseja excluir esta comissão cancelada? Esta ação não pode ser desfeita.",  // confirmDeleteCommission
-        u"Excluir Comissão",            // deleteCommission
-        u"Comissão excluída",           // commissionDeleted
-        u"Comissão",                    // commissionAmount
-        u"Tipo de Comissão",            // commissionType
-        u"Nome do Beneficiário",        // recipientName
-        u"Cancelar Comissão",           // cancelCommission
-        u"Marcar como Paga",            // markCommissionPaid
-        u"Valor Base",                  // baseAmount
-        u"Valor Fixo",                  // commissionFixedAmount
-        u"Comissão %",                  // commissionPercentage
-        u"Tipo de Taxa",                // commissionRateType
-        u"Comissão cancelada",          // commissionCancelled
-        u"Número de Referência",        // referenceNumber
-        u"Comissão marcada como paga",  // commissionMarkedPaid
-        u"Comissão aprovada",           // commissionApproved
-        u"As comissões aparecerão aqui quando forem geradas a partir de pedidos ou orçamentos",  // noCommissionsDescription
-        u"Tente ajustar os filtros",                             // tryAdjustingFiltersShort
-        u"Nenhuma comissão",                                     // noCommissions
-        u"Total Cancelado",                                      // commissionTotalCancelled
-        u"Nenhum",                                               // none
-        u"Vincule a um orçamento específico dentro do projeto",  // commissionQuoteHelper
-        u"Quote (Opcional)",                                     // commissionSelectQuoteOptional
-        u"Pessoa que receberá o pagamento da comissão",          // commissionRecipientHelper
-        u"Campo obrigatório",                                    // requiredField
-        u"Mensal",                                               // monthly
-        u"Membros da Equipe",                                    // teamMembers
-        u"Lançado. Há mais 1 desse fornecedor esperando.",       // statementSimilarWaiting (one)
-        u"Mais 1 lançada na mesma conta.",                       // statementSimilarPosted (one)
+constexpr Literal kPortuguese[] = {
+    {u"Nenhum mapeamento de cliente", 28},                     // quickbooksNoCustomerMappings
+    {u"Produtos", 8},                                          // quickbooksProducts
+    {u"Mapeamentos", 11},                                      // quickbooksMappings
+    {u"Falhou", 6},                                            // failed
+    {u"Sucesso", 7},                                           // success
+    {u"Histórico de Sincronização", 26},                       // quickbooksSyncHistory
+    {u"Os dados de sincronização aparecerão aqui", 41},        // syncDataWillAppear
+    {u"Nenhum histórico de sincronização", 33},                // noSyncHistory
+    {u"Direção", 7},                                           // direction
+    {u"Atividades", 10},                                       // cardZoneActivities
+    {u"Imposto sobre Vendas", 20},                             // salesTax
+    {u"Vendas", 6},                                            // roleSales
+    {u"Período personalizado", 21},                            // customRange
+    {u"Todo o período", 14},                                   // allTime
+    {u"12 meses", 8},                                          // twelveMonths
+    {u"Ano", 3},                                               // year
+    {u"Trimestre", 9},                                         // quarter
+    {u"Mês", 3},                                               // monthView
+    {u"Semana", 6},                                            // weekView
+    {u"Opções", 6},                                            // options
+    {u"Métricas Avançadas", 18},                               // advancedMetrics
+    {u"Relatórios", 10},                                       // reports
+    {u"Erro ao carregar relatórios", 27},                      // errorLoadingReports
+    {u"Erro ao exportar", 16},                                 // quickbooksExportError
+    {u"Compartilhar relatório", 22},                           // shareReport
+    {u"Status", 6},                                            // status
+    {u"Receita total", 13},                                    // totalRevenue
+    {u"Receita detalhada", 17},                                // detailedRevenue
+    {u"Recorrente", 10},                                       // repeat
+    {u"Último pagamento", 16},                                 // lastPaid
+    {u"Faturas pagas por cliente", 25},                        // paidInvoicesByCustomer
+    {u"Quantidade", 10},                                       // count
+    {u"Atividades pendentes", 20},                             // pendingActivities
+    {u"Taxa de conversão", 17},                                // conversionRate
+    {u"Quotes aprovados", 16},                                 // quotesApproved
+    {u"Valor", 5},                                             // value
+    {u"Quotes criados", 14},                                   // quotesCreated
+    {u"Projetos abertos", 16},                                 // projectsOpened
+    {u"Vendas por vendedor", 19},                              // salesBySalesperson
+    {u"Ticket médio", 12},                                     // avgTicket
+    {u"Receita", 7},                                           // revenue
+    {u"Jobs", 4},                                              // jobs
+    {u"Jobs por vendedor", 17},                                // jobsBySalesperson
+    {u"Exportar Excel", 14},                                   // exportExcel
+    {u"Exportar PDF", 12},                                     // exportPdf
+    {u"Lixeira", 7},                                           // trash
+    {u"Modelos de Etiqueta", 19},                              // labelTemplates
+    {u"Contas a Pagar", 14},                                   // vendorBills
+    {u"Requisições de Compra", 21},                            // purchaseRequisitions
+    {u"Pedidos de Compra", 17},                                // purchaseOrders
+    {u"Orçamentos", 10},                                       // quotes
+    {u"Peças", 5},                                             // pieces
+    {u"Os itens excluídos aparecerão aqui", 34},               // deletedItemsWillAppearHere
+    {u"A Lixeira Está Vazia", 20},                             // trashIsEmpty
+    {u"Restaurado com sucesso", 22},                           // restoreSuccess
+    {u"Tem certeza que deseja restaurar este item?", 43},      // restoreConfirmation
+    {u"Restaurar", 9},                                         // restore
+    {u"Mais antigos", 12},                                     // oldest
+    {u"Mais recentes", 13},                                    // newest
+    {u"Últimos 30 Dias", 15},                                  // last30Days
+    {u"Últimos 7 Dias", 14},                                   // last7Days
+    {u"Comentário excluído", 19},                              // commentDeleted
+    {u"Tem certeza que deseja excluir este comentário?", 47},  // confirmDeleteComment
+    {u"Excluir comentário", 18},                               // deleteComment
+    {u"Interno (Equipe)", 16},                                 // internalTeamTemplates
+    {u"Externo (Cliente)", 17},                                // externalClientTemplates
+    {u"Modelos de E-mail", 17},                                // workflowEmailTemplates
+    {u"Modelos para notificações internas da equipe (lembretes, alertas etc.)",
+     70},  // internalTemplatesDescription
+    {u"Modelos enviados aos clientes (atualizações do projeto, orçamentos, contratos etc.)",
+     83},                                            // externalTemplatesDescription
+    {u"Criar Modelo", 12},                           // createTemplate
+    {u"Carregar Modelos Padrão", 23},                // loadDefaultTemplates
+    {u"Nenhum modelo disponível", 24},               // noTemplatesAvailable
+    {u"E-mail enviado com sucesso!", 27},            // emailSentSuccessfully
+    {u"Modelo excluído com sucesso", 27},            // templateDeleted
+    {u"Tem certeza?", 12},                           // areYouSure
+    {u"Modelo duplicado com sucesso", 28},           // templateDuplicated
+    {u"Modelos padrão carregados com sucesso", 37},  // defaultTemplatesLoaded
+    {u"Carregar", 8},                                // load
+    {u"Seus modelos personalizados serão mantidos. Os modelos padrão só serão adicionados se ainda não "
+     u"existirem.",
+     106},  // loadDefaultTemplatesNote
+    {u"Isso adicionará os modelos padrão do sistema à sua lista. Seus modelos personalizados existentes não "
+     u"serão afetados.",
+     116},                                       // loadDefaultTemplatesDescription
+    {u"Modelos restaurados para o padrão", 33},  // defaultTemplatesRestored
+    {u"Esta ação não pode ser desfeita. Todos os modelos personalizados serão excluídos permanentemente.",
+     97},  // restoreDefaultTemplatesWarning
+    {u"Isso removerá todos os seus modelos personalizados e restaurará apenas os modelos padrão do sistema.",
+     100},                                             // restoreDefaultTemplatesDescription
+    {u"Restaurar Modelos Padrão", 24},                 // restoreDefaultTemplates
+    {u"Falha ao salvar", 15},                          // failedToSave
+    {u"Enviar e-mail de confirmação ao cliente", 39},  // clientConfirmationSubtitle
+    {u"Confirmação ao Cliente", 22},                   // clientConfirmationTitle
+    {u"Editar Modelo", 13},                            // editTemplate
+    {u"Avise sua equipe quando chegar um novo pedido de orçamento", 58},  // companyNotificationSubtitle
+    {u"Notificação da Empresa", 22},                                      // companyNotificationTitle
+    {u"Enviar arquivos", 15},                                             // uploadFiles
+    {u"Nenhum arquivo nesta pasta", 26},                                  // noFilesInFolder
+    {u"Base ou depósito", 16},                                            // jobShopYard
+    {u"Não atribuído", 13},                                               // activityStatusUnassigned
+    {u"Vendedor responsável pela venda. Usado para comissões e relatórios", 66},  // projectSalespersonHelper
+    {u"Histórico do Cliente", 20},                                                // clientLog
+    {u"Atividade", 9},                                                            // activity
+    {u"Restante", 8},                                                             // remaining
+    {u"Redistribuir Saldo", 18},                                                  // redistributeBalance
+    {u"Enviar", 6},                                                               // send
+    {u"Enviar solicitação de entrada", 29},                                       // sendDepositRequest
+    {u"Assunto do E-mail", 17},                                                   // emailSubject
+    {u"Visualizar E-mail", 17},                                                   // previewEmailTemplate
+    {u"Seu cliente receberá um e-mail com a solicitação de entrada e um link seguro para pagar online. Assim "
+     u"que a entrada for recebida, a fatura é gerada automaticamente.",
+     164},                                          // sendDepositRequestExplanation
+    {u"O que acontece depois", 21},                 // whatHappensNext
+    {u"Registrar Entrada Manual", 24},              // recordManualDeposit
+    {u"Exportar pagamento para o QuickBooks", 36},  // exportPaymentToQuickBooks
+    {u"Entrada solicitada: {1}. Ajuste se o cliente pagou outro valor.", 63},  // recordManualDepositRequested
+    {u"Registre uma entrada recebida do cliente fora do app (dinheiro, cheque, transferência).",
+     87},                                      // recordManualDepositHelper
+    {u"Registrar entrada recebida", 26},       // recordManualDepositTitle
+    {u"Nenhuma forma de pagamento", 26},       // noPaymentMethod
+    {u"Buscar forma de pagamento", 25},        // searchPaymentMethod
+    {u"Nenhuma forma encontrada", 24},         // noMethodsFound
+    {u"Adicione uma acima para começar", 31},  // addOneAboveToGetStarted
+    {u"Nenhuma categoria ainda", 23},          // noCategoriesYet
+    {u"Ambos", 5},                             // bothTypes
+    {u"A receber", 9},                         // receivableType
+    {u"A pagar", 7},                           // payableType
+    {u"Tem certeza que deseja excluir esta categoria? As transações vinculadas ficarão sem categoria.",
+     94},                                                                // deleteCategoryConfirmation
+    {u"Excluir Categoria", 17},                                          // deleteCategory
+    {u"Editar Categoria", 16},                                           // editCategory
+    {u"Todas as linhas do extrato foram conciliadas ou lançadas.", 57},  // statementAllClearMessage
+    {u"Nenhuma linha aqui", 18},                                         // statementNoLines
+    {u"Nada mais para revisar", 22},                                     // statementAllClear
+    {u"Lançar igual", 12},                                               // statementApplySame
+    {u"Lançado. Há mais {1} desse fornecedor esperando.", 48},           // statementSimilarWaiting
+    {u"Lançado na contabilidade.", 25},                                  // statementLinePosted
+    {u"Não foi possível concluir a ação.", 33},                          // statementActionFailed
+    {u"Linha ignorada.", 15},                                            // statementLineIgnored
+    {u"Mais {1} lançadas na mesma conta.", 33},                          // statementSimilarPosted
+    {u"{1} linhas novas, {2} casadas, {3} já importadas", 48},           // statementImportResult
+    {u"Não foi possível importar o extrato.", 36},                       // statementImportFailed
+    {u"De qual conta é este extrato?", 29},                              // statementPickBankAccount
+    {u"Adicione uma conta bancária primeiro, nas configurações de contabilidade.",
+     73},                             // statementNoBankAccount
+    {u"Cancelada", 9},                // commissionStatusCancelled
+    {u"Paga", 4},                     // commissionPaid
+    {u"Aprovada", 8},                 // commissionStatusApproved
+    {u"Grade", 5},                    // gridView
+    {u"Relatório de Comissões", 22},  // commissionReport
+    {u"Tem certeza que deseja excluir esta comissão cancelada? Esta ação não pode ser desfeita.",
+     88},                                 // confirmDeleteCommission
+    {u"Excluir Comissão", 16},            // deleteCommission
+    {u"Comissão excluída", 17},           // commissionDeleted
+    {u"Comissão", 8},                     // commissionAmount
+    {u"Tipo de Comissão", 16},            // commissionType
+    {u"Nome do Beneficiário", 20},        // recipientName
+    {u"Cancelar Comissão", 17},           // cancelCommission
+    {u"Marcar como Paga", 16},            // markCommissionPaid
+    {u"Valor Base", 10},                  // baseAmount
+    {u"Valor Fixo", 10},                  // commissionFixedAmount
+    {u"Comissão %", 10},                  // commissionPercentage
+    {u"Tipo de Taxa", 12},                // commissionRateType
+    {u"Comissão cancelada", 18},          // commissionCancelled
+    {u"Número de Referência", 20},        // referenceNumber
+    {u"Comissão marcada como paga", 26},  // commissionMarkedPaid
+    {u"Comissão aprovada", 17},           // commissionApproved
+    {u"As comissões aparecerão aqui quando forem geradas a partir de pedidos ou orçamentos",
+     83},                                                          // noCommissionsDescription
+    {u"Tente ajustar os filtros", 24},                             // tryAdjustingFiltersShort
+    {u"Nenhuma comissão", 16},                                     // noCommissions
+    {u"Total Cancelado", 15},                                      // commissionTotalCancelled
+    {u"Nenhum", 6},                                                // none
+    {u"Vincule a um orçamento específico dentro do projeto", 51},  // commissionQuoteHelper
+    {u"Quote (Opcional)", 16},                                     // commissionSelectQuoteOptional
+    {u"Pessoa que receberá o pagamento da comissão", 43},          // commissionRecipientHelper
+    {u"Campo obrigatório", 17},                                    // requiredField
+    {u"Mensal", 6},                                                // monthly
+    {u"Membros da Equipe", 17},                                    // teamMembers
+    {u"Lançado. Há mais 1 desse fornecedor esperando.", 46},       // statementSimilarWaiting (one)
+    {u"Mais 1 lançada na mesma conta.", 30},                       // statementSimilarPosted (one)
 };
 
-constexpr QStringView
-    kSpanish[] =
-        {
-            u"No hay asignaciones de clientes",                        // quickbooksNoCustomerMappings
-            u"Productos",                                              // quickbooksProducts
-            u"Asignaciones",                                           // quickbooksMappings
-            u"Fallido",                                                // failed
-            u"Éxito",                                                  // success
-            u"Historial de Sincronización",                            // quickbooksSyncHistory
-            u"Los datos de sincronización aparecerán aquí",            // syncDataWillAppear
-            u"No hay historial de sincronización",                     // noSyncHistory
-            u"Dirección",                                              // direction
-            u"Actividades",                                            // cardZoneActivities
-            u"Impuesto sobre Ventas",                                  // salesTax
-            u"Ventas",                                                 // roleSales
-            u"Rango personalizado",                                    // customRange
-            u"Todo el tiempo",                                         // allTime
-            u"12 meses",                                               // twelveMonths
-            u"Año",                                                    // year
-            u"Trimestre",                                              // quarter
-            u"Mes",                                                    // monthView
-            u"Semana",                                                 // weekView
-            u"Opciones",                                               // options
-            u"Métricas Avanzadas",                                     // advancedMetrics
-            u"Informes",                                               // reports
-            u"Error al cargar los informes",                           // errorLoadingReports
-            u"Error al exportar",                                      // quickbooksExportError
-            u"Compartir informe",                                      // shareReport
-            u"Estado",                                                 // status
-            u"Ingresos totales",                                       // totalRevenue
-            u"Ingresos detallados",                                    // detailedRevenue
-            u"Recurrente",                                             // repeat
-            u"Último pago",                                            // lastPaid
-            u"Facturas pagadas por cliente",                           // paidInvoicesByCustomer
-            u"Cantidad",                                               // count
-            u"Actividades pendientes",                                 // pendingActivities
-            u"Tasa de conversión",                                     // conversionRate
-            u"Presupuestos aprobados",                                 // quotesApproved
-            u"Valor",                                                  // value
-            u"Presupuestos creados",                                   // quotesCreated
-            u"Proyectos abiertos",                                     // projectsOpened
-            u"Ventas por vendedor",                                    // salesBySalesperson
-            u"Ticket promedio",                                        // avgTicket
-            u"Ingresos",                                               // revenue
-            u"Trabajos",                                               // jobs
-            u"Trabajos por vendedor",                                  // jobsBySalesperson
-            u"Exportar Excel",                                         // exportExcel
-            u"Exportar PDF",                                           // exportPdf
-            u"Papelera",                                               // trash
-            u"Plantillas de Etiqueta",                                 // labelTemplates
-            u"Cuentas por Pagar",                                      // vendorBills
-            u"Requisiciones de Compra",                                // purchaseRequisitions
-            u"Órdenes de Compra",                                      // purchaseOrders
-            u"Presupuestos",                                           // quotes
-            u"Piezas",                                                 // pieces
-            u"Los elementos eliminados aparecerán aquí",               // deletedItemsWillAppearHere
-            u"La Papelera Está Vacía",                                 // trashIsEmpty
-            u"Restaurado con éxito",                                   // restoreSuccess
-            u"¿Estás seguro de que deseas restaurar este elemento?",   // restoreConfirmation
-            u"Restaurar",                                              // restore
-            u"Más antiguos",                                           // oldest
-            u"Más recientes",                                          // newest
-            u"Últimos 30 Días",                                        // last30Days
-            u"Últimos 7 Días",                                         // last7Days
-            u"Comentario eliminado",                                   // commentDeleted
-            u"¿Estás seguro de que deseas eliminar este comentario?",  // confirmDeleteComment
-            u"Eliminar comentario",                                    // deleteComment
-            u"Interno (Equipo)",                                       // internalTeamTemplates
-            u"Externo (Cliente)",                                      // externalClientTemplates
-            u"Plantillas de Correo",                                   // workflowEmailTemplates
-            u"Plantillas para notificaciones internas del equipo (recordatorios, alertas, etc.)",  // internalTemplatesDescription
-            u"Plantillas enviadas a los clientes (actualizaciones del proyecto, presupuestos, contratos, "
-            u"etc.)",                                          // externalTemplatesDescription
-            u"Crear Plantilla",                                // createTemplate
-            u"Cargar Plantillas Predeterminadas",              // loadDefaultTemplates
-            u"No hay plantillas disponibles",                  // noTemplatesAvailable
-            u"¡Correo enviado con éxito!",                     // emailSentSuccessfully
-            u"Plantilla eliminada con éxito",                  // templateDeleted
-            u"¿Estás seguro?",                                 // areYouSure
-            u"Plantilla duplicada con éxito",                  // templateDuplicated
-            u"Plantillas predeterminadas cargadas con éxito",  // defaultTemplatesLoaded
-            u"Cargar",                                         // load
-            u"Tus plantillas personalizadas se conservarán. Las plantillas predeterminadas solo se agregarán "
-            u"si aún no existen.",  // loadDefaultTemplatesNote
-            u"Esto agregará las plantillas predeterminadas del sistema a tu lista. Tus plantillas "
-            u"personalizadas existentes no se verán afectadas.",  // loadDefaultTemplatesDescription
-            u"Plantillas restablecidas a las predeterminadas",    // defaultTemplatesRestored
-            u"Esta acción no se puede deshacer. Todas las plantillas personalizadas se eliminarán "
-            u"permanentemente.",  // restoreDefaultTemplatesWarning
-            u"Esto quitará todas tus plantillas personalizadas y restaurará solo las plantillas "
-            u"predeterminadas del sistema.",              // restoreDefaultTemplatesDescription
-            u"Restaurar Plantillas Predeterminadas",      // restoreDefaultTemplates
-            u"Error al guardar",                          // failedToSave
-            u"Enviar correo de confirmación al cliente",  // clientConfirmationSubtitle
-            u"Confirmación al Cliente",                   // clientConfirmationTitle
-            u"Editar Plantilla",                          // editTemplate
-            u"Avisa a tu equipo cuando llegue una nueva solicitud de presupuesto",  // companyNotificationSubtitle
-            u"Notificación de la Empresa",       // companyNotificationTitle
-            u"Subir archivos",                   // uploadFiles
-            u"No hay archivos en esta carpeta",  // noFilesInFolder
-            u"Base o bodega",                    // jobShopYard
-            u"Sin asignar",                      // activityStatusUnassigned
-            u"Vendedor responsable de la venta. Se usa para comisiones e informes",  // projectSalespersonHelper
-            u"Historial del Cliente",                                                // clientLog
-            u"Actividad",                                                            // activity
-            u"Restante",                                                             // remaining
-            u"Redistribuir Saldo",                                                   // redistributeBalance
-            u"Enviar",                                                               // send
-            u"Enviar solicitud de anticipo",                                         // sendDepositRequest
-            u"Asunto del Correo",                                                    // emailSubject
-            u"Vista Previa del Correo",                                              // previewEmailTemplate
-            u"Tu cliente recibirá un correo con la solicitud de anticipo y un enlace seguro para pagar en "
-            u"línea. En cuanto se reciba el anticipo, la factura se genera automáticamente.",  // sendDepositRequestExplanation
-            u"Qué sucede después",          // whatHappensNext
-            u"Registrar Anticipo Manual",   // recordManualDeposit
-            u"Exportar pago a QuickBooks",  // exportPaymentToQuickBooks
-            u"Depósito solicitado: {1}. Ajuste si el cliente pagó otro importe.",  // recordManualDepositRequested
-            u"Registra un anticipo recibido del cliente fuera de la app (efectivo, cheque, transferencia).",  // recordManualDepositHelper
-            u"Registrar anticipo recibido",      // recordManualDepositTitle
-            u"Ningún método de pago",            // noPaymentMethod
-            u"Buscar método de pago",            // searchPaymentMethod
-            u"No se encontraron métodos",        // noMethodsFound
-            u"Agrega uno arriba para comenzar",  // addOneAboveToGetStarted
-            u"Aún no hay categorías",            // noCategoriesYet
-            u"Ambos",                            // bothTypes
-            u"Por cobrar",                       // receivableType
-            u"Por pagar",                        // payableType
-            u"¿Estás seguro de que deseas eliminar esta categoría? Las transacciones vinculadas quedarán sin "
-            u"categoría.",                                                      // deleteCategoryConfirmation
-            u"Eliminar Categoría",                                              // deleteCategory
-            u"Editar Categoría",                                                // editCategory
-            u"Todas las líneas del extracto están conciliadas o registradas.",  // statementAllClearMessage
-            u"No hay líneas aquí",                                              // statementNoLines
-            u"No queda nada por revisar",                                       // statementAllClear
-            u"Registrar igual",                                                 // statementApplySame
-            u"Registrado. Hay {1} más de este proveedor pendientes.",           // statementSimilarWaiting
-            u"Registrado en la contabilidad.",                                  // statementLinePosted
-            u"No se pudo completar la acción.",                                 // statementActionFailed
-            u"Línea ignorada.",                                                 // statementLineIgnored
-            u"{1} más registradas en la misma cuenta.",                         // statementSimilarPosted
-            u"{1} líneas nuevas, {2} conciliadas, {3} ya importadas",           // statementImportResult
-            u"No se pudo importar el extracto.",                                // statementImportFailed
-            u"¿De qué cuenta es este extracto?",                                // statementPickBankAccount
-            u"Primero agrega una cuenta bancaria en la configuración de contabilidad.",  // statementNoBankAccount
-            u"Cancelada",              // commissionStatusCancelled
-            u"Pagada",                 // commissionPaid
-            u"Aprobada",               // commissionStatusApproved
-            u"Cuadrícula",             // gridView
-            u"Informe de Comisiones",  // commissionReport
-            u"¿Estás seguro de que deseas eliminar esta comisión cancelada? Esta acción no se puede "
-            u"deshacer.",                     // confirmDeleteCommission
-            u"Eliminar Comisión",             // deleteCommission
-            u"Comisión eliminada",            // commissionDeleted
-            u"Comisión",                      // commissionAmount
-            u"Tipo de Comisión",              // commissionType
-            u"Nombre del Beneficiario",       // recipientName
-            u"Cancelar Comisión",             // cancelCommission
-            u"Marcar como Pagada",            // markCommissionPaid
-            u"Importe Base",                  // baseAmount
-            u"Importe Fijo",                  // commissionFixedAmount
-            u"Comisión %",                    // commissionPercentage
-            u"Tipo de Tasa",                  // commissionRateType
-            u"Comisión cancelada",            // commissionCancelled
-            u"Número de Referencia",          // referenceNumber
-            u"Comisión marcada como pagada",  // commissionMarkedPaid
-            u"Comisión aprobada",             // commissionApproved
-            u"Las comisiones aparecerán aquí cuando se generen a partir de pedidos o presupuestos",  // noCommissionsDescription
-            u"Intenta ajustar los filtros",                              // tryAdjustingFiltersShort
-            u"No hay comisiones",                                        // noCommissions
-            u"Total Cancelado",                                          // commissionTotalCancelled
-            u"Ninguno",                                                  // none
-            u"Vincula a un presupuesto específico dentro del proyecto",  // commissionQuoteHelper
-            u"Cotización (Opcional)",                                    // commissionSelectQuoteOptional
-            u"Persona que recibirá el pago de la comisión",              // commissionRecipientHelper
-            u"Campo obligatorio",                                        // requiredField
-            u"Mensual",                                                  // monthly
-            u"Miembros del Equipo",                                      // teamMembers
-            u"Registrado. Hay 1 más de este proveedor pendiente.",       // statementSimilarWaiting (one)
-            u"1 más registrada en la misma cuenta.",                     // statementSimilarPosted (one)
+constexpr Literal kSpanish[] = {
+    {u"No hay asignaciones de clientes", 31},                        // quickbooksNoCustomerMappings
+    {u"Productos", 9},                                               // quickbooksProducts
+    {u"Asignaciones", 12},                                           // quickbooksMappings
+    {u"Fallido", 7},                                                 // failed
+    {u"Éxito", 5},                                                   // success
+    {u"Historial de Sincronización", 27},                            // quickbooksSyncHistory
+    {u"Los datos de sincronización aparecerán aquí", 43},            // syncDataWillAppear
+    {u"No hay historial de sincronización", 34},                     // noSyncHistory
+    {u"Dirección", 9},                                               // direction
+    {u"Actividades", 11},                                            // cardZoneActivities
+    {u"Impuesto sobre Ventas", 21},                                  // salesTax
+    {u"Ventas", 6},                                                  // roleSales
+    {u"Rango personalizado", 19},                                    // customRange
+    {u"Todo el tiempo", 14},                                         // allTime
+    {u"12 meses", 8},                                                // twelveMonths
+    {u"Año", 3},                                                     // year
+    {u"Trimestre", 9},                                               // quarter
+    {u"Mes", 3},                                                     // monthView
+    {u"Semana", 6},                                                  // weekView
+    {u"Opciones", 8},                                                // options
+    {u"Métricas Avanzadas", 18},                                     // advancedMetrics
+    {u"Informes", 8},                                                // reports
+    {u"Error al cargar los informes", 28},                           // errorLoadingReports
+    {u"Error al exportar", 17},                                      // quickbooksExportError
+    {u"Compartir informe", 17},                                      // shareReport
+    {u"Estado", 6},                                                  // status
+    {u"Ingresos totales", 16},                                       // totalRevenue
+    {u"Ingresos detallados", 19},                                    // detailedRevenue
+    {u"Recurrente", 10},                                             // repeat
+    {u"Último pago", 11},                                            // lastPaid
+    {u"Facturas pagadas por cliente", 28},                           // paidInvoicesByCustomer
+    {u"Cantidad", 8},                                                // count
+    {u"Actividades pendientes", 22},                                 // pendingActivities
+    {u"Tasa de conversión", 18},                                     // conversionRate
+    {u"Presupuestos aprobados", 22},                                 // quotesApproved
+    {u"Valor", 5},                                                   // value
+    {u"Presupuestos creados", 20},                                   // quotesCreated
+    {u"Proyectos abiertos", 18},                                     // projectsOpened
+    {u"Ventas por vendedor", 19},                                    // salesBySalesperson
+    {u"Ticket promedio", 15},                                        // avgTicket
+    {u"Ingresos", 8},                                                // revenue
+    {u"Trabajos", 8},                                                // jobs
+    {u"Trabajos por vendedor", 21},                                  // jobsBySalesperson
+    {u"Exportar Excel", 14},                                         // exportExcel
+    {u"Exportar PDF", 12},                                           // exportPdf
+    {u"Papelera", 8},                                                // trash
+    {u"Plantillas de Etiqueta", 22},                                 // labelTemplates
+    {u"Cuentas por Pagar", 17},                                      // vendorBills
+    {u"Requisiciones de Compra", 23},                                // purchaseRequisitions
+    {u"Órdenes de Compra", 17},                                      // purchaseOrders
+    {u"Presupuestos", 12},                                           // quotes
+    {u"Piezas", 6},                                                  // pieces
+    {u"Los elementos eliminados aparecerán aquí", 40},               // deletedItemsWillAppearHere
+    {u"La Papelera Está Vacía", 22},                                 // trashIsEmpty
+    {u"Restaurado con éxito", 20},                                   // restoreSuccess
+    {u"¿Estás seguro de que deseas restaurar este elemento?", 52},   // restoreConfirmation
+    {u"Restaurar", 9},                                               // restore
+    {u"Más antiguos", 12},                                           // oldest
+    {u"Más recientes", 13},                                          // newest
+    {u"Últimos 30 Días", 15},                                        // last30Days
+    {u"Últimos 7 Días", 14},                                         // last7Days
+    {u"Comentario eliminado", 20},                                   // commentDeleted
+    {u"¿Estás seguro de que deseas eliminar este comentario?", 53},  // confirmDeleteComment
+    {u"Eliminar comentario", 19},                                    // deleteComment
+    {u"Interno (Equipo)", 16},                                       // internalTeamTemplates
+    {u"Externo (Cliente)", 17},                                      // externalClientTemplates
+    {u"Plantillas de Correo", 20},                                   // workflowEmailTemplates
+    {u"Plantillas para notificaciones internas del equipo (recordatorios, alertas, etc.)",
+     81},  // internalTemplatesDescription
+    {u"Plantillas enviadas a los clientes (actualizaciones del proyecto, presupuestos, contratos, etc.)",
+     96},                                                    // externalTemplatesDescription
+    {u"Crear Plantilla", 15},                                // createTemplate
+    {u"Cargar Plantillas Predeterminadas", 33},              // loadDefaultTemplates
+    {u"No hay plantillas disponibles", 29},                  // noTemplatesAvailable
+    {u"¡Correo enviado con éxito!", 26},                     // emailSentSuccessfully
+    {u"Plantilla eliminada con éxito", 29},                  // templateDeleted
+    {u"¿Estás seguro?", 14},                                 // areYouSure
+    {u"Plantilla duplicada con éxito", 29},                  // templateDuplicated
+    {u"Plantillas predeterminadas cargadas con éxito", 45},  // defaultTemplatesLoaded
+    {u"Cargar", 6},                                          // load
+    {u"Tus plantillas personalizadas se conservarán. Las plantillas predeterminadas solo se agregarán si aún "
+     u"no existen.",
+     113},  // loadDefaultTemplatesNote
+    {u"Esto agregará las plantillas predeterminadas del sistema a tu lista. Tus plantillas personalizadas "
+     u"existentes no se verán afectadas.",
+     132},                                                    // loadDefaultTemplatesDescription
+    {u"Plantillas restablecidas a las predeterminadas", 46},  // defaultTemplatesRestored
+    {u"Esta acción no se puede deshacer. Todas las plantillas personalizadas se eliminarán permanentemente.",
+     100},  // restoreDefaultTemplatesWarning
+    {u"Esto quitará todas tus plantillas personalizadas y restaurará solo las plantillas predeterminadas del "
+     u"sistema.",
+     110},                                              // restoreDefaultTemplatesDescription
+    {u"Restaurar Plantillas Predeterminadas", 36},      // restoreDefaultTemplates
+    {u"Error al guardar", 16},                          // failedToSave
+    {u"Enviar correo de confirmación al cliente", 40},  // clientConfirmationSubtitle
+    {u"Confirmación al Cliente", 23},                   // clientConfirmationTitle
+    {u"Editar Plantilla", 16},                          // editTemplate
+    {u"Avisa a tu equipo cuando llegue una nueva solicitud de presupuesto",
+     66},                                      // companyNotificationSubtitle
+    {u"Notificación de la Empresa", 26},       // companyNotificationTitle
+    {u"Subir archivos", 14},                   // uploadFiles
+    {u"No hay archivos en esta carpeta", 31},  // noFilesInFolder
+    {u"Base o bodega", 13},                    // jobShopYard
+    {u"Sin asignar", 11},                      // activityStatusUnassigned
+    {u"Vendedor responsable de la venta. Se usa para comisiones e informes", 67},  // projectSalespersonHelper
+    {u"Historial del Cliente", 21},                                                // clientLog
+    {u"Actividad", 9},                                                             // activity
+    {u"Restante", 8},                                                              // remaining
+    {u"Redistribuir Saldo", 18},                                                   // redistributeBalance
+    {u"Enviar", 6},                                                                // send
+    {u"Enviar solicitud de anticipo", 28},                                         // sendDepositRequest
+    {u"Asunto del Correo", 17},                                                    // emailSubject
+    {u"Vista Previa del Correo", 23},                                              // previewEmailTemplate
+    {u"Tu cliente recibirá un correo con la solicitud de anticipo y un enlace seguro para pagar en línea. En "
+     u"cuanto se reciba el anticipo, la factura se genera automáticamente.",
+     169},                                // sendDepositRequestExplanation
+    {u"Qué sucede después", 18},          // whatHappensNext
+    {u"Registrar Anticipo Manual", 25},   // recordManualDeposit
+    {u"Exportar pago a QuickBooks", 26},  // exportPaymentToQuickBooks
+    {u"Depósito solicitado: {1}. Ajuste si el cliente pagó otro importe.",
+     65},  // recordManualDepositRequested
+    {u"Registra un anticipo recibido del cliente fuera de la app (efectivo, cheque, transferencia).",
+     92},                                      // recordManualDepositHelper
+    {u"Registrar anticipo recibido", 27},      // recordManualDepositTitle
+    {u"Ningún método de pago", 21},            // noPaymentMethod
+    {u"Buscar método de pago", 21},            // searchPaymentMethod
+    {u"No se encontraron métodos", 25},        // noMethodsFound
+    {u"Agrega uno arriba para comenzar", 31},  // addOneAboveToGetStarted
+    {u"Aún no hay categorías", 21},            // noCategoriesYet
+    {u"Ambos", 5},                             // bothTypes
+    {u"Por cobrar", 10},                       // receivableType
+    {u"Por pagar", 9},                         // payableType
+    {u"¿Estás seguro de que deseas eliminar esta categoría? Las transacciones vinculadas quedarán sin "
+     u"categoría.",
+     105},                                                                    // deleteCategoryConfirmation
+    {u"Eliminar Categoría", 18},                                              // deleteCategory
+    {u"Editar Categoría", 16},                                                // editCategory
+    {u"Todas las líneas del extracto están conciliadas o registradas.", 62},  // statementAllClearMessage
+    {u"No hay líneas aquí", 18},                                              // statementNoLines
+    {u"No queda nada por revisar", 25},                                       // statementAllClear
+    {u"Registrar igual", 15},                                                 // statementApplySame
+    {u"Registrado. Hay {1} más de este proveedor pendientes.", 53},           // statementSimilarWaiting
+    {u"Registrado en la contabilidad.", 30},                                  // statementLinePosted
+    {u"No se pudo completar la acción.", 31},                                 // statementActionFailed
+    {u"Línea ignorada.", 15},                                                 // statementLineIgnored
+    {u"{1} más registradas en la misma cuenta.", 39},                         // statementSimilarPosted
+    {u"{1} líneas nuevas, {2} conciliadas, {3} ya importadas", 53},           // statementImportResult
+    {u"No se pudo importar el extracto.", 32},                                // statementImportFailed
+    {u"¿De qué cuenta es este extracto?", 32},                                // statementPickBankAccount
+    {u"Primero agrega una cuenta bancaria en la configuración de contabilidad.",
+     71},                            // statementNoBankAccount
+    {u"Cancelada", 9},               // commissionStatusCancelled
+    {u"Pagada", 6},                  // commissionPaid
+    {u"Aprobada", 8},                // commissionStatusApproved
+    {u"Cuadrícula", 10},             // gridView
+    {u"Informe de Comisiones", 21},  // commissionReport
+    {u"¿Estás seguro de que deseas eliminar esta comisión cancelada? Esta acción no se puede deshacer.",
+     95},                                   // confirmDeleteCommission
+    {u"Eliminar Comisión", 17},             // deleteCommission
+    {u"Comisión eliminada", 18},            // commissionDeleted
+    {u"Comisión", 8},                       // commissionAmount
+    {u"Tipo de Comisión", 16},              // commissionType
+    {u"Nombre del Beneficiario", 23},       // recipientName
+    {u"Cancelar Comisión", 17},             // cancelCommission
+    {u"Marcar como Pagada", 18},            // markCommissionPaid
+    {u"Importe Base", 12},                  // baseAmount
+    {u"Importe Fijo", 12},                  // commissionFixedAmount
+    {u"Comisión %", 10},                    // commissionPercentage
+    {u"Tipo de Tasa", 12},                  // commissionRateType
+    {u"Comisión cancelada", 18},            // commissionCancelled
+    {u"Número de Referencia", 20},          // referenceNumber
+    {u"Comisión marcada como pagada", 28},  // commissionMarkedPaid
+    {u"Comisión aprobada", 17},             // commissionApproved
+    {u"Las comisiones aparecerán aquí cuando se generen a partir de pedidos o presupuestos",
+     83},                                                              // noCommissionsDescription
+    {u"Intenta ajustar los filtros", 27},                              // tryAdjustingFiltersShort
+    {u"No hay comisiones", 17},                                        // noCommissions
+    {u"Total Cancelado", 15},                                          // commissionTotalCancelled
+    {u"Ninguno", 7},                                                   // none
+    {u"Vincula a un presupuesto específico dentro del proyecto", 55},  // commissionQuoteHelper
+    {u"Cotización (Opcional)", 21},                                    // commissionSelectQuoteOptional
+    {u"Persona que recibirá el pago de la comisión", 43},              // commissionRecipientHelper
+    {u"Campo obligatorio", 17},                                        // requiredField
+    {u"Mensual", 7},                                                   // monthly
+    {u"Miembros del Equipo", 19},                                      // teamMembers
+    {u"Registrado. Hay 1 más de este proveedor pendiente.", 50},       // statementSimilarWaiting (one)
+    {u"1 más registrada en la misma cuenta.", 36},                     // statementSimilarPosted (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ReportsTemplatesRecordsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::quickbooksNoCustomerMappings() const {
-    return literalAt_(kTable, 0);
+QString ReportsTemplatesRecordsTexts::quickbooksNoCustomerMappings() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::quickbooksProducts() const {
-    return literalAt_(kTable, 1);
+QString ReportsTemplatesRecordsTexts::quickbooksProducts() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::quickbooksMappings() const {
-    return literalAt_(kTable, 2);
+QString ReportsTemplatesRecordsTexts::quickbooksMappings() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::failed() const {
-    return literalAt_(kTable, 3);
+QString ReportsTemplatesRecordsTexts::failed() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::success() const {
-    return literalAt_(kTable, 4);
+QString ReportsTemplatesRecordsTexts::success() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::quickbooksSyncHistory() const {
-    return literalAt_(kTable, 5);
+QString ReportsTemplatesRecordsTexts::quickbooksSyncHistory() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::syncDataWillAppear() const {
-    return literalAt_(kTable, 6);
+QString ReportsTemplatesRecordsTexts::syncDataWillAppear() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::noSyncHistory() const {
-    return literalAt_(kTable, 7);
+QString ReportsTemplatesRecordsTexts::noSyncHistory() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::direction() const {
-    return literalAt_(kTable, 8);
+QString ReportsTemplatesRecordsTexts::direction() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::cardZoneActivities() const {
-    return literalAt_(kTable, 9);
+QString ReportsTemplatesRecordsTexts::cardZoneActivities() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::salesTax() const {
-    return literalAt_(kTable, 10);
+QString ReportsTemplatesRecordsTexts::salesTax() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::roleSales() const {
-    return literalAt_(kTable, 11);
+QString ReportsTemplatesRecordsTexts::roleSales() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::customRange() const {
-    return literalAt_(kTable, 12);
+QString ReportsTemplatesRecordsTexts::customRange() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::allTime() const {
-    return literalAt_(kTable, 13);
+QString ReportsTemplatesRecordsTexts::allTime() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::twelveMonths() const {
-    return literalAt_(kTable, 14);
+QString ReportsTemplatesRecordsTexts::twelveMonths() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::year() const {
-    return literalAt_(kTable, 15);
+QString ReportsTemplatesRecordsTexts::year() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::quarter() const {
-    return literalAt_(kTable, 16);
+QString ReportsTemplatesRecordsTexts::quarter() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::monthView() const {
-    return literalAt_(kTable, 17);
+QString ReportsTemplatesRecordsTexts::monthView() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::weekView() const {
-    return literalAt_(kTable, 18);
+QString ReportsTemplatesRecordsTexts::weekView() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::options() const {
-    return literalAt_(kTable, 19);
+QString ReportsTemplatesRecordsTexts::options() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::advancedMetrics() const {
-    return literalAt_(kTable, 20);
+QString ReportsTemplatesRecordsTexts::advancedMetrics() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::reports() const {
-    return literalAt_(kTable, 21);
+QString ReportsTemplatesRecordsTexts::reports() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::errorLoadingReports() const {
-    return literalAt_(kTable, 22);
+QString ReportsTemplatesRecordsTexts::errorLoadingReports() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::quickbooksExportError() const {
-    return literalAt_(kTable, 23);
+QString ReportsTemplatesRecordsTexts::quickbooksExportError() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::shareReport() const {
-    return literalAt_(kTable, 24);
+QString ReportsTemplatesRecordsTexts::shareReport() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::status() const {
-    return literalAt_(kTable, 25);
+QString ReportsTemplatesRecordsTexts::status() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::totalRevenue() const {
-    return literalAt_(kTable, 26);
+QString ReportsTemplatesRecordsTexts::totalRevenue() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::detailedRevenue() const {
-    return literalAt_(kTable, 27);
+QString ReportsTemplatesRecordsTexts::detailedRevenue() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::repeat() const {
-    return literalAt_(kTable, 28);
+QString ReportsTemplatesRecordsTexts::repeat() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::lastPaid() const {
-    return literalAt_(kTable, 29);
+QString ReportsTemplatesRecordsTexts::lastPaid() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::paidInvoicesByCustomer() const {
-    return literalAt_(kTable, 30);
+QString ReportsTemplatesRecordsTexts::paidInvoicesByCustomer() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::count() const {
-    return literalAt_(kTable, 31);
+QString ReportsTemplatesRecordsTexts::count() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::pendingActivities() const {
-    return literalAt_(kTable, 32);
+QString ReportsTemplatesRecordsTexts::pendingActivities() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::conversionRate() const {
-    return literalAt_(kTable, 33);
+QString ReportsTemplatesRecordsTexts::conversionRate() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::quotesApproved() const {
-    return literalAt_(kTable, 34);
+QString ReportsTemplatesRecordsTexts::quotesApproved() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::value() const {
-    return literalAt_(kTable, 35);
+QString ReportsTemplatesRecordsTexts::value() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::quotesCreated() const {
-    return literalAt_(kTable, 36);
+QString ReportsTemplatesRecordsTexts::quotesCreated() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::projectsOpened() const {
-    return literalAt_(kTable, 37);
+QString ReportsTemplatesRecordsTexts::projectsOpened() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::salesBySalesperson() const {
-    return literalAt_(kTable, 38);
+QString ReportsTemplatesRecordsTexts::salesBySalesperson() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::avgTicket() const {
-    return literalAt_(kTable, 39);
+QString ReportsTemplatesRecordsTexts::avgTicket() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::revenue() const {
-    return literalAt_(kTable, 40);
+QString ReportsTemplatesRecordsTexts::revenue() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::jobs() const {
-    return literalAt_(kTable, 41);
+QString ReportsTemplatesRecordsTexts::jobs() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::jobsBySalesperson() const {
-    return literalAt_(kTable, 42);
+QString ReportsTemplatesRecordsTexts::jobsBySalesperson() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::exportExcel() const {
-    return literalAt_(kTable, 43);
+QString ReportsTemplatesRecordsTexts::exportExcel() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::exportPdf() const {
-    return literalAt_(kTable, 44);
+QString ReportsTemplatesRecordsTexts::exportPdf() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::trash() const {
-    return literalAt_(kTable, 45);
+QString ReportsTemplatesRecordsTexts::trash() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::labelTemplates() const {
-    return literalAt_(kTable, 46);
+QString ReportsTemplatesRecordsTexts::labelTemplates() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::vendorBills() const {
-    return literalAt_(kTable, 47);
+QString ReportsTemplatesRecordsTexts::vendorBills() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::purchaseRequisitions() const {
-    return literalAt_(kTable, 48);
+QString ReportsTemplatesRecordsTexts::purchaseRequisitions() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::purchaseOrders() const {
-    return literalAt_(kTable, 49);
+QString ReportsTemplatesRecordsTexts::purchaseOrders() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::quotes() const {
-    return literalAt_(kTable, 50);
+QString ReportsTemplatesRecordsTexts::quotes() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::pieces() const {
-    return literalAt_(kTable, 51);
+QString ReportsTemplatesRecordsTexts::pieces() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::deletedItemsWillAppearHere() const {
-    return literalAt_(kTable, 52);
+QString ReportsTemplatesRecordsTexts::deletedItemsWillAppearHere() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::trashIsEmpty() const {
-    return literalAt_(kTable, 53);
+QString ReportsTemplatesRecordsTexts::trashIsEmpty() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::restoreSuccess() const {
-    return literalAt_(kTable, 54);
+QString ReportsTemplatesRecordsTexts::restoreSuccess() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::restoreConfirmation() const {
-    return literalAt_(kTable, 55);
+QString ReportsTemplatesRecordsTexts::restoreConfirmation() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::restore() const {
-    return literalAt_(kTable, 56);
+QString ReportsTemplatesRecordsTexts::restore() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::oldest() const {
-    return literalAt_(kTable, 57);
+QString ReportsTemplatesRecordsTexts::oldest() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::newest() const {
-    return literalAt_(kTable, 58);
+QString ReportsTemplatesRecordsTexts::newest() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::last30Days() const {
-    return literalAt_(kTable, 59);
+QString ReportsTemplatesRecordsTexts::last30Days() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::last7Days() const {
-    return literalAt_(kTable, 60);
+QString ReportsTemplatesRecordsTexts::last7Days() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::commentDeleted() const {
-    return literalAt_(kTable, 61);
+QString ReportsTemplatesRecordsTexts::commentDeleted() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::confirmDeleteComment() const {
-    return literalAt_(kTable, 62);
+QString ReportsTemplatesRecordsTexts::confirmDeleteComment() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::deleteComment() const {
-    return literalAt_(kTable, 63);
+QString ReportsTemplatesRecordsTexts::deleteComment() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::internalTeamTemplates() const {
-    return literalAt_(kTable, 64);
+QString ReportsTemplatesRecordsTexts::internalTeamTemplates() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::externalClientTemplates() const {
-    return literalAt_(kTable, 65);
+QString ReportsTemplatesRecordsTexts::externalClientTemplates() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::workflowEmailTemplates() const {
-    return literalAt_(kTable, 66);
+QString ReportsTemplatesRecordsTexts::workflowEmailTemplates() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::internalTemplatesDescription() const {
-    return literalAt_(kTable, 67);
+QString ReportsTemplatesRecordsTexts::internalTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::externalTemplatesDescription() const {
-    return literalAt_(kTable, 68);
+QString ReportsTemplatesRecordsTexts::externalTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::createTemplate() const {
-    return literalAt_(kTable, 69);
+QString ReportsTemplatesRecordsTexts::createTemplate() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::loadDefaultTemplates() const {
-    return literalAt_(kTable, 70);
+QString ReportsTemplatesRecordsTexts::loadDefaultTemplates() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::noTemplatesAvailable() const {
-    return literalAt_(kTable, 71);
+QString ReportsTemplatesRecordsTexts::noTemplatesAvailable() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::emailSentSuccessfully() const {
-    return literalAt_(kTable, 72);
+QString ReportsTemplatesRecordsTexts::emailSentSuccessfully() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::templateDeleted() const {
-    return literalAt_(kTable, 73);
+QString ReportsTemplatesRecordsTexts::templateDeleted() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::areYouSure() const {
-    return literalAt_(kTable, 74);
+QString ReportsTemplatesRecordsTexts::areYouSure() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::templateDuplicated() const {
-    return literalAt_(kTable, 75);
+QString ReportsTemplatesRecordsTexts::templateDuplicated() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::defaultTemplatesLoaded() const {
-    return literalAt_(kTable, 76);
+QString ReportsTemplatesRecordsTexts::defaultTemplatesLoaded() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::load() const {
-    return literalAt_(kTable, 77);
+QString ReportsTemplatesRecordsTexts::load() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::loadDefaultTemplatesNote() const {
-    return literalAt_(kTable, 78);
+QString ReportsTemplatesRecordsTexts::loadDefaultTemplatesNote() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::loadDefaultTemplatesDescription() const {
-    return literalAt_(kTable, 79);
+QString ReportsTemplatesRecordsTexts::loadDefaultTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::defaultTemplatesRestored() const {
-    return literalAt_(kTable, 80);
+QString ReportsTemplatesRecordsTexts::defaultTemplatesRestored() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::restoreDefaultTemplatesWarning() const {
-    return literalAt_(kTable, 81);
+QString ReportsTemplatesRecordsTexts::restoreDefaultTemplatesWarning() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::restoreDefaultTemplatesDescription() const {
-    return literalAt_(kTable, 82);
+QString ReportsTemplatesRecordsTexts::restoreDefaultTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::restoreDefaultTemplates() const {
-    return literalAt_(kTable, 83);
+QString ReportsTemplatesRecordsTexts::restoreDefaultTemplates() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::failedToSave() const {
-    return literalAt_(kTable, 84);
+QString ReportsTemplatesRecordsTexts::failedToSave() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::clientConfirmationSubtitle() const {
-    return literalAt_(kTable, 85);
+QString ReportsTemplatesRecordsTexts::clientConfirmationSubtitle() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::clientConfirmationTitle() const {
-    return literalAt_(kTable, 86);
+QString ReportsTemplatesRecordsTexts::clientConfirmationTitle() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::editTemplate() const {
-    return literalAt_(kTable, 87);
+QString ReportsTemplatesRecordsTexts::editTemplate() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::companyNotificationSubtitle() const {
-    return literalAt_(kTable, 88);
+QString ReportsTemplatesRecordsTexts::companyNotificationSubtitle() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::companyNotificationTitle() const {
-    return literalAt_(kTable, 89);
+QString ReportsTemplatesRecordsTexts::companyNotificationTitle() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::uploadFiles() const {
-    return literalAt_(kTable, 90);
+QString ReportsTemplatesRecordsTexts::uploadFiles() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::noFilesInFolder() const {
-    return literalAt_(kTable, 91);
+QString ReportsTemplatesRecordsTexts::noFilesInFolder() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::jobShopYard() const {
-    return literalAt_(kTable, 92);
+QString ReportsTemplatesRecordsTexts::jobShopYard() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::activityStatusUnassigned() const {
-    return literalAt_(kTable, 93);
+QString ReportsTemplatesRecordsTexts::activityStatusUnassigned() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::projectSalespersonHelper() const {
-    return literalAt_(kTable, 94);
+QString ReportsTemplatesRecordsTexts::projectSalespersonHelper() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::clientLog() const {
-    return literalAt_(kTable, 95);
+QString ReportsTemplatesRecordsTexts::clientLog() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::activity() const {
-    return literalAt_(kTable, 96);
+QString ReportsTemplatesRecordsTexts::activity() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::remaining() const {
-    return literalAt_(kTable, 97);
+QString ReportsTemplatesRecordsTexts::remaining() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::redistributeBalance() const {
-    return literalAt_(kTable, 98);
+QString ReportsTemplatesRecordsTexts::redistributeBalance() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::send() const {
-    return literalAt_(kTable, 99);
+QString ReportsTemplatesRecordsTexts::send() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::sendDepositRequest() const {
-    return literalAt_(kTable, 100);
+QString ReportsTemplatesRecordsTexts::sendDepositRequest() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::emailSubject() const {
-    return literalAt_(kTable, 101);
+QString ReportsTemplatesRecordsTexts::emailSubject() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::previewEmailTemplate() const {
-    return literalAt_(kTable, 102);
+QString ReportsTemplatesRecordsTexts::previewEmailTemplate() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::sendDepositRequestExplanation() const {
-    return literalAt_(kTable, 103);
+QString ReportsTemplatesRecordsTexts::sendDepositRequestExplanation() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::whatHappensNext() const {
-    return literalAt_(kTable, 104);
+QString ReportsTemplatesRecordsTexts::whatHappensNext() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::recordManualDeposit() const {
-    return literalAt_(kTable, 105);
+QString ReportsTemplatesRecordsTexts::recordManualDeposit() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::exportPaymentToQuickBooks() const {
-    return literalAt_(kTable, 106);
+QString ReportsTemplatesRecordsTexts::exportPaymentToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::recordManualDepositRequested(const QString& requestedAmount) const {
-    return formatAt_(kTable, 107, {requestedAmount});
+QString ReportsTemplatesRecordsTexts::recordManualDepositRequested(const QString& requestedAmount) const {
+    return formatFor(owner(*this), kTable, 107, {requestedAmount});
 }
-QString AppLocalizations::recordManualDepositHelper() const {
-    return literalAt_(kTable, 108);
+QString ReportsTemplatesRecordsTexts::recordManualDepositHelper() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::recordManualDepositTitle() const {
-    return literalAt_(kTable, 109);
+QString ReportsTemplatesRecordsTexts::recordManualDepositTitle() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::noPaymentMethod() const {
-    return literalAt_(kTable, 110);
+QString ReportsTemplatesRecordsTexts::noPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::searchPaymentMethod() const {
-    return literalAt_(kTable, 111);
+QString ReportsTemplatesRecordsTexts::searchPaymentMethod() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::noMethodsFound() const {
-    return literalAt_(kTable, 112);
+QString ReportsTemplatesRecordsTexts::noMethodsFound() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::addOneAboveToGetStarted() const {
-    return literalAt_(kTable, 113);
+QString ReportsTemplatesRecordsTexts::addOneAboveToGetStarted() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::noCategoriesYet() const {
-    return literalAt_(kTable, 114);
+QString ReportsTemplatesRecordsTexts::noCategoriesYet() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::bothTypes() const {
-    return literalAt_(kTable, 115);
+QString ReportsTemplatesRecordsTexts::bothTypes() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::receivableType() const {
-    return literalAt_(kTable, 116);
+QString ReportsTemplatesRecordsTexts::receivableType() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::payableType() const {
-    return literalAt_(kTable, 117);
+QString ReportsTemplatesRecordsTexts::payableType() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::deleteCategoryConfirmation() const {
-    return literalAt_(kTable, 118);
+QString ReportsTemplatesRecordsTexts::deleteCategoryConfirmation() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::deleteCategory() const {
-    return literalAt_(kTable, 119);
+QString ReportsTemplatesRecordsTexts::deleteCategory() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::editCategory() const {
-    return literalAt_(kTable, 120);
+QString ReportsTemplatesRecordsTexts::editCategory() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::statementAllClearMessage() const {
-    return literalAt_(kTable, 121);
+QString ReportsTemplatesRecordsTexts::statementAllClearMessage() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::statementNoLines() const {
-    return literalAt_(kTable, 122);
+QString ReportsTemplatesRecordsTexts::statementNoLines() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::statementAllClear() const {
-    return literalAt_(kTable, 123);
+QString ReportsTemplatesRecordsTexts::statementAllClear() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::statementApplySame() const {
-    return literalAt_(kTable, 124);
+QString ReportsTemplatesRecordsTexts::statementApplySame() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::statementSimilarWaiting(int waitingCount) const {
-    return formatAt_(kTable, waitingCount == 1 ? 166 : 125, {QString::number(waitingCount)});
+QString ReportsTemplatesRecordsTexts::statementSimilarWaiting(int waitingCount) const {
+    return formatFor(owner(*this), kTable, waitingCount == 1 ? 166 : 125, {QString::number(waitingCount)});
 }
-QString AppLocalizations::statementLinePosted() const {
-    return literalAt_(kTable, 126);
+QString ReportsTemplatesRecordsTexts::statementLinePosted() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::statementActionFailed() const {
-    return literalAt_(kTable, 127);
+QString ReportsTemplatesRecordsTexts::statementActionFailed() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::statementLineIgnored() const {
-    return literalAt_(kTable, 128);
+QString ReportsTemplatesRecordsTexts::statementLineIgnored() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::statementSimilarPosted(int postedCount) const {
-    return formatAt_(kTable, postedCount == 1 ? 167 : 129, {QString::number(postedCount)});
+QString ReportsTemplatesRecordsTexts::statementSimilarPosted(int postedCount) const {
+    return formatFor(owner(*this), kTable, postedCount == 1 ? 167 : 129, {QString::number(postedCount)});
 }
-QString AppLocalizations::statementImportResult(int newLines, int matchedLines, int duplicateLines) const {
-    return formatAt_(
-        kTable, 130,
+QString ReportsTemplatesRecordsTexts::statementImportResult(int newLines, int matchedLines,
+                                                            int duplicateLines) const {
+    return formatFor(
+        owner(*this), kTable, 130,
         {QString::number(newLines), QString::number(matchedLines), QString::number(duplicateLines)});
 }
-QString AppLocalizations::statementImportFailed() const {
-    return literalAt_(kTable, 131);
+QString ReportsTemplatesRecordsTexts::statementImportFailed() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::statementPickBankAccount() const {
-    return literalAt_(kTable, 132);
+QString ReportsTemplatesRecordsTexts::statementPickBankAccount() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::statementNoBankAccount() const {
-    return literalAt_(kTable, 133);
+QString ReportsTemplatesRecordsTexts::statementNoBankAccount() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::commissionStatusCancelled() const {
-    return literalAt_(kTable, 134);
+QString ReportsTemplatesRecordsTexts::commissionStatusCancelled() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::commissionPaid() const {
-    return literalAt_(kTable, 135);
+QString ReportsTemplatesRecordsTexts::commissionPaid() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::commissionStatusApproved() const {
-    return literalAt_(kTable, 136);
+QString ReportsTemplatesRecordsTexts::commissionStatusApproved() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::gridView() const {
-    return literalAt_(kTable, 137);
+QString ReportsTemplatesRecordsTexts::gridView() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::commissionReport() const {
-    return literalAt_(kTable, 138);
+QString ReportsTemplatesRecordsTexts::commissionReport() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::confirmDeleteCommission() const {
-    return literalAt_(kTable, 139);
+QString ReportsTemplatesRecordsTexts::confirmDeleteCommission() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::deleteCommission() const {
-    return literalAt_(kTable, 140);
+QString ReportsTemplatesRecordsTexts::deleteCommission() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::commissionDeleted() const {
-    return literalAt_(kTable, 141);
+QString ReportsTemplatesRecordsTexts::commissionDeleted() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::commissionAmount() const {
-    return literalAt_(kTable, 142);
+QString ReportsTemplatesRecordsTexts::commissionAmount() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::commissionType() const {
-    return literalAt_(kTable, 143);
+QString ReportsTemplatesRecordsTexts::commissionType() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::recipientName() const {
-    return literalAt_(kTable, 144);
+QString ReportsTemplatesRecordsTexts::recipientName() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::cancelCommission() const {
-    return literalAt_(kTable, 145);
+QString ReportsTemplatesRecordsTexts::cancelCommission() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::markCommissionPaid() const {
-    return literalAt_(kTable, 146);
+QString ReportsTemplatesRecordsTexts::markCommissionPaid() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::baseAmount() const {
-    return literalAt_(kTable, 147);
+QString ReportsTemplatesRecordsTexts::baseAmount() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::commissionFixedAmount() const {
-    return literalAt_(kTable, 148);
+QString ReportsTemplatesRecordsTexts::commissionFixedAmount() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::commissionPercentage() const {
-    return literalAt_(kTable, 149);
+QString ReportsTemplatesRecordsTexts::commissionPercentage() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::commissionRateType() const {
-    return literalAt_(kTable, 150);
+QString ReportsTemplatesRecordsTexts::commissionRateType() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::commissionCancelled() const {
-    return literalAt_(kTable, 151);
+QString ReportsTemplatesRecordsTexts::commissionCancelled() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::referenceNumber() const {
-    return literalAt_(kTable, 152);
+QString ReportsTemplatesRecordsTexts::referenceNumber() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::commissionMarkedPaid() const {
-    return literalAt_(kTable, 153);
+QString ReportsTemplatesRecordsTexts::commissionMarkedPaid() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::commissionApproved() const {
-    return literalAt_(kTable, 154);
+QString ReportsTemplatesRecordsTexts::commissionApproved() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::noCommissionsDescription() const {
-    return literalAt_(kTable, 155);
+QString ReportsTemplatesRecordsTexts::noCommissionsDescription() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::tryAdjustingFiltersShort() const {
-    return literalAt_(kTable, 156);
+QString ReportsTemplatesRecordsTexts::tryAdjustingFiltersShort() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::noCommissions() const {
-    return literalAt_(kTable, 157);
+QString ReportsTemplatesRecordsTexts::noCommissions() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::commissionTotalCancelled() const {
-    return literalAt_(kTable, 158);
+QString ReportsTemplatesRecordsTexts::commissionTotalCancelled() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::none() const {
-    return literalAt_(kTable, 159);
+QString ReportsTemplatesRecordsTexts::none() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::commissionQuoteHelper() const {
-    return literalAt_(kTable, 160);
+QString ReportsTemplatesRecordsTexts::commissionQuoteHelper() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::commissionSelectQuoteOptional() const {
-    return literalAt_(kTable, 161);
+QString ReportsTemplatesRecordsTexts::commissionSelectQuoteOptional() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::commissionRecipientHelper() const {
-    return literalAt_(kTable, 162);
+QString ReportsTemplatesRecordsTexts::commissionRecipientHelper() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::requiredField() const {
-    return literalAt_(kTable, 163);
+QString ReportsTemplatesRecordsTexts::requiredField() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::monthly() const {
-    return literalAt_(kTable, 164);
+QString ReportsTemplatesRecordsTexts::monthly() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::teamMembers() const {
-    return literalAt_(kTable, 165);
+QString ReportsTemplatesRecordsTexts::teamMembers() const {
+    return literalFor(owner(*this), kTable, 165);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -5,793 +5,820 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"No updates yet",                                                             // noChangesYet
-    u"Changelog",                                                                  // changelog
-    u"Off, the popup stops opening on every device. This page keeps everything.",  // whatsNewPopupToggleHint
-    u"Show What's New after each update",                                          // whatsNewPopupToggle
-    u"Could not save your feedback. Please try again.",                            // changelogFeedbackError
-    u"Failed to load settings",                                                    // failedToLoadSettings
-    u"Copy code",                                                                  // copyCode
-    u"Embed Code",                                                                 // embedCode
-    u"Code copied to clipboard",                                                   // codeCopied
-    u"Show Date",                                                                  // showDate
-    u"Show Rating",                                                                // showRating
-    u"Maximum Reviews",                                                            // maxReviews
-    u"Carousel",                                                                   // carousel
-    u"List",                                                                       // list
-    u"Layout",                                                                     // layout
-    u"Auto (matches system)",                                                      // auto
-    u"Dark",                                                                       // themeDark
-    u"Light",                                                                      // themeLight
-    u"Widget Theme",                                                               // widgetTheme
-    u"Enable Reviews Widget",                                                      // enableWidget
-    u"Reviews",                                                                    // reviews
-    u"Allow embedding a reviews widget on your website.",                          // publicWidgetDescription
-    u"Public Widget",                                                              // publicWidget
-    u"Automatically create a support ticket when a negative review is received.",  // autoCreateTicketsDescription
-    u"Auto-Create Support Tickets",                                                // autoCreateTickets
-    u"Handle negative reviews and support tickets.",                           // negativeFeedbackDescription
-    u"Negative Feedback",                                                      // negativeFeedback
-    u"Send Test Email",                                                        // sendTestEmail
-    u"Send a test review request email to yourself to preview how it looks.",  // testReviewRequestDescription
-    u"Test Review Request",                                                    // testReviewRequest
-    u"Failed to send",                                                         // poFailedToSend
-    u"No email configured",                                                    // noEmailConfigured
-    u"stars",                                                                  // stars
-    u"Only invite customers to leave a Google review if their rating is at least:",  // minimumRatingDescription
-    u"Minimum Rating for Google Invite",                                             // minimumRatingForGoogle
-    u"Personalized message to include in the review request email.",                 // customMessageHelper
-    u"Subject line for the review request email.",                                   // emailSubjectHelper
-    u"How was your experience?",  // reviewRequestDefaultSubject
-    u"hours",                     // hours
-    u"How long to wait after job completion before sending the review request.",  // delayHoursHelper
-    u"Delay (hours)",                                                             // delayHours
-    u"Send review request email after completing jobs",              // sendReviewEmailAfterProjects
-    u"Request reviews",                                              // requestReviews
-    u"Please enter a value between 0 and 720",                       // delayValidation
-    u"Please enter a delay",                                         // pleaseEnterDelay
-    u"Automatically send review requests when jobs are completed.",  // reviewRequestsDescription
-    u"Review Requests",                                              // reviewRequests
-    u"Configure your company to receive reviews automatically after completing jobs.",  // googleReviewsDescription
-    u"Select your company:",                                                            // selectYourCompany
-    u"No business found on Google. Try the name as it shows on Google Maps, plus the city.",  // googleBusinessNotFound
-    u"Searching...",                                                                          // searching
-    u"Type your company name...",                                         // typeYourCompanyName
-    u"Search company on Google",                                          // searchCompanyOnGoogle
-    u"Remove link",                                                       // removeLink
-    u"View on Google",                                                    // viewOnGoogle
-    u"Company not linked",                                                // companyNotLinked
-    u"Company linked to Google",                                          // companyLinkedToGoogle
-    u"No name",                                                           // noName
-    u"Drop files here",                                                   // dropFilesHere
-    u"Copy",                                                              // copy
-    u"Default Stage",                                                     // defaultStage
-    u"Font Family",                                                       // fontFamily
-    u"System",                                                            // themeSystem
-    u"Require reason for off-schedule clock actions",                     // requireJustificationOnClock
-    u"Require photo on clock in/out",                                     // requirePhotoOnClock
-    u"No results",                                                        // noResults
-    u"Import from QuickBooks",                                            // importFromQuickbooks
-    u"Link to QuickBooks",                                                // linkToQuickBooks
-    u"Final Stage",                                                       // finalStage
-    u"WIP Limit",                                                         // wipLimit
-    u"View Job",                                                          // viewProject
-    u"Template Name",                                                     // templateName
-    u"Template details",                                                  // templateDetails
-    u"Use default",                                                       // useDefault
-    u"Capture screen",                                                    // captureScreen
-    u"Add attachment",                                                    // addAttachment
-    u"Type your message...",                                              // typeMessage
-    u"Pending Review",                                                    // statusPendingReview
-    u"Resolved",                                                          // statusResolved
-    u"After your reply, this ticket will be:",                            // replyStatusPrompt
-    u"Error sending message",                                             // errorSendingMessage
-    u"Capture",                                                           // captureAction
-    u"Capturing...",                                                      // capturing
-    u"Ticket",                                                            // ticket
-    u"Search clients, jobs, estimates...",                                // searchEverything
-    u"Error searching. Please try again.",                                // globalSearchError
-    u"Assigned user",                                                     // assignedUser
-    u"Task title",                                                        // taskTitle
-    u"Edit task",                                                         // editTask
-    u"Assign to other",                                                   // assignToOther
-    u"Assign to me",                                                      // assignToMe
-    u"e.g. Collect deposit for :job",                                     // taskTitleHint
-    u"Error loading conversations",                                       // errorLoadingConversations
-    u"Conversation archived",                                             // conversationArchived
-    u"typing...",                                                         // typing
-    u"Conversation info",                                                 // conversationInfo
-    u"View Client",                                                       // viewClient
-    u"Search messages...",                                                // searchMessages
-    u"Group info",                                                        // groupInfo
-    u"Add participants",                                                  // addParticipants
-    u"Remove participant",                                                // removeParticipant
-    u"Creator",                                                           // creator
-    u"Participant removed",                                               // participantRemoved
-    u"Are you sure you want to remove this participant from the group?",  // confirmRemoveParticipant
-    u"Participant added",                                                 // participantAdded
-    u"Group name (optional)",                                             // groupName
-    u"Edit group name",                                                   // editGroupName
-    u"Start conversation",                                                // startConversation
-    u"Create group",                                                      // createGroupConversation
-    u"You must be authenticated to access messages",                      // mustBeAuthenticatedMessages
-    u"Visitor information",                                               // visitorInfo
-    u"Locale",                                                            // visitorLocale
-    u"IP address",                                                        // visitorIpAddress
-    u"Referrer",                                                          // visitorReferrer
-    u"Page URL",                                                          // visitorPageUrl
-    u"No visitor metadata available",                                     // visitorInfoEmpty
-    u"Share your experience with this company...",                        // shareYourExperience
-    u"of 5",                                                              // ofFive
-    u"Submit Review",                                                     // submitReview
-    u"Error loading reviews",                                             // errorLoadingReviews
-    u"Write review",                                                      // writeReview
-    u"You have already reviewed this company",                            // alreadyReviewedCompany
-    u"You cannot review your own company",                                // cannotReviewOwnCompany
-    u"Review created successfully! It will be visible after approval.",   // reviewCreatedSuccessfully
-    u"Company not found",                                                 // errorCompanyNotFound
-    u"Test email sent to {1}",                                            // testEmailSent
-    u"Results for \"{1}\"",                                               // resultsFor
-    u"{1} participants",                                                  // nParticipants
+constexpr Literal kEnglish[] = {
+    {u"No updates yet", 14},  // noChangesYet
+    {u"Changelog", 9},        // changelog
+    {u"Off, the popup stops opening on every device. This page keeps everything.",
+     73},                                                        // whatsNewPopupToggleHint
+    {u"Show What's New after each update", 33},                  // whatsNewPopupToggle
+    {u"Could not save your feedback. Please try again.", 47},    // changelogFeedbackError
+    {u"Failed to load settings", 23},                            // failedToLoadSettings
+    {u"Copy code", 9},                                           // copyCode
+    {u"Embed Code", 10},                                         // embedCode
+    {u"Code copied to clipboard", 24},                           // codeCopied
+    {u"Show Date", 9},                                           // showDate
+    {u"Show Rating", 11},                                        // showRating
+    {u"Maximum Reviews", 15},                                    // maxReviews
+    {u"Carousel", 8},                                            // carousel
+    {u"List", 4},                                                // list
+    {u"Layout", 6},                                              // layout
+    {u"Auto (matches system)", 21},                              // auto
+    {u"Dark", 4},                                                // themeDark
+    {u"Light", 5},                                               // themeLight
+    {u"Widget Theme", 12},                                       // widgetTheme
+    {u"Enable Reviews Widget", 21},                              // enableWidget
+    {u"Reviews", 7},                                             // reviews
+    {u"Allow embedding a reviews widget on your website.", 49},  // publicWidgetDescription
+    {u"Public Widget", 13},                                      // publicWidget
+    {u"Automatically create a support ticket when a negative review is received.",
+     73},                                                   // autoCreateTicketsDescription
+    {u"Auto-Create Support Tickets", 27},                   // autoCreateTickets
+    {u"Handle negative reviews and support tickets.", 44},  // negativeFeedbackDescription
+    {u"Negative Feedback", 17},                             // negativeFeedback
+    {u"Send Test Email", 15},                               // sendTestEmail
+    {u"Send a test review request email to yourself to preview how it looks.",
+     69},                          // testReviewRequestDescription
+    {u"Test Review Request", 19},  // testReviewRequest
+    {u"Failed to send", 14},       // poFailedToSend
+    {u"No email configured", 19},  // noEmailConfigured
+    {u"stars", 5},                 // stars
+    {u"Only invite customers to leave a Google review if their rating is at least:",
+     75},                                                                   // minimumRatingDescription
+    {u"Minimum Rating for Google Invite", 32},                              // minimumRatingForGoogle
+    {u"Personalized message to include in the review request email.", 60},  // customMessageHelper
+    {u"Subject line for the review request email.", 42},                    // emailSubjectHelper
+    {u"How was your experience?", 24},                                      // reviewRequestDefaultSubject
+    {u"hours", 5},                                                          // hours
+    {u"How long to wait after job completion before sending the review request.", 72},  // delayHoursHelper
+    {u"Delay (hours)", 13},                                                             // delayHours
+    {u"Send review request email after completing jobs", 47},              // sendReviewEmailAfterProjects
+    {u"Request reviews", 15},                                              // requestReviews
+    {u"Please enter a value between 0 and 720", 38},                       // delayValidation
+    {u"Please enter a delay", 20},                                         // pleaseEnterDelay
+    {u"Automatically send review requests when jobs are completed.", 59},  // reviewRequestsDescription
+    {u"Review Requests", 15},                                              // reviewRequests
+    {u"Configure your company to receive reviews automatically after completing jobs.",
+     78},                           // googleReviewsDescription
+    {u"Select your company:", 20},  // selectYourCompany
+    {u"No business found on Google. Try the name as it shows on Google Maps, plus the city.",
+     84},                                                                       // googleBusinessNotFound
+    {u"Searching...", 12},                                                      // searching
+    {u"Type your company name...", 25},                                         // typeYourCompanyName
+    {u"Search company on Google", 24},                                          // searchCompanyOnGoogle
+    {u"Remove link", 11},                                                       // removeLink
+    {u"View on Google", 14},                                                    // viewOnGoogle
+    {u"Company not linked", 18},                                                // companyNotLinked
+    {u"Company linked to Google", 24},                                          // companyLinkedToGoogle
+    {u"No name", 7},                                                            // noName
+    {u"Drop files here", 15},                                                   // dropFilesHere
+    {u"Copy", 4},                                                               // copy
+    {u"Default Stage", 13},                                                     // defaultStage
+    {u"Font Family", 11},                                                       // fontFamily
+    {u"System", 6},                                                             // themeSystem
+    {u"Require reason for off-schedule clock actions", 45},                     // requireJustificationOnClock
+    {u"Require photo on clock in/out", 29},                                     // requirePhotoOnClock
+    {u"No results", 10},                                                        // noResults
+    {u"Import from QuickBooks", 22},                                            // importFromQuickbooks
+    {u"Link to QuickBooks", 18},                                                // linkToQuickBooks
+    {u"Final Stage", 11},                                                       // finalStage
+    {u"WIP Limit", 9},                                                          // wipLimit
+    {u"View Job", 8},                                                           // viewProject
+    {u"Template Name", 13},                                                     // templateName
+    {u"Template details", 16},                                                  // templateDetails
+    {u"Use default", 11},                                                       // useDefault
+    {u"Capture screen", 14},                                                    // captureScreen
+    {u"Add attachment", 14},                                                    // addAttachment
+    {u"Type your message...", 20},                                              // typeMessage
+    {u"Pending Review", 14},                                                    // statusPendingReview
+    {u"Resolved", 8},                                                           // statusResolved
+    {u"After your reply, this ticket will be:", 38},                            // replyStatusPrompt
+    {u"Error sending message", 21},                                             // errorSendingMessage
+    {u"Capture", 7},                                                            // captureAction
+    {u"Capturing...", 12},                                                      // capturing
+    {u"Ticket", 6},                                                             // ticket
+    {u"Search clients, jobs, estimates...", 34},                                // searchEverything
+    {u"Error searching. Please try again.", 34},                                // globalSearchError
+    {u"Assigned user", 13},                                                     // assignedUser
+    {u"Task title", 10},                                                        // taskTitle
+    {u"Edit task", 9},                                                          // editTask
+    {u"Assign to other", 15},                                                   // assignToOther
+    {u"Assign to me", 12},                                                      // assignToMe
+    {u"e.g. Collect deposit for :job", 29},                                     // taskTitleHint
+    {u"Error loading conversations", 27},                                       // errorLoadingConversations
+    {u"Conversation archived", 21},                                             // conversationArchived
+    {u"typing...", 9},                                                          // typing
+    {u"Conversation info", 17},                                                 // conversationInfo
+    {u"View Client", 11},                                                       // viewClient
+    {u"Search messages...", 18},                                                // searchMessages
+    {u"Group info", 10},                                                        // groupInfo
+    {u"Add participants", 16},                                                  // addParticipants
+    {u"Remove participant", 18},                                                // removeParticipant
+    {u"Creator", 7},                                                            // creator
+    {u"Participant removed", 19},                                               // participantRemoved
+    {u"Are you sure you want to remove this participant from the group?", 64},  // confirmRemoveParticipant
+    {u"Participant added", 17},                                                 // participantAdded
+    {u"Group name (optional)", 21},                                             // groupName
+    {u"Edit group name", 15},                                                   // editGroupName
+    {u"Start conversation", 18},                                                // startConversation
+    {u"Create group", 12},                                                      // createGroupConversation
+    {u"You must be authenticated to access messages", 44},                      // mustBeAuthenticatedMessages
+    {u"Visitor information", 19},                                               // visitorInfo
+    {u"Locale", 6},                                                             // visitorLocale
+    {u"IP address", 10},                                                        // visitorIpAddress
+    {u"Referrer", 8},                                                           // visitorReferrer
+    {u"Page URL", 8},                                                           // visitorPageUrl
+    {u"No visitor metadata available", 29},                                     // visitorInfoEmpty
+    {u"Share your experience with this company...", 42},                        // shareYourExperience
+    {u"of 5", 4},                                                               // ofFive
+    {u"Submit Review", 13},                                                     // submitReview
+    {u"Error loading reviews", 21},                                             // errorLoadingReviews
+    {u"Write review", 12},                                                      // writeReview
+    {u"You have already reviewed this company", 38},                            // alreadyReviewedCompany
+    {u"You cannot review your own company", 34},                                // cannotReviewOwnCompany
+    {u"Review created successfully! It will be visible after approval.", 63},   // reviewCreatedSuccessfully
+    {u"Company not found", 17},                                                 // errorCompanyNotFound
+    {u"Test email sent to {1}", 22},                                            // testEmailSent
+    {u"Results for \"{1}\"", 17},                                               // resultsFor
+    {u"{1} participants", 16},                                                  // nParticipants
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Nenhuma novidade ainda",  // noChangesYet
-    u"Novidades",               // changelog
-    u"Desativado, o pop-up deixa de abrir em todos os dispositivos. Esta página mantém tudo.",  // whatsNewPopupToggleHint
-    u"Mostrar Novidades após cada atualização",                  // whatsNewPopupToggle
-    u"Não foi possível salvar seu feedback. Tente novamente.",   // changelogFeedbackError
-    u"Falha ao carregar as configurações",                       // failedToLoadSettings
-    u"Copiar código",                                            // copyCode
-    u"Código de Incorporação",                                   // embedCode
-    u"Código copiado para a área de transferência",              // codeCopied
-    u"Mostrar Data",                                             // showDate
-    u"Mostrar Avaliação",                                        // showRating
-    u"Máximo de Avaliações",                                     // maxReviews
-    u"Carrossel",                                                // carousel
-    u"Lista",                                                    // list
-    u"Layout",                                                   // layout
-    u"Automático (segue o sistema)",                             // auto
-    u"Escuro",                                                   // themeDark
-    u"Claro",                                                    // themeLight
-    u"Tema do Widget",                                           // widgetTheme
-    u"Ativar Widget de Avaliações",                              // enableWidget
-    u"Avaliações",                                               // reviews
-    u"Permite incorporar um widget de avaliações no seu site.",  // publicWidgetDescription
-    u"Widget Público",                                           // publicWidget
-    u"Criar automaticamente um chamado de suporte quando uma avaliação negativa for recebida.",  // autoCreateTicketsDescription
-    u"Criar Chamados de Suporte Automaticamente",          // autoCreateTickets
-    u"Trate avaliações negativas e chamados de suporte.",  // negativeFeedbackDescription
-    u"Feedback Negativo",                                  // negativeFeedback
-    u"Enviar E-mail de Teste",                             // sendTestEmail
-    u"Envie para você um e-mail de teste de solicitação de avaliação para ver como fica.",  // testReviewRequestDescription
-    u"Testar Solicitação de Avaliação",  // testReviewRequest
-    u"Falha ao enviar",                  // poFailedToSend
-    u"Nenhum e-mail configurado",        // noEmailConfigured
-    u"estrelas",                         // stars
-    u"Convidar clientes a deixar uma avaliação no Google somente se a nota for pelo menos:",  // minimumRatingDescription
-    u"Nota Mínima para Convite ao Google",                                       // minimumRatingForGoogle
-    u"Mensagem personalizada a incluir no e-mail de solicitação de avaliação.",  // customMessageHelper
-    u"Linha de assunto do e-mail de solicitação de avaliação.",                  // emailSubjectHelper
-    u"Como foi sua experiência?",  // reviewRequestDefaultSubject
-    u"horas",                      // hours
-    u"Quanto tempo esperar após a conclusão do projeto antes de enviar a solicitação de avaliação.",  // delayHoursHelper
-    u"Espera (horas)",                                                    // delayHours
-    u"Enviar e-mail de solicitação de avaliação após concluir projetos",  // sendReviewEmailAfterProjects
-    u"Solicitar avaliações",                                              // requestReviews
-    u"Informe um valor entre 0 e 720",                                    // delayValidation
-    u"Informe uma espera",                                                // pleaseEnterDelay
-    u"Envie automaticamente solicitações de avaliação quando os projetos forem concluídos.",  // reviewRequestsDescription
-    u"Solicitações de Avaliação",  // reviewRequests
-    u"Configure sua empresa para receber avaliações automaticamente após concluir projetos.",  // googleReviewsDescription
-    u"Selecione sua empresa:",  // selectYourCompany
-    u"Nenhuma empresa encontrada no Google. Tente o nome como aparece no Google Maps, mais a cidade.",  // googleBusinessNotFound
-    u"Buscando...",                                                         // searching
-    u"Digite o nome da sua empresa...",                                     // typeYourCompanyName
-    u"Buscar empresa no Google",                                            // searchCompanyOnGoogle
-    u"Remover vínculo",                                                     // removeLink
-    u"Ver no Google",                                                       // viewOnGoogle
-    u"Empresa não vinculada",                                               // companyNotLinked
-    u"Empresa vinculada ao Google",                                         // companyLinkedToGoogle
-    u"Sem nome",                                                            // noName
-    u"Solte os arquivos aqui",                                              // dropFilesHere
-    u"Copiar",                                                              // copy
-    u"Etapa Padrão",                                                        // defaultStage
-    u"Família da Fonte",                                                    // fontFamily
-    u"Sistema",                                                             // themeSystem
-    u"Exigir motivo para registros de ponto fora do horário",               // requireJustificationOnClock
-    u"Exigir foto ao registrar entrada/saída",                              // requirePhotoOnClock
-    u"Nenhum resultado",                                                    // noResults
-    u"Importar do QuickBooks",                                              // importFromQuickbooks
-    u"Vincular ao QuickBooks",                                              // linkToQuickBooks
-    u"Etapa Final",                                                         // finalStage
-    u"Limite WIP",                                                          // wipLimit
-    u"Ver Projeto",                                                         // viewProject
-    u"Nome do Modelo",                                                      // templateName
-    u"Detalhes do modelo",                                                  // templateDetails
-    u"Usar padrão",                                                         // useDefault
-    u"Capturar tela",                                                       // captureScreen
-    u"Adicionar anexo",                                                     // addAttachment
-    u"Digite sua mensagem...",                                              // typeMessage
-    u"Aguardando Revisão",                                                  // statusPendingReview
-    u"Resolvido",                                                           // statusResolved
-    u"Após sua resposta, este chamado ficará:",                             // replyStatusPrompt
-    u"Erro ao enviar a mensagem",                                           // errorSendingMessage
-    u"Capturar",                                                            // captureAction
-    u"Capturando...",                                                       // capturing
-    u"Ticket",                                                              // ticket
-    u"Buscar clientes, projetos, orçamentos...",                            // searchEverything
-    u"Erro na busca. Tente novamente.",                                     // globalSearchError
-    u"Usuário atribuído",                                                   // assignedUser
-    u"Título da tarefa",                                                    // taskTitle
-    u"Editar tarefa",                                                       // editTask
-    u"Atribuir a outra pessoa",                                             // assignToOther
-    u"Atribuir a mim",                                                      // assignToMe
-    u"Ex: Coletar depósito de :project",                                    // taskTitleHint
-    u"Erro ao carregar as conversas",                                       // errorLoadingConversations
-    u"Conversa arquivada",                                                  // conversationArchived
-    u"digitando...",                                                        // typing
-    u"Informações da conversa",                                             // conversationInfo
-    u"Ver Cliente",                                                         // viewClient
-    u"Buscar mensagens...",                                                 // searchMessages
-    u"Informações do grupo",                                                // groupInfo
-    u"Adicionar participantes",                                             // addParticipants
-    u"Remover participante",                                                // removeParticipant
-    u"Criador",                                                             // creator
-    u"Participante removido",                                               // participantRemoved
-    u"Tem certeza que deseja remover este participante do grupo?",          // confirmRemoveParticipant
-    u"Participante adicionado",                                             // participantAdded
-    u"Nome do grupo (opcional)",                                            // groupName
-    u"Editar nome do grupo",                                                // editGroupName
-    u"Iniciar conversa",                                                    // startConversation
-    u"Criar grupo",                                                         // createGroupConversation
-    u"Você precisa estar autenticado para acessar as mensagens",            // mustBeAuthenticatedMessages
-    u"Informações do visitante",                                            // visitorInfo
-    u"Idioma",                                                              // visitorLocale
-    u"Endereço IP",                                                         // visitorIpAddress
-    u"Origem",                                                              // visitorReferrer
-    u"URL da página",                                                       // visitorPageUrl
-    u"Nenhum dado do visitante disponível",                                 // visitorInfoEmpty
-    u"Compartilhe sua experiência com esta empresa...",                     // shareYourExperience
-    u"de 5",                                                                // ofFive
-    u"Enviar Avaliação",                                                    // submitReview
-    u"Erro ao carregar as avaliações",                                      // errorLoadingReviews
-    u"Escrever avaliação",                                                  // writeReview
-    u"Você já avaliou esta empresa",                                        // alreadyReviewedCompany
-    u"Você não pode avaliar sua própria empresa",                           // cannotReviewOwnCompany
-    u"Avaliação criada com sucesso! Ela ficará visível após a aprovação.",  // reviewCreatedSuccessfully
-    u"Empresa não encontrada",                                              // errorCompanyNotFound
-    u"Email de teste enviado para {1}",                                     // testEmailSent
-    u"Resultados para \"{1}\"",                                             // resultsFor
-    u"{1} participantes",                                                   // nParticipants
+constexpr Literal kPortuguese[] = {
+    {u"Nenhuma novidade ainda", 22},  // noChangesYet
+    {u"Novidades", 9},                // changelog
+    {u"Desativado, o pop-up deixa de abrir em todos os dispositivos. Esta página mantém tudo.",
+     86},                                                              // whatsNewPopupToggleHint
+    {u"Mostrar Novidades após cada atualização", 39},                  // whatsNewPopupToggle
+    {u"Não foi possível salvar seu feedback. Tente novamente.", 54},   // changelogFeedbackError
+    {u"Falha ao carregar as configurações", 34},                       // failedToLoadSettings
+    {u"Copiar código", 13},                                            // copyCode
+    {u"Código de Incorporação", 22},                                   // embedCode
+    {u"Código copiado para a área de transferência", 43},              // codeCopied
+    {u"Mostrar Data", 12},                                             // showDate
+    {u"Mostrar Avaliação", 17},                                        // showRating
+    {u"Máximo de Avaliações", 20},                                     // maxReviews
+    {u"Carrossel", 9},                                                 // carousel
+    {u"Lista", 5},                                                     // list
+    {u"Layout", 6},                                                    // layout
+    {u"Automático (segue o sistema)", 28},                             // auto
+    {u"Escuro", 6},                                                    // themeDark
+    {u"Claro", 5},                                                     // themeLight
+    {u"Tema do Widget", 14},                                           // widgetTheme
+    {u"Ativar Widget de Avaliações", 27},                              // enableWidget
+    {u"Avaliações", 10},                                               // reviews
+    {u"Permite incorporar um widget de avaliações no seu site.", 55},  // publicWidgetDescription
+    {u"Widget Público", 14},                                           // publicWidget
+    {u"Criar automaticamente um chamado de suporte quando uma avaliação negativa for recebida.",
+     87},                                                        // autoCreateTicketsDescription
+    {u"Criar Chamados de Suporte Automaticamente", 41},          // autoCreateTickets
+    {u"Trate avaliações negativas e chamados de suporte.", 49},  // negativeFeedbackDescription
+    {u"Feedback Negativo", 17},                                  // negativeFeedback
+    {u"Enviar E-mail de Teste", 22},                             // sendTestEmail
+    {u"Envie para você um e-mail de teste de solicitação de avaliação para ver como fica.",
+     82},                                      // testReviewRequestDescription
+    {u"Testar Solicitação de Avaliação", 31},  // testReviewRequest
+    {u"Falha ao enviar", 15},                  // poFailedToSend
+    {u"Nenhum e-mail configurado", 25},        // noEmailConfigured
+    {u"estrelas", 8},                          // stars
+    {u"Convidar clientes a deixar uma avaliação no Google somente se a nota for pelo menos:",
+     84},                                         // minimumRatingDescription
+    {u"Nota Mínima para Convite ao Google", 34},  // minimumRatingForGoogle
+    {u"Mensagem personalizada a incluir no e-mail de solicitação de avaliação.", 71},  // customMessageHelper
+    {u"Linha de assunto do e-mail de solicitação de avaliação.", 55},                  // emailSubjectHelper
+    {u"Como foi sua experiência?", 25},  // reviewRequestDefaultSubject
+    {u"horas", 5},                       // hours
+    {u"Quanto tempo esperar após a conclusão do projeto antes de enviar a solicitação de avaliação.",
+     92},                     // delayHoursHelper
+    {u"Espera (horas)", 14},  // delayHours
+    {u"Enviar e-mail de solicitação de avaliação após concluir projetos",
+     64},                                     // sendReviewEmailAfterProjects
+    {u"Solicitar avaliações", 20},            // requestReviews
+    {u"Informe um valor entre 0 e 720", 30},  // delayValidation
+    {u"Informe uma espera", 18},              // pleaseEnterDelay
+    {u"Envie automaticamente solicitações de avaliação quando os projetos forem concluídos.",
+     84},                                // reviewRequestsDescription
+    {u"Solicitações de Avaliação", 25},  // reviewRequests
+    {u"Configure sua empresa para receber avaliações automaticamente após concluir projetos.",
+     85},                             // googleReviewsDescription
+    {u"Selecione sua empresa:", 22},  // selectYourCompany
+    {u"Nenhuma empresa encontrada no Google. Tente o nome como aparece no Google Maps, mais a cidade.",
+     94},                                                                 // googleBusinessNotFound
+    {u"Buscando...", 11},                                                 // searching
+    {u"Digite o nome da sua empresa...", 31},                             // typeYourCompanyName
+    {u"Buscar empresa no Google", 24},                                    // searchCompanyOnGoogle
+    {u"Remover vínculo", 15},                                             // removeLink
+    {u"Ver no Google", 13},                                               // viewOnGoogle
+    {u"Empresa não vinculada", 21},                                       // companyNotLinked
+    {u"Empresa vinculada ao Google", 27},                                 // companyLinkedToGoogle
+    {u"Sem nome", 8},                                                     // noName
+    {u"Solte os arquivos aqui", 22},                                      // dropFilesHere
+    {u"Copiar", 6},                                                       // copy
+    {u"Etapa Padrão", 12},                                                // defaultStage
+    {u"Família da Fonte", 16},                                            // fontFamily
+    {u"Sistema", 7},                                                      // themeSystem
+    {u"Exigir motivo para registros de ponto fora do horário", 53},       // requireJustificationOnClock
+    {u"Exigir foto ao registrar entrada/saída", 38},                      // requirePhotoOnClock
+    {u"Nenhum resultado", 16},                                            // noResults
+    {u"Importar do QuickBooks", 22},                                      // importFromQuickbooks
+    {u"Vincular ao QuickBooks", 22},                                      // linkToQuickBooks
+    {u"Etapa Final", 11},                                                 // finalStage
+    {u"Limite WIP", 10},                                                  // wipLimit
+    {u"Ver Projeto", 11},                                                 // viewProject
+    {u"Nome do Modelo", 14},                                              // templateName
+    {u"Detalhes do modelo", 18},                                          // templateDetails
+    {u"Usar padrão", 11},                                                 // useDefault
+    {u"Capturar tela", 13},                                               // captureScreen
+    {u"Adicionar anexo", 15},                                             // addAttachment
+    {u"Digite sua mensagem...", 22},                                      // typeMessage
+    {u"Aguardando Revisão", 18},                                          // statusPendingReview
+    {u"Resolvido", 9},                                                    // statusResolved
+    {u"Após sua resposta, este chamado ficará:", 39},                     // replyStatusPrompt
+    {u"Erro ao enviar a mensagem", 25},                                   // errorSendingMessage
+    {u"Capturar", 8},                                                     // captureAction
+    {u"Capturando...", 13},                                               // capturing
+    {u"Ticket", 6},                                                       // ticket
+    {u"Buscar clientes, projetos, orçamentos...", 40},                    // searchEverything
+    {u"Erro na busca. Tente novamente.", 31},                             // globalSearchError
+    {u"Usuário atribuído", 17},                                           // assignedUser
+    {u"Título da tarefa", 16},                                            // taskTitle
+    {u"Editar tarefa", 13},                                               // editTask
+    {u"Atribuir a outra pessoa", 23},                                     // assignToOther
+    {u"Atribuir a mim", 14},                                              // assignToMe
+    {u"Ex: Coletar depósito de :project", 32},                            // taskTitleHint
+    {u"Erro ao carregar as conversas", 29},                               // errorLoadingConversations
+    {u"Conversa arquivada", 18},                                          // conversationArchived
+    {u"digitando...", 12},                                                // typing
+    {u"Informações da conversa", 23},                                     // conversationInfo
+    {u"Ver Cliente", 11},                                                 // viewClient
+    {u"Buscar mensagens...", 19},                                         // searchMessages
+    {u"Informações do grupo", 20},                                        // groupInfo
+    {u"Adicionar participantes", 23},                                     // addParticipants
+    {u"Remover participante", 20},                                        // removeParticipant
+    {u"Criador", 7},                                                      // creator
+    {u"Participante removido", 21},                                       // participantRemoved
+    {u"Tem certeza que deseja remover este participante do grupo?", 58},  // confirmRemoveParticipant
+    {u"Participante adicionado", 23},                                     // participantAdded
+    {u"Nome do grupo (opcional)", 24},                                    // groupName
+    {u"Editar nome do grupo", 20},                                        // editGroupName
+    {u"Iniciar conversa", 16},                                            // startConversation
+    {u"Criar grupo", 11},                                                 // createGroupConversation
+    {u"Você precisa estar autenticado para acessar as mensagens", 56},    // mustBeAuthenticatedMessages
+    {u"Informações do visitante", 24},                                    // visitorInfo
+    {u"Idioma", 6},                                                       // visitorLocale
+    {u"Endereço IP", 11},                                                 // visitorIpAddress
+    {u"Origem", 6},                                                       // visitorReferrer
+    {u"URL da página", 13},                                               // visitorPageUrl
+    {u"Nenhum dado do visitante disponível", 35},                         // visitorInfoEmpty
+    {u"Compartilhe sua experiência com esta empresa...", 47},             // shareYourExperience
+    {u"de 5", 4},                                                         // ofFive
+    {u"Enviar Avaliação", 16},                                            // submitReview
+    {u"Erro ao carregar as avaliações", 30},                              // errorLoadingReviews
+    {u"Escrever avaliação", 18},                                          // writeReview
+    {u"Você já avaliou esta empresa", 28},                                // alreadyReviewedCompany
+    {u"Você não pode avaliar sua própria empresa", 41},                   // cannotReviewOwnCompany
+    {u"Avaliação criada com sucesso! Ela ficará visível após a aprovação.", 66},  // reviewCreatedSuccessfully
+    {u"Empresa não encontrada", 22},                                              // errorCompanyNotFound
+    {u"Email de teste enviado para {1}", 31},                                     // testEmailSent
+    {u"Resultados para \"{1}\"", 21},                                             // resultsFor
+    {u"{1} participantes", 17},                                                   // nParticipants
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Aún no hay novedades",  // noChangesYet
-        u"Novedades",             // changelog
-        u"Desactivado, la ventana emergente deja de abrirse en todos los dispositivos. Esta página conserva "
-        u"todo.",                                                        // whatsNewPopupToggleHint
-        u"Mostrar Novedades después de cada actualización",              // whatsNewPopupToggle
-        u"No se pudieron guardar tus comentarios. Inténtalo de nuevo.",  // changelogFeedbackError
-        u"Error al cargar la configuración",                             // failedToLoadSettings
-        u"Copiar código",                                                // copyCode
-        u"Código de Inserción",                                          // embedCode
-        u"Código copiado al portapapeles",                               // codeCopied
-        u"Mostrar Fecha",                                                // showDate
-        u"Mostrar Calificación",                                         // showRating
-        u"Máximo de Reseñas",                                            // maxReviews
-        u"Carrusel",                                                     // carousel
-        u"Lista",                                                        // list
-        u"Diseño",                                                       // layout
-        u"Automático (según el sistema)",                                // auto
-        u"Oscuro",                                                       // themeDark
-        u"Claro",                                                        // themeLight
-        u"Tema del Widget",                                              // widgetTheme
-        u"Activar Widget de Reseñas",                                    // enableWidget
-        u"Reseñas",                                                      // reviews
-        u"Permite insertar un widget de reseñas en tu sitio web.",       // publicWidgetDescription
-        u"Widget Público",                                               // publicWidget
-        u"Crear automáticamente un ticket de soporte cuando se reciba una reseña negativa.",  // autoCreateTicketsDescription
-        u"Crear Tickets de Soporte Automáticamente",          // autoCreateTickets
-        u"Gestiona reseñas negativas y tickets de soporte.",  // negativeFeedbackDescription
-        u"Comentarios Negativos",                             // negativeFeedback
-        u"Enviar Correo de Prueba",                           // sendTestEmail
-        u"Envíate un correo de prueba de solicitud de reseña para ver cómo se ve.",  // testReviewRequestDescription
-        u"Probar Solicitud de Reseña",                                               // testReviewRequest
-        u"Error al enviar",                                                          // poFailedToSend
-        u"No hay correo configurado",                                                // noEmailConfigured
-        u"estrellas",                                                                // stars
-        u"Invitar a los clientes a dejar una reseña en Google solo si su calificación es al menos:",  // minimumRatingDescription
-        u"Calificación Mínima para Invitar a Google",                                // minimumRatingForGoogle
-        u"Mensaje personalizado para incluir en el correo de solicitud de reseña.",  // customMessageHelper
-        u"Línea de asunto del correo de solicitud de reseña.",                       // emailSubjectHelper
-        u"¿Cómo fue tu experiencia?",  // reviewRequestDefaultSubject
-        u"horas",                      // hours
-        u"Cuánto esperar después de completar el proyecto antes de enviar la solicitud de reseña.",  // delayHoursHelper
-        u"Espera (horas)",                                                       // delayHours
-        u"Enviar correo de solicitud de reseña después de completar proyectos",  // sendReviewEmailAfterProjects
-        u"Solicitar reseñas",                                                    // requestReviews
-        u"Ingresa un valor entre 0 y 720",                                       // delayValidation
-        u"Ingresa una espera",                                                   // pleaseEnterDelay
-        u"Envía automáticamente solicitudes de reseña cuando se completen los proyectos.",  // reviewRequestsDescription
-        u"Solicitudes de Reseña",                                                           // reviewRequests
-        u"Configura tu empresa para recibir reseñas automáticamente después de completar proyectos.",  // googleReviewsDescription
-        u"Selecciona tu empresa:",  // selectYourCompany
-        u"No se encontró ninguna empresa en Google. Prueba el nombre como aparece en Google Maps, más la "
-        u"ciudad.",                                                            // googleBusinessNotFound
-        u"Buscando...",                                                        // searching
-        u"Escribe el nombre de tu empresa...",                                 // typeYourCompanyName
-        u"Buscar empresa en Google",                                           // searchCompanyOnGoogle
-        u"Quitar vínculo",                                                     // removeLink
-        u"Ver en Google",                                                      // viewOnGoogle
-        u"Empresa no vinculada",                                               // companyNotLinked
-        u"Empresa vinculada a Google",                                         // companyLinkedToGoogle
-        u"Sin nombre",                                                         // noName
-        u"Suelta los archivos aquí",                                           // dropFilesHere
-        u"Copiar",                                                             // copy
-        u"Etapa Predeterminada",                                               // defaultStage
-        u"Familia de Fuente",                                                  // fontFamily
-        u"Sistema",                                                            // themeSystem
-        u"Requerir motivo para registros de horas fuera de horario",           // requireJustificationOnClock
-        u"Requerir foto al registrar entrada/salida",                          // requirePhotoOnClock
-        u"Sin resultados",                                                     // noResults
-        u"Importar desde QuickBooks",                                          // importFromQuickbooks
-        u"Vincular a QuickBooks",                                              // linkToQuickBooks
-        u"Etapa Final",                                                        // finalStage
-        u"Límite WIP",                                                         // wipLimit
-        u"Ver Proyecto",                                                       // viewProject
-        u"Nombre de la Plantilla",                                             // templateName
-        u"Detalles de la plantilla",                                           // templateDetails
-        u"Usar predeterminado",                                                // useDefault
-        u"Capturar pantalla",                                                  // captureScreen
-        u"Agregar adjunto",                                                    // addAttachment
-        u"Escribe tu mensaje...",                                              // typeMessage
-        u"Pendiente de Revisión",                                              // statusPendingReview
-        u"Resuelto",                                                           // statusResolved
-        u"Después de tu respuesta, este ticket quedará:",                      // replyStatusPrompt
-        u"Error al enviar el mensaje",                                         // errorSendingMessage
-        u"Capturar",                                                           // captureAction
-        u"Capturando...",                                                      // capturing
-        u"Ticket",                                                             // ticket
-        u"Buscar clientes, proyectos, presupuestos...",                        // searchEverything
-        u"Error al buscar. Inténtalo de nuevo.",                               // globalSearchError
-        u"Usuario asignado",                                                   // assignedUser
-        u"Título de la tarea",                                                 // taskTitle
-        u"Editar tarea",                                                       // editTask
-        u"Asignar a otra persona",                                             // assignToOther
-        u"Asignarme",                                                          // assignToMe
-        u"Ej: Cobrar depósito de :project",                                    // taskTitleHint
-        u"Error al cargar las conversaciones",                                 // errorLoadingConversations
-        u"Conversación archivada",                                             // conversationArchived
-        u"escribiendo...",                                                     // typing
-        u"Información de la conversación",                                     // conversationInfo
-        u"Ver Cliente",                                                        // viewClient
-        u"Buscar mensajes...",                                                 // searchMessages
-        u"Información del grupo",                                              // groupInfo
-        u"Agregar participantes",                                              // addParticipants
-        u"Quitar participante",                                                // removeParticipant
-        u"Creador",                                                            // creator
-        u"Participante quitado",                                               // participantRemoved
-        u"¿Estás seguro de que deseas quitar a este participante del grupo?",  // confirmRemoveParticipant
-        u"Participante agregado",                                              // participantAdded
-        u"Nombre del grupo (opcional)",                                        // groupName
-        u"Editar nombre del grupo",                                            // editGroupName
-        u"Iniciar conversación",                                               // startConversation
-        u"Crear grupo",                                                        // createGroupConversation
-        u"Debes estar autenticado para acceder a los mensajes",                // mustBeAuthenticatedMessages
-        u"Información del visitante",                                          // visitorInfo
-        u"Idioma",                                                             // visitorLocale
-        u"Dirección IP",                                                       // visitorIpAddress
-        u"Referente",                                                          // visitorReferrer
-        u"URL de la página",                                                   // visitorPageUrl
-        u"No hay datos del visitante disponibles",                             // visitorInfoEmpty
-        u"Comparte tu experiencia con esta empresa...",                        // shareYourExperience
-        u"de 5",                                                               // ofFive
-        u"Enviar Reseña",                                                      // submitReview
-        u"Error al cargar las reseñas",                                        // errorLoadingReviews
-        u"Escribir reseña",                                                    // writeReview
-        u"Ya reseñaste esta empresa",                                          // alreadyReviewedCompany
-        u"No puedes reseñar tu propia empresa",                                // cannotReviewOwnCompany
-        u"¡Reseña creada con éxito! Será visible después de su aprobación.",   // reviewCreatedSuccessfully
-        u"Empresa no encontrada",                                              // errorCompanyNotFound
-        u"Email de prueba enviado a {1}",                                      // testEmailSent
-        u"Resultados para \"{1}\"",                                            // resultsFor
-        u"{1} participantes",                                                  // nParticipants
+constexpr Literal kSpanish[] = {
+    {u"Aún no hay novedades", 20},  // noChangesYet
+    {u"Novedades", 9},              // changelog
+    {u"Desactivado, la ventana emergente deja de abrirse en todos los dispositivos. Esta página conserva "
+     u"todo.",
+     103},                                                                 // whatsNewPopupToggleHint
+    {u"Mostrar Novedades después de cada actualización", 47},              // whatsNewPopupToggle
+    {u"No se pudieron guardar tus comentarios. Inténtalo de nuevo.", 59},  // changelogFeedbackError
+    {u"Error al cargar la configuración", 32},                             // failedToLoadSettings
+    {u"Copiar código", 13},                                                // copyCode
+    {u"Código de Inserción", 19},                                          // embedCode
+    {u"Código copiado al portapapeles", 30},                               // codeCopied
+    {u"Mostrar Fecha", 13},                                                // showDate
+    {u"Mostrar Calificación", 20},                                         // showRating
+    {u"Máximo de Reseñas", 17},                                            // maxReviews
+    {u"Carrusel", 8},                                                      // carousel
+    {u"Lista", 5},                                                         // list
+    {u"Diseño", 6},                                                        // layout
+    {u"Automático (según el sistema)", 29},                                // auto
+    {u"Oscuro", 6},                                                        // themeDark
+    {u"Claro", 5},                                                         // themeLight
+    {u"Tema del Widget", 15},                                              // widgetTheme
+    {u"Activar Widget de Reseñas", 25},                                    // enableWidget
+    {u"Reseñas", 7},                                                       // reviews
+    {u"Permite insertar un widget de reseñas en tu sitio web.", 54},       // publicWidgetDescription
+    {u"Widget Público", 14},                                               // publicWidget
+    {u"Crear automáticamente un ticket de soporte cuando se reciba una reseña negativa.",
+     80},                                                       // autoCreateTicketsDescription
+    {u"Crear Tickets de Soporte Automáticamente", 40},          // autoCreateTickets
+    {u"Gestiona reseñas negativas y tickets de soporte.", 48},  // negativeFeedbackDescription
+    {u"Comentarios Negativos", 21},                             // negativeFeedback
+    {u"Enviar Correo de Prueba", 23},                           // sendTestEmail
+    {u"Envíate un correo de prueba de solicitud de reseña para ver cómo se ve.",
+     71},                                 // testReviewRequestDescription
+    {u"Probar Solicitud de Reseña", 26},  // testReviewRequest
+    {u"Error al enviar", 15},             // poFailedToSend
+    {u"No hay correo configurado", 25},   // noEmailConfigured
+    {u"estrellas", 9},                    // stars
+    {u"Invitar a los clientes a dejar una reseña en Google solo si su calificación es al menos:",
+     88},                                                // minimumRatingDescription
+    {u"Calificación Mínima para Invitar a Google", 41},  // minimumRatingForGoogle
+    {u"Mensaje personalizado para incluir en el correo de solicitud de reseña.", 71},  // customMessageHelper
+    {u"Línea de asunto del correo de solicitud de reseña.", 50},                       // emailSubjectHelper
+    {u"¿Cómo fue tu experiencia?", 25},  // reviewRequestDefaultSubject
+    {u"horas", 5},                       // hours
+    {u"Cuánto esperar después de completar el proyecto antes de enviar la solicitud de reseña.",
+     87},                     // delayHoursHelper
+    {u"Espera (horas)", 14},  // delayHours
+    {u"Enviar correo de solicitud de reseña después de completar proyectos",
+     67},                                     // sendReviewEmailAfterProjects
+    {u"Solicitar reseñas", 17},               // requestReviews
+    {u"Ingresa un valor entre 0 y 720", 30},  // delayValidation
+    {u"Ingresa una espera", 18},              // pleaseEnterDelay
+    {u"Envía automáticamente solicitudes de reseña cuando se completen los proyectos.",
+     78},                            // reviewRequestsDescription
+    {u"Solicitudes de Reseña", 21},  // reviewRequests
+    {u"Configura tu empresa para recibir reseñas automáticamente después de completar proyectos.",
+     89},                             // googleReviewsDescription
+    {u"Selecciona tu empresa:", 22},  // selectYourCompany
+    {u"No se encontró ninguna empresa en Google. Prueba el nombre como aparece en Google Maps, más la "
+     u"ciudad.",
+     102},                                                              // googleBusinessNotFound
+    {u"Buscando...", 11},                                               // searching
+    {u"Escribe el nombre de tu empresa...", 34},                        // typeYourCompanyName
+    {u"Buscar empresa en Google", 24},                                  // searchCompanyOnGoogle
+    {u"Quitar vínculo", 14},                                            // removeLink
+    {u"Ver en Google", 13},                                             // viewOnGoogle
+    {u"Empresa no vinculada", 20},                                      // companyNotLinked
+    {u"Empresa vinculada a Google", 26},                                // companyLinkedToGoogle
+    {u"Sin nombre", 10},                                                // noName
+    {u"Suelta los archivos aquí", 24},                                  // dropFilesHere
+    {u"Copiar", 6},                                                     // copy
+    {u"Etapa Predeterminada", 20},                                      // defaultStage
+    {u"Familia de Fuente", 17},                                         // fontFamily
+    {u"Sistema", 7},                                                    // themeSystem
+    {u"Requerir motivo para registros de horas fuera de horario", 56},  // requireJustificationOnClock
+    {u"Requerir foto al registrar entrada/salida", 41},                 // requirePhotoOnClock
+    {u"Sin resultados", 14},                                            // noResults
+    {u"Importar desde QuickBooks", 25},                                 // importFromQuickbooks
+    {u"Vincular a QuickBooks", 21},                                     // linkToQuickBooks
+    {u"Etapa Final", 11},                                               // finalStage
+    {u"Límite WIP", 10},                                                // wipLimit
+    {u"Ver Proyecto", 12},                                              // viewProject
+    {u"Nombre de la Plantilla", 22},                                    // templateName
+    {u"Detalles de la plantilla", 24},                                  // templateDetails
+    {u"Usar predeterminado", 19},                                       // useDefault
+    {u"Capturar pantalla", 17},                                         // captureScreen
+    {u"Agregar adjunto", 15},                                           // addAttachment
+    {u"Escribe tu mensaje...", 21},                                     // typeMessage
+    {u"Pendiente de Revisión", 21},                                     // statusPendingReview
+    {u"Resuelto", 8},                                                   // statusResolved
+    {u"Después de tu respuesta, este ticket quedará:", 45},             // replyStatusPrompt
+    {u"Error al enviar el mensaje", 26},                                // errorSendingMessage
+    {u"Capturar", 8},                                                   // captureAction
+    {u"Capturando...", 13},                                             // capturing
+    {u"Ticket", 6},                                                     // ticket
+    {u"Buscar clientes, proyectos, presupuestos...", 43},               // searchEverything
+    {u"Error al buscar. Inténtalo de nuevo.", 36},                      // globalSearchError
+    {u"Usuario asignado", 16},                                          // assignedUser
+    {u"Título de la tarea", 18},                                        // taskTitle
+    {u"Editar tarea", 12},                                              // editTask
+    {u"Asignar a otra persona", 22},                                    // assignToOther
+    {u"Asignarme", 9},                                                  // assignToMe
+    {u"Ej: Cobrar depósito de :project", 31},                           // taskTitleHint
+    {u"Error al cargar las conversaciones", 34},                        // errorLoadingConversations
+    {u"Conversación archivada", 22},                                    // conversationArchived
+    {u"escribiendo...", 14},                                            // typing
+    {u"Información de la conversación", 30},                            // conversationInfo
+    {u"Ver Cliente", 11},                                               // viewClient
+    {u"Buscar mensajes...", 18},                                        // searchMessages
+    {u"Información del grupo", 21},                                     // groupInfo
+    {u"Agregar participantes", 21},                                     // addParticipants
+    {u"Quitar participante", 19},                                       // removeParticipant
+    {u"Creador", 7},                                                    // creator
+    {u"Participante quitado", 20},                                      // participantRemoved
+    {u"¿Estás seguro de que deseas quitar a este participante del grupo?", 65},  // confirmRemoveParticipant
+    {u"Participante agregado", 21},                                              // participantAdded
+    {u"Nombre del grupo (opcional)", 27},                                        // groupName
+    {u"Editar nombre del grupo", 23},                                            // editGroupName
+    {u"Iniciar conversación", 20},                                               // startConversation
+    {u"Crear grupo", 11},                                                        // createGroupConversation
+    {u"Debes estar autenticado para acceder a los mensajes", 51},               // mustBeAuthenticatedMessages
+    {u"Información del visitante", 25},                                         // visitorInfo
+    {u"Idioma", 6},                                                             // visitorLocale
+    {u"Dirección IP", 12},                                                      // visitorIpAddress
+    {u"Referente", 9},                                                          // visitorReferrer
+    {u"URL de la página", 16},                                                  // visitorPageUrl
+    {u"No hay datos del visitante disponibles", 38},                            // visitorInfoEmpty
+    {u"Comparte tu experiencia con esta empresa...", 43},                       // shareYourExperience
+    {u"de 5", 4},                                                               // ofFive
+    {u"Enviar Reseña", 13},                                                     // submitReview
+    {u"Error al cargar las reseñas", 27},                                       // errorLoadingReviews
+    {u"Escribir reseña", 15},                                                   // writeReview
+    {u"Ya reseñaste esta empresa", 25},                                         // alreadyReviewedCompany
+    {u"No puedes reseñar tu propia empresa", 35},                               // cannotReviewOwnCompany
+    {u"¡Reseña creada con éxito! Será visible después de su aprobación.", 64},  // reviewCreatedSuccessfully
+    {u"Empresa no encontrada", 21},                                             // errorCompanyNotFound
+    {u"Email de prueba enviado a {1}", 29},                                     // testEmailSent
+    {u"Resultados para \"{1}\"", 21},                                           // resultsFor
+    {u"{1} participantes", 17},                                                 // nParticipants
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ReviewsMessagesDashboardSupportScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::noChangesYet() const {
-    return literalAt_(kTable, 0);
+QString ReviewsMessagesDashboardSupportScreensTexts::noChangesYet() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::changelog() const {
-    return literalAt_(kTable, 1);
+QString ReviewsMessagesDashboardSupportScreensTexts::changelog() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::whatsNewPopupToggleHint() const {
-    return literalAt_(kTable, 2);
+QString ReviewsMessagesDashboardSupportScreensTexts::whatsNewPopupToggleHint() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::whatsNewPopupToggle() const {
-    return literalAt_(kTable, 3);
+QString ReviewsMessagesDashboardSupportScreensTexts::whatsNewPopupToggle() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::changelogFeedbackError() const {
-    return literalAt_(kTable, 4);
+QString ReviewsMessagesDashboardSupportScreensTexts::changelogFeedbackError() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::failedToLoadSettings() const {
-    return literalAt_(kTable, 5);
+QString ReviewsMessagesDashboardSupportScreensTexts::failedToLoadSettings() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::copyCode() const {
-    return literalAt_(kTable, 6);
+QString ReviewsMessagesDashboardSupportScreensTexts::copyCode() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::embedCode() const {
-    return literalAt_(kTable, 7);
+QString ReviewsMessagesDashboardSupportScreensTexts::embedCode() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::codeCopied() const {
-    return literalAt_(kTable, 8);
+QString ReviewsMessagesDashboardSupportScreensTexts::codeCopied() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::showDate() const {
-    return literalAt_(kTable, 9);
+QString ReviewsMessagesDashboardSupportScreensTexts::showDate() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::showRating() const {
-    return literalAt_(kTable, 10);
+QString ReviewsMessagesDashboardSupportScreensTexts::showRating() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::maxReviews() const {
-    return literalAt_(kTable, 11);
+QString ReviewsMessagesDashboardSupportScreensTexts::maxReviews() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::carousel() const {
-    return literalAt_(kTable, 12);
+QString ReviewsMessagesDashboardSupportScreensTexts::carousel() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::list() const {
-    return literalAt_(kTable, 13);
+QString ReviewsMessagesDashboardSupportScreensTexts::list() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::layout() const {
-    return literalAt_(kTable, 14);
+QString ReviewsMessagesDashboardSupportScreensTexts::layout() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::auto_() const {
-    return literalAt_(kTable, 15);
+QString ReviewsMessagesDashboardSupportScreensTexts::auto_() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::themeDark() const {
-    return literalAt_(kTable, 16);
+QString ReviewsMessagesDashboardSupportScreensTexts::themeDark() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::themeLight() const {
-    return literalAt_(kTable, 17);
+QString ReviewsMessagesDashboardSupportScreensTexts::themeLight() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::widgetTheme() const {
-    return literalAt_(kTable, 18);
+QString ReviewsMessagesDashboardSupportScreensTexts::widgetTheme() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::enableWidget() const {
-    return literalAt_(kTable, 19);
+QString ReviewsMessagesDashboardSupportScreensTexts::enableWidget() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::reviews() const {
-    return literalAt_(kTable, 20);
+QString ReviewsMessagesDashboardSupportScreensTexts::reviews() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::publicWidgetDescription() const {
-    return literalAt_(kTable, 21);
+QString ReviewsMessagesDashboardSupportScreensTexts::publicWidgetDescription() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::publicWidget() const {
-    return literalAt_(kTable, 22);
+QString ReviewsMessagesDashboardSupportScreensTexts::publicWidget() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::autoCreateTicketsDescription() const {
-    return literalAt_(kTable, 23);
+QString ReviewsMessagesDashboardSupportScreensTexts::autoCreateTicketsDescription() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::autoCreateTickets() const {
-    return literalAt_(kTable, 24);
+QString ReviewsMessagesDashboardSupportScreensTexts::autoCreateTickets() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::negativeFeedbackDescription() const {
-    return literalAt_(kTable, 25);
+QString ReviewsMessagesDashboardSupportScreensTexts::negativeFeedbackDescription() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::negativeFeedback() const {
-    return literalAt_(kTable, 26);
+QString ReviewsMessagesDashboardSupportScreensTexts::negativeFeedback() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::sendTestEmail() const {
-    return literalAt_(kTable, 27);
+QString ReviewsMessagesDashboardSupportScreensTexts::sendTestEmail() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::testReviewRequestDescription() const {
-    return literalAt_(kTable, 28);
+QString ReviewsMessagesDashboardSupportScreensTexts::testReviewRequestDescription() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::testReviewRequest() const {
-    return literalAt_(kTable, 29);
+QString ReviewsMessagesDashboardSupportScreensTexts::testReviewRequest() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::poFailedToSend() const {
-    return literalAt_(kTable, 30);
+QString ReviewsMessagesDashboardSupportScreensTexts::poFailedToSend() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::noEmailConfigured() const {
-    return literalAt_(kTable, 31);
+QString ReviewsMessagesDashboardSupportScreensTexts::noEmailConfigured() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::stars() const {
-    return literalAt_(kTable, 32);
+QString ReviewsMessagesDashboardSupportScreensTexts::stars() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::minimumRatingDescription() const {
-    return literalAt_(kTable, 33);
+QString ReviewsMessagesDashboardSupportScreensTexts::minimumRatingDescription() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::minimumRatingForGoogle() const {
-    return literalAt_(kTable, 34);
+QString ReviewsMessagesDashboardSupportScreensTexts::minimumRatingForGoogle() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::customMessageHelper() const {
-    return literalAt_(kTable, 35);
+QString ReviewsMessagesDashboardSupportScreensTexts::customMessageHelper() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::emailSubjectHelper() const {
-    return literalAt_(kTable, 36);
+QString ReviewsMessagesDashboardSupportScreensTexts::emailSubjectHelper() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::reviewRequestDefaultSubject() const {
-    return literalAt_(kTable, 37);
+QString ReviewsMessagesDashboardSupportScreensTexts::reviewRequestDefaultSubject() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::hours() const {
-    return literalAt_(kTable, 38);
+QString ReviewsMessagesDashboardSupportScreensTexts::hours() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::delayHoursHelper() const {
-    return literalAt_(kTable, 39);
+QString ReviewsMessagesDashboardSupportScreensTexts::delayHoursHelper() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::delayHours() const {
-    return literalAt_(kTable, 40);
+QString ReviewsMessagesDashboardSupportScreensTexts::delayHours() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::sendReviewEmailAfterProjects() const {
-    return literalAt_(kTable, 41);
+QString ReviewsMessagesDashboardSupportScreensTexts::sendReviewEmailAfterProjects() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::requestReviews() const {
-    return literalAt_(kTable, 42);
+QString ReviewsMessagesDashboardSupportScreensTexts::requestReviews() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::delayValidation() const {
-    return literalAt_(kTable, 43);
+QString ReviewsMessagesDashboardSupportScreensTexts::delayValidation() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::pleaseEnterDelay() const {
-    return literalAt_(kTable, 44);
+QString ReviewsMessagesDashboardSupportScreensTexts::pleaseEnterDelay() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::reviewRequestsDescription() const {
-    return literalAt_(kTable, 45);
+QString ReviewsMessagesDashboardSupportScreensTexts::reviewRequestsDescription() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::reviewRequests() const {
-    return literalAt_(kTable, 46);
+QString ReviewsMessagesDashboardSupportScreensTexts::reviewRequests() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::googleReviewsDescription() const {
-    return literalAt_(kTable, 47);
+QString ReviewsMessagesDashboardSupportScreensTexts::googleReviewsDescription() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::selectYourCompany() const {
-    return literalAt_(kTable, 48);
+QString ReviewsMessagesDashboardSupportScreensTexts::selectYourCompany() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::googleBusinessNotFound() const {
-    return literalAt_(kTable, 49);
+QString ReviewsMessagesDashboardSupportScreensTexts::googleBusinessNotFound() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::searching() const {
-    return literalAt_(kTable, 50);
+QString ReviewsMessagesDashboardSupportScreensTexts::searching() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::typeYourCompanyName() const {
-    return literalAt_(kTable, 51);
+QString ReviewsMessagesDashboardSupportScreensTexts::typeYourCompanyName() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::searchCompanyOnGoogle() const {
-    return literalAt_(kTable, 52);
+QString ReviewsMessagesDashboardSupportScreensTexts::searchCompanyOnGoogle() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::removeLink() const {
-    return literalAt_(kTable, 53);
+QString ReviewsMessagesDashboardSupportScreensTexts::removeLink() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::viewOnGoogle() const {
-    return literalAt_(kTable, 54);
+QString ReviewsMessagesDashboardSupportScreensTexts::viewOnGoogle() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::companyNotLinked() const {
-    return literalAt_(kTable, 55);
+QString ReviewsMessagesDashboardSupportScreensTexts::companyNotLinked() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::companyLinkedToGoogle() const {
-    return literalAt_(kTable, 56);
+QString ReviewsMessagesDashboardSupportScreensTexts::companyLinkedToGoogle() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::noName() const {
-    return literalAt_(kTable, 57);
+QString ReviewsMessagesDashboardSupportScreensTexts::noName() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::dropFilesHere() const {
-    return literalAt_(kTable, 58);
+QString ReviewsMessagesDashboardSupportScreensTexts::dropFilesHere() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::copy() const {
-    return literalAt_(kTable, 59);
+QString ReviewsMessagesDashboardSupportScreensTexts::copy() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::defaultStage() const {
-    return literalAt_(kTable, 60);
+QString ReviewsMessagesDashboardSupportScreensTexts::defaultStage() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::fontFamily() const {
-    return literalAt_(kTable, 61);
+QString ReviewsMessagesDashboardSupportScreensTexts::fontFamily() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::themeSystem() const {
-    return literalAt_(kTable, 62);
+QString ReviewsMessagesDashboardSupportScreensTexts::themeSystem() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::requireJustificationOnClock() const {
-    return literalAt_(kTable, 63);
+QString ReviewsMessagesDashboardSupportScreensTexts::requireJustificationOnClock() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::requirePhotoOnClock() const {
-    return literalAt_(kTable, 64);
+QString ReviewsMessagesDashboardSupportScreensTexts::requirePhotoOnClock() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::noResults() const {
-    return literalAt_(kTable, 65);
+QString ReviewsMessagesDashboardSupportScreensTexts::noResults() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::importFromQuickbooks() const {
-    return literalAt_(kTable, 66);
+QString ReviewsMessagesDashboardSupportScreensTexts::importFromQuickbooks() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::linkToQuickBooks() const {
-    return literalAt_(kTable, 67);
+QString ReviewsMessagesDashboardSupportScreensTexts::linkToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::finalStage() const {
-    return literalAt_(kTable, 68);
+QString ReviewsMessagesDashboardSupportScreensTexts::finalStage() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::wipLimit() const {
-    return literalAt_(kTable, 69);
+QString ReviewsMessagesDashboardSupportScreensTexts::wipLimit() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::viewProject() const {
-    return literalAt_(kTable, 70);
+QString ReviewsMessagesDashboardSupportScreensTexts::viewProject() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::templateName() const {
-    return literalAt_(kTable, 71);
+QString ReviewsMessagesDashboardSupportScreensTexts::templateName() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::templateDetails() const {
-    return literalAt_(kTable, 72);
+QString ReviewsMessagesDashboardSupportScreensTexts::templateDetails() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::useDefault() const {
-    return literalAt_(kTable, 73);
+QString ReviewsMessagesDashboardSupportScreensTexts::useDefault() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::captureScreen() const {
-    return literalAt_(kTable, 74);
+QString ReviewsMessagesDashboardSupportScreensTexts::captureScreen() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::addAttachment() const {
-    return literalAt_(kTable, 75);
+QString ReviewsMessagesDashboardSupportScreensTexts::addAttachment() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::typeMessage() const {
-    return literalAt_(kTable, 76);
+QString ReviewsMessagesDashboardSupportScreensTexts::typeMessage() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::statusPendingReview() const {
-    return literalAt_(kTable, 77);
+QString ReviewsMessagesDashboardSupportScreensTexts::statusPendingReview() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::statusResolved() const {
-    return literalAt_(kTable, 78);
+QString ReviewsMessagesDashboardSupportScreensTexts::statusResolved() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::replyStatusPrompt() const {
-    return literalAt_(kTable, 79);
+QString ReviewsMessagesDashboardSupportScreensTexts::replyStatusPrompt() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::errorSendingMessage() const {
-    return literalAt_(kTable, 80);
+QString ReviewsMessagesDashboardSupportScreensTexts::errorSendingMessage() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::captureAction() const {
-    return literalAt_(kTable, 81);
+QString ReviewsMessagesDashboardSupportScreensTexts::captureAction() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::capturing() const {
-    return literalAt_(kTable, 82);
+QString ReviewsMessagesDashboardSupportScreensTexts::capturing() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::ticket() const {
-    return literalAt_(kTable, 83);
+QString ReviewsMessagesDashboardSupportScreensTexts::ticket() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::searchEverything() const {
-    return literalAt_(kTable, 84);
+QString ReviewsMessagesDashboardSupportScreensTexts::searchEverything() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::globalSearchError() const {
-    return literalAt_(kTable, 85);
+QString ReviewsMessagesDashboardSupportScreensTexts::globalSearchError() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::assignedUser() const {
-    return literalAt_(kTable, 86);
+QString ReviewsMessagesDashboardSupportScreensTexts::assignedUser() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::taskTitle() const {
-    return literalAt_(kTable, 87);
+QString ReviewsMessagesDashboardSupportScreensTexts::taskTitle() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::editTask() const {
-    return literalAt_(kTable, 88);
+QString ReviewsMessagesDashboardSupportScreensTexts::editTask() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::assignToOther() const {
-    return literalAt_(kTable, 89);
+QString ReviewsMessagesDashboardSupportScreensTexts::assignToOther() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::assignToMe() const {
-    return literalAt_(kTable, 90);
+QString ReviewsMessagesDashboardSupportScreensTexts::assignToMe() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::taskTitleHint() const {
-    return literalAt_(kTable, 91);
+QString ReviewsMessagesDashboardSupportScreensTexts::taskTitleHint() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::errorLoadingConversations() const {
-    return literalAt_(kTable, 92);
+QString ReviewsMessagesDashboardSupportScreensTexts::errorLoadingConversations() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::conversationArchived() const {
-    return literalAt_(kTable, 93);
+QString ReviewsMessagesDashboardSupportScreensTexts::conversationArchived() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::typing() const {
-    return literalAt_(kTable, 94);
+QString ReviewsMessagesDashboardSupportScreensTexts::typing() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::conversationInfo() const {
-    return literalAt_(kTable, 95);
+QString ReviewsMessagesDashboardSupportScreensTexts::conversationInfo() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::viewClient() const {
-    return literalAt_(kTable, 96);
+QString ReviewsMessagesDashboardSupportScreensTexts::viewClient() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::searchMessages() const {
-    return literalAt_(kTable, 97);
+QString ReviewsMessagesDashboardSupportScreensTexts::searchMessages() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::groupInfo() const {
-    return literalAt_(kTable, 98);
+QString ReviewsMessagesDashboardSupportScreensTexts::groupInfo() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::addParticipants() const {
-    return literalAt_(kTable, 99);
+QString ReviewsMessagesDashboardSupportScreensTexts::addParticipants() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::removeParticipant() const {
-    return literalAt_(kTable, 100);
+QString ReviewsMessagesDashboardSupportScreensTexts::removeParticipant() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::creator() const {
-    return literalAt_(kTable, 101);
+QString ReviewsMessagesDashboardSupportScreensTexts::creator() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::participantRemoved() const {
-    return literalAt_(kTable, 102);
+QString ReviewsMessagesDashboardSupportScreensTexts::participantRemoved() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::confirmRemoveParticipant() const {
-    return literalAt_(kTable, 103);
+QString ReviewsMessagesDashboardSupportScreensTexts::confirmRemoveParticipant() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::participantAdded() const {
-    return literalAt_(kTable, 104);
+QString ReviewsMessagesDashboardSupportScreensTexts::participantAdded() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::groupName() const {
-    return literalAt_(kTable, 105);
+QString ReviewsMessagesDashboardSupportScreensTexts::groupName() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::editGroupName() const {
-    return literalAt_(kTable, 106);
+QString ReviewsMessagesDashboardSupportScreensTexts::editGroupName() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::startConversation() const {
-    return literalAt_(kTable, 107);
+QString ReviewsMessagesDashboardSupportScreensTexts::startConversation() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::createGroupConversation() const {
-    return literalAt_(kTable, 108);
+QString ReviewsMessagesDashboardSupportScreensTexts::createGroupConversation() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::mustBeAuthenticatedMessages() const {
-    return literalAt_(kTable, 109);
+QString ReviewsMessagesDashboardSupportScreensTexts::mustBeAuthenticatedMessages() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::visitorInfo() const {
-    return literalAt_(kTable, 110);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorInfo() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::visitorLocale() const {
-    return literalAt_(kTable, 111);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorLocale() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::visitorIpAddress() const {
-    return literalAt_(kTable, 112);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorIpAddress() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::visitorReferrer() const {
-    return literalAt_(kTable, 113);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorReferrer() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::visitorPageUrl() const {
-    return literalAt_(kTable, 114);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorPageUrl() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::visitorInfoEmpty() const {
-    return literalAt_(kTable, 115);
+QString ReviewsMessagesDashboardSupportScreensTexts::visitorInfoEmpty() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::shareYourExperience() const {
-    return literalAt_(kTable, 116);
+QString ReviewsMessagesDashboardSupportScreensTexts::shareYourExperience() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::ofFive() const {
-    return literalAt_(kTable, 117);
+QString ReviewsMessagesDashboardSupportScreensTexts::ofFive() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::submitReview() const {
-    return literalAt_(kTable, 118);
+QString ReviewsMessagesDashboardSupportScreensTexts::submitReview() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::errorLoadingReviews() const {
-    return literalAt_(kTable, 119);
+QString ReviewsMessagesDashboardSupportScreensTexts::errorLoadingReviews() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::writeReview() const {
-    return literalAt_(kTable, 120);
+QString ReviewsMessagesDashboardSupportScreensTexts::writeReview() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::alreadyReviewedCompany() const {
-    return literalAt_(kTable, 121);
+QString ReviewsMessagesDashboardSupportScreensTexts::alreadyReviewedCompany() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::cannotReviewOwnCompany() const {
-    return literalAt_(kTable, 122);
+QString ReviewsMessagesDashboardSupportScreensTexts::cannotReviewOwnCompany() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::reviewCreatedSuccessfully() const {
-    return literalAt_(kTable, 123);
+QString ReviewsMessagesDashboardSupportScreensTexts::reviewCreatedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::errorCompanyNotFound() const {
-    return literalAt_(kTable, 124);
+QString ReviewsMessagesDashboardSupportScreensTexts::errorCompanyNotFound() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::testEmailSent(const QString& text1) const {
-    return formatAt_(kTable, 125, {text1});
+QString ReviewsMessagesDashboardSupportScreensTexts::testEmailSent(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 125, {text1});
 }
-QString AppLocalizations::resultsFor(const QString& text1) const {
-    return formatAt_(kTable, 126, {text1});
+QString ReviewsMessagesDashboardSupportScreensTexts::resultsFor(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 126, {text1});
 }
-QString AppLocalizations::nParticipants(int count) const {
-    return formatAt_(kTable, 127, {QString::number(count)});
+QString ReviewsMessagesDashboardSupportScreensTexts::nParticipants(int count) const {
+    return formatFor(owner(*this), kTable, 127, {QString::number(count)});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -5,516 +5,556 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Sale Date",          // saleDate
-    u"Seller",             // seller
-    u"Information",        // information
-    u"{1} records",        // recordsCount
-    u"Financial Summary",  // financialSummary
-    u"No. {1}",            // orderNumberPrefix
-    u"QuickBooks export has been disabled for this order. It will not be synced with QuickBooks.",  // quickbooksStatusDisabledDesc
-    u"There was an error exporting this order to QuickBooks. Please review the error and try again.",  // quickbooksStatusNeedsAttentionDesc
-    u"This order has been successfully exported to QuickBooks and will sync payment updates.",  // quickbooksStatusExportedDesc
-    u"Exported to QuickBooks",  // quickbooksStatusExportedTitle
-    u"This order has not yet been exported to QuickBooks. Use the menu to export it when ready.",  // quickbooksStatusNotExportedDesc
-    u"No invoice generated",                         // noInvoiceGenerated
-    u"Installment split into {1}",                   // installmentSplitInto
-    u"Split",                                        // split
-    u"Sum",                                          // sum
-    u"Split Installment {1}",                        // splitInstallment
-    u"Edit Installment {1}",                         // editInstallmentLabel
-    u"with error",                                   // withError
-    u"Attention",                                    // attention
-    u"to QuickBooks",                                // toQuickBooks
-    u"Balance: {1}",                                 // balance
-    u"Add a new card...",                            // addNewCardMessage
-    u"/hour",                                        // payrollPerHour
-    u"/year",                                        // payrollPerYear
-    u"Employee saved.",                              // payrollProfileSaved
-    u"people",                                       // payrollPeople
-    u"Paid",                                         // payrollPaid
-    u"Recorded in the books",                        // payrollOnTheBooks
-    u"Total cost",                                   // payrollTotalCost
-    u"Employer taxes",                               // payrollEmployerTaxes
-    u"Net pay",                                      // payrollNet
-    u"Withheld from employees",                      // payrollEmployeeTaxes
-    u"Gross",                                        // payrollGross
-    u"Could not approve the payroll.",               // payrollApproveFailed
-    u"Payroll approved and recorded in the books.",  // payrollApprovedMessage
-    u"This records {1} in the books, dated {2}. After approval it is corrected by reversal, not by editing.",  // payrollApproveWarning
-    u"Draft deleted.",                    // payrollDraftDeleted
-    u"Could not generate the pay stub.",  // payrollPayStubFailed
-    u"{1}/{2} received",                  // poReceivedCount
-    u"Qty: {1} × {2}",                    // poQtyTimesPrice
-    u"{1} items",                         // poItemCount
-    u"Requisition Details",               // requisitionDetails
-    u"Pick a supplier — without one, this item can't be included in the purchase order.",  // itemNeedsSupplierWarning
-    u"View Purchase Order",                                 // viewPurchaseOrder
-    u"Assign a supplier to every item before converting.",  // convertNeedsSupplierEachTooltip
-    u"Convert to Purchase Order",                           // convertToPurchaseOrder
-    u"Confirm Delete",                                      // confirmDelete
-    u"Requisition rejected",                                // requisitionRejected
-    u"Enter reason for rejection...",                       // rejectionReasonHint
-    u"Reject Requisition",                                  // rejectRequisition
-    u"Requisition converted to purchase order",             // requisitionConverted
-    u"Items will be grouped by supplier, creating one purchase order per supplier. This requisition will be "
-    u"closed as Converted.",  // convertToPOConfirmation
-    u"Requisition approved",  // requisitionApproved
-    u"Approve this requisition? It will then be ready to convert into a purchase order.",  // approveRequisitionConfirmation
-    u"Requisition submitted",  // requisitionSubmitted
-    u"Send this requisition for approval? You will not be able to edit it afterwards.",  // submitRequisitionConfirmation
-    u"Vendor Bill Details",                                                              // vendorBillDetails
-    u"Revenue Over Time",                                                                // revenueOverTime
-    u"Jobs by stage",                                                                    // jobsByStage
-    u"Assign a salesperson to jobs to see analytics here.",  // assignSalespersonToSeeData
-    u"No sales data yet",                                    // noSalesData
-    u"Total Jobs",                                           // totalJobs
-    u"By Recipient",                                         // byRecipient
-    u"Status Breakdown",                                     // statusBreakdown
-    u"No commissions found",                                 // noCommissionsData
-    u"Tax by customer",                                      // taxByCustomer
-    u"Tax by rate",                                          // taxByRate
-    u"Orders by sale date, cancelled ones excluded. Taxable is the amount the tax was charged on.",  // salesTaxBasisNote
-    u"There are no reviews yet. Be the first to leave one.",  // reviewsEmptyDescription
-    u"View all",                                              // viewAllFemale
-    u"color\" and \"colors",                                  // nColorsCount
-    u"DEFAULT",                                               // default_
-    u"Pricing Material",                                      // pricingMaterial
-    u"Linked to QuickBooks",                                  // linkedToQuickBooks
-    u"No recent orders",                                      // noRecentOrders
-    u"Recent Orders",                                         // recentOrders
-    u"Business Info",                                         // businessInfo
-    u"Supplier since",                                        // supplierSince
-    u"No contacts yet. Add the account rep, inside sales, billing or tech support so purchase orders reach "
-    u"the right person.",                                                   // supplierContactsEmpty
-    u"Are you sure you want to delete {1}? This action cannot be undone.",  // deleteContactConfirmation
+constexpr Literal kEnglish[] = {
+    {u"Sale Date", 9},           // saleDate
+    {u"Seller", 6},              // seller
+    {u"Information", 11},        // information
+    {u"{1} records", 11},        // recordsCount
+    {u"Financial Summary", 17},  // financialSummary
+    {u"No. {1}", 7},             // orderNumberPrefix
+    {u"QuickBooks export has been disabled for this order. It will not be synced with QuickBooks.",
+     90},  // quickbooksStatusDisabledDesc
+    {u"There was an error exporting this order to QuickBooks. Please review the error and try again.",
+     93},  // quickbooksStatusNeedsAttentionDesc
+    {u"This order has been successfully exported to QuickBooks and will sync payment updates.",
+     86},                             // quickbooksStatusExportedDesc
+    {u"Exported to QuickBooks", 22},  // quickbooksStatusExportedTitle
+    {u"This order has not yet been exported to QuickBooks. Use the menu to export it when ready.",
+     89},                                                  // quickbooksStatusNotExportedDesc
+    {u"No invoice generated", 20},                         // noInvoiceGenerated
+    {u"Installment split into {1}", 26},                   // installmentSplitInto
+    {u"Split", 5},                                         // split
+    {u"Sum", 3},                                           // sum
+    {u"Split Installment {1}", 21},                        // splitInstallment
+    {u"Edit Installment {1}", 20},                         // editInstallmentLabel
+    {u"with error", 10},                                   // withError
+    {u"Attention", 9},                                     // attention
+    {u"to QuickBooks", 13},                                // toQuickBooks
+    {u"Balance: {1}", 12},                                 // balance
+    {u"Add a new card...", 17},                            // addNewCardMessage
+    {u"/hour", 5},                                         // payrollPerHour
+    {u"/year", 5},                                         // payrollPerYear
+    {u"Employee saved.", 15},                              // payrollProfileSaved
+    {u"people", 6},                                        // payrollPeople
+    {u"Paid", 4},                                          // payrollPaid
+    {u"Recorded in the books", 21},                        // payrollOnTheBooks
+    {u"Total cost", 10},                                   // payrollTotalCost
+    {u"Employer taxes", 14},                               // payrollEmployerTaxes
+    {u"Net pay", 7},                                       // payrollNet
+    {u"Withheld from employees", 23},                      // payrollEmployeeTaxes
+    {u"Gross", 5},                                         // payrollGross
+    {u"Could not approve the payroll.", 30},               // payrollApproveFailed
+    {u"Payroll approved and recorded in the books.", 43},  // payrollApprovedMessage
+    {u"This records {1} in the books, dated {2}. After approval it is corrected by reversal, not by editing.",
+     101},                                      // payrollApproveWarning
+    {u"Draft deleted.", 14},                    // payrollDraftDeleted
+    {u"Could not generate the pay stub.", 32},  // payrollPayStubFailed
+    {u"{1}/{2} received", 16},                  // poReceivedCount
+    {u"Qty: {1} × {2}", 14},                    // poQtyTimesPrice
+    {u"{1} items", 9},                          // poItemCount
+    {u"Requisition Details", 19},               // requisitionDetails
+    {u"Pick a supplier — without one, this item can't be included in the purchase order.",
+     81},                                                         // itemNeedsSupplierWarning
+    {u"View Purchase Order", 19},                                 // viewPurchaseOrder
+    {u"Assign a supplier to every item before converting.", 50},  // convertNeedsSupplierEachTooltip
+    {u"Convert to Purchase Order", 25},                           // convertToPurchaseOrder
+    {u"Confirm Delete", 14},                                      // confirmDelete
+    {u"Requisition rejected", 20},                                // requisitionRejected
+    {u"Enter reason for rejection...", 29},                       // rejectionReasonHint
+    {u"Reject Requisition", 18},                                  // rejectRequisition
+    {u"Requisition converted to purchase order", 39},             // requisitionConverted
+    {u"Items will be grouped by supplier, creating one purchase order per supplier. This requisition will be "
+     u"closed as Converted.",
+     122},                          // convertToPOConfirmation
+    {u"Requisition approved", 20},  // requisitionApproved
+    {u"Approve this requisition? It will then be ready to convert into a purchase order.",
+     81},                            // approveRequisitionConfirmation
+    {u"Requisition submitted", 21},  // requisitionSubmitted
+    {u"Send this requisition for approval? You will not be able to edit it afterwards.",
+     79},                                                          // submitRequisitionConfirmation
+    {u"Vendor Bill Details", 19},                                  // vendorBillDetails
+    {u"Revenue Over Time", 17},                                    // revenueOverTime
+    {u"Jobs by stage", 13},                                        // jobsByStage
+    {u"Assign a salesperson to jobs to see analytics here.", 51},  // assignSalespersonToSeeData
+    {u"No sales data yet", 17},                                    // noSalesData
+    {u"Total Jobs", 10},                                           // totalJobs
+    {u"By Recipient", 12},                                         // byRecipient
+    {u"Status Breakdown", 16},                                     // statusBreakdown
+    {u"No commissions found", 20},                                 // noCommissionsData
+    {u"Tax by customer", 15},                                      // taxByCustomer
+    {u"Tax by rate", 11},                                          // taxByRate
+    {u"Orders by sale date, cancelled ones excluded. Taxable is the amount the tax was charged on.",
+     91},                                                           // salesTaxBasisNote
+    {u"There are no reviews yet. Be the first to leave one.", 52},  // reviewsEmptyDescription
+    {u"View all", 8},                                               // viewAllFemale
+    {u"color\" and \"colors", 18},                                  // nColorsCount
+    {u"DEFAULT", 7},                                                // default_
+    {u"Pricing Material", 16},                                      // pricingMaterial
+    {u"Linked to QuickBooks", 20},                                  // linkedToQuickBooks
+    {u"No recent orders", 16},                                      // noRecentOrders
+    {u"Recent Orders", 13},                                         // recentOrders
+    {u"Business Info", 13},                                         // businessInfo
+    {u"Supplier since", 14},                                        // supplierSince
+    {u"No contacts yet. Add the account rep, inside sales, billing or tech support so purchase orders reach "
+     u"the right person.",
+     118},                                                                        // supplierContactsEmpty
+    {u"Are you sure you want to delete {1}? This action cannot be undone.", 66},  // deleteContactConfirmation
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Data da Venda",      // saleDate
-        u"Vendedor",           // seller
-        u"Informações",        // information
-        u"{1} registros",      // recordsCount
-        u"Resumo Financeiro",  // financialSummary
-        u"Nº {1}",             // orderNumberPrefix
-        u"A exportação para o QuickBooks foi desativada para este pedido. Ele não será sincronizado com o "
-        u"QuickBooks.",  // quickbooksStatusDisabledDesc
-        u"Ocorreu um erro ao exportar este pedido para o QuickBooks. Revise o erro e tente novamente.",  // quickbooksStatusNeedsAttentionDesc
-        u"Este pedido foi exportado para o QuickBooks com sucesso e sincronizará as atualizações de "
-        u"pagamento.",                   // quickbooksStatusExportedDesc
-        u"Exportado para o QuickBooks",  // quickbooksStatusExportedTitle
-        u"Este pedido ainda não foi exportado para o QuickBooks. Use o menu para exportá-lo quando estiver "
-        u"pronto.",                                                  // quickbooksStatusNotExportedDesc
-        u"Nenhuma fatura gerada",                                    // noInvoiceGenerated
-        u"Parcela dividida em {1}",                                  // installmentSplitInto
-        u"Dividir",                                                  // split
-        u"Soma",                                                     // sum
-        u"Dividir Parcela {1}",                                      // splitInstallment
-        u"Editar Parcela {1}",                                       // editInstallmentLabel
-        u"com erro",                                                 // withError
-        u"Atenção",                                                  // attention
-        u"para QuickBooks",                                          // toQuickBooks
-        u"Saldo: {1}",                                               // balance
-        u"Adicionar um novo cartão...",                              // addNewCardMessage
-        u"/hora",                                                    // payrollPerHour
-        u"/ano",                                                     // payrollPerYear
-        u"Funcionário salvo.",                                       // payrollProfileSaved
-        u"pessoas",                                                  // payrollPeople
-        u"Pago em",                                                  // payrollPaid
-        u"Lançado na contabilidade",                                 // payrollOnTheBooks
-        u"Custo total",                                              // payrollTotalCost
-        u"Encargos do empregador",                                   // payrollEmployerTaxes
-        u"Pagamento líquido",                                        // payrollNet
-        u"Retido dos funcionários",                                  // payrollEmployeeTaxes
-        u"Bruto",                                                    // payrollGross
-        u"Não foi possível aprovar a folha de pagamento.",           // payrollApproveFailed
-        u"Folha de pagamento aprovada e lançada na contabilidade.",  // payrollApprovedMessage
-        u"Isso registra {1} na contabilidade, com data {2}. Depois de aprovada, a correção é por estorno, "
-        u"não por edição.",                     // payrollApproveWarning
-        u"Rascunho excluído.",                  // payrollDraftDeleted
-        u"Não foi possível gerar o holerite.",  // payrollPayStubFailed
-        u"{1}/{2} recebido",                    // poReceivedCount
-        u"Qtde: {1} × {2}",                     // poQtyTimesPrice
-        u"{1} itens",                           // poItemCount
-        u"Detalhes da Requisição",              // requisitionDetails
-        u"Escolha um fornecedor — sem ele, este item não pode entrar no pedido de compra.",  // itemNeedsSupplierWarning
-        u"Ver Pedido de Compra",                                   // viewPurchaseOrder
-        u"Atribua um fornecedor a cada item antes de converter.",  // convertNeedsSupplierEachTooltip
-        u"Converter em Pedido de Compra",                          // convertToPurchaseOrder
-        u"Confirmar Exclusão",                                     // confirmDelete
-        u"Requisição rejeitada",                                   // requisitionRejected
-        u"Informe o motivo da rejeição...",                        // rejectionReasonHint
-        u"Rejeitar Requisição",                                    // rejectRequisition
-        u"Requisição convertida em pedido de compra",              // requisitionConverted
-        u"Os itens serão agrupados por fornecedor, criando um pedido de compra por fornecedor. Esta "
-        u"requisição será fechada como Convertida.",  // convertToPOConfirmation
-        u"Requisição aprovada",                       // requisitionApproved
-        u"Aprovar esta requisição? Ela ficará pronta para ser convertida em pedido de compra.",  // approveRequisitionConfirmation
-        u"Requisição enviada",                                                       // requisitionSubmitted
-        u"Enviar esta requisição para aprovação? Você não poderá editá-la depois.",  // submitRequisitionConfirmation
-        u"Detalhes da Conta a Pagar",                                                // vendorBillDetails
-        u"Receita ao Longo do Tempo",                                                // revenueOverTime
-        u"Jobs por etapa",                                                           // jobsByStage
-        u"Atribua um vendedor aos projetos para ver as análises aqui.",  // assignSalespersonToSeeData
-        u"Nenhum dado de vendas ainda",                                  // noSalesData
-        u"Total de Jobs",                                                // totalJobs
-        u"Por Beneficiário",                                             // byRecipient
-        u"Por Status",                                                   // statusBreakdown
-        u"Nenhuma comissão encontrada",                                  // noCommissionsData
-        u"Imposto por cliente",                                          // taxByCustomer
-        u"Imposto por alíquota",                                         // taxByRate
-        u"Pedidos pela data da venda, sem os cancelados. Tributável é o valor sobre o qual o imposto foi "
-        u"cobrado.",                                                // salesTaxBasisNote
-        u"Ainda não há avaliações. Seja o primeiro a deixar uma.",  // reviewsEmptyDescription
-        u"Ver todas",                                               // viewAllFemale
-        u"cor\" and \"cores",                                       // nColorsCount
-        u"PADRÃO",                                                  // default_
-        u"Material da Tabela de Preços",                            // pricingMaterial
-        u"Vinculado ao QuickBooks",                                 // linkedToQuickBooks
-        u"Nenhum pedido recente",                                   // noRecentOrders
-        u"Pedidos Recentes",                                        // recentOrders
-        u"Informações",                                             // businessInfo
-        u"Fornecedor desde",                                        // supplierSince
-        u"Nenhum contato ainda. Adicione o representante, o vendedor interno, o financeiro ou o suporte "
-        u"técnico para que os pedidos de compra cheguem à pessoa certa.",            // supplierContactsEmpty
-        u"Tem certeza de que deseja excluir {1}? Esta ação não pode ser desfeita.",  // deleteContactConfirmation
+constexpr Literal kPortuguese[] = {
+    {u"Data da Venda", 13},      // saleDate
+    {u"Vendedor", 8},            // seller
+    {u"Informações", 11},        // information
+    {u"{1} registros", 13},      // recordsCount
+    {u"Resumo Financeiro", 17},  // financialSummary
+    {u"Nº {1}", 6},              // orderNumberPrefix
+    {u"A exportação para o QuickBooks foi desativada para este pedido. Ele não será sincronizado com o "
+     u"QuickBooks.",
+     107},  // quickbooksStatusDisabledDesc
+    {u"Ocorreu um erro ao exportar este pedido para o QuickBooks. Revise o erro e tente novamente.",
+     91},  // quickbooksStatusNeedsAttentionDesc
+    {u"Este pedido foi exportado para o QuickBooks com sucesso e sincronizará as atualizações de pagamento.",
+     100},                                 // quickbooksStatusExportedDesc
+    {u"Exportado para o QuickBooks", 27},  // quickbooksStatusExportedTitle
+    {u"Este pedido ainda não foi exportado para o QuickBooks. Use o menu para exportá-lo quando estiver "
+     u"pronto.",
+     104},                                                             // quickbooksStatusNotExportedDesc
+    {u"Nenhuma fatura gerada", 21},                                    // noInvoiceGenerated
+    {u"Parcela dividida em {1}", 23},                                  // installmentSplitInto
+    {u"Dividir", 7},                                                   // split
+    {u"Soma", 4},                                                      // sum
+    {u"Dividir Parcela {1}", 19},                                      // splitInstallment
+    {u"Editar Parcela {1}", 18},                                       // editInstallmentLabel
+    {u"com erro", 8},                                                  // withError
+    {u"Atenção", 7},                                                   // attention
+    {u"para QuickBooks", 15},                                          // toQuickBooks
+    {u"Saldo: {1}", 10},                                               // balance
+    {u"Adicionar um novo cartão...", 27},                              // addNewCardMessage
+    {u"/hora", 5},                                                     // payrollPerHour
+    {u"/ano", 4},                                                      // payrollPerYear
+    {u"Funcionário salvo.", 18},                                       // payrollProfileSaved
+    {u"pessoas", 7},                                                   // payrollPeople
+    {u"Pago em", 7},                                                   // payrollPaid
+    {u"Lançado na contabilidade", 24},                                 // payrollOnTheBooks
+    {u"Custo total", 11},                                              // payrollTotalCost
+    {u"Encargos do empregador", 22},                                   // payrollEmployerTaxes
+    {u"Pagamento líquido", 17},                                        // payrollNet
+    {u"Retido dos funcionários", 23},                                  // payrollEmployeeTaxes
+    {u"Bruto", 5},                                                     // payrollGross
+    {u"Não foi possível aprovar a folha de pagamento.", 46},           // payrollApproveFailed
+    {u"Folha de pagamento aprovada e lançada na contabilidade.", 55},  // payrollApprovedMessage
+    {u"Isso registra {1} na contabilidade, com data {2}. Depois de aprovada, a correção é por estorno, não "
+     u"por edição.",
+     111},                                        // payrollApproveWarning
+    {u"Rascunho excluído.", 18},                  // payrollDraftDeleted
+    {u"Não foi possível gerar o holerite.", 34},  // payrollPayStubFailed
+    {u"{1}/{2} recebido", 16},                    // poReceivedCount
+    {u"Qtde: {1} × {2}", 15},                     // poQtyTimesPrice
+    {u"{1} itens", 9},                            // poItemCount
+    {u"Detalhes da Requisição", 22},              // requisitionDetails
+    {u"Escolha um fornecedor — sem ele, este item não pode entrar no pedido de compra.",
+     79},                                                            // itemNeedsSupplierWarning
+    {u"Ver Pedido de Compra", 20},                                   // viewPurchaseOrder
+    {u"Atribua um fornecedor a cada item antes de converter.", 53},  // convertNeedsSupplierEachTooltip
+    {u"Converter em Pedido de Compra", 29},                          // convertToPurchaseOrder
+    {u"Confirmar Exclusão", 18},                                     // confirmDelete
+    {u"Requisição rejeitada", 20},                                   // requisitionRejected
+    {u"Informe o motivo da rejeição...", 31},                        // rejectionReasonHint
+    {u"Rejeitar Requisição", 19},                                    // rejectRequisition
+    {u"Requisição convertida em pedido de compra", 41},              // requisitionConverted
+    {u"Os itens serão agrupados por fornecedor, criando um pedido de compra por fornecedor. Esta requisição "
+     u"será fechada como Convertida.",
+     130},                         // convertToPOConfirmation
+    {u"Requisição aprovada", 19},  // requisitionApproved
+    {u"Aprovar esta requisição? Ela ficará pronta para ser convertida em pedido de compra.",
+     83},                         // approveRequisitionConfirmation
+    {u"Requisição enviada", 18},  // requisitionSubmitted
+    {u"Enviar esta requisição para aprovação? Você não poderá editá-la depois.",
+     71},                                                                  // submitRequisitionConfirmation
+    {u"Detalhes da Conta a Pagar", 25},                                    // vendorBillDetails
+    {u"Receita ao Longo do Tempo", 25},                                    // revenueOverTime
+    {u"Jobs por etapa", 14},                                               // jobsByStage
+    {u"Atribua um vendedor aos projetos para ver as análises aqui.", 59},  // assignSalespersonToSeeData
+    {u"Nenhum dado de vendas ainda", 27},                                  // noSalesData
+    {u"Total de Jobs", 13},                                                // totalJobs
+    {u"Por Beneficiário", 16},                                             // byRecipient
+    {u"Por Status", 10},                                                   // statusBreakdown
+    {u"Nenhuma comissão encontrada", 27},                                  // noCommissionsData
+    {u"Imposto por cliente", 19},                                          // taxByCustomer
+    {u"Imposto por alíquota", 20},                                         // taxByRate
+    {u"Pedidos pela data da venda, sem os cancelados. Tributável é o valor sobre o qual o imposto foi "
+     u"cobrado.",
+     103},                                                            // salesTaxBasisNote
+    {u"Ainda não há avaliações. Seja o primeiro a deixar uma.", 54},  // reviewsEmptyDescription
+    {u"Ver todas", 9},                                                // viewAllFemale
+    {u"cor\" and \"cores", 15},                                       // nColorsCount
+    {u"PADRÃO", 6},                                                   // default_
+    {u"Material da Tabela de Preços", 28},                            // pricingMaterial
+    {u"Vinculado ao QuickBooks", 23},                                 // linkedToQuickBooks
+    {u"Nenhum pedido recente", 21},                                   // noRecentOrders
+    {u"Pedidos Recentes", 16},                                        // recentOrders
+    {u"Informações", 11},                                             // businessInfo
+    {u"Fornecedor desde", 16},                                        // supplierSince
+    {u"Nenhum contato ainda. Adicione o representante, o vendedor interno, o financeiro ou o suporte técnico "
+     u"para que os pedidos de compra cheguem à pessoa certa.",
+     155},  // supplierContactsEmpty
+    {u"Tem certeza de que deseja excluir {1}? Esta ação não pode ser desfeita.",
+     71},  // deleteContactConfirmation
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Fecha de Venta",      // saleDate
-    u"Vendedor",            // seller
-    u"Información",         // information
-    u"{1} registros",       // recordsCount
-    u"Resumen Financiero",  // financialSummary
-    u"N° {1}",              // orderNumberPrefix
-    u"La exportación a QuickBooks se desactivó para este pedido. No se sincronizará con QuickBooks.",  // quickbooksStatusDisabledDesc
-    u"Ocurrió un error al exportar este pedido a QuickBooks. Revisa el error e inténtalo de nuevo.",  // quickbooksStatusNeedsAttentionDesc
-    u"Este pedido se exportó a QuickBooks con éxito y sincronizará las actualizaciones de pago.",  // quickbooksStatusExportedDesc
-    u"Exportado a QuickBooks",  // quickbooksStatusExportedTitle
-    u"Este pedido aún no se exportó a QuickBooks. Usa el menú para exportarlo cuando esté listo.",  // quickbooksStatusNotExportedDesc
-    u"No se generó ninguna factura",                      // noInvoiceGenerated
-    u"Cuota dividida en {1}",                             // installmentSplitInto
-    u"Dividir",                                           // split
-    u"Suma",                                              // sum
-    u"Dividir Cuota {1}",                                 // splitInstallment
-    u"Editar Cuota {1}",                                  // editInstallmentLabel
-    u"con error",                                         // withError
-    u"Atención",                                          // attention
-    u"para QuickBooks",                                   // toQuickBooks
-    u"Saldo: {1}",                                        // balance
-    u"Agregar una nueva tarjeta...",                      // addNewCardMessage
-    u"/hora",                                             // payrollPerHour
-    u"/año",                                              // payrollPerYear
-    u"Empleado guardado.",                                // payrollProfileSaved
-    u"personas",                                          // payrollPeople
-    u"Pagado",                                            // payrollPaid
-    u"Registrado en la contabilidad",                     // payrollOnTheBooks
-    u"Costo total",                                       // payrollTotalCost
-    u"Impuestos del empleador",                           // payrollEmployerTaxes
-    u"Pago neto",                                         // payrollNet
-    u"Retenido a los empleados",                          // payrollEmployeeTaxes
-    u"Bruto",                                             // payrollGross
-    u"No se pudo aprobar la nómina.",                     // payrollApproveFailed
-    u"Nómina aprobada y registrada en la contabilidad.",  // payrollApprovedMessage
-    u"Esto registra {1} en la contabilidad, con fecha {2}. Tras aprobar, se corrige por reversión, no "
-    u"editando.",                              // payrollApproveWarning
-    u"Borrador eliminado.",                    // payrollDraftDeleted
-    u"No se pudo generar el recibo de pago.",  // payrollPayStubFailed
-    u"{1}/{2} recibido",                       // poReceivedCount
-    u"Cant: {1} × {2}",                        // poQtyTimesPrice
-    u"{1} artículos",                          // poItemCount
-    u"Detalles de la Requisición",             // requisitionDetails
-    u"Elige un proveedor; sin él, este artículo no se puede incluir en la orden de compra.",  // itemNeedsSupplierWarning
-    u"Ver Orden de Compra",                                      // viewPurchaseOrder
-    u"Asigna un proveedor a cada artículo antes de convertir.",  // convertNeedsSupplierEachTooltip
-    u"Convertir en Orden de Compra",                             // convertToPurchaseOrder
-    u"Confirmar Eliminación",                                    // confirmDelete
-    u"Requisición rechazada",                                    // requisitionRejected
-    u"Ingresa el motivo del rechazo...",                         // rejectionReasonHint
-    u"Rechazar Requisición",                                     // rejectRequisition
-    u"Requisición convertida en orden de compra",                // requisitionConverted
-    u"Los artículos se agruparán por proveedor, creando una orden de compra por proveedor. Esta requisición "
-    u"se cerrará como Convertida.",  // convertToPOConfirmation
-    u"Requisición aprobada",         // requisitionApproved
-    u"¿Aprobar esta requisición? Quedará lista para convertirse en orden de compra.",  // approveRequisitionConfirmation
-    u"Requisición enviada",                                                            // requisitionSubmitted
-    u"¿Enviar esta requisición para aprobación? No podrás editarla después.",  // submitRequisitionConfirmation
-    u"Detalles de la Factura de Proveedor",                                    // vendorBillDetails
-    u"Ingresos a lo Largo del Tiempo",                                         // revenueOverTime
-    u"Trabajos por etapa",                                                     // jobsByStage
-    u"Asigna un vendedor a los proyectos para ver los análisis aquí.",         // assignSalespersonToSeeData
-    u"Aún no hay datos de ventas",                                             // noSalesData
-    u"Total de Trabajos",                                                      // totalJobs
-    u"Por Beneficiario",                                                       // byRecipient
-    u"Por Estado",                                                             // statusBreakdown
-    u"No se encontraron comisiones",                                           // noCommissionsData
-    u"Impuesto por cliente",                                                   // taxByCustomer
-    u"Impuesto por tasa",                                                      // taxByRate
-    u"Pedidos por fecha de venta, sin los cancelados. Gravable es el monto sobre el que se cobró el "
-    u"impuesto.",                                        // salesTaxBasisNote
-    u"Aún no hay reseñas. Sé el primero en dejar una.",  // reviewsEmptyDescription
-    u"Ver todas",                                        // viewAllFemale
-    u"color\" and \"colores",                            // nColorsCount
-    u"ESTÁNDAR",                                         // default_
-    u"Material de la Lista de Precios",                  // pricingMaterial
-    u"Vinculado a QuickBooks",                           // linkedToQuickBooks
-    u"No hay pedidos recientes",                         // noRecentOrders
-    u"Pedidos Recientes",                                // recentOrders
-    u"Información Comercial",                            // businessInfo
-    u"Proveedor desde",                                  // supplierSince
-    u"Aún no hay contactos. Agregue al representante, ventas internas, facturación o soporte técnico para "
-    u"que las órdenes de compra lleguen a la persona correcta.",             // supplierContactsEmpty
-    u"¿Seguro que desea eliminar a {1}? Esta acción no se puede deshacer.",  // deleteContactConfirmation
+constexpr Literal kSpanish[] = {
+    {u"Fecha de Venta", 14},      // saleDate
+    {u"Vendedor", 8},             // seller
+    {u"Información", 11},         // information
+    {u"{1} registros", 13},       // recordsCount
+    {u"Resumen Financiero", 18},  // financialSummary
+    {u"N° {1}", 6},               // orderNumberPrefix
+    {u"La exportación a QuickBooks se desactivó para este pedido. No se sincronizará con QuickBooks.",
+     93},  // quickbooksStatusDisabledDesc
+    {u"Ocurrió un error al exportar este pedido a QuickBooks. Revisa el error e inténtalo de nuevo.",
+     92},  // quickbooksStatusNeedsAttentionDesc
+    {u"Este pedido se exportó a QuickBooks con éxito y sincronizará las actualizaciones de pago.",
+     89},                             // quickbooksStatusExportedDesc
+    {u"Exportado a QuickBooks", 22},  // quickbooksStatusExportedTitle
+    {u"Este pedido aún no se exportó a QuickBooks. Usa el menú para exportarlo cuando esté listo.",
+     90},                                                       // quickbooksStatusNotExportedDesc
+    {u"No se generó ninguna factura", 28},                      // noInvoiceGenerated
+    {u"Cuota dividida en {1}", 21},                             // installmentSplitInto
+    {u"Dividir", 7},                                            // split
+    {u"Suma", 4},                                               // sum
+    {u"Dividir Cuota {1}", 17},                                 // splitInstallment
+    {u"Editar Cuota {1}", 16},                                  // editInstallmentLabel
+    {u"con error", 9},                                          // withError
+    {u"Atención", 8},                                           // attention
+    {u"para QuickBooks", 15},                                   // toQuickBooks
+    {u"Saldo: {1}", 10},                                        // balance
+    {u"Agregar una nueva tarjeta...", 28},                      // addNewCardMessage
+    {u"/hora", 5},                                              // payrollPerHour
+    {u"/año", 4},                                               // payrollPerYear
+    {u"Empleado guardado.", 18},                                // payrollProfileSaved
+    {u"personas", 8},                                           // payrollPeople
+    {u"Pagado", 6},                                             // payrollPaid
+    {u"Registrado en la contabilidad", 29},                     // payrollOnTheBooks
+    {u"Costo total", 11},                                       // payrollTotalCost
+    {u"Impuestos del empleador", 23},                           // payrollEmployerTaxes
+    {u"Pago neto", 9},                                          // payrollNet
+    {u"Retenido a los empleados", 24},                          // payrollEmployeeTaxes
+    {u"Bruto", 5},                                              // payrollGross
+    {u"No se pudo aprobar la nómina.", 29},                     // payrollApproveFailed
+    {u"Nómina aprobada y registrada en la contabilidad.", 48},  // payrollApprovedMessage
+    {u"Esto registra {1} en la contabilidad, con fecha {2}. Tras aprobar, se corrige por reversión, no "
+     u"editando.",
+     105},                                           // payrollApproveWarning
+    {u"Borrador eliminado.", 19},                    // payrollDraftDeleted
+    {u"No se pudo generar el recibo de pago.", 37},  // payrollPayStubFailed
+    {u"{1}/{2} recibido", 16},                       // poReceivedCount
+    {u"Cant: {1} × {2}", 15},                        // poQtyTimesPrice
+    {u"{1} artículos", 13},                          // poItemCount
+    {u"Detalles de la Requisición", 26},             // requisitionDetails
+    {u"Elige un proveedor; sin él, este artículo no se puede incluir en la orden de compra.",
+     84},                                                              // itemNeedsSupplierWarning
+    {u"Ver Orden de Compra", 19},                                      // viewPurchaseOrder
+    {u"Asigna un proveedor a cada artículo antes de convertir.", 55},  // convertNeedsSupplierEachTooltip
+    {u"Convertir en Orden de Compra", 28},                             // convertToPurchaseOrder
+    {u"Confirmar Eliminación", 21},                                    // confirmDelete
+    {u"Requisición rechazada", 21},                                    // requisitionRejected
+    {u"Ingresa el motivo del rechazo...", 32},                         // rejectionReasonHint
+    {u"Rechazar Requisición", 20},                                     // rejectRequisition
+    {u"Requisición convertida en orden de compra", 41},                // requisitionConverted
+    {u"Los artículos se agruparán por proveedor, creando una orden de compra por proveedor. Esta requisición "
+     u"se cerrará como Convertida.",
+     129},                          // convertToPOConfirmation
+    {u"Requisición aprobada", 20},  // requisitionApproved
+    {u"¿Aprobar esta requisición? Quedará lista para convertirse en orden de compra.",
+     77},                          // approveRequisitionConfirmation
+    {u"Requisición enviada", 19},  // requisitionSubmitted
+    {u"¿Enviar esta requisición para aprobación? No podrás editarla después.",
+     69},                                                                     // submitRequisitionConfirmation
+    {u"Detalles de la Factura de Proveedor", 35},                             // vendorBillDetails
+    {u"Ingresos a lo Largo del Tiempo", 30},                                  // revenueOverTime
+    {u"Trabajos por etapa", 18},                                              // jobsByStage
+    {u"Asigna un vendedor a los proyectos para ver los análisis aquí.", 62},  // assignSalespersonToSeeData
+    {u"Aún no hay datos de ventas", 26},                                      // noSalesData
+    {u"Total de Trabajos", 17},                                               // totalJobs
+    {u"Por Beneficiario", 16},                                                // byRecipient
+    {u"Por Estado", 10},                                                      // statusBreakdown
+    {u"No se encontraron comisiones", 28},                                    // noCommissionsData
+    {u"Impuesto por cliente", 20},                                            // taxByCustomer
+    {u"Impuesto por tasa", 17},                                               // taxByRate
+    {u"Pedidos por fecha de venta, sin los cancelados. Gravable es el monto sobre el que se cobró el "
+     u"impuesto.",
+     103},                                                     // salesTaxBasisNote
+    {u"Aún no hay reseñas. Sé el primero en dejar una.", 47},  // reviewsEmptyDescription
+    {u"Ver todas", 9},                                         // viewAllFemale
+    {u"color\" and \"colores", 19},                            // nColorsCount
+    {u"ESTÁNDAR", 8},                                          // default_
+    {u"Material de la Lista de Precios", 31},                  // pricingMaterial
+    {u"Vinculado a QuickBooks", 22},                           // linkedToQuickBooks
+    {u"No hay pedidos recientes", 24},                         // noRecentOrders
+    {u"Pedidos Recientes", 17},                                // recentOrders
+    {u"Información Comercial", 21},                            // businessInfo
+    {u"Proveedor desde", 15},                                  // supplierSince
+    {u"Aún no hay contactos. Agregue al representante, ventas internas, facturación o soporte técnico para "
+     u"que las órdenes de compra lleguen a la persona correcta.",
+     156},  // supplierContactsEmpty
+    {u"¿Seguro que desea eliminar a {1}? Esta acción no se puede deshacer.",
+     67},  // deleteContactConfirmation
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SalesOrderPayrollProcurementReportsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::saleDate() const {
-    return literalAt_(kTable, 0);
+QString SalesOrderPayrollProcurementReportsTexts::saleDate() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::seller() const {
-    return literalAt_(kTable, 1);
+QString SalesOrderPayrollProcurementReportsTexts::seller() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::information() const {
-    return literalAt_(kTable, 2);
+QString SalesOrderPayrollProcurementReportsTexts::information() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::recordsCount(int count) const {
-    return formatAt_(kTable, 3, {QString::number(count)});
+QString SalesOrderPayrollProcurementReportsTexts::recordsCount(int count) const {
+    return formatFor(owner(*this), kTable, 3, {QString::number(count)});
 }
-QString AppLocalizations::financialSummary() const {
-    return literalAt_(kTable, 4);
+QString SalesOrderPayrollProcurementReportsTexts::financialSummary() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::orderNumberPrefix(const QString& text) const {
-    return formatAt_(kTable, 5, {text});
+QString SalesOrderPayrollProcurementReportsTexts::orderNumberPrefix(const QString& text) const {
+    return formatFor(owner(*this), kTable, 5, {text});
 }
-QString AppLocalizations::quickbooksStatusDisabledDesc() const {
-    return literalAt_(kTable, 6);
+QString SalesOrderPayrollProcurementReportsTexts::quickbooksStatusDisabledDesc() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::quickbooksStatusNeedsAttentionDesc() const {
-    return literalAt_(kTable, 7);
+QString SalesOrderPayrollProcurementReportsTexts::quickbooksStatusNeedsAttentionDesc() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::quickbooksStatusExportedDesc() const {
-    return literalAt_(kTable, 8);
+QString SalesOrderPayrollProcurementReportsTexts::quickbooksStatusExportedDesc() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::quickbooksStatusExportedTitle() const {
-    return literalAt_(kTable, 9);
+QString SalesOrderPayrollProcurementReportsTexts::quickbooksStatusExportedTitle() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::quickbooksStatusNotExportedDesc() const {
-    return literalAt_(kTable, 10);
+QString SalesOrderPayrollProcurementReportsTexts::quickbooksStatusNotExportedDesc() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::noInvoiceGenerated() const {
-    return literalAt_(kTable, 11);
+QString SalesOrderPayrollProcurementReportsTexts::noInvoiceGenerated() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::installmentSplitInto(const QString& text) const {
-    return formatAt_(kTable, 12, {text});
+QString SalesOrderPayrollProcurementReportsTexts::installmentSplitInto(const QString& text) const {
+    return formatFor(owner(*this), kTable, 12, {text});
 }
-QString AppLocalizations::split() const {
-    return literalAt_(kTable, 13);
+QString SalesOrderPayrollProcurementReportsTexts::split() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::sum() const {
-    return literalAt_(kTable, 14);
+QString SalesOrderPayrollProcurementReportsTexts::sum() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::splitInstallment(const QString& text) const {
-    return formatAt_(kTable, 15, {text});
+QString SalesOrderPayrollProcurementReportsTexts::splitInstallment(const QString& text) const {
+    return formatFor(owner(*this), kTable, 15, {text});
 }
-QString AppLocalizations::editInstallmentLabel(int count) const {
-    return formatAt_(kTable, 16, {QString::number(count)});
+QString SalesOrderPayrollProcurementReportsTexts::editInstallmentLabel(int count) const {
+    return formatFor(owner(*this), kTable, 16, {QString::number(count)});
 }
-QString AppLocalizations::withError() const {
-    return literalAt_(kTable, 17);
+QString SalesOrderPayrollProcurementReportsTexts::withError() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::attention() const {
-    return literalAt_(kTable, 18);
+QString SalesOrderPayrollProcurementReportsTexts::attention() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::toQuickBooks() const {
-    return literalAt_(kTable, 19);
+QString SalesOrderPayrollProcurementReportsTexts::toQuickBooks() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::balance(const QString& text) const {
-    return formatAt_(kTable, 20, {text});
+QString SalesOrderPayrollProcurementReportsTexts::balance(const QString& text) const {
+    return formatFor(owner(*this), kTable, 20, {text});
 }
-QString AppLocalizations::addNewCardMessage() const {
-    return literalAt_(kTable, 21);
+QString SalesOrderPayrollProcurementReportsTexts::addNewCardMessage() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::payrollPerHour() const {
-    return literalAt_(kTable, 22);
+QString SalesOrderPayrollProcurementReportsTexts::payrollPerHour() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::payrollPerYear() const {
-    return literalAt_(kTable, 23);
+QString SalesOrderPayrollProcurementReportsTexts::payrollPerYear() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::payrollProfileSaved() const {
-    return literalAt_(kTable, 24);
+QString SalesOrderPayrollProcurementReportsTexts::payrollProfileSaved() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::payrollPeople() const {
-    return literalAt_(kTable, 25);
+QString SalesOrderPayrollProcurementReportsTexts::payrollPeople() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::payrollPaid() const {
-    return literalAt_(kTable, 26);
+QString SalesOrderPayrollProcurementReportsTexts::payrollPaid() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::payrollOnTheBooks() const {
-    return literalAt_(kTable, 27);
+QString SalesOrderPayrollProcurementReportsTexts::payrollOnTheBooks() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::payrollTotalCost() const {
-    return literalAt_(kTable, 28);
+QString SalesOrderPayrollProcurementReportsTexts::payrollTotalCost() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::payrollEmployerTaxes() const {
-    return literalAt_(kTable, 29);
+QString SalesOrderPayrollProcurementReportsTexts::payrollEmployerTaxes() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::payrollNet() const {
-    return literalAt_(kTable, 30);
+QString SalesOrderPayrollProcurementReportsTexts::payrollNet() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::payrollEmployeeTaxes() const {
-    return literalAt_(kTable, 31);
+QString SalesOrderPayrollProcurementReportsTexts::payrollEmployeeTaxes() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::payrollGross() const {
-    return literalAt_(kTable, 32);
+QString SalesOrderPayrollProcurementReportsTexts::payrollGross() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::payrollApproveFailed() const {
-    return literalAt_(kTable, 33);
+QString SalesOrderPayrollProcurementReportsTexts::payrollApproveFailed() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::payrollApprovedMessage() const {
-    return literalAt_(kTable, 34);
+QString SalesOrderPayrollProcurementReportsTexts::payrollApprovedMessage() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::payrollApproveWarning(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 35, {text1, text2});
+QString SalesOrderPayrollProcurementReportsTexts::payrollApproveWarning(const QString& text1,
+                                                                        const QString& text2) const {
+    return formatFor(owner(*this), kTable, 35, {text1, text2});
 }
-QString AppLocalizations::payrollDraftDeleted() const {
-    return literalAt_(kTable, 36);
+QString SalesOrderPayrollProcurementReportsTexts::payrollDraftDeleted() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::payrollPayStubFailed() const {
-    return literalAt_(kTable, 37);
+QString SalesOrderPayrollProcurementReportsTexts::payrollPayStubFailed() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::poReceivedCount(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 38, {text1, text2});
+QString SalesOrderPayrollProcurementReportsTexts::poReceivedCount(const QString& text1,
+                                                                  const QString& text2) const {
+    return formatFor(owner(*this), kTable, 38, {text1, text2});
 }
-QString AppLocalizations::poQtyTimesPrice(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 39, {text1, text2});
+QString SalesOrderPayrollProcurementReportsTexts::poQtyTimesPrice(const QString& text1,
+                                                                  const QString& text2) const {
+    return formatFor(owner(*this), kTable, 39, {text1, text2});
 }
-QString AppLocalizations::poItemCount(int count) const {
-    return formatAt_(kTable, 40, {QString::number(count)});
+QString SalesOrderPayrollProcurementReportsTexts::poItemCount(int count) const {
+    return formatFor(owner(*this), kTable, 40, {QString::number(count)});
 }
-QString AppLocalizations::requisitionDetails() const {
-    return literalAt_(kTable, 41);
+QString SalesOrderPayrollProcurementReportsTexts::requisitionDetails() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::itemNeedsSupplierWarning() const {
-    return literalAt_(kTable, 42);
+QString SalesOrderPayrollProcurementReportsTexts::itemNeedsSupplierWarning() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::viewPurchaseOrder() const {
-    return literalAt_(kTable, 43);
+QString SalesOrderPayrollProcurementReportsTexts::viewPurchaseOrder() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::convertNeedsSupplierEachTooltip() const {
-    return literalAt_(kTable, 44);
+QString SalesOrderPayrollProcurementReportsTexts::convertNeedsSupplierEachTooltip() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::convertToPurchaseOrder() const {
-    return literalAt_(kTable, 45);
+QString SalesOrderPayrollProcurementReportsTexts::convertToPurchaseOrder() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::confirmDelete() const {
-    return literalAt_(kTable, 46);
+QString SalesOrderPayrollProcurementReportsTexts::confirmDelete() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::requisitionRejected() const {
-    return literalAt_(kTable, 47);
+QString SalesOrderPayrollProcurementReportsTexts::requisitionRejected() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::rejectionReasonHint() const {
-    return literalAt_(kTable, 48);
+QString SalesOrderPayrollProcurementReportsTexts::rejectionReasonHint() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::rejectRequisition() const {
-    return literalAt_(kTable, 49);
+QString SalesOrderPayrollProcurementReportsTexts::rejectRequisition() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::requisitionConverted() const {
-    return literalAt_(kTable, 50);
+QString SalesOrderPayrollProcurementReportsTexts::requisitionConverted() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::convertToPOConfirmation() const {
-    return literalAt_(kTable, 51);
+QString SalesOrderPayrollProcurementReportsTexts::convertToPOConfirmation() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::requisitionApproved() const {
-    return literalAt_(kTable, 52);
+QString SalesOrderPayrollProcurementReportsTexts::requisitionApproved() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::approveRequisitionConfirmation() const {
-    return literalAt_(kTable, 53);
+QString SalesOrderPayrollProcurementReportsTexts::approveRequisitionConfirmation() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::requisitionSubmitted() const {
-    return literalAt_(kTable, 54);
+QString SalesOrderPayrollProcurementReportsTexts::requisitionSubmitted() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::submitRequisitionConfirmation() const {
-    return literalAt_(kTable, 55);
+QString SalesOrderPayrollProcurementReportsTexts::submitRequisitionConfirmation() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::vendorBillDetails() const {
-    return literalAt_(kTable, 56);
+QString SalesOrderPayrollProcurementReportsTexts::vendorBillDetails() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::revenueOverTime() const {
-    return literalAt_(kTable, 57);
+QString SalesOrderPayrollProcurementReportsTexts::revenueOverTime() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::jobsByStage() const {
-    return literalAt_(kTable, 58);
+QString SalesOrderPayrollProcurementReportsTexts::jobsByStage() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::assignSalespersonToSeeData() const {
-    return literalAt_(kTable, 59);
+QString SalesOrderPayrollProcurementReportsTexts::assignSalespersonToSeeData() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::noSalesData() const {
-    return literalAt_(kTable, 60);
+QString SalesOrderPayrollProcurementReportsTexts::noSalesData() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::totalJobs() const {
-    return literalAt_(kTable, 61);
+QString SalesOrderPayrollProcurementReportsTexts::totalJobs() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::byRecipient() const {
-    return literalAt_(kTable, 62);
+QString SalesOrderPayrollProcurementReportsTexts::byRecipient() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::statusBreakdown() const {
-    return literalAt_(kTable, 63);
+QString SalesOrderPayrollProcurementReportsTexts::statusBreakdown() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::noCommissionsData() const {
-    return literalAt_(kTable, 64);
+QString SalesOrderPayrollProcurementReportsTexts::noCommissionsData() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::taxByCustomer() const {
-    return literalAt_(kTable, 65);
+QString SalesOrderPayrollProcurementReportsTexts::taxByCustomer() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::taxByRate() const {
-    return literalAt_(kTable, 66);
+QString SalesOrderPayrollProcurementReportsTexts::taxByRate() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::salesTaxBasisNote() const {
-    return literalAt_(kTable, 67);
+QString SalesOrderPayrollProcurementReportsTexts::salesTaxBasisNote() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::reviewsEmptyDescription() const {
-    return literalAt_(kTable, 68);
+QString SalesOrderPayrollProcurementReportsTexts::reviewsEmptyDescription() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::viewAllFemale() const {
-    return literalAt_(kTable, 69);
+QString SalesOrderPayrollProcurementReportsTexts::viewAllFemale() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::nColorsCount() const {
-    return literalAt_(kTable, 70);
+QString SalesOrderPayrollProcurementReportsTexts::nColorsCount() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::default_() const {
-    return literalAt_(kTable, 71);
+QString SalesOrderPayrollProcurementReportsTexts::default_() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::pricingMaterial() const {
-    return literalAt_(kTable, 72);
+QString SalesOrderPayrollProcurementReportsTexts::pricingMaterial() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::linkedToQuickBooks() const {
-    return literalAt_(kTable, 73);
+QString SalesOrderPayrollProcurementReportsTexts::linkedToQuickBooks() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::noRecentOrders() const {
-    return literalAt_(kTable, 74);
+QString SalesOrderPayrollProcurementReportsTexts::noRecentOrders() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::recentOrders() const {
-    return literalAt_(kTable, 75);
+QString SalesOrderPayrollProcurementReportsTexts::recentOrders() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::businessInfo() const {
-    return literalAt_(kTable, 76);
+QString SalesOrderPayrollProcurementReportsTexts::businessInfo() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::supplierSince() const {
-    return literalAt_(kTable, 77);
+QString SalesOrderPayrollProcurementReportsTexts::supplierSince() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::supplierContactsEmpty() const {
-    return literalAt_(kTable, 78);
+QString SalesOrderPayrollProcurementReportsTexts::supplierContactsEmpty() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::deleteContactConfirmation(const QString& text) const {
-    return formatAt_(kTable, 79, {text});
+QString SalesOrderPayrollProcurementReportsTexts::deleteContactConfirmation(const QString& text) const {
+    return formatFor(owner(*this), kTable, 79, {text});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

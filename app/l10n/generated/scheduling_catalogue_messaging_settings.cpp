@@ -5,1205 +5,1288 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Every new activity of this type starts with that person, unless whoever creates it picks someone else",  // assignAutomaticallyToHint
-    u"Assign automatically to",  // assignAutomaticallyTo
-    u"Combined visits should tick every built-in type they cover, so stage alerts (Measurement not scheduled "
-    u"yet, and the others) clear when this type is booked.",  // activityTypeCountsAsHint
-    u"Counts as",                                             // activityTypeCountsAs
-    u"Turn off for work done at the shop, like cutting: only start and finish stay, with no travel or "
-    u"leave-by time",            // crewTravelsOnThisTypeHint
-    u"Crew travels to the job",  // crewTravelsOnThisType
-    u"Turn off for office steps that only need confirming, with no travel, start or finish",  // trackTimeOnThisTypeHint
-    u"Track time on this type",                                              // trackTimeOnThisType
-    u"Add Type",                                                             // addType
-    u"No holidays configured",                                               // noHolidaysConfigured
-    u"Configure custom messages to display on estimates near each holiday",  // holidayMessagesDescription
-    u"Manage Messages",                                                      // holidayMessagesManage
-    u"Non-working days. The calendar will block appointments and display custom messages on estimates",  // holidaysSectionHelper
-    u"Holidays",                                       // holidays
-    u"Holiday removed successfully",                   // holidayRemovedSuccess
-    u"Are you sure you want to remove this holiday?",  // removeHolidayConfirmation
-    u"Remove Holiday",                                 // removeHoliday
-    u"Holiday added successfully",                     // holidayAddedSuccess
-    u"e.g., Christmas",                                // holidayNameHint
-    u"Holiday Name",                                   // holidayName
-    u"Add Holiday",                                    // addHoliday
-    u"How many sq ft of template and install fit in one day. Leave 0 for no target.",  // dailySqftTargetsDescription
-    u"Daily sq ft targets",                                                            // dailySqftTargets
-    u"Default duration pre-filled when creating new activities of each type",  // defaultDurationsHelper
-    u"Default Activity Durations",                                             // defaultActivityDurations
-    u"Sunday",                                                                 // sunday
-    u"Saturday",                                                               // saturday
-    u"Friday",                                                                 // friday
-    u"Thursday",                                                               // thursday
-    u"Wednesday",                                                              // wednesday
-    u"Tuesday",                                                                // tuesday
-    u"Monday",                                                                 // monday
-    u"Copy to other days",                                                     // copyToOtherDays
-    u"Set Break",                                                              // setBreak
-    u"End",                                                                    // end
-    u"Start",                                                                  // start
-    u"All days",                                                               // allDays
-    u"Weekdays",                                                               // weekdays
-    u"Select days to apply this schedule:",                                    // selectDaysToCopy
-    u"Company operating hours. Auto-scheduling will only assign activities within these windows",  // workHoursHelper
-    u"Activities of these types that are past their day and not completed move to today on their own, every "
-    u"day, until someone completes them. None selected = they stay on the day they were booked.",  // rollOverdueTypesHelper
-    u"Move to today until completed",                                                     // rollOverdueTypes
-    u"When on, users must give a reason when clocking outside the configured schedule.",  // requireJustificationOnClockHint
-    u"When on, users must take a photo to clock in and out.",  // requirePhotoOnClockHint
-    u"Tolerance margin for clock actions. Within this window, no reason will be required.",  // clockToleranceDescription
-    u"Clock Tolerance (minutes)",  // clockToleranceMinutes
-    u"Rows",                       // activityDetailLayoutRows
-    u"Columns",                    // activityDetailLayoutColumns
-    u"How the cards arrange on large screens: side-by-side columns or stacked rows",  // activityDetailLayoutHelper
-    u"Activity details layout",  // activityDetailLayoutSetting
-    u"Automatic",                // automatic
-    u"Overlapping cards limit",  // maxOverlapColumns
-    u"Anyone moving an activity's date or time has to say why. The reason stays on the job history.",  // requireRescheduleReasonHelper
-    u"Require a reason when the date changes",  // requireRescheduleReason
-    u"Each day becomes a column with every activity, the timed ones first. Good for shops that book the "
-    u"whole day.",                                                                      // hideTimeGridHelper
-    u"Week view without the hour grid",                                                 // hideTimeGrid
-    u"Off, the reason becomes optional. The history still keeps who edited and when.",  // requireTimeEditReasonHelper
-    u"Ask for a reason when editing time entries",  // requireTimeEditReason
-    u"Calendar opens in",                           // calendarDefaultView
-    u"They drop off the calendar, the day board and the map. The history stays on the job.",  // hideCancelledActivitiesHelper
-    u"Hide cancelled activities",                                          // hideCancelledActivities
-    u"Gap time between consecutive activities for travel or preparation",  // bufferTimeHelper
-    u"Buffer Time (minutes)",                                              // bufferTimeMinutes
-    u"Smallest time unit on the calendar. Activities will be fitted into blocks of this duration",  // timeSlotDurationHelper
-    u"Time Slot Duration (minutes)",  // timeSlotDurationMinutes
-    u"When enabled, new activities will be automatically assigned to the best available time slot",  // autoScheduleHelper
-    u"Auto Schedule Enabled",  // autoScheduleEnabled
-    u"No roles available",     // noRolesAvailable
-    u"Only labels the roles in this department, it does not change permissions. To give everyone here the "
-    u"same access, set up one member and use Apply Permissions to Department on the Team screen",  // deptRolesHelper
-    u"Department roles",                                                    // departmentRoles
-    u"Choose team members who belong to this department",                   // deptMembersHelper
-    u"Department members",                                                  // departmentMembers
-    u"Show in calendar filters",                                            // showDepartmentInFilters
-    u"Select the activity types this department can perform",               // deptActivityTypesHelper
-    u"Color used to identify this department in the calendar and reports",  // deptColorHelper
-    u"Briefly describe the role and responsibilities of this department",   // deptDescriptionHelper
-    u"Identify the department (e.g. Production, Sales, Installation)",      // deptNameHelper
-    u"Add department",                                                      // addDepartment
-    u"Edit department",                                                     // editDepartment
-    u"Email Template",                                                      // emailTemplate
-    u"Refresh Preview",                                                     // refreshPreview
-    u"Logo Size",                                                           // logoSize
-    u"Remove email logo",                                                   // removeEmailLogo
-    u"Logo shown in the email header. If not set, uses the company logo.",  // emailLogoDescription
-    u"Email Logo",                                                          // emailLogo
-    u"Error removing logo",                                                 // errorRemovingLogo
-    u"Logo removed successfully",                                           // logoRemovedSuccessfully
-    u"Logo uploaded successfully",                                          // logoUploadedSuccessfully
-    u"X (Twitter) URL",                                                     // xTwitterUrl
-    u"Social Links",                                                        // socialLinks
-    u"Reply-To Email",                                                      // replyToEmail
-    u"Sender's email (automatic emails use the company's)",                 // replyToSender
-    u"Custom Email",                                                        // replyToCustomEmail
-    u"Reply-To",                                                            // replyTo
-    u"Sender",                                                              // emailSender
-    u"Remove server",                                                       // smtpRemove
-    u"Test connection",                                                     // smtpTestConnection
-    u"Leave blank to keep the current password",                            // smtpPasswordKeepHint
-    u"Outgoing server",                                                     // outgoingServer
-    u"Custom disclaimer or unsubscribe text",                               // customDisclaimerText
-    u"Footer Text",                                                         // footerText
-    u"Leave empty to use company address",                                  // leaveEmptyToUseCompanyAddress
-    u"Leave empty to use company name",                                     // leaveEmptyToUseCompanyName
-    u"Footer Information",                                                  // footerInformation
-    u"Button Text Color",                                                   // buttonTextColor
-    u"Button Color",                                                        // buttonColor
-    u"Button Style",                                                        // emailButtonStyle
-    u"Text Color",                                                          // textColor
-    u"Header",                                                              // emailHeader
-    u"Failed to send test email",                                           // testEmailSendFailed
-    u"Enter email to send test",                                            // enterEmailToSendTest
-    u"Email address",                                                       // emailAddress
-    u"Company Email",                                                       // replyToCompanyEmail
-    u"Customer emails go back to leaving from the Hollowmere address.",     // smtpRemoveConfirm
-    u"Connected to your outgoing server",                                   // smtpConnectionOk
-    u"Outgoing server saved",                                               // smtpSaved
-    u"Fill in host, username and from email",                               // smtpFillRequiredFields
-    u"Button Background Color",                                             // buttonBackgroundColor
-    u"Header Text Color",                                                   // headerTextColor
-    u"Header Background Color",                                             // headerBackgroundColor
-    u"Invalid URL. Use the format https://...",                             // invalidUrl
-    u"Failed to save email template",                                       // emailTemplateSaveFailed
-    u"Email template saved successfully",                                   // emailTemplateSavedSuccess
-    u"Email template reset to defaults",                                    // emailTemplateResetSuccess
-    u"Reset",                                                               // reset
-    u"This will reset all email template customizations to default values. Continue?",  // resetEmailTemplateConfirmation
-    u"All members",                                                                     // allTeamMembers
-    u"Other members can see your events in the app calendar",  // visibleToTeamDescription
-    u"Visible to team",                                        // visibleToTeam
-    u"Confidential",                                           // visibilityConfidential
-    u"Private",                                                // visibilityPrivate
-    u"Public",                                                 // visibilityPublic
-    u"Visibility of synced events on Google Calendar",         // eventVisibilityDescription
-    u"Event visibility",                                       // eventVisibility
-    u"Choose what to push to this calendar",                   // syncScopeDescription
-    u"This account adds activities to Google Calendar. Remove the events it already added, or keep them?",  // disconnectRemoveEventsPrompt
-    u"Connect Google account",                                                // connectGoogleAccount
-    u"Connect your Google account to view and sync Google Calendar events.",  // connectGoogleDescription
-    u"Holiday message saved",                                                 // holidayMessageSaved
-    u"Default: 3 days after the holiday",        // holidayMessagesActiveUntilHint
-    u"Active Until",                             // holidayMessagesActiveUntil
-    u"Background Color",                         // holidayMessagesBgColor
-    u"e.g., 🎄 Merry Christmas! Enjoy 10% off!",  // holidayCustomMessageHint
-    u"Custom Estimate Message",                  // holidayCustomMessage
-    u"No message configured",                    // noMessageConfigured
-    u"No install sign-off templates",            // noInstallSignOffTemplates
-    u"No active template. Sign-off can't be collected until one is active.",  // installSignOffNoActiveTemplate
-    u"Installations ask for the customer sign-off before they can be completed. Turn it off if your company "
-    u"does not use this form.",   // requireInstallSignOffHint
-    u"Require install sign-off",  // requireInstallSignOff
-    u"No submission received yet. Send a test from your form and the field names show up here.",  // leadSourceNoSample
-    u"Where the lead came from arrives on its own: utm_source, utm_medium, utm_campaign, gclid, fbclid and "
-    u"the page address. Send them as hidden fields on your form — they need no mapping.",  // leadSourceAttributionNote
-    u"Leave blank and common field names are matched automatically.",  // leadSourceFieldMappingHelp
-    u"Field mapping",                                                  // leadSourceFieldMapping
-    u"Landing page - kitchen remodel",                                 // leadSourceNameHint
-    u"New lead source",                                                // leadSourceNew
-    u"characters",                                                     // characters
-    u"Preview",                                                        // previewTemplate
-    u"Template created successfully",                                  // templateCreated
-    u"Template updated successfully",                                  // templateUpdated
-    u"Click to insert into SMS body",                                  // clickToInsertSmsVariable
-    u"Messages over 160 characters are sent as multiple SMS segments and may cost more.",  // smsMultipleSegmentsWarning
-    u"Type the SMS message. Use {{variable}} to insert dynamic data.",                     // smsBodyHint
-    u"SMS Message",                                                                        // smsBody
-    u"Trigger Event",                                                                      // triggerEvent
-    u"Customize Template",                                  // customizeSystemTemplate
-    u"SMS Templates",                                       // smsTemplates
-    u"SMS templates sent to clients for automated events",  // smsTemplatesDescription
-    u"Set your company's operating hours. These hours are used for the calendar, activity scheduling, "
-    u"employee clock-in, and overtime calculations.",  // workHoursScreenHelper
-    u"Use Company Default",                            // replyToUseDefault
-    u"Reply-To Mode",                                  // replyToMode
-    u"Reply-To Override",                              // replyToOverride
-    u"Email Body (HTML)",                              // emailBody
-    u"Click to insert into email body",                // clickToInsertVariable
-    u"Error removing holiday: {1}",                    // errorRemovingHoliday
-    u"Error adding holiday: {1}",                      // errorAddingHoliday
-    u"Copy schedule from {1}",                         // copyScheduleFrom
-    u"Error saving settings: {1}",                     // errorSavingCalendarSettings
-    u"Test email sent to {1}",                         // testEmailSentTo
-    u"How many side-by-side cards before \"+N more\". Automatic follows the column width",  // maxOverlapColumnsHelper
-    u"Where the answer goes when the customer hits Reply, on any email they get from your company, automatic "
-    u"ones included. Default: the company email. Each kind of email can have its own rule under \"By email "
-    u"type\", and a workflow email template can set its own.",  // replyToDescription
-    u"Set up your company server and customer emails leave from your own domain instead of the Hollowmere "
-    u"address: the \"Automatic\" general rule uses it for every email. This is what keeps quotes out of the "
-    u"customer's spam folder.",        // outgoingServerDescription
-    u"Schedule copied to {1} day(s)",  // scheduleCopiedSuccess
-    u"Where your customer emails come from. With nothing set up, they leave from the Hollowmere no-reply "
-    u"address under your company name (Your company via Hollowmere). The general rule below covers every "
-    u"email; each kind of email can have its own rule under \"By email type\".",  // emailSenderDescription
+constexpr Literal kEnglish[] = {
+    {u"Every new activity of this type starts with that person, unless whoever creates it picks someone else",
+     101},                             // assignAutomaticallyToHint
+    {u"Assign automatically to", 23},  // assignAutomaticallyTo
+    {u"Combined visits should tick every built-in type they cover, so stage alerts (Measurement not "
+     u"scheduled yet, and the others) clear when this type is booked.",
+     155},              // activityTypeCountsAsHint
+    {u"Counts as", 9},  // activityTypeCountsAs
+    {u"Turn off for work done at the shop, like cutting: only start and finish stay, with no travel or "
+     u"leave-by time",
+     109},                             // crewTravelsOnThisTypeHint
+    {u"Crew travels to the job", 23},  // crewTravelsOnThisType
+    {u"Turn off for office steps that only need confirming, with no travel, start or finish",
+     84},                              // trackTimeOnThisTypeHint
+    {u"Track time on this type", 23},  // trackTimeOnThisType
+    {u"Add Type", 8},                  // addType
+    {u"No holidays configured", 22},   // noHolidaysConfigured
+    {u"Configure custom messages to display on estimates near each holiday",
+     67},                      // holidayMessagesDescription
+    {u"Manage Messages", 15},  // holidayMessagesManage
+    {u"Non-working days. The calendar will block appointments and display custom messages on estimates",
+     95},                                                    // holidaysSectionHelper
+    {u"Holidays", 8},                                        // holidays
+    {u"Holiday removed successfully", 28},                   // holidayRemovedSuccess
+    {u"Are you sure you want to remove this holiday?", 45},  // removeHolidayConfirmation
+    {u"Remove Holiday", 14},                                 // removeHoliday
+    {u"Holiday added successfully", 26},                     // holidayAddedSuccess
+    {u"e.g., Christmas", 15},                                // holidayNameHint
+    {u"Holiday Name", 12},                                   // holidayName
+    {u"Add Holiday", 11},                                    // addHoliday
+    {u"How many sq ft of template and install fit in one day. Leave 0 for no target.",
+     77},                          // dailySqftTargetsDescription
+    {u"Daily sq ft targets", 19},  // dailySqftTargets
+    {u"Default duration pre-filled when creating new activities of each type", 69},  // defaultDurationsHelper
+    {u"Default Activity Durations", 26},           // defaultActivityDurations
+    {u"Sunday", 6},                                // sunday
+    {u"Saturday", 8},                              // saturday
+    {u"Friday", 6},                                // friday
+    {u"Thursday", 8},                              // thursday
+    {u"Wednesday", 9},                             // wednesday
+    {u"Tuesday", 7},                               // tuesday
+    {u"Monday", 6},                                // monday
+    {u"Copy to other days", 18},                   // copyToOtherDays
+    {u"Set Break", 9},                             // setBreak
+    {u"End", 3},                                   // end
+    {u"Start", 5},                                 // start
+    {u"All days", 8},                              // allDays
+    {u"Weekdays", 8},                              // weekdays
+    {u"Select days to apply this schedule:", 35},  // selectDaysToCopy
+    {u"Company operating hours. Auto-scheduling will only assign activities within these windows",
+     89},  // workHoursHelper
+    {u"Activities of these types that are past their day and not completed move to today on their own, every "
+     u"day, until someone completes them. None selected = they stay on the day they were booked.",
+     191},                                   // rollOverdueTypesHelper
+    {u"Move to today until completed", 29},  // rollOverdueTypes
+    {u"When on, users must give a reason when clocking outside the configured schedule.",
+     80},                                                            // requireJustificationOnClockHint
+    {u"When on, users must take a photo to clock in and out.", 53},  // requirePhotoOnClockHint
+    {u"Tolerance margin for clock actions. Within this window, no reason will be required.",
+     83},                                // clockToleranceDescription
+    {u"Clock Tolerance (minutes)", 25},  // clockToleranceMinutes
+    {u"Rows", 4},                        // activityDetailLayoutRows
+    {u"Columns", 7},                     // activityDetailLayoutColumns
+    {u"How the cards arrange on large screens: side-by-side columns or stacked rows",
+     76},                              // activityDetailLayoutHelper
+    {u"Activity details layout", 23},  // activityDetailLayoutSetting
+    {u"Automatic", 9},                 // automatic
+    {u"Overlapping cards limit", 23},  // maxOverlapColumns
+    {u"Anyone moving an activity's date or time has to say why. The reason stays on the job history.",
+     93},                                             // requireRescheduleReasonHelper
+    {u"Require a reason when the date changes", 38},  // requireRescheduleReason
+    {u"Each day becomes a column with every activity, the timed ones first. Good for shops that book the "
+     u"whole day.",
+     108},                                     // hideTimeGridHelper
+    {u"Week view without the hour grid", 31},  // hideTimeGrid
+    {u"Off, the reason becomes optional. The history still keeps who edited and when.",
+     78},                                                 // requireTimeEditReasonHelper
+    {u"Ask for a reason when editing time entries", 42},  // requireTimeEditReason
+    {u"Calendar opens in", 17},                           // calendarDefaultView
+    {u"They drop off the calendar, the day board and the map. The history stays on the job.",
+     84},                                // hideCancelledActivitiesHelper
+    {u"Hide cancelled activities", 25},  // hideCancelledActivities
+    {u"Gap time between consecutive activities for travel or preparation", 65},  // bufferTimeHelper
+    {u"Buffer Time (minutes)", 21},                                              // bufferTimeMinutes
+    {u"Smallest time unit on the calendar. Activities will be fitted into blocks of this duration",
+     90},                                   // timeSlotDurationHelper
+    {u"Time Slot Duration (minutes)", 28},  // timeSlotDurationMinutes
+    {u"When enabled, new activities will be automatically assigned to the best available time slot",
+     91},                            // autoScheduleHelper
+    {u"Auto Schedule Enabled", 21},  // autoScheduleEnabled
+    {u"No roles available", 18},     // noRolesAvailable
+    {u"Only labels the roles in this department, it does not change permissions. To give everyone here the "
+     u"same access, set up one member and use Apply Permissions to Department on the Team screen",
+     189},                                                                        // deptRolesHelper
+    {u"Department roles", 16},                                                    // departmentRoles
+    {u"Choose team members who belong to this department", 49},                   // deptMembersHelper
+    {u"Department members", 18},                                                  // departmentMembers
+    {u"Show in calendar filters", 24},                                            // showDepartmentInFilters
+    {u"Select the activity types this department can perform", 53},               // deptActivityTypesHelper
+    {u"Color used to identify this department in the calendar and reports", 66},  // deptColorHelper
+    {u"Briefly describe the role and responsibilities of this department", 65},   // deptDescriptionHelper
+    {u"Identify the department (e.g. Production, Sales, Installation)", 62},      // deptNameHelper
+    {u"Add department", 14},                                                      // addDepartment
+    {u"Edit department", 15},                                                     // editDepartment
+    {u"Email Template", 14},                                                      // emailTemplate
+    {u"Refresh Preview", 15},                                                     // refreshPreview
+    {u"Logo Size", 9},                                                            // logoSize
+    {u"Remove email logo", 17},                                                   // removeEmailLogo
+    {u"Logo shown in the email header. If not set, uses the company logo.", 66},  // emailLogoDescription
+    {u"Email Logo", 10},                                                          // emailLogo
+    {u"Error removing logo", 19},                                                 // errorRemovingLogo
+    {u"Logo removed successfully", 25},                                           // logoRemovedSuccessfully
+    {u"Logo uploaded successfully", 26},                                          // logoUploadedSuccessfully
+    {u"X (Twitter) URL", 15},                                                     // xTwitterUrl
+    {u"Social Links", 12},                                                        // socialLinks
+    {u"Reply-To Email", 14},                                                      // replyToEmail
+    {u"Sender's email (automatic emails use the company's)", 51},                 // replyToSender
+    {u"Custom Email", 12},                                                        // replyToCustomEmail
+    {u"Reply-To", 8},                                                             // replyTo
+    {u"Sender", 6},                                                               // emailSender
+    {u"Remove server", 13},                                                       // smtpRemove
+    {u"Test connection", 15},                                                     // smtpTestConnection
+    {u"Leave blank to keep the current password", 40},                            // smtpPasswordKeepHint
+    {u"Outgoing server", 15},                                                     // outgoingServer
+    {u"Custom disclaimer or unsubscribe text", 37},                               // customDisclaimerText
+    {u"Footer Text", 11},                                                         // footerText
+    {u"Leave empty to use company address", 34},  // leaveEmptyToUseCompanyAddress
+    {u"Leave empty to use company name", 31},     // leaveEmptyToUseCompanyName
+    {u"Footer Information", 18},                  // footerInformation
+    {u"Button Text Color", 17},                   // buttonTextColor
+    {u"Button Color", 12},                        // buttonColor
+    {u"Button Style", 12},                        // emailButtonStyle
+    {u"Text Color", 10},                          // textColor
+    {u"Header", 6},                               // emailHeader
+    {u"Failed to send test email", 25},           // testEmailSendFailed
+    {u"Enter email to send test", 24},            // enterEmailToSendTest
+    {u"Email address", 13},                       // emailAddress
+    {u"Company Email", 13},                       // replyToCompanyEmail
+    {u"Customer emails go back to leaving from the Hollowmere address.", 63},  // smtpRemoveConfirm
+    {u"Connected to your outgoing server", 33},                                // smtpConnectionOk
+    {u"Outgoing server saved", 21},                                            // smtpSaved
+    {u"Fill in host, username and from email", 37},                            // smtpFillRequiredFields
+    {u"Button Background Color", 23},                                          // buttonBackgroundColor
+    {u"Header Text Color", 17},                                                // headerTextColor
+    {u"Header Background Color", 23},                                          // headerBackgroundColor
+    {u"Invalid URL. Use the format https://...", 39},                          // invalidUrl
+    {u"Failed to save email template", 29},                                    // emailTemplateSaveFailed
+    {u"Email template saved successfully", 33},                                // emailTemplateSavedSuccess
+    {u"Email template reset to defaults", 32},                                 // emailTemplateResetSuccess
+    {u"Reset", 5},                                                             // reset
+    {u"This will reset all email template customizations to default values. Continue?",
+     78},                                                            // resetEmailTemplateConfirmation
+    {u"All members", 11},                                            // allTeamMembers
+    {u"Other members can see your events in the app calendar", 53},  // visibleToTeamDescription
+    {u"Visible to team", 15},                                        // visibleToTeam
+    {u"Confidential", 12},                                           // visibilityConfidential
+    {u"Private", 7},                                                 // visibilityPrivate
+    {u"Public", 6},                                                  // visibilityPublic
+    {u"Visibility of synced events on Google Calendar", 46},         // eventVisibilityDescription
+    {u"Event visibility", 16},                                       // eventVisibility
+    {u"Choose what to push to this calendar", 36},                   // syncScopeDescription
+    {u"This account adds activities to Google Calendar. Remove the events it already added, or keep them?",
+     98},                             // disconnectRemoveEventsPrompt
+    {u"Connect Google account", 22},  // connectGoogleAccount
+    {u"Connect your Google account to view and sync Google Calendar events.",
+     68},                                              // connectGoogleDescription
+    {u"Holiday message saved", 21},                    // holidayMessageSaved
+    {u"Default: 3 days after the holiday", 33},        // holidayMessagesActiveUntilHint
+    {u"Active Until", 12},                             // holidayMessagesActiveUntil
+    {u"Background Color", 16},                         // holidayMessagesBgColor
+    {u"e.g., 🎄 Merry Christmas! Enjoy 10% off!", 40},  // holidayCustomMessageHint
+    {u"Custom Estimate Message", 23},                  // holidayCustomMessage
+    {u"No message configured", 21},                    // noMessageConfigured
+    {u"No install sign-off templates", 29},            // noInstallSignOffTemplates
+    {u"No active template. Sign-off can't be collected until one is active.",
+     68},  // installSignOffNoActiveTemplate
+    {u"Installations ask for the customer sign-off before they can be completed. Turn it off if your company "
+     u"does not use this form.",
+     125},                              // requireInstallSignOffHint
+    {u"Require install sign-off", 24},  // requireInstallSignOff
+    {u"No submission received yet. Send a test from your form and the field names show up here.",
+     88},  // leadSourceNoSample
+    {u"Where the lead came from arrives on its own: utm_source, utm_medium, utm_campaign, gclid, fbclid and "
+     u"the page address. Send them as hidden fields on your form — they need no mapping.",
+     182},                                                                   // leadSourceAttributionNote
+    {u"Leave blank and common field names are matched automatically.", 61},  // leadSourceFieldMappingHelp
+    {u"Field mapping", 13},                                                  // leadSourceFieldMapping
+    {u"Landing page - kitchen remodel", 30},                                 // leadSourceNameHint
+    {u"New lead source", 15},                                                // leadSourceNew
+    {u"characters", 10},                                                     // characters
+    {u"Preview", 7},                                                         // previewTemplate
+    {u"Template created successfully", 29},                                  // templateCreated
+    {u"Template updated successfully", 29},                                  // templateUpdated
+    {u"Click to insert into SMS body", 29},                                  // clickToInsertSmsVariable
+    {u"Messages over 160 characters are sent as multiple SMS segments and may cost more.",
+     81},                                                                     // smsMultipleSegmentsWarning
+    {u"Type the SMS message. Use {{variable}} to insert dynamic data.", 62},  // smsBodyHint
+    {u"SMS Message", 11},                                                     // smsBody
+    {u"Trigger Event", 13},                                                   // triggerEvent
+    {u"Customize Template", 18},                                              // customizeSystemTemplate
+    {u"SMS Templates", 13},                                                   // smsTemplates
+    {u"SMS templates sent to clients for automated events", 50},              // smsTemplatesDescription
+    {u"Set your company's operating hours. These hours are used for the calendar, activity scheduling, "
+     u"employee clock-in, and overtime calculations.",
+     141},                                     // workHoursScreenHelper
+    {u"Use Company Default", 19},              // replyToUseDefault
+    {u"Reply-To Mode", 13},                    // replyToMode
+    {u"Reply-To Override", 17},                // replyToOverride
+    {u"Email Body (HTML)", 17},                // emailBody
+    {u"Click to insert into email body", 31},  // clickToInsertVariable
+    {u"Error removing holiday: {1}", 27},      // errorRemovingHoliday
+    {u"Error adding holiday: {1}", 25},        // errorAddingHoliday
+    {u"Copy schedule from {1}", 22},           // copyScheduleFrom
+    {u"Error saving settings: {1}", 26},       // errorSavingCalendarSettings
+    {u"Test email sent to {1}", 22},           // testEmailSentTo
+    {u"How many side-by-side cards before \"+N more\". Automatic follows the column width",
+     80},  // maxOverlapColumnsHelper
+    {u"Where the answer goes when the customer hits Reply, on any email they get from your company, "
+     u"automatic ones included. Default: the company email. Each kind of email can have its own rule under "
+     u"\"By email type\", and a workflow email template can set its own.",
+     256},  // replyToDescription
+    {u"Set up your company server and customer emails leave from your own domain instead of the Hollowmere "
+     u"address: the \"Automatic\" general rule uses it for every email. This is what keeps quotes out of the "
+     u"customer's spam folder.",
+     223},                                   // outgoingServerDescription
+    {u"Schedule copied to {1} day(s)", 29},  // scheduleCopiedSuccess
+    {u"Where your customer emails come from. With nothing set up, they leave from the Hollowmere no-reply "
+     u"address under your company name (Your company via Hollowmere). The general rule below covers every "
+     u"email; each kind of email can have its own rule under \"By email type\".",
+     268},  // emailSenderDescription
 };
 
-constexpr QStringView
-    kPortuguese[] =
-        {
-            u"Toda nova atividade deste tipo começa com essa pessoa, a menos que quem a criar escolha outra",  // assignAutomaticallyToHint
-            u"Atribuir automaticamente a",  // assignAutomaticallyTo
-            u"Visitas combinadas devem marcar todos os tipos padrão que abrangem, para que os alertas de "
-            u"etapa (Medição ainda não agendada e os demais) sumam quando este tipo for agendado.",  // activityTypeCountsAsHint
-            u"Conta como",  // activityTypeCountsAs
-            u"Desative para trabalhos feitos na oficina, como corte: ficam só o início e o fim, sem "
-            u"deslocamento nem horário de saída",  // crewTravelsOnThisTypeHint
-            u"A equipe se desloca até a obra",     // crewTravelsOnThisType
-            u"Desative para etapas de escritório que só precisam de confirmação, sem deslocamento, início ou "
-            u"fim",                           // trackTimeOnThisTypeHint
-            u"Controlar o tempo neste tipo",  // trackTimeOnThisType
-            u"Adicionar Tipo",                // addType
-            u"Nenhum feriado configurado",    // noHolidaysConfigured
-            u"Configure mensagens personalizadas para exibir nos orçamentos perto de cada feriado",  // holidayMessagesDescription
-            u"Gerenciar Mensagens",  // holidayMessagesManage
-            u"Dias não úteis. A agenda bloqueará agendamentos e exibirá mensagens personalizadas nos "
-            u"orçamentos",                                    // holidaysSectionHelper
-            u"Feriados",                                      // holidays
-            u"Feriado removido com sucesso",                  // holidayRemovedSuccess
-            u"Tem certeza que deseja remover este feriado?",  // removeHolidayConfirmation
-            u"Remover Feriado",                               // removeHoliday
-            u"Feriado adicionado com sucesso",                // holidayAddedSuccess
-            u"ex.: Natal",                                    // holidayNameHint
-            u"Nome do Feriado",                               // holidayName
-            u"Adicionar Feriado",                             // addHoliday
-            u"Quantos pés quadrados de gabarito e instalação cabem em um dia. Deixe 0 para não ter meta.",  // dailySqftTargetsDescription
-            u"Metas diárias de pés quadrados",                                    // dailySqftTargets
-            u"Duração padrão preenchida ao criar novas atividades de cada tipo",  // defaultDurationsHelper
-            u"Durações Padrão das Atividades",                                    // defaultActivityDurations
-            u"Domingo",                                                           // sunday
-            u"Sábado",                                                            // saturday
-            u"Sexta",                                                             // friday
-            u"Quinta",                                                            // thursday
-            u"Quarta",                                                            // wednesday
-            u"Terça",                                                             // tuesday
-            u"Segunda",                                                           // monday
-            u"Copiar para outros dias",                                           // copyToOtherDays
-            u"Definir Intervalo",                                                 // setBreak
-            u"Fim",                                                               // end
-            u"Início",                                                            // start
-            u"Todos os dias",                                                     // allDays
-            u"Dias úteis",                                                        // weekdays
-            u"Selecione os dias para aplicar este horário:",                      // selectDaysToCopy
-            u"Horário de funcionamento da empresa. O agendamento automático só atribuirá atividades dentro "
-            u"desses períodos",  // workHoursHelper
-            u"As atividades destes tipos que passaram do dia e não foram concluídas são movidas sozinhas "
-            u"para hoje, todos os dias, até alguém concluí-las. Nenhum selecionado = elas ficam no dia em "
-            u"que foram agendadas.",               // rollOverdueTypesHelper
-            u"Mover para hoje até ser concluída",  // rollOverdueTypes
-            u"Quando ativado, os usuários precisam informar um motivo ao registrar o ponto fora do horário "
-            u"configurado.",  // requireJustificationOnClockHint
-            u"Quando ativado, os usuários precisam tirar uma foto para registrar entrada e saída.",  // requirePhotoOnClockHint
-            u"Margem de tolerância para registros de ponto. Dentro deste intervalo, nenhum motivo será "
-            u"exigido.",                       // clockToleranceDescription
-            u"Tolerância do Ponto (minutos)",  // clockToleranceMinutes
-            u"Linhas",                         // activityDetailLayoutRows
-            u"Colunas",                        // activityDetailLayoutColumns
-            u"Como os cartões se organizam em telas grandes: colunas lado a lado ou linhas empilhadas",  // activityDetailLayoutHelper
-            u"Layout dos detalhes da atividade",  // activityDetailLayoutSetting
-            u"Automático",                        // automatic
-            u"Limite de cartões sobrepostos",     // maxOverlapColumns
-            u"Quem mudar a data ou o horário de uma atividade precisa dizer por quê. O motivo fica no "
-            u"histórico do projeto.",              // requireRescheduleReasonHelper
-            u"Exigir motivo quando a data mudar",  // requireRescheduleReason
-            u"Cada dia vira uma coluna com todas as atividades, as com horário primeiro. Bom para empresas "
-            u"que agendam o dia inteiro.",          // hideTimeGridHelper
-            u"Visão semanal sem a grade de horas",  // hideTimeGrid
-            u"Desativado, o motivo fica opcional. O histórico continua registrando quem editou e quando.",  // requireTimeEditReasonHelper
-            u"Pedir motivo ao editar registros de ponto",  // requireTimeEditReason
-            u"A agenda abre em",                           // calendarDefaultView
-            u"Elas saem da agenda, do quadro do dia e do mapa. O histórico fica no projeto.",  // hideCancelledActivitiesHelper
-            u"Ocultar atividades canceladas",  // hideCancelledActivities
-            u"Intervalo entre atividades consecutivas para deslocamento ou preparação",  // bufferTimeHelper
-            u"Tempo de Folga (minutos)",                                                 // bufferTimeMinutes
-            u"Menor unidade de tempo na agenda. As atividades serão encaixadas em blocos desta duração",  // timeSlotDurationHelper
-            u"Duração do Intervalo de Horário (minutos)",  // timeSlotDurationMinutes
-            u"Quando ativado, as novas atividades serão atribuídas automaticamente ao melhor horário "
-            u"disponível",                      // autoScheduleHelper
-            u"Agendamento Automático Ativado",  // autoScheduleEnabled
-            u"Nenhuma função disponível",       // noRolesAvailable
-            u"Apenas identifica as funções deste departamento, não altera permissões. Para dar a todos daqui "
-            u"o mesmo acesso, configure um membro e use Aplicar Permissões ao Departamento na tela de Equipe",  // deptRolesHelper
-            u"Funções do departamento",                                          // departmentRoles
-            u"Escolha os membros da equipe que fazem parte deste departamento",  // deptMembersHelper
-            u"Membros do departamento",                                          // departmentMembers
-            u"Mostrar nos filtros da agenda",                                    // showDepartmentInFilters
-            u"Selecione os tipos de atividade que este departamento pode realizar",  // deptActivityTypesHelper
-            u"Cor usada para identificar este departamento na agenda e nos relatórios",  // deptColorHelper
-            u"Descreva brevemente o papel e as responsabilidades deste departamento",  // deptDescriptionHelper
-            u"Identifique o departamento (ex.: Produção, Vendas, Instalação)",         // deptNameHelper
-            u"Adicionar departamento",                                                 // addDepartment
-            u"Editar departamento",                                                    // editDepartment
-            u"Modelo de E-mail",                                                       // emailTemplate
-            u"Atualizar Prévia",                                                       // refreshPreview
-            u"Tamanho do Logo",                                                        // logoSize
-            u"Remover logo do e-mail",                                                 // removeEmailLogo
-            u"Logo exibido no cabeçalho do e-mail. Se não for definido, usa o logo da empresa.",  // emailLogoDescription
-            u"Logo do E-mail",                                                                    // emailLogo
-            u"Erro ao remover o logo",                                          // errorRemovingLogo
-            u"Logo removido com sucesso",                                       // logoRemovedSuccessfully
-            u"Logo enviado com sucesso",                                        // logoUploadedSuccessfully
-            u"URL do X (Twitter)",                                              // xTwitterUrl
-            u"Redes Sociais",                                                   // socialLinks
-            u"E-mail de Resposta",                                              // replyToEmail
-            u"E-mail do remetente (os e-mails automáticos usam o da empresa)",  // replyToSender
-            u"Email Personalizado",                                             // replyToCustomEmail
-            u"Responder Para",                                                  // replyTo
-            u"Remetente",                                                       // emailSender
-            u"Remover servidor",                                                // smtpRemove
-            u"Testar conexão",                                                  // smtpTestConnection
-            u"Deixe em branco para manter a senha atual",                       // smtpPasswordKeepHint
-            u"Servidor de saída",                                               // outgoingServer
-            u"Texto personalizado de aviso legal ou de cancelamento de inscrição",  // customDisclaimerText
-            u"Texto do Rodapé",                                                     // footerText
-            u"Deixe vazio para usar o endereço da empresa",  // leaveEmptyToUseCompanyAddress
-            u"Deixe vazio para usar o nome da empresa",      // leaveEmptyToUseCompanyName
-            u"Informações do Rodapé",                        // footerInformation
-            u"Cor do Texto do Botão",                        // buttonTextColor
-            u"Cor do Botão",                                 // buttonColor
-            u"Estilo do Botão",                              // emailButtonStyle
-            u"Cor do Texto",                                 // textColor
-            u"Cabeçalho",                                    // emailHeader
-            u"Falha ao enviar o e-mail de teste",            // testEmailSendFailed
-            u"Informe o e-mail para enviar o teste",         // enterEmailToSendTest
-            u"Endereço de e-mail",                           // emailAddress
-            u"E-mail da Empresa",                            // replyToCompanyEmail
-            u"Os e-mails aos clientes voltam a sair do endereço do Hollowmere.",  // smtpRemoveConfirm
-            u"Conectado ao seu servidor de saída",                                // smtpConnectionOk
-            u"Servidor de saída salvo",                                           // smtpSaved
-            u"Preencha o host, o usuário e o e-mail do remetente",                // smtpFillRequiredFields
-            u"Cor de Fundo do Botão",                                             // buttonBackgroundColor
-            u"Cor do Texto do Cabeçalho",                                         // headerTextColor
-            u"Cor de Fundo do Cabeçalho",                                         // headerBackgroundColor
-            u"URL inválida. Use o formato https://...",                           // invalidUrl
-            u"Falha ao salvar o modelo de e-mail",                                // emailTemplateSaveFailed
-            u"Modelo de e-mail salvo com sucesso",                                // emailTemplateSavedSuccess
-            u"Modelo de e-mail restaurado para o padrão",                         // emailTemplateResetSuccess
-            u"Redefinir",                                                         // reset
-            u"Isso restaurará todas as personalizações do modelo de e-mail para os valores padrão. "
-            u"Continuar?",                                                 // resetEmailTemplateConfirmation
-            u"Todos os membros",                                           // allTeamMembers
-            u"Os outros membros podem ver seus eventos na agenda do app",  // visibleToTeamDescription
-            u"Visível para a equipe",                                      // visibleToTeam
-            u"Confidencial",                                               // visibilityConfidential
-            u"Privado",                                                    // visibilityPrivate
-            u"Público",                                                    // visibilityPublic
-            u"Visibilidade dos eventos sincronizados no Google Agenda",    // eventVisibilityDescription
-            u"Visibilidade dos eventos",                                   // eventVisibility
-            u"Escolha o que enviar para esta agenda",                      // syncScopeDescription
-            u"Esta conta adiciona atividades ao Google Agenda. Remover os eventos que ela já adicionou ou "
-            u"mantê-los?",             // disconnectRemoveEventsPrompt
-            u"Conectar conta Google",  // connectGoogleAccount
-            u"Conecte sua conta Google para ver e sincronizar os eventos do Google Agenda.",  // connectGoogleDescription
-            u"Mensagem do feriado salva",                       // holidayMessageSaved
-            u"Padrão: 3 dias após o feriado",                   // holidayMessagesActiveUntilHint
-            u"Ativa Até",                                       // holidayMessagesActiveUntil
-            u"Cor de Fundo",                                    // holidayMessagesBgColor
-            u"ex.: 🎄 Feliz Natal! Aproveite 10% de desconto!",  // holidayCustomMessageHint
-            u"Mensagem Personalizada no Orçamento",             // holidayCustomMessage
-            u"Nenhuma mensagem configurada",                    // noMessageConfigured
-            u"Nenhum modelo de sign-off de instalação",         // noInstallSignOffTemplates
-            u"Nenhum modelo ativo. O sign-off não pode ser coletado até que um esteja ativo.",  // installSignOffNoActiveTemplate
-            u"As instalações pedem o sign-off do cliente antes de poderem ser concluídas. Desative se sua "
-            u"empresa não usa este formulário.",  // requireInstallSignOffHint
-            u"Exigir sign-off de instalação",     // requireInstallSignOff
-            u"Nenhum envio recebido ainda. Envie um teste pelo seu formulário e os nomes dos campos "
-            u"aparecerão aqui.",  // leadSourceNoSample
-            u"A origem do lead chega sozinha: utm_source, utm_medium, utm_campaign, gclid, fbclid e o "
-            u"endereço da página. Envie-os como campos ocultos no seu formulário — não precisam de "
-            u"mapeamento.",  // leadSourceAttributionNote
-            u"Deixe em branco e os nomes de campo comuns serão associados automaticamente.",  // leadSourceFieldMappingHelp
-            u"Mapeamento de campos",                 // leadSourceFieldMapping
-            u"Landing page - reforma de cozinha",    // leadSourceNameHint
-            u"Nova fonte de leads",                  // leadSourceNew
-            u"caracteres",                           // characters
-            u"Prévia",                               // previewTemplate
-            u"Modelo criado com sucesso",            // templateCreated
-            u"Modelo atualizado com sucesso",        // templateUpdated
-            u"Clique para inserir no corpo do SMS",  // clickToInsertSmsVariable
-            u"Mensagens com mais de 160 caracteres são enviadas como vários segmentos de SMS e podem custar "
-            u"mais.",  // smsMultipleSegmentsWarning
-            u"Digite a mensagem do SMS. Use {{variável}} para inserir dados dinâmicos.",  // smsBodyHint
-            u"Mensagem SMS",                                                              // smsBody
-            u"Evento Gatilho",                                                            // triggerEvent
-            u"Personalizar Modelo",                                          // customizeSystemTemplate
-            u"Modelos de SMS",                                               // smsTemplates
-            u"Modelos de SMS enviados aos clientes em eventos automáticos",  // smsTemplatesDescription
-            u"Defina o horário de funcionamento da sua empresa. Esse horário é usado na agenda, no "
-            u"agendamento de atividades, no ponto dos funcionários e no cálculo de horas extras.",  // workHoursScreenHelper
-            u"Usar Padrão da Empresa",                  // replyToUseDefault
-            u"Modo de Reply-To",                        // replyToMode
-            u"Substituir Responder Para",               // replyToOverride
-            u"Corpo do E-mail (HTML)",                  // emailBody
-            u"Clique para inserir no corpo do e-mail",  // clickToInsertVariable
-            u"Erro ao remover feriado: {1}",            // errorRemovingHoliday
-            u"Erro ao adicionar feriado: {1}",          // errorAddingHoliday
-            u"Copiar horário de {1}",                   // copyScheduleFrom
-            u"Erro ao salvar configurações: {1}",       // errorSavingCalendarSettings
-            u"E-mail de teste enviado para {1}",        // testEmailSentTo
-            u"Quantos cartões lado a lado antes de \"+N mais\". Automático segue a largura da coluna",  // maxOverlapColumnsHelper
-            u"Para onde vai a resposta quando o cliente clica em Responder, em qualquer e-mail que recebe da "
-            u"sua empresa, inclusive os automáticos. Padrão: o e-mail da empresa. Cada tipo de e-mail pode "
-            u"ter sua própria regra em \"Por tipo de e-mail\", e um modelo de e-mail do fluxo pode definir a "
-            u"sua.",  // replyToDescription
-            u"Configure o servidor da sua empresa e os e-mails aos clientes saem do seu próprio domínio em "
-            u"vez do endereço do Hollowmere: a regra geral \"Automático\" o usa em todos os e-mails. É isso "
-            u"que mantém os orçamentos fora da caixa de spam do cliente.",  // outgoingServerDescription
-            u"Horário copiado para {1} dia(s)",                             // scheduleCopiedSuccess
-            u"De onde saem os e-mails para os seus clientes. Sem nada configurado, eles saem do endereço "
-            u"no-reply do Hollowmere com o nome da sua empresa (Sua empresa via Hollowmere). A regra geral "
-            u"abaixo vale para todos os e-mails; cada tipo de e-mail pode ter sua própria regra em \"Por "
-            u"tipo de e-mail\".",  // emailSenderDescription
+constexpr Literal kPortuguese[] = {
+    {u"Toda nova atividade deste tipo começa com essa pessoa, a menos que quem a criar escolha outra",
+     93},                                 // assignAutomaticallyToHint
+    {u"Atribuir automaticamente a", 26},  // assignAutomaticallyTo
+    {u"Visitas combinadas devem marcar todos os tipos padrão que abrangem, para que os alertas de etapa "
+     u"(Medição ainda não agendada e os demais) sumam quando este tipo for agendado.",
+     174},                // activityTypeCountsAsHint
+    {u"Conta como", 10},  // activityTypeCountsAs
+    {u"Desative para trabalhos feitos na oficina, como corte: ficam só o início e o fim, sem deslocamento "
+     u"nem horário de saída",
+     119},                                    // crewTravelsOnThisTypeHint
+    {u"A equipe se desloca até a obra", 30},  // crewTravelsOnThisType
+    {u"Desative para etapas de escritório que só precisam de confirmação, sem deslocamento, início ou fim",
+     98},                                   // trackTimeOnThisTypeHint
+    {u"Controlar o tempo neste tipo", 28},  // trackTimeOnThisType
+    {u"Adicionar Tipo", 14},                // addType
+    {u"Nenhum feriado configurado", 26},    // noHolidaysConfigured
+    {u"Configure mensagens personalizadas para exibir nos orçamentos perto de cada feriado",
+     83},                          // holidayMessagesDescription
+    {u"Gerenciar Mensagens", 19},  // holidayMessagesManage
+    {u"Dias não úteis. A agenda bloqueará agendamentos e exibirá mensagens personalizadas nos orçamentos",
+     97},                                                   // holidaysSectionHelper
+    {u"Feriados", 8},                                       // holidays
+    {u"Feriado removido com sucesso", 28},                  // holidayRemovedSuccess
+    {u"Tem certeza que deseja remover este feriado?", 44},  // removeHolidayConfirmation
+    {u"Remover Feriado", 15},                               // removeHoliday
+    {u"Feriado adicionado com sucesso", 30},                // holidayAddedSuccess
+    {u"ex.: Natal", 10},                                    // holidayNameHint
+    {u"Nome do Feriado", 15},                               // holidayName
+    {u"Adicionar Feriado", 17},                             // addHoliday
+    {u"Quantos pés quadrados de gabarito e instalação cabem em um dia. Deixe 0 para não ter meta.",
+     90},                                                                       // dailySqftTargetsDescription
+    {u"Metas diárias de pés quadrados", 30},                                    // dailySqftTargets
+    {u"Duração padrão preenchida ao criar novas atividades de cada tipo", 64},  // defaultDurationsHelper
+    {u"Durações Padrão das Atividades", 30},                                    // defaultActivityDurations
+    {u"Domingo", 7},                                                            // sunday
+    {u"Sábado", 6},                                                             // saturday
+    {u"Sexta", 5},                                                              // friday
+    {u"Quinta", 6},                                                             // thursday
+    {u"Quarta", 6},                                                             // wednesday
+    {u"Terça", 5},                                                              // tuesday
+    {u"Segunda", 7},                                                            // monday
+    {u"Copiar para outros dias", 23},                                           // copyToOtherDays
+    {u"Definir Intervalo", 17},                                                 // setBreak
+    {u"Fim", 3},                                                                // end
+    {u"Início", 6},                                                             // start
+    {u"Todos os dias", 13},                                                     // allDays
+    {u"Dias úteis", 10},                                                        // weekdays
+    {u"Selecione os dias para aplicar este horário:", 44},                      // selectDaysToCopy
+    {u"Horário de funcionamento da empresa. O agendamento automático só atribuirá atividades dentro desses "
+     u"períodos",
+     108},  // workHoursHelper
+    {u"As atividades destes tipos que passaram do dia e não foram concluídas são movidas sozinhas para hoje, "
+     u"todos os dias, até alguém concluí-las. Nenhum selecionado = elas ficam no dia em que foram agendadas.",
+     203},                                       // rollOverdueTypesHelper
+    {u"Mover para hoje até ser concluída", 33},  // rollOverdueTypes
+    {u"Quando ativado, os usuários precisam informar um motivo ao registrar o ponto fora do horário "
+     u"configurado.",
+     105},  // requireJustificationOnClockHint
+    {u"Quando ativado, os usuários precisam tirar uma foto para registrar entrada e saída.",
+     83},  // requirePhotoOnClockHint
+    {u"Margem de tolerância para registros de ponto. Dentro deste intervalo, nenhum motivo será exigido.",
+     97},                                    // clockToleranceDescription
+    {u"Tolerância do Ponto (minutos)", 29},  // clockToleranceMinutes
+    {u"Linhas", 6},                          // activityDetailLayoutRows
+    {u"Colunas", 7},                         // activityDetailLayoutColumns
+    {u"Como os cartões se organizam em telas grandes: colunas lado a lado ou linhas empilhadas",
+     87},                                       // activityDetailLayoutHelper
+    {u"Layout dos detalhes da atividade", 32},  // activityDetailLayoutSetting
+    {u"Automático", 10},                        // automatic
+    {u"Limite de cartões sobrepostos", 29},     // maxOverlapColumns
+    {u"Quem mudar a data ou o horário de uma atividade precisa dizer por quê. O motivo fica no histórico do "
+     u"projeto.",
+     109},                                       // requireRescheduleReasonHelper
+    {u"Exigir motivo quando a data mudar", 33},  // requireRescheduleReason
+    {u"Cada dia vira uma coluna com todas as atividades, as com horário primeiro. Bom para empresas que "
+     u"agendam o dia inteiro.",
+     119},                                        // hideTimeGridHelper
+    {u"Visão semanal sem a grade de horas", 34},  // hideTimeGrid
+    {u"Desativado, o motivo fica opcional. O histórico continua registrando quem editou e quando.",
+     90},                                                // requireTimeEditReasonHelper
+    {u"Pedir motivo ao editar registros de ponto", 41},  // requireTimeEditReason
+    {u"A agenda abre em", 16},                           // calendarDefaultView
+    {u"Elas saem da agenda, do quadro do dia e do mapa. O histórico fica no projeto.",
+     77},                                    // hideCancelledActivitiesHelper
+    {u"Ocultar atividades canceladas", 29},  // hideCancelledActivities
+    {u"Intervalo entre atividades consecutivas para deslocamento ou preparação", 71},  // bufferTimeHelper
+    {u"Tempo de Folga (minutos)", 24},                                                 // bufferTimeMinutes
+    {u"Menor unidade de tempo na agenda. As atividades serão encaixadas em blocos desta duração",
+     88},                                                // timeSlotDurationHelper
+    {u"Duração do Intervalo de Horário (minutos)", 41},  // timeSlotDurationMinutes
+    {u"Quando ativado, as novas atividades serão atribuídas automaticamente ao melhor horário disponível",
+     97},                                     // autoScheduleHelper
+    {u"Agendamento Automático Ativado", 30},  // autoScheduleEnabled
+    {u"Nenhuma função disponível", 25},       // noRolesAvailable
+    {u"Apenas identifica as funções deste departamento, não altera permissões. Para dar a todos daqui o "
+     u"mesmo acesso, configure um membro e use Aplicar Permissões ao Departamento na tela de Equipe",
+     189},                                                                         // deptRolesHelper
+    {u"Funções do departamento", 23},                                              // departmentRoles
+    {u"Escolha os membros da equipe que fazem parte deste departamento", 63},      // deptMembersHelper
+    {u"Membros do departamento", 23},                                              // departmentMembers
+    {u"Mostrar nos filtros da agenda", 29},                                        // showDepartmentInFilters
+    {u"Selecione os tipos de atividade que este departamento pode realizar", 67},  // deptActivityTypesHelper
+    {u"Cor usada para identificar este departamento na agenda e nos relatórios", 71},  // deptColorHelper
+    {u"Descreva brevemente o papel e as responsabilidades deste departamento", 69},  // deptDescriptionHelper
+    {u"Identifique o departamento (ex.: Produção, Vendas, Instalação)", 62},         // deptNameHelper
+    {u"Adicionar departamento", 22},                                                 // addDepartment
+    {u"Editar departamento", 19},                                                    // editDepartment
+    {u"Modelo de E-mail", 16},                                                       // emailTemplate
+    {u"Atualizar Prévia", 16},                                                       // refreshPreview
+    {u"Tamanho do Logo", 15},                                                        // logoSize
+    {u"Remover logo do e-mail", 22},                                                 // removeEmailLogo
+    {u"Logo exibido no cabeçalho do e-mail. Se não for definido, usa o logo da empresa.",
+     80},                                                                         // emailLogoDescription
+    {u"Logo do E-mail", 14},                                                      // emailLogo
+    {u"Erro ao remover o logo", 22},                                              // errorRemovingLogo
+    {u"Logo removido com sucesso", 25},                                           // logoRemovedSuccessfully
+    {u"Logo enviado com sucesso", 24},                                            // logoUploadedSuccessfully
+    {u"URL do X (Twitter)", 18},                                                  // xTwitterUrl
+    {u"Redes Sociais", 13},                                                       // socialLinks
+    {u"E-mail de Resposta", 18},                                                  // replyToEmail
+    {u"E-mail do remetente (os e-mails automáticos usam o da empresa)", 62},      // replyToSender
+    {u"Email Personalizado", 19},                                                 // replyToCustomEmail
+    {u"Responder Para", 14},                                                      // replyTo
+    {u"Remetente", 9},                                                            // emailSender
+    {u"Remover servidor", 16},                                                    // smtpRemove
+    {u"Testar conexão", 14},                                                      // smtpTestConnection
+    {u"Deixe em branco para manter a senha atual", 41},                           // smtpPasswordKeepHint
+    {u"Servidor de saída", 17},                                                   // outgoingServer
+    {u"Texto personalizado de aviso legal ou de cancelamento de inscrição", 66},  // customDisclaimerText
+    {u"Texto do Rodapé", 15},                                                     // footerText
+    {u"Deixe vazio para usar o endereço da empresa", 43},  // leaveEmptyToUseCompanyAddress
+    {u"Deixe vazio para usar o nome da empresa", 39},      // leaveEmptyToUseCompanyName
+    {u"Informações do Rodapé", 21},                        // footerInformation
+    {u"Cor do Texto do Botão", 21},                        // buttonTextColor
+    {u"Cor do Botão", 12},                                 // buttonColor
+    {u"Estilo do Botão", 15},                              // emailButtonStyle
+    {u"Cor do Texto", 12},                                 // textColor
+    {u"Cabeçalho", 9},                                     // emailHeader
+    {u"Falha ao enviar o e-mail de teste", 33},            // testEmailSendFailed
+    {u"Informe o e-mail para enviar o teste", 36},         // enterEmailToSendTest
+    {u"Endereço de e-mail", 18},                           // emailAddress
+    {u"E-mail da Empresa", 17},                            // replyToCompanyEmail
+    {u"Os e-mails aos clientes voltam a sair do endereço do Hollowmere.", 64},  // smtpRemoveConfirm
+    {u"Conectado ao seu servidor de saída", 34},                                // smtpConnectionOk
+    {u"Servidor de saída salvo", 23},                                           // smtpSaved
+    {u"Preencha o host, o usuário e o e-mail do remetente", 50},                // smtpFillRequiredFields
+    {u"Cor de Fundo do Botão", 21},                                             // buttonBackgroundColor
+    {u"Cor do Texto do Cabeçalho", 25},                                         // headerTextColor
+    {u"Cor de Fundo do Cabeçalho", 25},                                         // headerBackgroundColor
+    {u"URL inválida. Use o formato https://...", 39},                           // invalidUrl
+    {u"Falha ao salvar o modelo de e-mail", 34},                                // emailTemplateSaveFailed
+    {u"Modelo de e-mail salvo com sucesso", 34},                                // emailTemplateSavedSuccess
+    {u"Modelo de e-mail restaurado para o padrão", 41},                         // emailTemplateResetSuccess
+    {u"Redefinir", 9},                                                          // reset
+    {u"Isso restaurará todas as personalizações do modelo de e-mail para os valores padrão. Continuar?",
+     95},                                                                // resetEmailTemplateConfirmation
+    {u"Todos os membros", 16},                                           // allTeamMembers
+    {u"Os outros membros podem ver seus eventos na agenda do app", 57},  // visibleToTeamDescription
+    {u"Visível para a equipe", 21},                                      // visibleToTeam
+    {u"Confidencial", 12},                                               // visibilityConfidential
+    {u"Privado", 7},                                                     // visibilityPrivate
+    {u"Público", 7},                                                     // visibilityPublic
+    {u"Visibilidade dos eventos sincronizados no Google Agenda", 55},    // eventVisibilityDescription
+    {u"Visibilidade dos eventos", 24},                                   // eventVisibility
+    {u"Escolha o que enviar para esta agenda", 37},                      // syncScopeDescription
+    {u"Esta conta adiciona atividades ao Google Agenda. Remover os eventos que ela já adicionou ou "
+     u"mantê-los?",
+     102},                           // disconnectRemoveEventsPrompt
+    {u"Conectar conta Google", 21},  // connectGoogleAccount
+    {u"Conecte sua conta Google para ver e sincronizar os eventos do Google Agenda.",
+     76},                                                     // connectGoogleDescription
+    {u"Mensagem do feriado salva", 25},                       // holidayMessageSaved
+    {u"Padrão: 3 dias após o feriado", 29},                   // holidayMessagesActiveUntilHint
+    {u"Ativa Até", 9},                                        // holidayMessagesActiveUntil
+    {u"Cor de Fundo", 12},                                    // holidayMessagesBgColor
+    {u"ex.: 🎄 Feliz Natal! Aproveite 10% de desconto!", 47},  // holidayCustomMessageHint
+    {u"Mensagem Personalizada no Orçamento", 35},             // holidayCustomMessage
+    {u"Nenhuma mensagem configurada", 28},                    // noMessageConfigured
+    {u"Nenhum modelo de sign-off de instalação", 39},         // noInstallSignOffTemplates
+    {u"Nenhum modelo ativo. O sign-off não pode ser coletado até que um esteja ativo.",
+     78},  // installSignOffNoActiveTemplate
+    {u"As instalações pedem o sign-off do cliente antes de poderem ser concluídas. Desative se sua empresa "
+     u"não usa este formulário.",
+     124},                                   // requireInstallSignOffHint
+    {u"Exigir sign-off de instalação", 29},  // requireInstallSignOff
+    {u"Nenhum envio recebido ainda. Envie um teste pelo seu formulário e os nomes dos campos aparecerão "
+     u"aqui.",
+     102},  // leadSourceNoSample
+    {u"A origem do lead chega sozinha: utm_source, utm_medium, utm_campaign, gclid, fbclid e o endereço da "
+     u"página. Envie-os como campos ocultos no seu formulário — não precisam de mapeamento.",
+     184},  // leadSourceAttributionNote
+    {u"Deixe em branco e os nomes de campo comuns serão associados automaticamente.",
+     76},                                          // leadSourceFieldMappingHelp
+    {u"Mapeamento de campos", 20},                 // leadSourceFieldMapping
+    {u"Landing page - reforma de cozinha", 33},    // leadSourceNameHint
+    {u"Nova fonte de leads", 19},                  // leadSourceNew
+    {u"caracteres", 10},                           // characters
+    {u"Prévia", 6},                                // previewTemplate
+    {u"Modelo criado com sucesso", 25},            // templateCreated
+    {u"Modelo atualizado com sucesso", 29},        // templateUpdated
+    {u"Clique para inserir no corpo do SMS", 35},  // clickToInsertSmsVariable
+    {u"Mensagens com mais de 160 caracteres são enviadas como vários segmentos de SMS e podem custar mais.",
+     99},  // smsMultipleSegmentsWarning
+    {u"Digite a mensagem do SMS. Use {{variável}} para inserir dados dinâmicos.", 72},  // smsBodyHint
+    {u"Mensagem SMS", 12},                                                              // smsBody
+    {u"Evento Gatilho", 14},                                                            // triggerEvent
+    {u"Personalizar Modelo", 19},                                          // customizeSystemTemplate
+    {u"Modelos de SMS", 14},                                               // smsTemplates
+    {u"Modelos de SMS enviados aos clientes em eventos automáticos", 59},  // smsTemplatesDescription
+    {u"Defina o horário de funcionamento da sua empresa. Esse horário é usado na agenda, no agendamento de "
+     u"atividades, no ponto dos funcionários e no cálculo de horas extras.",
+     167},                                            // workHoursScreenHelper
+    {u"Usar Padrão da Empresa", 22},                  // replyToUseDefault
+    {u"Modo de Reply-To", 16},                        // replyToMode
+    {u"Substituir Responder Para", 25},               // replyToOverride
+    {u"Corpo do E-mail (HTML)", 22},                  // emailBody
+    {u"Clique para inserir no corpo do e-mail", 38},  // clickToInsertVariable
+    {u"Erro ao remover feriado: {1}", 28},            // errorRemovingHoliday
+    {u"Erro ao adicionar feriado: {1}", 30},          // errorAddingHoliday
+    {u"Copiar horário de {1}", 21},                   // copyScheduleFrom
+    {u"Erro ao salvar configurações: {1}", 33},       // errorSavingCalendarSettings
+    {u"E-mail de teste enviado para {1}", 32},        // testEmailSentTo
+    {u"Quantos cartões lado a lado antes de \"+N mais\". Automático segue a largura da coluna",
+     84},  // maxOverlapColumnsHelper
+    {u"Para onde vai a resposta quando o cliente clica em Responder, em qualquer e-mail que recebe da sua "
+     u"empresa, inclusive os automáticos. Padrão: o e-mail da empresa. Cada tipo de e-mail pode ter sua "
+     u"própria regra em \"Por tipo de e-mail\", e um modelo de e-mail do fluxo pode definir a sua.",
+     285},  // replyToDescription
+    {u"Configure o servidor da sua empresa e os e-mails aos clientes saem do seu próprio domínio em vez do "
+     u"endereço do Hollowmere: a regra geral \"Automático\" o usa em todos os e-mails. É isso que mantém os "
+     u"orçamentos fora da caixa de spam do cliente.",
+     243},                                     // outgoingServerDescription
+    {u"Horário copiado para {1} dia(s)", 31},  // scheduleCopiedSuccess
+    {u"De onde saem os e-mails para os seus clientes. Sem nada configurado, eles saem do endereço no-reply "
+     u"do Hollowmere com o nome da sua empresa (Sua empresa via Hollowmere). A regra geral abaixo vale para "
+     u"todos os e-mails; cada tipo de e-mail pode ter sua própria regra em \"Por tipo de e-mail\".",
+     290},  // emailSenderDescription
 };
 
-constexpr QStringView
-    kSpanish
-        [] =
-            {
-                u"Toda actividad nueva de este tipo empieza con esa persona, salvo que quien la cree elija a "
-                u"otra",                       // assignAutomaticallyToHint
-                u"Asignar automáticamente a",  // assignAutomaticallyTo
-                u"Las visitas combinadas deben marcar todos los tipos predefinidos que cubren, para que las "
-                u"alertas de etapa (Medición aún no programada y las demás) desaparezcan cuando se programe "
-                u"este tipo.",   // activityTypeCountsAsHint
-                u"Cuenta como",  // activityTypeCountsAs
-                u"Desactívalo para trabajos hechos en el taller, como el corte: solo quedan el inicio y el "
-                u"fin, sin traslado ni hora de salida",  // crewTravelsOnThisTypeHint
-                u"La cuadrilla se traslada a la obra",   // crewTravelsOnThisType
-                u"Desactívalo para pasos de oficina que solo necesitan confirmación, sin traslado, inicio ni "
-                u"fin",                               // trackTimeOnThisTypeHint
-                u"Controlar el tiempo en este tipo",  // trackTimeOnThisType
-                u"Agregar Tipo",                      // addType
-                u"No hay feriados configurados",      // noHolidaysConfigured
-                u"Configura mensajes personalizados para mostrar en los presupuestos cerca de cada feriado",  // holidayMessagesDescription
-                u"Gestionar Mensajes",  // holidayMessagesManage
-                u"Días no laborables. El calendario bloqueará citas y mostrará mensajes personalizados en "
-                u"los presupuestos",                                  // holidaysSectionHelper
-                u"Feriados",                                          // holidays
-                u"Feriado quitado con éxito",                         // holidayRemovedSuccess
-                u"¿Estás seguro de que deseas quitar este feriado?",  // removeHolidayConfirmation
-                u"Quitar Feriado",                                    // removeHoliday
-                u"Feriado agregado con éxito",                        // holidayAddedSuccess
-                u"ej.: Navidad",                                      // holidayNameHint
-                u"Nombre del Feriado",                                // holidayName
-                u"Agregar Feriado",                                   // addHoliday
-                u"Cuántos pies cuadrados de plantilla e instalación caben en un día. Deja 0 para no tener "
-                u"meta.",                            // dailySqftTargetsDescription
-                u"Metas diarias de pies cuadrados",  // dailySqftTargets
-                u"Duración predeterminada que se completa al crear actividades nuevas de cada tipo",  // defaultDurationsHelper
-                u"Duraciones Predeterminadas de las Actividades",   // defaultActivityDurations
-                u"Domingo",                                         // sunday
-                u"Sábado",                                          // saturday
-                u"Viernes",                                         // friday
-                u"Jueves",                                          // thursday
-                u"Miércoles",                                       // wednesday
-                u"Martes",                                          // tuesday
-                u"Lunes",                                           // monday
-                u"Copiar a otros días",                             // copyToOtherDays
-                u"Definir Descanso",                                // setBreak
-                u"Fin",                                             // end
-                u"Inicio",                                          // start
-                u"Todos los días",                                  // allDays
-                u"Días laborables",                                 // weekdays
-                u"Selecciona los días para aplicar este horario:",  // selectDaysToCopy
-                u"Horario de funcionamiento de la empresa. La programación automática solo asignará "
-                u"actividades dentro de estos períodos",  // workHoursHelper
-                u"Las actividades de estos tipos que pasaron su día y no se completaron se mueven solas a "
-                u"hoy, todos los días, hasta que alguien las complete. Ninguno seleccionado = se quedan en "
-                u"el día en que se programaron.",      // rollOverdueTypesHelper
-                u"Mover a hoy hasta que se complete",  // rollOverdueTypes
-                u"Cuando está activado, los usuarios deben dar un motivo al registrar horas fuera del "
-                u"horario configurado.",  // requireJustificationOnClockHint
-                u"Cuando está activado, los usuarios deben tomar una foto para registrar entrada y salida.",  // requirePhotoOnClockHint
-                u"Margen de tolerancia para los registros de horas. Dentro de este margen no se requerirá "
-                u"motivo.",                                   // clockToleranceDescription
-                u"Tolerancia del Control Horario (minutos)",  // clockToleranceMinutes
-                u"Filas",                                     // activityDetailLayoutRows
-                u"Columnas",                                  // activityDetailLayoutColumns
-                u"Cómo se organizan las tarjetas en pantallas grandes: columnas lado a lado o filas apiladas",  // activityDetailLayoutHelper
-                u"Diseño de los detalles de la actividad",  // activityDetailLayoutSetting
-                u"Automático",                              // automatic
-                u"Límite de tarjetas superpuestas",         // maxOverlapColumns
-                u"Quien cambie la fecha o la hora de una actividad debe decir por qué. El motivo queda en el "
-                u"historial del proyecto.",                 // requireRescheduleReasonHelper
-                u"Requerir motivo cuando cambie la fecha",  // requireRescheduleReason
-                u"Cada día se convierte en una columna con todas las actividades, primero las que tienen "
-                u"hora. Ideal para empresas que programan el día completo.",  // hideTimeGridHelper
-                u"Vista semanal sin la cuadrícula de horas",                  // hideTimeGrid
-                u"Desactivado, el motivo es opcional. El historial sigue registrando quién editó y cuándo.",  // requireTimeEditReasonHelper
-                u"Pedir motivo al editar registros de horas",  // requireTimeEditReason
-                u"El calendario se abre en",                   // calendarDefaultView
-                u"Salen del calendario, del tablero del día y del mapa. El historial queda en el proyecto.",  // hideCancelledActivitiesHelper
-                u"Ocultar actividades canceladas",  // hideCancelledActivities
-                u"Tiempo entre actividades consecutivas para traslado o preparación",  // bufferTimeHelper
-                u"Tiempo de Margen (minutos)",                                         // bufferTimeMinutes
-                u"Unidad de tiempo más pequeña en el calendario. Las actividades se ajustarán a bloques de "
-                u"esta duración",                               // timeSlotDurationHelper
-                u"Duración del Intervalo de Tiempo (minutos)",  // timeSlotDurationMinutes
-                u"Cuando está activado, las actividades nuevas se asignarán automáticamente al mejor horario "
-                u"disponible",                        // autoScheduleHelper
-                u"Programación Automática Activada",  // autoScheduleEnabled
-                u"No hay roles disponibles",          // noRolesAvailable
-                u"Solo identifica los roles de este departamento, no cambia los permisos. Para dar a todos "
-                u"aquí el mismo acceso, configura un miembro y usa Aplicar Permisos al Departamento en la "
-                u"pantalla de Equipo",                                                // deptRolesHelper
-                u"Roles del departamento",                                            // departmentRoles
-                u"Elige los miembros del equipo que pertenecen a este departamento",  // deptMembersHelper
-                u"Miembros del departamento",                                         // departmentMembers
-                u"Mostrar en los filtros del calendario",  // showDepartmentInFilters
-                u"Selecciona los tipos de actividad que este departamento puede realizar",  // deptActivityTypesHelper
-                u"Color usado para identificar este departamento en el calendario y en los informes",  // deptColorHelper
-                u"Describe brevemente el rol y las responsabilidades de este departamento",  // deptDescriptionHelper
-                u"Identifica el departamento (ej.: Producción, Ventas, Instalación)",  // deptNameHelper
-                u"Agregar departamento",                                               // addDepartment
-                u"Editar departamento",                                                // editDepartment
-                u"Plantilla de Correo",                                                // emailTemplate
-                u"Actualizar Vista Previa",                                            // refreshPreview
-                u"Tamaño del Logo",                                                    // logoSize
-                u"Quitar logo del correo",                                             // removeEmailLogo
-                u"Logo que se muestra en el encabezado del correo. Si no se define, usa el logo de la "
-                u"empresa.",                 // emailLogoDescription
-                u"Logo del Correo",          // emailLogo
-                u"Error al quitar el logo",  // errorRemovingLogo
-                u"Logo quitado con éxito",   // logoRemovedSuccessfully
-                u"Logo subido con éxito",    // logoUploadedSuccessfully
-                u"URL de X (Twitter)",       // xTwitterUrl
-                u"Redes Sociales",           // socialLinks
-                u"Correo de Respuesta",      // replyToEmail
-                u"Correo del remitente (los correos automáticos usan el de la empresa)",  // replyToSender
-                u"Email Personalizado",                                          // replyToCustomEmail
-                u"Responder A",                                                  // replyTo
-                u"Remitente",                                                    // emailSender
-                u"Quitar servidor",                                              // smtpRemove
-                u"Probar conexión",                                              // smtpTestConnection
-                u"Déjalo en blanco para mantener la contraseña actual",          // smtpPasswordKeepHint
-                u"Servidor de salida",                                           // outgoingServer
-                u"Texto personalizado de aviso legal o de baja de suscripción",  // customDisclaimerText
-                u"Texto del Pie de Página",                                      // footerText
-                u"Déjalo vacío para usar la dirección de la empresa",  // leaveEmptyToUseCompanyAddress
-                u"Déjalo vacío para usar el nombre de la empresa",     // leaveEmptyToUseCompanyName
-                u"Información del Pie de Página",                      // footerInformation
-                u"Color del Texto del Botón",                          // buttonTextColor
-                u"Color del Botón",                                    // buttonColor
-                u"Estilo del Botón",                                   // emailButtonStyle
-                u"Color del Texto",                                    // textColor
-                u"Encabezado",                                         // emailHeader
-                u"Error al enviar el correo de prueba",                // testEmailSendFailed
-                u"Ingresa el correo para enviar la prueba",            // enterEmailToSendTest
-                u"Dirección de correo",                                // emailAddress
-                u"Correo de la Empresa",                               // replyToCompanyEmail
-                u"Los correos a los clientes vuelven a salir de la dirección de Hollowmere.",  // smtpRemoveConfirm
-                u"Conectado a tu servidor de salida",                       // smtpConnectionOk
-                u"Servidor de salida guardado",                             // smtpSaved
-                u"Completa el host, el usuario y el correo del remitente",  // smtpFillRequiredFields
-                u"Color de Fondo del Botón",                                // buttonBackgroundColor
-                u"Color del Texto del Encabezado",                          // headerTextColor
-                u"Color de Fondo del Encabezado",                           // headerBackgroundColor
-                u"URL inválida. Usa el formato https://...",                // invalidUrl
-                u"Error al guardar la plantilla de correo",                 // emailTemplateSaveFailed
-                u"Plantilla de correo guardada con éxito",                  // emailTemplateSavedSuccess
-                u"Plantilla de correo restablecida a la predeterminada",    // emailTemplateResetSuccess
-                u"Restablecer",                                             // reset
-                u"Esto restablecerá todas las personalizaciones de la plantilla de correo a los valores "
-                u"predeterminados. ¿Continuar?",  // resetEmailTemplateConfirmation
-                u"Todos los miembros",            // allTeamMembers
-                u"Los demás miembros pueden ver tus eventos en el calendario de la app",  // visibleToTeamDescription
-                u"Visible para el equipo",                                                // visibleToTeam
-                u"Confidencial",                                                 // visibilityConfidential
-                u"Privado",                                                      // visibilityPrivate
-                u"Público",                                                      // visibilityPublic
-                u"Visibilidad de los eventos sincronizados en Google Calendar",  // eventVisibilityDescription
-                u"Visibilidad de los eventos",                                   // eventVisibility
-                u"Elige qué enviar a este calendario",                           // syncScopeDescription
-                u"Esta cuenta agrega actividades a Google Calendar. ¿Quitar los eventos que ya agregó o "
-                u"mantenerlos?",               // disconnectRemoveEventsPrompt
-                u"Conectar cuenta de Google",  // connectGoogleAccount
-                u"Conecta tu cuenta de Google para ver y sincronizar los eventos de Google Calendar.",  // connectGoogleDescription
-                u"Mensaje del feriado guardado",                        // holidayMessageSaved
-                u"Predeterminado: 3 días después del feriado",          // holidayMessagesActiveUntilHint
-                u"Activo Hasta",                                        // holidayMessagesActiveUntil
-                u"Color de Fondo",                                      // holidayMessagesBgColor
-                u"ej.: 🎄 ¡Feliz Navidad! ¡Disfruta 10% de descuento!",  // holidayCustomMessageHint
-                u"Mensaje Personalizado en el Presupuesto",             // holidayCustomMessage
-                u"No hay mensaje configurado",                          // noMessageConfigured
-                u"No hay plantillas de sign-off de instalación",        // noInstallSignOffTemplates
-                u"No hay plantilla activa. No se puede recoger el sign-off hasta que una esté activa.",  // installSignOffNoActiveTemplate
-                u"Las instalaciones piden el sign-off del cliente antes de poder completarse. Desactívalo si "
-                u"tu empresa no usa este formulario.",  // requireInstallSignOffHint
-                u"Requerir sign-off de instalación",    // requireInstallSignOff
-                u"Aún no se recibió ningún envío. Envía una prueba desde tu formulario y los nombres de los "
-                u"campos aparecerán aquí.",  // leadSourceNoSample
-                u"El origen del prospecto llega solo: utm_source, utm_medium, utm_campaign, gclid, fbclid y "
-                u"la dirección de la página. Envíalos como campos ocultos en tu formulario; no necesitan "
-                u"asignación.",  // leadSourceAttributionNote
-                u"Déjalo en blanco y los nombres de campo comunes se asociarán automáticamente.",  // leadSourceFieldMappingHelp
-                u"Asignación de campos",                         // leadSourceFieldMapping
-                u"Landing page - remodelación de cocina",        // leadSourceNameHint
-                u"Nueva fuente de prospectos",                   // leadSourceNew
-                u"caracteres",                                   // characters
-                u"Vista previa",                                 // previewTemplate
-                u"Plantilla creada con éxito",                   // templateCreated
-                u"Plantilla actualizada con éxito",              // templateUpdated
-                u"Haz clic para insertar en el cuerpo del SMS",  // clickToInsertSmsVariable
-                u"Los mensajes de más de 160 caracteres se envían como varios segmentos de SMS y pueden "
-                u"costar más.",  // smsMultipleSegmentsWarning
-                u"Escribe el mensaje del SMS. Usa {{variable}} para insertar datos dinámicos.",  // smsBodyHint
-                u"Mensaje SMS",                                                                  // smsBody
-                u"Evento Disparador",       // triggerEvent
-                u"Personalizar Plantilla",  // customizeSystemTemplate
-                u"Plantillas de SMS",       // smsTemplates
-                u"Plantillas de SMS enviadas a los clientes en eventos automáticos",  // smsTemplatesDescription
-                u"Define el horario de funcionamiento de tu empresa. Este horario se usa en el calendario, "
-                u"la programación de actividades, el registro de horas de los empleados y el cálculo de "
-                u"horas extra.",                                    // workHoursScreenHelper
-                u"Usar Predeterminado de la Empresa",               // replyToUseDefault
-                u"Modo de Reply-To",                                // replyToMode
-                u"Reemplazar Responder A",                          // replyToOverride
-                u"Cuerpo del Correo (HTML)",                        // emailBody
-                u"Haz clic para insertar en el cuerpo del correo",  // clickToInsertVariable
-                u"Error al eliminar feriado: {1}",                  // errorRemovingHoliday
-                u"Error al agregar feriado: {1}",                   // errorAddingHoliday
-                u"Copiar horario de {1}",                           // copyScheduleFrom
-                u"Error al guardar configuraciones: {1}",           // errorSavingCalendarSettings
-                u"Correo de prueba enviado a {1}",                  // testEmailSentTo
-                u"Cuántas tarjetas lado a lado antes de \"+N más\". Automático sigue el ancho de la columna",  // maxOverlapColumnsHelper
-                u"A dónde va la respuesta cuando el cliente pulsa Responder, en cualquier correo que recibe "
-                u"de tu empresa, incluidos los automáticos. Predeterminado: el correo de la empresa. Cada "
-                u"tipo de correo puede tener su propia regla en \"Por tipo de correo\", y una plantilla de "
-                u"correo del flujo puede definir la suya.",  // replyToDescription
-                u"Configura el servidor de tu empresa y los correos a los clientes salen de tu propio "
-                u"dominio en lugar de la dirección de Hollowmere: la regla general \"Automático\" lo usa en "
-                u"todos los correos. Esto es lo que mantiene los presupuestos fuera de la carpeta de spam "
-                u"del cliente.",                  // outgoingServerDescription
-                u"Horario copiado a {1} día(s)",  // scheduleCopiedSuccess
-                u"Desde dónde salen los correos a tus clientes. Sin nada configurado, salen de la dirección "
-                u"no-reply de Hollowmere con el nombre de tu empresa (Su empresa via Hollowmere). La regla "
-                u"general de abajo se aplica a todos los correos; cada tipo de correo puede tener su propia "
-                u"regla en \"Por tipo de correo\".",  // emailSenderDescription
+constexpr Literal kSpanish[] = {
+    {u"Toda actividad nueva de este tipo empieza con esa persona, salvo que quien la cree elija a otra",
+     95},                                // assignAutomaticallyToHint
+    {u"Asignar automáticamente a", 25},  // assignAutomaticallyTo
+    {u"Las visitas combinadas deben marcar todos los tipos predefinidos que cubren, para que las alertas de "
+     u"etapa (Medición aún no programada y las demás) desaparezcan cuando se programe este tipo.",
+     190},                 // activityTypeCountsAsHint
+    {u"Cuenta como", 11},  // activityTypeCountsAs
+    {u"Desactívalo para trabajos hechos en el taller, como el corte: solo quedan el inicio y el fin, sin "
+     u"traslado ni hora de salida",
+     124},                                        // crewTravelsOnThisTypeHint
+    {u"La cuadrilla se traslada a la obra", 34},  // crewTravelsOnThisType
+    {u"Desactívalo para pasos de oficina que solo necesitan confirmación, sin traslado, inicio ni fin",
+     94},                                       // trackTimeOnThisTypeHint
+    {u"Controlar el tiempo en este tipo", 32},  // trackTimeOnThisType
+    {u"Agregar Tipo", 12},                      // addType
+    {u"No hay feriados configurados", 28},      // noHolidaysConfigured
+    {u"Configura mensajes personalizados para mostrar en los presupuestos cerca de cada feriado",
+     88},                         // holidayMessagesDescription
+    {u"Gestionar Mensajes", 18},  // holidayMessagesManage
+    {u"Días no laborables. El calendario bloqueará citas y mostrará mensajes personalizados en los "
+     u"presupuestos",
+     104},                                                      // holidaysSectionHelper
+    {u"Feriados", 8},                                           // holidays
+    {u"Feriado quitado con éxito", 25},                         // holidayRemovedSuccess
+    {u"¿Estás seguro de que deseas quitar este feriado?", 48},  // removeHolidayConfirmation
+    {u"Quitar Feriado", 14},                                    // removeHoliday
+    {u"Feriado agregado con éxito", 26},                        // holidayAddedSuccess
+    {u"ej.: Navidad", 12},                                      // holidayNameHint
+    {u"Nombre del Feriado", 18},                                // holidayName
+    {u"Agregar Feriado", 15},                                   // addHoliday
+    {u"Cuántos pies cuadrados de plantilla e instalación caben en un día. Deja 0 para no tener meta.",
+     93},                                      // dailySqftTargetsDescription
+    {u"Metas diarias de pies cuadrados", 31},  // dailySqftTargets
+    {u"Duración predeterminada que se completa al crear actividades nuevas de cada tipo",
+     80},                                                     // defaultDurationsHelper
+    {u"Duraciones Predeterminadas de las Actividades", 45},   // defaultActivityDurations
+    {u"Domingo", 7},                                          // sunday
+    {u"Sábado", 6},                                           // saturday
+    {u"Viernes", 7},                                          // friday
+    {u"Jueves", 6},                                           // thursday
+    {u"Miércoles", 9},                                        // wednesday
+    {u"Martes", 6},                                           // tuesday
+    {u"Lunes", 5},                                            // monday
+    {u"Copiar a otros días", 19},                             // copyToOtherDays
+    {u"Definir Descanso", 16},                                // setBreak
+    {u"Fin", 3},                                              // end
+    {u"Inicio", 6},                                           // start
+    {u"Todos los días", 14},                                  // allDays
+    {u"Días laborables", 15},                                 // weekdays
+    {u"Selecciona los días para aplicar este horario:", 46},  // selectDaysToCopy
+    {u"Horario de funcionamiento de la empresa. La programación automática solo asignará actividades dentro "
+     u"de estos períodos",
+     118},  // workHoursHelper
+    {u"Las actividades de estos tipos que pasaron su día y no se completaron se mueven solas a hoy, todos "
+     u"los días, hasta que alguien las complete. Ninguno seleccionado = se quedan en el día en que se "
+     u"programaron.",
+     206},                                       // rollOverdueTypesHelper
+    {u"Mover a hoy hasta que se complete", 33},  // rollOverdueTypes
+    {u"Cuando está activado, los usuarios deben dar un motivo al registrar horas fuera del horario "
+     u"configurado.",
+     104},  // requireJustificationOnClockHint
+    {u"Cuando está activado, los usuarios deben tomar una foto para registrar entrada y salida.",
+     88},  // requirePhotoOnClockHint
+    {u"Margen de tolerancia para los registros de horas. Dentro de este margen no se requerirá motivo.",
+     95},                                               // clockToleranceDescription
+    {u"Tolerancia del Control Horario (minutos)", 40},  // clockToleranceMinutes
+    {u"Filas", 5},                                      // activityDetailLayoutRows
+    {u"Columnas", 8},                                   // activityDetailLayoutColumns
+    {u"Cómo se organizan las tarjetas en pantallas grandes: columnas lado a lado o filas apiladas",
+     90},                                             // activityDetailLayoutHelper
+    {u"Diseño de los detalles de la actividad", 38},  // activityDetailLayoutSetting
+    {u"Automático", 10},                              // automatic
+    {u"Límite de tarjetas superpuestas", 31},         // maxOverlapColumns
+    {u"Quien cambie la fecha o la hora de una actividad debe decir por qué. El motivo queda en el historial "
+     u"del proyecto.",
+     114},                                            // requireRescheduleReasonHelper
+    {u"Requerir motivo cuando cambie la fecha", 38},  // requireRescheduleReason
+    {u"Cada día se convierte en una columna con todas las actividades, primero las que tienen hora. Ideal "
+     u"para empresas que programan el día completo.",
+     143},                                              // hideTimeGridHelper
+    {u"Vista semanal sin la cuadrícula de horas", 40},  // hideTimeGrid
+    {u"Desactivado, el motivo es opcional. El historial sigue registrando quién editó y cuándo.",
+     88},                                                // requireTimeEditReasonHelper
+    {u"Pedir motivo al editar registros de horas", 41},  // requireTimeEditReason
+    {u"El calendario se abre en", 24},                   // calendarDefaultView
+    {u"Salen del calendario, del tablero del día y del mapa. El historial queda en el proyecto.",
+     88},                                     // hideCancelledActivitiesHelper
+    {u"Ocultar actividades canceladas", 30},  // hideCancelledActivities
+    {u"Tiempo entre actividades consecutivas para traslado o preparación", 65},  // bufferTimeHelper
+    {u"Tiempo de Margen (minutos)", 26},                                         // bufferTimeMinutes
+    {u"Unidad de tiempo más pequeña en el calendario. Las actividades se ajustarán a bloques de esta "
+     u"duración",
+     102},                                                // timeSlotDurationHelper
+    {u"Duración del Intervalo de Tiempo (minutos)", 42},  // timeSlotDurationMinutes
+    {u"Cuando está activado, las actividades nuevas se asignarán automáticamente al mejor horario disponible",
+     101},                                      // autoScheduleHelper
+    {u"Programación Automática Activada", 32},  // autoScheduleEnabled
+    {u"No hay roles disponibles", 24},          // noRolesAvailable
+    {u"Solo identifica los roles de este departamento, no cambia los permisos. Para dar a todos aquí el "
+     u"mismo acceso, configura un miembro y usa Aplicar Permisos al Departamento en la pantalla de Equipo",
+     195},                                                                      // deptRolesHelper
+    {u"Roles del departamento", 22},                                            // departmentRoles
+    {u"Elige los miembros del equipo que pertenecen a este departamento", 64},  // deptMembersHelper
+    {u"Miembros del departamento", 25},                                         // departmentMembers
+    {u"Mostrar en los filtros del calendario", 37},                             // showDepartmentInFilters
+    {u"Selecciona los tipos de actividad que este departamento puede realizar",
+     70},  // deptActivityTypesHelper
+    {u"Color usado para identificar este departamento en el calendario y en los informes",
+     81},  // deptColorHelper
+    {u"Describe brevemente el rol y las responsabilidades de este departamento",
+     71},                                                                        // deptDescriptionHelper
+    {u"Identifica el departamento (ej.: Producción, Ventas, Instalación)", 65},  // deptNameHelper
+    {u"Agregar departamento", 20},                                               // addDepartment
+    {u"Editar departamento", 19},                                                // editDepartment
+    {u"Plantilla de Correo", 19},                                                // emailTemplate
+    {u"Actualizar Vista Previa", 23},                                            // refreshPreview
+    {u"Tamaño del Logo", 15},                                                    // logoSize
+    {u"Quitar logo del correo", 22},                                             // removeEmailLogo
+    {u"Logo que se muestra en el encabezado del correo. Si no se define, usa el logo de la empresa.",
+     92},                              // emailLogoDescription
+    {u"Logo del Correo", 15},          // emailLogo
+    {u"Error al quitar el logo", 23},  // errorRemovingLogo
+    {u"Logo quitado con éxito", 22},   // logoRemovedSuccessfully
+    {u"Logo subido con éxito", 21},    // logoUploadedSuccessfully
+    {u"URL de X (Twitter)", 18},       // xTwitterUrl
+    {u"Redes Sociales", 14},           // socialLinks
+    {u"Correo de Respuesta", 19},      // replyToEmail
+    {u"Correo del remitente (los correos automáticos usan el de la empresa)", 68},  // replyToSender
+    {u"Email Personalizado", 19},                                                   // replyToCustomEmail
+    {u"Responder A", 11},                                                           // replyTo
+    {u"Remitente", 9},                                                              // emailSender
+    {u"Quitar servidor", 15},                                                       // smtpRemove
+    {u"Probar conexión", 15},                                                       // smtpTestConnection
+    {u"Déjalo en blanco para mantener la contraseña actual", 51},                   // smtpPasswordKeepHint
+    {u"Servidor de salida", 18},                                                    // outgoingServer
+    {u"Texto personalizado de aviso legal o de baja de suscripción", 59},           // customDisclaimerText
+    {u"Texto del Pie de Página", 23},                                               // footerText
+    {u"Déjalo vacío para usar la dirección de la empresa", 49},  // leaveEmptyToUseCompanyAddress
+    {u"Déjalo vacío para usar el nombre de la empresa", 46},     // leaveEmptyToUseCompanyName
+    {u"Información del Pie de Página", 29},                      // footerInformation
+    {u"Color del Texto del Botón", 25},                          // buttonTextColor
+    {u"Color del Botón", 15},                                    // buttonColor
+    {u"Estilo del Botón", 16},                                   // emailButtonStyle
+    {u"Color del Texto", 15},                                    // textColor
+    {u"Encabezado", 10},                                         // emailHeader
+    {u"Error al enviar el correo de prueba", 35},                // testEmailSendFailed
+    {u"Ingresa el correo para enviar la prueba", 39},            // enterEmailToSendTest
+    {u"Dirección de correo", 19},                                // emailAddress
+    {u"Correo de la Empresa", 20},                               // replyToCompanyEmail
+    {u"Los correos a los clientes vuelven a salir de la dirección de Hollowmere.", 73},  // smtpRemoveConfirm
+    {u"Conectado a tu servidor de salida", 33},                                          // smtpConnectionOk
+    {u"Servidor de salida guardado", 27},                                                // smtpSaved
+    {u"Completa el host, el usuario y el correo del remitente", 54},  // smtpFillRequiredFields
+    {u"Color de Fondo del Botón", 24},                                // buttonBackgroundColor
+    {u"Color del Texto del Encabezado", 30},                          // headerTextColor
+    {u"Color de Fondo del Encabezado", 29},                           // headerBackgroundColor
+    {u"URL inválida. Usa el formato https://...", 40},                // invalidUrl
+    {u"Error al guardar la plantilla de correo", 39},                 // emailTemplateSaveFailed
+    {u"Plantilla de correo guardada con éxito", 38},                  // emailTemplateSavedSuccess
+    {u"Plantilla de correo restablecida a la predeterminada", 52},    // emailTemplateResetSuccess
+    {u"Restablecer", 11},                                             // reset
+    {u"Esto restablecerá todas las personalizaciones de la plantilla de correo a los valores "
+     u"predeterminados. ¿Continuar?",
+     114},                        // resetEmailTemplateConfirmation
+    {u"Todos los miembros", 18},  // allTeamMembers
+    {u"Los demás miembros pueden ver tus eventos en el calendario de la app",
+     68},                                                                  // visibleToTeamDescription
+    {u"Visible para el equipo", 22},                                       // visibleToTeam
+    {u"Confidencial", 12},                                                 // visibilityConfidential
+    {u"Privado", 7},                                                       // visibilityPrivate
+    {u"Público", 7},                                                       // visibilityPublic
+    {u"Visibilidad de los eventos sincronizados en Google Calendar", 59},  // eventVisibilityDescription
+    {u"Visibilidad de los eventos", 26},                                   // eventVisibility
+    {u"Elige qué enviar a este calendario", 34},                           // syncScopeDescription
+    {u"Esta cuenta agrega actividades a Google Calendar. ¿Quitar los eventos que ya agregó o mantenerlos?",
+     98},                                // disconnectRemoveEventsPrompt
+    {u"Conectar cuenta de Google", 25},  // connectGoogleAccount
+    {u"Conecta tu cuenta de Google para ver y sincronizar los eventos de Google Calendar.",
+     82},                                                         // connectGoogleDescription
+    {u"Mensaje del feriado guardado", 28},                        // holidayMessageSaved
+    {u"Predeterminado: 3 días después del feriado", 42},          // holidayMessagesActiveUntilHint
+    {u"Activo Hasta", 12},                                        // holidayMessagesActiveUntil
+    {u"Color de Fondo", 14},                                      // holidayMessagesBgColor
+    {u"ej.: 🎄 ¡Feliz Navidad! ¡Disfruta 10% de descuento!", 51},  // holidayCustomMessageHint
+    {u"Mensaje Personalizado en el Presupuesto", 39},             // holidayCustomMessage
+    {u"No hay mensaje configurado", 26},                          // noMessageConfigured
+    {u"No hay plantillas de sign-off de instalación", 44},        // noInstallSignOffTemplates
+    {u"No hay plantilla activa. No se puede recoger el sign-off hasta que una esté activa.",
+     83},  // installSignOffNoActiveTemplate
+    {u"Las instalaciones piden el sign-off del cliente antes de poder completarse. Desactívalo si tu empresa "
+     u"no usa este formulario.",
+     125},                                      // requireInstallSignOffHint
+    {u"Requerir sign-off de instalación", 32},  // requireInstallSignOff
+    {u"Aún no se recibió ningún envío. Envía una prueba desde tu formulario y los nombres de los campos "
+     u"aparecerán aquí.",
+     113},  // leadSourceNoSample
+    {u"El origen del prospecto llega solo: utm_source, utm_medium, utm_campaign, gclid, fbclid y la "
+     u"dirección de la página. Envíalos como campos ocultos en tu formulario; no necesitan asignación.",
+     188},  // leadSourceAttributionNote
+    {u"Déjalo en blanco y los nombres de campo comunes se asociarán automáticamente.",
+     77},                                                  // leadSourceFieldMappingHelp
+    {u"Asignación de campos", 20},                         // leadSourceFieldMapping
+    {u"Landing page - remodelación de cocina", 37},        // leadSourceNameHint
+    {u"Nueva fuente de prospectos", 26},                   // leadSourceNew
+    {u"caracteres", 10},                                   // characters
+    {u"Vista previa", 12},                                 // previewTemplate
+    {u"Plantilla creada con éxito", 26},                   // templateCreated
+    {u"Plantilla actualizada con éxito", 31},              // templateUpdated
+    {u"Haz clic para insertar en el cuerpo del SMS", 43},  // clickToInsertSmsVariable
+    {u"Los mensajes de más de 160 caracteres se envían como varios segmentos de SMS y pueden costar más.",
+     97},  // smsMultipleSegmentsWarning
+    {u"Escribe el mensaje del SMS. Usa {{variable}} para insertar datos dinámicos.", 75},  // smsBodyHint
+    {u"Mensaje SMS", 11},                                                                  // smsBody
+    {u"Evento Disparador", 17},                                                            // triggerEvent
+    {u"Personalizar Plantilla", 22},                                            // customizeSystemTemplate
+    {u"Plantillas de SMS", 17},                                                 // smsTemplates
+    {u"Plantillas de SMS enviadas a los clientes en eventos automáticos", 64},  // smsTemplatesDescription
+    {u"Define el horario de funcionamiento de tu empresa. Este horario se usa en el calendario, la "
+     u"programación de actividades, el registro de horas de los empleados y el cálculo de horas extra.",
+     187},                                                    // workHoursScreenHelper
+    {u"Usar Predeterminado de la Empresa", 33},               // replyToUseDefault
+    {u"Modo de Reply-To", 16},                                // replyToMode
+    {u"Reemplazar Responder A", 22},                          // replyToOverride
+    {u"Cuerpo del Correo (HTML)", 24},                        // emailBody
+    {u"Haz clic para insertar en el cuerpo del correo", 46},  // clickToInsertVariable
+    {u"Error al eliminar feriado: {1}", 30},                  // errorRemovingHoliday
+    {u"Error al agregar feriado: {1}", 29},                   // errorAddingHoliday
+    {u"Copiar horario de {1}", 21},                           // copyScheduleFrom
+    {u"Error al guardar configuraciones: {1}", 37},           // errorSavingCalendarSettings
+    {u"Correo de prueba enviado a {1}", 30},                  // testEmailSentTo
+    {u"Cuántas tarjetas lado a lado antes de \"+N más\". Automático sigue el ancho de la columna",
+     87},  // maxOverlapColumnsHelper
+    {u"A dónde va la respuesta cuando el cliente pulsa Responder, en cualquier correo que recibe de tu "
+     u"empresa, incluidos los automáticos. Predeterminado: el correo de la empresa. Cada tipo de correo "
+     u"puede tener su propia regla en \"Por tipo de correo\", y una plantilla de correo del flujo puede "
+     u"definir la suya.",
+     304},  // replyToDescription
+    {u"Configura el servidor de tu empresa y los correos a los clientes salen de tu propio dominio en lugar "
+     u"de la dirección de Hollowmere: la regla general \"Automático\" lo usa en todos los correos. Esto es "
+     u"lo que mantiene los presupuestos fuera de la carpeta de spam del cliente.",
+     272},                                  // outgoingServerDescription
+    {u"Horario copiado a {1} día(s)", 28},  // scheduleCopiedSuccess
+    {u"Desde dónde salen los correos a tus clientes. Sin nada configurado, salen de la dirección no-reply de "
+     u"Hollowmere con el nombre de tu empresa (Su empresa via Hollowmere). La regla general de abajo se "
+     u"aplica a todos los correos; cada tipo de correo puede tener su propia regla en \"Por tipo de "
+     u"correo\".",
+     299},  // emailSenderDescription
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SchedulingCatalogueMessagingSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::assignAutomaticallyToHint() const {
-    return literalAt_(kTable, 0);
+QString SchedulingCatalogueMessagingSettingsTexts::assignAutomaticallyToHint() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::assignAutomaticallyTo() const {
-    return literalAt_(kTable, 1);
+QString SchedulingCatalogueMessagingSettingsTexts::assignAutomaticallyTo() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::activityTypeCountsAsHint() const {
-    return literalAt_(kTable, 2);
+QString SchedulingCatalogueMessagingSettingsTexts::activityTypeCountsAsHint() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::activityTypeCountsAs() const {
-    return literalAt_(kTable, 3);
+QString SchedulingCatalogueMessagingSettingsTexts::activityTypeCountsAs() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::crewTravelsOnThisTypeHint() const {
-    return literalAt_(kTable, 4);
+QString SchedulingCatalogueMessagingSettingsTexts::crewTravelsOnThisTypeHint() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::crewTravelsOnThisType() const {
-    return literalAt_(kTable, 5);
+QString SchedulingCatalogueMessagingSettingsTexts::crewTravelsOnThisType() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::trackTimeOnThisTypeHint() const {
-    return literalAt_(kTable, 6);
+QString SchedulingCatalogueMessagingSettingsTexts::trackTimeOnThisTypeHint() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::trackTimeOnThisType() const {
-    return literalAt_(kTable, 7);
+QString SchedulingCatalogueMessagingSettingsTexts::trackTimeOnThisType() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::addType() const {
-    return literalAt_(kTable, 8);
+QString SchedulingCatalogueMessagingSettingsTexts::addType() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::noHolidaysConfigured() const {
-    return literalAt_(kTable, 9);
+QString SchedulingCatalogueMessagingSettingsTexts::noHolidaysConfigured() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::holidayMessagesDescription() const {
-    return literalAt_(kTable, 10);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessagesDescription() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::holidayMessagesManage() const {
-    return literalAt_(kTable, 11);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessagesManage() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::holidaysSectionHelper() const {
-    return literalAt_(kTable, 12);
+QString SchedulingCatalogueMessagingSettingsTexts::holidaysSectionHelper() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::holidays() const {
-    return literalAt_(kTable, 13);
+QString SchedulingCatalogueMessagingSettingsTexts::holidays() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::holidayRemovedSuccess() const {
-    return literalAt_(kTable, 14);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayRemovedSuccess() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::removeHolidayConfirmation() const {
-    return literalAt_(kTable, 15);
+QString SchedulingCatalogueMessagingSettingsTexts::removeHolidayConfirmation() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::removeHoliday() const {
-    return literalAt_(kTable, 16);
+QString SchedulingCatalogueMessagingSettingsTexts::removeHoliday() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::holidayAddedSuccess() const {
-    return literalAt_(kTable, 17);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayAddedSuccess() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::holidayNameHint() const {
-    return literalAt_(kTable, 18);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayNameHint() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::holidayName() const {
-    return literalAt_(kTable, 19);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayName() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::addHoliday() const {
-    return literalAt_(kTable, 20);
+QString SchedulingCatalogueMessagingSettingsTexts::addHoliday() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::dailySqftTargetsDescription() const {
-    return literalAt_(kTable, 21);
+QString SchedulingCatalogueMessagingSettingsTexts::dailySqftTargetsDescription() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::dailySqftTargets() const {
-    return literalAt_(kTable, 22);
+QString SchedulingCatalogueMessagingSettingsTexts::dailySqftTargets() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::defaultDurationsHelper() const {
-    return literalAt_(kTable, 23);
+QString SchedulingCatalogueMessagingSettingsTexts::defaultDurationsHelper() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::defaultActivityDurations() const {
-    return literalAt_(kTable, 24);
+QString SchedulingCatalogueMessagingSettingsTexts::defaultActivityDurations() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::sunday() const {
-    return literalAt_(kTable, 25);
+QString SchedulingCatalogueMessagingSettingsTexts::sunday() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::saturday() const {
-    return literalAt_(kTable, 26);
+QString SchedulingCatalogueMessagingSettingsTexts::saturday() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::friday() const {
-    return literalAt_(kTable, 27);
+QString SchedulingCatalogueMessagingSettingsTexts::friday() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::thursday() const {
-    return literalAt_(kTable, 28);
+QString SchedulingCatalogueMessagingSettingsTexts::thursday() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::wednesday() const {
-    return literalAt_(kTable, 29);
+QString SchedulingCatalogueMessagingSettingsTexts::wednesday() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::tuesday() const {
-    return literalAt_(kTable, 30);
+QString SchedulingCatalogueMessagingSettingsTexts::tuesday() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::monday() const {
-    return literalAt_(kTable, 31);
+QString SchedulingCatalogueMessagingSettingsTexts::monday() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::copyToOtherDays() const {
-    return literalAt_(kTable, 32);
+QString SchedulingCatalogueMessagingSettingsTexts::copyToOtherDays() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::setBreak() const {
-    return literalAt_(kTable, 33);
+QString SchedulingCatalogueMessagingSettingsTexts::setBreak() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::end() const {
-    return literalAt_(kTable, 34);
+QString SchedulingCatalogueMessagingSettingsTexts::end() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::start() const {
-    return literalAt_(kTable, 35);
+QString SchedulingCatalogueMessagingSettingsTexts::start() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::allDays() const {
-    return literalAt_(kTable, 36);
+QString SchedulingCatalogueMessagingSettingsTexts::allDays() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::weekdays() const {
-    return literalAt_(kTable, 37);
+QString SchedulingCatalogueMessagingSettingsTexts::weekdays() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::selectDaysToCopy() const {
-    return literalAt_(kTable, 38);
+QString SchedulingCatalogueMessagingSettingsTexts::selectDaysToCopy() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::workHoursHelper() const {
-    return literalAt_(kTable, 39);
+QString SchedulingCatalogueMessagingSettingsTexts::workHoursHelper() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::rollOverdueTypesHelper() const {
-    return literalAt_(kTable, 40);
+QString SchedulingCatalogueMessagingSettingsTexts::rollOverdueTypesHelper() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::rollOverdueTypes() const {
-    return literalAt_(kTable, 41);
+QString SchedulingCatalogueMessagingSettingsTexts::rollOverdueTypes() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::requireJustificationOnClockHint() const {
-    return literalAt_(kTable, 42);
+QString SchedulingCatalogueMessagingSettingsTexts::requireJustificationOnClockHint() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::requirePhotoOnClockHint() const {
-    return literalAt_(kTable, 43);
+QString SchedulingCatalogueMessagingSettingsTexts::requirePhotoOnClockHint() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::clockToleranceDescription() const {
-    return literalAt_(kTable, 44);
+QString SchedulingCatalogueMessagingSettingsTexts::clockToleranceDescription() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::clockToleranceMinutes() const {
-    return literalAt_(kTable, 45);
+QString SchedulingCatalogueMessagingSettingsTexts::clockToleranceMinutes() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::activityDetailLayoutRows() const {
-    return literalAt_(kTable, 46);
+QString SchedulingCatalogueMessagingSettingsTexts::activityDetailLayoutRows() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::activityDetailLayoutColumns() const {
-    return literalAt_(kTable, 47);
+QString SchedulingCatalogueMessagingSettingsTexts::activityDetailLayoutColumns() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::activityDetailLayoutHelper() const {
-    return literalAt_(kTable, 48);
+QString SchedulingCatalogueMessagingSettingsTexts::activityDetailLayoutHelper() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::activityDetailLayoutSetting() const {
-    return literalAt_(kTable, 49);
+QString SchedulingCatalogueMessagingSettingsTexts::activityDetailLayoutSetting() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::automatic() const {
-    return literalAt_(kTable, 50);
+QString SchedulingCatalogueMessagingSettingsTexts::automatic() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::maxOverlapColumns() const {
-    return literalAt_(kTable, 51);
+QString SchedulingCatalogueMessagingSettingsTexts::maxOverlapColumns() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::requireRescheduleReasonHelper() const {
-    return literalAt_(kTable, 52);
+QString SchedulingCatalogueMessagingSettingsTexts::requireRescheduleReasonHelper() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::requireRescheduleReason() const {
-    return literalAt_(kTable, 53);
+QString SchedulingCatalogueMessagingSettingsTexts::requireRescheduleReason() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::hideTimeGridHelper() const {
-    return literalAt_(kTable, 54);
+QString SchedulingCatalogueMessagingSettingsTexts::hideTimeGridHelper() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::hideTimeGrid() const {
-    return literalAt_(kTable, 55);
+QString SchedulingCatalogueMessagingSettingsTexts::hideTimeGrid() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::requireTimeEditReasonHelper() const {
-    return literalAt_(kTable, 56);
+QString SchedulingCatalogueMessagingSettingsTexts::requireTimeEditReasonHelper() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::requireTimeEditReason() const {
-    return literalAt_(kTable, 57);
+QString SchedulingCatalogueMessagingSettingsTexts::requireTimeEditReason() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::calendarDefaultView() const {
-    return literalAt_(kTable, 58);
+QString SchedulingCatalogueMessagingSettingsTexts::calendarDefaultView() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::hideCancelledActivitiesHelper() const {
-    return literalAt_(kTable, 59);
+QString SchedulingCatalogueMessagingSettingsTexts::hideCancelledActivitiesHelper() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::hideCancelledActivities() const {
-    return literalAt_(kTable, 60);
+QString SchedulingCatalogueMessagingSettingsTexts::hideCancelledActivities() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::bufferTimeHelper() const {
-    return literalAt_(kTable, 61);
+QString SchedulingCatalogueMessagingSettingsTexts::bufferTimeHelper() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::bufferTimeMinutes() const {
-    return literalAt_(kTable, 62);
+QString SchedulingCatalogueMessagingSettingsTexts::bufferTimeMinutes() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::timeSlotDurationHelper() const {
-    return literalAt_(kTable, 63);
+QString SchedulingCatalogueMessagingSettingsTexts::timeSlotDurationHelper() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::timeSlotDurationMinutes() const {
-    return literalAt_(kTable, 64);
+QString SchedulingCatalogueMessagingSettingsTexts::timeSlotDurationMinutes() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::autoScheduleHelper() const {
-    return literalAt_(kTable, 65);
+QString SchedulingCatalogueMessagingSettingsTexts::autoScheduleHelper() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::autoScheduleEnabled() const {
-    return literalAt_(kTable, 66);
+QString SchedulingCatalogueMessagingSettingsTexts::autoScheduleEnabled() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::noRolesAvailable() const {
-    return literalAt_(kTable, 67);
+QString SchedulingCatalogueMessagingSettingsTexts::noRolesAvailable() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::deptRolesHelper() const {
-    return literalAt_(kTable, 68);
+QString SchedulingCatalogueMessagingSettingsTexts::deptRolesHelper() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::departmentRoles() const {
-    return literalAt_(kTable, 69);
+QString SchedulingCatalogueMessagingSettingsTexts::departmentRoles() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::deptMembersHelper() const {
-    return literalAt_(kTable, 70);
+QString SchedulingCatalogueMessagingSettingsTexts::deptMembersHelper() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::departmentMembers() const {
-    return literalAt_(kTable, 71);
+QString SchedulingCatalogueMessagingSettingsTexts::departmentMembers() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::showDepartmentInFilters() const {
-    return literalAt_(kTable, 72);
+QString SchedulingCatalogueMessagingSettingsTexts::showDepartmentInFilters() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::deptActivityTypesHelper() const {
-    return literalAt_(kTable, 73);
+QString SchedulingCatalogueMessagingSettingsTexts::deptActivityTypesHelper() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::deptColorHelper() const {
-    return literalAt_(kTable, 74);
+QString SchedulingCatalogueMessagingSettingsTexts::deptColorHelper() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::deptDescriptionHelper() const {
-    return literalAt_(kTable, 75);
+QString SchedulingCatalogueMessagingSettingsTexts::deptDescriptionHelper() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::deptNameHelper() const {
-    return literalAt_(kTable, 76);
+QString SchedulingCatalogueMessagingSettingsTexts::deptNameHelper() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::addDepartment() const {
-    return literalAt_(kTable, 77);
+QString SchedulingCatalogueMessagingSettingsTexts::addDepartment() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::editDepartment() const {
-    return literalAt_(kTable, 78);
+QString SchedulingCatalogueMessagingSettingsTexts::editDepartment() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::emailTemplate() const {
-    return literalAt_(kTable, 79);
+QString SchedulingCatalogueMessagingSettingsTexts::emailTemplate() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::refreshPreview() const {
-    return literalAt_(kTable, 80);
+QString SchedulingCatalogueMessagingSettingsTexts::refreshPreview() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::logoSize() const {
-    return literalAt_(kTable, 81);
+QString SchedulingCatalogueMessagingSettingsTexts::logoSize() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::removeEmailLogo() const {
-    return literalAt_(kTable, 82);
+QString SchedulingCatalogueMessagingSettingsTexts::removeEmailLogo() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::emailLogoDescription() const {
-    return literalAt_(kTable, 83);
+QString SchedulingCatalogueMessagingSettingsTexts::emailLogoDescription() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::emailLogo() const {
-    return literalAt_(kTable, 84);
+QString SchedulingCatalogueMessagingSettingsTexts::emailLogo() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::errorRemovingLogo() const {
-    return literalAt_(kTable, 85);
+QString SchedulingCatalogueMessagingSettingsTexts::errorRemovingLogo() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::logoRemovedSuccessfully() const {
-    return literalAt_(kTable, 86);
+QString SchedulingCatalogueMessagingSettingsTexts::logoRemovedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::logoUploadedSuccessfully() const {
-    return literalAt_(kTable, 87);
+QString SchedulingCatalogueMessagingSettingsTexts::logoUploadedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::xTwitterUrl() const {
-    return literalAt_(kTable, 88);
+QString SchedulingCatalogueMessagingSettingsTexts::xTwitterUrl() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::socialLinks() const {
-    return literalAt_(kTable, 89);
+QString SchedulingCatalogueMessagingSettingsTexts::socialLinks() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::replyToEmail() const {
-    return literalAt_(kTable, 90);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToEmail() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::replyToSender() const {
-    return literalAt_(kTable, 91);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToSender() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::replyToCustomEmail() const {
-    return literalAt_(kTable, 92);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToCustomEmail() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::replyTo() const {
-    return literalAt_(kTable, 93);
+QString SchedulingCatalogueMessagingSettingsTexts::replyTo() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::emailSender() const {
-    return literalAt_(kTable, 94);
+QString SchedulingCatalogueMessagingSettingsTexts::emailSender() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::smtpRemove() const {
-    return literalAt_(kTable, 95);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpRemove() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::smtpTestConnection() const {
-    return literalAt_(kTable, 96);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpTestConnection() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::smtpPasswordKeepHint() const {
-    return literalAt_(kTable, 97);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpPasswordKeepHint() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::outgoingServer() const {
-    return literalAt_(kTable, 98);
+QString SchedulingCatalogueMessagingSettingsTexts::outgoingServer() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::customDisclaimerText() const {
-    return literalAt_(kTable, 99);
+QString SchedulingCatalogueMessagingSettingsTexts::customDisclaimerText() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::footerText() const {
-    return literalAt_(kTable, 100);
+QString SchedulingCatalogueMessagingSettingsTexts::footerText() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::leaveEmptyToUseCompanyAddress() const {
-    return literalAt_(kTable, 101);
+QString SchedulingCatalogueMessagingSettingsTexts::leaveEmptyToUseCompanyAddress() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::leaveEmptyToUseCompanyName() const {
-    return literalAt_(kTable, 102);
+QString SchedulingCatalogueMessagingSettingsTexts::leaveEmptyToUseCompanyName() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::footerInformation() const {
-    return literalAt_(kTable, 103);
+QString SchedulingCatalogueMessagingSettingsTexts::footerInformation() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::buttonTextColor() const {
-    return literalAt_(kTable, 104);
+QString SchedulingCatalogueMessagingSettingsTexts::buttonTextColor() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::buttonColor() const {
-    return literalAt_(kTable, 105);
+QString SchedulingCatalogueMessagingSettingsTexts::buttonColor() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::emailButtonStyle() const {
-    return literalAt_(kTable, 106);
+QString SchedulingCatalogueMessagingSettingsTexts::emailButtonStyle() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::textColor() const {
-    return literalAt_(kTable, 107);
+QString SchedulingCatalogueMessagingSettingsTexts::textColor() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::emailHeader() const {
-    return literalAt_(kTable, 108);
+QString SchedulingCatalogueMessagingSettingsTexts::emailHeader() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::testEmailSendFailed() const {
-    return literalAt_(kTable, 109);
+QString SchedulingCatalogueMessagingSettingsTexts::testEmailSendFailed() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::enterEmailToSendTest() const {
-    return literalAt_(kTable, 110);
+QString SchedulingCatalogueMessagingSettingsTexts::enterEmailToSendTest() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::emailAddress() const {
-    return literalAt_(kTable, 111);
+QString SchedulingCatalogueMessagingSettingsTexts::emailAddress() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::replyToCompanyEmail() const {
-    return literalAt_(kTable, 112);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToCompanyEmail() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::smtpRemoveConfirm() const {
-    return literalAt_(kTable, 113);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpRemoveConfirm() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::smtpConnectionOk() const {
-    return literalAt_(kTable, 114);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpConnectionOk() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::smtpSaved() const {
-    return literalAt_(kTable, 115);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpSaved() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::smtpFillRequiredFields() const {
-    return literalAt_(kTable, 116);
+QString SchedulingCatalogueMessagingSettingsTexts::smtpFillRequiredFields() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::buttonBackgroundColor() const {
-    return literalAt_(kTable, 117);
+QString SchedulingCatalogueMessagingSettingsTexts::buttonBackgroundColor() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::headerTextColor() const {
-    return literalAt_(kTable, 118);
+QString SchedulingCatalogueMessagingSettingsTexts::headerTextColor() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::headerBackgroundColor() const {
-    return literalAt_(kTable, 119);
+QString SchedulingCatalogueMessagingSettingsTexts::headerBackgroundColor() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::invalidUrl() const {
-    return literalAt_(kTable, 120);
+QString SchedulingCatalogueMessagingSettingsTexts::invalidUrl() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::emailTemplateSaveFailed() const {
-    return literalAt_(kTable, 121);
+QString SchedulingCatalogueMessagingSettingsTexts::emailTemplateSaveFailed() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::emailTemplateSavedSuccess() const {
-    return literalAt_(kTable, 122);
+QString SchedulingCatalogueMessagingSettingsTexts::emailTemplateSavedSuccess() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::emailTemplateResetSuccess() const {
-    return literalAt_(kTable, 123);
+QString SchedulingCatalogueMessagingSettingsTexts::emailTemplateResetSuccess() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::reset() const {
-    return literalAt_(kTable, 124);
+QString SchedulingCatalogueMessagingSettingsTexts::reset() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::resetEmailTemplateConfirmation() const {
-    return literalAt_(kTable, 125);
+QString SchedulingCatalogueMessagingSettingsTexts::resetEmailTemplateConfirmation() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::allTeamMembers() const {
-    return literalAt_(kTable, 126);
+QString SchedulingCatalogueMessagingSettingsTexts::allTeamMembers() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::visibleToTeamDescription() const {
-    return literalAt_(kTable, 127);
+QString SchedulingCatalogueMessagingSettingsTexts::visibleToTeamDescription() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::visibleToTeam() const {
-    return literalAt_(kTable, 128);
+QString SchedulingCatalogueMessagingSettingsTexts::visibleToTeam() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::visibilityConfidential() const {
-    return literalAt_(kTable, 129);
+QString SchedulingCatalogueMessagingSettingsTexts::visibilityConfidential() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::visibilityPrivate() const {
-    return literalAt_(kTable, 130);
+QString SchedulingCatalogueMessagingSettingsTexts::visibilityPrivate() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::visibilityPublic() const {
-    return literalAt_(kTable, 131);
+QString SchedulingCatalogueMessagingSettingsTexts::visibilityPublic() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::eventVisibilityDescription() const {
-    return literalAt_(kTable, 132);
+QString SchedulingCatalogueMessagingSettingsTexts::eventVisibilityDescription() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::eventVisibility() const {
-    return literalAt_(kTable, 133);
+QString SchedulingCatalogueMessagingSettingsTexts::eventVisibility() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::syncScopeDescription() const {
-    return literalAt_(kTable, 134);
+QString SchedulingCatalogueMessagingSettingsTexts::syncScopeDescription() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::disconnectRemoveEventsPrompt() const {
-    return literalAt_(kTable, 135);
+QString SchedulingCatalogueMessagingSettingsTexts::disconnectRemoveEventsPrompt() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::connectGoogleAccount() const {
-    return literalAt_(kTable, 136);
+QString SchedulingCatalogueMessagingSettingsTexts::connectGoogleAccount() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::connectGoogleDescription() const {
-    return literalAt_(kTable, 137);
+QString SchedulingCatalogueMessagingSettingsTexts::connectGoogleDescription() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::holidayMessageSaved() const {
-    return literalAt_(kTable, 138);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessageSaved() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::holidayMessagesActiveUntilHint() const {
-    return literalAt_(kTable, 139);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessagesActiveUntilHint() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::holidayMessagesActiveUntil() const {
-    return literalAt_(kTable, 140);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessagesActiveUntil() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::holidayMessagesBgColor() const {
-    return literalAt_(kTable, 141);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayMessagesBgColor() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::holidayCustomMessageHint() const {
-    return literalAt_(kTable, 142);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayCustomMessageHint() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::holidayCustomMessage() const {
-    return literalAt_(kTable, 143);
+QString SchedulingCatalogueMessagingSettingsTexts::holidayCustomMessage() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::noMessageConfigured() const {
-    return literalAt_(kTable, 144);
+QString SchedulingCatalogueMessagingSettingsTexts::noMessageConfigured() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::noInstallSignOffTemplates() const {
-    return literalAt_(kTable, 145);
+QString SchedulingCatalogueMessagingSettingsTexts::noInstallSignOffTemplates() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::installSignOffNoActiveTemplate() const {
-    return literalAt_(kTable, 146);
+QString SchedulingCatalogueMessagingSettingsTexts::installSignOffNoActiveTemplate() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::requireInstallSignOffHint() const {
-    return literalAt_(kTable, 147);
+QString SchedulingCatalogueMessagingSettingsTexts::requireInstallSignOffHint() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::requireInstallSignOff() const {
-    return literalAt_(kTable, 148);
+QString SchedulingCatalogueMessagingSettingsTexts::requireInstallSignOff() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::leadSourceNoSample() const {
-    return literalAt_(kTable, 149);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceNoSample() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::leadSourceAttributionNote() const {
-    return literalAt_(kTable, 150);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceAttributionNote() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::leadSourceFieldMappingHelp() const {
-    return literalAt_(kTable, 151);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceFieldMappingHelp() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::leadSourceFieldMapping() const {
-    return literalAt_(kTable, 152);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceFieldMapping() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::leadSourceNameHint() const {
-    return literalAt_(kTable, 153);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceNameHint() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::leadSourceNew() const {
-    return literalAt_(kTable, 154);
+QString SchedulingCatalogueMessagingSettingsTexts::leadSourceNew() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::characters() const {
-    return literalAt_(kTable, 155);
+QString SchedulingCatalogueMessagingSettingsTexts::characters() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::previewTemplate() const {
-    return literalAt_(kTable, 156);
+QString SchedulingCatalogueMessagingSettingsTexts::previewTemplate() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::templateCreated() const {
-    return literalAt_(kTable, 157);
+QString SchedulingCatalogueMessagingSettingsTexts::templateCreated() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::templateUpdated() const {
-    return literalAt_(kTable, 158);
+QString SchedulingCatalogueMessagingSettingsTexts::templateUpdated() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::clickToInsertSmsVariable() const {
-    return literalAt_(kTable, 159);
+QString SchedulingCatalogueMessagingSettingsTexts::clickToInsertSmsVariable() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::smsMultipleSegmentsWarning() const {
-    return literalAt_(kTable, 160);
+QString SchedulingCatalogueMessagingSettingsTexts::smsMultipleSegmentsWarning() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::smsBodyHint() const {
-    return literalAt_(kTable, 161);
+QString SchedulingCatalogueMessagingSettingsTexts::smsBodyHint() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::smsBody() const {
-    return literalAt_(kTable, 162);
+QString SchedulingCatalogueMessagingSettingsTexts::smsBody() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::triggerEvent() const {
-    return literalAt_(kTable, 163);
+QString SchedulingCatalogueMessagingSettingsTexts::triggerEvent() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::customizeSystemTemplate() const {
-    return literalAt_(kTable, 164);
+QString SchedulingCatalogueMessagingSettingsTexts::customizeSystemTemplate() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::smsTemplates() const {
-    return literalAt_(kTable, 165);
+QString SchedulingCatalogueMessagingSettingsTexts::smsTemplates() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::smsTemplatesDescription() const {
-    return literalAt_(kTable, 166);
+QString SchedulingCatalogueMessagingSettingsTexts::smsTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::workHoursScreenHelper() const {
-    return literalAt_(kTable, 167);
+QString SchedulingCatalogueMessagingSettingsTexts::workHoursScreenHelper() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::replyToUseDefault() const {
-    return literalAt_(kTable, 168);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToUseDefault() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::replyToMode() const {
-    return literalAt_(kTable, 169);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToMode() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::replyToOverride() const {
-    return literalAt_(kTable, 170);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToOverride() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::emailBody() const {
-    return literalAt_(kTable, 171);
+QString SchedulingCatalogueMessagingSettingsTexts::emailBody() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::clickToInsertVariable() const {
-    return literalAt_(kTable, 172);
+QString SchedulingCatalogueMessagingSettingsTexts::clickToInsertVariable() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::errorRemovingHoliday(const QString& text1) const {
-    return formatAt_(kTable, 173, {text1});
+QString SchedulingCatalogueMessagingSettingsTexts::errorRemovingHoliday(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 173, {text1});
 }
-QString AppLocalizations::errorAddingHoliday(const QString& text1) const {
-    return formatAt_(kTable, 174, {text1});
+QString SchedulingCatalogueMessagingSettingsTexts::errorAddingHoliday(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 174, {text1});
 }
-QString AppLocalizations::copyScheduleFrom(const QString& text1) const {
-    return formatAt_(kTable, 175, {text1});
+QString SchedulingCatalogueMessagingSettingsTexts::copyScheduleFrom(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 175, {text1});
 }
-QString AppLocalizations::errorSavingCalendarSettings(const QString& text1) const {
-    return formatAt_(kTable, 176, {text1});
+QString SchedulingCatalogueMessagingSettingsTexts::errorSavingCalendarSettings(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 176, {text1});
 }
-QString AppLocalizations::testEmailSentTo(const QString& text1) const {
-    return formatAt_(kTable, 177, {text1});
+QString SchedulingCatalogueMessagingSettingsTexts::testEmailSentTo(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 177, {text1});
 }
-QString AppLocalizations::maxOverlapColumnsHelper() const {
-    return literalAt_(kTable, 178);
+QString SchedulingCatalogueMessagingSettingsTexts::maxOverlapColumnsHelper() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::replyToDescription() const {
-    return literalAt_(kTable, 179);
+QString SchedulingCatalogueMessagingSettingsTexts::replyToDescription() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::outgoingServerDescription() const {
-    return literalAt_(kTable, 180);
+QString SchedulingCatalogueMessagingSettingsTexts::outgoingServerDescription() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::scheduleCopiedSuccess(int count) const {
-    return formatAt_(kTable, 181, {QString::number(count)});
+QString SchedulingCatalogueMessagingSettingsTexts::scheduleCopiedSuccess(int count) const {
+    return formatFor(owner(*this), kTable, 181, {QString::number(count)});
 }
-QString AppLocalizations::emailSenderDescription() const {
-    return literalAt_(kTable, 182);
+QString SchedulingCatalogueMessagingSettingsTexts::emailSenderDescription() const {
+    return literalFor(owner(*this), kTable, 182);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

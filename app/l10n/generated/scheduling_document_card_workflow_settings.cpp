@@ -5,352 +5,365 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Customize the color of each activity type shown on the calendar.",  // activityColorsDescription
-    u"Activity colors saved",                                             // activityColorsSaved
-    u"Are you sure you want to delete this item?",                        // deleteConfirmation
-    u"Settings scope",                                                    // calendarScopeTitle
-    u"Per-facility settings override the company-wide settings. Fields left empty per facility fall back to "
-    u"the company value.",                                // calendarScopeHelper
-    u"Company-wide",                                      // calendarScopeCompanyWide
-    u"Per facility",                                      // calendarScopePerFacility
-    u"Facility",                                          // calendarScopeFacilityLabel
-    u"Changes only affect this facility.",                // calendarScopeFacilityHelper
-    u"No departments",                                    // noDepartments
-    u"Department deleted",                                // departmentDeleted
-    u"Are you sure you want to delete this department?",  // deleteDepartmentConfirm
-    u"Delete department",                                 // deleteDepartment
-    u"Department created",                                // departmentCreated
-    u"Department updated",                                // departmentUpdated
-    u"New Print Template",                                // newDocumentTemplate
-    u"Start from a ready-made layout and customize it — save as many templates as you need.",  // documentTemplateEmptyState
-    u"You can restore it later from the trash.",          // canRestoreLater
-    u"Reset styles",                                      // resetStyles
-    u"Add a job to see the preview.",                     // cardPreviewNeedsProject
-    u"Footer",                                            // cardZoneFooter
-    u"Thumbnail",                                         // cardZoneThumbnail
-    u"Only administrators can change the company style",  // styleAdminOnly
-    u"Field style",                                       // cardFieldStyle
-    u"Background color",                                  // styleBgColor
-    u"Font color",                                        // styleFontColor
-    u"Field default",                                     // styleFieldDefault
-    u"Font weight",                                       // styleFontWeight
-    u"Font size",                                         // styleFontSize
-    u"Semibold",                                          // weightSemibold
-    u"Medium",                                            // weightMedium
-    u"Huge",                                              // sizeHuge
-    u"Extra large",                                       // sizeXLarge
-    u"Small",                                             // sizeSmall
-    u"Generate new URL",                                  // leadSourceRegenerate
-    u"The current URL stops working immediately.",        // leadSourceRegenerateWarning
-    u"Waiting for the first submission",                  // leadSourceNeverReceived
-    u"{1} leads received",                                // leadSourceLeadsCount
-    u"Leads already received stay on the board.",         // leadSourceDeleteWarning
-    u"Leads arrive in",                                   // leadSourceStage
-    u"Default column",                                    // leadSourceStageDefault
-    u"Drag",                                              // dragToReorder
-    u"Reset column order and visibility to defaults?",    // resetColumnsConfirmation
-    u"No columns visible",                                // noColumnsVisible
-    u"Recently used",                                     // recentlyUsedSettings
-    u"Related settings",                                  // relatedSettings
-    u"All settings",                                      // allSettings
-    u"Push Notification Preview",                         // pushNotificationPreview
-    u"Job Status Updated",                                // projectStatusUpdated
-    u"No preview available",                              // noPreviewAvailable
-    u"Email Preview",                                     // emailPreview
-    u"This is a preview with sample data. Real data will be filled in when the action is executed.",  // sampleDataNote
-    u"No issues found — your workflow looks good!",  // workflowNoIssues
-    u"Workflow Diagnostics",                         // workflowDiagnostics
+constexpr Literal kEnglish[] = {
+    {u"Customize the color of each activity type shown on the calendar.", 64},  // activityColorsDescription
+    {u"Activity colors saved", 21},                                             // activityColorsSaved
+    {u"Are you sure you want to delete this item?", 42},                        // deleteConfirmation
+    {u"Settings scope", 14},                                                    // calendarScopeTitle
+    {u"Per-facility settings override the company-wide settings. Fields left empty per facility fall back to "
+     u"the company value.",
+     120},                                                      // calendarScopeHelper
+    {u"Company-wide", 12},                                      // calendarScopeCompanyWide
+    {u"Per facility", 12},                                      // calendarScopePerFacility
+    {u"Facility", 8},                                           // calendarScopeFacilityLabel
+    {u"Changes only affect this facility.", 34},                // calendarScopeFacilityHelper
+    {u"No departments", 14},                                    // noDepartments
+    {u"Department deleted", 18},                                // departmentDeleted
+    {u"Are you sure you want to delete this department?", 48},  // deleteDepartmentConfirm
+    {u"Delete department", 17},                                 // deleteDepartment
+    {u"Department created", 18},                                // departmentCreated
+    {u"Department updated", 18},                                // departmentUpdated
+    {u"New Print Template", 18},                                // newDocumentTemplate
+    {u"Start from a ready-made layout and customize it — save as many templates as you need.",
+     85},                                                       // documentTemplateEmptyState
+    {u"You can restore it later from the trash.", 40},          // canRestoreLater
+    {u"Reset styles", 12},                                      // resetStyles
+    {u"Add a job to see the preview.", 29},                     // cardPreviewNeedsProject
+    {u"Footer", 6},                                             // cardZoneFooter
+    {u"Thumbnail", 9},                                          // cardZoneThumbnail
+    {u"Only administrators can change the company style", 48},  // styleAdminOnly
+    {u"Field style", 11},                                       // cardFieldStyle
+    {u"Background color", 16},                                  // styleBgColor
+    {u"Font color", 10},                                        // styleFontColor
+    {u"Field default", 13},                                     // styleFieldDefault
+    {u"Font weight", 11},                                       // styleFontWeight
+    {u"Font size", 9},                                          // styleFontSize
+    {u"Semibold", 8},                                           // weightSemibold
+    {u"Medium", 6},                                             // weightMedium
+    {u"Huge", 4},                                               // sizeHuge
+    {u"Extra large", 11},                                       // sizeXLarge
+    {u"Small", 5},                                              // sizeSmall
+    {u"Generate new URL", 16},                                  // leadSourceRegenerate
+    {u"The current URL stops working immediately.", 42},        // leadSourceRegenerateWarning
+    {u"Waiting for the first submission", 32},                  // leadSourceNeverReceived
+    {u"{1} leads received", 18},                                // leadSourceLeadsCount
+    {u"Leads already received stay on the board.", 41},         // leadSourceDeleteWarning
+    {u"Leads arrive in", 15},                                   // leadSourceStage
+    {u"Default column", 14},                                    // leadSourceStageDefault
+    {u"Drag", 4},                                               // dragToReorder
+    {u"Reset column order and visibility to defaults?", 46},    // resetColumnsConfirmation
+    {u"No columns visible", 18},                                // noColumnsVisible
+    {u"Recently used", 13},                                     // recentlyUsedSettings
+    {u"Related settings", 16},                                  // relatedSettings
+    {u"All settings", 12},                                      // allSettings
+    {u"Push Notification Preview", 25},                         // pushNotificationPreview
+    {u"Job Status Updated", 18},                                // projectStatusUpdated
+    {u"No preview available", 20},                              // noPreviewAvailable
+    {u"Email Preview", 13},                                     // emailPreview
+    {u"This is a preview with sample data. Real data will be filled in when the action is executed.",
+     92},                                                  // sampleDataNote
+    {u"No issues found — your workflow looks good!", 43},  // workflowNoIssues
+    {u"Workflow Diagnostics", 20},                         // workflowDiagnostics
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Personalize a cor de cada tipo de atividade exibido na agenda.",  // activityColorsDescription
-        u"Cores das atividades salvas",                                     // activityColorsSaved
-        u"Tem certeza que deseja excluir este item?",                       // deleteConfirmation
-        u"Escopo das configurações",                                        // calendarScopeTitle
-        u"As configurações por unidade substituem as da empresa. Os campos deixados vazios na unidade usam o "
-        u"valor da empresa.",                                  // calendarScopeHelper
-        u"Toda a empresa",                                     // calendarScopeCompanyWide
-        u"Por unidade",                                        // calendarScopePerFacility
-        u"Unidade",                                            // calendarScopeFacilityLabel
-        u"As alterações afetam apenas esta unidade.",          // calendarScopeFacilityHelper
-        u"Nenhum departamento",                                // noDepartments
-        u"Departamento excluído",                              // departmentDeleted
-        u"Tem certeza que deseja excluir este departamento?",  // deleteDepartmentConfirm
-        u"Excluir departamento",                               // deleteDepartment
-        u"Departamento criado",                                // departmentCreated
-        u"Departamento atualizado",                            // departmentUpdated
-        u"Novo Modelo de Impressão",                           // newDocumentTemplate
-        u"Comece com um layout pronto e personalize — salve quantos modelos precisar.",  // documentTemplateEmptyState
-        u"Você pode restaurá-lo depois pela lixeira.",                                   // canRestoreLater
-        u"Redefinir estilos",                                                            // resetStyles
-        u"Adicione um projeto para ver a prévia.",                     // cardPreviewNeedsProject
-        u"Rodapé",                                                     // cardZoneFooter
-        u"Miniatura",                                                  // cardZoneThumbnail
-        u"Somente administradores podem alterar o estilo da empresa",  // styleAdminOnly
-        u"Estilo do campo",                                            // cardFieldStyle
-        u"Cor de fundo",                                               // styleBgColor
-        u"Cor da fonte",                                               // styleFontColor
-        u"Padrão do campo",                                            // styleFieldDefault
-        u"Peso da fonte",                                              // styleFontWeight
-        u"Tamanho da fonte",                                           // styleFontSize
-        u"Seminegrito",                                                // weightSemibold
-        u"Médio",                                                      // weightMedium
-        u"Enorme",                                                     // sizeHuge
-        u"Extra",                                                      // sizeXLarge
-        u"Pequeno",                                                    // sizeSmall
-        u"Gerar nova URL",                                             // leadSourceRegenerate
-        u"A URL atual para de funcionar imediatamente.",               // leadSourceRegenerateWarning
-        u"Aguardando o primeiro envio",                                // leadSourceNeverReceived
-        u"{1} leads recebidos",                                        // leadSourceLeadsCount
-        u"Os leads já recebidos continuam no quadro.",                 // leadSourceDeleteWarning
-        u"Os leads chegam em",                                         // leadSourceStage
-        u"Coluna padrão",                                              // leadSourceStageDefault
-        u"Arrastar",                                                   // dragToReorder
-        u"Restaurar a ordem e a visibilidade padrão das colunas?",     // resetColumnsConfirmation
-        u"Nenhuma coluna visível",                                     // noColumnsVisible
-        u"Usados recentemente",                                        // recentlyUsedSettings
-        u"Configurações relacionadas",                                 // relatedSettings
-        u"Todas as configurações",                                     // allSettings
-        u"Prévia da Notificação Push",                                 // pushNotificationPreview
-        u"Status do Projeto Atualizado",                               // projectStatusUpdated
-        u"Nenhuma prévia disponível",                                  // noPreviewAvailable
-        u"Prévia do E-mail",                                           // emailPreview
-        u"Esta é uma prévia com dados de exemplo. Os dados reais serão preenchidos quando a ação for "
-        u"executada.",                                          // sampleDataNote
-        u"Nenhum problema encontrado — seu fluxo está ótimo!",  // workflowNoIssues
-        u"Diagnóstico do Fluxo",                                // workflowDiagnostics
+constexpr Literal kPortuguese[] = {
+    {u"Personalize a cor de cada tipo de atividade exibido na agenda.", 62},  // activityColorsDescription
+    {u"Cores das atividades salvas", 27},                                     // activityColorsSaved
+    {u"Tem certeza que deseja excluir este item?", 41},                       // deleteConfirmation
+    {u"Escopo das configurações", 24},                                        // calendarScopeTitle
+    {u"As configurações por unidade substituem as da empresa. Os campos deixados vazios na unidade usam o "
+     u"valor da empresa.",
+     116},                                                       // calendarScopeHelper
+    {u"Toda a empresa", 14},                                     // calendarScopeCompanyWide
+    {u"Por unidade", 11},                                        // calendarScopePerFacility
+    {u"Unidade", 7},                                             // calendarScopeFacilityLabel
+    {u"As alterações afetam apenas esta unidade.", 41},          // calendarScopeFacilityHelper
+    {u"Nenhum departamento", 19},                                // noDepartments
+    {u"Departamento excluído", 21},                              // departmentDeleted
+    {u"Tem certeza que deseja excluir este departamento?", 49},  // deleteDepartmentConfirm
+    {u"Excluir departamento", 20},                               // deleteDepartment
+    {u"Departamento criado", 19},                                // departmentCreated
+    {u"Departamento atualizado", 23},                            // departmentUpdated
+    {u"Novo Modelo de Impressão", 24},                           // newDocumentTemplate
+    {u"Comece com um layout pronto e personalize — salve quantos modelos precisar.",
+     75},                                                                // documentTemplateEmptyState
+    {u"Você pode restaurá-lo depois pela lixeira.", 42},                 // canRestoreLater
+    {u"Redefinir estilos", 17},                                          // resetStyles
+    {u"Adicione um projeto para ver a prévia.", 38},                     // cardPreviewNeedsProject
+    {u"Rodapé", 6},                                                      // cardZoneFooter
+    {u"Miniatura", 9},                                                   // cardZoneThumbnail
+    {u"Somente administradores podem alterar o estilo da empresa", 57},  // styleAdminOnly
+    {u"Estilo do campo", 15},                                            // cardFieldStyle
+    {u"Cor de fundo", 12},                                               // styleBgColor
+    {u"Cor da fonte", 12},                                               // styleFontColor
+    {u"Padrão do campo", 15},                                            // styleFieldDefault
+    {u"Peso da fonte", 13},                                              // styleFontWeight
+    {u"Tamanho da fonte", 16},                                           // styleFontSize
+    {u"Seminegrito", 11},                                                // weightSemibold
+    {u"Médio", 5},                                                       // weightMedium
+    {u"Enorme", 6},                                                      // sizeHuge
+    {u"Extra", 5},                                                       // sizeXLarge
+    {u"Pequeno", 7},                                                     // sizeSmall
+    {u"Gerar nova URL", 14},                                             // leadSourceRegenerate
+    {u"A URL atual para de funcionar imediatamente.", 44},               // leadSourceRegenerateWarning
+    {u"Aguardando o primeiro envio", 27},                                // leadSourceNeverReceived
+    {u"{1} leads recebidos", 19},                                        // leadSourceLeadsCount
+    {u"Os leads já recebidos continuam no quadro.", 42},                 // leadSourceDeleteWarning
+    {u"Os leads chegam em", 18},                                         // leadSourceStage
+    {u"Coluna padrão", 13},                                              // leadSourceStageDefault
+    {u"Arrastar", 8},                                                    // dragToReorder
+    {u"Restaurar a ordem e a visibilidade padrão das colunas?", 54},     // resetColumnsConfirmation
+    {u"Nenhuma coluna visível", 22},                                     // noColumnsVisible
+    {u"Usados recentemente", 19},                                        // recentlyUsedSettings
+    {u"Configurações relacionadas", 26},                                 // relatedSettings
+    {u"Todas as configurações", 22},                                     // allSettings
+    {u"Prévia da Notificação Push", 26},                                 // pushNotificationPreview
+    {u"Status do Projeto Atualizado", 28},                               // projectStatusUpdated
+    {u"Nenhuma prévia disponível", 25},                                  // noPreviewAvailable
+    {u"Prévia do E-mail", 16},                                           // emailPreview
+    {u"Esta é uma prévia com dados de exemplo. Os dados reais serão preenchidos quando a ação for executada.",
+     101},                                                        // sampleDataNote
+    {u"Nenhum problema encontrado — seu fluxo está ótimo!", 50},  // workflowNoIssues
+    {u"Diagnóstico do Fluxo", 20},                                // workflowDiagnostics
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Personaliza el color de cada tipo de actividad que se muestra en el calendario.",  // activityColorsDescription
-    u"Colores de las actividades guardados",                 // activityColorsSaved
-    u"¿Estás seguro de que deseas eliminar este elemento?",  // deleteConfirmation
-    u"Alcance de la configuración",                          // calendarScopeTitle
-    u"La configuración por sede reemplaza la de la empresa. Los campos que se dejan vacíos en la sede usan "
-    u"el valor de la empresa.",                                  // calendarScopeHelper
-    u"Toda la empresa",                                          // calendarScopeCompanyWide
-    u"Por ubicación",                                            // calendarScopePerFacility
-    u"Ubicación",                                                // calendarScopeFacilityLabel
-    u"Los cambios solo afectan a esta ubicación.",               // calendarScopeFacilityHelper
-    u"No hay departamentos",                                     // noDepartments
-    u"Departamento eliminado",                                   // departmentDeleted
-    u"¿Estás seguro de que deseas eliminar este departamento?",  // deleteDepartmentConfirm
-    u"Eliminar departamento",                                    // deleteDepartment
-    u"Departamento creado",                                      // departmentCreated
-    u"Departamento actualizado",                                 // departmentUpdated
-    u"Nueva Plantilla de Impresión",                             // newDocumentTemplate
-    u"Empieza con un diseño listo y personalízalo; guarda tantas plantillas como necesites.",  // documentTemplateEmptyState
-    u"Puedes restaurarlo después desde la papelera.",                    // canRestoreLater
-    u"Restablecer estilos",                                              // resetStyles
-    u"Agrega un proyecto para ver la vista previa.",                     // cardPreviewNeedsProject
-    u"Pie de página",                                                    // cardZoneFooter
-    u"Miniatura",                                                        // cardZoneThumbnail
-    u"Solo los administradores pueden cambiar el estilo de la empresa",  // styleAdminOnly
-    u"Estilo del campo",                                                 // cardFieldStyle
-    u"Color de fondo",                                                   // styleBgColor
-    u"Color de fuente",                                                  // styleFontColor
-    u"Predeterminado del campo",                                         // styleFieldDefault
-    u"Grosor de fuente",                                                 // styleFontWeight
-    u"Tamaño de fuente",                                                 // styleFontSize
-    u"Seminegrita",                                                      // weightSemibold
-    u"Mediano",                                                          // weightMedium
-    u"Enorme",                                                           // sizeHuge
-    u"Extra",                                                            // sizeXLarge
-    u"Pequeño",                                                          // sizeSmall
-    u"Generar nueva URL",                                                // leadSourceRegenerate
-    u"La URL actual deja de funcionar de inmediato.",                    // leadSourceRegenerateWarning
-    u"Esperando el primer envío",                                        // leadSourceNeverReceived
-    u"{1} leads recibidos",                                              // leadSourceLeadsCount
-    u"Los prospectos ya recibidos se quedan en el tablero.",             // leadSourceDeleteWarning
-    u"Los prospectos llegan a",                                          // leadSourceStage
-    u"Columna predeterminada",                                           // leadSourceStageDefault
-    u"Arrastrar",                                                        // dragToReorder
-    u"¿Restablecer el orden y la visibilidad predeterminados de las columnas?",  // resetColumnsConfirmation
-    u"No hay columnas visibles",                                                 // noColumnsVisible
-    u"Usados recientemente",                                                     // recentlyUsedSettings
-    u"Configuración relacionada",                                                // relatedSettings
-    u"Toda la configuración",                                                    // allSettings
-    u"Vista Previa de la Notificación Push",                                     // pushNotificationPreview
-    u"Estado del Proyecto Actualizado",                                          // projectStatusUpdated
-    u"No hay vista previa disponible",                                           // noPreviewAvailable
-    u"Vista Previa del Correo",                                                  // emailPreview
-    u"Esta es una vista previa con datos de ejemplo. Los datos reales se completarán cuando se ejecute la "
-    u"acción.",                                             // sampleDataNote
-    u"No se encontraron problemas: ¡tu flujo se ve bien!",  // workflowNoIssues
-    u"Diagnóstico del Flujo",                               // workflowDiagnostics
+constexpr Literal kSpanish[] = {
+    {u"Personaliza el color de cada tipo de actividad que se muestra en el calendario.",
+     79},                                                          // activityColorsDescription
+    {u"Colores de las actividades guardados", 36},                 // activityColorsSaved
+    {u"¿Estás seguro de que deseas eliminar este elemento?", 51},  // deleteConfirmation
+    {u"Alcance de la configuración", 27},                          // calendarScopeTitle
+    {u"La configuración por sede reemplaza la de la empresa. Los campos que se dejan vacíos en la sede usan "
+     u"el valor de la empresa.",
+     124},                                                             // calendarScopeHelper
+    {u"Toda la empresa", 15},                                          // calendarScopeCompanyWide
+    {u"Por ubicación", 13},                                            // calendarScopePerFacility
+    {u"Ubicación", 9},                                                 // calendarScopeFacilityLabel
+    {u"Los cambios solo afectan a esta ubicación.", 42},               // calendarScopeFacilityHelper
+    {u"No hay departamentos", 20},                                     // noDepartments
+    {u"Departamento eliminado", 22},                                   // departmentDeleted
+    {u"¿Estás seguro de que deseas eliminar este departamento?", 55},  // deleteDepartmentConfirm
+    {u"Eliminar departamento", 21},                                    // deleteDepartment
+    {u"Departamento creado", 19},                                      // departmentCreated
+    {u"Departamento actualizado", 24},                                 // departmentUpdated
+    {u"Nueva Plantilla de Impresión", 28},                             // newDocumentTemplate
+    {u"Empieza con un diseño listo y personalízalo; guarda tantas plantillas como necesites.",
+     85},                                                                      // documentTemplateEmptyState
+    {u"Puedes restaurarlo después desde la papelera.", 45},                    // canRestoreLater
+    {u"Restablecer estilos", 19},                                              // resetStyles
+    {u"Agrega un proyecto para ver la vista previa.", 44},                     // cardPreviewNeedsProject
+    {u"Pie de página", 13},                                                    // cardZoneFooter
+    {u"Miniatura", 9},                                                         // cardZoneThumbnail
+    {u"Solo los administradores pueden cambiar el estilo de la empresa", 63},  // styleAdminOnly
+    {u"Estilo del campo", 16},                                                 // cardFieldStyle
+    {u"Color de fondo", 14},                                                   // styleBgColor
+    {u"Color de fuente", 15},                                                  // styleFontColor
+    {u"Predeterminado del campo", 24},                                         // styleFieldDefault
+    {u"Grosor de fuente", 16},                                                 // styleFontWeight
+    {u"Tamaño de fuente", 16},                                                 // styleFontSize
+    {u"Seminegrita", 11},                                                      // weightSemibold
+    {u"Mediano", 7},                                                           // weightMedium
+    {u"Enorme", 6},                                                            // sizeHuge
+    {u"Extra", 5},                                                             // sizeXLarge
+    {u"Pequeño", 7},                                                           // sizeSmall
+    {u"Generar nueva URL", 17},                                                // leadSourceRegenerate
+    {u"La URL actual deja de funcionar de inmediato.", 45},                    // leadSourceRegenerateWarning
+    {u"Esperando el primer envío", 25},                                        // leadSourceNeverReceived
+    {u"{1} leads recibidos", 19},                                              // leadSourceLeadsCount
+    {u"Los prospectos ya recibidos se quedan en el tablero.", 52},             // leadSourceDeleteWarning
+    {u"Los prospectos llegan a", 23},                                          // leadSourceStage
+    {u"Columna predeterminada", 22},                                           // leadSourceStageDefault
+    {u"Arrastrar", 9},                                                         // dragToReorder
+    {u"¿Restablecer el orden y la visibilidad predeterminados de las columnas?",
+     71},                                           // resetColumnsConfirmation
+    {u"No hay columnas visibles", 24},              // noColumnsVisible
+    {u"Usados recientemente", 20},                  // recentlyUsedSettings
+    {u"Configuración relacionada", 25},             // relatedSettings
+    {u"Toda la configuración", 21},                 // allSettings
+    {u"Vista Previa de la Notificación Push", 36},  // pushNotificationPreview
+    {u"Estado del Proyecto Actualizado", 31},       // projectStatusUpdated
+    {u"No hay vista previa disponible", 30},        // noPreviewAvailable
+    {u"Vista Previa del Correo", 23},               // emailPreview
+    {u"Esta es una vista previa con datos de ejemplo. Los datos reales se completarán cuando se ejecute la "
+     u"acción.",
+     107},                                                        // sampleDataNote
+    {u"No se encontraron problemas: ¡tu flujo se ve bien!", 50},  // workflowNoIssues
+    {u"Diagnóstico del Flujo", 21},                               // workflowDiagnostics
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SchedulingDocumentCardWorkflowSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::activityColorsDescription() const {
-    return literalAt_(kTable, 0);
+QString SchedulingDocumentCardWorkflowSettingsTexts::activityColorsDescription() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::activityColorsSaved() const {
-    return literalAt_(kTable, 1);
+QString SchedulingDocumentCardWorkflowSettingsTexts::activityColorsSaved() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::deleteConfirmation() const {
-    return literalAt_(kTable, 2);
+QString SchedulingDocumentCardWorkflowSettingsTexts::deleteConfirmation() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::calendarScopeTitle() const {
-    return literalAt_(kTable, 3);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopeTitle() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::calendarScopeHelper() const {
-    return literalAt_(kTable, 4);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopeHelper() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::calendarScopeCompanyWide() const {
-    return literalAt_(kTable, 5);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopeCompanyWide() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::calendarScopePerFacility() const {
-    return literalAt_(kTable, 6);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopePerFacility() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::calendarScopeFacilityLabel() const {
-    return literalAt_(kTable, 7);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopeFacilityLabel() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::calendarScopeFacilityHelper() const {
-    return literalAt_(kTable, 8);
+QString SchedulingDocumentCardWorkflowSettingsTexts::calendarScopeFacilityHelper() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::noDepartments() const {
-    return literalAt_(kTable, 9);
+QString SchedulingDocumentCardWorkflowSettingsTexts::noDepartments() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::departmentDeleted() const {
-    return literalAt_(kTable, 10);
+QString SchedulingDocumentCardWorkflowSettingsTexts::departmentDeleted() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::deleteDepartmentConfirm() const {
-    return literalAt_(kTable, 11);
+QString SchedulingDocumentCardWorkflowSettingsTexts::deleteDepartmentConfirm() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::deleteDepartment() const {
-    return literalAt_(kTable, 12);
+QString SchedulingDocumentCardWorkflowSettingsTexts::deleteDepartment() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::departmentCreated() const {
-    return literalAt_(kTable, 13);
+QString SchedulingDocumentCardWorkflowSettingsTexts::departmentCreated() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::departmentUpdated() const {
-    return literalAt_(kTable, 14);
+QString SchedulingDocumentCardWorkflowSettingsTexts::departmentUpdated() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::newDocumentTemplate() const {
-    return literalAt_(kTable, 15);
+QString SchedulingDocumentCardWorkflowSettingsTexts::newDocumentTemplate() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::documentTemplateEmptyState() const {
-    return literalAt_(kTable, 16);
+QString SchedulingDocumentCardWorkflowSettingsTexts::documentTemplateEmptyState() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::canRestoreLater() const {
-    return literalAt_(kTable, 17);
+QString SchedulingDocumentCardWorkflowSettingsTexts::canRestoreLater() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::resetStyles() const {
-    return literalAt_(kTable, 18);
+QString SchedulingDocumentCardWorkflowSettingsTexts::resetStyles() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::cardPreviewNeedsProject() const {
-    return literalAt_(kTable, 19);
+QString SchedulingDocumentCardWorkflowSettingsTexts::cardPreviewNeedsProject() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::cardZoneFooter() const {
-    return literalAt_(kTable, 20);
+QString SchedulingDocumentCardWorkflowSettingsTexts::cardZoneFooter() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::cardZoneThumbnail() const {
-    return literalAt_(kTable, 21);
+QString SchedulingDocumentCardWorkflowSettingsTexts::cardZoneThumbnail() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::styleAdminOnly() const {
-    return literalAt_(kTable, 22);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleAdminOnly() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::cardFieldStyle() const {
-    return literalAt_(kTable, 23);
+QString SchedulingDocumentCardWorkflowSettingsTexts::cardFieldStyle() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::styleBgColor() const {
-    return literalAt_(kTable, 24);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleBgColor() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::styleFontColor() const {
-    return literalAt_(kTable, 25);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleFontColor() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::styleFieldDefault() const {
-    return literalAt_(kTable, 26);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleFieldDefault() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::styleFontWeight() const {
-    return literalAt_(kTable, 27);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleFontWeight() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::styleFontSize() const {
-    return literalAt_(kTable, 28);
+QString SchedulingDocumentCardWorkflowSettingsTexts::styleFontSize() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::weightSemibold() const {
-    return literalAt_(kTable, 29);
+QString SchedulingDocumentCardWorkflowSettingsTexts::weightSemibold() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::weightMedium() const {
-    return literalAt_(kTable, 30);
+QString SchedulingDocumentCardWorkflowSettingsTexts::weightMedium() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::sizeHuge() const {
-    return literalAt_(kTable, 31);
+QString SchedulingDocumentCardWorkflowSettingsTexts::sizeHuge() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::sizeXLarge() const {
-    return literalAt_(kTable, 32);
+QString SchedulingDocumentCardWorkflowSettingsTexts::sizeXLarge() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::sizeSmall() const {
-    return literalAt_(kTable, 33);
+QString SchedulingDocumentCardWorkflowSettingsTexts::sizeSmall() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::leadSourceRegenerate() const {
-    return literalAt_(kTable, 34);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceRegenerate() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::leadSourceRegenerateWarning() const {
-    return literalAt_(kTable, 35);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceRegenerateWarning() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::leadSourceNeverReceived() const {
-    return literalAt_(kTable, 36);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceNeverReceived() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::leadSourceLeadsCount(int count) const {
-    return formatAt_(kTable, 37, {QString::number(count)});
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceLeadsCount(int count) const {
+    return formatFor(owner(*this), kTable, 37, {QString::number(count)});
 }
-QString AppLocalizations::leadSourceDeleteWarning() const {
-    return literalAt_(kTable, 38);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceDeleteWarning() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::leadSourceStage() const {
-    return literalAt_(kTable, 39);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceStage() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::leadSourceStageDefault() const {
-    return literalAt_(kTable, 40);
+QString SchedulingDocumentCardWorkflowSettingsTexts::leadSourceStageDefault() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::dragToReorder() const {
-    return literalAt_(kTable, 41);
+QString SchedulingDocumentCardWorkflowSettingsTexts::dragToReorder() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::resetColumnsConfirmation() const {
-    return literalAt_(kTable, 42);
+QString SchedulingDocumentCardWorkflowSettingsTexts::resetColumnsConfirmation() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::noColumnsVisible() const {
-    return literalAt_(kTable, 43);
+QString SchedulingDocumentCardWorkflowSettingsTexts::noColumnsVisible() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::recentlyUsedSettings() const {
-    return literalAt_(kTable, 44);
+QString SchedulingDocumentCardWorkflowSettingsTexts::recentlyUsedSettings() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::relatedSettings() const {
-    return literalAt_(kTable, 45);
+QString SchedulingDocumentCardWorkflowSettingsTexts::relatedSettings() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::allSettings() const {
-    return literalAt_(kTable, 46);
+QString SchedulingDocumentCardWorkflowSettingsTexts::allSettings() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::pushNotificationPreview() const {
-    return literalAt_(kTable, 47);
+QString SchedulingDocumentCardWorkflowSettingsTexts::pushNotificationPreview() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::projectStatusUpdated() const {
-    return literalAt_(kTable, 48);
+QString SchedulingDocumentCardWorkflowSettingsTexts::projectStatusUpdated() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::noPreviewAvailable() const {
-    return literalAt_(kTable, 49);
+QString SchedulingDocumentCardWorkflowSettingsTexts::noPreviewAvailable() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::emailPreview() const {
-    return literalAt_(kTable, 50);
+QString SchedulingDocumentCardWorkflowSettingsTexts::emailPreview() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::sampleDataNote() const {
-    return literalAt_(kTable, 51);
+QString SchedulingDocumentCardWorkflowSettingsTexts::sampleDataNote() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::workflowNoIssues() const {
-    return literalAt_(kTable, 52);
+QString SchedulingDocumentCardWorkflowSettingsTexts::workflowNoIssues() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::workflowDiagnostics() const {
-    return literalAt_(kTable, 53);
+QString SchedulingDocumentCardWorkflowSettingsTexts::workflowDiagnostics() const {
+    return literalFor(owner(*this), kTable, 53);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

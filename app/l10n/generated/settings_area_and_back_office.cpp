@@ -4,351 +4,366 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] =
-    {
-        u"Token copied!",                                                  // tokenCopied
-        u"Copy the secret now — it won't be shown again.",                 // webhookSecretWarning
-        u"Signing secret",                                                 // webhookSecretLabel
-        u"This month",                                                     // backofficeThisMonth
-        u"Never logged in",                                                // backofficeNeverLoggedIn
-        u"Estimates Today",                                                // backofficeQuotesToday
-        u"Pieces Today",                                                   // backofficePiecesToday
-        u"Last Hour",                                                      // backofficeLastHour
-        u"Online",                                                         // backofficeOnline
-        u"No activity yet",                                                // backofficeNoActivity
-        u"In-app",                                                         // notifInAppShort
-        u"Email",                                                          // notifEmailShort
-        u"Activities & tasks",                                             // notifGroupActivities
-        u"Assignments, deadlines, overdue items and reminders",            // notifGroupActivitiesDesc
-        u"Time clock",                                                     // notifGroupTimeClock
-        u"Clock in/out, breaks and review requests",                       // notifGroupTimeClockDesc
-        u"Stage and phase changes",                                        // notifGroupProjectsDesc
-        u"Estimates & payments",                                           // notifGroupQuotesPayments
-        u"Accepted estimates, follow-ups, invoices and overdue balances",  // notifGroupQuotesPaymentsDesc
-        u"Client messages, job chat and mentions",                         // notifGroupMessagesDesc
-        u"Account & billing",                                              // notifGroupAccount
-        u"Subscription, company approval and system notices",              // notifGroupAccountDesc
-        u"Marketplace favorites",                                          // notifGroupFavorites
-        u"Items you favorited changed",                                    // notifGroupFavoritesDesc
-        u"Product news",                                                   // notifGroupProductNews
-        u"Weekly round-up of new features, improvements and tips",         // notifGroupProductNewsDesc
-        u"Following the company default",                                  // notifFollowingCompanyDefault
-        u"Sign in to access all features",                                 // loginToAccessFeatures
-        u"Deleted by {1}",                                                 // deletedByUser
-        u"Next: {1}",                                                      // nextFormatted
-        u"DEFAULT",                                                        // defaultBadge
-        u"Set as default",                                                 // setAsDefault
-        u"Duplicate Template",                                             // duplicateTemplate
-        u"Sample notes for this estimate...",                              // sampleNotesPlaceholder
-        u"Professional document",                                          // professionalDocument
-        u"Clear",                                                          // styleClear
-        u"When an Install activity is marked complete, the app asks for the customer sign-off before "
-        u"finishing.",  // installSignOffHowItWorksStep1
-        u"The first active template below is used, with its variables filled from the job, client, install "
-        u"date and assigned installers.",  // installSignOffHowItWorksStep2
-        u"The customer signs on site on the installer device, or through the link emailed to them.",  // installSignOffHowItWorksStep3
-        u"The signed PDF is attached to the job files and the team is notified.",  // installSignOffHowItWorksStep4
-        u"Used by default",                                  // installSignOffDefaultTemplate
-        u"Job Checklist",                                    // projectChecklistSettings
-        u"Configure Actions",                                // configureActions
-        u"Allowed Transitions",                              // allowedTransitions
-        u"Properties",                                       // properties
-        u"Can go to",                                        // canGoTo
-        u"From any stage",                                   // fromAnyStage
-        u"{1} items",                                        // orphanItemsCount
-        u"Endpoint URL",                                     // leadSourceEndpoint
-        u"Paste this URL into your form's webhook action.",  // leadSourceEndpointHelp
-        u"Copied",                                           // copied
-        u"No lead sources yet",                              // leadSourceEmpty
-        u"No templates yet",                                 // noScheduleTemplates
-        u"{1} item",                                         // orphanItemsCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Token copied!", 13},                                                  // tokenCopied
+    {u"Copy the secret now — it won't be shown again.", 46},                 // webhookSecretWarning
+    {u"Signing secret", 14},                                                 // webhookSecretLabel
+    {u"This month", 10},                                                     // backofficeThisMonth
+    {u"Never logged in", 15},                                                // backofficeNeverLoggedIn
+    {u"Estimates Today", 15},                                                // backofficeQuotesToday
+    {u"Pieces Today", 12},                                                   // backofficePiecesToday
+    {u"Last Hour", 9},                                                       // backofficeLastHour
+    {u"Online", 6},                                                          // backofficeOnline
+    {u"No activity yet", 15},                                                // backofficeNoActivity
+    {u"In-app", 6},                                                          // notifInAppShort
+    {u"Email", 5},                                                           // notifEmailShort
+    {u"Activities & tasks", 18},                                             // notifGroupActivities
+    {u"Assignments, deadlines, overdue items and reminders", 51},            // notifGroupActivitiesDesc
+    {u"Time clock", 10},                                                     // notifGroupTimeClock
+    {u"Clock in/out, breaks and review requests", 40},                       // notifGroupTimeClockDesc
+    {u"Stage and phase changes", 23},                                        // notifGroupProjectsDesc
+    {u"Estimates & payments", 20},                                           // notifGroupQuotesPayments
+    {u"Accepted estimates, follow-ups, invoices and overdue balances", 61},  // notifGroupQuotesPaymentsDesc
+    {u"Client messages, job chat and mentions", 38},                         // notifGroupMessagesDesc
+    {u"Account & billing", 17},                                              // notifGroupAccount
+    {u"Subscription, company approval and system notices", 49},              // notifGroupAccountDesc
+    {u"Marketplace favorites", 21},                                          // notifGroupFavorites
+    {u"Items you favorited changed", 27},                                    // notifGroupFavoritesDesc
+    {u"Product news", 12},                                                   // notifGroupProductNews
+    {u"Weekly round-up of new features, improvements and tips", 54},         // notifGroupProductNewsDesc
+    {u"Following the company default", 29},                                  // notifFollowingCompanyDefault
+    {u"Sign in to access all features", 30},                                 // loginToAccessFeatures
+    {u"Deleted by {1}", 14},                                                 // deletedByUser
+    {u"Next: {1}", 9},                                                       // nextFormatted
+    {u"DEFAULT", 7},                                                         // defaultBadge
+    {u"Set as default", 14},                                                 // setAsDefault
+    {u"Duplicate Template", 18},                                             // duplicateTemplate
+    {u"Sample notes for this estimate...", 33},                              // sampleNotesPlaceholder
+    {u"Professional document", 21},                                          // professionalDocument
+    {u"Clear", 5},                                                           // styleClear
+    {u"When an Install activity is marked complete, the app asks for the customer sign-off before finishing.",
+     101},  // installSignOffHowItWorksStep1
+    {u"The first active template below is used, with its variables filled from the job, client, install date "
+     u"and assigned installers.",
+     126},  // installSignOffHowItWorksStep2
+    {u"The customer signs on site on the installer device, or through the link emailed to them.",
+     88},  // installSignOffHowItWorksStep3
+    {u"The signed PDF is attached to the job files and the team is notified.",
+     69},                                                      // installSignOffHowItWorksStep4
+    {u"Used by default", 15},                                  // installSignOffDefaultTemplate
+    {u"Job Checklist", 13},                                    // projectChecklistSettings
+    {u"Configure Actions", 17},                                // configureActions
+    {u"Allowed Transitions", 19},                              // allowedTransitions
+    {u"Properties", 10},                                       // properties
+    {u"Can go to", 9},                                         // canGoTo
+    {u"From any stage", 14},                                   // fromAnyStage
+    {u"{1} items", 9},                                         // orphanItemsCount
+    {u"Endpoint URL", 12},                                     // leadSourceEndpoint
+    {u"Paste this URL into your form's webhook action.", 47},  // leadSourceEndpointHelp
+    {u"Copied", 6},                                            // copied
+    {u"No lead sources yet", 19},                              // leadSourceEmpty
+    {u"No templates yet", 16},                                 // noScheduleTemplates
+    {u"{1} item", 8},                                          // orphanItemsCount (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Token copiado!",                                                  // tokenCopied
-    u"Copie o segredo agora — ele não será mostrado novamente.",        // webhookSecretWarning
-    u"Segredo de assinatura",                                           // webhookSecretLabel
-    u"Este mês",                                                        // backofficeThisMonth
-    u"Nunca entrou",                                                    // backofficeNeverLoggedIn
-    u"Orçamentos Hoje",                                                 // backofficeQuotesToday
-    u"Peças Hoje",                                                      // backofficePiecesToday
-    u"Última Hora",                                                     // backofficeLastHour
-    u"Online",                                                          // backofficeOnline
-    u"Nenhuma atividade ainda",                                         // backofficeNoActivity
-    u"No app",                                                          // notifInAppShort
-    u"E-mail",                                                          // notifEmailShort
-    u"Atividades e tarefas",                                            // notifGroupActivities
-    u"Atribuições, prazos, itens atrasados e lembretes",                // notifGroupActivitiesDesc
-    u"Ponto",                                                           // notifGroupTimeClock
-    u"Entrada/saída, intervalos e solicitações de revisão",             // notifGroupTimeClockDesc
-    u"Mudanças de etapa e de fase",                                     // notifGroupProjectsDesc
-    u"Orçamentos e pagamentos",                                         // notifGroupQuotesPayments
-    u"Orçamentos aceitos, acompanhamentos, faturas e saldos vencidos",  // notifGroupQuotesPaymentsDesc
-    u"Mensagens de clientes, chat do projeto e menções",                // notifGroupMessagesDesc
-    u"Conta e cobrança",                                                // notifGroupAccount
-    u"Assinatura, aprovação da empresa e avisos do sistema",            // notifGroupAccountDesc
-    u"Favoritos do marketplace",                                        // notifGroupFavorites
-    u"Itens que você favoritou mudaram",                                // notifGroupFavoritesDesc
-    u"Novidades do produto",                                            // notifGroupProductNews
-    u"Resumo semanal de novos recursos, melhorias e dicas",             // notifGroupProductNewsDesc
-    u"Seguindo o padrão da empresa",                                    // notifFollowingCompanyDefault
-    u"Entre para acessar todos os recursos",                            // loginToAccessFeatures
-    u"Excluído por {1}",                                                // deletedByUser
-    u"Próximo: {1}",                                                    // nextFormatted
-    u"PADRÃO",                                                          // defaultBadge
-    u"Definir como padrão",                                             // setAsDefault
-    u"Duplicar Modelo",                                                 // duplicateTemplate
-    u"Observações de exemplo para este orçamento...",                   // sampleNotesPlaceholder
-    u"Documento profissional",                                          // professionalDocument
-    u"Limpo",                                                           // styleClear
-    u"Quando uma atividade de Instalação é marcada como concluída, o app pede o sign-off do cliente antes de "
-    u"finalizar.",  // installSignOffHowItWorksStep1
-    u"O primeiro modelo ativo abaixo é usado, com as variáveis preenchidas a partir do projeto, do cliente, "
-    u"da data de instalação e dos instaladores atribuídos.",  // installSignOffHowItWorksStep2
-    u"O cliente assina na obra, no dispositivo do instalador, ou pelo link enviado por e-mail.",  // installSignOffHowItWorksStep3
-    u"O PDF assinado é anexado aos arquivos do projeto e a equipe é notificada.",  // installSignOffHowItWorksStep4
-    u"Usado por padrão",                                     // installSignOffDefaultTemplate
-    u"Checklist do Projeto",                                 // projectChecklistSettings
-    u"Configurar Ações",                                     // configureActions
-    u"Transições Permitidas",                                // allowedTransitions
-    u"Propriedades",                                         // properties
-    u"Pode ir para",                                         // canGoTo
-    u"De qualquer etapa",                                    // fromAnyStage
-    u"{1} itens",                                            // orphanItemsCount
-    u"URL do endpoint",                                      // leadSourceEndpoint
-    u"Cole esta URL na ação de webhook do seu formulário.",  // leadSourceEndpointHelp
-    u"Copiado",                                              // copied
-    u"Nenhuma fonte de leads ainda",                         // leadSourceEmpty
-    u"Nenhum modelo ainda",                                  // noScheduleTemplates
-    u"{1} item",                                             // orphanItemsCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Token copiado!", 14},                                                  // tokenCopied
+    {u"Copie o segredo agora — ele não será mostrado novamente.", 56},        // webhookSecretWarning
+    {u"Segredo de assinatura", 21},                                           // webhookSecretLabel
+    {u"Este mês", 8},                                                         // backofficeThisMonth
+    {u"Nunca entrou", 12},                                                    // backofficeNeverLoggedIn
+    {u"Orçamentos Hoje", 15},                                                 // backofficeQuotesToday
+    {u"Peças Hoje", 10},                                                      // backofficePiecesToday
+    {u"Última Hora", 11},                                                     // backofficeLastHour
+    {u"Online", 6},                                                           // backofficeOnline
+    {u"Nenhuma atividade ainda", 23},                                         // backofficeNoActivity
+    {u"No app", 6},                                                           // notifInAppShort
+    {u"E-mail", 6},                                                           // notifEmailShort
+    {u"Atividades e tarefas", 20},                                            // notifGroupActivities
+    {u"Atribuições, prazos, itens atrasados e lembretes", 48},                // notifGroupActivitiesDesc
+    {u"Ponto", 5},                                                            // notifGroupTimeClock
+    {u"Entrada/saída, intervalos e solicitações de revisão", 51},             // notifGroupTimeClockDesc
+    {u"Mudanças de etapa e de fase", 27},                                     // notifGroupProjectsDesc
+    {u"Orçamentos e pagamentos", 23},                                         // notifGroupQuotesPayments
+    {u"Orçamentos aceitos, acompanhamentos, faturas e saldos vencidos", 62},  // notifGroupQuotesPaymentsDesc
+    {u"Mensagens de clientes, chat do projeto e menções", 48},                // notifGroupMessagesDesc
+    {u"Conta e cobrança", 16},                                                // notifGroupAccount
+    {u"Assinatura, aprovação da empresa e avisos do sistema", 52},            // notifGroupAccountDesc
+    {u"Favoritos do marketplace", 24},                                        // notifGroupFavorites
+    {u"Itens que você favoritou mudaram", 32},                                // notifGroupFavoritesDesc
+    {u"Novidades do produto", 20},                                            // notifGroupProductNews
+    {u"Resumo semanal de novos recursos, melhorias e dicas", 51},             // notifGroupProductNewsDesc
+    {u"Seguindo o padrão da empresa", 28},                                    // notifFollowingCompanyDefault
+    {u"Entre para acessar todos os recursos", 36},                            // loginToAccessFeatures
+    {u"Excluído por {1}", 16},                                                // deletedByUser
+    {u"Próximo: {1}", 12},                                                    // nextFormatted
+    {u"PADRÃO", 6},                                                           // defaultBadge
+    {u"Definir como padrão", 19},                                             // setAsDefault
+    {u"Duplicar Modelo", 15},                                                 // duplicateTemplate
+    {u"Observações de exemplo para este orçamento...", 45},                   // sampleNotesPlaceholder
+    {u"Documento profissional", 22},                                          // professionalDocument
+    {u"Limpo", 5},                                                            // styleClear
+    {u"Quando uma atividade de Instalação é marcada como concluída, o app pede o sign-off do cliente antes "
+     u"de finalizar.",
+     113},  // installSignOffHowItWorksStep1
+    {u"O primeiro modelo ativo abaixo é usado, com as variáveis preenchidas a partir do projeto, do cliente, "
+     u"da data de instalação e dos instaladores atribuídos.",
+     154},  // installSignOffHowItWorksStep2
+    {u"O cliente assina na obra, no dispositivo do instalador, ou pelo link enviado por e-mail.",
+     88},  // installSignOffHowItWorksStep3
+    {u"O PDF assinado é anexado aos arquivos do projeto e a equipe é notificada.",
+     73},                                                          // installSignOffHowItWorksStep4
+    {u"Usado por padrão", 16},                                     // installSignOffDefaultTemplate
+    {u"Checklist do Projeto", 20},                                 // projectChecklistSettings
+    {u"Configurar Ações", 16},                                     // configureActions
+    {u"Transições Permitidas", 21},                                // allowedTransitions
+    {u"Propriedades", 12},                                         // properties
+    {u"Pode ir para", 12},                                         // canGoTo
+    {u"De qualquer etapa", 17},                                    // fromAnyStage
+    {u"{1} itens", 9},                                             // orphanItemsCount
+    {u"URL do endpoint", 15},                                      // leadSourceEndpoint
+    {u"Cole esta URL na ação de webhook do seu formulário.", 51},  // leadSourceEndpointHelp
+    {u"Copiado", 7},                                               // copied
+    {u"Nenhuma fonte de leads ainda", 28},                         // leadSourceEmpty
+    {u"Nenhum modelo ainda", 19},                                  // noScheduleTemplates
+    {u"{1} item", 8},                                              // orphanItemsCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"¡Token copiado!",                                                   // tokenCopied
-    u"Copia el secreto ahora; no se volverá a mostrar.",                  // webhookSecretWarning
-    u"Secreto de firma",                                                  // webhookSecretLabel
-    u"Este mes",                                                          // backofficeThisMonth
-    u"Nunca inició sesión",                                               // backofficeNeverLoggedIn
-    u"Presupuestos Hoy",                                                  // backofficeQuotesToday
-    u"Piezas Hoy",                                                        // backofficePiecesToday
-    u"Última Hora",                                                       // backofficeLastHour
-    u"En línea",                                                          // backofficeOnline
-    u"Aún no hay actividad",                                              // backofficeNoActivity
-    u"En la app",                                                         // notifInAppShort
-    u"Correo",                                                            // notifEmailShort
-    u"Actividades y tareas",                                              // notifGroupActivities
-    u"Asignaciones, fechas límite, elementos atrasados y recordatorios",  // notifGroupActivitiesDesc
-    u"Control horario",                                                   // notifGroupTimeClock
-    u"Entrada/salida, descansos y solicitudes de revisión",               // notifGroupTimeClockDesc
-    u"Cambios de etapa y de fase",                                        // notifGroupProjectsDesc
-    u"Presupuestos y pagos",                                              // notifGroupQuotesPayments
-    u"Presupuestos aceptados, seguimientos, facturas y saldos vencidos",  // notifGroupQuotesPaymentsDesc
-    u"Mensajes de clientes, chat del proyecto y menciones",               // notifGroupMessagesDesc
-    u"Cuenta y facturación",                                              // notifGroupAccount
-    u"Suscripción, aprobación de la empresa y avisos del sistema",        // notifGroupAccountDesc
-    u"Favoritos del marketplace",                                         // notifGroupFavorites
-    u"Cambiaron elementos que marcaste como favoritos",                   // notifGroupFavoritesDesc
-    u"Novedades del producto",                                            // notifGroupProductNews
-    u"Resumen semanal de nuevas funciones, mejoras y consejos",           // notifGroupProductNewsDesc
-    u"Siguiendo el valor predeterminado de la empresa",                   // notifFollowingCompanyDefault
-    u"Inicia sesión para acceder a todas las funciones",                  // loginToAccessFeatures
-    u"Eliminado por {1}",                                                 // deletedByUser
-    u"Siguiente: {1}",                                                    // nextFormatted
-    u"PREDETERMINADO",                                                    // defaultBadge
-    u"Establecer como predeterminado",                                    // setAsDefault
-    u"Duplicar Plantilla",                                                // duplicateTemplate
-    u"Notas de ejemplo para este presupuesto...",                         // sampleNotesPlaceholder
-    u"Documento profesional",                                             // professionalDocument
-    u"Limpio",                                                            // styleClear
-    u"Cuando una actividad de Instalación se marca como completada, la app pide el sign-off del cliente "
-    u"antes de finalizar.",  // installSignOffHowItWorksStep1
-    u"Se usa la primera plantilla activa de abajo, con sus variables completadas a partir del proyecto, el "
-    u"cliente, la fecha de instalación y los instaladores asignados.",  // installSignOffHowItWorksStep2
-    u"El cliente firma en la obra, en el dispositivo del instalador, o mediante el enlace que se le envía "
-    u"por correo.",  // installSignOffHowItWorksStep3
-    u"El PDF firmado se adjunta a los archivos del proyecto y se notifica al equipo.",  // installSignOffHowItWorksStep4
-    u"Usada de forma predeterminada",                            // installSignOffDefaultTemplate
-    u"Lista de Verificación del Proyecto",                       // projectChecklistSettings
-    u"Configurar Acciones",                                      // configureActions
-    u"Transiciones Permitidas",                                  // allowedTransitions
-    u"Propiedades",                                              // properties
-    u"Puede ir a",                                               // canGoTo
-    u"Desde cualquier etapa",                                    // fromAnyStage
-    u"{1} items",                                                // orphanItemsCount
-    u"URL del endpoint",                                         // leadSourceEndpoint
-    u"Pega esta URL en la acción de webhook de tu formulario.",  // leadSourceEndpointHelp
-    u"Copiado",                                                  // copied
-    u"Aún no hay fuentes de prospectos",                         // leadSourceEmpty
-    u"Aún no hay plantillas",                                    // noScheduleTemplates
-    u"{1} item",                                                 // orphanItemsCount (one)
+constexpr Literal kSpanish[] = {
+    {u"¡Token copiado!", 15},                                                   // tokenCopied
+    {u"Copia el secreto ahora; no se volverá a mostrar.", 48},                  // webhookSecretWarning
+    {u"Secreto de firma", 16},                                                  // webhookSecretLabel
+    {u"Este mes", 8},                                                           // backofficeThisMonth
+    {u"Nunca inició sesión", 19},                                               // backofficeNeverLoggedIn
+    {u"Presupuestos Hoy", 16},                                                  // backofficeQuotesToday
+    {u"Piezas Hoy", 10},                                                        // backofficePiecesToday
+    {u"Última Hora", 11},                                                       // backofficeLastHour
+    {u"En línea", 8},                                                           // backofficeOnline
+    {u"Aún no hay actividad", 20},                                              // backofficeNoActivity
+    {u"En la app", 9},                                                          // notifInAppShort
+    {u"Correo", 6},                                                             // notifEmailShort
+    {u"Actividades y tareas", 20},                                              // notifGroupActivities
+    {u"Asignaciones, fechas límite, elementos atrasados y recordatorios", 64},  // notifGroupActivitiesDesc
+    {u"Control horario", 15},                                                   // notifGroupTimeClock
+    {u"Entrada/salida, descansos y solicitudes de revisión", 51},               // notifGroupTimeClockDesc
+    {u"Cambios de etapa y de fase", 26},                                        // notifGroupProjectsDesc
+    {u"Presupuestos y pagos", 20},                                              // notifGroupQuotesPayments
+    {u"Presupuestos aceptados, seguimientos, facturas y saldos vencidos",
+     64},                                                                 // notifGroupQuotesPaymentsDesc
+    {u"Mensajes de clientes, chat del proyecto y menciones", 51},         // notifGroupMessagesDesc
+    {u"Cuenta y facturación", 20},                                        // notifGroupAccount
+    {u"Suscripción, aprobación de la empresa y avisos del sistema", 58},  // notifGroupAccountDesc
+    {u"Favoritos del marketplace", 25},                                   // notifGroupFavorites
+    {u"Cambiaron elementos que marcaste como favoritos", 47},             // notifGroupFavoritesDesc
+    {u"Novedades del producto", 22},                                      // notifGroupProductNews
+    {u"Resumen semanal de nuevas funciones, mejoras y consejos", 55},     // notifGroupProductNewsDesc
+    {u"Siguiendo el valor predeterminado de la empresa", 47},             // notifFollowingCompanyDefault
+    {u"Inicia sesión para acceder a todas las funciones", 48},            // loginToAccessFeatures
+    {u"Eliminado por {1}", 17},                                           // deletedByUser
+    {u"Siguiente: {1}", 14},                                              // nextFormatted
+    {u"PREDETERMINADO", 14},                                              // defaultBadge
+    {u"Establecer como predeterminado", 30},                              // setAsDefault
+    {u"Duplicar Plantilla", 18},                                          // duplicateTemplate
+    {u"Notas de ejemplo para este presupuesto...", 41},                   // sampleNotesPlaceholder
+    {u"Documento profesional", 21},                                       // professionalDocument
+    {u"Limpio", 6},                                                       // styleClear
+    {u"Cuando una actividad de Instalación se marca como completada, la app pide el sign-off del cliente "
+     u"antes de finalizar.",
+     117},  // installSignOffHowItWorksStep1
+    {u"Se usa la primera plantilla activa de abajo, con sus variables completadas a partir del proyecto, el "
+     u"cliente, la fecha de instalación y los instaladores asignados.",
+     163},  // installSignOffHowItWorksStep2
+    {u"El cliente firma en la obra, en el dispositivo del instalador, o mediante el enlace que se le envía "
+     u"por correo.",
+     111},  // installSignOffHowItWorksStep3
+    {u"El PDF firmado se adjunta a los archivos del proyecto y se notifica al equipo.",
+     78},                                                              // installSignOffHowItWorksStep4
+    {u"Usada de forma predeterminada", 29},                            // installSignOffDefaultTemplate
+    {u"Lista de Verificación del Proyecto", 34},                       // projectChecklistSettings
+    {u"Configurar Acciones", 19},                                      // configureActions
+    {u"Transiciones Permitidas", 23},                                  // allowedTransitions
+    {u"Propiedades", 11},                                              // properties
+    {u"Puede ir a", 10},                                               // canGoTo
+    {u"Desde cualquier etapa", 21},                                    // fromAnyStage
+    {u"{1} items", 9},                                                 // orphanItemsCount
+    {u"URL del endpoint", 16},                                         // leadSourceEndpoint
+    {u"Pega esta URL en la acción de webhook de tu formulario.", 55},  // leadSourceEndpointHelp
+    {u"Copiado", 7},                                                   // copied
+    {u"Aún no hay fuentes de prospectos", 32},                         // leadSourceEmpty
+    {u"Aún no hay plantillas", 21},                                    // noScheduleTemplates
+    {u"{1} item", 8},                                                  // orphanItemsCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SettingsAreaAndBackOfficeTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::tokenCopied() const {
-    return literalAt_(kTable, 0);
+QString SettingsAreaAndBackOfficeTexts::tokenCopied() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::webhookSecretWarning() const {
-    return literalAt_(kTable, 1);
+QString SettingsAreaAndBackOfficeTexts::webhookSecretWarning() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::webhookSecretLabel() const {
-    return literalAt_(kTable, 2);
+QString SettingsAreaAndBackOfficeTexts::webhookSecretLabel() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::backofficeThisMonth() const {
-    return literalAt_(kTable, 3);
+QString SettingsAreaAndBackOfficeTexts::backofficeThisMonth() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::backofficeNeverLoggedIn() const {
-    return literalAt_(kTable, 4);
+QString SettingsAreaAndBackOfficeTexts::backofficeNeverLoggedIn() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::backofficeQuotesToday() const {
-    return literalAt_(kTable, 5);
+QString SettingsAreaAndBackOfficeTexts::backofficeQuotesToday() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::backofficePiecesToday() const {
-    return literalAt_(kTable, 6);
+QString SettingsAreaAndBackOfficeTexts::backofficePiecesToday() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::backofficeLastHour() const {
-    return literalAt_(kTable, 7);
+QString SettingsAreaAndBackOfficeTexts::backofficeLastHour() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::backofficeOnline() const {
-    return literalAt_(kTable, 8);
+QString SettingsAreaAndBackOfficeTexts::backofficeOnline() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::backofficeNoActivity() const {
-    return literalAt_(kTable, 9);
+QString SettingsAreaAndBackOfficeTexts::backofficeNoActivity() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::notifInAppShort() const {
-    return literalAt_(kTable, 10);
+QString SettingsAreaAndBackOfficeTexts::notifInAppShort() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::notifEmailShort() const {
-    return literalAt_(kTable, 11);
+QString SettingsAreaAndBackOfficeTexts::notifEmailShort() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::notifGroupActivities() const {
-    return literalAt_(kTable, 12);
+QString SettingsAreaAndBackOfficeTexts::notifGroupActivities() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::notifGroupActivitiesDesc() const {
-    return literalAt_(kTable, 13);
+QString SettingsAreaAndBackOfficeTexts::notifGroupActivitiesDesc() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::notifGroupTimeClock() const {
-    return literalAt_(kTable, 14);
+QString SettingsAreaAndBackOfficeTexts::notifGroupTimeClock() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::notifGroupTimeClockDesc() const {
-    return literalAt_(kTable, 15);
+QString SettingsAreaAndBackOfficeTexts::notifGroupTimeClockDesc() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::notifGroupProjectsDesc() const {
-    return literalAt_(kTable, 16);
+QString SettingsAreaAndBackOfficeTexts::notifGroupProjectsDesc() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::notifGroupQuotesPayments() const {
-    return literalAt_(kTable, 17);
+QString SettingsAreaAndBackOfficeTexts::notifGroupQuotesPayments() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::notifGroupQuotesPaymentsDesc() const {
-    return literalAt_(kTable, 18);
+QString SettingsAreaAndBackOfficeTexts::notifGroupQuotesPaymentsDesc() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::notifGroupMessagesDesc() const {
-    return literalAt_(kTable, 19);
+QString SettingsAreaAndBackOfficeTexts::notifGroupMessagesDesc() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::notifGroupAccount() const {
-    return literalAt_(kTable, 20);
+QString SettingsAreaAndBackOfficeTexts::notifGroupAccount() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::notifGroupAccountDesc() const {
-    return literalAt_(kTable, 21);
+QString SettingsAreaAndBackOfficeTexts::notifGroupAccountDesc() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::notifGroupFavorites() const {
-    return literalAt_(kTable, 22);
+QString SettingsAreaAndBackOfficeTexts::notifGroupFavorites() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::notifGroupFavoritesDesc() const {
-    return literalAt_(kTable, 23);
+QString SettingsAreaAndBackOfficeTexts::notifGroupFavoritesDesc() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::notifGroupProductNews() const {
-    return literalAt_(kTable, 24);
+QString SettingsAreaAndBackOfficeTexts::notifGroupProductNews() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::notifGroupProductNewsDesc() const {
-    return literalAt_(kTable, 25);
+QString SettingsAreaAndBackOfficeTexts::notifGroupProductNewsDesc() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::notifFollowingCompanyDefault() const {
-    return literalAt_(kTable, 26);
+QString SettingsAreaAndBackOfficeTexts::notifFollowingCompanyDefault() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::loginToAccessFeatures() const {
-    return literalAt_(kTable, 27);
+QString SettingsAreaAndBackOfficeTexts::loginToAccessFeatures() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::deletedByUser(const QString& text) const {
-    return formatAt_(kTable, 28, {text});
+QString SettingsAreaAndBackOfficeTexts::deletedByUser(const QString& text) const {
+    return formatFor(owner(*this), kTable, 28, {text});
 }
-QString AppLocalizations::nextFormatted(const QString& text) const {
-    return formatAt_(kTable, 29, {text});
+QString SettingsAreaAndBackOfficeTexts::nextFormatted(const QString& text) const {
+    return formatFor(owner(*this), kTable, 29, {text});
 }
-QString AppLocalizations::defaultBadge() const {
-    return literalAt_(kTable, 30);
+QString SettingsAreaAndBackOfficeTexts::defaultBadge() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::setAsDefault() const {
-    return literalAt_(kTable, 31);
+QString SettingsAreaAndBackOfficeTexts::setAsDefault() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::duplicateTemplate() const {
-    return literalAt_(kTable, 32);
+QString SettingsAreaAndBackOfficeTexts::duplicateTemplate() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::sampleNotesPlaceholder() const {
-    return literalAt_(kTable, 33);
+QString SettingsAreaAndBackOfficeTexts::sampleNotesPlaceholder() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::professionalDocument() const {
-    return literalAt_(kTable, 34);
+QString SettingsAreaAndBackOfficeTexts::professionalDocument() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::styleClear() const {
-    return literalAt_(kTable, 35);
+QString SettingsAreaAndBackOfficeTexts::styleClear() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::installSignOffHowItWorksStep1() const {
-    return literalAt_(kTable, 36);
+QString SettingsAreaAndBackOfficeTexts::installSignOffHowItWorksStep1() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::installSignOffHowItWorksStep2() const {
-    return literalAt_(kTable, 37);
+QString SettingsAreaAndBackOfficeTexts::installSignOffHowItWorksStep2() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::installSignOffHowItWorksStep3() const {
-    return literalAt_(kTable, 38);
+QString SettingsAreaAndBackOfficeTexts::installSignOffHowItWorksStep3() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::installSignOffHowItWorksStep4() const {
-    return literalAt_(kTable, 39);
+QString SettingsAreaAndBackOfficeTexts::installSignOffHowItWorksStep4() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::installSignOffDefaultTemplate() const {
-    return literalAt_(kTable, 40);
+QString SettingsAreaAndBackOfficeTexts::installSignOffDefaultTemplate() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::projectChecklistSettings() const {
-    return literalAt_(kTable, 41);
+QString SettingsAreaAndBackOfficeTexts::projectChecklistSettings() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::configureActions() const {
-    return literalAt_(kTable, 42);
+QString SettingsAreaAndBackOfficeTexts::configureActions() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::allowedTransitions() const {
-    return literalAt_(kTable, 43);
+QString SettingsAreaAndBackOfficeTexts::allowedTransitions() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::properties() const {
-    return literalAt_(kTable, 44);
+QString SettingsAreaAndBackOfficeTexts::properties() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::canGoTo() const {
-    return literalAt_(kTable, 45);
+QString SettingsAreaAndBackOfficeTexts::canGoTo() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::fromAnyStage() const {
-    return literalAt_(kTable, 46);
+QString SettingsAreaAndBackOfficeTexts::fromAnyStage() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::orphanItemsCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 53 : 47, {QString::number(count)});
+QString SettingsAreaAndBackOfficeTexts::orphanItemsCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 53 : 47, {QString::number(count)});
 }
-QString AppLocalizations::leadSourceEndpoint() const {
-    return literalAt_(kTable, 48);
+QString SettingsAreaAndBackOfficeTexts::leadSourceEndpoint() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::leadSourceEndpointHelp() const {
-    return literalAt_(kTable, 49);
+QString SettingsAreaAndBackOfficeTexts::leadSourceEndpointHelp() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::copied() const {
-    return literalAt_(kTable, 50);
+QString SettingsAreaAndBackOfficeTexts::copied() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::leadSourceEmpty() const {
-    return literalAt_(kTable, 51);
+QString SettingsAreaAndBackOfficeTexts::leadSourceEmpty() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::noScheduleTemplates() const {
-    return literalAt_(kTable, 52);
+QString SettingsAreaAndBackOfficeTexts::noScheduleTemplates() const {
+    return literalFor(owner(*this), kTable, 52);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

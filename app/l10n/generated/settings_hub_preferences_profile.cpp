@@ -4,1129 +4,1171 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Select Period",                                          // selectPeriod
-    u"Updated",                                                // updated
-    u"All events",                                             // allEvents
-    u"All Types",                                              // allTypes
-    u"Audit Log",                                              // auditLog
-    u"Confirm New Password",                                   // confirmNewPassword
-    u"Current Password",                                       // currentPassword
-    u"Your new password must be at least 8 characters long.",  // passwordRequirementInfo
-    u"Change Password",                                        // changePassword
-    u"Failed to change password",                              // failedToChangePassword
-    u"Password changed successfully!",                         // passwordChangedSuccess
-    u"Please enter your current password",                     // pleaseEnterCurrentPassword
-    u"Embeddable live chat for your website",                  // chatWidgetSubtitle
-    u"Chat Widget",                                            // chatWidget
-    u"Cards switched off here are hidden on the Job Details screen for everyone.",  // projectDetailsCardsHelper
-    u"Job Details Cards",                                                           // projectDetailsCards
-    u"Non-admins stop seeing the grey items they have no permission for in the menu. Admins still see "
-    u"everything.",                       // hideRestrictedMenuItemsHelper
-    u"Hide what each member can't open",  // hideRestrictedMenuItems
-    u"Switch off what your company doesn't use. Hidden modules disappear from the menu for every member; "
-    u"data and permissions are not affected.",  // modulesScreensHelper
-    u"Modules & Screens",                       // modulesScreens
-    u"Emails the client about an unpaid invoice, one per day selected (days from the due date).",  // notifClientInvoiceRemindersDesc
-    u"Payment reminders to clients",  // notifClientInvoiceReminders
-    u"Emails the client when a sent estimate gets no answer, one per day selected (days after sending). "
-    u"Stops on accept, decline, a new version or expiry, or when you stop it on the estimate.",  // notifClientQuoteFollowUpsDesc
-    u"Estimate follow-ups to clients",  // notifClientQuoteFollowUps
-    u"Warns the client before a site visit, install, delivery or inspection, by email and, with SMS on, by "
-    u"text. Turn it off while importing jobs from another system.",  // notifClientActivityRemindersDesc
-    u"Activity reminders to clients",                                // notifClientActivityReminders
-    u"What the client gets",                                         // notifClientSection
-    u"Days before the deadline. Tap to add or remove.",              // notifDaysBeforeHint
-    u"Remind this many days before",                                 // notifDaysBefore
-    u"Turning “In-app” off removes it from the bell — no history is kept.",  // notifInAppOffWarning
-    u"Deadline reminder",                                                    // notifTypeDeadlineReminder
-    u"Stage changed",                                                        // notifTypeStageChanged
-    u"Activity completed",                                                   // notifTypeActivityCompleted
-    u"Activity assigned",                                                    // notifTypeActivityAssigned
-    u"Applies to anyone who has not chosen in their own notification settings. Their choice wins.",  // notifCompanyDefaultsHint
-    u"Team defaults",                                                    // notifCompanyDefaultsHeader
-    u"Error loading settings",                                           // errorLoadingSettings
-    u"Company notifications",                                            // notifCompanyTitle
-    u"Reusable discounts you can apply to estimates with one tap",       // discountPresetsDescription
-    u"Discounts",                                                        // discounts
-    u"Document Numbering",                                               // documentNumbering
-    u"Install Sign-Off Templates",                                       // installSignOffTemplates
-    u"Send Test Push",                                                   // sendTestPush
-    u"Payment Methods",                                                  // paymentMethods
-    u"Preferences",                                                      // preferences
-    u"How you get it",                                                   // notifDelivery
-    u"Notifications are off. Nothing will be sent by push or email.",    // notifAllOff
-    u"Error loading preferences",                                        // errorLoadingPreferences
-    u"Default Rounding",                                                 // defaultRounding
-    u"Imperial",                                                         // imperial
-    u"Metric",                                                           // metric
-    u"As the company set it",                                            // detailScreenLayoutAuto
-    u"In columns, blocks side by side",                                  // detailScreenLayoutColumns
-    u"In rows, one block under the other",                               // detailScreenLayoutRows
-    u"Detail screen layout",                                             // detailScreenLayout
-    u"Cents first (2500 = 25.00)",                                       // priceEntryModeCents
-    u"As typed (25 = 25.00)",                                            // priceEntryModeWhole
-    u"Price typing",                                                     // priceEntryMode
-    u"Units & Currency",                                                 // unitsAndCurrency
-    u"Show time clock indicator in the navigation bar",                  // enableTimeClockDescription
-    u"Enable Time Clock",                                                // enableTimeClock
-    u"Pill",                                                             // radiusPill
-    u"Rounded",                                                          // radiusRounded
-    u"Subtle",                                                           // radiusSubtle
-    u"Sharp",                                                            // radiusSharp
-    u"Comfortable",                                                      // densityComfortable
-    u"Compact",                                                          // densityCompact
-    u"UI Density",                                                       // uiDensity
-    u"Extra Large",                                                      // fontSizeExtraLarge
-    u"Large",                                                            // fontSizeLarge
-    u"Small",                                                            // fontSizeSmall
-    u"Font Size",                                                        // fontSizeSetting
-    u"More colors",                                                      // moreColors
-    u"Theme Color",                                                      // themeColor
-    u"Show/hide and reorder job table columns",                          // customizeProjectColumnsSubtitle
-    u"Customize columns",                                                // customizeProjectColumns
-    u"Drops each menu item's own colour and paints them all the same.",  // monochromeSidebarDescription
-    u"Single colour side menu",                                          // monochromeSidebar
-    u"Appearance",                                                       // appearance
-    u"Slate",                                                            // presetSlate
-    u"Sunset",                                                           // presetSunset
-    u"Ocean",                                                            // presetOcean
-    u"Forest",                                                           // presetForestGreen
-    u"Warm Earth",                                                       // presetWarmEarth
-    u"24-hour (14:00)",                                                  // timeFormat24h
-    u"12-hour (2:00 PM)",                                                // timeFormat12h
-    u"Time Format",                                                      // timeFormat
-    u"Connect Google",                                                   // connectGoogle
-    u"Google connected",                                                 // googleConnected
-    u"Connected accounts",                                               // connectedAccounts
-    u"Security",                                                         // security
-    u"Currency, timezone, units",                                        // preferencesSubtitle
-    u"Edit Profile",                                                     // editProfile
-    u"Failed to link account",                                           // failedToLinkAccount
-    u"Account linked successfully",                                      // accountLinkedSuccess
-    u"Failed to update profile",                                         // failedToUpdateProfile
-    u"Profile updated successfully!",                                    // profileUpdatedSuccess
-    u"Request account deletion",                                         // requestAccountDeletion
-    u"Failed to request account deletion",                               // failedToRequestDeletion
-    u"Deletion scheduled. Check your email for the cancel link.",        // deletionRequestedSuccess
-    u"Your account won't be deleted immediately. You'll have 30 days to cancel before permanent deletion. A "
-    u"confirmation email will be sent with a cancel link.",             // confirmRequestDeletion
-    u"Failed to cancel account deletion",                               // failedToCancelDeletion
-    u"Account deletion cancelled successfully",                         // deletionCancelledSuccess
-    u"Are you sure you want to cancel your account deletion request?",  // confirmCancelDeletion
-    u"Hi! I need help with Hollowmere.",                                // whatsappSupportMessage
-    u"Sign out",                                                        // logoutAccount
-    u"Dashboard & admin tools",                                         // backofficeSubtitle
-    u"Access on Browser",                                               // accessOnComputer
-    u"How we protect your data",                                        // privacyPolicyDescription
-    u"Privacy Policy",                                                  // privacyPolicy
-    u"Read our terms of service",                                       // termsOfUseDescription
-    u"Terms of use",                                                    // termsOfUse
-    u"Legal",                                                           // legal
-    u"View and restore deleted items",                                  // viewDeletedItems
-    u"Send suggestions or report issues",                               // sendFeedbackDescription
-    u"Send feedback",                                                   // sendFeedback
-    u"Check if Hollowmere is up right now",                             // serviceStatusDescription
-    u"Service status",                                                  // serviceStatus
-    u"Articles and tutorials",                                          // helpCenterDescription
-    u"Help center",                                                     // helpCenter
-    u"Chat with our team",                                              // whatsappSupportDescription
-    u"WhatsApp support",                                                // whatsappSupport
-    u"Get help from our team",                                          // supportTicketsDescription
-    u"Support Tickets",                                                 // supportTickets
-    u"Support",                                                         // support
-    u"API tokens & integrations",                                       // apiSettingsSubtitle
-    u"API Settings",                                                    // apiSettings
-    u"Estimate request form for your website",                          // quoteWidgetSubtitle
-    u"Branded portal for your clients",                                 // brandedPortalForClients
-    u"Manage client reviews and feedback",                              // clientReviewsDescription
-    u"Client Reviews",                                                  // clientReviews
-    u"Client Experience",                                               // clientExperience
-    u"Turn the books on or off and review the chart of accounts",       // accountingSettingsDescription
-    u"Default notes, terms, and payment information",                   // invoiceSettingsDescription
-    u"Invoice Settings",                                                // invoiceSettings
-    u"Starting numbers per document type",                              // documentNumberingSubtitle
-    u"Create custom types for your accounts",                           // accountTypesSettingsDescription
-    u"Account Types",                                                   // accountTypesSettings
-    u"Configure tax rates for estimates",                               // taxRatesDescription
-    u"Tax Rates",                                                       // taxRates
-    u"Stripe, PayPal, Square",                                          // paymentGatewaysSettingsDescription
-    u"Payment Gateways",                                                // paymentGateways
-    u"Configure accepted payment types",                                // paymentMethodsDescription
-    u"Pricing & Payments",                                              // pricingAndPayments
-    u"Catalog & Standards",                                             // catalogAndStandards
-    u"Company work hours",                                              // companyWorkHours
-    u"Activity sequences you apply in one go when scheduling",          // scheduleTemplatesDescription
-    u"Create the phases your shop schedules. Built-in types are always available.",  // activityTypesDescription
-    u"Scheduling",                                                                   // schedulingSection
-    u"Visualize and configure job workflow",                             // customizeProjectWorkflowStages
-    u"Manage sign-off templates for install activities",                 // installSignOffTemplatesDescription
-    u"Operations",                                                       // operations
-    u"PDFs to attach to outgoing estimates",                             // companyFormsSubtitle
-    u"Customize client email appearance",                                // customizeClientEmailAppearance
-    u"Communication",                                                    // communication
-    u"Customize appearance for all PDF exports",                         // pdfSettingsDescription
-    u"PDF Settings",                                                     // pdfSettings
-    u"Drawing & Documents",                                              // drawingAndDocuments
-    u"Register another company on your account",                         // createNewCompanyDescription
-    u"Switch Company",                                                   // switchCompany
-    u"Hide unused modules for the whole company",                        // modulesScreensSubtitle
-    u"Who created, changed or deleted what, and when",                   // auditLogSubtitle
-    u"Departments",                                                      // departments
-    u"Company data",                                                     // companyData
-    u"Manage alerts and notifications",                                  // notificationsDescription
-    u"Logout",                                                           // logout
-    u"Search settings...",                                               // searchSettings
-    u"Are you sure you want to sign out?",                               // confirmLogout
-    u"Homeowner",                                                        // userTypeHomeowner
-    u"Professional",                                                     // userTypeProfessional
-    u"Contractor",                                                       // userTypeFabricator
-    u"Error updating photo",                                             // errorUpdatingPhoto
-    u"Check for Updates",                                                // checkForUpdates
-    u"You're on the latest version",                                     // noUpdatesAvailable
-    u"Mount company files in Finder or Explorer",                        // hollowmereDriveDescription
-    u"Storage",                                                          // storageUsage
-    u"Search icons...",                                                  // searchIcons
-    u"Select icon",                                                      // selectIcon
-    u"Account deletion scheduled for {1}. Check your email to cancel.",  // deletionPendingBanner
-    u"Version {1} ({2})",                                                // version
-    u"No settings found for \"{1}\"",                                    // noSettingsFoundFor
+constexpr Literal kEnglish[] = {
+    {u"Select Period", 13},                                          // selectPeriod
+    {u"Updated", 7},                                                 // updated
+    {u"All events", 10},                                             // allEvents
+    {u"All Types", 9},                                               // allTypes
+    {u"Audit Log", 9},                                               // auditLog
+    {u"Confirm New Password", 20},                                   // confirmNewPassword
+    {u"Current Password", 16},                                       // currentPassword
+    {u"Your new password must be at least 8 characters long.", 53},  // passwordRequirementInfo
+    {u"Change Password", 15},                                        // changePassword
+    {u"Failed to change password", 25},                              // failedToChangePassword
+    {u"Password changed successfully!", 30},                         // passwordChangedSuccess
+    {u"Please enter your current password", 34},                     // pleaseEnterCurrentPassword
+    {u"Embeddable live chat for your website", 37},                  // chatWidgetSubtitle
+    {u"Chat Widget", 11},                                            // chatWidget
+    {u"Cards switched off here are hidden on the Job Details screen for everyone.",
+     74},                        // projectDetailsCardsHelper
+    {u"Job Details Cards", 17},  // projectDetailsCards
+    {u"Non-admins stop seeing the grey items they have no permission for in the menu. Admins still see "
+     u"everything.",
+     107},                                      // hideRestrictedMenuItemsHelper
+    {u"Hide what each member can't open", 32},  // hideRestrictedMenuItems
+    {u"Switch off what your company doesn't use. Hidden modules disappear from the menu for every member; "
+     u"data and permissions are not affected.",
+     137},                       // modulesScreensHelper
+    {u"Modules & Screens", 17},  // modulesScreens
+    {u"Emails the client about an unpaid invoice, one per day selected (days from the due date).",
+     89},                                   // notifClientInvoiceRemindersDesc
+    {u"Payment reminders to clients", 28},  // notifClientInvoiceReminders
+    {u"Emails the client when a sent estimate gets no answer, one per day selected (days after sending). "
+     u"Stops on accept, decline, a new version or expiry, or when you stop it on the estimate.",
+     185},                                    // notifClientQuoteFollowUpsDesc
+    {u"Estimate follow-ups to clients", 30},  // notifClientQuoteFollowUps
+    {u"Warns the client before a site visit, install, delivery or inspection, by email and, with SMS on, by "
+     u"text. Turn it off while importing jobs from another system.",
+     160},                                                     // notifClientActivityRemindersDesc
+    {u"Activity reminders to clients", 29},                    // notifClientActivityReminders
+    {u"What the client gets", 20},                             // notifClientSection
+    {u"Days before the deadline. Tap to add or remove.", 47},  // notifDaysBeforeHint
+    {u"Remind this many days before", 28},                     // notifDaysBefore
+    {u"Turning “In-app” off removes it from the bell — no history is kept.", 67},  // notifInAppOffWarning
+    {u"Deadline reminder", 17},   // notifTypeDeadlineReminder
+    {u"Stage changed", 13},       // notifTypeStageChanged
+    {u"Activity completed", 18},  // notifTypeActivityCompleted
+    {u"Activity assigned", 17},   // notifTypeActivityAssigned
+    {u"Applies to anyone who has not chosen in their own notification settings. Their choice wins.",
+     91},                                                                    // notifCompanyDefaultsHint
+    {u"Team defaults", 13},                                                  // notifCompanyDefaultsHeader
+    {u"Error loading settings", 22},                                         // errorLoadingSettings
+    {u"Company notifications", 21},                                          // notifCompanyTitle
+    {u"Reusable discounts you can apply to estimates with one tap", 58},     // discountPresetsDescription
+    {u"Discounts", 9},                                                       // discounts
+    {u"Document Numbering", 18},                                             // documentNumbering
+    {u"Install Sign-Off Templates", 26},                                     // installSignOffTemplates
+    {u"Send Test Push", 14},                                                 // sendTestPush
+    {u"Payment Methods", 15},                                                // paymentMethods
+    {u"Preferences", 11},                                                    // preferences
+    {u"How you get it", 14},                                                 // notifDelivery
+    {u"Notifications are off. Nothing will be sent by push or email.", 61},  // notifAllOff
+    {u"Error loading preferences", 25},                                      // errorLoadingPreferences
+    {u"Default Rounding", 16},                                               // defaultRounding
+    {u"Imperial", 8},                                                        // imperial
+    {u"Metric", 6},                                                          // metric
+    {u"As the company set it", 21},                                          // detailScreenLayoutAuto
+    {u"In columns, blocks side by side", 31},                                // detailScreenLayoutColumns
+    {u"In rows, one block under the other", 34},                             // detailScreenLayoutRows
+    {u"Detail screen layout", 20},                                           // detailScreenLayout
+    {u"Cents first (2500 = 25.00)", 26},                                     // priceEntryModeCents
+    {u"As typed (25 = 25.00)", 21},                                          // priceEntryModeWhole
+    {u"Price typing", 12},                                                   // priceEntryMode
+    {u"Units & Currency", 16},                                               // unitsAndCurrency
+    {u"Show time clock indicator in the navigation bar", 47},                // enableTimeClockDescription
+    {u"Enable Time Clock", 17},                                              // enableTimeClock
+    {u"Pill", 4},                                                            // radiusPill
+    {u"Rounded", 7},                                                         // radiusRounded
+    {u"Subtle", 6},                                                          // radiusSubtle
+    {u"Sharp", 5},                                                           // radiusSharp
+    {u"Comfortable", 11},                                                    // densityComfortable
+    {u"Compact", 7},                                                         // densityCompact
+    {u"UI Density", 10},                                                     // uiDensity
+    {u"Extra Large", 11},                                                    // fontSizeExtraLarge
+    {u"Large", 5},                                                           // fontSizeLarge
+    {u"Small", 5},                                                           // fontSizeSmall
+    {u"Font Size", 9},                                                       // fontSizeSetting
+    {u"More colors", 11},                                                    // moreColors
+    {u"Theme Color", 11},                                                    // themeColor
+    {u"Show/hide and reorder job table columns", 39},  // customizeProjectColumnsSubtitle
+    {u"Customize columns", 17},                        // customizeProjectColumns
+    {u"Drops each menu item's own colour and paints them all the same.", 63},  // monochromeSidebarDescription
+    {u"Single colour side menu", 23},                                          // monochromeSidebar
+    {u"Appearance", 10},                                                       // appearance
+    {u"Slate", 5},                                                             // presetSlate
+    {u"Sunset", 6},                                                            // presetSunset
+    {u"Ocean", 5},                                                             // presetOcean
+    {u"Forest", 6},                                                            // presetForestGreen
+    {u"Warm Earth", 10},                                                       // presetWarmEarth
+    {u"24-hour (14:00)", 15},                                                  // timeFormat24h
+    {u"12-hour (2:00 PM)", 17},                                                // timeFormat12h
+    {u"Time Format", 11},                                                      // timeFormat
+    {u"Connect Google", 14},                                                   // connectGoogle
+    {u"Google connected", 16},                                                 // googleConnected
+    {u"Connected accounts", 18},                                               // connectedAccounts
+    {u"Security", 8},                                                          // security
+    {u"Currency, timezone, units", 25},                                        // preferencesSubtitle
+    {u"Edit Profile", 12},                                                     // editProfile
+    {u"Failed to link account", 22},                                           // failedToLinkAccount
+    {u"Account linked successfully", 27},                                      // accountLinkedSuccess
+    {u"Failed to update profile", 24},                                         // failedToUpdateProfile
+    {u"Profile updated successfully!", 29},                                    // profileUpdatedSuccess
+    {u"Request account deletion", 24},                                         // requestAccountDeletion
+    {u"Failed to request account deletion", 34},                               // failedToRequestDeletion
+    {u"Deletion scheduled. Check your email for the cancel link.", 57},        // deletionRequestedSuccess
+    {u"Your account won't be deleted immediately. You'll have 30 days to cancel before permanent deletion. A "
+     u"confirmation email will be sent with a cancel link.",
+     153},                                                                    // confirmRequestDeletion
+    {u"Failed to cancel account deletion", 33},                               // failedToCancelDeletion
+    {u"Account deletion cancelled successfully", 39},                         // deletionCancelledSuccess
+    {u"Are you sure you want to cancel your account deletion request?", 62},  // confirmCancelDeletion
+    {u"Hi! I need help with Hollowmere.", 32},                                // whatsappSupportMessage
+    {u"Sign out", 8},                                                         // logoutAccount
+    {u"Dashboard & admin tools", 23},                                         // backofficeSubtitle
+    {u"Access on Browser", 17},                                               // accessOnComputer
+    {u"How we protect your data", 24},                                        // privacyPolicyDescription
+    {u"Privacy Policy", 14},                                                  // privacyPolicy
+    {u"Read our terms of service", 25},                                       // termsOfUseDescription
+    {u"Terms of use", 12},                                                    // termsOfUse
+    {u"Legal", 5},                                                            // legal
+    {u"View and restore deleted items", 30},                                  // viewDeletedItems
+    {u"Send suggestions or report issues", 33},                               // sendFeedbackDescription
+    {u"Send feedback", 13},                                                   // sendFeedback
+    {u"Check if Hollowmere is up right now", 35},                             // serviceStatusDescription
+    {u"Service status", 14},                                                  // serviceStatus
+    {u"Articles and tutorials", 22},                                          // helpCenterDescription
+    {u"Help center", 11},                                                     // helpCenter
+    {u"Chat with our team", 18},                                              // whatsappSupportDescription
+    {u"WhatsApp support", 16},                                                // whatsappSupport
+    {u"Get help from our team", 22},                                          // supportTicketsDescription
+    {u"Support Tickets", 15},                                                 // supportTickets
+    {u"Support", 7},                                                          // support
+    {u"API tokens & integrations", 25},                                       // apiSettingsSubtitle
+    {u"API Settings", 12},                                                    // apiSettings
+    {u"Estimate request form for your website", 38},                          // quoteWidgetSubtitle
+    {u"Branded portal for your clients", 31},                                 // brandedPortalForClients
+    {u"Manage client reviews and feedback", 34},                              // clientReviewsDescription
+    {u"Client Reviews", 14},                                                  // clientReviews
+    {u"Client Experience", 17},                                               // clientExperience
+    {u"Turn the books on or off and review the chart of accounts", 57},       // accountingSettingsDescription
+    {u"Default notes, terms, and payment information", 45},                   // invoiceSettingsDescription
+    {u"Invoice Settings", 16},                                                // invoiceSettings
+    {u"Starting numbers per document type", 34},                              // documentNumberingSubtitle
+    {u"Create custom types for your accounts", 37},                   // accountTypesSettingsDescription
+    {u"Account Types", 13},                                           // accountTypesSettings
+    {u"Configure tax rates for estimates", 33},                       // taxRatesDescription
+    {u"Tax Rates", 9},                                                // taxRates
+    {u"Stripe, PayPal, Square", 22},                                  // paymentGatewaysSettingsDescription
+    {u"Payment Gateways", 16},                                        // paymentGateways
+    {u"Configure accepted payment types", 32},                        // paymentMethodsDescription
+    {u"Pricing & Payments", 18},                                      // pricingAndPayments
+    {u"Catalog & Standards", 19},                                     // catalogAndStandards
+    {u"Company work hours", 18},                                      // companyWorkHours
+    {u"Activity sequences you apply in one go when scheduling", 54},  // scheduleTemplatesDescription
+    {u"Create the phases your shop schedules. Built-in types are always available.",
+     75},                                                       // activityTypesDescription
+    {u"Scheduling", 10},                                        // schedulingSection
+    {u"Visualize and configure job workflow", 36},              // customizeProjectWorkflowStages
+    {u"Manage sign-off templates for install activities", 48},  // installSignOffTemplatesDescription
+    {u"Operations", 10},                                        // operations
+    {u"PDFs to attach to outgoing estimates", 36},              // companyFormsSubtitle
+    {u"Customize client email appearance", 33},                 // customizeClientEmailAppearance
+    {u"Communication", 13},                                     // communication
+    {u"Customize appearance for all PDF exports", 40},          // pdfSettingsDescription
+    {u"PDF Settings", 12},                                      // pdfSettings
+    {u"Drawing & Documents", 19},                               // drawingAndDocuments
+    {u"Register another company on your account", 40},          // createNewCompanyDescription
+    {u"Switch Company", 14},                                    // switchCompany
+    {u"Hide unused modules for the whole company", 41},         // modulesScreensSubtitle
+    {u"Who created, changed or deleted what, and when", 46},    // auditLogSubtitle
+    {u"Departments", 11},                                       // departments
+    {u"Company data", 12},                                      // companyData
+    {u"Manage alerts and notifications", 31},                   // notificationsDescription
+    {u"Logout", 6},                                             // logout
+    {u"Search settings...", 18},                                // searchSettings
+    {u"Are you sure you want to sign out?", 34},                // confirmLogout
+    {u"Homeowner", 9},                                          // userTypeHomeowner
+    {u"Professional", 12},                                      // userTypeProfessional
+    {u"Contractor", 10},                                        // userTypeFabricator
+    {u"Error updating photo", 20},                              // errorUpdatingPhoto
+    {u"Check for Updates", 17},                                 // checkForUpdates
+    {u"You're on the latest version", 28},                      // noUpdatesAvailable
+    {u"Mount company files in Finder or Explorer", 41},         // hollowmereDriveDescription
+    {u"Storage", 7},                                            // storageUsage
+    {u"Search icons...", 15},                                   // searchIcons
+    {u"Select icon", 11},                                       // selectIcon
+    {u"Account deletion scheduled for {1}. Check your email to cancel.", 63},  // deletionPendingBanner
+    {u"Version {1} ({2})", 17},                                                // version
+    {u"No settings found for \"{1}\"", 27},                                    // noSettingsFoundFor
 };
 
-constexpr QStringView kPortuguese[] =
-    {
-        u"Selecionar Período",                                // selectPeriod
-        u"Atualizado",                                        // updated
-        u"Todos os eventos",                                  // allEvents
-        u"Todos os Tipos",                                    // allTypes
-        u"Log de Auditoria",                                  // auditLog
-        u"Confirmar Nova Senha",                              // confirmNewPassword
-        u"Senha Atual",                                       // currentPassword
-        u"Sua nova senha deve ter pelo menos 8 caracteres.",  // passwordRequirementInfo
-        u"Alterar Senha",                                     // changePassword
-        u"Falha ao alterar a senha",                          // failedToChangePassword
-        u"Senha alterada com sucesso!",                       // passwordChangedSuccess
-        u"Informe sua senha atual",                           // pleaseEnterCurrentPassword
-        u"Chat ao vivo incorporável para o seu site",         // chatWidgetSubtitle
-        u"Widget de Chat",                                    // chatWidget
-        u"Os cartões desativados aqui ficam ocultos na tela de Detalhes do Projeto para todos.",  // projectDetailsCardsHelper
-        u"Cartões dos Detalhes do Projeto",  // projectDetailsCards
-        u"Quem não é administrador deixa de ver no menu os itens cinza que não tem permissão para abrir. Os "
-        u"administradores continuam vendo tudo.",     // hideRestrictedMenuItemsHelper
-        u"Ocultar o que cada membro não pode abrir",  // hideRestrictedMenuItems
-        u"Desative o que sua empresa não usa. Os módulos ocultos somem do menu de todos os membros; dados e "
-        u"permissões não são afetados.",  // modulesScreensHelper
-        u"Módulos e Telas",               // modulesScreens
-        u"Envia um e-mail ao cliente sobre uma fatura não paga, um por dia selecionado (dias a partir do "
-        u"vencimento).",                         // notifClientInvoiceRemindersDesc
-        u"Lembretes de pagamento aos clientes",  // notifClientInvoiceReminders
-        u"Envia um e-mail ao cliente quando um orçamento enviado não recebe resposta, um por dia selecionado "
-        u"(dias após o envio). Para quando é aceito, recusado, ganha uma nova versão ou expira, ou quando "
-        u"você o interrompe no orçamento.",            // notifClientQuoteFollowUpsDesc
-        u"Acompanhamento de orçamentos aos clientes",  // notifClientQuoteFollowUps
-        u"Avisa o cliente antes de uma visita técnica, instalação, entrega ou inspeção, por e-mail e, com o "
-        u"SMS ativado, por mensagem de texto. Desative enquanto importa projetos de outro sistema.",  // notifClientActivityRemindersDesc
-        u"Lembretes de atividades aos clientes",                             // notifClientActivityReminders
-        u"O que o cliente recebe",                                           // notifClientSection
-        u"Dias antes do prazo. Toque para adicionar ou remover.",            // notifDaysBeforeHint
-        u"Lembrar esta quantidade de dias antes",                            // notifDaysBefore
-        u"Desativar “No app” remove do sino — nenhum histórico é mantido.",  // notifInAppOffWarning
-        u"Lembrete de prazo",                                                // notifTypeDeadlineReminder
-        u"Etapa alterada",                                                   // notifTypeStageChanged
-        u"Atividade concluída",                                              // notifTypeActivityCompleted
-        u"Atividade atribuída",                                              // notifTypeActivityAssigned
-        u"Vale para quem não escolheu nas próprias configurações de notificação. A escolha da pessoa "
-        u"prevalece.",                                                           // notifCompanyDefaultsHint
-        u"Padrões da equipe",                                                    // notifCompanyDefaultsHeader
-        u"Erro ao carregar as configurações",                                    // errorLoadingSettings
-        u"Notificações da empresa",                                              // notifCompanyTitle
-        u"Descontos reutilizáveis que você aplica aos orçamentos com um toque",  // discountPresetsDescription
-        u"Descontos",                                                            // discounts
-        u"Numeração de Documentos",                                              // documentNumbering
-        u"Modelos de Sign-Off de Instalação",                                    // installSignOffTemplates
-        u"Enviar Push de Teste",                                                 // sendTestPush
-        u"Formas de Pagamento",                                                  // paymentMethods
-        u"Preferências",                                                         // preferences
-        u"Como você recebe",                                                     // notifDelivery
-        u"As notificações estão desativadas. Nada será enviado por push ou e-mail.",  // notifAllOff
-        u"Erro ao carregar as preferências",                              // errorLoadingPreferences
-        u"Arredondamento Padrão",                                         // defaultRounding
-        u"Imperial",                                                      // imperial
-        u"Métrico",                                                       // metric
-        u"Como a empresa definiu",                                        // detailScreenLayoutAuto
-        u"Em colunas, blocos lado a lado",                                // detailScreenLayoutColumns
-        u"Em linhas, um bloco embaixo do outro",                          // detailScreenLayoutRows
-        u"Layout da tela de detalhes",                                    // detailScreenLayout
-        u"Centavos primeiro (2500 = 25,00)",                              // priceEntryModeCents
-        u"Como digitado (25 = 25,00)",                                    // priceEntryModeWhole
-        u"Digitação de preços",                                           // priceEntryMode
-        u"Unidades e Moeda",                                              // unitsAndCurrency
-        u"Mostrar o indicador de ponto na barra de navegação",            // enableTimeClockDescription
-        u"Ativar Ponto",                                                  // enableTimeClock
-        u"Pílula",                                                        // radiusPill
-        u"Arredondado",                                                   // radiusRounded
-        u"Sutil",                                                         // radiusSubtle
-        u"Reto",                                                          // radiusSharp
-        u"Confortável",                                                   // densityComfortable
-        u"Compacta",                                                      // densityCompact
-        u"Densidade da Interface",                                        // uiDensity
-        u"Extra Grande",                                                  // fontSizeExtraLarge
-        u"Grande",                                                        // fontSizeLarge
-        u"Pequeno",                                                       // fontSizeSmall
-        u"Tamanho da Fonte",                                              // fontSizeSetting
-        u"Mais cores",                                                    // moreColors
-        u"Cor do Tema",                                                   // themeColor
-        u"Mostrar/ocultar e reordenar as colunas da tabela de projetos",  // customizeProjectColumnsSubtitle
-        u"Personalizar colunas",                                          // customizeProjectColumns
-        u"Remove a cor própria de cada item do menu e pinta todos da mesma cor.",  // monochromeSidebarDescription
-        u"Menu lateral de uma só cor",                                             // monochromeSidebar
-        u"Aparência",                                                              // appearance
-        u"Ardósia",                                                                // presetSlate
-        u"Pôr do Sol",                                                             // presetSunset
-        u"Oceano",                                                                 // presetOcean
-        u"Floresta",                                                               // presetForestGreen
-        u"Terra Quente",                                                           // presetWarmEarth
-        u"24 horas (14:00)",                                                       // timeFormat24h
-        u"12 horas (2:00 PM)",                                                     // timeFormat12h
-        u"Formato de hora",                                                        // timeFormat
-        u"Conectar Google",                                                        // connectGoogle
-        u"Google conectado",                                                       // googleConnected
-        u"Contas conectadas",                                                      // connectedAccounts
-        u"Segurança",                                                              // security
-        u"Moeda, fuso horário, unidades",                                          // preferencesSubtitle
-        u"Editar Perfil",                                                          // editProfile
-        u"Falha ao vincular a conta",                                              // failedToLinkAccount
-        u"Conta vinculada com sucesso",                                            // accountLinkedSuccess
-        u"Falha ao atualizar o perfil",                                            // failedToUpdateProfile
-        u"Perfil atualizado com sucesso!",                                         // profileUpdatedSuccess
-        u"Solicitar exclusão da conta",                                            // requestAccountDeletion
-        u"Falha ao solicitar a exclusão da conta",                                 // failedToRequestDeletion
-        u"Exclusão agendada. Verifique seu e-mail para o link de cancelamento.",  // deletionRequestedSuccess
-        u"Sua conta não será excluída imediatamente. Você terá 30 dias para cancelar antes da exclusão "
-        u"definitiva. Um e-mail de confirmação será enviado com um link de cancelamento.",  // confirmRequestDeletion
-        u"Falha ao cancelar a exclusão da conta",    // failedToCancelDeletion
-        u"Exclusão da conta cancelada com sucesso",  // deletionCancelledSuccess
-        u"Tem certeza que deseja cancelar a solicitação de exclusão da sua conta?",  // confirmCancelDeletion
-        u"Olá! Preciso de ajuda com o Hollowmere.",                                  // whatsappSupportMessage
-        u"Sair",                                                                     // logoutAccount
-        u"Painel e ferramentas de administração",                                    // backofficeSubtitle
-        u"Acessar pelo Navegador",                                                   // accessOnComputer
-        u"Como protegemos seus dados",                                    // privacyPolicyDescription
-        u"Política de Privacidade",                                       // privacyPolicy
-        u"Leia nossos termos de serviço",                                 // termsOfUseDescription
-        u"Termos de uso",                                                 // termsOfUse
-        u"Legal",                                                         // legal
-        u"Veja e restaure itens excluídos",                               // viewDeletedItems
-        u"Envie sugestões ou relate problemas",                           // sendFeedbackDescription
-        u"Enviar feedback",                                               // sendFeedback
-        u"Veja se o Hollowmere está funcionando agora",                   // serviceStatusDescription
-        u"Status do serviço",                                             // serviceStatus
-        u"Artigos e tutoriais",                                           // helpCenterDescription
-        u"Central de ajuda",                                              // helpCenter
-        u"Converse com nossa equipe",                                     // whatsappSupportDescription
-        u"Suporte por WhatsApp",                                          // whatsappSupport
-        u"Receba ajuda da nossa equipe",                                  // supportTicketsDescription
-        u"Chamados de Suporte",                                           // supportTickets
-        u"Suporte",                                                       // support
-        u"Tokens de API e integrações",                                   // apiSettingsSubtitle
-        u"Configurações de API",                                          // apiSettings
-        u"Formulário de pedido de orçamento para o seu site",             // quoteWidgetSubtitle
-        u"Portal com a sua marca para os seus clientes",                  // brandedPortalForClients
-        u"Gerencie avaliações e feedback dos clientes",                   // clientReviewsDescription
-        u"Avaliações de Clientes",                                        // clientReviews
-        u"Experiência do Cliente",                                        // clientExperience
-        u"Ative ou desative a contabilidade e revise o plano de contas",  // accountingSettingsDescription
-        u"Observações, condições e informações de pagamento padrão",      // invoiceSettingsDescription
-        u"Configurações de Fatura",                                       // invoiceSettings
-        u"Números iniciais por tipo de documento",                        // documentNumberingSubtitle
-        u"Crie tipos personalizados para suas contas",                    // accountTypesSettingsDescription
-        u"Tipos de Account",                                              // accountTypesSettings
-        u"Configure as alíquotas de imposto dos orçamentos",              // taxRatesDescription
-        u"Alíquotas de Imposto",                                          // taxRates
-        u"Stripe, PayPal, Square",                    // paymentGatewaysSettingsDescription
-        u"Gateways de Pagamento",                     // paymentGateways
-        u"Configure as formas de pagamento aceitas",  // paymentMethodsDescription
-        u"Preços e Pagamentos",                       // pricingAndPayments
-        u"Catálogo e Padrões",                        // catalogAndStandards
-        u"Horário de trabalho da empresa",            // companyWorkHours
-        u"Sequências de atividades que você aplica de uma vez ao agendar",  // scheduleTemplatesDescription
-        u"Crie as fases que sua empresa agenda. Os tipos padrão estão sempre disponíveis.",  // activityTypesDescription
-        u"Agenda",                                                        // schedulingSection
-        u"Visualize e configure o fluxo dos projetos",                    // customizeProjectWorkflowStages
-        u"Gerencie os modelos de sign-off das atividades de instalação",  // installSignOffTemplatesDescription
-        u"Operações",                                                     // operations
-        u"PDFs para anexar aos orçamentos enviados",                      // companyFormsSubtitle
-        u"Personalize a aparência dos e-mails aos clientes",              // customizeClientEmailAppearance
-        u"Comunicação",                                                   // communication
-        u"Personalize a aparência de todas as exportações em PDF",        // pdfSettingsDescription
-        u"Configurações de PDF",                                          // pdfSettings
-        u"Desenho e Documentos",                                          // drawingAndDocuments
-        u"Cadastre outra empresa na sua conta",                           // createNewCompanyDescription
-        u"Trocar de Empresa",                                             // switchCompany
-        u"Ocultar módulos não usados para toda a empresa",                // modulesScreensSubtitle
-        u"Quem criou, alterou ou excluiu o quê, e quando",                // auditLogSubtitle
-        u"Departamentos",                                                 // departments
-        u"Dados da empresa",                                              // companyData
-        u"Gerencie alertas e notificações",                               // notificationsDescription
-        u"Sair",                                                          // logout
-        u"Buscar configurações...",                                       // searchSettings
-        u"Tem certeza que deseja sair?",                                  // confirmLogout
-        u"Proprietário do imóvel",                                        // userTypeHomeowner
-        u"Profissional",                                                  // userTypeProfessional
-        u"Empreiteiro",                                                   // userTypeFabricator
-        u"Erro ao atualizar a foto",                                      // errorUpdatingPhoto
-        u"Verificar Atualizações",                                        // checkForUpdates
-        u"Você está na versão mais recente",                              // noUpdatesAvailable
-        u"Monte os arquivos da empresa no Finder ou no Explorer",         // hollowmereDriveDescription
-        u"Armazenamento",                                                 // storageUsage
-        u"Buscar ícones...",                                              // searchIcons
-        u"Selecionar ícone",                                              // selectIcon
-        u"Exclusão agendada para {1}. Acesse seu e-mail para cancelar.",  // deletionPendingBanner
-        u"Versão {1} ({2})",                                              // version
-        u"Nenhuma configuração encontrada para \"{1}\"",                  // noSettingsFoundFor
+constexpr Literal kPortuguese[] = {
+    {u"Selecionar Período", 18},                                // selectPeriod
+    {u"Atualizado", 10},                                        // updated
+    {u"Todos os eventos", 16},                                  // allEvents
+    {u"Todos os Tipos", 14},                                    // allTypes
+    {u"Log de Auditoria", 16},                                  // auditLog
+    {u"Confirmar Nova Senha", 20},                              // confirmNewPassword
+    {u"Senha Atual", 11},                                       // currentPassword
+    {u"Sua nova senha deve ter pelo menos 8 caracteres.", 48},  // passwordRequirementInfo
+    {u"Alterar Senha", 13},                                     // changePassword
+    {u"Falha ao alterar a senha", 24},                          // failedToChangePassword
+    {u"Senha alterada com sucesso!", 27},                       // passwordChangedSuccess
+    {u"Informe sua senha atual", 23},                           // pleaseEnterCurrentPassword
+    {u"Chat ao vivo incorporável para o seu site", 41},         // chatWidgetSubtitle
+    {u"Widget de Chat", 14},                                    // chatWidget
+    {u"Os cartões desativados aqui ficam ocultos na tela de Detalhes do Projeto para todos.",
+     84},                                      // projectDetailsCardsHelper
+    {u"Cartões dos Detalhes do Projeto", 31},  // projectDetailsCards
+    {u"Quem não é administrador deixa de ver no menu os itens cinza que não tem permissão para abrir. Os "
+     u"administradores continuam vendo tudo.",
+     135},                                              // hideRestrictedMenuItemsHelper
+    {u"Ocultar o que cada membro não pode abrir", 40},  // hideRestrictedMenuItems
+    {u"Desative o que sua empresa não usa. Os módulos ocultos somem do menu de todos os membros; dados e "
+     u"permissões não são afetados.",
+     126},                     // modulesScreensHelper
+    {u"Módulos e Telas", 15},  // modulesScreens
+    {u"Envia um e-mail ao cliente sobre uma fatura não paga, um por dia selecionado (dias a partir do "
+     u"vencimento).",
+     107},                                         // notifClientInvoiceRemindersDesc
+    {u"Lembretes de pagamento aos clientes", 35},  // notifClientInvoiceReminders
+    {u"Envia um e-mail ao cliente quando um orçamento enviado não recebe resposta, um por dia selecionado "
+     u"(dias após o envio). Para quando é aceito, recusado, ganha uma nova versão ou expira, ou quando você "
+     u"o interrompe no orçamento.",
+     226},                                               // notifClientQuoteFollowUpsDesc
+    {u"Acompanhamento de orçamentos aos clientes", 41},  // notifClientQuoteFollowUps
+    {u"Avisa o cliente antes de uma visita técnica, instalação, entrega ou inspeção, por e-mail e, com o SMS "
+     u"ativado, por mensagem de texto. Desative enquanto importa projetos de outro sistema.",
+     186},                                                           // notifClientActivityRemindersDesc
+    {u"Lembretes de atividades aos clientes", 36},                   // notifClientActivityReminders
+    {u"O que o cliente recebe", 22},                                 // notifClientSection
+    {u"Dias antes do prazo. Toque para adicionar ou remover.", 53},  // notifDaysBeforeHint
+    {u"Lembrar esta quantidade de dias antes", 37},                  // notifDaysBefore
+    {u"Desativar “No app” remove do sino — nenhum histórico é mantido.", 63},  // notifInAppOffWarning
+    {u"Lembrete de prazo", 17},                                                // notifTypeDeadlineReminder
+    {u"Etapa alterada", 14},                                                   // notifTypeStageChanged
+    {u"Atividade concluída", 19},                                              // notifTypeActivityCompleted
+    {u"Atividade atribuída", 19},                                              // notifTypeActivityAssigned
+    {u"Vale para quem não escolheu nas próprias configurações de notificação. A escolha da pessoa prevalece.",
+     101},                                       // notifCompanyDefaultsHint
+    {u"Padrões da equipe", 17},                  // notifCompanyDefaultsHeader
+    {u"Erro ao carregar as configurações", 33},  // errorLoadingSettings
+    {u"Notificações da empresa", 23},            // notifCompanyTitle
+    {u"Descontos reutilizáveis que você aplica aos orçamentos com um toque",
+     67},                                        // discountPresetsDescription
+    {u"Descontos", 9},                           // discounts
+    {u"Numeração de Documentos", 23},            // documentNumbering
+    {u"Modelos de Sign-Off de Instalação", 33},  // installSignOffTemplates
+    {u"Enviar Push de Teste", 20},               // sendTestPush
+    {u"Formas de Pagamento", 19},                // paymentMethods
+    {u"Preferências", 12},                       // preferences
+    {u"Como você recebe", 16},                   // notifDelivery
+    {u"As notificações estão desativadas. Nada será enviado por push ou e-mail.", 72},  // notifAllOff
+    {u"Erro ao carregar as preferências", 32},                              // errorLoadingPreferences
+    {u"Arredondamento Padrão", 21},                                         // defaultRounding
+    {u"Imperial", 8},                                                       // imperial
+    {u"Métrico", 7},                                                        // metric
+    {u"Como a empresa definiu", 22},                                        // detailScreenLayoutAuto
+    {u"Em colunas, blocos lado a lado", 30},                                // detailScreenLayoutColumns
+    {u"Em linhas, um bloco embaixo do outro", 36},                          // detailScreenLayoutRows
+    {u"Layout da tela de detalhes", 26},                                    // detailScreenLayout
+    {u"Centavos primeiro (2500 = 25,00)", 32},                              // priceEntryModeCents
+    {u"Como digitado (25 = 25,00)", 26},                                    // priceEntryModeWhole
+    {u"Digitação de preços", 19},                                           // priceEntryMode
+    {u"Unidades e Moeda", 16},                                              // unitsAndCurrency
+    {u"Mostrar o indicador de ponto na barra de navegação", 50},            // enableTimeClockDescription
+    {u"Ativar Ponto", 12},                                                  // enableTimeClock
+    {u"Pílula", 6},                                                         // radiusPill
+    {u"Arredondado", 11},                                                   // radiusRounded
+    {u"Sutil", 5},                                                          // radiusSubtle
+    {u"Reto", 4},                                                           // radiusSharp
+    {u"Confortável", 11},                                                   // densityComfortable
+    {u"Compacta", 8},                                                       // densityCompact
+    {u"Densidade da Interface", 22},                                        // uiDensity
+    {u"Extra Grande", 12},                                                  // fontSizeExtraLarge
+    {u"Grande", 6},                                                         // fontSizeLarge
+    {u"Pequeno", 7},                                                        // fontSizeSmall
+    {u"Tamanho da Fonte", 16},                                              // fontSizeSetting
+    {u"Mais cores", 10},                                                    // moreColors
+    {u"Cor do Tema", 11},                                                   // themeColor
+    {u"Mostrar/ocultar e reordenar as colunas da tabela de projetos", 60},  // customizeProjectColumnsSubtitle
+    {u"Personalizar colunas", 20},                                          // customizeProjectColumns
+    {u"Remove a cor própria de cada item do menu e pinta todos da mesma cor.",
+     69},                                             // monochromeSidebarDescription
+    {u"Menu lateral de uma só cor", 26},              // monochromeSidebar
+    {u"Aparência", 9},                                // appearance
+    {u"Ardósia", 7},                                  // presetSlate
+    {u"Pôr do Sol", 10},                              // presetSunset
+    {u"Oceano", 6},                                   // presetOcean
+    {u"Floresta", 8},                                 // presetForestGreen
+    {u"Terra Quente", 12},                            // presetWarmEarth
+    {u"24 horas (14:00)", 16},                        // timeFormat24h
+    {u"12 horas (2:00 PM)", 18},                      // timeFormat12h
+    {u"Formato de hora", 15},                         // timeFormat
+    {u"Conectar Google", 15},                         // connectGoogle
+    {u"Google conectado", 16},                        // googleConnected
+    {u"Contas conectadas", 17},                       // connectedAccounts
+    {u"Segurança", 9},                                // security
+    {u"Moeda, fuso horário, unidades", 29},           // preferencesSubtitle
+    {u"Editar Perfil", 13},                           // editProfile
+    {u"Falha ao vincular a conta", 25},               // failedToLinkAccount
+    {u"Conta vinculada com sucesso", 27},             // accountLinkedSuccess
+    {u"Falha ao atualizar o perfil", 27},             // failedToUpdateProfile
+    {u"Perfil atualizado com sucesso!", 30},          // profileUpdatedSuccess
+    {u"Solicitar exclusão da conta", 27},             // requestAccountDeletion
+    {u"Falha ao solicitar a exclusão da conta", 38},  // failedToRequestDeletion
+    {u"Exclusão agendada. Verifique seu e-mail para o link de cancelamento.",
+     68},  // deletionRequestedSuccess
+    {u"Sua conta não será excluída imediatamente. Você terá 30 dias para cancelar antes da exclusão "
+     u"definitiva. Um e-mail de confirmação será enviado com um link de cancelamento.",
+     171},                                             // confirmRequestDeletion
+    {u"Falha ao cancelar a exclusão da conta", 37},    // failedToCancelDeletion
+    {u"Exclusão da conta cancelada com sucesso", 39},  // deletionCancelledSuccess
+    {u"Tem certeza que deseja cancelar a solicitação de exclusão da sua conta?",
+     71},                                                                   // confirmCancelDeletion
+    {u"Olá! Preciso de ajuda com o Hollowmere.", 39},                       // whatsappSupportMessage
+    {u"Sair", 4},                                                           // logoutAccount
+    {u"Painel e ferramentas de administração", 37},                         // backofficeSubtitle
+    {u"Acessar pelo Navegador", 22},                                        // accessOnComputer
+    {u"Como protegemos seus dados", 26},                                    // privacyPolicyDescription
+    {u"Política de Privacidade", 23},                                       // privacyPolicy
+    {u"Leia nossos termos de serviço", 29},                                 // termsOfUseDescription
+    {u"Termos de uso", 13},                                                 // termsOfUse
+    {u"Legal", 5},                                                          // legal
+    {u"Veja e restaure itens excluídos", 31},                               // viewDeletedItems
+    {u"Envie sugestões ou relate problemas", 35},                           // sendFeedbackDescription
+    {u"Enviar feedback", 15},                                               // sendFeedback
+    {u"Veja se o Hollowmere está funcionando agora", 43},                   // serviceStatusDescription
+    {u"Status do serviço", 17},                                             // serviceStatus
+    {u"Artigos e tutoriais", 19},                                           // helpCenterDescription
+    {u"Central de ajuda", 16},                                              // helpCenter
+    {u"Converse com nossa equipe", 25},                                     // whatsappSupportDescription
+    {u"Suporte por WhatsApp", 20},                                          // whatsappSupport
+    {u"Receba ajuda da nossa equipe", 28},                                  // supportTicketsDescription
+    {u"Chamados de Suporte", 19},                                           // supportTickets
+    {u"Suporte", 7},                                                        // support
+    {u"Tokens de API e integrações", 27},                                   // apiSettingsSubtitle
+    {u"Configurações de API", 20},                                          // apiSettings
+    {u"Formulário de pedido de orçamento para o seu site", 49},             // quoteWidgetSubtitle
+    {u"Portal com a sua marca para os seus clientes", 44},                  // brandedPortalForClients
+    {u"Gerencie avaliações e feedback dos clientes", 43},                   // clientReviewsDescription
+    {u"Avaliações de Clientes", 22},                                        // clientReviews
+    {u"Experiência do Cliente", 22},                                        // clientExperience
+    {u"Ative ou desative a contabilidade e revise o plano de contas", 60},  // accountingSettingsDescription
+    {u"Observações, condições e informações de pagamento padrão", 56},      // invoiceSettingsDescription
+    {u"Configurações de Fatura", 23},                                       // invoiceSettings
+    {u"Números iniciais por tipo de documento", 38},                        // documentNumberingSubtitle
+    {u"Crie tipos personalizados para suas contas", 42},                    // accountTypesSettingsDescription
+    {u"Tipos de Account", 16},                                              // accountTypesSettings
+    {u"Configure as alíquotas de imposto dos orçamentos", 48},              // taxRatesDescription
+    {u"Alíquotas de Imposto", 20},                                          // taxRates
+    {u"Stripe, PayPal, Square", 22},                    // paymentGatewaysSettingsDescription
+    {u"Gateways de Pagamento", 21},                     // paymentGateways
+    {u"Configure as formas de pagamento aceitas", 40},  // paymentMethodsDescription
+    {u"Preços e Pagamentos", 19},                       // pricingAndPayments
+    {u"Catálogo e Padrões", 18},                        // catalogAndStandards
+    {u"Horário de trabalho da empresa", 30},            // companyWorkHours
+    {u"Sequências de atividades que você aplica de uma vez ao agendar", 62},  // scheduleTemplatesDescription
+    {u"Crie as fases que sua empresa agenda. Os tipos padrão estão sempre disponíveis.",
+     79},                                                 // activityTypesDescription
+    {u"Agenda", 6},                                       // schedulingSection
+    {u"Visualize e configure o fluxo dos projetos", 42},  // customizeProjectWorkflowStages
+    {u"Gerencie os modelos de sign-off das atividades de instalação",
+     60},                                                             // installSignOffTemplatesDescription
+    {u"Operações", 9},                                                // operations
+    {u"PDFs para anexar aos orçamentos enviados", 40},                // companyFormsSubtitle
+    {u"Personalize a aparência dos e-mails aos clientes", 48},        // customizeClientEmailAppearance
+    {u"Comunicação", 11},                                             // communication
+    {u"Personalize a aparência de todas as exportações em PDF", 54},  // pdfSettingsDescription
+    {u"Configurações de PDF", 20},                                    // pdfSettings
+    {u"Desenho e Documentos", 20},                                    // drawingAndDocuments
+    {u"Cadastre outra empresa na sua conta", 35},                     // createNewCompanyDescription
+    {u"Trocar de Empresa", 17},                                       // switchCompany
+    {u"Ocultar módulos não usados para toda a empresa", 46},          // modulesScreensSubtitle
+    {u"Quem criou, alterou ou excluiu o quê, e quando", 46},          // auditLogSubtitle
+    {u"Departamentos", 13},                                           // departments
+    {u"Dados da empresa", 16},                                        // companyData
+    {u"Gerencie alertas e notificações", 31},                         // notificationsDescription
+    {u"Sair", 4},                                                     // logout
+    {u"Buscar configurações...", 23},                                 // searchSettings
+    {u"Tem certeza que deseja sair?", 28},                            // confirmLogout
+    {u"Proprietário do imóvel", 22},                                  // userTypeHomeowner
+    {u"Profissional", 12},                                            // userTypeProfessional
+    {u"Empreiteiro", 11},                                             // userTypeFabricator
+    {u"Erro ao atualizar a foto", 24},                                // errorUpdatingPhoto
+    {u"Verificar Atualizações", 22},                                  // checkForUpdates
+    {u"Você está na versão mais recente", 32},                        // noUpdatesAvailable
+    {u"Monte os arquivos da empresa no Finder ou no Explorer", 53},   // hollowmereDriveDescription
+    {u"Armazenamento", 13},                                           // storageUsage
+    {u"Buscar ícones...", 16},                                        // searchIcons
+    {u"Selecionar ícone", 16},                                        // selectIcon
+    {u"Exclusão agendada para {1}. Acesse seu e-mail para cancelar.", 60},  // deletionPendingBanner
+    {u"Versão {1} ({2})", 16},                                              // version
+    {u"Nenhuma configuração encontrada para \"{1}\"", 42},                  // noSettingsFoundFor
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Seleccionar Período",                                    // selectPeriod
-    u"Actualizado",                                            // updated
-    u"Todos los eventos",                                      // allEvents
-    u"Todos los Tipos",                                        // allTypes
-    u"Registro de Auditoría",                                  // auditLog
-    u"Confirmar Nueva Contraseña",                             // confirmNewPassword
-    u"Contraseña Actual",                                      // currentPassword
-    u"Tu nueva contraseña debe tener al menos 8 caracteres.",  // passwordRequirementInfo
-    u"Cambiar Contraseña",                                     // changePassword
-    u"Error al cambiar la contraseña",                         // failedToChangePassword
-    u"¡Contraseña cambiada con éxito!",                        // passwordChangedSuccess
-    u"Ingresa tu contraseña actual",                           // pleaseEnterCurrentPassword
-    u"Chat en vivo para insertar en tu sitio web",             // chatWidgetSubtitle
-    u"Widget de Chat",                                         // chatWidget
-    u"Las tarjetas desactivadas aquí se ocultan en la pantalla de Detalles del Proyecto para todos.",  // projectDetailsCardsHelper
-    u"Tarjetas de Detalles del Proyecto",  // projectDetailsCards
-    u"Quienes no son administradores dejan de ver en el menú los elementos grises que no tienen permiso para "
-    u"abrir. Los administradores siguen viendo todo.",  // hideRestrictedMenuItemsHelper
-    u"Ocultar lo que cada miembro no puede abrir",      // hideRestrictedMenuItems
-    u"Desactiva lo que tu empresa no usa. Los módulos ocultos desaparecen del menú de todos los miembros; "
-    u"los datos y los permisos no se ven afectados.",  // modulesScreensHelper
-    u"Módulos y Pantallas",                            // modulesScreens
-    u"Envía un correo al cliente sobre una factura impaga, uno por cada día seleccionado (días desde el "
-    u"vencimiento).",                         // notifClientInvoiceRemindersDesc
-    u"Recordatorios de pago a los clientes",  // notifClientInvoiceReminders
-    u"Envía un correo al cliente cuando un presupuesto enviado no recibe respuesta, uno por cada día "
-    u"seleccionado (días después del envío). Se detiene al aceptarse, rechazarse, con una nueva versión o al "
-    u"vencer, o cuando lo detienes en el presupuesto.",  // notifClientQuoteFollowUpsDesc
-    u"Seguimiento de presupuestos a los clientes",       // notifClientQuoteFollowUps
-    u"Avisa al cliente antes de una visita técnica, instalación, entrega o inspección, por correo y, con SMS "
-    u"activado, por mensaje de texto. Desactívalo mientras importas proyectos de otro sistema.",  // notifClientActivityRemindersDesc
-    u"Recordatorios de actividades a los clientes",                 // notifClientActivityReminders
-    u"Lo que recibe el cliente",                                    // notifClientSection
-    u"Días antes de la fecha límite. Toca para agregar o quitar.",  // notifDaysBeforeHint
-    u"Recordar esta cantidad de días antes",                        // notifDaysBefore
-    u"Desactivar “En la app” lo quita de la campana; no se conserva historial.",  // notifInAppOffWarning
-    u"Recordatorio de fecha límite",                                              // notifTypeDeadlineReminder
-    u"Etapa cambiada",                                                            // notifTypeStageChanged
-    u"Actividad completada",  // notifTypeActivityCompleted
-    u"Actividad asignada",    // notifTypeActivityAssigned
-    u"Se aplica a quien no eligió en su propia configuración de notificaciones. Su elección prevalece.",  // notifCompanyDefaultsHint
-    u"Valores predeterminados del equipo",                                    // notifCompanyDefaultsHeader
-    u"Error al cargar la configuración",                                      // errorLoadingSettings
-    u"Notificaciones de la empresa",                                          // notifCompanyTitle
-    u"Descuentos reutilizables que aplicas a los presupuestos con un toque",  // discountPresetsDescription
-    u"Descuentos",                                                            // discounts
-    u"Numeración de Documentos",                                              // documentNumbering
-    u"Plantillas de Sign-Off de Instalación",                                 // installSignOffTemplates
-    u"Enviar Push de Prueba",                                                 // sendTestPush
-    u"Métodos de Pago",                                                       // paymentMethods
-    u"Preferencias",                                                          // preferences
-    u"Cómo lo recibes",                                                       // notifDelivery
-    u"Las notificaciones están desactivadas. No se enviará nada por push ni por correo.",  // notifAllOff
-    u"Error al cargar las preferencias",                                   // errorLoadingPreferences
-    u"Redondeo Predeterminado",                                            // defaultRounding
-    u"Imperial",                                                           // imperial
-    u"Métrico",                                                            // metric
-    u"Como lo definió la empresa",                                         // detailScreenLayoutAuto
-    u"En columnas, bloques uno al lado del otro",                          // detailScreenLayoutColumns
-    u"En filas, un bloque debajo del otro",                                // detailScreenLayoutRows
-    u"Diseño de la pantalla de detalles",                                  // detailScreenLayout
-    u"Centavos primero (2500 = 25.00)",                                    // priceEntryModeCents
-    u"Como se escribe (25 = 25.00)",                                       // priceEntryModeWhole
-    u"Escritura de precios",                                               // priceEntryMode
-    u"Unidades y Moneda",                                                  // unitsAndCurrency
-    u"Mostrar el indicador de control horario en la barra de navegación",  // enableTimeClockDescription
-    u"Activar Control Horario",                                            // enableTimeClock
-    u"Píldora",                                                            // radiusPill
-    u"Redondeado",                                                         // radiusRounded
-    u"Sutil",                                                              // radiusSubtle
-    u"Recto",                                                              // radiusSharp
-    u"Cómodo",                                                             // densityComfortable
-    u"Compacta",                                                           // densityCompact
-    u"Densidad de la Interfaz",                                            // uiDensity
-    u"Extra Grande",                                                       // fontSizeExtraLarge
-    u"Grande",                                                             // fontSizeLarge
-    u"Pequeño",                                                            // fontSizeSmall
-    u"Tamaño de Fuente",                                                   // fontSizeSetting
-    u"Más colores",                                                        // moreColors
-    u"Color del Tema",                                                     // themeColor
-    u"Mostrar/ocultar y reordenar las columnas de la tabla de proyectos",  // customizeProjectColumnsSubtitle
-    u"Personalizar columnas",                                              // customizeProjectColumns
-    u"Quita el color propio de cada elemento del menú y los pinta todos del mismo color.",  // monochromeSidebarDescription
-    u"Menú lateral de un solo color",                                            // monochromeSidebar
-    u"Apariencia",                                                               // appearance
-    u"Pizarra",                                                                  // presetSlate
-    u"Atardecer",                                                                // presetSunset
-    u"Océano",                                                                   // presetOcean
-    u"Bosque",                                                                   // presetForestGreen
-    u"Tierra Cálida",                                                            // presetWarmEarth
-    u"24 horas (14:00)",                                                         // timeFormat24h
-    u"12 horas (2:00 PM)",                                                       // timeFormat12h
-    u"Formato de hora",                                                          // timeFormat
-    u"Conectar Google",                                                          // connectGoogle
-    u"Google conectado",                                                         // googleConnected
-    u"Cuentas conectadas",                                                       // connectedAccounts
-    u"Seguridad",                                                                // security
-    u"Moneda, zona horaria, unidades",                                           // preferencesSubtitle
-    u"Editar Perfil",                                                            // editProfile
-    u"Error al vincular la cuenta",                                              // failedToLinkAccount
-    u"Cuenta vinculada con éxito",                                               // accountLinkedSuccess
-    u"Error al actualizar el perfil",                                            // failedToUpdateProfile
-    u"¡Perfil actualizado con éxito!",                                           // profileUpdatedSuccess
-    u"Solicitar eliminación de la cuenta",                                       // requestAccountDeletion
-    u"Error al solicitar la eliminación de la cuenta",                           // failedToRequestDeletion
-    u"Eliminación programada. Revisa tu correo para el enlace de cancelación.",  // deletionRequestedSuccess
-    u"Tu cuenta no se eliminará de inmediato. Tendrás 30 días para cancelar antes de la eliminación "
-    u"definitiva. Se enviará un correo de confirmación con un enlace de cancelación.",  // confirmRequestDeletion
-    u"Error al cancelar la eliminación de la cuenta",  // failedToCancelDeletion
-    u"Eliminación de la cuenta cancelada con éxito",   // deletionCancelledSuccess
-    u"¿Estás seguro de que deseas cancelar la solicitud de eliminación de tu cuenta?",  // confirmCancelDeletion
-    u"¡Hola! Necesito ayuda con Hollowmere.",                           // whatsappSupportMessage
-    u"Cerrar sesión",                                                   // logoutAccount
-    u"Panel y herramientas de administración",                          // backofficeSubtitle
-    u"Acceder desde el Navegador",                                      // accessOnComputer
-    u"Cómo protegemos tus datos",                                       // privacyPolicyDescription
-    u"Política de Privacidad",                                          // privacyPolicy
-    u"Lee nuestros términos de servicio",                               // termsOfUseDescription
-    u"Términos de uso",                                                 // termsOfUse
-    u"Legal",                                                           // legal
-    u"Ve y restaura elementos eliminados",                              // viewDeletedItems
-    u"Envía sugerencias o informa problemas",                           // sendFeedbackDescription
-    u"Enviar feedback",                                                 // sendFeedback
-    u"Comprueba si Hollowmere está funcionando ahora",                  // serviceStatusDescription
-    u"Estado del servicio",                                             // serviceStatus
-    u"Artículos y tutoriales",                                          // helpCenterDescription
-    u"Centro de ayuda",                                                 // helpCenter
-    u"Chatea con nuestro equipo",                                       // whatsappSupportDescription
-    u"Soporte por WhatsApp",                                            // whatsappSupport
-    u"Recibe ayuda de nuestro equipo",                                  // supportTicketsDescription
-    u"Tickets de Soporte",                                              // supportTickets
-    u"Soporte",                                                         // support
-    u"Tokens de API e integraciones",                                   // apiSettingsSubtitle
-    u"Configuración de API",                                            // apiSettings
-    u"Formulario de solicitud de presupuesto para tu sitio web",        // quoteWidgetSubtitle
-    u"Portal con tu marca para tus clientes",                           // brandedPortalForClients
-    u"Gestiona reseñas y comentarios de los clientes",                  // clientReviewsDescription
-    u"Reseñas de Clientes",                                             // clientReviews
-    u"Experiencia del Cliente",                                         // clientExperience
-    u"Activa o desactiva la contabilidad y revisa el plan de cuentas",  // accountingSettingsDescription
-    u"Notas, condiciones e información de pago predeterminadas",        // invoiceSettingsDescription
-    u"Configuración de Facturas",                                       // invoiceSettings
-    u"Números iniciales por tipo de documento",                         // documentNumberingSubtitle
-    u"Crea tipos personalizados para tus cuentas",                      // accountTypesSettingsDescription
-    u"Tipos de Account",                                                // accountTypesSettings
-    u"Configura las tasas de impuesto de los presupuestos",             // taxRatesDescription
-    u"Tasas de Impuesto",                                               // taxRates
-    u"Stripe, PayPal, Square",                                          // paymentGatewaysSettingsDescription
-    u"Pasarelas de Pago",                                               // paymentGateways
-    u"Configura los tipos de pago aceptados",                           // paymentMethodsDescription
-    u"Precios y Pagos",                                                 // pricingAndPayments
-    u"Catálogo y Estándares",                                           // catalogAndStandards
-    u"Horario laboral de la empresa",                                   // companyWorkHours
-    u"Secuencias de actividades que aplicas de una vez al programar",   // scheduleTemplatesDescription
-    u"Crea las fases que programa tu empresa. Los tipos predefinidos siempre están disponibles.",  // activityTypesDescription
-    u"Agenda",                                           // schedulingSection
-    u"Visualiza y configura el flujo de los proyectos",  // customizeProjectWorkflowStages
-    u"Gestiona las plantillas de sign-off de las actividades de instalación",  // installSignOffTemplatesDescription
-    u"Operaciones",                                                            // operations
-    u"PDF para adjuntar a los presupuestos enviados",                          // companyFormsSubtitle
-    u"Personaliza la apariencia de los correos a los clientes",           // customizeClientEmailAppearance
-    u"Comunicación",                                                      // communication
-    u"Personaliza la apariencia de todas las exportaciones en PDF",       // pdfSettingsDescription
-    u"Configuración de PDF",                                              // pdfSettings
-    u"Dibujo y Documentos",                                               // drawingAndDocuments
-    u"Registra otra empresa en tu cuenta",                                // createNewCompanyDescription
-    u"Cambiar de Empresa",                                                // switchCompany
-    u"Ocultar módulos no usados para toda la empresa",                    // modulesScreensSubtitle
-    u"Quién creó, cambió o eliminó qué, y cuándo",                        // auditLogSubtitle
-    u"Departamentos",                                                     // departments
-    u"Datos de la empresa",                                               // companyData
-    u"Gestiona alertas y notificaciones",                                 // notificationsDescription
-    u"Cerrar sesión",                                                     // logout
-    u"Buscar configuración...",                                           // searchSettings
-    u"¿Estás seguro de que deseas cerrar sesión?",                        // confirmLogout
-    u"Propietario de vivienda",                                           // userTypeHomeowner
-    u"Profesional",                                                       // userTypeProfessional
-    u"Contratista",                                                       // userTypeFabricator
-    u"Error al actualizar la foto",                                       // errorUpdatingPhoto
-    u"Buscar Actualizaciones",                                            // checkForUpdates
-    u"Tienes la versión más reciente",                                    // noUpdatesAvailable
-    u"Monta los archivos de la empresa en Finder o Explorer",             // hollowmereDriveDescription
-    u"Almacenamiento",                                                    // storageUsage
-    u"Buscar íconos...",                                                  // searchIcons
-    u"Seleccionar ícono",                                                 // selectIcon
-    u"Eliminación programada para {1}. Revisa tu correo para cancelar.",  // deletionPendingBanner
-    u"Versión {1} ({2})",                                                 // version
-    u"No se encontraron ajustes para \"{1}\"",                            // noSettingsFoundFor
+constexpr Literal kSpanish[] = {
+    {u"Seleccionar Período", 19},                                    // selectPeriod
+    {u"Actualizado", 11},                                            // updated
+    {u"Todos los eventos", 17},                                      // allEvents
+    {u"Todos los Tipos", 15},                                        // allTypes
+    {u"Registro de Auditoría", 21},                                  // auditLog
+    {u"Confirmar Nueva Contraseña", 26},                             // confirmNewPassword
+    {u"Contraseña Actual", 17},                                      // currentPassword
+    {u"Tu nueva contraseña debe tener al menos 8 caracteres.", 53},  // passwordRequirementInfo
+    {u"Cambiar Contraseña", 18},                                     // changePassword
+    {u"Error al cambiar la contraseña", 30},                         // failedToChangePassword
+    {u"¡Contraseña cambiada con éxito!", 31},                        // passwordChangedSuccess
+    {u"Ingresa tu contraseña actual", 28},                           // pleaseEnterCurrentPassword
+    {u"Chat en vivo para insertar en tu sitio web", 42},             // chatWidgetSubtitle
+    {u"Widget de Chat", 14},                                         // chatWidget
+    {u"Las tarjetas desactivadas aquí se ocultan en la pantalla de Detalles del Proyecto para todos.",
+     93},                                        // projectDetailsCardsHelper
+    {u"Tarjetas de Detalles del Proyecto", 33},  // projectDetailsCards
+    {u"Quienes no son administradores dejan de ver en el menú los elementos grises que no tienen permiso "
+     u"para abrir. Los administradores siguen viendo todo.",
+     149},                                                // hideRestrictedMenuItemsHelper
+    {u"Ocultar lo que cada miembro no puede abrir", 42},  // hideRestrictedMenuItems
+    {u"Desactiva lo que tu empresa no usa. Los módulos ocultos desaparecen del menú de todos los miembros; "
+     u"los datos y los permisos no se ven afectados.",
+     145},                         // modulesScreensHelper
+    {u"Módulos y Pantallas", 19},  // modulesScreens
+    {u"Envía un correo al cliente sobre una factura impaga, uno por cada día seleccionado (días desde el "
+     u"vencimiento).",
+     111},                                          // notifClientInvoiceRemindersDesc
+    {u"Recordatorios de pago a los clientes", 36},  // notifClientInvoiceReminders
+    {u"Envía un correo al cliente cuando un presupuesto enviado no recibe respuesta, uno por cada día "
+     u"seleccionado (días después del envío). Se detiene al aceptarse, rechazarse, con una nueva versión o "
+     u"al vencer, o cuando lo detienes en el presupuesto.",
+     245},                                                // notifClientQuoteFollowUpsDesc
+    {u"Seguimiento de presupuestos a los clientes", 42},  // notifClientQuoteFollowUps
+    {u"Avisa al cliente antes de una visita técnica, instalación, entrega o inspección, por correo y, con "
+     u"SMS activado, por mensaje de texto. Desactívalo mientras importas proyectos de otro sistema.",
+     191},                                                                // notifClientActivityRemindersDesc
+    {u"Recordatorios de actividades a los clientes", 43},                 // notifClientActivityReminders
+    {u"Lo que recibe el cliente", 24},                                    // notifClientSection
+    {u"Días antes de la fecha límite. Toca para agregar o quitar.", 58},  // notifDaysBeforeHint
+    {u"Recordar esta cantidad de días antes", 36},                        // notifDaysBefore
+    {u"Desactivar “En la app” lo quita de la campana; no se conserva historial.",
+     72},                                   // notifInAppOffWarning
+    {u"Recordatorio de fecha límite", 28},  // notifTypeDeadlineReminder
+    {u"Etapa cambiada", 14},                // notifTypeStageChanged
+    {u"Actividad completada", 20},          // notifTypeActivityCompleted
+    {u"Actividad asignada", 18},            // notifTypeActivityAssigned
+    {u"Se aplica a quien no eligió en su propia configuración de notificaciones. Su elección prevalece.",
+     96},                                         // notifCompanyDefaultsHint
+    {u"Valores predeterminados del equipo", 34},  // notifCompanyDefaultsHeader
+    {u"Error al cargar la configuración", 32},    // errorLoadingSettings
+    {u"Notificaciones de la empresa", 28},        // notifCompanyTitle
+    {u"Descuentos reutilizables que aplicas a los presupuestos con un toque",
+     68},                                            // discountPresetsDescription
+    {u"Descuentos", 10},                             // discounts
+    {u"Numeración de Documentos", 24},               // documentNumbering
+    {u"Plantillas de Sign-Off de Instalación", 37},  // installSignOffTemplates
+    {u"Enviar Push de Prueba", 21},                  // sendTestPush
+    {u"Métodos de Pago", 15},                        // paymentMethods
+    {u"Preferencias", 12},                           // preferences
+    {u"Cómo lo recibes", 15},                        // notifDelivery
+    {u"Las notificaciones están desactivadas. No se enviará nada por push ni por correo.",
+     81},                                                                        // notifAllOff
+    {u"Error al cargar las preferencias", 32},                                   // errorLoadingPreferences
+    {u"Redondeo Predeterminado", 23},                                            // defaultRounding
+    {u"Imperial", 8},                                                            // imperial
+    {u"Métrico", 7},                                                             // metric
+    {u"Como lo definió la empresa", 26},                                         // detailScreenLayoutAuto
+    {u"En columnas, bloques uno al lado del otro", 41},                          // detailScreenLayoutColumns
+    {u"En filas, un bloque debajo del otro", 35},                                // detailScreenLayoutRows
+    {u"Diseño de la pantalla de detalles", 33},                                  // detailScreenLayout
+    {u"Centavos primero (2500 = 25.00)", 31},                                    // priceEntryModeCents
+    {u"Como se escribe (25 = 25.00)", 28},                                       // priceEntryModeWhole
+    {u"Escritura de precios", 20},                                               // priceEntryMode
+    {u"Unidades y Moneda", 17},                                                  // unitsAndCurrency
+    {u"Mostrar el indicador de control horario en la barra de navegación", 65},  // enableTimeClockDescription
+    {u"Activar Control Horario", 23},                                            // enableTimeClock
+    {u"Píldora", 7},                                                             // radiusPill
+    {u"Redondeado", 10},                                                         // radiusRounded
+    {u"Sutil", 5},                                                               // radiusSubtle
+    {u"Recto", 5},                                                               // radiusSharp
+    {u"Cómodo", 6},                                                              // densityComfortable
+    {u"Compacta", 8},                                                            // densityCompact
+    {u"Densidad de la Interfaz", 23},                                            // uiDensity
+    {u"Extra Grande", 12},                                                       // fontSizeExtraLarge
+    {u"Grande", 6},                                                              // fontSizeLarge
+    {u"Pequeño", 7},                                                             // fontSizeSmall
+    {u"Tamaño de Fuente", 16},                                                   // fontSizeSetting
+    {u"Más colores", 11},                                                        // moreColors
+    {u"Color del Tema", 14},                                                     // themeColor
+    {u"Mostrar/ocultar y reordenar las columnas de la tabla de proyectos",
+     65},                            // customizeProjectColumnsSubtitle
+    {u"Personalizar columnas", 21},  // customizeProjectColumns
+    {u"Quita el color propio de cada elemento del menú y los pinta todos del mismo color.",
+     82},                                                     // monochromeSidebarDescription
+    {u"Menú lateral de un solo color", 29},                   // monochromeSidebar
+    {u"Apariencia", 10},                                      // appearance
+    {u"Pizarra", 7},                                          // presetSlate
+    {u"Atardecer", 9},                                        // presetSunset
+    {u"Océano", 6},                                           // presetOcean
+    {u"Bosque", 6},                                           // presetForestGreen
+    {u"Tierra Cálida", 13},                                   // presetWarmEarth
+    {u"24 horas (14:00)", 16},                                // timeFormat24h
+    {u"12 horas (2:00 PM)", 18},                              // timeFormat12h
+    {u"Formato de hora", 15},                                 // timeFormat
+    {u"Conectar Google", 15},                                 // connectGoogle
+    {u"Google conectado", 16},                                // googleConnected
+    {u"Cuentas conectadas", 18},                              // connectedAccounts
+    {u"Seguridad", 9},                                        // security
+    {u"Moneda, zona horaria, unidades", 30},                  // preferencesSubtitle
+    {u"Editar Perfil", 13},                                   // editProfile
+    {u"Error al vincular la cuenta", 27},                     // failedToLinkAccount
+    {u"Cuenta vinculada con éxito", 26},                      // accountLinkedSuccess
+    {u"Error al actualizar el perfil", 29},                   // failedToUpdateProfile
+    {u"¡Perfil actualizado con éxito!", 30},                  // profileUpdatedSuccess
+    {u"Solicitar eliminación de la cuenta", 34},              // requestAccountDeletion
+    {u"Error al solicitar la eliminación de la cuenta", 46},  // failedToRequestDeletion
+    {u"Eliminación programada. Revisa tu correo para el enlace de cancelación.",
+     71},  // deletionRequestedSuccess
+    {u"Tu cuenta no se eliminará de inmediato. Tendrás 30 días para cancelar antes de la eliminación "
+     u"definitiva. Se enviará un correo de confirmación con un enlace de cancelación.",
+     172},                                                   // confirmRequestDeletion
+    {u"Error al cancelar la eliminación de la cuenta", 45},  // failedToCancelDeletion
+    {u"Eliminación de la cuenta cancelada con éxito", 44},   // deletionCancelledSuccess
+    {u"¿Estás seguro de que deseas cancelar la solicitud de eliminación de tu cuenta?",
+     78},                                                                     // confirmCancelDeletion
+    {u"¡Hola! Necesito ayuda con Hollowmere.", 37},                           // whatsappSupportMessage
+    {u"Cerrar sesión", 13},                                                   // logoutAccount
+    {u"Panel y herramientas de administración", 38},                          // backofficeSubtitle
+    {u"Acceder desde el Navegador", 26},                                      // accessOnComputer
+    {u"Cómo protegemos tus datos", 25},                                       // privacyPolicyDescription
+    {u"Política de Privacidad", 22},                                          // privacyPolicy
+    {u"Lee nuestros términos de servicio", 33},                               // termsOfUseDescription
+    {u"Términos de uso", 15},                                                 // termsOfUse
+    {u"Legal", 5},                                                            // legal
+    {u"Ve y restaura elementos eliminados", 34},                              // viewDeletedItems
+    {u"Envía sugerencias o informa problemas", 37},                           // sendFeedbackDescription
+    {u"Enviar feedback", 15},                                                 // sendFeedback
+    {u"Comprueba si Hollowmere está funcionando ahora", 46},                  // serviceStatusDescription
+    {u"Estado del servicio", 19},                                             // serviceStatus
+    {u"Artículos y tutoriales", 22},                                          // helpCenterDescription
+    {u"Centro de ayuda", 15},                                                 // helpCenter
+    {u"Chatea con nuestro equipo", 25},                                       // whatsappSupportDescription
+    {u"Soporte por WhatsApp", 20},                                            // whatsappSupport
+    {u"Recibe ayuda de nuestro equipo", 30},                                  // supportTicketsDescription
+    {u"Tickets de Soporte", 18},                                              // supportTickets
+    {u"Soporte", 7},                                                          // support
+    {u"Tokens de API e integraciones", 29},                                   // apiSettingsSubtitle
+    {u"Configuración de API", 20},                                            // apiSettings
+    {u"Formulario de solicitud de presupuesto para tu sitio web", 56},        // quoteWidgetSubtitle
+    {u"Portal con tu marca para tus clientes", 37},                           // brandedPortalForClients
+    {u"Gestiona reseñas y comentarios de los clientes", 46},                  // clientReviewsDescription
+    {u"Reseñas de Clientes", 19},                                             // clientReviews
+    {u"Experiencia del Cliente", 23},                                         // clientExperience
+    {u"Activa o desactiva la contabilidad y revisa el plan de cuentas", 62},  // accountingSettingsDescription
+    {u"Notas, condiciones e información de pago predeterminadas", 56},        // invoiceSettingsDescription
+    {u"Configuración de Facturas", 25},                                       // invoiceSettings
+    {u"Números iniciales por tipo de documento", 39},                         // documentNumberingSubtitle
+    {u"Crea tipos personalizados para tus cuentas", 42},           // accountTypesSettingsDescription
+    {u"Tipos de Account", 16},                                     // accountTypesSettings
+    {u"Configura las tasas de impuesto de los presupuestos", 51},  // taxRatesDescription
+    {u"Tasas de Impuesto", 17},                                    // taxRates
+    {u"Stripe, PayPal, Square", 22},                               // paymentGatewaysSettingsDescription
+    {u"Pasarelas de Pago", 17},                                    // paymentGateways
+    {u"Configura los tipos de pago aceptados", 37},                // paymentMethodsDescription
+    {u"Precios y Pagos", 15},                                      // pricingAndPayments
+    {u"Catálogo y Estándares", 21},                                // catalogAndStandards
+    {u"Horario laboral de la empresa", 29},                        // companyWorkHours
+    {u"Secuencias de actividades que aplicas de una vez al programar", 61},  // scheduleTemplatesDescription
+    {u"Crea las fases que programa tu empresa. Los tipos predefinidos siempre están disponibles.",
+     89},                                                      // activityTypesDescription
+    {u"Agenda", 6},                                            // schedulingSection
+    {u"Visualiza y configura el flujo de los proyectos", 47},  // customizeProjectWorkflowStages
+    {u"Gestiona las plantillas de sign-off de las actividades de instalación",
+     69},                                                              // installSignOffTemplatesDescription
+    {u"Operaciones", 11},                                              // operations
+    {u"PDF para adjuntar a los presupuestos enviados", 45},            // companyFormsSubtitle
+    {u"Personaliza la apariencia de los correos a los clientes", 55},  // customizeClientEmailAppearance
+    {u"Comunicación", 12},                                             // communication
+    {u"Personaliza la apariencia de todas las exportaciones en PDF", 59},       // pdfSettingsDescription
+    {u"Configuración de PDF", 20},                                              // pdfSettings
+    {u"Dibujo y Documentos", 19},                                               // drawingAndDocuments
+    {u"Registra otra empresa en tu cuenta", 34},                                // createNewCompanyDescription
+    {u"Cambiar de Empresa", 18},                                                // switchCompany
+    {u"Ocultar módulos no usados para toda la empresa", 46},                    // modulesScreensSubtitle
+    {u"Quién creó, cambió o eliminó qué, y cuándo", 42},                        // auditLogSubtitle
+    {u"Departamentos", 13},                                                     // departments
+    {u"Datos de la empresa", 19},                                               // companyData
+    {u"Gestiona alertas y notificaciones", 33},                                 // notificationsDescription
+    {u"Cerrar sesión", 13},                                                     // logout
+    {u"Buscar configuración...", 23},                                           // searchSettings
+    {u"¿Estás seguro de que deseas cerrar sesión?", 42},                        // confirmLogout
+    {u"Propietario de vivienda", 23},                                           // userTypeHomeowner
+    {u"Profesional", 11},                                                       // userTypeProfessional
+    {u"Contratista", 11},                                                       // userTypeFabricator
+    {u"Error al actualizar la foto", 27},                                       // errorUpdatingPhoto
+    {u"Buscar Actualizaciones", 22},                                            // checkForUpdates
+    {u"Tienes la versión más reciente", 30},                                    // noUpdatesAvailable
+    {u"Monta los archivos de la empresa en Finder o Explorer", 53},             // hollowmereDriveDescription
+    {u"Almacenamiento", 14},                                                    // storageUsage
+    {u"Buscar íconos...", 16},                                                  // searchIcons
+    {u"Seleccionar ícono", 17},                                                 // selectIcon
+    {u"Eliminación programada para {1}. Revisa tu correo para cancelar.", 64},  // deletionPendingBanner
+    {u"Versión {1} ({2})", 17},                                                 // version
+    {u"No se encontraron ajustes para \"{1}\"", 36},                            // noSettingsFoundFor
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SettingsHubPreferencesProfileTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::selectPeriod() const {
-    return literalAt_(kTable, 0);
+QString SettingsHubPreferencesProfileTexts::selectPeriod() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::updated() const {
-    return literalAt_(kTable, 1);
+QString SettingsHubPreferencesProfileTexts::updated() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::allEvents() const {
-    return literalAt_(kTable, 2);
+QString SettingsHubPreferencesProfileTexts::allEvents() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::allTypes() const {
-    return literalAt_(kTable, 3);
+QString SettingsHubPreferencesProfileTexts::allTypes() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::auditLog() const {
-    return literalAt_(kTable, 4);
+QString SettingsHubPreferencesProfileTexts::auditLog() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::confirmNewPassword() const {
-    return literalAt_(kTable, 5);
+QString SettingsHubPreferencesProfileTexts::confirmNewPassword() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::currentPassword() const {
-    return literalAt_(kTable, 6);
+QString SettingsHubPreferencesProfileTexts::currentPassword() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::passwordRequirementInfo() const {
-    return literalAt_(kTable, 7);
+QString SettingsHubPreferencesProfileTexts::passwordRequirementInfo() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::changePassword() const {
-    return literalAt_(kTable, 8);
+QString SettingsHubPreferencesProfileTexts::changePassword() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::failedToChangePassword() const {
-    return literalAt_(kTable, 9);
+QString SettingsHubPreferencesProfileTexts::failedToChangePassword() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::passwordChangedSuccess() const {
-    return literalAt_(kTable, 10);
+QString SettingsHubPreferencesProfileTexts::passwordChangedSuccess() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::pleaseEnterCurrentPassword() const {
-    return literalAt_(kTable, 11);
+QString SettingsHubPreferencesProfileTexts::pleaseEnterCurrentPassword() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::chatWidgetSubtitle() const {
-    return literalAt_(kTable, 12);
+QString SettingsHubPreferencesProfileTexts::chatWidgetSubtitle() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::chatWidget() const {
-    return literalAt_(kTable, 13);
+QString SettingsHubPreferencesProfileTexts::chatWidget() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::projectDetailsCardsHelper() const {
-    return literalAt_(kTable, 14);
+QString SettingsHubPreferencesProfileTexts::projectDetailsCardsHelper() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::projectDetailsCards() const {
-    return literalAt_(kTable, 15);
+QString SettingsHubPreferencesProfileTexts::projectDetailsCards() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::hideRestrictedMenuItemsHelper() const {
-    return literalAt_(kTable, 16);
+QString SettingsHubPreferencesProfileTexts::hideRestrictedMenuItemsHelper() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::hideRestrictedMenuItems() const {
-    return literalAt_(kTable, 17);
+QString SettingsHubPreferencesProfileTexts::hideRestrictedMenuItems() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::modulesScreensHelper() const {
-    return literalAt_(kTable, 18);
+QString SettingsHubPreferencesProfileTexts::modulesScreensHelper() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::modulesScreens() const {
-    return literalAt_(kTable, 19);
+QString SettingsHubPreferencesProfileTexts::modulesScreens() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::notifClientInvoiceRemindersDesc() const {
-    return literalAt_(kTable, 20);
+QString SettingsHubPreferencesProfileTexts::notifClientInvoiceRemindersDesc() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::notifClientInvoiceReminders() const {
-    return literalAt_(kTable, 21);
+QString SettingsHubPreferencesProfileTexts::notifClientInvoiceReminders() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::notifClientQuoteFollowUpsDesc() const {
-    return literalAt_(kTable, 22);
+QString SettingsHubPreferencesProfileTexts::notifClientQuoteFollowUpsDesc() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::notifClientQuoteFollowUps() const {
-    return literalAt_(kTable, 23);
+QString SettingsHubPreferencesProfileTexts::notifClientQuoteFollowUps() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::notifClientActivityRemindersDesc() const {
-    return literalAt_(kTable, 24);
+QString SettingsHubPreferencesProfileTexts::notifClientActivityRemindersDesc() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::notifClientActivityReminders() const {
-    return literalAt_(kTable, 25);
+QString SettingsHubPreferencesProfileTexts::notifClientActivityReminders() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::notifClientSection() const {
-    return literalAt_(kTable, 26);
+QString SettingsHubPreferencesProfileTexts::notifClientSection() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::notifDaysBeforeHint() const {
-    return literalAt_(kTable, 27);
+QString SettingsHubPreferencesProfileTexts::notifDaysBeforeHint() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::notifDaysBefore() const {
-    return literalAt_(kTable, 28);
+QString SettingsHubPreferencesProfileTexts::notifDaysBefore() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::notifInAppOffWarning() const {
-    return literalAt_(kTable, 29);
+QString SettingsHubPreferencesProfileTexts::notifInAppOffWarning() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::notifTypeDeadlineReminder() const {
-    return literalAt_(kTable, 30);
+QString SettingsHubPreferencesProfileTexts::notifTypeDeadlineReminder() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::notifTypeStageChanged() const {
-    return literalAt_(kTable, 31);
+QString SettingsHubPreferencesProfileTexts::notifTypeStageChanged() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::notifTypeActivityCompleted() const {
-    return literalAt_(kTable, 32);
+QString SettingsHubPreferencesProfileTexts::notifTypeActivityCompleted() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::notifTypeActivityAssigned() const {
-    return literalAt_(kTable, 33);
+QString SettingsHubPreferencesProfileTexts::notifTypeActivityAssigned() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::notifCompanyDefaultsHint() const {
-    return literalAt_(kTable, 34);
+QString SettingsHubPreferencesProfileTexts::notifCompanyDefaultsHint() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::notifCompanyDefaultsHeader() const {
-    return literalAt_(kTable, 35);
+QString SettingsHubPreferencesProfileTexts::notifCompanyDefaultsHeader() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::errorLoadingSettings() const {
-    return literalAt_(kTable, 36);
+QString SettingsHubPreferencesProfileTexts::errorLoadingSettings() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::notifCompanyTitle() const {
-    return literalAt_(kTable, 37);
+QString SettingsHubPreferencesProfileTexts::notifCompanyTitle() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::discountPresetsDescription() const {
-    return literalAt_(kTable, 38);
+QString SettingsHubPreferencesProfileTexts::discountPresetsDescription() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::discounts() const {
-    return literalAt_(kTable, 39);
+QString SettingsHubPreferencesProfileTexts::discounts() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::documentNumbering() const {
-    return literalAt_(kTable, 40);
+QString SettingsHubPreferencesProfileTexts::documentNumbering() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::installSignOffTemplates() const {
-    return literalAt_(kTable, 41);
+QString SettingsHubPreferencesProfileTexts::installSignOffTemplates() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::sendTestPush() const {
-    return literalAt_(kTable, 42);
+QString SettingsHubPreferencesProfileTexts::sendTestPush() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::paymentMethods() const {
-    return literalAt_(kTable, 43);
+QString SettingsHubPreferencesProfileTexts::paymentMethods() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::preferences() const {
-    return literalAt_(kTable, 44);
+QString SettingsHubPreferencesProfileTexts::preferences() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::notifDelivery() const {
-    return literalAt_(kTable, 45);
+QString SettingsHubPreferencesProfileTexts::notifDelivery() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::notifAllOff() const {
-    return literalAt_(kTable, 46);
+QString SettingsHubPreferencesProfileTexts::notifAllOff() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::errorLoadingPreferences() const {
-    return literalAt_(kTable, 47);
+QString SettingsHubPreferencesProfileTexts::errorLoadingPreferences() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::defaultRounding() const {
-    return literalAt_(kTable, 48);
+QString SettingsHubPreferencesProfileTexts::defaultRounding() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::imperial() const {
-    return literalAt_(kTable, 49);
+QString SettingsHubPreferencesProfileTexts::imperial() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::metric() const {
-    return literalAt_(kTable, 50);
+QString SettingsHubPreferencesProfileTexts::metric() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::detailScreenLayoutAuto() const {
-    return literalAt_(kTable, 51);
+QString SettingsHubPreferencesProfileTexts::detailScreenLayoutAuto() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::detailScreenLayoutColumns() const {
-    return literalAt_(kTable, 52);
+QString SettingsHubPreferencesProfileTexts::detailScreenLayoutColumns() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::detailScreenLayoutRows() const {
-    return literalAt_(kTable, 53);
+QString SettingsHubPreferencesProfileTexts::detailScreenLayoutRows() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::detailScreenLayout() const {
-    return literalAt_(kTable, 54);
+QString SettingsHubPreferencesProfileTexts::detailScreenLayout() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::priceEntryModeCents() const {
-    return literalAt_(kTable, 55);
+QString SettingsHubPreferencesProfileTexts::priceEntryModeCents() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::priceEntryModeWhole() const {
-    return literalAt_(kTable, 56);
+QString SettingsHubPreferencesProfileTexts::priceEntryModeWhole() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::priceEntryMode() const {
-    return literalAt_(kTable, 57);
+QString SettingsHubPreferencesProfileTexts::priceEntryMode() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::unitsAndCurrency() const {
-    return literalAt_(kTable, 58);
+QString SettingsHubPreferencesProfileTexts::unitsAndCurrency() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::enableTimeClockDescription() const {
-    return literalAt_(kTable, 59);
+QString SettingsHubPreferencesProfileTexts::enableTimeClockDescription() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::enableTimeClock() const {
-    return literalAt_(kTable, 60);
+QString SettingsHubPreferencesProfileTexts::enableTimeClock() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::radiusPill() const {
-    return literalAt_(kTable, 61);
+QString SettingsHubPreferencesProfileTexts::radiusPill() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::radiusRounded() const {
-    return literalAt_(kTable, 62);
+QString SettingsHubPreferencesProfileTexts::radiusRounded() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::radiusSubtle() const {
-    return literalAt_(kTable, 63);
+QString SettingsHubPreferencesProfileTexts::radiusSubtle() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::radiusSharp() const {
-    return literalAt_(kTable, 64);
+QString SettingsHubPreferencesProfileTexts::radiusSharp() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::densityComfortable() const {
-    return literalAt_(kTable, 65);
+QString SettingsHubPreferencesProfileTexts::densityComfortable() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::densityCompact() const {
-    return literalAt_(kTable, 66);
+QString SettingsHubPreferencesProfileTexts::densityCompact() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::uiDensity() const {
-    return literalAt_(kTable, 67);
+QString SettingsHubPreferencesProfileTexts::uiDensity() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::fontSizeExtraLarge() const {
-    return literalAt_(kTable, 68);
+QString SettingsHubPreferencesProfileTexts::fontSizeExtraLarge() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::fontSizeLarge() const {
-    return literalAt_(kTable, 69);
+QString SettingsHubPreferencesProfileTexts::fontSizeLarge() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::fontSizeSmall() const {
-    return literalAt_(kTable, 70);
+QString SettingsHubPreferencesProfileTexts::fontSizeSmall() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::fontSizeSetting() const {
-    return literalAt_(kTable, 71);
+QString SettingsHubPreferencesProfileTexts::fontSizeSetting() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::moreColors() const {
-    return literalAt_(kTable, 72);
+QString SettingsHubPreferencesProfileTexts::moreColors() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::themeColor() const {
-    return literalAt_(kTable, 73);
+QString SettingsHubPreferencesProfileTexts::themeColor() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::customizeProjectColumnsSubtitle() const {
-    return literalAt_(kTable, 74);
+QString SettingsHubPreferencesProfileTexts::customizeProjectColumnsSubtitle() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::customizeProjectColumns() const {
-    return literalAt_(kTable, 75);
+QString SettingsHubPreferencesProfileTexts::customizeProjectColumns() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::monochromeSidebarDescription() const {
-    return literalAt_(kTable, 76);
+QString SettingsHubPreferencesProfileTexts::monochromeSidebarDescription() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::monochromeSidebar() const {
-    return literalAt_(kTable, 77);
+QString SettingsHubPreferencesProfileTexts::monochromeSidebar() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::appearance() const {
-    return literalAt_(kTable, 78);
+QString SettingsHubPreferencesProfileTexts::appearance() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::presetSlate() const {
-    return literalAt_(kTable, 79);
+QString SettingsHubPreferencesProfileTexts::presetSlate() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::presetSunset() const {
-    return literalAt_(kTable, 80);
+QString SettingsHubPreferencesProfileTexts::presetSunset() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::presetOcean() const {
-    return literalAt_(kTable, 81);
+QString SettingsHubPreferencesProfileTexts::presetOcean() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::presetForestGreen() const {
-    return literalAt_(kTable, 82);
+QString SettingsHubPreferencesProfileTexts::presetForestGreen() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::presetWarmEarth() const {
-    return literalAt_(kTable, 83);
+QString SettingsHubPreferencesProfileTexts::presetWarmEarth() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::timeFormat24h() const {
-    return literalAt_(kTable, 84);
+QString SettingsHubPreferencesProfileTexts::timeFormat24h() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::timeFormat12h() const {
-    return literalAt_(kTable, 85);
+QString SettingsHubPreferencesProfileTexts::timeFormat12h() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::timeFormat() const {
-    return literalAt_(kTable, 86);
+QString SettingsHubPreferencesProfileTexts::timeFormat() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::connectGoogle() const {
-    return literalAt_(kTable, 87);
+QString SettingsHubPreferencesProfileTexts::connectGoogle() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::googleConnected() const {
-    return literalAt_(kTable, 88);
+QString SettingsHubPreferencesProfileTexts::googleConnected() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::connectedAccounts() const {
-    return literalAt_(kTable, 89);
+QString SettingsHubPreferencesProfileTexts::connectedAccounts() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::security() const {
-    return literalAt_(kTable, 90);
+QString SettingsHubPreferencesProfileTexts::security() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::preferencesSubtitle() const {
-    return literalAt_(kTable, 91);
+QString SettingsHubPreferencesProfileTexts::preferencesSubtitle() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::editProfile() const {
-    return literalAt_(kTable, 92);
+QString SettingsHubPreferencesProfileTexts::editProfile() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::failedToLinkAccount() const {
-    return literalAt_(kTable, 93);
+QString SettingsHubPreferencesProfileTexts::failedToLinkAccount() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::accountLinkedSuccess() const {
-    return literalAt_(kTable, 94);
+QString SettingsHubPreferencesProfileTexts::accountLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::failedToUpdateProfile() const {
-    return literalAt_(kTable, 95);
+QString SettingsHubPreferencesProfileTexts::failedToUpdateProfile() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::profileUpdatedSuccess() const {
-    return literalAt_(kTable, 96);
+QString SettingsHubPreferencesProfileTexts::profileUpdatedSuccess() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::requestAccountDeletion() const {
-    return literalAt_(kTable, 97);
+QString SettingsHubPreferencesProfileTexts::requestAccountDeletion() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::failedToRequestDeletion() const {
-    return literalAt_(kTable, 98);
+QString SettingsHubPreferencesProfileTexts::failedToRequestDeletion() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::deletionRequestedSuccess() const {
-    return literalAt_(kTable, 99);
+QString SettingsHubPreferencesProfileTexts::deletionRequestedSuccess() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::confirmRequestDeletion() const {
-    return literalAt_(kTable, 100);
+QString SettingsHubPreferencesProfileTexts::confirmRequestDeletion() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::failedToCancelDeletion() const {
-    return literalAt_(kTable, 101);
+QString SettingsHubPreferencesProfileTexts::failedToCancelDeletion() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::deletionCancelledSuccess() const {
-    return literalAt_(kTable, 102);
+QString SettingsHubPreferencesProfileTexts::deletionCancelledSuccess() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::confirmCancelDeletion() const {
-    return literalAt_(kTable, 103);
+QString SettingsHubPreferencesProfileTexts::confirmCancelDeletion() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::whatsappSupportMessage() const {
-    return literalAt_(kTable, 104);
+QString SettingsHubPreferencesProfileTexts::whatsappSupportMessage() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::logoutAccount() const {
-    return literalAt_(kTable, 105);
+QString SettingsHubPreferencesProfileTexts::logoutAccount() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::backofficeSubtitle() const {
-    return literalAt_(kTable, 106);
+QString SettingsHubPreferencesProfileTexts::backofficeSubtitle() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::accessOnComputer() const {
-    return literalAt_(kTable, 107);
+QString SettingsHubPreferencesProfileTexts::accessOnComputer() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::privacyPolicyDescription() const {
-    return literalAt_(kTable, 108);
+QString SettingsHubPreferencesProfileTexts::privacyPolicyDescription() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::privacyPolicy() const {
-    return literalAt_(kTable, 109);
+QString SettingsHubPreferencesProfileTexts::privacyPolicy() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::termsOfUseDescription() const {
-    return literalAt_(kTable, 110);
+QString SettingsHubPreferencesProfileTexts::termsOfUseDescription() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::termsOfUse() const {
-    return literalAt_(kTable, 111);
+QString SettingsHubPreferencesProfileTexts::termsOfUse() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::legal() const {
-    return literalAt_(kTable, 112);
+QString SettingsHubPreferencesProfileTexts::legal() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::viewDeletedItems() const {
-    return literalAt_(kTable, 113);
+QString SettingsHubPreferencesProfileTexts::viewDeletedItems() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::sendFeedbackDescription() const {
-    return literalAt_(kTable, 114);
+QString SettingsHubPreferencesProfileTexts::sendFeedbackDescription() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::sendFeedback() const {
-    return literalAt_(kTable, 115);
+QString SettingsHubPreferencesProfileTexts::sendFeedback() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::serviceStatusDescription() const {
-    return literalAt_(kTable, 116);
+QString SettingsHubPreferencesProfileTexts::serviceStatusDescription() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::serviceStatus() const {
-    return literalAt_(kTable, 117);
+QString SettingsHubPreferencesProfileTexts::serviceStatus() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::helpCenterDescription() const {
-    return literalAt_(kTable, 118);
+QString SettingsHubPreferencesProfileTexts::helpCenterDescription() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::helpCenter() const {
-    return literalAt_(kTable, 119);
+QString SettingsHubPreferencesProfileTexts::helpCenter() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::whatsappSupportDescription() const {
-    return literalAt_(kTable, 120);
+QString SettingsHubPreferencesProfileTexts::whatsappSupportDescription() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::whatsappSupport() const {
-    return literalAt_(kTable, 121);
+QString SettingsHubPreferencesProfileTexts::whatsappSupport() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::supportTicketsDescription() const {
-    return literalAt_(kTable, 122);
+QString SettingsHubPreferencesProfileTexts::supportTicketsDescription() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::supportTickets() const {
-    return literalAt_(kTable, 123);
+QString SettingsHubPreferencesProfileTexts::supportTickets() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::support() const {
-    return literalAt_(kTable, 124);
+QString SettingsHubPreferencesProfileTexts::support() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::apiSettingsSubtitle() const {
-    return literalAt_(kTable, 125);
+QString SettingsHubPreferencesProfileTexts::apiSettingsSubtitle() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::apiSettings() const {
-    return literalAt_(kTable, 126);
+QString SettingsHubPreferencesProfileTexts::apiSettings() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::quoteWidgetSubtitle() const {
-    return literalAt_(kTable, 127);
+QString SettingsHubPreferencesProfileTexts::quoteWidgetSubtitle() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::brandedPortalForClients() const {
-    return literalAt_(kTable, 128);
+QString SettingsHubPreferencesProfileTexts::brandedPortalForClients() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::clientReviewsDescription() const {
-    return literalAt_(kTable, 129);
+QString SettingsHubPreferencesProfileTexts::clientReviewsDescription() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::clientReviews() const {
-    return literalAt_(kTable, 130);
+QString SettingsHubPreferencesProfileTexts::clientReviews() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::clientExperience() const {
-    return literalAt_(kTable, 131);
+QString SettingsHubPreferencesProfileTexts::clientExperience() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::accountingSettingsDescription() const {
-    return literalAt_(kTable, 132);
+QString SettingsHubPreferencesProfileTexts::accountingSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::invoiceSettingsDescription() const {
-    return literalAt_(kTable, 133);
+QString SettingsHubPreferencesProfileTexts::invoiceSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::invoiceSettings() const {
-    return literalAt_(kTable, 134);
+QString SettingsHubPreferencesProfileTexts::invoiceSettings() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::documentNumberingSubtitle() const {
-    return literalAt_(kTable, 135);
+QString SettingsHubPreferencesProfileTexts::documentNumberingSubtitle() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::accountTypesSettingsDescription() const {
-    return literalAt_(kTable, 136);
+QString SettingsHubPreferencesProfileTexts::accountTypesSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::accountTypesSettings() const {
-    return literalAt_(kTable, 137);
+QString SettingsHubPreferencesProfileTexts::accountTypesSettings() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::taxRatesDescription() const {
-    return literalAt_(kTable, 138);
+QString SettingsHubPreferencesProfileTexts::taxRatesDescription() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::taxRates() const {
-    return literalAt_(kTable, 139);
+QString SettingsHubPreferencesProfileTexts::taxRates() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::paymentGatewaysSettingsDescription() const {
-    return literalAt_(kTable, 140);
+QString SettingsHubPreferencesProfileTexts::paymentGatewaysSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::paymentGateways() const {
-    return literalAt_(kTable, 141);
+QString SettingsHubPreferencesProfileTexts::paymentGateways() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::paymentMethodsDescription() const {
-    return literalAt_(kTable, 142);
+QString SettingsHubPreferencesProfileTexts::paymentMethodsDescription() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::pricingAndPayments() const {
-    return literalAt_(kTable, 143);
+QString SettingsHubPreferencesProfileTexts::pricingAndPayments() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::catalogAndStandards() const {
-    return literalAt_(kTable, 144);
+QString SettingsHubPreferencesProfileTexts::catalogAndStandards() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::companyWorkHours() const {
-    return literalAt_(kTable, 145);
+QString SettingsHubPreferencesProfileTexts::companyWorkHours() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::scheduleTemplatesDescription() const {
-    return literalAt_(kTable, 146);
+QString SettingsHubPreferencesProfileTexts::scheduleTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::activityTypesDescription() const {
-    return literalAt_(kTable, 147);
+QString SettingsHubPreferencesProfileTexts::activityTypesDescription() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::schedulingSection() const {
-    return literalAt_(kTable, 148);
+QString SettingsHubPreferencesProfileTexts::schedulingSection() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::customizeProjectWorkflowStages() const {
-    return literalAt_(kTable, 149);
+QString SettingsHubPreferencesProfileTexts::customizeProjectWorkflowStages() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::installSignOffTemplatesDescription() const {
-    return literalAt_(kTable, 150);
+QString SettingsHubPreferencesProfileTexts::installSignOffTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::operations() const {
-    return literalAt_(kTable, 151);
+QString SettingsHubPreferencesProfileTexts::operations() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::companyFormsSubtitle() const {
-    return literalAt_(kTable, 152);
+QString SettingsHubPreferencesProfileTexts::companyFormsSubtitle() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::customizeClientEmailAppearance() const {
-    return literalAt_(kTable, 153);
+QString SettingsHubPreferencesProfileTexts::customizeClientEmailAppearance() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::communication() const {
-    return literalAt_(kTable, 154);
+QString SettingsHubPreferencesProfileTexts::communication() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::pdfSettingsDescription() const {
-    return literalAt_(kTable, 155);
+QString SettingsHubPreferencesProfileTexts::pdfSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::pdfSettings() const {
-    return literalAt_(kTable, 156);
+QString SettingsHubPreferencesProfileTexts::pdfSettings() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::drawingAndDocuments() const {
-    return literalAt_(kTable, 157);
+QString SettingsHubPreferencesProfileTexts::drawingAndDocuments() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::createNewCompanyDescription() const {
-    return literalAt_(kTable, 158);
+QString SettingsHubPreferencesProfileTexts::createNewCompanyDescription() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::switchCompany() const {
-    return literalAt_(kTable, 159);
+QString SettingsHubPreferencesProfileTexts::switchCompany() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::modulesScreensSubtitle() const {
-    return literalAt_(kTable, 160);
+QString SettingsHubPreferencesProfileTexts::modulesScreensSubtitle() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::auditLogSubtitle() const {
-    return literalAt_(kTable, 161);
+QString SettingsHubPreferencesProfileTexts::auditLogSubtitle() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::departments() const {
-    return literalAt_(kTable, 162);
+QString SettingsHubPreferencesProfileTexts::departments() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::companyData() const {
-    return literalAt_(kTable, 163);
+QString SettingsHubPreferencesProfileTexts::companyData() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::notificationsDescription() const {
-    return literalAt_(kTable, 164);
+QString SettingsHubPreferencesProfileTexts::notificationsDescription() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::logout() const {
-    return literalAt_(kTable, 165);
+QString SettingsHubPreferencesProfileTexts::logout() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::searchSettings() const {
-    return literalAt_(kTable, 166);
+QString SettingsHubPreferencesProfileTexts::searchSettings() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::confirmLogout() const {
-    return literalAt_(kTable, 167);
+QString SettingsHubPreferencesProfileTexts::confirmLogout() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::userTypeHomeowner() const {
-    return literalAt_(kTable, 168);
+QString SettingsHubPreferencesProfileTexts::userTypeHomeowner() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::userTypeProfessional() const {
-    return literalAt_(kTable, 169);
+QString SettingsHubPreferencesProfileTexts::userTypeProfessional() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::userTypeFabricator() const {
-    return literalAt_(kTable, 170);
+QString SettingsHubPreferencesProfileTexts::userTypeFabricator() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::errorUpdatingPhoto() const {
-    return literalAt_(kTable, 171);
+QString SettingsHubPreferencesProfileTexts::errorUpdatingPhoto() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::checkForUpdates() const {
-    return literalAt_(kTable, 172);
+QString SettingsHubPreferencesProfileTexts::checkForUpdates() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::noUpdatesAvailable() const {
-    return literalAt_(kTable, 173);
+QString SettingsHubPreferencesProfileTexts::noUpdatesAvailable() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::hollowmereDriveDescription() const {
-    return literalAt_(kTable, 174);
+QString SettingsHubPreferencesProfileTexts::hollowmereDriveDescription() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::storageUsage() const {
-    return literalAt_(kTable, 175);
+QString SettingsHubPreferencesProfileTexts::storageUsage() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::searchIcons() const {
-    return literalAt_(kTable, 176);
+QString SettingsHubPreferencesProfileTexts::searchIcons() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::selectIcon() const {
-    return literalAt_(kTable, 177);
+QString SettingsHubPreferencesProfileTexts::selectIcon() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::deletionPendingBanner(const QString& text1) const {
-    return formatAt_(kTable, 178, {text1});
+QString SettingsHubPreferencesProfileTexts::deletionPendingBanner(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 178, {text1});
 }
-QString AppLocalizations::version(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 179, {text1, text2});
+QString SettingsHubPreferencesProfileTexts::version(const QString& text1, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 179, {text1, text2});
 }
-QString AppLocalizations::noSettingsFoundFor(const QString& text1) const {
-    return formatAt_(kTable, 180, {text1});
+QString SettingsHubPreferencesProfileTexts::noSettingsFoundFor(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 180, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

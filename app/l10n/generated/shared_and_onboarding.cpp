@@ -4,621 +4,635 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Mark as Paid",                                               // markAsPaid
-    u"No results found",                                           // noResultsFound
-    u"Error: {1}",                                                 // errorWithDetails
-    u"Payments",                                                   // payments
-    u"Error saving: {1}",                                          // errorSaving
-    u"Client Portal",                                              // clientPortal
-    u"Saved successfully",                                         // savedSuccessfully
-    u"Delete",                                                     // delete
-    u"Retry",                                                      // retry
-    u"Error loading",                                              // errorLoading
-    u"Files",                                                      // files
-    u"Refresh",                                                    // refresh
-    u"Duplicate",                                                  // duplicate
-    u"Search",                                                     // search
-    u"Select",                                                     // select
-    u"New",                                                        // newLabel
-    u"Send email",                                                 // sendEmail
-    u"Contracts",                                                  // contracts
-    u"Archive",                                                    // archive
-    u"No contract templates",                                      // noContractTemplates
-    u"Changes saved successfully!",                                // changesSavedSuccess
-    u"Close",                                                      // close
-    u"Schedule",                                                   // schedule
-    u"Notes",                                                      // supplierNotes
-    u"New Job",                                                    // newProject
-    u"Filters",                                                    // filters
-    u"Bulk Actions",                                               // bulkActions
-    u"{1} items selected",                                         // itemsSelected
-    u"Delete Selected",                                            // deleteSelected
-    u"Are you sure you want to delete {1} items?",                 // confirmBatchDelete
-    u"Address",                                                    // supplierAddress
-    u"Priority",                                                   // priority
-    u"Client",                                                     // client
-    u"Select all",                                                 // selectAll
-    u"Deselect all",                                               // deselectAll
-    u"Clear Filters",                                              // clearFilters
-    u"Table",                                                      // tableView
-    u"All",                                                        // all
-    u"Pending",                                                    // pending
-    u"Today",                                                      // today
-    u"Error loading data",                                         // errorLoadingData
-    u"Invoices",                                                   // invoices
-    u"Unknown",                                                    // unknown
-    u"Rejected",                                                   // requisitionStatusRejected
-    u"Accepted",                                                   // statusAccepted
-    u"Open",                                                       // open
-    u"Inactive",                                                   // inactive
-    u"ACTIVE",                                                     // active
-    u"Created",                                                    // created
-    u"Payment Method",                                             // paymentMethod
-    u"State",                                                      // state
-    u"City",                                                       // city
-    u"Phone",                                                      // phone
-    u"Active",                                                     // orderStatusActive
-    u"Accounts",                                                   // accounts
-    u"Deposit",                                                    // invoiceTypeDeposit
-    u"Cell Phone",                                                 // cellPhone
-    u"Account",                                                    // account
-    u"Details",                                                    // details
-    u"Send events to Zapier, Make or your own system",             // onboardingFeatureWebhooksDesc
-    u"Webhooks",                                                   // webhooks
-    u"Clients and material colors from a CSV",                     // importDataSubtitle
-    u"Import data",                                                // importData
-    u"Register suppliers and order materials from them",           // onboardingFeatureSuppliersDesc
-    u"Connect your bank and match incoming payments",              // onboardingFeatureBankStatementDesc
-    u"Bank statement",                                             // onboardingFeatureBankStatement
-    u"Sync invoices and payments with your accounting",            // onboardingFeatureQuickbooksDesc
-    u"Contracts and install sign-off with signature",              // onboardingFeatureContractsDesc
-    u"Contract Templates",                                         // contractTemplates
-    u"Create and manage multiple PDF layouts for your estimates",  // documentTemplatesDescription
-    u"Print Templates",                                            // documentTemplates
-    u"Company files as a folder in Finder or File Explorer",       // onboardingFeatureDriveDesc
-    u"Hollowmere Drive",                                           // onboardingFeatureDrive
-    u"Track your team's hours with GPS and photo",                 // onboardingFeatureTimeClockDesc
-    u"Time Clock",                                                 // onboardingFeatureTimeClock
-    u"Sync with Google Calendar",                                  // googleCalendarIntegration
-    u"Configure working hours & holidays",                         // calendarSettingsDescription
-    u"Calendar Settings",                                          // calendarSettings
-    u"Match the board columns to how your shop works",             // onboardingFeatureWorkflowDesc
-    u"Kanban stages",                                              // onboardingFeatureWorkflow
-    u"Send SMS to clients at key moments",                         // sendSmsToClientsAtKeyMoments
-    u"SMS Notifications",                                          // smsNotifications
-    u"Clients follow estimates, invoices and jobs online",         // onboardingFeatureClientPortalDesc
-    u"Ask customers for a review when the job is done",            // onboardingFeatureGoogleReviewsDesc
-    u"Google Reviews",                                             // onboardingFeatureGoogleReviews
-    u"Connect a landing page or any form to your board",           // leadSourcesSubtitle
-    u"Lead sources",                                               // leadSources
-    u"Embed a form that turns visitors into leads",                // onboardingFeatureQuoteWidgetDesc
-    u"Estimate requests from your website",                        // onboardingFeatureQuoteWidget
-    u"Let visitors ask questions right from your website",         // onboardingFeatureChatWidgetDesc
-    u"Chat on your website",                                       // onboardingFeatureChatWidget
-    u"Error updating stage",                                       // errorUpdatingStage
-    u"Client created successfully!",                               // clientCreated
-    u"Failed to process photo",                                    // failedToProcessPhoto
-    u"Error",                                                      // errorGeneric
-    u"Settings saved successfully",                                // settingsSavedSuccess
-    u"User not authenticated.",                                    // userNotAuthenticated
-    u"Mark all as read",                                           // markAllAsRead
-    u"Camera and photo access is off for Hollowmere. Turn it on in Settings to take the photo.",  // cameraAccessOffMessage
-    u"{1} item selected",  // itemsSelected (one)
+constexpr Literal kEnglish[] = {
+    {u"Mark as Paid", 12},                                               // markAsPaid
+    {u"No results found", 16},                                           // noResultsFound
+    {u"Error: {1}", 10},                                                 // errorWithDetails
+    {u"Payments", 8},                                                    // payments
+    {u"Error saving: {1}", 17},                                          // errorSaving
+    {u"Client Portal", 13},                                              // clientPortal
+    {u"Saved successfully", 18},                                         // savedSuccessfully
+    {u"Delete", 6},                                                      // delete
+    {u"Retry", 5},                                                       // retry
+    {u"Error loading", 13},                                              // errorLoading
+    {u"Files", 5},                                                       // files
+    {u"Refresh", 7},                                                     // refresh
+    {u"Duplicate", 9},                                                   // duplicate
+    {u"Search", 6},                                                      // search
+    {u"Select", 6},                                                      // select
+    {u"New", 3},                                                         // newLabel
+    {u"Send email", 10},                                                 // sendEmail
+    {u"Contracts", 9},                                                   // contracts
+    {u"Archive", 7},                                                     // archive
+    {u"No contract templates", 21},                                      // noContractTemplates
+    {u"Changes saved successfully!", 27},                                // changesSavedSuccess
+    {u"Close", 5},                                                       // close
+    {u"Schedule", 8},                                                    // schedule
+    {u"Notes", 5},                                                       // supplierNotes
+    {u"New Job", 7},                                                     // newProject
+    {u"Filters", 7},                                                     // filters
+    {u"Bulk Actions", 12},                                               // bulkActions
+    {u"{1} items selected", 18},                                         // itemsSelected
+    {u"Delete Selected", 15},                                            // deleteSelected
+    {u"Are you sure you want to delete {1} items?", 42},                 // confirmBatchDelete
+    {u"Address", 7},                                                     // supplierAddress
+    {u"Priority", 8},                                                    // priority
+    {u"Client", 6},                                                      // client
+    {u"Select all", 10},                                                 // selectAll
+    {u"Deselect all", 12},                                               // deselectAll
+    {u"Clear Filters", 13},                                              // clearFilters
+    {u"Table", 5},                                                       // tableView
+    {u"All", 3},                                                         // all
+    {u"Pending", 7},                                                     // pending
+    {u"Today", 5},                                                       // today
+    {u"Error loading data", 18},                                         // errorLoadingData
+    {u"Invoices", 8},                                                    // invoices
+    {u"Unknown", 7},                                                     // unknown
+    {u"Rejected", 8},                                                    // requisitionStatusRejected
+    {u"Accepted", 8},                                                    // statusAccepted
+    {u"Open", 4},                                                        // open
+    {u"Inactive", 8},                                                    // inactive
+    {u"ACTIVE", 6},                                                      // active
+    {u"Created", 7},                                                     // created
+    {u"Payment Method", 14},                                             // paymentMethod
+    {u"State", 5},                                                       // state
+    {u"City", 4},                                                        // city
+    {u"Phone", 5},                                                       // phone
+    {u"Active", 6},                                                      // orderStatusActive
+    {u"Accounts", 8},                                                    // accounts
+    {u"Deposit", 7},                                                     // invoiceTypeDeposit
+    {u"Cell Phone", 10},                                                 // cellPhone
+    {u"Account", 7},                                                     // account
+    {u"Details", 7},                                                     // details
+    {u"Send events to Zapier, Make or your own system", 46},             // onboardingFeatureWebhooksDesc
+    {u"Webhooks", 8},                                                    // webhooks
+    {u"Clients and material colors from a CSV", 38},                     // importDataSubtitle
+    {u"Import data", 11},                                                // importData
+    {u"Register suppliers and order materials from them", 48},           // onboardingFeatureSuppliersDesc
+    {u"Connect your bank and match incoming payments", 45},              // onboardingFeatureBankStatementDesc
+    {u"Bank statement", 14},                                             // onboardingFeatureBankStatement
+    {u"Sync invoices and payments with your accounting", 47},            // onboardingFeatureQuickbooksDesc
+    {u"Contracts and install sign-off with signature", 45},              // onboardingFeatureContractsDesc
+    {u"Contract Templates", 18},                                         // contractTemplates
+    {u"Create and manage multiple PDF layouts for your estimates", 57},  // documentTemplatesDescription
+    {u"Print Templates", 15},                                            // documentTemplates
+    {u"Company files as a folder in Finder or File Explorer", 52},       // onboardingFeatureDriveDesc
+    {u"Hollowmere Drive", 16},                                           // onboardingFeatureDrive
+    {u"Track your team's hours with GPS and photo", 42},                 // onboardingFeatureTimeClockDesc
+    {u"Time Clock", 10},                                                 // onboardingFeatureTimeClock
+    {u"Sync with Google Calendar", 25},                                  // googleCalendarIntegration
+    {u"Configure working hours & holidays", 34},                         // calendarSettingsDescription
+    {u"Calendar Settings", 17},                                          // calendarSettings
+    {u"Match the board columns to how your shop works", 46},             // onboardingFeatureWorkflowDesc
+    {u"Kanban stages", 13},                                              // onboardingFeatureWorkflow
+    {u"Send SMS to clients at key moments", 34},                         // sendSmsToClientsAtKeyMoments
+    {u"SMS Notifications", 17},                                          // smsNotifications
+    {u"Clients follow estimates, invoices and jobs online", 50},         // onboardingFeatureClientPortalDesc
+    {u"Ask customers for a review when the job is done", 47},            // onboardingFeatureGoogleReviewsDesc
+    {u"Google Reviews", 14},                                             // onboardingFeatureGoogleReviews
+    {u"Connect a landing page or any form to your board", 48},           // leadSourcesSubtitle
+    {u"Lead sources", 12},                                               // leadSources
+    {u"Embed a form that turns visitors into leads", 43},                // onboardingFeatureQuoteWidgetDesc
+    {u"Estimate requests from your website", 35},                        // onboardingFeatureQuoteWidget
+    {u"Let visitors ask questions right from your website", 50},         // onboardingFeatureChatWidgetDesc
+    {u"Chat on your website", 20},                                       // onboardingFeatureChatWidget
+    {u"Error updating stage", 20},                                       // errorUpdatingStage
+    {u"Client created successfully!", 28},                               // clientCreated
+    {u"Failed to process photo", 23},                                    // failedToProcessPhoto
+    {u"Error", 5},                                                       // errorGeneric
+    {u"Settings saved successfully", 27},                                // settingsSavedSuccess
+    {u"User not authenticated.", 23},                                    // userNotAuthenticated
+    {u"Mark all as read", 16},                                           // markAllAsRead
+    {u"Camera and photo access is off for Hollowmere. Turn it on in Settings to take the photo.",
+     88},                        // cameraAccessOffMessage
+    {u"{1} item selected", 17},  // itemsSelected (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Marcar como Pago",                                            // markAsPaid
-    u"Nenhum resultado encontrado",                                 // noResultsFound
-    u"Erro: {1}",                                                   // errorWithDetails
-    u"Pagamentos",                                                  // payments
-    u"Erro ao salvar: {1}",                                         // errorSaving
-    u"Portal do Cliente",                                           // clientPortal
-    u"Salvo com sucesso",                                           // savedSuccessfully
-    u"Excluir",                                                     // delete
-    u"Tentar novamente",                                            // retry
-    u"Erro ao carregar",                                            // errorLoading
-    u"Arquivos",                                                    // files
-    u"Atualizar",                                                   // refresh
-    u"Duplicar",                                                    // duplicate
-    u"Buscar",                                                      // search
-    u"Selecionar",                                                  // select
-    u"Novo",                                                        // newLabel
-    u"Enviar e-mail",                                               // sendEmail
-    u"Contratos",                                                   // contracts
-    u"Arquivar",                                                    // archive
-    u"Nenhum modelo de contrato",                                   // noContractTemplates
-    u"Alterações salvas com sucesso!",                              // changesSavedSuccess
-    u"Fechar",                                                      // close
-    u"Agenda",                                                      // schedule
-    u"Observações",                                                 // supplierNotes
-    u"Novo Projeto",                                                // newProject
-    u"Filtros",                                                     // filters
-    u"Ações em Massa",                                              // bulkActions
-    u"{1} itens selecionados",                                      // itemsSelected
-    u"Excluir Selecionados",                                        // deleteSelected
-    u"Tem certeza que deseja excluir {1} itens?",                   // confirmBatchDelete
-    u"Endereço",                                                    // supplierAddress
-    u"Prioridade",                                                  // priority
-    u"Cliente",                                                     // client
-    u"Selecionar tudo",                                             // selectAll
-    u"Desmarcar tudo",                                              // deselectAll
-    u"Limpar Filtros",                                              // clearFilters
-    u"Tabela",                                                      // tableView
-    u"Todos",                                                       // all
-    u"Pendente",                                                    // pending
-    u"Hoje",                                                        // today
-    u"Erro ao carregar dados",                                      // errorLoadingData
-    u"Faturas",                                                     // invoices
-    u"Desconhecido",                                                // unknown
-    u"Rejeitado",                                                   // requisitionStatusRejected
-    u"Aceito",                                                      // statusAccepted
-    u"Abrir",                                                       // open
-    u"Inativo",                                                     // inactive
-    u"ATIVO",                                                       // active
-    u"Criado",                                                      // created
-    u"Forma de Pagamento",                                          // paymentMethod
-    u"Estado",                                                      // state
-    u"Cidade",                                                      // city
-    u"Telefone",                                                    // phone
-    u"Ativo",                                                       // orderStatusActive
-    u"Contas",                                                      // accounts
-    u"Entrada",                                                     // invoiceTypeDeposit
-    u"Celular",                                                     // cellPhone
-    u"Conta",                                                       // account
-    u"Detalhes",                                                    // details
-    u"Envie eventos para Zapier, Make ou seu próprio sistema",      // onboardingFeatureWebhooksDesc
-    u"Webhooks",                                                    // webhooks
-    u"Clientes e cores de materiais a partir de um CSV",            // importDataSubtitle
-    u"Importar dados",                                              // importData
-    u"Cadastre fornecedores e peça materiais a eles",               // onboardingFeatureSuppliersDesc
-    u"Conecte seu banco e concilie os pagamentos recebidos",        // onboardingFeatureBankStatementDesc
-    u"Extrato bancário",                                            // onboardingFeatureBankStatement
-    u"Sincronize faturas e pagamentos com sua contabilidade",       // onboardingFeatureQuickbooksDesc
-    u"Contratos e sign-off de instalação com assinatura",           // onboardingFeatureContractsDesc
-    u"Modelos de Contrato",                                         // contractTemplates
-    u"Crie e gerencie vários layouts de PDF para seus orçamentos",  // documentTemplatesDescription
-    u"Modelos de Impressão",                                        // documentTemplates
-    u"Arquivos da empresa como uma pasta no Finder ou no Explorador de Arquivos",  // onboardingFeatureDriveDesc
-    u"Hollowmere Drive",                                                           // onboardingFeatureDrive
-    u"Acompanhe as horas da sua equipe com GPS e foto",                // onboardingFeatureTimeClockDesc
-    u"Ponto",                                                          // onboardingFeatureTimeClock
-    u"Sincronizar com o Google Agenda",                                // googleCalendarIntegration
-    u"Configure horário de trabalho e feriados",                       // calendarSettingsDescription
-    u"Configurações da Agenda",                                        // calendarSettings
-    u"Ajuste as colunas do quadro ao jeito que sua empresa trabalha",  // onboardingFeatureWorkflowDesc
-    u"Etapas do kanban",                                               // onboardingFeatureWorkflow
-    u"Envie SMS aos clientes nos momentos-chave",                      // sendSmsToClientsAtKeyMoments
-    u"Notificações por SMS",                                           // smsNotifications
-    u"Os clientes acompanham orçamentos, faturas e projetos online",   // onboardingFeatureClientPortalDesc
-    u"Peça uma avaliação aos clientes quando o projeto terminar",      // onboardingFeatureGoogleReviewsDesc
-    u"Avaliações do Google",                                           // onboardingFeatureGoogleReviews
-    u"Conecte uma landing page ou qualquer formulário ao seu quadro",  // leadSourcesSubtitle
-    u"Fontes de leads",                                                // leadSources
-    u"Incorpore um formulário que transforma visitantes em leads",     // onboardingFeatureQuoteWidgetDesc
-    u"Pedidos de orçamento do seu site",                               // onboardingFeatureQuoteWidget
-    u"Deixe os visitantes tirarem dúvidas direto do seu site",         // onboardingFeatureChatWidgetDesc
-    u"Chat no seu site",                                               // onboardingFeatureChatWidget
-    u"Erro ao atualizar etapa",                                        // errorUpdatingStage
-    u"Cliente criado com sucesso!",                                    // clientCreated
-    u"Falha ao processar a foto",                                      // failedToProcessPhoto
-    u"Erro",                                                           // errorGeneric
-    u"Configurações salvas com sucesso",                               // settingsSavedSuccess
-    u"Usuário não autenticado.",                                       // userNotAuthenticated
-    u"Marcar todas como lidas",                                        // markAllAsRead
-    u"O acesso à câmera e às fotos está desativado para o Hollowmere. Ative-o nas Configurações para tirar a "
-    u"foto.",                 // cameraAccessOffMessage
-    u"{1} item selecionado",  // itemsSelected (one)
+constexpr Literal kPortuguese[] = {
+    {u"Marcar como Pago", 16},                                        // markAsPaid
+    {u"Nenhum resultado encontrado", 27},                             // noResultsFound
+    {u"Erro: {1}", 9},                                                // errorWithDetails
+    {u"Pagamentos", 10},                                              // payments
+    {u"Erro ao salvar: {1}", 19},                                     // errorSaving
+    {u"Portal do Cliente", 17},                                       // clientPortal
+    {u"Salvo com sucesso", 17},                                       // savedSuccessfully
+    {u"Excluir", 7},                                                  // delete
+    {u"Tentar novamente", 16},                                        // retry
+    {u"Erro ao carregar", 16},                                        // errorLoading
+    {u"Arquivos", 8},                                                 // files
+    {u"Atualizar", 9},                                                // refresh
+    {u"Duplicar", 8},                                                 // duplicate
+    {u"Buscar", 6},                                                   // search
+    {u"Selecionar", 10},                                              // select
+    {u"Novo", 4},                                                     // newLabel
+    {u"Enviar e-mail", 13},                                           // sendEmail
+    {u"Contratos", 9},                                                // contracts
+    {u"Arquivar", 8},                                                 // archive
+    {u"Nenhum modelo de contrato", 25},                               // noContractTemplates
+    {u"Alterações salvas com sucesso!", 30},                          // changesSavedSuccess
+    {u"Fechar", 6},                                                   // close
+    {u"Agenda", 6},                                                   // schedule
+    {u"Observações", 11},                                             // supplierNotes
+    {u"Novo Projeto", 12},                                            // newProject
+    {u"Filtros", 7},                                                  // filters
+    {u"Ações em Massa", 14},                                          // bulkActions
+    {u"{1} itens selecionados", 22},                                  // itemsSelected
+    {u"Excluir Selecionados", 20},                                    // deleteSelected
+    {u"Tem certeza que deseja excluir {1} itens?", 41},               // confirmBatchDelete
+    {u"Endereço", 8},                                                 // supplierAddress
+    {u"Prioridade", 10},                                              // priority
+    {u"Cliente", 7},                                                  // client
+    {u"Selecionar tudo", 15},                                         // selectAll
+    {u"Desmarcar tudo", 14},                                          // deselectAll
+    {u"Limpar Filtros", 14},                                          // clearFilters
+    {u"Tabela", 6},                                                   // tableView
+    {u"Todos", 5},                                                    // all
+    {u"Pendente", 8},                                                 // pending
+    {u"Hoje", 4},                                                     // today
+    {u"Erro ao carregar dados", 22},                                  // errorLoadingData
+    {u"Faturas", 7},                                                  // invoices
+    {u"Desconhecido", 12},                                            // unknown
+    {u"Rejeitado", 9},                                                // requisitionStatusRejected
+    {u"Aceito", 6},                                                   // statusAccepted
+    {u"Abrir", 5},                                                    // open
+    {u"Inativo", 7},                                                  // inactive
+    {u"ATIVO", 5},                                                    // active
+    {u"Criado", 6},                                                   // created
+    {u"Forma de Pagamento", 18},                                      // paymentMethod
+    {u"Estado", 6},                                                   // state
+    {u"Cidade", 6},                                                   // city
+    {u"Telefone", 8},                                                 // phone
+    {u"Ativo", 5},                                                    // orderStatusActive
+    {u"Contas", 6},                                                   // accounts
+    {u"Entrada", 7},                                                  // invoiceTypeDeposit
+    {u"Celular", 7},                                                  // cellPhone
+    {u"Conta", 5},                                                    // account
+    {u"Detalhes", 8},                                                 // details
+    {u"Envie eventos para Zapier, Make ou seu próprio sistema", 54},  // onboardingFeatureWebhooksDesc
+    {u"Webhooks", 8},                                                 // webhooks
+    {u"Clientes e cores de materiais a partir de um CSV", 48},        // importDataSubtitle
+    {u"Importar dados", 14},                                          // importData
+    {u"Cadastre fornecedores e peça materiais a eles", 45},           // onboardingFeatureSuppliersDesc
+    {u"Conecte seu banco e concilie os pagamentos recebidos", 52},    // onboardingFeatureBankStatementDesc
+    {u"Extrato bancário", 16},                                        // onboardingFeatureBankStatement
+    {u"Sincronize faturas e pagamentos com sua contabilidade", 53},   // onboardingFeatureQuickbooksDesc
+    {u"Contratos e sign-off de instalação com assinatura", 49},       // onboardingFeatureContractsDesc
+    {u"Modelos de Contrato", 19},                                     // contractTemplates
+    {u"Crie e gerencie vários layouts de PDF para seus orçamentos", 58},  // documentTemplatesDescription
+    {u"Modelos de Impressão", 20},                                        // documentTemplates
+    {u"Arquivos da empresa como uma pasta no Finder ou no Explorador de Arquivos",
+     73},                                                                    // onboardingFeatureDriveDesc
+    {u"Hollowmere Drive", 16},                                               // onboardingFeatureDrive
+    {u"Acompanhe as horas da sua equipe com GPS e foto", 47},                // onboardingFeatureTimeClockDesc
+    {u"Ponto", 5},                                                           // onboardingFeatureTimeClock
+    {u"Sincronizar com o Google Agenda", 31},                                // googleCalendarIntegration
+    {u"Configure horário de trabalho e feriados", 40},                       // calendarSettingsDescription
+    {u"Configurações da Agenda", 23},                                        // calendarSettings
+    {u"Ajuste as colunas do quadro ao jeito que sua empresa trabalha", 61},  // onboardingFeatureWorkflowDesc
+    {u"Etapas do kanban", 16},                                               // onboardingFeatureWorkflow
+    {u"Envie SMS aos clientes nos momentos-chave", 41},                      // sendSmsToClientsAtKeyMoments
+    {u"Notificações por SMS", 20},                                           // smsNotifications
+    {u"Os clientes acompanham orçamentos, faturas e projetos online",
+     60},                                                                // onboardingFeatureClientPortalDesc
+    {u"Peça uma avaliação aos clientes quando o projeto terminar", 57},  // onboardingFeatureGoogleReviewsDesc
+    {u"Avaliações do Google", 20},                                       // onboardingFeatureGoogleReviews
+    {u"Conecte uma landing page ou qualquer formulário ao seu quadro", 61},  // leadSourcesSubtitle
+    {u"Fontes de leads", 15},                                                // leadSources
+    {u"Incorpore um formulário que transforma visitantes em leads", 58},  // onboardingFeatureQuoteWidgetDesc
+    {u"Pedidos de orçamento do seu site", 32},                            // onboardingFeatureQuoteWidget
+    {u"Deixe os visitantes tirarem dúvidas direto do seu site", 54},      // onboardingFeatureChatWidgetDesc
+    {u"Chat no seu site", 16},                                            // onboardingFeatureChatWidget
+    {u"Erro ao atualizar etapa", 23},                                     // errorUpdatingStage
+    {u"Cliente criado com sucesso!", 27},                                 // clientCreated
+    {u"Falha ao processar a foto", 25},                                   // failedToProcessPhoto
+    {u"Erro", 4},                                                         // errorGeneric
+    {u"Configurações salvas com sucesso", 32},                            // settingsSavedSuccess
+    {u"Usuário não autenticado.", 24},                                    // userNotAuthenticated
+    {u"Marcar todas como lidas", 23},                                     // markAllAsRead
+    {u"O acesso à câmera e às fotos está desativado para o Hollowmere. Ative-o nas Configurações para tirar "
+     u"a foto.",
+     108},                          // cameraAccessOffMessage
+    {u"{1} item selecionado", 20},  // itemsSelected (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Marcar como Pagado",                                           // markAsPaid
-    u"No se encontraron resultados",                                 // noResultsFound
-    u"Error: {1}",                                                   // errorWithDetails
-    u"Pagos",                                                        // payments
-    u"Error al guardar: {1}",                                        // errorSaving
-    u"Portal del Cliente",                                           // clientPortal
-    u"Guardado con éxito",                                           // savedSuccessfully
-    u"Eliminar",                                                     // delete
-    u"Reintentar",                                                   // retry
-    u"Error al cargar",                                              // errorLoading
-    u"Archivos",                                                     // files
-    u"Actualizar",                                                   // refresh
-    u"Duplicar",                                                     // duplicate
-    u"Buscar",                                                       // search
-    u"Seleccionar",                                                  // select
-    u"Nuevo",                                                        // newLabel
-    u"Enviar correo",                                                // sendEmail
-    u"Contratos",                                                    // contracts
-    u"Archivar",                                                     // archive
-    u"No hay plantillas de contrato",                                // noContractTemplates
-    u"¡Cambios guardados con éxito!",                                // changesSavedSuccess
-    u"Cerrar",                                                       // close
-    u"Agenda",                                                       // schedule
-    u"Notas",                                                        // supplierNotes
-    u"Nuevo Proyecto",                                               // newProject
-    u"Filtros",                                                      // filters
-    u"Acciones Masivas",                                             // bulkActions
-    u"{1} artículos seleccionados",                                  // itemsSelected
-    u"Eliminar Seleccionados",                                       // deleteSelected
-    u"¿Estás seguro de que deseas eliminar {1} elementos?",          // confirmBatchDelete
-    u"Dirección",                                                    // supplierAddress
-    u"Prioridad",                                                    // priority
-    u"Cliente",                                                      // client
-    u"Seleccionar todo",                                             // selectAll
-    u"Deseleccionar todo",                                           // deselectAll
-    u"Limpiar Filtros",                                              // clearFilters
-    u"Tabla",                                                        // tableView
-    u"Todos",                                                        // all
-    u"Pendiente",                                                    // pending
-    u"Hoy",                                                          // today
-    u"Error al cargar datos",                                        // errorLoadingData
-    u"Facturas",                                                     // invoices
-    u"Desconocido",                                                  // unknown
-    u"Rechazado",                                                    // requisitionStatusRejected
-    u"Aceptado",                                                     // statusAccepted
-    u"Abrir",                                                        // open
-    u"Inactivo",                                                     // inactive
-    u"ACTIVO",                                                       // active
-    u"Creado",                                                       // created
-    u"Método de Pago",                                               // paymentMethod
-    u"Estado",                                                       // state
-    u"Ciudad",                                                       // city
-    u"Teléfono",                                                     // phone
-    u"Activo",                                                       // orderStatusActive
-    u"Cuentas",                                                      // accounts
-    u"Anticipo",                                                     // invoiceTypeDeposit
-    u"Celular",                                                      // cellPhone
-    u"Cuenta",                                                       // account
-    u"Detalles",                                                     // details
-    u"Envía eventos a Zapier, Make o tu propio sistema",             // onboardingFeatureWebhooksDesc
-    u"Webhooks",                                                     // webhooks
-    u"Clientes y colores de materiales desde un CSV",                // importDataSubtitle
-    u"Importar datos",                                               // importData
-    u"Registra proveedores y pídeles materiales",                    // onboardingFeatureSuppliersDesc
-    u"Conecta tu banco y concilia los pagos recibidos",              // onboardingFeatureBankStatementDesc
-    u"Extracto bancario",                                            // onboardingFeatureBankStatement
-    u"Sincroniza facturas y pagos con tu contabilidad",              // onboardingFeatureQuickbooksDesc
-    u"Contratos y sign-off de instalación con firma",                // onboardingFeatureContractsDesc
-    u"Plantillas de Contrato",                                       // contractTemplates
-    u"Crea y gestiona varios diseños de PDF para tus presupuestos",  // documentTemplatesDescription
-    u"Plantillas de Impresión",                                      // documentTemplates
-    u"Archivos de la empresa como una carpeta en Finder o el Explorador de archivos",  // onboardingFeatureDriveDesc
-    u"Hollowmere Drive",                                // onboardingFeatureDrive
-    u"Controla las horas de tu equipo con GPS y foto",  // onboardingFeatureTimeClockDesc
-    u"Control Horario",                                 // onboardingFeatureTimeClock
-    u"Sincronizar con Google Calendar",                 // googleCalendarIntegration
-    u"Configura horario laboral y feriados",            // calendarSettingsDescription
-    u"Configuración del Calendario",                    // calendarSettings
-    u"Ajusta las columnas del tablero a la forma en que trabaja tu empresa",  // onboardingFeatureWorkflowDesc
-    u"Etapas del kanban",                                                     // onboardingFeatureWorkflow
-    u"Envía SMS a los clientes en momentos clave",                            // sendSmsToClientsAtKeyMoments
-    u"Notificaciones por SMS",                                                // smsNotifications
-    u"Los clientes siguen presupuestos, facturas y proyectos en línea",  // onboardingFeatureClientPortalDesc
-    u"Pide una reseña a los clientes cuando termine el proyecto",        // onboardingFeatureGoogleReviewsDesc
-    u"Reseñas de Google",                                                // onboardingFeatureGoogleReviews
-    u"Conecta una landing page o cualquier formulario a tu tablero",     // leadSourcesSubtitle
-    u"Fuentes de prospectos",                                            // leadSources
-    u"Inserta un formulario que convierte visitantes en prospectos",     // onboardingFeatureQuoteWidgetDesc
-    u"Solicitudes de presupuesto desde tu sitio web",                    // onboardingFeatureQuoteWidget
-    u"Permite que los visitantes hagan preguntas desde tu sitio web",    // onboardingFeatureChatWidgetDesc
-    u"Chat en tu sitio web",                                             // onboardingFeatureChatWidget
-    u"Error al actualizar la etapa",                                     // errorUpdatingStage
-    u"¡Cliente creado con éxito!",                                       // clientCreated
-    u"Error al procesar la foto",                                        // failedToProcessPhoto
-    u"Error",                                                            // errorGeneric
-    u"Configuración guardada con éxito",                                 // settingsSavedSuccess
-    u"Usuario no autenticado.",                                          // userNotAuthenticated
-    u"Marcar todas como leídas",                                         // markAllAsRead
-    u"El acceso a la cámara y las fotos está desactivado para Hollowmere. Actívalo en Configuración para "
-    u"tomar la foto.",             // cameraAccessOffMessage
-    u"{1} artículo seleccionado",  // itemsSelected (one)
+constexpr Literal kSpanish[] = {
+    {u"Marcar como Pagado", 18},                                   // markAsPaid
+    {u"No se encontraron resultados", 28},                         // noResultsFound
+    {u"Error: {1}", 10},                                           // errorWithDetails
+    {u"Pagos", 5},                                                 // payments
+    {u"Error al guardar: {1}", 21},                                // errorSaving
+    {u"Portal del Cliente", 18},                                   // clientPortal
+    {u"Guardado con éxito", 18},                                   // savedSuccessfully
+    {u"Eliminar", 8},                                              // delete
+    {u"Reintentar", 10},                                           // retry
+    {u"Error al cargar", 15},                                      // errorLoading
+    {u"Archivos", 8},                                              // files
+    {u"Actualizar", 10},                                           // refresh
+    {u"Duplicar", 8},                                              // duplicate
+    {u"Buscar", 6},                                                // search
+    {u"Seleccionar", 11},                                          // select
+    {u"Nuevo", 5},                                                 // newLabel
+    {u"Enviar correo", 13},                                        // sendEmail
+    {u"Contratos", 9},                                             // contracts
+    {u"Archivar", 8},                                              // archive
+    {u"No hay plantillas de contrato", 29},                        // noContractTemplates
+    {u"¡Cambios guardados con éxito!", 29},                        // changesSavedSuccess
+    {u"Cerrar", 6},                                                // close
+    {u"Agenda", 6},                                                // schedule
+    {u"Notas", 5},                                                 // supplierNotes
+    {u"Nuevo Proyecto", 14},                                       // newProject
+    {u"Filtros", 7},                                               // filters
+    {u"Acciones Masivas", 16},                                     // bulkActions
+    {u"{1} artículos seleccionados", 27},                          // itemsSelected
+    {u"Eliminar Seleccionados", 22},                               // deleteSelected
+    {u"¿Estás seguro de que deseas eliminar {1} elementos?", 51},  // confirmBatchDelete
+    {u"Dirección", 9},                                             // supplierAddress
+    {u"Prioridad", 9},                                             // priority
+    {u"Cliente", 7},                                               // client
+    {u"Seleccionar todo", 16},                                     // selectAll
+    {u"Deseleccionar todo", 18},                                   // deselectAll
+    {u"Limpiar Filtros", 15},                                      // clearFilters
+    {u"Tabla", 5},                                                 // tableView
+    {u"Todos", 5},                                                 // all
+    {u"Pendiente", 9},                                             // pending
+    {u"Hoy", 3},                                                   // today
+    {u"Error al cargar datos", 21},                                // errorLoadingData
+    {u"Facturas", 8},                                              // invoices
+    {u"Desconocido", 11},                                          // unknown
+    {u"Rechazado", 9},                                             // requisitionStatusRejected
+    {u"Aceptado", 8},                                              // statusAccepted
+    {u"Abrir", 5},                                                 // open
+    {u"Inactivo", 8},                                              // inactive
+    {u"ACTIVO", 6},                                                // active
+    {u"Creado", 6},                                                // created
+    {u"Método de Pago", 14},                                       // paymentMethod
+    {u"Estado", 6},                                                // state
+    {u"Ciudad", 6},                                                // city
+    {u"Teléfono", 8},                                              // phone
+    {u"Activo", 6},                                                // orderStatusActive
+    {u"Cuentas", 7},                                               // accounts
+    {u"Anticipo", 8},                                              // invoiceTypeDeposit
+    {u"Celular", 7},                                               // cellPhone
+    {u"Cuenta", 6},                                                // account
+    {u"Detalles", 8},                                              // details
+    {u"Envía eventos a Zapier, Make o tu propio sistema", 48},     // onboardingFeatureWebhooksDesc
+    {u"Webhooks", 8},                                              // webhooks
+    {u"Clientes y colores de materiales desde un CSV", 45},        // importDataSubtitle
+    {u"Importar datos", 14},                                       // importData
+    {u"Registra proveedores y pídeles materiales", 41},            // onboardingFeatureSuppliersDesc
+    {u"Conecta tu banco y concilia los pagos recibidos", 47},      // onboardingFeatureBankStatementDesc
+    {u"Extracto bancario", 17},                                    // onboardingFeatureBankStatement
+    {u"Sincroniza facturas y pagos con tu contabilidad", 47},      // onboardingFeatureQuickbooksDesc
+    {u"Contratos y sign-off de instalación con firma", 45},        // onboardingFeatureContractsDesc
+    {u"Plantillas de Contrato", 22},                               // contractTemplates
+    {u"Crea y gestiona varios diseños de PDF para tus presupuestos", 59},  // documentTemplatesDescription
+    {u"Plantillas de Impresión", 23},                                      // documentTemplates
+    {u"Archivos de la empresa como una carpeta en Finder o el Explorador de archivos",
+     77},                                                     // onboardingFeatureDriveDesc
+    {u"Hollowmere Drive", 16},                                // onboardingFeatureDrive
+    {u"Controla las horas de tu equipo con GPS y foto", 46},  // onboardingFeatureTimeClockDesc
+    {u"Control Horario", 15},                                 // onboardingFeatureTimeClock
+    {u"Sincronizar con Google Calendar", 31},                 // googleCalendarIntegration
+    {u"Configura horario laboral y feriados", 36},            // calendarSettingsDescription
+    {u"Configuración del Calendario", 28},                    // calendarSettings
+    {u"Ajusta las columnas del tablero a la forma en que trabaja tu empresa",
+     68},                                                 // onboardingFeatureWorkflowDesc
+    {u"Etapas del kanban", 17},                           // onboardingFeatureWorkflow
+    {u"Envía SMS a los clientes en momentos clave", 42},  // sendSmsToClientsAtKeyMoments
+    {u"Notificaciones por SMS", 22},                      // smsNotifications
+    {u"Los clientes siguen presupuestos, facturas y proyectos en línea",
+     63},                                                                // onboardingFeatureClientPortalDesc
+    {u"Pide una reseña a los clientes cuando termine el proyecto", 57},  // onboardingFeatureGoogleReviewsDesc
+    {u"Reseñas de Google", 17},                                          // onboardingFeatureGoogleReviews
+    {u"Conecta una landing page o cualquier formulario a tu tablero", 60},  // leadSourcesSubtitle
+    {u"Fuentes de prospectos", 21},                                         // leadSources
+    {u"Inserta un formulario que convierte visitantes en prospectos",
+     60},                                                    // onboardingFeatureQuoteWidgetDesc
+    {u"Solicitudes de presupuesto desde tu sitio web", 45},  // onboardingFeatureQuoteWidget
+    {u"Permite que los visitantes hagan preguntas desde tu sitio web",
+     61},                                       // onboardingFeatureChatWidgetDesc
+    {u"Chat en tu sitio web", 20},              // onboardingFeatureChatWidget
+    {u"Error al actualizar la etapa", 28},      // errorUpdatingStage
+    {u"¡Cliente creado con éxito!", 26},        // clientCreated
+    {u"Error al procesar la foto", 25},         // failedToProcessPhoto
+    {u"Error", 5},                              // errorGeneric
+    {u"Configuración guardada con éxito", 32},  // settingsSavedSuccess
+    {u"Usuario no autenticado.", 23},           // userNotAuthenticated
+    {u"Marcar todas como leídas", 24},          // markAllAsRead
+    {u"El acceso a la cámara y las fotos está desactivado para Hollowmere. Actívalo en Configuración para "
+     u"tomar la foto.",
+     113},                               // cameraAccessOffMessage
+    {u"{1} artículo seleccionado", 25},  // itemsSelected (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SharedAndOnboardingTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::markAsPaid() const {
-    return literalAt_(kTable, 0);
+QString SharedAndOnboardingTexts::markAsPaid() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noResultsFound() const {
-    return literalAt_(kTable, 1);
+QString SharedAndOnboardingTexts::noResultsFound() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::errorWithDetails(const QString& error) const {
-    return formatAt_(kTable, 2, {error});
+QString SharedAndOnboardingTexts::errorWithDetails(const QString& error) const {
+    return formatFor(owner(*this), kTable, 2, {error});
 }
-QString AppLocalizations::payments() const {
-    return literalAt_(kTable, 3);
+QString SharedAndOnboardingTexts::payments() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::errorSaving(const QString& error) const {
-    return formatAt_(kTable, 4, {error});
+QString SharedAndOnboardingTexts::errorSaving(const QString& error) const {
+    return formatFor(owner(*this), kTable, 4, {error});
 }
-QString AppLocalizations::clientPortal() const {
-    return literalAt_(kTable, 5);
+QString SharedAndOnboardingTexts::clientPortal() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::savedSuccessfully() const {
-    return literalAt_(kTable, 6);
+QString SharedAndOnboardingTexts::savedSuccessfully() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::delete_() const {
-    return literalAt_(kTable, 7);
+QString SharedAndOnboardingTexts::delete_() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::retry() const {
-    return literalAt_(kTable, 8);
+QString SharedAndOnboardingTexts::retry() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::errorLoading() const {
-    return literalAt_(kTable, 9);
+QString SharedAndOnboardingTexts::errorLoading() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::files() const {
-    return literalAt_(kTable, 10);
+QString SharedAndOnboardingTexts::files() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::refresh() const {
-    return literalAt_(kTable, 11);
+QString SharedAndOnboardingTexts::refresh() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::duplicate() const {
-    return literalAt_(kTable, 12);
+QString SharedAndOnboardingTexts::duplicate() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::search() const {
-    return literalAt_(kTable, 13);
+QString SharedAndOnboardingTexts::search() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::select() const {
-    return literalAt_(kTable, 14);
+QString SharedAndOnboardingTexts::select() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::newLabel() const {
-    return literalAt_(kTable, 15);
+QString SharedAndOnboardingTexts::newLabel() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::sendEmail() const {
-    return literalAt_(kTable, 16);
+QString SharedAndOnboardingTexts::sendEmail() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::contracts() const {
-    return literalAt_(kTable, 17);
+QString SharedAndOnboardingTexts::contracts() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::archive() const {
-    return literalAt_(kTable, 18);
+QString SharedAndOnboardingTexts::archive() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::noContractTemplates() const {
-    return literalAt_(kTable, 19);
+QString SharedAndOnboardingTexts::noContractTemplates() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::changesSavedSuccess() const {
-    return literalAt_(kTable, 20);
+QString SharedAndOnboardingTexts::changesSavedSuccess() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::close() const {
-    return literalAt_(kTable, 21);
+QString SharedAndOnboardingTexts::close() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::schedule() const {
-    return literalAt_(kTable, 22);
+QString SharedAndOnboardingTexts::schedule() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::supplierNotes() const {
-    return literalAt_(kTable, 23);
+QString SharedAndOnboardingTexts::supplierNotes() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::newProject() const {
-    return literalAt_(kTable, 24);
+QString SharedAndOnboardingTexts::newProject() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::filters() const {
-    return literalAt_(kTable, 25);
+QString SharedAndOnboardingTexts::filters() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::bulkActions() const {
-    return literalAt_(kTable, 26);
+QString SharedAndOnboardingTexts::bulkActions() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::itemsSelected(int count) const {
-    return formatAt_(kTable, count == 1 ? 99 : 27, {QString::number(count)});
+QString SharedAndOnboardingTexts::itemsSelected(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 99 : 27, {QString::number(count)});
 }
-QString AppLocalizations::deleteSelected() const {
-    return literalAt_(kTable, 28);
+QString SharedAndOnboardingTexts::deleteSelected() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::confirmBatchDelete(int count) const {
-    return formatAt_(kTable, 29, {QString::number(count)});
+QString SharedAndOnboardingTexts::confirmBatchDelete(int count) const {
+    return formatFor(owner(*this), kTable, 29, {QString::number(count)});
 }
-QString AppLocalizations::supplierAddress() const {
-    return literalAt_(kTable, 30);
+QString SharedAndOnboardingTexts::supplierAddress() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::priority() const {
-    return literalAt_(kTable, 31);
+QString SharedAndOnboardingTexts::priority() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::client() const {
-    return literalAt_(kTable, 32);
+QString SharedAndOnboardingTexts::client() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::selectAll() const {
-    return literalAt_(kTable, 33);
+QString SharedAndOnboardingTexts::selectAll() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::deselectAll() const {
-    return literalAt_(kTable, 34);
+QString SharedAndOnboardingTexts::deselectAll() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::clearFilters() const {
-    return literalAt_(kTable, 35);
+QString SharedAndOnboardingTexts::clearFilters() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::tableView() const {
-    return literalAt_(kTable, 36);
+QString SharedAndOnboardingTexts::tableView() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::all() const {
-    return literalAt_(kTable, 37);
+QString SharedAndOnboardingTexts::all() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::pending() const {
-    return literalAt_(kTable, 38);
+QString SharedAndOnboardingTexts::pending() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::today() const {
-    return literalAt_(kTable, 39);
+QString SharedAndOnboardingTexts::today() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::errorLoadingData() const {
-    return literalAt_(kTable, 40);
+QString SharedAndOnboardingTexts::errorLoadingData() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::invoices() const {
-    return literalAt_(kTable, 41);
+QString SharedAndOnboardingTexts::invoices() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::unknown() const {
-    return literalAt_(kTable, 42);
+QString SharedAndOnboardingTexts::unknown() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::requisitionStatusRejected() const {
-    return literalAt_(kTable, 43);
+QString SharedAndOnboardingTexts::requisitionStatusRejected() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::statusAccepted() const {
-    return literalAt_(kTable, 44);
+QString SharedAndOnboardingTexts::statusAccepted() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::open() const {
-    return literalAt_(kTable, 45);
+QString SharedAndOnboardingTexts::open() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::inactive() const {
-    return literalAt_(kTable, 46);
+QString SharedAndOnboardingTexts::inactive() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::active() const {
-    return literalAt_(kTable, 47);
+QString SharedAndOnboardingTexts::active() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::created() const {
-    return literalAt_(kTable, 48);
+QString SharedAndOnboardingTexts::created() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::paymentMethod() const {
-    return literalAt_(kTable, 49);
+QString SharedAndOnboardingTexts::paymentMethod() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::state() const {
-    return literalAt_(kTable, 50);
+QString SharedAndOnboardingTexts::state() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::city() const {
-    return literalAt_(kTable, 51);
+QString SharedAndOnboardingTexts::city() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::phone() const {
-    return literalAt_(kTable, 52);
+QString SharedAndOnboardingTexts::phone() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::orderStatusActive() const {
-    return literalAt_(kTable, 53);
+QString SharedAndOnboardingTexts::orderStatusActive() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::accounts() const {
-    return literalAt_(kTable, 54);
+QString SharedAndOnboardingTexts::accounts() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::invoiceTypeDeposit() const {
-    return literalAt_(kTable, 55);
+QString SharedAndOnboardingTexts::invoiceTypeDeposit() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::cellPhone() const {
-    return literalAt_(kTable, 56);
+QString SharedAndOnboardingTexts::cellPhone() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::account() const {
-    return literalAt_(kTable, 57);
+QString SharedAndOnboardingTexts::account() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::details() const {
-    return literalAt_(kTable, 58);
+QString SharedAndOnboardingTexts::details() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::onboardingFeatureWebhooksDesc() const {
-    return literalAt_(kTable, 59);
+QString SharedAndOnboardingTexts::onboardingFeatureWebhooksDesc() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::webhooks() const {
-    return literalAt_(kTable, 60);
+QString SharedAndOnboardingTexts::webhooks() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::importDataSubtitle() const {
-    return literalAt_(kTable, 61);
+QString SharedAndOnboardingTexts::importDataSubtitle() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::importData() const {
-    return literalAt_(kTable, 62);
+QString SharedAndOnboardingTexts::importData() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::onboardingFeatureSuppliersDesc() const {
-    return literalAt_(kTable, 63);
+QString SharedAndOnboardingTexts::onboardingFeatureSuppliersDesc() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::onboardingFeatureBankStatementDesc() const {
-    return literalAt_(kTable, 64);
+QString SharedAndOnboardingTexts::onboardingFeatureBankStatementDesc() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::onboardingFeatureBankStatement() const {
-    return literalAt_(kTable, 65);
+QString SharedAndOnboardingTexts::onboardingFeatureBankStatement() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::onboardingFeatureQuickbooksDesc() const {
-    return literalAt_(kTable, 66);
+QString SharedAndOnboardingTexts::onboardingFeatureQuickbooksDesc() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::onboardingFeatureContractsDesc() const {
-    return literalAt_(kTable, 67);
+QString SharedAndOnboardingTexts::onboardingFeatureContractsDesc() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::contractTemplates() const {
-    return literalAt_(kTable, 68);
+QString SharedAndOnboardingTexts::contractTemplates() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::documentTemplatesDescription() const {
-    return literalAt_(kTable, 69);
+QString SharedAndOnboardingTexts::documentTemplatesDescription() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::documentTemplates() const {
-    return literalAt_(kTable, 70);
+QString SharedAndOnboardingTexts::documentTemplates() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::onboardingFeatureDriveDesc() const {
-    return literalAt_(kTable, 71);
+QString SharedAndOnboardingTexts::onboardingFeatureDriveDesc() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::onboardingFeatureDrive() const {
-    return literalAt_(kTable, 72);
+QString SharedAndOnboardingTexts::onboardingFeatureDrive() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::onboardingFeatureTimeClockDesc() const {
-    return literalAt_(kTable, 73);
+QString SharedAndOnboardingTexts::onboardingFeatureTimeClockDesc() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::onboardingFeatureTimeClock() const {
-    return literalAt_(kTable, 74);
+QString SharedAndOnboardingTexts::onboardingFeatureTimeClock() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::googleCalendarIntegration() const {
-    return literalAt_(kTable, 75);
+QString SharedAndOnboardingTexts::googleCalendarIntegration() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::calendarSettingsDescription() const {
-    return literalAt_(kTable, 76);
+QString SharedAndOnboardingTexts::calendarSettingsDescription() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::calendarSettings() const {
-    return literalAt_(kTable, 77);
+QString SharedAndOnboardingTexts::calendarSettings() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::onboardingFeatureWorkflowDesc() const {
-    return literalAt_(kTable, 78);
+QString SharedAndOnboardingTexts::onboardingFeatureWorkflowDesc() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::onboardingFeatureWorkflow() const {
-    return literalAt_(kTable, 79);
+QString SharedAndOnboardingTexts::onboardingFeatureWorkflow() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::sendSmsToClientsAtKeyMoments() const {
-    return literalAt_(kTable, 80);
+QString SharedAndOnboardingTexts::sendSmsToClientsAtKeyMoments() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::smsNotifications() const {
-    return literalAt_(kTable, 81);
+QString SharedAndOnboardingTexts::smsNotifications() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::onboardingFeatureClientPortalDesc() const {
-    return literalAt_(kTable, 82);
+QString SharedAndOnboardingTexts::onboardingFeatureClientPortalDesc() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::onboardingFeatureGoogleReviewsDesc() const {
-    return literalAt_(kTable, 83);
+QString SharedAndOnboardingTexts::onboardingFeatureGoogleReviewsDesc() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::onboardingFeatureGoogleReviews() const {
-    return literalAt_(kTable, 84);
+QString SharedAndOnboardingTexts::onboardingFeatureGoogleReviews() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::leadSourcesSubtitle() const {
-    return literalAt_(kTable, 85);
+QString SharedAndOnboardingTexts::leadSourcesSubtitle() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::leadSources() const {
-    return literalAt_(kTable, 86);
+QString SharedAndOnboardingTexts::leadSources() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::onboardingFeatureQuoteWidgetDesc() const {
-    return literalAt_(kTable, 87);
+QString SharedAndOnboardingTexts::onboardingFeatureQuoteWidgetDesc() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::onboardingFeatureQuoteWidget() const {
-    return literalAt_(kTable, 88);
+QString SharedAndOnboardingTexts::onboardingFeatureQuoteWidget() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::onboardingFeatureChatWidgetDesc() const {
-    return literalAt_(kTable, 89);
+QString SharedAndOnboardingTexts::onboardingFeatureChatWidgetDesc() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::onboardingFeatureChatWidget() const {
-    return literalAt_(kTable, 90);
+QString SharedAndOnboardingTexts::onboardingFeatureChatWidget() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::errorUpdatingStage() const {
-    return literalAt_(kTable, 91);
+QString SharedAndOnboardingTexts::errorUpdatingStage() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::clientCreated() const {
-    return literalAt_(kTable, 92);
+QString SharedAndOnboardingTexts::clientCreated() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::failedToProcessPhoto() const {
-    return literalAt_(kTable, 93);
+QString SharedAndOnboardingTexts::failedToProcessPhoto() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::errorGeneric() const {
-    return literalAt_(kTable, 94);
+QString SharedAndOnboardingTexts::errorGeneric() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::settingsSavedSuccess() const {
-    return literalAt_(kTable, 95);
+QString SharedAndOnboardingTexts::settingsSavedSuccess() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::userNotAuthenticated() const {
-    return literalAt_(kTable, 96);
+QString SharedAndOnboardingTexts::userNotAuthenticated() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::markAllAsRead() const {
-    return literalAt_(kTable, 97);
+QString SharedAndOnboardingTexts::markAllAsRead() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::cameraAccessOffMessage() const {
-    return literalAt_(kTable, 98);
+QString SharedAndOnboardingTexts::cameraAccessOffMessage() const {
+    return literalFor(owner(*this), kTable, 98);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

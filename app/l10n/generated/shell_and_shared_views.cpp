@@ -4,338 +4,356 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Keyboard Shortcuts",           // keyboardShortcutsTitle
-    u"Press {1} to open this help",  // pressShortcutToOpenHelp
-    u"Global Navigation",            // shortcutsCategoryGlobalNavigation
-    u"Lists",                        // shortcutsCategoryLists
-    u"Forms",                        // shortcutsCategoryForms
-    u"Editing (Drawing)",            // shortcutsCategoryDrawingEditing
-    u"View (Drawing)",               // shortcutsCategoryDrawingView
-    u"Global search",                // globalSearch
-    u"Home",                         // home
-    u"Shortcuts help",               // shortcutsHelp
-    u"Save and close",               // saveAndClose
-    u"Rectangle",                    // rectangle
-    u"L Shape",                      // lShape
-    u"U Shape",                      // uShape
-    u"Text",                         // text
-    u"Sink",                         // sink
-    u"Cooktop",                      // cooktop
-    u"Pan canvas",                   // panCanvas
-    u"Redo",                         // redo
-    u"Rotate 90°",                   // rotate90
-    u"Fit to Screen",                // fitToScreen
-    u"Toggle Grid",                  // toggleGrid
-    u"Toggle Dimensions",            // toggleDimensions
-    u"Snap to Grid",                 // toggleSnapToGrid
-    u"Viewing as {1}",               // impersonatingUser
-    u"Switch User",                  // switchUser
-    u"Offline Mode",                 // offlineMode
-    u"Sync error",                   // syncError
-    u"Using cached data",            // usingCachedData
-    u"{1} pending changes",          // pendingChanges
-    u"Administrators only",          // administratorsOnly
-    u"Set up your company to unlock this feature and everything else Hollowmere offers.",  // setUpCompanyToUnlock
-    u"Set Up Your Business",                                                               // setUpBusiness
-    u"Customer-supplied",            // customerSuppliedBadge
-    u"Participants (Optional)",      // participantsOptional
-    u"Could not load team members",  // couldNotLoadTeamMembers
-    u"Error loading team",           // errorLoadingTeam
-    u"Card payments will add a {1}% fee at checkout; bank payments (ACH) have no fee.",  // cardFeeWillApply
-    u"Set on this record",                                                               // cardFeeOverrideTag
-    u"Card fee pass-through",                                            // surchargeOverrideLabel
-    u"Overrides the company default for this record's online payments",  // surchargeOverrideHelper
-    u"Company Default ({1})",                                            // companyDefault
-    u"Manage Payment Methods",                                           // managePaymentMethods
-    u"Error loading payment methods",                                    // errorLoadingPaymentMethods
-    u"The invoice will be generated automatically once the deposit is received. Record a manual deposit "
-    u"below or email the charge to the client.",  // orderDepositPendingDescription
-    u"Online payments aren't set up yet. Add your client portal address to send a payment link.",  // onlinePaymentsNotConfigured
-    u"Set up online payments",                            // setUpOnlinePayments
-    u"Deposit recorded successfully",                     // depositRecordedSuccess
-    u"Select the payment that settles this installment",  // selectPaymentToSettleInstallment
-    u"Payments already received on this invoice and not linked to any installment yet. No new payment is "
-    u"created.",                               // selectPaymentToSettleInstallmentHint
-    u"No recorded payment available to link",  // noLinkablePayments
+constexpr Literal kEnglish[] = {
+    {u"Keyboard Shortcuts", 18},           // keyboardShortcutsTitle
+    {u"Press {1} to open this help", 27},  // pressShortcutToOpenHelp
+    {u"Global Navigation", 17},            // shortcutsCategoryGlobalNavigation
+    {u"Lists", 5},                         // shortcutsCategoryLists
+    {u"Forms", 5},                         // shortcutsCategoryForms
+    {u"Editing (Drawing)", 17},            // shortcutsCategoryDrawingEditing
+    {u"View (Drawing)", 14},               // shortcutsCategoryDrawingView
+    {u"Global search", 13},                // globalSearch
+    {u"Home", 4},                          // home
+    {u"Shortcuts help", 14},               // shortcutsHelp
+    {u"Save and close", 14},               // saveAndClose
+    {u"Rectangle", 9},                     // rectangle
+    {u"L Shape", 7},                       // lShape
+    {u"U Shape", 7},                       // uShape
+    {u"Text", 4},                          // text
+    {u"Sink", 4},                          // sink
+    {u"Cooktop", 7},                       // cooktop
+    {u"Pan canvas", 10},                   // panCanvas
+    {u"Redo", 4},                          // redo
+    {u"Rotate 90°", 10},                   // rotate90
+    {u"Fit to Screen", 13},                // fitToScreen
+    {u"Toggle Grid", 11},                  // toggleGrid
+    {u"Toggle Dimensions", 17},            // toggleDimensions
+    {u"Snap to Grid", 12},                 // toggleSnapToGrid
+    {u"Viewing as {1}", 14},               // impersonatingUser
+    {u"Switch User", 11},                  // switchUser
+    {u"Offline Mode", 12},                 // offlineMode
+    {u"Sync error", 10},                   // syncError
+    {u"Using cached data", 17},            // usingCachedData
+    {u"{1} pending changes", 19},          // pendingChanges
+    {u"Administrators only", 19},          // administratorsOnly
+    {u"Set up your company to unlock this feature and everything else Hollowmere offers.",
+     81},                                  // setUpCompanyToUnlock
+    {u"Set Up Your Business", 20},         // setUpBusiness
+    {u"Customer-supplied", 17},            // customerSuppliedBadge
+    {u"Participants (Optional)", 23},      // participantsOptional
+    {u"Could not load team members", 27},  // couldNotLoadTeamMembers
+    {u"Error loading team", 18},           // errorLoadingTeam
+    {u"Card payments will add a {1}% fee at checkout; bank payments (ACH) have no fee.",
+     79},                                                                      // cardFeeWillApply
+    {u"Set on this record", 18},                                               // cardFeeOverrideTag
+    {u"Card fee pass-through", 21},                                            // surchargeOverrideLabel
+    {u"Overrides the company default for this record's online payments", 63},  // surchargeOverrideHelper
+    {u"Company Default ({1})", 21},                                            // companyDefault
+    {u"Manage Payment Methods", 22},                                           // managePaymentMethods
+    {u"Error loading payment methods", 29},                                    // errorLoadingPaymentMethods
+    {u"The invoice will be generated automatically once the deposit is received. Record a manual deposit "
+     u"below or email the charge to the client.",
+     138},  // orderDepositPendingDescription
+    {u"Online payments aren't set up yet. Add your client portal address to send a payment link.",
+     89},                                                       // onlinePaymentsNotConfigured
+    {u"Set up online payments", 22},                            // setUpOnlinePayments
+    {u"Deposit recorded successfully", 29},                     // depositRecordedSuccess
+    {u"Select the payment that settles this installment", 48},  // selectPaymentToSettleInstallment
+    {u"Payments already received on this invoice and not linked to any installment yet. No new payment is "
+     u"created.",
+     107},                                           // selectPaymentToSettleInstallmentHint
+    {u"No recorded payment available to link", 37},  // noLinkablePayments
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Atalhos de Teclado",                   // keyboardShortcutsTitle
-    u"Pressione {1} para abrir esta ajuda",  // pressShortcutToOpenHelp
-    u"Navegação Global",                     // shortcutsCategoryGlobalNavigation
-    u"Listas",                               // shortcutsCategoryLists
-    u"Formulários",                          // shortcutsCategoryForms
-    u"Edição (Desenho)",                     // shortcutsCategoryDrawingEditing
-    u"Visualização (Desenho)",               // shortcutsCategoryDrawingView
-    u"Busca global",                         // globalSearch
-    u"Início",                               // home
-    u"Ajuda dos atalhos",                    // shortcutsHelp
-    u"Salvar e fechar",                      // saveAndClose
-    u"Retângulo",                            // rectangle
-    u"Formato em L",                         // lShape
-    u"Formato em U",                         // uShape
-    u"Texto",                                // text
-    u"Cuba",                                 // sink
-    u"Cooktop",                              // cooktop
-    u"Mover a tela",                         // panCanvas
-    u"Refazer",                              // redo
-    u"Girar 90°",                            // rotate90
-    u"Ajustar à Tela",                       // fitToScreen
-    u"Alternar Grade",                       // toggleGrid
-    u"Alternar Dimensões",                   // toggleDimensions
-    u"Encaixar na Grade",                    // toggleSnapToGrid
-    u"Visualizando como {1}",                // impersonatingUser
-    u"Trocar de Usuário",                    // switchUser
-    u"Modo Offline",                         // offlineMode
-    u"Erro de sincronização",                // syncError
-    u"Usando dados em cache",                // usingCachedData
-    u"{1} alterações pendentes",             // pendingChanges
-    u"Somente administradores",              // administratorsOnly
-    u"Configure sua empresa para desbloquear este recurso e tudo mais que o Hollowmere oferece.",  // setUpCompanyToUnlock
-    u"Configure Sua Empresa",                           // setUpBusiness
-    u"Fornecido pelo cliente",                          // customerSuppliedBadge
-    u"Participantes (Opcional)",                        // participantsOptional
-    u"Não foi possível carregar os membros da equipe",  // couldNotLoadTeamMembers
-    u"Erro ao carregar a equipe",                       // errorLoadingTeam
-    u"Pagamento com cartão terá taxa de {1}% somada no checkout; banco (ACH) não tem taxa.",  // cardFeeWillApply
-    u"Definido neste registro",                                             // cardFeeOverrideTag
-    u"Repasse da taxa do cartão",                                           // surchargeOverrideLabel
-    u"Substitui o padrão da empresa nos pagamentos online deste registro",  // surchargeOverrideHelper
-    u"Padrão da Empresa ({1})",                                             // companyDefault
-    u"Gerenciar Formas de Pagamento",                                       // managePaymentMethods
-    u"Erro ao carregar as formas de pagamento",                             // errorLoadingPaymentMethods
-    u"A fatura será gerada automaticamente assim que a entrada for recebida. Registre uma entrada manual "
-    u"abaixo ou envie a cobrança por e-mail ao cliente.",  // orderDepositPendingDescription
-    u"Os pagamentos online ainda não estão configurados. Adicione o endereço do seu portal do cliente para "
-    u"enviar um link de pagamento.",                  // onlinePaymentsNotConfigured
-    u"Configurar pagamentos online",                  // setUpOnlinePayments
-    u"Entrada registrada com sucesso",                // depositRecordedSuccess
-    u"Selecione o pagamento que quita esta parcela",  // selectPaymentToSettleInstallment
-    u"Pagamentos já recebidos nesta fatura e ainda não vinculados a nenhuma parcela. Nenhum pagamento novo é "
-    u"criado.",                                               // selectPaymentToSettleInstallmentHint
-    u"Nenhum pagamento registrado disponível para vincular",  // noLinkablePayments
+constexpr Literal kPortuguese[] = {
+    {u"Atalhos de Teclado", 18},                   // keyboardShortcutsTitle
+    {u"Pressione {1} para abrir esta ajuda", 35},  // pressShortcutToOpenHelp
+    {u"Navegação Global", 16},                     // shortcutsCategoryGlobalNavigation
+    {u"Listas", 6},                                // shortcutsCategoryLists
+    {u"Formulários", 11},                          // shortcutsCategoryForms
+    {u"Edição (Desenho)", 16},                     // shortcutsCategoryDrawingEditing
+    {u"Visualização (Desenho)", 22},               // shortcutsCategoryDrawingView
+    {u"Busca global", 12},                         // globalSearch
+    {u"Início", 6},                                // home
+    {u"Ajuda dos atalhos", 17},                    // shortcutsHelp
+    {u"Salvar e fechar", 15},                      // saveAndClose
+    {u"Retângulo", 9},                             // rectangle
+    {u"Formato em L", 12},                         // lShape
+    {u"Formato em U", 12},                         // uShape
+    {u"Texto", 5},                                 // text
+    {u"Cuba", 4},                                  // sink
+    {u"Cooktop", 7},                               // cooktop
+    {u"Mover a tela", 12},                         // panCanvas
+    {u"Refazer", 7},                               // redo
+    {u"Girar 90°", 9},                             // rotate90
+    {u"Ajustar à Tela", 14},                       // fitToScreen
+    {u"Alternar Grade", 14},                       // toggleGrid
+    {u"Alternar Dimensões", 18},                   // toggleDimensions
+    {u"Encaixar na Grade", 17},                    // toggleSnapToGrid
+    {u"Visualizando como {1}", 21},                // impersonatingUser
+    {u"Trocar de Usuário", 17},                    // switchUser
+    {u"Modo Offline", 12},                         // offlineMode
+    {u"Erro de sincronização", 21},                // syncError
+    {u"Usando dados em cache", 21},                // usingCachedData
+    {u"{1} alterações pendentes", 24},             // pendingChanges
+    {u"Somente administradores", 23},              // administratorsOnly
+    {u"Configure sua empresa para desbloquear este recurso e tudo mais que o Hollowmere oferece.",
+     89},                                                     // setUpCompanyToUnlock
+    {u"Configure Sua Empresa", 21},                           // setUpBusiness
+    {u"Fornecido pelo cliente", 22},                          // customerSuppliedBadge
+    {u"Participantes (Opcional)", 24},                        // participantsOptional
+    {u"Não foi possível carregar os membros da equipe", 46},  // couldNotLoadTeamMembers
+    {u"Erro ao carregar a equipe", 25},                       // errorLoadingTeam
+    {u"Pagamento com cartão terá taxa de {1}% somada no checkout; banco (ACH) não tem taxa.",
+     84},                                                                         // cardFeeWillApply
+    {u"Definido neste registro", 23},                                             // cardFeeOverrideTag
+    {u"Repasse da taxa do cartão", 25},                                           // surchargeOverrideLabel
+    {u"Substitui o padrão da empresa nos pagamentos online deste registro", 66},  // surchargeOverrideHelper
+    {u"Padrão da Empresa ({1})", 23},                                             // companyDefault
+    {u"Gerenciar Formas de Pagamento", 29},                                       // managePaymentMethods
+    {u"Erro ao carregar as formas de pagamento", 39},  // errorLoadingPaymentMethods
+    {u"A fatura será gerada automaticamente assim que a entrada for recebida. Registre uma entrada manual "
+     u"abaixo ou envie a cobrança por e-mail ao cliente.",
+     148},  // orderDepositPendingDescription
+    {u"Os pagamentos online ainda não estão configurados. Adicione o endereço do seu portal do cliente para "
+     u"enviar um link de pagamento.",
+     129},                                                  // onlinePaymentsNotConfigured
+    {u"Configurar pagamentos online", 28},                  // setUpOnlinePayments
+    {u"Entrada registrada com sucesso", 30},                // depositRecordedSuccess
+    {u"Selecione o pagamento que quita esta parcela", 44},  // selectPaymentToSettleInstallment
+    {u"Pagamentos já recebidos nesta fatura e ainda não vinculados a nenhuma parcela. Nenhum pagamento novo "
+     u"é criado.",
+     110},                                                          // selectPaymentToSettleInstallmentHint
+    {u"Nenhum pagamento registrado disponível para vincular", 52},  // noLinkablePayments
 };
 
-constexpr QStringView kSpanish[] =
-    {
-        u"Atajos de Teclado",                   // keyboardShortcutsTitle
-        u"Presione {1} para abrir esta ayuda",  // pressShortcutToOpenHelp
-        u"Navegación Global",                   // shortcutsCategoryGlobalNavigation
-        u"Listas",                              // shortcutsCategoryLists
-        u"Formularios",                         // shortcutsCategoryForms
-        u"Edición (Dibujo)",                    // shortcutsCategoryDrawingEditing
-        u"Vista (Dibujo)",                      // shortcutsCategoryDrawingView
-        u"Búsqueda global",                     // globalSearch
-        u"Inicio",                              // home
-        u"Ayuda de atajos",                     // shortcutsHelp
-        u"Guardar y cerrar",                    // saveAndClose
-        u"Rectángulo",                          // rectangle
-        u"Forma en L",                          // lShape
-        u"Forma en U",                          // uShape
-        u"Texto",                               // text
-        u"Fregadero",                           // sink
-        u"Cooktop",                             // cooktop
-        u"Desplazar el lienzo",                 // panCanvas
-        u"Rehacer",                             // redo
-        u"Girar 90°",                           // rotate90
-        u"Ajustar a la Pantalla",               // fitToScreen
-        u"Alternar Cuadrícula",                 // toggleGrid
-        u"Alternar Dimensiones",                // toggleDimensions
-        u"Ajustar a la Cuadrícula",             // toggleSnapToGrid
-        u"Viendo como {1}",                     // impersonatingUser
-        u"Cambiar de Usuario",                  // switchUser
-        u"Modo sin Conexión",                   // offlineMode
-        u"Error de sincronización",             // syncError
-        u"Usando datos en caché",               // usingCachedData
-        u"{1} cambios pendientes",              // pendingChanges
-        u"Solo administradores",                // administratorsOnly
-        u"Configura tu empresa para desbloquear esta función y todo lo demás que ofrece Hollowmere.",  // setUpCompanyToUnlock
-        u"Configura Tu Empresa",                           // setUpBusiness
-        u"Suministrado por el cliente",                    // customerSuppliedBadge
-        u"Participantes (Opcional)",                       // participantsOptional
-        u"No se pudieron cargar los miembros del equipo",  // couldNotLoadTeamMembers
-        u"Error al cargar el equipo",                      // errorLoadingTeam
-        u"Los pagos con tarjeta suman una tarifa de {1}% en el checkout; el pago bancario (ACH) no tiene "
-        u"tarifa.",                             // cardFeeWillApply
-        u"Definido en este registro",           // cardFeeOverrideTag
-        u"Traslado de la comisión de tarjeta",  // surchargeOverrideLabel
-        u"Reemplaza el valor predeterminado de la empresa en los pagos en línea de este registro",  // surchargeOverrideHelper
-        u"Predeterminado de la Empresa ({1})",   // companyDefault
-        u"Gestionar Métodos de Pago",            // managePaymentMethods
-        u"Error al cargar los métodos de pago",  // errorLoadingPaymentMethods
-        u"La factura se generará automáticamente en cuanto se reciba el anticipo. Registra un anticipo "
-        u"manual abajo o envía el cobro por correo al cliente.",  // orderDepositPendingDescription
-        u"Los pagos en línea aún no están configurados. Agrega la dirección de tu portal del cliente para "
-        u"enviar un enlace de pago.",                // onlinePaymentsNotConfigured
-        u"Configurar pagos en línea",                // setUpOnlinePayments
-        u"Anticipo registrado con éxito",            // depositRecordedSuccess
-        u"Selecciona el pago que salda esta cuota",  // selectPaymentToSettleInstallment
-        u"Pagos ya recibidos en esta factura y aún no vinculados a ninguna cuota. No se crea ningún pago "
-        u"nuevo.",                                              // selectPaymentToSettleInstallmentHint
-        u"No hay pagos registrados disponibles para vincular",  // noLinkablePayments
+constexpr Literal kSpanish[] = {
+    {u"Atajos de Teclado", 17},                   // keyboardShortcutsTitle
+    {u"Presione {1} para abrir esta ayuda", 34},  // pressShortcutToOpenHelp
+    {u"Navegación Global", 17},                   // shortcutsCategoryGlobalNavigation
+    {u"Listas", 6},                               // shortcutsCategoryLists
+    {u"Formularios", 11},                         // shortcutsCategoryForms
+    {u"Edición (Dibujo)", 16},                    // shortcutsCategoryDrawingEditing
+    {u"Vista (Dibujo)", 14},                      // shortcutsCategoryDrawingView
+    {u"Búsqueda global", 15},                     // globalSearch
+    {u"Inicio", 6},                               // home
+    {u"Ayuda de atajos", 15},                     // shortcutsHelp
+    {u"Guardar y cerrar", 16},                    // saveAndClose
+    {u"Rectángulo", 10},                          // rectangle
+    {u"Forma en L", 10},                          // lShape
+    {u"Forma en U", 10},                          // uShape
+    {u"Texto", 5},                                // text
+    {u"Fregadero", 9},                            // sink
+    {u"Cooktop", 7},                              // cooktop
+    {u"Desplazar el lienzo", 19},                 // panCanvas
+    {u"Rehacer", 7},                              // redo
+    {u"Girar 90°", 9},                            // rotate90
+    {u"Ajustar a la Pantalla", 21},               // fitToScreen
+    {u"Alternar Cuadrícula", 19},                 // toggleGrid
+    {u"Alternar Dimensiones", 20},                // toggleDimensions
+    {u"Ajustar a la Cuadrícula", 23},             // toggleSnapToGrid
+    {u"Viendo como {1}", 15},                     // impersonatingUser
+    {u"Cambiar de Usuario", 18},                  // switchUser
+    {u"Modo sin Conexión", 17},                   // offlineMode
+    {u"Error de sincronización", 23},             // syncError
+    {u"Usando datos en caché", 21},               // usingCachedData
+    {u"{1} cambios pendientes", 22},              // pendingChanges
+    {u"Solo administradores", 20},                // administratorsOnly
+    {u"Configura tu empresa para desbloquear esta función y todo lo demás que ofrece Hollowmere.",
+     89},                                                    // setUpCompanyToUnlock
+    {u"Configura Tu Empresa", 20},                           // setUpBusiness
+    {u"Suministrado por el cliente", 27},                    // customerSuppliedBadge
+    {u"Participantes (Opcional)", 24},                       // participantsOptional
+    {u"No se pudieron cargar los miembros del equipo", 45},  // couldNotLoadTeamMembers
+    {u"Error al cargar el equipo", 25},                      // errorLoadingTeam
+    {u"Los pagos con tarjeta suman una tarifa de {1}% en el checkout; el pago bancario (ACH) no tiene "
+     u"tarifa.",
+     102},                                        // cardFeeWillApply
+    {u"Definido en este registro", 25},           // cardFeeOverrideTag
+    {u"Traslado de la comisión de tarjeta", 34},  // surchargeOverrideLabel
+    {u"Reemplaza el valor predeterminado de la empresa en los pagos en línea de este registro",
+     86},                                          // surchargeOverrideHelper
+    {u"Predeterminado de la Empresa ({1})", 34},   // companyDefault
+    {u"Gestionar Métodos de Pago", 25},            // managePaymentMethods
+    {u"Error al cargar los métodos de pago", 35},  // errorLoadingPaymentMethods
+    {u"La factura se generará automáticamente en cuanto se reciba el anticipo. Registra un anticipo manual "
+     u"abajo o envía el cobro por correo al cliente.",
+     145},  // orderDepositPendingDescription
+    {u"Los pagos en línea aún no están configurados. Agrega la dirección de tu portal del cliente para "
+     u"enviar un enlace de pago.",
+     121},                                             // onlinePaymentsNotConfigured
+    {u"Configurar pagos en línea", 25},                // setUpOnlinePayments
+    {u"Anticipo registrado con éxito", 29},            // depositRecordedSuccess
+    {u"Selecciona el pago que salda esta cuota", 39},  // selectPaymentToSettleInstallment
+    {u"Pagos ya recibidos en esta factura y aún no vinculados a ninguna cuota. No se crea ningún pago nuevo.",
+     101},                                                        // selectPaymentToSettleInstallmentHint
+    {u"No hay pagos registrados disponibles para vincular", 50},  // noLinkablePayments
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const ShellAndSharedViewsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::keyboardShortcutsTitle() const {
-    return literalAt_(kTable, 0);
+QString ShellAndSharedViewsTexts::keyboardShortcutsTitle() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::pressShortcutToOpenHelp(const QString& text) const {
-    return formatAt_(kTable, 1, {text});
+QString ShellAndSharedViewsTexts::pressShortcutToOpenHelp(const QString& text) const {
+    return formatFor(owner(*this), kTable, 1, {text});
 }
-QString AppLocalizations::shortcutsCategoryGlobalNavigation() const {
-    return literalAt_(kTable, 2);
+QString ShellAndSharedViewsTexts::shortcutsCategoryGlobalNavigation() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::shortcutsCategoryLists() const {
-    return literalAt_(kTable, 3);
+QString ShellAndSharedViewsTexts::shortcutsCategoryLists() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::shortcutsCategoryForms() const {
-    return literalAt_(kTable, 4);
+QString ShellAndSharedViewsTexts::shortcutsCategoryForms() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::shortcutsCategoryDrawingEditing() const {
-    return literalAt_(kTable, 5);
+QString ShellAndSharedViewsTexts::shortcutsCategoryDrawingEditing() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::shortcutsCategoryDrawingView() const {
-    return literalAt_(kTable, 6);
+QString ShellAndSharedViewsTexts::shortcutsCategoryDrawingView() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::globalSearch() const {
-    return literalAt_(kTable, 7);
+QString ShellAndSharedViewsTexts::globalSearch() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::home() const {
-    return literalAt_(kTable, 8);
+QString ShellAndSharedViewsTexts::home() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::shortcutsHelp() const {
-    return literalAt_(kTable, 9);
+QString ShellAndSharedViewsTexts::shortcutsHelp() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::saveAndClose() const {
-    return literalAt_(kTable, 10);
+QString ShellAndSharedViewsTexts::saveAndClose() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::rectangle() const {
-    return literalAt_(kTable, 11);
+QString ShellAndSharedViewsTexts::rectangle() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::lShape() const {
-    return literalAt_(kTable, 12);
+QString ShellAndSharedViewsTexts::lShape() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::uShape() const {
-    return literalAt_(kTable, 13);
+QString ShellAndSharedViewsTexts::uShape() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::text() const {
-    return literalAt_(kTable, 14);
+QString ShellAndSharedViewsTexts::text() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::sink() const {
-    return literalAt_(kTable, 15);
+QString ShellAndSharedViewsTexts::sink() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::cooktop() const {
-    return literalAt_(kTable, 16);
+QString ShellAndSharedViewsTexts::cooktop() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::panCanvas() const {
-    return literalAt_(kTable, 17);
+QString ShellAndSharedViewsTexts::panCanvas() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::redo() const {
-    return literalAt_(kTable, 18);
+QString ShellAndSharedViewsTexts::redo() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::rotate90() const {
-    return literalAt_(kTable, 19);
+QString ShellAndSharedViewsTexts::rotate90() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::fitToScreen() const {
-    return literalAt_(kTable, 20);
+QString ShellAndSharedViewsTexts::fitToScreen() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::toggleGrid() const {
-    return literalAt_(kTable, 21);
+QString ShellAndSharedViewsTexts::toggleGrid() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::toggleDimensions() const {
-    return literalAt_(kTable, 22);
+QString ShellAndSharedViewsTexts::toggleDimensions() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::toggleSnapToGrid() const {
-    return literalAt_(kTable, 23);
+QString ShellAndSharedViewsTexts::toggleSnapToGrid() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::impersonatingUser(const QString& text) const {
-    return formatAt_(kTable, 24, {text});
+QString ShellAndSharedViewsTexts::impersonatingUser(const QString& text) const {
+    return formatFor(owner(*this), kTable, 24, {text});
 }
-QString AppLocalizations::switchUser() const {
-    return literalAt_(kTable, 25);
+QString ShellAndSharedViewsTexts::switchUser() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::offlineMode() const {
-    return literalAt_(kTable, 26);
+QString ShellAndSharedViewsTexts::offlineMode() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::syncError() const {
-    return literalAt_(kTable, 27);
+QString ShellAndSharedViewsTexts::syncError() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::usingCachedData() const {
-    return literalAt_(kTable, 28);
+QString ShellAndSharedViewsTexts::usingCachedData() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::pendingChanges(int count) const {
-    return formatAt_(kTable, 29, {QString::number(count)});
+QString ShellAndSharedViewsTexts::pendingChanges(int count) const {
+    return formatFor(owner(*this), kTable, 29, {QString::number(count)});
 }
-QString AppLocalizations::administratorsOnly() const {
-    return literalAt_(kTable, 30);
+QString ShellAndSharedViewsTexts::administratorsOnly() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::setUpCompanyToUnlock() const {
-    return literalAt_(kTable, 31);
+QString ShellAndSharedViewsTexts::setUpCompanyToUnlock() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::setUpBusiness() const {
-    return literalAt_(kTable, 32);
+QString ShellAndSharedViewsTexts::setUpBusiness() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::customerSuppliedBadge() const {
-    return literalAt_(kTable, 33);
+QString ShellAndSharedViewsTexts::customerSuppliedBadge() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::participantsOptional() const {
-    return literalAt_(kTable, 34);
+QString ShellAndSharedViewsTexts::participantsOptional() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::couldNotLoadTeamMembers() const {
-    return literalAt_(kTable, 35);
+QString ShellAndSharedViewsTexts::couldNotLoadTeamMembers() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::errorLoadingTeam() const {
-    return literalAt_(kTable, 36);
+QString ShellAndSharedViewsTexts::errorLoadingTeam() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::cardFeeWillApply(const QString& text) const {
-    return formatAt_(kTable, 37, {text});
+QString ShellAndSharedViewsTexts::cardFeeWillApply(const QString& text) const {
+    return formatFor(owner(*this), kTable, 37, {text});
 }
-QString AppLocalizations::cardFeeOverrideTag() const {
-    return literalAt_(kTable, 38);
+QString ShellAndSharedViewsTexts::cardFeeOverrideTag() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::surchargeOverrideLabel() const {
-    return literalAt_(kTable, 39);
+QString ShellAndSharedViewsTexts::surchargeOverrideLabel() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::surchargeOverrideHelper() const {
-    return literalAt_(kTable, 40);
+QString ShellAndSharedViewsTexts::surchargeOverrideHelper() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::companyDefault(const QString& text) const {
-    return formatAt_(kTable, 41, {text});
+QString ShellAndSharedViewsTexts::companyDefault(const QString& text) const {
+    return formatFor(owner(*this), kTable, 41, {text});
 }
-QString AppLocalizations::managePaymentMethods() const {
-    return literalAt_(kTable, 42);
+QString ShellAndSharedViewsTexts::managePaymentMethods() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::errorLoadingPaymentMethods() const {
-    return literalAt_(kTable, 43);
+QString ShellAndSharedViewsTexts::errorLoadingPaymentMethods() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::orderDepositPendingDescription() const {
-    return literalAt_(kTable, 44);
+QString ShellAndSharedViewsTexts::orderDepositPendingDescription() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::onlinePaymentsNotConfigured() const {
-    return literalAt_(kTable, 45);
+QString ShellAndSharedViewsTexts::onlinePaymentsNotConfigured() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::setUpOnlinePayments() const {
-    return literalAt_(kTable, 46);
+QString ShellAndSharedViewsTexts::setUpOnlinePayments() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::depositRecordedSuccess() const {
-    return literalAt_(kTable, 47);
+QString ShellAndSharedViewsTexts::depositRecordedSuccess() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::selectPaymentToSettleInstallment() const {
-    return literalAt_(kTable, 48);
+QString ShellAndSharedViewsTexts::selectPaymentToSettleInstallment() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::selectPaymentToSettleInstallmentHint() const {
-    return literalAt_(kTable, 49);
+QString ShellAndSharedViewsTexts::selectPaymentToSettleInstallmentHint() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::noLinkablePayments() const {
-    return literalAt_(kTable, 50);
+QString ShellAndSharedViewsTexts::noLinkablePayments() const {
+    return literalFor(owner(*this), kTable, 50);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,848 +4,874 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Sign Up",                                            // signUp
-    u"Don't have an account?",                             // noAccount
-    u"No account yet? It will be created automatically.",  // socialAuthAutoCreate
-    u"Continue with Google",                               // continueWithGoogle
-    u"Authentication failed",                              // authenticationFailed
-    u"Or continue with",                                   // orContinueWith
-    u"Sign In",                                            // signIn
-    u"Forgot password",                                    // forgotPassword
-    u"Password",                                           // password
-    u"Your session was ended because your account was accessed on another device. Please sign in again to "
-    u"continue.",                                            // sessionReplacedMessage
-    u"Session ended",                                        // sessionReplacedTitle
-    u"Continue with Apple",                                  // continueWithApple
-    u"Enter your registered email",                          // enterRegisteredEmail
-    u"Recover password",                                     // recoverPassword
-    u"Recovery email sent! Check your inbox.",               // recoveryEmailSent
-    u"Please enter your password",                           // pleaseEnterPassword
-    u"Sign in with Apple is not available.",                 // appleSignInUnavailable
-    u"Sign in with Apple is not available on this device.",  // appleSignInNotAvailableOnDevice
-    u"Unknown Error",                                        // unknownError
-    u"Completing sign in...",                                // completingSignIn
-    u"Loading...",                                           // loadingPreview
-    u"Already have an account?",                             // hasAccount
-    u"Sign up with email",                                   // signUpWithEmailInBrowser
-    u"Email sign-up opens in your browser. Then sign in here with the same email and password.",  // signUpWithEmailInBrowserHint
-    u"Or register with email",                                                       // orRegisterWithEmail
-    u"Create Account",                                                               // createAccount
-    u"Reset Password",                                                               // resetPassword
-    u"Confirm Password",                                                             // confirmPassword
-    u"New Password",                                                                 // newPassword
-    u"Enter your new password below",                                                // resetPasswordSubtitle
-    u"Reset Password",                                                               // resetPasswordTitle
-    u"Back to Sign In",                                                              // backToLogin
-    u"Your password has been changed. You can now sign in with your new password.",  // resetPasswordSuccessMessage
-    u"Password Reset Successfully",                                                  // resetPasswordSuccess
-    u"Passwords do not match",                                                       // passwordsDoNotMatch
-    u"Please confirm your password",                                                 // pleaseConfirmPassword
-    u"Password must be at least 8 characters",                                       // passwordMinLength8
-    u"Please enter a new password",                                                  // pleaseEnterNewPassword
-    u"Enter your name",                                                              // enterYourName
-    u"Full Name",                                                                    // fullName
-    u"Your name helps us personalize your experience",                               // nameHelpsPersonalize
-    u"What would you like to be called?",                                            // whatsYourName
-    u"Continue",                                                                     // continueLabel
-    u"Complete Your Profile",                                                        // completeProfile
-    u"Name must be at least 2 characters",                                           // nameTooShort
-    u"Please enter your name",                                                       // nameRequired
-    u"Verify Email",                                                                 // verifyEmail
-    u"Didn't receive it? Check your spam or junk folder.",                           // checkSpamFolder
-    u"Resend verification email",                                                 // resendVerificationEmail
-    u"Resend in {1} s",                                                           // resendInSeconds
-    u"I verified my email",                                                       // iVerifiedMyEmail
-    u"We sent a verification link to {1}. Click the link to verify your email.",  // verifyEmailDescription
-    u"Your email has been verified successfully. You can now access all features.",  // emailVerifiedDescription
-    u"Verify your email",                                                            // verifyYourEmail
-    u"Email verified!",                                                              // emailVerified
-    u"Verification email sent!",                                                     // verificationEmailSent
-    u"Confirm your email with the link we sent you, then try again.",                // confirmEmailToSendBody
-    u"Confirm your email to send",                                             // confirmEmailToSendTitle
-    u"Your email is confirmed. Send it again.",                                // emailConfirmedSendAgain
-    u"You can change these settings anytime in your profile",                  // canChangeSettingsLater
-    u"Pick how you will use Hollowmere. You can change it later.",             // signupTypeIntro
-    u"Select your account type",                                               // selectAccountType
-    u"Skip",                                                                   // skip
-    u"Please enter a valid email",                                             // pleaseEnterValidEmail
-    u"Please enter your email",                                                // pleaseEnterEmail
-    u"Install",                                                                // install
-    u"Download & Install",                                                     // downloadAndInstall
-    u"Later",                                                                  // later
-    u"Downloading... {1}%",                                                    // downloadingUpdate
-    u"Download size: {1}",                                                     // downloadSize
-    u"What's New",                                                             // releaseNotes
-    u"Version {1} is available",                                               // updateVersionAvailable
-    u"Update Available",                                                       // updateAvailable
-    u"Check Permissions",                                                      // refreshPermissions
-    u"Checking...",                                                            // checkingPermissions
-    u"Request Access",                                                         // requestAccess
-    u"Sending...",                                                             // poSending
-    u"You don't have permission to access {1}.",                               // accessDeniedResourceMessage
-    u"Access Denied",                                                          // accessDeniedTitle
-    u"Request sent to your administrators.",                                   // accessRequestSent
-    u"Start typing the address...",                                            // startTypingAddress
-    u"Country",                                                                // country
-    u"ZIP Code",                                                               // zipCode
-    u"Street Address",                                                         // streetAddress
-    u"Enter address manually",                                                 // enterAddressManually
-    u"Hide manual fields",                                                     // hideManualEntry
-    u"Search address",                                                         // searchAddress
-    u"Create New Client",                                                      // createNewClient
-    u"No client",                                                              // noClient
-    u"Error loading clients",                                                  // errorLoadingClients
-    u"No clients yet",                                                         // noClientsYet
-    u"Search clients...",                                                      // searchClients
-    u"Select Client",                                                          // selectClient
-    u"No job",                                                                 // noProject
-    u"Error loading jobs",                                                     // errorLoadingProjects
-    u"Search jobs, clients...",                                                // searchProjects
-    u"Select Job",                                                             // selectProject
-    u"No permission to access this data. Ask your administrator for access.",  // permissionDeniedDropdown
-    u"Clear selection",                                                        // clearSelection
-    u"Create new",                                                             // createNew
-    u"Create new supplier",                                                    // createNewSupplier
-    u"No suppliers registered",                                                // noSuppliersFound
-    u"Search supplier...",                                                     // searchSupplierHint
-    u"Select supplier",                                                        // selectSupplierTitle
-    u"Select or enter supplier name...",                                       // supplierHint
-    u"Accountant",                                                             // roleAccountant
-    u"Facility Manager",                                                       // roleFacilityManager
-    u"Finance",                                                                // roleFinance
-    u"Tradesperson",                                                           // roleFabricator
-    u"Member",                                                                 // member
-    u"Admin",                                                                  // adminRole
-    u"Owner",                                                                  // ownerRole
-    u"No team members available",                                              // noTeamMembersAvailable
-    u"Done",                                                                   // done
-    u"Select Participants",                                                    // selectParticipants
-    u"Invalid phone number",                                                   // invalidPhoneNumber
-    u"Tap to speak",                                                           // tapToSpeak
-    u"Tap to stop",                                                            // tapToStop
-    u"Transcribing...",                                                        // transcribing
-    u"Speech recognition not available",                                       // speechNotAvailable
-    u"Microphone permission denied",                                           // aiVoiceMicDenied
-    u"Could not transcribe the audio. Please try again.",                      // transcriptionFailed
-    u"Select color",                                                           // selectColorTitle
-    u"Preset Colors",                                                          // presetColors
-    u"Remove company color",                                                   // removeCompanyColor
-    u"Edit company color",                                                     // editCompanyColor
-    u"Color removed",                                                          // colorRemoved
-    u"Replace color",                                                          // replaceColor
-    u"Remove anyway",                                                          // removeAnyway
-    u"This color is in use in portal settings. Would you like to replace it with another color?",  // colorInUseWarning
-    u"Color updated",                         // colorUpdated
-    u"Manage colors",                         // manageCompanyColors
-    u"Save as company color",                 // saveAsCompanyColor
-    u"Company Colors",                        // companyColors
-    u"Color saved successfully",              // colorSaved
-    u"Maximum of 20 company colors reached",  // maxCompanyColorsReached
-    u"Hex Color",                             // hexColor
+constexpr Literal kEnglish[] = {
+    {u"Sign Up", 7},                                             // signUp
+    {u"Don't have an account?", 22},                             // noAccount
+    {u"No account yet? It will be created automatically.", 49},  // socialAuthAutoCreate
+    {u"Continue with Google", 20},                               // continueWithGoogle
+    {u"Authentication failed", 21},                              // authenticationFailed
+    {u"Or continue with", 16},                                   // orContinueWith
+    {u"Sign In", 7},                                             // signIn
+    {u"Forgot password", 15},                                    // forgotPassword
+    {u"Password", 8},                                            // password
+    {u"Your session was ended because your account was accessed on another device. Please sign in again to "
+     u"continue.",
+     109},                                                         // sessionReplacedMessage
+    {u"Session ended", 13},                                        // sessionReplacedTitle
+    {u"Continue with Apple", 19},                                  // continueWithApple
+    {u"Enter your registered email", 27},                          // enterRegisteredEmail
+    {u"Recover password", 16},                                     // recoverPassword
+    {u"Recovery email sent! Check your inbox.", 38},               // recoveryEmailSent
+    {u"Please enter your password", 26},                           // pleaseEnterPassword
+    {u"Sign in with Apple is not available.", 36},                 // appleSignInUnavailable
+    {u"Sign in with Apple is not available on this device.", 51},  // appleSignInNotAvailableOnDevice
+    {u"Unknown Error", 13},                                        // unknownError
+    {u"Completing sign in...", 21},                                // completingSignIn
+    {u"Loading...", 10},                                           // loadingPreview
+    {u"Already have an account?", 24},                             // hasAccount
+    {u"Sign up with email", 18},                                   // signUpWithEmailInBrowser
+    {u"Email sign-up opens in your browser. Then sign in here with the same email and password.",
+     88},                                    // signUpWithEmailInBrowserHint
+    {u"Or register with email", 22},         // orRegisterWithEmail
+    {u"Create Account", 14},                 // createAccount
+    {u"Reset Password", 14},                 // resetPassword
+    {u"Confirm Password", 16},               // confirmPassword
+    {u"New Password", 12},                   // newPassword
+    {u"Enter your new password below", 29},  // resetPasswordSubtitle
+    {u"Reset Password", 14},                 // resetPasswordTitle
+    {u"Back to Sign In", 15},                // backToLogin
+    {u"Your password has been changed. You can now sign in with your new password.",
+     75},                                                         // resetPasswordSuccessMessage
+    {u"Password Reset Successfully", 27},                         // resetPasswordSuccess
+    {u"Passwords do not match", 22},                              // passwordsDoNotMatch
+    {u"Please confirm your password", 28},                        // pleaseConfirmPassword
+    {u"Password must be at least 8 characters", 38},              // passwordMinLength8
+    {u"Please enter a new password", 27},                         // pleaseEnterNewPassword
+    {u"Enter your name", 15},                                     // enterYourName
+    {u"Full Name", 9},                                            // fullName
+    {u"Your name helps us personalize your experience", 46},      // nameHelpsPersonalize
+    {u"What would you like to be called?", 33},                   // whatsYourName
+    {u"Continue", 8},                                             // continueLabel
+    {u"Complete Your Profile", 21},                               // completeProfile
+    {u"Name must be at least 2 characters", 34},                  // nameTooShort
+    {u"Please enter your name", 22},                              // nameRequired
+    {u"Verify Email", 12},                                        // verifyEmail
+    {u"Didn't receive it? Check your spam or junk folder.", 50},  // checkSpamFolder
+    {u"Resend verification email", 25},                           // resendVerificationEmail
+    {u"Resend in {1} s", 15},                                     // resendInSeconds
+    {u"I verified my email", 19},                                 // iVerifiedMyEmail
+    {u"We sent a verification link to {1}. Click the link to verify your email.",
+     72},  // verifyEmailDescription
+    {u"Your email has been verified successfully. You can now access all features.",
+     75},                                                                    // emailVerifiedDescription
+    {u"Verify your email", 17},                                              // verifyYourEmail
+    {u"Email verified!", 15},                                                // emailVerified
+    {u"Verification email sent!", 24},                                       // verificationEmailSent
+    {u"Confirm your email with the link we sent you, then try again.", 61},  // confirmEmailToSendBody
+    {u"Confirm your email to send", 26},                                     // confirmEmailToSendTitle
+    {u"Your email is confirmed. Send it again.", 39},                        // emailConfirmedSendAgain
+    {u"You can change these settings anytime in your profile", 53},          // canChangeSettingsLater
+    {u"Pick how you will use Hollowmere. You can change it later.", 58},     // signupTypeIntro
+    {u"Select your account type", 24},                                       // selectAccountType
+    {u"Skip", 4},                                                            // skip
+    {u"Please enter a valid email", 26},                                     // pleaseEnterValidEmail
+    {u"Please enter your email", 23},                                        // pleaseEnterEmail
+    {u"Install", 7},                                                         // install
+    {u"Download & Install", 18},                                             // downloadAndInstall
+    {u"Later", 5},                                                           // later
+    {u"Downloading... {1}%", 19},                                            // downloadingUpdate
+    {u"Download size: {1}", 18},                                             // downloadSize
+    {u"What's New", 10},                                                     // releaseNotes
+    {u"Version {1} is available", 24},                                       // updateVersionAvailable
+    {u"Update Available", 16},                                               // updateAvailable
+    {u"Check Permissions", 17},                                              // refreshPermissions
+    {u"Checking...", 11},                                                    // checkingPermissions
+    {u"Request Access", 14},                                                 // requestAccess
+    {u"Sending...", 10},                                                     // poSending
+    {u"You don't have permission to access {1}.", 40},                       // accessDeniedResourceMessage
+    {u"Access Denied", 13},                                                  // accessDeniedTitle
+    {u"Request sent to your administrators.", 36},                           // accessRequestSent
+    {u"Start typing the address...", 27},                                    // startTypingAddress
+    {u"Country", 7},                                                         // country
+    {u"ZIP Code", 8},                                                        // zipCode
+    {u"Street Address", 14},                                                 // streetAddress
+    {u"Enter address manually", 22},                                         // enterAddressManually
+    {u"Hide manual fields", 18},                                             // hideManualEntry
+    {u"Search address", 14},                                                 // searchAddress
+    {u"Create New Client", 17},                                              // createNewClient
+    {u"No client", 9},                                                       // noClient
+    {u"Error loading clients", 21},                                          // errorLoadingClients
+    {u"No clients yet", 14},                                                 // noClientsYet
+    {u"Search clients...", 17},                                              // searchClients
+    {u"Select Client", 13},                                                  // selectClient
+    {u"No job", 6},                                                          // noProject
+    {u"Error loading jobs", 18},                                             // errorLoadingProjects
+    {u"Search jobs, clients...", 23},                                        // searchProjects
+    {u"Select Job", 10},                                                     // selectProject
+    {u"No permission to access this data. Ask your administrator for access.",
+     69},                                                        // permissionDeniedDropdown
+    {u"Clear selection", 15},                                    // clearSelection
+    {u"Create new", 10},                                         // createNew
+    {u"Create new supplier", 19},                                // createNewSupplier
+    {u"No suppliers registered", 23},                            // noSuppliersFound
+    {u"Search supplier...", 18},                                 // searchSupplierHint
+    {u"Select supplier", 15},                                    // selectSupplierTitle
+    {u"Select or enter supplier name...", 32},                   // supplierHint
+    {u"Accountant", 10},                                         // roleAccountant
+    {u"Facility Manager", 16},                                   // roleFacilityManager
+    {u"Finance", 7},                                             // roleFinance
+    {u"Tradesperson", 12},                                       // roleFabricator
+    {u"Member", 6},                                              // member
+    {u"Admin", 5},                                               // adminRole
+    {u"Owner", 5},                                               // ownerRole
+    {u"No team members available", 25},                          // noTeamMembersAvailable
+    {u"Done", 4},                                                // done
+    {u"Select Participants", 19},                                // selectParticipants
+    {u"Invalid phone number", 20},                               // invalidPhoneNumber
+    {u"Tap to speak", 12},                                       // tapToSpeak
+    {u"Tap to stop", 11},                                        // tapToStop
+    {u"Transcribing...", 15},                                    // transcribing
+    {u"Speech recognition not available", 32},                   // speechNotAvailable
+    {u"Microphone permission denied", 28},                       // aiVoiceMicDenied
+    {u"Could not transcribe the audio. Please try again.", 49},  // transcriptionFailed
+    {u"Select color", 12},                                       // selectColorTitle
+    {u"Preset Colors", 13},                                      // presetColors
+    {u"Remove company color", 20},                               // removeCompanyColor
+    {u"Edit company color", 18},                                 // editCompanyColor
+    {u"Color removed", 13},                                      // colorRemoved
+    {u"Replace color", 13},                                      // replaceColor
+    {u"Remove anyway", 13},                                      // removeAnyway
+    {u"This color is in use in portal settings. Would you like to replace it with another color?",
+     89},                                           // colorInUseWarning
+    {u"Color updated", 13},                         // colorUpdated
+    {u"Manage colors", 13},                         // manageCompanyColors
+    {u"Save as company color", 21},                 // saveAsCompanyColor
+    {u"Company Colors", 14},                        // companyColors
+    {u"Color saved successfully", 24},              // colorSaved
+    {u"Maximum of 20 company colors reached", 36},  // maxCompanyColorsReached
+    {u"Hex Color", 9},                              // hexColor
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Cadastrar",                                              // signUp
-    u"Não tem uma conta?",                                     // noAccount
-    u"Ainda não tem conta? Ela será criada automaticamente.",  // socialAuthAutoCreate
-    u"Continuar com Google",                                   // continueWithGoogle
-    u"Falha na autenticação",                                  // authenticationFailed
-    u"Ou continue com",                                        // orContinueWith
-    u"Entrar",                                                 // signIn
-    u"Esqueci a senha",                                        // forgotPassword
-    u"Senha",                                                  // password
-    u"Sua sessão foi encerrada porque sua conta foi acessada em outro dispositivo. Entre novamente para "
-    u"continuar.",                                                      // sessionReplacedMessage
-    u"Sessão encerrada",                                                // sessionReplacedTitle
-    u"Continuar com Apple",                                             // continueWithApple
-    u"Digite seu e-mail cadastrado",                                    // enterRegisteredEmail
-    u"Recuperar senha",                                                 // recoverPassword
-    u"E-mail de recuperação enviado! Verifique sua caixa de entrada.",  // recoveryEmailSent
-    u"Informe sua senha",                                               // pleaseEnterPassword
-    u"O Sign in with Apple não está disponível.",                       // appleSignInUnavailable
-    u"O Sign in with Apple não está disponível neste dispositivo.",     // appleSignInNotAvailableOnDevice
-    u"Erro Desconhecido",                                               // unknownError
-    u"Concluindo o login...",                                           // completingSignIn
-    u"Carregando...",                                                   // loadingPreview
-    u"Já tem uma conta?",                                               // hasAccount
-    u"Cadastre-se com e-mail",                                          // signUpWithEmailInBrowser
-    u"O cadastro por e-mail abre no seu navegador. Depois, entre aqui com o mesmo e-mail e senha.",  // signUpWithEmailInBrowserHint
-    u"Ou cadastre-se com e-mail",                                         // orRegisterWithEmail
-    u"Criar Conta",                                                       // createAccount
-    u"Redefinir Senha",                                                   // resetPassword
-    u"Confirmar Senha",                                                   // confirmPassword
-    u"Nova Senha",                                                        // newPassword
-    u"Digite sua nova senha abaixo",                                      // resetPasswordSubtitle
-    u"Redefinir Senha",                                                   // resetPasswordTitle
-    u"Voltar para o Login",                                               // backToLogin
-    u"Sua senha foi alterada. Agora você pode entrar com a nova senha.",  // resetPasswordSuccessMessage
-    u"Senha Redefinida com Sucesso",                                      // resetPasswordSuccess
-    u"As senhas não coincidem",                                           // passwordsDoNotMatch
-    u"Confirme sua senha",                                                // pleaseConfirmPassword
-    u"A senha deve ter pelo menos 8 caracteres",                          // passwordMinLength8
-    u"Informe uma nova senha",                                            // pleaseEnterNewPassword
-    u"Digite seu nome",                                                   // enterYourName
-    u"Nome Completo",                                                     // fullName
-    u"Seu nome nos ajuda a personalizar sua experiência",                 // nameHelpsPersonalize
-    u"Como você gostaria de ser chamado?",                                // whatsYourName
-    u"Continuar",                                                         // continueLabel
-    u"Complete Seu Perfil",                                               // completeProfile
-    u"O nome deve ter pelo menos 2 caracteres",                           // nameTooShort
-    u"Informe seu nome",                                                  // nameRequired
-    u"Verificar E-mail",                                                  // verifyEmail
-    u"Não recebeu? Verifique sua pasta de spam ou lixo eletrônico.",      // checkSpamFolder
-    u"Reenviar e-mail de verificação",                                    // resendVerificationEmail
-    u"Reenviar em {1} s",                                                 // resendInSeconds
-    u"Já verifiquei meu e-mail",                                          // iVerifiedMyEmail
-    u"Enviamos um link de verificação para {1}. Clique no link para verificar seu email.",  // verifyEmailDescription
-    u"Seu e-mail foi verificado com sucesso. Agora você pode acessar todos os recursos.",  // emailVerifiedDescription
-    u"Verifique seu e-mail",                                                               // verifyYourEmail
-    u"E-mail verificado!",                                                                 // emailVerified
-    u"E-mail de verificação enviado!",                                          // verificationEmailSent
-    u"Confirme seu e-mail pelo link que enviamos e tente novamente.",           // confirmEmailToSendBody
-    u"Confirme seu e-mail para enviar",                                         // confirmEmailToSendTitle
-    u"Seu e-mail está confirmado. Envie novamente.",                            // emailConfirmedSendAgain
-    u"Você pode alterar essas configurações a qualquer momento no seu perfil",  // canChangeSettingsLater
-    u"Escolha como você vai usar o Hollowmere. Dá para mudar depois.",          // signupTypeIntro
-    u"Selecione seu tipo de conta",                                             // selectAccountType
-    u"Pular",                                                                   // skip
-    u"Informe um e-mail válido",                                                // pleaseEnterValidEmail
-    u"Informe seu e-mail",                                                      // pleaseEnterEmail
-    u"Instalar",                                                                // install
-    u"Baixar e Instalar",                                                       // downloadAndInstall
-    u"Depois",                                                                  // later
-    u"Baixando... {1}%",                                                        // downloadingUpdate
-    u"Tamanho: {1}",                                                            // downloadSize
-    u"Novidades",                                                               // releaseNotes
-    u"Versão {1} disponível",                                                   // updateVersionAvailable
-    u"Atualização Disponível",                                                  // updateAvailable
-    u"Verificar Permissões",                                                    // refreshPermissions
-    u"Verificando...",                                                          // checkingPermissions
-    u"Solicitar Acesso",                                                        // requestAccess
-    u"Enviando...",                                                             // poSending
-    u"Você não tem permissão para acessar {1}.",                                // accessDeniedResourceMessage
-    u"Acesso Negado",                                                           // accessDeniedTitle
-    u"Solicitação enviada aos seus administradores.",                           // accessRequestSent
-    u"Comece a digitar o endereço...",                                          // startTypingAddress
-    u"País",                                                                    // country
-    u"CEP",                                                                     // zipCode
-    u"Endereço",                                                                // streetAddress
-    u"Inserir endereço manualmente",                                            // enterAddressManually
-    u"Ocultar campos manuais",                                                  // hideManualEntry
-    u"Buscar endereço",                                                         // searchAddress
-    u"Criar Novo Cliente",                                                      // createNewClient
-    u"Nenhum cliente",                                                          // noClient
-    u"Erro ao carregar clientes",                                               // errorLoadingClients
-    u"Nenhum cliente ainda",                                                    // noClientsYet
-    u"Buscar clientes...",                                                      // searchClients
-    u"Selecionar Cliente",                                                      // selectClient
-    u"Nenhum projeto",                                                          // noProject
-    u"Erro ao carregar projetos",                                               // errorLoadingProjects
-    u"Buscar projetos, clientes...",                                            // searchProjects
-    u"Selecionar Projeto",                                                      // selectProject
-    u"Sem permissão para acessar estes dados. Peça acesso ao seu administrador.",  // permissionDeniedDropdown
-    u"Limpar seleção",                                                             // clearSelection
-    u"Criar novo",                                                                 // createNew
-    u"Criar novo fornecedor",                                                      // createNewSupplier
-    u"Nenhum fornecedor cadastrado",                                               // noSuppliersFound
-    u"Buscar fornecedor...",                                                       // searchSupplierHint
-    u"Selecionar fornecedor",                                                      // selectSupplierTitle
-    u"Selecione ou digite o nome do fornecedor...",                                // supplierHint
-    u"Contador",                                                                   // roleAccountant
-    u"Gerente de Filial",                                                          // roleFacilityManager
-    u"Financeiro",                                                                 // roleFinance
-    u"Profissional de obra",                                                       // roleFabricator
-    u"Membro",                                                                     // member
-    u"Administrador",                                                              // adminRole
-    u"Proprietário",                                                               // ownerRole
-    u"Nenhum membro da equipe disponível",                                         // noTeamMembersAvailable
-    u"Concluído",                                                                  // done
-    u"Selecionar Participantes",                                                   // selectParticipants
-    u"Número de telefone inválido",                                                // invalidPhoneNumber
-    u"Toque para falar",                                                           // tapToSpeak
-    u"Toque para parar",                                                           // tapToStop
-    u"Transcrevendo...",                                                           // transcribing
-    u"Reconhecimento de voz indisponível",                                         // speechNotAvailable
-    u"Permissão do microfone negada",                                              // aiVoiceMicDenied
-    u"Não foi possível transcrever o áudio. Tente novamente.",                     // transcriptionFailed
-    u"Selecionar cor",                                                             // selectColorTitle
-    u"Cores Predefinidas",                                                         // presetColors
-    u"Remover cor da empresa",                                                     // removeCompanyColor
-    u"Editar cor da empresa",                                                      // editCompanyColor
-    u"Cor removida",                                                               // colorRemoved
-    u"Substituir cor",                                                             // replaceColor
-    u"Remover mesmo assim",                                                        // removeAnyway
-    u"Esta cor está em uso nas configurações do portal. Deseja substituí-la por outra cor?",  // colorInUseWarning
-    u"Cor atualizada",                                                                        // colorUpdated
-    u"Gerenciar cores",                         // manageCompanyColors
-    u"Salvar como cor da empresa",              // saveAsCompanyColor
-    u"Cores da Empresa",                        // companyColors
-    u"Cor salva com sucesso",                   // colorSaved
-    u"Limite de 20 cores da empresa atingido",  // maxCompanyColorsReached
-    u"Cor Hex",                                 // hexColor
+constexpr Literal kPortuguese[] = {
+    {u"Cadastrar", 9},                                               // signUp
+    {u"Não tem uma conta?", 18},                                     // noAccount
+    {u"Ainda não tem conta? Ela será criada automaticamente.", 53},  // socialAuthAutoCreate
+    {u"Continuar com Google", 20},                                   // continueWithGoogle
+    {u"Falha na autenticação", 21},                                  // authenticationFailed
+    {u"Ou continue com", 15},                                        // orContinueWith
+    {u"Entrar", 6},                                                  // signIn
+    {u"Esqueci a senha", 15},                                        // forgotPassword
+    {u"Senha", 5},                                                   // password
+    {u"Sua sessão foi encerrada porque sua conta foi acessada em outro dispositivo. Entre novamente para "
+     u"continuar.",
+     108},                                                                    // sessionReplacedMessage
+    {u"Sessão encerrada", 16},                                                // sessionReplacedTitle
+    {u"Continuar com Apple", 19},                                             // continueWithApple
+    {u"Digite seu e-mail cadastrado", 28},                                    // enterRegisteredEmail
+    {u"Recuperar senha", 15},                                                 // recoverPassword
+    {u"E-mail de recuperação enviado! Verifique sua caixa de entrada.", 62},  // recoveryEmailSent
+    {u"Informe sua senha", 17},                                               // pleaseEnterPassword
+    {u"O Sign in with Apple não está disponível.", 41},                       // appleSignInUnavailable
+    {u"O Sign in with Apple não está disponível neste dispositivo.", 59},  // appleSignInNotAvailableOnDevice
+    {u"Erro Desconhecido", 17},                                            // unknownError
+    {u"Concluindo o login...", 21},                                        // completingSignIn
+    {u"Carregando...", 13},                                                // loadingPreview
+    {u"Já tem uma conta?", 17},                                            // hasAccount
+    {u"Cadastre-se com e-mail", 22},                                       // signUpWithEmailInBrowser
+    {u"O cadastro por e-mail abre no seu navegador. Depois, entre aqui com o mesmo e-mail e senha.",
+     91},                                   // signUpWithEmailInBrowserHint
+    {u"Ou cadastre-se com e-mail", 25},     // orRegisterWithEmail
+    {u"Criar Conta", 11},                   // createAccount
+    {u"Redefinir Senha", 15},               // resetPassword
+    {u"Confirmar Senha", 15},               // confirmPassword
+    {u"Nova Senha", 10},                    // newPassword
+    {u"Digite sua nova senha abaixo", 28},  // resetPasswordSubtitle
+    {u"Redefinir Senha", 15},               // resetPasswordTitle
+    {u"Voltar para o Login", 19},           // backToLogin
+    {u"Sua senha foi alterada. Agora você pode entrar com a nova senha.", 64},  // resetPasswordSuccessMessage
+    {u"Senha Redefinida com Sucesso", 28},                                      // resetPasswordSuccess
+    {u"As senhas não coincidem", 23},                                           // passwordsDoNotMatch
+    {u"Confirme sua senha", 18},                                                // pleaseConfirmPassword
+    {u"A senha deve ter pelo menos 8 caracteres", 40},                          // passwordMinLength8
+    {u"Informe uma nova senha", 22},                                            // pleaseEnterNewPassword
+    {u"Digite seu nome", 15},                                                   // enterYourName
+    {u"Nome Completo", 13},                                                     // fullName
+    {u"Seu nome nos ajuda a personalizar sua experiência", 49},                 // nameHelpsPersonalize
+    {u"Como você gostaria de ser chamado?", 34},                                // whatsYourName
+    {u"Continuar", 9},                                                          // continueLabel
+    {u"Complete Seu Perfil", 19},                                               // completeProfile
+    {u"O nome deve ter pelo menos 2 caracteres", 39},                           // nameTooShort
+    {u"Informe seu nome", 16},                                                  // nameRequired
+    {u"Verificar E-mail", 16},                                                  // verifyEmail
+    {u"Não recebeu? Verifique sua pasta de spam ou lixo eletrônico.", 60},      // checkSpamFolder
+    {u"Reenviar e-mail de verificação", 30},                                    // resendVerificationEmail
+    {u"Reenviar em {1} s", 17},                                                 // resendInSeconds
+    {u"Já verifiquei meu e-mail", 24},                                          // iVerifiedMyEmail
+    {u"Enviamos um link de verificação para {1}. Clique no link para verificar seu email.",
+     82},  // verifyEmailDescription
+    {u"Seu e-mail foi verificado com sucesso. Agora você pode acessar todos os recursos.",
+     81},                                                                    // emailVerifiedDescription
+    {u"Verifique seu e-mail", 20},                                           // verifyYourEmail
+    {u"E-mail verificado!", 18},                                             // emailVerified
+    {u"E-mail de verificação enviado!", 30},                                 // verificationEmailSent
+    {u"Confirme seu e-mail pelo link que enviamos e tente novamente.", 61},  // confirmEmailToSendBody
+    {u"Confirme seu e-mail para enviar", 31},                                // confirmEmailToSendTitle
+    {u"Seu e-mail está confirmado. Envie novamente.", 44},                   // emailConfirmedSendAgain
+    {u"Você pode alterar essas configurações a qualquer momento no seu perfil",
+     70},                                                                     // canChangeSettingsLater
+    {u"Escolha como você vai usar o Hollowmere. Dá para mudar depois.", 62},  // signupTypeIntro
+    {u"Selecione seu tipo de conta", 27},                                     // selectAccountType
+    {u"Pular", 5},                                                            // skip
+    {u"Informe um e-mail válido", 24},                                        // pleaseEnterValidEmail
+    {u"Informe seu e-mail", 18},                                              // pleaseEnterEmail
+    {u"Instalar", 8},                                                         // install
+    {u"Baixar e Instalar", 17},                                               // downloadAndInstall
+    {u"Depois", 6},                                                           // later
+    {u"Baixando... {1}%", 16},                                                // downloadingUpdate
+    {u"Tamanho: {1}", 12},                                                    // downloadSize
+    {u"Novidades", 9},                                                        // releaseNotes
+    {u"Versão {1} disponível", 21},                                           // updateVersionAvailable
+    {u"Atualização Disponível", 22},                                          // updateAvailable
+    {u"Verificar Permissões", 20},                                            // refreshPermissions
+    {u"Verificando...", 14},                                                  // checkingPermissions
+    {u"Solicitar Acesso", 16},                                                // requestAccess
+    {u"Enviando...", 11},                                                     // poSending
+    {u"Você não tem permissão para acessar {1}.", 40},                        // accessDeniedResourceMessage
+    {u"Acesso Negado", 13},                                                   // accessDeniedTitle
+    {u"Solicitação enviada aos seus administradores.", 45},                   // accessRequestSent
+    {u"Comece a digitar o endereço...", 30},                                  // startTypingAddress
+    {u"País", 4},                                                             // country
+    {u"CEP", 3},                                                              // zipCode
+    {u"Endereço", 8},                                                         // streetAddress
+    {u"Inserir endereço manualmente", 28},                                    // enterAddressManually
+    {u"Ocultar campos manuais", 22},                                          // hideManualEntry
+    {u"Buscar endereço", 15},                                                 // searchAddress
+    {u"Criar Novo Cliente", 18},                                              // createNewClient
+    {u"Nenhum cliente", 14},                                                  // noClient
+    {u"Erro ao carregar clientes", 25},                                       // errorLoadingClients
+    {u"Nenhum cliente ainda", 20},                                            // noClientsYet
+    {u"Buscar clientes...", 18},                                              // searchClients
+    {u"Selecionar Cliente", 18},                                              // selectClient
+    {u"Nenhum projeto", 14},                                                  // noProject
+    {u"Erro ao carregar projetos", 25},                                       // errorLoadingProjects
+    {u"Buscar projetos, clientes...", 28},                                    // searchProjects
+    {u"Selecionar Projeto", 18},                                              // selectProject
+    {u"Sem permissão para acessar estes dados. Peça acesso ao seu administrador.",
+     73},                                                             // permissionDeniedDropdown
+    {u"Limpar seleção", 14},                                          // clearSelection
+    {u"Criar novo", 10},                                              // createNew
+    {u"Criar novo fornecedor", 21},                                   // createNewSupplier
+    {u"Nenhum fornecedor cadastrado", 28},                            // noSuppliersFound
+    {u"Buscar fornecedor...", 20},                                    // searchSupplierHint
+    {u"Selecionar fornecedor", 21},                                   // selectSupplierTitle
+    {u"Selecione ou digite o nome do fornecedor...", 43},             // supplierHint
+    {u"Contador", 8},                                                 // roleAccountant
+    {u"Gerente de Filial", 17},                                       // roleFacilityManager
+    {u"Financeiro", 10},                                              // roleFinance
+    {u"Profissional de obra", 20},                                    // roleFabricator
+    {u"Membro", 6},                                                   // member
+    {u"Administrador", 13},                                           // adminRole
+    {u"Proprietário", 12},                                            // ownerRole
+    {u"Nenhum membro da equipe disponível", 34},                      // noTeamMembersAvailable
+    {u"Concluído", 9},                                                // done
+    {u"Selecionar Participantes", 24},                                // selectParticipants
+    {u"Número de telefone inválido", 27},                             // invalidPhoneNumber
+    {u"Toque para falar", 16},                                        // tapToSpeak
+    {u"Toque para parar", 16},                                        // tapToStop
+    {u"Transcrevendo...", 16},                                        // transcribing
+    {u"Reconhecimento de voz indisponível", 34},                      // speechNotAvailable
+    {u"Permissão do microfone negada", 29},                           // aiVoiceMicDenied
+    {u"Não foi possível transcrever o áudio. Tente novamente.", 54},  // transcriptionFailed
+    {u"Selecionar cor", 14},                                          // selectColorTitle
+    {u"Cores Predefinidas", 18},                                      // presetColors
+    {u"Remover cor da empresa", 22},                                  // removeCompanyColor
+    {u"Editar cor da empresa", 21},                                   // editCompanyColor
+    {u"Cor removida", 12},                                            // colorRemoved
+    {u"Substituir cor", 14},                                          // replaceColor
+    {u"Remover mesmo assim", 19},                                     // removeAnyway
+    {u"Esta cor está em uso nas configurações do portal. Deseja substituí-la por outra cor?",
+     84},                                             // colorInUseWarning
+    {u"Cor atualizada", 14},                          // colorUpdated
+    {u"Gerenciar cores", 15},                         // manageCompanyColors
+    {u"Salvar como cor da empresa", 26},              // saveAsCompanyColor
+    {u"Cores da Empresa", 16},                        // companyColors
+    {u"Cor salva com sucesso", 21},                   // colorSaved
+    {u"Limite de 20 cores da empresa atingido", 38},  // maxCompanyColorsReached
+    {u"Cor Hex", 7},                                  // hexColor
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Registrarse",                                        // signUp
-    u"¿No tienes una cuenta?",                             // noAccount
-    u"¿Aún no tienes cuenta? Se creará automáticamente.",  // socialAuthAutoCreate
-    u"Continuar con Google",                               // continueWithGoogle
-    u"Error de autenticación",                             // authenticationFailed
-    u"O continúa con",                                     // orContinueWith
-    u"Iniciar Sesión",                                     // signIn
-    u"Olvidé mi contraseña",                               // forgotPassword
-    u"Contraseña",                                         // password
-    u"Tu sesión se cerró porque tu cuenta se abrió en otro dispositivo. Inicia sesión de nuevo para "
-    u"continuar.",                                                      // sessionReplacedMessage
-    u"Sesión cerrada",                                                  // sessionReplacedTitle
-    u"Continuar con Apple",                                             // continueWithApple
-    u"Ingresa tu correo registrado",                                    // enterRegisteredEmail
-    u"Recuperar contraseña",                                            // recoverPassword
-    u"¡Correo de recuperación enviado! Revisa tu bandeja de entrada.",  // recoveryEmailSent
-    u"Ingresa tu contraseña",                                           // pleaseEnterPassword
-    u"Sign in with Apple no está disponible.",                          // appleSignInUnavailable
-    u"Sign in with Apple no está disponible en este dispositivo.",      // appleSignInNotAvailableOnDevice
-    u"Error Desconocido",                                               // unknownError
-    u"Completando el inicio de sesión...",                              // completingSignIn
-    u"Cargando...",                                                     // loadingPreview
-    u"¿Ya tienes una cuenta?",                                          // hasAccount
-    u"Regístrate con correo",                                           // signUpWithEmailInBrowser
-    u"El registro por correo se abre en tu navegador. Después, inicia sesión aquí con el mismo correo y "
-    u"contraseña.",                        // signUpWithEmailInBrowserHint
-    u"O regístrate con correo",            // orRegisterWithEmail
-    u"Crear Cuenta",                       // createAccount
-    u"Restablecer Contraseña",             // resetPassword
-    u"Confirmar Contraseña",               // confirmPassword
-    u"Nueva Contraseña",                   // newPassword
-    u"Ingresa tu nueva contraseña abajo",  // resetPasswordSubtitle
-    u"Restablecer Contraseña",             // resetPasswordTitle
-    u"Volver a Iniciar Sesión",            // backToLogin
-    u"Tu contraseña se cambió. Ahora puedes iniciar sesión con la nueva contraseña.",  // resetPasswordSuccessMessage
-    u"Contraseña Restablecida con Éxito",                                              // resetPasswordSuccess
-    u"Las contraseñas no coinciden",                                                   // passwordsDoNotMatch
-    u"Confirma tu contraseña",                                            // pleaseConfirmPassword
-    u"La contraseña debe tener al menos 8 caracteres",                    // passwordMinLength8
-    u"Ingresa una nueva contraseña",                                      // pleaseEnterNewPassword
-    u"Ingresa tu nombre",                                                 // enterYourName
-    u"Nombre Completo",                                                   // fullName
-    u"Tu nombre nos ayuda a personalizar tu experiencia",                 // nameHelpsPersonalize
-    u"¿Cómo te gustaría que te llamemos?",                                // whatsYourName
-    u"Continuar",                                                         // continueLabel
-    u"Completa Tu Perfil",                                                // completeProfile
-    u"El nombre debe tener al menos 2 caracteres",                        // nameTooShort
-    u"Ingresa tu nombre",                                                 // nameRequired
-    u"Verificar Correo",                                                  // verifyEmail
-    u"¿No lo recibiste? Revisa tu carpeta de spam o correo no deseado.",  // checkSpamFolder
-    u"Reenviar correo de verificación",                                   // resendVerificationEmail
-    u"Reenviar en {1} s",                                                 // resendInSeconds
-    u"Ya verifiqué mi correo",                                            // iVerifiedMyEmail
-    u"Enviamos un enlace de verificación a {1}. Haz clic en el enlace para verificar tu email.",  // verifyEmailDescription
-    u"Tu correo se verificó con éxito. Ahora puedes acceder a todas las funciones.",  // emailVerifiedDescription
-    u"Verifica tu correo",                                                            // verifyYourEmail
-    u"¡Correo verificado!",                                                           // emailVerified
-    u"¡Correo de verificación enviado!",                                              // verificationEmailSent
-    u"Confirma tu correo con el enlace que te enviamos e inténtalo de nuevo.",  // confirmEmailToSendBody
-    u"Confirma tu correo para enviar",                                          // confirmEmailToSendTitle
-    u"Tu correo está confirmado. Envíalo de nuevo.",                            // emailConfirmedSendAgain
-    u"Puedes cambiar esta configuración en cualquier momento en tu perfil",     // canChangeSettingsLater
-    u"Elija cómo va a usar Hollowmere. Puede cambiarlo después.",               // signupTypeIntro
-    u"Selecciona tu tipo de cuenta",                                            // selectAccountType
-    u"Omitir",                                                                  // skip
-    u"Ingresa un correo válido",                                                // pleaseEnterValidEmail
-    u"Ingresa tu correo",                                                       // pleaseEnterEmail
-    u"Instalar",                                                                // install
-    u"Descargar e Instalar",                                                    // downloadAndInstall
-    u"Más tarde",                                                               // later
-    u"Descargando... {1}%",                                                     // downloadingUpdate
-    u"Tamaño: {1}",                                                             // downloadSize
-    u"Novedades",                                                               // releaseNotes
-    u"Versión {1} disponible",                                                  // updateVersionAvailable
-    u"Actualización Disponible",                                                // updateAvailable
-    u"Verificar Permisos",                                                      // refreshPermissions
-    u"Verificando...",                                                          // checkingPermissions
-    u"Solicitar Acceso",                                                        // requestAccess
-    u"Enviando...",                                                             // poSending
-    u"No tienes permiso para acceder a {1}.",                                   // accessDeniedResourceMessage
-    u"Acceso Denegado",                                                         // accessDeniedTitle
-    u"Solicitud enviada a tus administradores.",                                // accessRequestSent
-    u"Empieza a escribir la dirección...",                                      // startTypingAddress
-    u"País",                                                                    // country
-    u"Código postal",                                                           // zipCode
-    u"Dirección",                                                               // streetAddress
-    u"Ingresar dirección manualmente",                                          // enterAddressManually
-    u"Ocultar campos manuales",                                                 // hideManualEntry
-    u"Buscar dirección",                                                        // searchAddress
-    u"Crear Nuevo Cliente",                                                     // createNewClient
-    u"Ningún cliente",                                                          // noClient
-    u"Error al cargar clientes",                                                // errorLoadingClients
-    u"Aún no hay clientes",                                                     // noClientsYet
-    u"Buscar clientes...",                                                      // searchClients
-    u"Seleccionar Cliente",                                                     // selectClient
-    u"Ningún proyecto",                                                         // noProject
-    u"Error al cargar proyectos",                                               // errorLoadingProjects
-    u"Buscar proyectos, clientes...",                                           // searchProjects
-    u"Seleccionar Proyecto",                                                    // selectProject
-    u"Sin permiso para acceder a estos datos. Pide acceso a tu administrador.",  // permissionDeniedDropdown
-    u"Limpiar selección",                                                        // clearSelection
-    u"Crear nuevo",                                                              // createNew
-    u"Crear nuevo proveedor",                                                    // createNewSupplier
-    u"No hay proveedores registrados",                                           // noSuppliersFound
-    u"Buscar proveedor...",                                                      // searchSupplierHint
-    u"Seleccionar proveedor",                                                    // selectSupplierTitle
-    u"Selecciona o escribe el nombre del proveedor...",                          // supplierHint
-    u"Contador",                                                                 // roleAccountant
-    u"Gerente de Sucursal",                                                      // roleFacilityManager
-    u"Finanzas",                                                                 // roleFinance
-    u"Técnico de obra",                                                          // roleFabricator
-    u"Miembro",                                                                  // member
-    u"Administrador",                                                            // adminRole
-    u"Propietario",                                                              // ownerRole
-    u"No hay miembros del equipo disponibles",                                   // noTeamMembersAvailable
-    u"Listo",                                                                    // done
-    u"Seleccionar Participantes",                                                // selectParticipants
-    u"Número de teléfono inválido",                                              // invalidPhoneNumber
-    u"Toca para hablar",                                                         // tapToSpeak
-    u"Toca para detener",                                                        // tapToStop
-    u"Transcribiendo...",                                                        // transcribing
-    u"Reconocimiento de voz no disponible",                                      // speechNotAvailable
-    u"Permiso del micrófono denegado",                                           // aiVoiceMicDenied
-    u"No se pudo transcribir el audio. Inténtalo de nuevo.",                     // transcriptionFailed
-    u"Seleccionar color",                                                        // selectColorTitle
-    u"Colores Predefinidos",                                                     // presetColors
-    u"Quitar color de la empresa",                                               // removeCompanyColor
-    u"Editar color de la empresa",                                               // editCompanyColor
-    u"Color quitado",                                                            // colorRemoved
-    u"Reemplazar color",                                                         // replaceColor
-    u"Quitar de todos modos",                                                    // removeAnyway
-    u"Este color está en uso en la configuración del portal. ¿Quieres reemplazarlo por otro color?",  // colorInUseWarning
-    u"Color actualizado",                                 // colorUpdated
-    u"Gestionar colores",                                 // manageCompanyColors
-    u"Guardar como color de la empresa",                  // saveAsCompanyColor
-    u"Colores de la Empresa",                             // companyColors
-    u"Color guardado con éxito",                          // colorSaved
-    u"Se alcanzó el máximo de 20 colores de la empresa",  // maxCompanyColorsReached
-    u"Color Hex",                                         // hexColor
+constexpr Literal kSpanish[] = {
+    {u"Registrarse", 11},                                        // signUp
+    {u"¿No tienes una cuenta?", 22},                             // noAccount
+    {u"¿Aún no tienes cuenta? Se creará automáticamente.", 49},  // socialAuthAutoCreate
+    {u"Continuar con Google", 20},                               // continueWithGoogle
+    {u"Error de autenticación", 22},                             // authenticationFailed
+    {u"O continúa con", 14},                                     // orContinueWith
+    {u"Iniciar Sesión", 14},                                     // signIn
+    {u"Olvidé mi contraseña", 20},                               // forgotPassword
+    {u"Contraseña", 10},                                         // password
+    {u"Tu sesión se cerró porque tu cuenta se abrió en otro dispositivo. Inicia sesión de nuevo para "
+     u"continuar.",
+     104},                                                                    // sessionReplacedMessage
+    {u"Sesión cerrada", 14},                                                  // sessionReplacedTitle
+    {u"Continuar con Apple", 19},                                             // continueWithApple
+    {u"Ingresa tu correo registrado", 28},                                    // enterRegisteredEmail
+    {u"Recuperar contraseña", 20},                                            // recoverPassword
+    {u"¡Correo de recuperación enviado! Revisa tu bandeja de entrada.", 62},  // recoveryEmailSent
+    {u"Ingresa tu contraseña", 21},                                           // pleaseEnterPassword
+    {u"Sign in with Apple no está disponible.", 38},                          // appleSignInUnavailable
+    {u"Sign in with Apple no está disponible en este dispositivo.", 58},  // appleSignInNotAvailableOnDevice
+    {u"Error Desconocido", 17},                                           // unknownError
+    {u"Completando el inicio de sesión...", 34},                          // completingSignIn
+    {u"Cargando...", 11},                                                 // loadingPreview
+    {u"¿Ya tienes una cuenta?", 22},                                      // hasAccount
+    {u"Regístrate con correo", 21},                                       // signUpWithEmailInBrowser
+    {u"El registro por correo se abre en tu navegador. Después, inicia sesión aquí con el mismo correo y "
+     u"contraseña.",
+     109},                                       // signUpWithEmailInBrowserHint
+    {u"O regístrate con correo", 23},            // orRegisterWithEmail
+    {u"Crear Cuenta", 12},                       // createAccount
+    {u"Restablecer Contraseña", 22},             // resetPassword
+    {u"Confirmar Contraseña", 20},               // confirmPassword
+    {u"Nueva Contraseña", 16},                   // newPassword
+    {u"Ingresa tu nueva contraseña abajo", 33},  // resetPasswordSubtitle
+    {u"Restablecer Contraseña", 22},             // resetPasswordTitle
+    {u"Volver a Iniciar Sesión", 23},            // backToLogin
+    {u"Tu contraseña se cambió. Ahora puedes iniciar sesión con la nueva contraseña.",
+     77},                                                                       // resetPasswordSuccessMessage
+    {u"Contraseña Restablecida con Éxito", 33},                                 // resetPasswordSuccess
+    {u"Las contraseñas no coinciden", 28},                                      // passwordsDoNotMatch
+    {u"Confirma tu contraseña", 22},                                            // pleaseConfirmPassword
+    {u"La contraseña debe tener al menos 8 caracteres", 46},                    // passwordMinLength8
+    {u"Ingresa una nueva contraseña", 28},                                      // pleaseEnterNewPassword
+    {u"Ingresa tu nombre", 17},                                                 // enterYourName
+    {u"Nombre Completo", 15},                                                   // fullName
+    {u"Tu nombre nos ayuda a personalizar tu experiencia", 49},                 // nameHelpsPersonalize
+    {u"¿Cómo te gustaría que te llamemos?", 34},                                // whatsYourName
+    {u"Continuar", 9},                                                          // continueLabel
+    {u"Completa Tu Perfil", 18},                                                // completeProfile
+    {u"El nombre debe tener al menos 2 caracteres", 42},                        // nameTooShort
+    {u"Ingresa tu nombre", 17},                                                 // nameRequired
+    {u"Verificar Correo", 16},                                                  // verifyEmail
+    {u"¿No lo recibiste? Revisa tu carpeta de spam o correo no deseado.", 64},  // checkSpamFolder
+    {u"Reenviar correo de verificación", 31},                                   // resendVerificationEmail
+    {u"Reenviar en {1} s", 17},                                                 // resendInSeconds
+    {u"Ya verifiqué mi correo", 22},                                            // iVerifiedMyEmail
+    {u"Enviamos un enlace de verificación a {1}. Haz clic en el enlace para verificar tu email.",
+     88},  // verifyEmailDescription
+    {u"Tu correo se verificó con éxito. Ahora puedes acceder a todas las funciones.",
+     76},                                       // emailVerifiedDescription
+    {u"Verifica tu correo", 18},                // verifyYourEmail
+    {u"¡Correo verificado!", 19},               // emailVerified
+    {u"¡Correo de verificación enviado!", 32},  // verificationEmailSent
+    {u"Confirma tu correo con el enlace que te enviamos e inténtalo de nuevo.",
+     70},                                                                          // confirmEmailToSendBody
+    {u"Confirma tu correo para enviar", 30},                                       // confirmEmailToSendTitle
+    {u"Tu correo está confirmado. Envíalo de nuevo.", 44},                         // emailConfirmedSendAgain
+    {u"Puedes cambiar esta configuración en cualquier momento en tu perfil", 67},  // canChangeSettingsLater
+    {u"Elija cómo va a usar Hollowmere. Puede cambiarlo después.", 57},            // signupTypeIntro
+    {u"Selecciona tu tipo de cuenta", 28},                                         // selectAccountType
+    {u"Omitir", 6},                                                                // skip
+    {u"Ingresa un correo válido", 24},                                             // pleaseEnterValidEmail
+    {u"Ingresa tu correo", 17},                                                    // pleaseEnterEmail
+    {u"Instalar", 8},                                                              // install
+    {u"Descargar e Instalar", 20},                                                 // downloadAndInstall
+    {u"Más tarde", 9},                                                             // later
+    {u"Descargando... {1}%", 19},                                                  // downloadingUpdate
+    {u"Tamaño: {1}", 11},                                                          // downloadSize
+    {u"Novedades", 9},                                                             // releaseNotes
+    {u"Versión {1} disponible", 22},                                               // updateVersionAvailable
+    {u"Actualización Disponible", 24},                                             // updateAvailable
+    {u"Verificar Permisos", 18},                                                   // refreshPermissions
+    {u"Verificando...", 14},                                                       // checkingPermissions
+    {u"Solicitar Acceso", 16},                                                     // requestAccess
+    {u"Enviando...", 11},                                                          // poSending
+    {u"No tienes permiso para acceder a {1}.", 37},     // accessDeniedResourceMessage
+    {u"Acceso Denegado", 15},                           // accessDeniedTitle
+    {u"Solicitud enviada a tus administradores.", 40},  // accessRequestSent
+    {u"Empieza a escribir la dirección...", 34},        // startTypingAddress
+    {u"País", 4},                                       // country
+    {u"Código postal", 13},                             // zipCode
+    {u"Dirección", 9},                                  // streetAddress
+    {u"Ingresar dirección manualmente", 30},            // enterAddressManually
+    {u"Ocultar campos manuales", 23},                   // hideManualEntry
+    {u"Buscar dirección", 16},                          // searchAddress
+    {u"Crear Nuevo Cliente", 19},                       // createNewClient
+    {u"Ningún cliente", 14},                            // noClient
+    {u"Error al cargar clientes", 24},                  // errorLoadingClients
+    {u"Aún no hay clientes", 19},                       // noClientsYet
+    {u"Buscar clientes...", 18},                        // searchClients
+    {u"Seleccionar Cliente", 19},                       // selectClient
+    {u"Ningún proyecto", 15},                           // noProject
+    {u"Error al cargar proyectos", 25},                 // errorLoadingProjects
+    {u"Buscar proyectos, clientes...", 29},             // searchProjects
+    {u"Seleccionar Proyecto", 20},                      // selectProject
+    {u"Sin permiso para acceder a estos datos. Pide acceso a tu administrador.",
+     71},                                                           // permissionDeniedDropdown
+    {u"Limpiar selección", 17},                                     // clearSelection
+    {u"Crear nuevo", 11},                                           // createNew
+    {u"Crear nuevo proveedor", 21},                                 // createNewSupplier
+    {u"No hay proveedores registrados", 30},                        // noSuppliersFound
+    {u"Buscar proveedor...", 19},                                   // searchSupplierHint
+    {u"Seleccionar proveedor", 21},                                 // selectSupplierTitle
+    {u"Selecciona o escribe el nombre del proveedor...", 47},       // supplierHint
+    {u"Contador", 8},                                               // roleAccountant
+    {u"Gerente de Sucursal", 19},                                   // roleFacilityManager
+    {u"Finanzas", 8},                                               // roleFinance
+    {u"Técnico de obra", 15},                                       // roleFabricator
+    {u"Miembro", 7},                                                // member
+    {u"Administrador", 13},                                         // adminRole
+    {u"Propietario", 11},                                           // ownerRole
+    {u"No hay miembros del equipo disponibles", 38},                // noTeamMembersAvailable
+    {u"Listo", 5},                                                  // done
+    {u"Seleccionar Participantes", 25},                             // selectParticipants
+    {u"Número de teléfono inválido", 27},                           // invalidPhoneNumber
+    {u"Toca para hablar", 16},                                      // tapToSpeak
+    {u"Toca para detener", 17},                                     // tapToStop
+    {u"Transcribiendo...", 17},                                     // transcribing
+    {u"Reconocimiento de voz no disponible", 35},                   // speechNotAvailable
+    {u"Permiso del micrófono denegado", 30},                        // aiVoiceMicDenied
+    {u"No se pudo transcribir el audio. Inténtalo de nuevo.", 52},  // transcriptionFailed
+    {u"Seleccionar color", 17},                                     // selectColorTitle
+    {u"Colores Predefinidos", 20},                                  // presetColors
+    {u"Quitar color de la empresa", 26},                            // removeCompanyColor
+    {u"Editar color de la empresa", 26},                            // editCompanyColor
+    {u"Color quitado", 13},                                         // colorRemoved
+    {u"Reemplazar color", 16},                                      // replaceColor
+    {u"Quitar de todos modos", 21},                                 // removeAnyway
+    {u"Este color está en uso en la configuración del portal. ¿Quieres reemplazarlo por otro color?",
+     92},                                                       // colorInUseWarning
+    {u"Color actualizado", 17},                                 // colorUpdated
+    {u"Gestionar colores", 17},                                 // manageCompanyColors
+    {u"Guardar como color de la empresa", 32},                  // saveAsCompanyColor
+    {u"Colores de la Empresa", 21},                             // companyColors
+    {u"Color guardado con éxito", 24},                          // colorSaved
+    {u"Se alcanzó el máximo de 20 colores de la empresa", 48},  // maxCompanyColorsReached
+    {u"Color Hex", 9},                                          // hexColor
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const SignInAndControlsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::signUp() const {
-    return literalAt_(kTable, 0);
+QString SignInAndControlsTexts::signUp() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::noAccount() const {
-    return literalAt_(kTable, 1);
+QString SignInAndControlsTexts::noAccount() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::socialAuthAutoCreate() const {
-    return literalAt_(kTable, 2);
+QString SignInAndControlsTexts::socialAuthAutoCreate() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::continueWithGoogle() const {
-    return literalAt_(kTable, 3);
+QString SignInAndControlsTexts::continueWithGoogle() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::authenticationFailed() const {
-    return literalAt_(kTable, 4);
+QString SignInAndControlsTexts::authenticationFailed() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::orContinueWith() const {
-    return literalAt_(kTable, 5);
+QString SignInAndControlsTexts::orContinueWith() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::signIn() const {
-    return literalAt_(kTable, 6);
+QString SignInAndControlsTexts::signIn() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::forgotPassword() const {
-    return literalAt_(kTable, 7);
+QString SignInAndControlsTexts::forgotPassword() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::password() const {
-    return literalAt_(kTable, 8);
+QString SignInAndControlsTexts::password() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::sessionReplacedMessage() const {
-    return literalAt_(kTable, 9);
+QString SignInAndControlsTexts::sessionReplacedMessage() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::sessionReplacedTitle() const {
-    return literalAt_(kTable, 10);
+QString SignInAndControlsTexts::sessionReplacedTitle() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::continueWithApple() const {
-    return literalAt_(kTable, 11);
+QString SignInAndControlsTexts::continueWithApple() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::enterRegisteredEmail() const {
-    return literalAt_(kTable, 12);
+QString SignInAndControlsTexts::enterRegisteredEmail() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::recoverPassword() const {
-    return literalAt_(kTable, 13);
+QString SignInAndControlsTexts::recoverPassword() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::recoveryEmailSent() const {
-    return literalAt_(kTable, 14);
+QString SignInAndControlsTexts::recoveryEmailSent() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::pleaseEnterPassword() const {
-    return literalAt_(kTable, 15);
+QString SignInAndControlsTexts::pleaseEnterPassword() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::appleSignInUnavailable() const {
-    return literalAt_(kTable, 16);
+QString SignInAndControlsTexts::appleSignInUnavailable() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::appleSignInNotAvailableOnDevice() const {
-    return literalAt_(kTable, 17);
+QString SignInAndControlsTexts::appleSignInNotAvailableOnDevice() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::unknownError() const {
-    return literalAt_(kTable, 18);
+QString SignInAndControlsTexts::unknownError() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::completingSignIn() const {
-    return literalAt_(kTable, 19);
+QString SignInAndControlsTexts::completingSignIn() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::loadingPreview() const {
-    return literalAt_(kTable, 20);
+QString SignInAndControlsTexts::loadingPreview() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::hasAccount() const {
-    return literalAt_(kTable, 21);
+QString SignInAndControlsTexts::hasAccount() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::signUpWithEmailInBrowser() const {
-    return literalAt_(kTable, 22);
+QString SignInAndControlsTexts::signUpWithEmailInBrowser() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::signUpWithEmailInBrowserHint() const {
-    return literalAt_(kTable, 23);
+QString SignInAndControlsTexts::signUpWithEmailInBrowserHint() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::orRegisterWithEmail() const {
-    return literalAt_(kTable, 24);
+QString SignInAndControlsTexts::orRegisterWithEmail() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::createAccount() const {
-    return literalAt_(kTable, 25);
+QString SignInAndControlsTexts::createAccount() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::resetPassword() const {
-    return literalAt_(kTable, 26);
+QString SignInAndControlsTexts::resetPassword() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::confirmPassword() const {
-    return literalAt_(kTable, 27);
+QString SignInAndControlsTexts::confirmPassword() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::newPassword() const {
-    return literalAt_(kTable, 28);
+QString SignInAndControlsTexts::newPassword() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::resetPasswordSubtitle() const {
-    return literalAt_(kTable, 29);
+QString SignInAndControlsTexts::resetPasswordSubtitle() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::resetPasswordTitle() const {
-    return literalAt_(kTable, 30);
+QString SignInAndControlsTexts::resetPasswordTitle() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::backToLogin() const {
-    return literalAt_(kTable, 31);
+QString SignInAndControlsTexts::backToLogin() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::resetPasswordSuccessMessage() const {
-    return literalAt_(kTable, 32);
+QString SignInAndControlsTexts::resetPasswordSuccessMessage() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::resetPasswordSuccess() const {
-    return literalAt_(kTable, 33);
+QString SignInAndControlsTexts::resetPasswordSuccess() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::passwordsDoNotMatch() const {
-    return literalAt_(kTable, 34);
+QString SignInAndControlsTexts::passwordsDoNotMatch() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::pleaseConfirmPassword() const {
-    return literalAt_(kTable, 35);
+QString SignInAndControlsTexts::pleaseConfirmPassword() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::passwordMinLength8() const {
-    return literalAt_(kTable, 36);
+QString SignInAndControlsTexts::passwordMinLength8() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::pleaseEnterNewPassword() const {
-    return literalAt_(kTable, 37);
+QString SignInAndControlsTexts::pleaseEnterNewPassword() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::enterYourName() const {
-    return literalAt_(kTable, 38);
+QString SignInAndControlsTexts::enterYourName() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::fullName() const {
-    return literalAt_(kTable, 39);
+QString SignInAndControlsTexts::fullName() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::nameHelpsPersonalize() const {
-    return literalAt_(kTable, 40);
+QString SignInAndControlsTexts::nameHelpsPersonalize() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::whatsYourName() const {
-    return literalAt_(kTable, 41);
+QString SignInAndControlsTexts::whatsYourName() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::continueLabel() const {
-    return literalAt_(kTable, 42);
+QString SignInAndControlsTexts::continueLabel() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::completeProfile() const {
-    return literalAt_(kTable, 43);
+QString SignInAndControlsTexts::completeProfile() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::nameTooShort() const {
-    return literalAt_(kTable, 44);
+QString SignInAndControlsTexts::nameTooShort() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::nameRequired() const {
-    return literalAt_(kTable, 45);
+QString SignInAndControlsTexts::nameRequired() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::verifyEmail() const {
-    return literalAt_(kTable, 46);
+QString SignInAndControlsTexts::verifyEmail() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::checkSpamFolder() const {
-    return literalAt_(kTable, 47);
+QString SignInAndControlsTexts::checkSpamFolder() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::resendVerificationEmail() const {
-    return literalAt_(kTable, 48);
+QString SignInAndControlsTexts::resendVerificationEmail() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::resendInSeconds(int secondsLeft) const {
-    return formatAt_(kTable, 49, {QString::number(secondsLeft)});
+QString SignInAndControlsTexts::resendInSeconds(int secondsLeft) const {
+    return formatFor(owner(*this), kTable, 49, {QString::number(secondsLeft)});
 }
-QString AppLocalizations::iVerifiedMyEmail() const {
-    return literalAt_(kTable, 50);
+QString SignInAndControlsTexts::iVerifiedMyEmail() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::verifyEmailDescription(const QString& recipientEmail) const {
-    return formatAt_(kTable, 51, {recipientEmail});
+QString SignInAndControlsTexts::verifyEmailDescription(const QString& recipientEmail) const {
+    return formatFor(owner(*this), kTable, 51, {recipientEmail});
 }
-QString AppLocalizations::emailVerifiedDescription() const {
-    return literalAt_(kTable, 52);
+QString SignInAndControlsTexts::emailVerifiedDescription() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::verifyYourEmail() const {
-    return literalAt_(kTable, 53);
+QString SignInAndControlsTexts::verifyYourEmail() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::emailVerified() const {
-    return literalAt_(kTable, 54);
+QString SignInAndControlsTexts::emailVerified() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::verificationEmailSent() const {
-    return literalAt_(kTable, 55);
+QString SignInAndControlsTexts::verificationEmailSent() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::confirmEmailToSendBody() const {
-    return literalAt_(kTable, 56);
+QString SignInAndControlsTexts::confirmEmailToSendBody() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::confirmEmailToSendTitle() const {
-    return literalAt_(kTable, 57);
+QString SignInAndControlsTexts::confirmEmailToSendTitle() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::emailConfirmedSendAgain() const {
-    return literalAt_(kTable, 58);
+QString SignInAndControlsTexts::emailConfirmedSendAgain() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::canChangeSettingsLater() const {
-    return literalAt_(kTable, 59);
+QString SignInAndControlsTexts::canChangeSettingsLater() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::signupTypeIntro() const {
-    return literalAt_(kTable, 60);
+QString SignInAndControlsTexts::signupTypeIntro() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::selectAccountType() const {
-    return literalAt_(kTable, 61);
+QString SignInAndControlsTexts::selectAccountType() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::skip() const {
-    return literalAt_(kTable, 62);
+QString SignInAndControlsTexts::skip() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::pleaseEnterValidEmail() const {
-    return literalAt_(kTable, 63);
+QString SignInAndControlsTexts::pleaseEnterValidEmail() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::pleaseEnterEmail() const {
-    return literalAt_(kTable, 64);
+QString SignInAndControlsTexts::pleaseEnterEmail() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::install() const {
-    return literalAt_(kTable, 65);
+QString SignInAndControlsTexts::install() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::downloadAndInstall() const {
-    return literalAt_(kTable, 66);
+QString SignInAndControlsTexts::downloadAndInstall() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::later() const {
-    return literalAt_(kTable, 67);
+QString SignInAndControlsTexts::later() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::downloadingUpdate(const QString& percentText) const {
-    return formatAt_(kTable, 68, {percentText});
+QString SignInAndControlsTexts::downloadingUpdate(const QString& percentText) const {
+    return formatFor(owner(*this), kTable, 68, {percentText});
 }
-QString AppLocalizations::downloadSize(const QString& fileSize) const {
-    return formatAt_(kTable, 69, {fileSize});
+QString SignInAndControlsTexts::downloadSize(const QString& fileSize) const {
+    return formatFor(owner(*this), kTable, 69, {fileSize});
 }
-QString AppLocalizations::releaseNotes() const {
-    return literalAt_(kTable, 70);
+QString SignInAndControlsTexts::releaseNotes() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::updateVersionAvailable(const QString& versionTag) const {
-    return formatAt_(kTable, 71, {versionTag});
+QString SignInAndControlsTexts::updateVersionAvailable(const QString& versionTag) const {
+    return formatFor(owner(*this), kTable, 71, {versionTag});
 }
-QString AppLocalizations::updateAvailable() const {
-    return literalAt_(kTable, 72);
+QString SignInAndControlsTexts::updateAvailable() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::refreshPermissions() const {
-    return literalAt_(kTable, 73);
+QString SignInAndControlsTexts::refreshPermissions() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::checkingPermissions() const {
-    return literalAt_(kTable, 74);
+QString SignInAndControlsTexts::checkingPermissions() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::requestAccess() const {
-    return literalAt_(kTable, 75);
+QString SignInAndControlsTexts::requestAccess() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::poSending() const {
-    return literalAt_(kTable, 76);
+QString SignInAndControlsTexts::poSending() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::accessDeniedResourceMessage(const QString& resourceName) const {
-    return formatAt_(kTable, 77, {resourceName});
+QString SignInAndControlsTexts::accessDeniedResourceMessage(const QString& resourceName) const {
+    return formatFor(owner(*this), kTable, 77, {resourceName});
 }
-QString AppLocalizations::accessDeniedTitle() const {
-    return literalAt_(kTable, 78);
+QString SignInAndControlsTexts::accessDeniedTitle() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::accessRequestSent() const {
-    return literalAt_(kTable, 79);
+QString SignInAndControlsTexts::accessRequestSent() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::startTypingAddress() const {
-    return literalAt_(kTable, 80);
+QString SignInAndControlsTexts::startTypingAddress() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::country() const {
-    return literalAt_(kTable, 81);
+QString SignInAndControlsTexts::country() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::zipCode() const {
-    return literalAt_(kTable, 82);
+QString SignInAndControlsTexts::zipCode() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::streetAddress() const {
-    return literalAt_(kTable, 83);
+QString SignInAndControlsTexts::streetAddress() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::enterAddressManually() const {
-    return literalAt_(kTable, 84);
+QString SignInAndControlsTexts::enterAddressManually() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::hideManualEntry() const {
-    return literalAt_(kTable, 85);
+QString SignInAndControlsTexts::hideManualEntry() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::searchAddress() const {
-    return literalAt_(kTable, 86);
+QString SignInAndControlsTexts::searchAddress() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::createNewClient() const {
-    return literalAt_(kTable, 87);
+QString SignInAndControlsTexts::createNewClient() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::noClient() const {
-    return literalAt_(kTable, 88);
+QString SignInAndControlsTexts::noClient() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::errorLoadingClients() const {
-    return literalAt_(kTable, 89);
+QString SignInAndControlsTexts::errorLoadingClients() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::noClientsYet() const {
-    return literalAt_(kTable, 90);
+QString SignInAndControlsTexts::noClientsYet() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::searchClients() const {
-    return literalAt_(kTable, 91);
+QString SignInAndControlsTexts::searchClients() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::selectClient() const {
-    return literalAt_(kTable, 92);
+QString SignInAndControlsTexts::selectClient() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::noProject() const {
-    return literalAt_(kTable, 93);
+QString SignInAndControlsTexts::noProject() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::errorLoadingProjects() const {
-    return literalAt_(kTable, 94);
+QString SignInAndControlsTexts::errorLoadingProjects() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::searchProjects() const {
-    return literalAt_(kTable, 95);
+QString SignInAndControlsTexts::searchProjects() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::selectProject() const {
-    return literalAt_(kTable, 96);
+QString SignInAndControlsTexts::selectProject() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::permissionDeniedDropdown() const {
-    return literalAt_(kTable, 97);
+QString SignInAndControlsTexts::permissionDeniedDropdown() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::clearSelection() const {
-    return literalAt_(kTable, 98);
+QString SignInAndControlsTexts::clearSelection() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::createNew() const {
-    return literalAt_(kTable, 99);
+QString SignInAndControlsTexts::createNew() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::createNewSupplier() const {
-    return literalAt_(kTable, 100);
+QString SignInAndControlsTexts::createNewSupplier() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::noSuppliersFound() const {
-    return literalAt_(kTable, 101);
+QString SignInAndControlsTexts::noSuppliersFound() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::searchSupplierHint() const {
-    return literalAt_(kTable, 102);
+QString SignInAndControlsTexts::searchSupplierHint() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::selectSupplierTitle() const {
-    return literalAt_(kTable, 103);
+QString SignInAndControlsTexts::selectSupplierTitle() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::supplierHint() const {
-    return literalAt_(kTable, 104);
+QString SignInAndControlsTexts::supplierHint() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::roleAccountant() const {
-    return literalAt_(kTable, 105);
+QString SignInAndControlsTexts::roleAccountant() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::roleFacilityManager() const {
-    return literalAt_(kTable, 106);
+QString SignInAndControlsTexts::roleFacilityManager() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::roleFinance() const {
-    return literalAt_(kTable, 107);
+QString SignInAndControlsTexts::roleFinance() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::roleFabricator() const {
-    return literalAt_(kTable, 108);
+QString SignInAndControlsTexts::roleFabricator() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::member() const {
-    return literalAt_(kTable, 109);
+QString SignInAndControlsTexts::member() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::adminRole() const {
-    return literalAt_(kTable, 110);
+QString SignInAndControlsTexts::adminRole() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::ownerRole() const {
-    return literalAt_(kTable, 111);
+QString SignInAndControlsTexts::ownerRole() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::noTeamMembersAvailable() const {
-    return literalAt_(kTable, 112);
+QString SignInAndControlsTexts::noTeamMembersAvailable() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::done() const {
-    return literalAt_(kTable, 113);
+QString SignInAndControlsTexts::done() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::selectParticipants() const {
-    return literalAt_(kTable, 114);
+QString SignInAndControlsTexts::selectParticipants() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::invalidPhoneNumber() const {
-    return literalAt_(kTable, 115);
+QString SignInAndControlsTexts::invalidPhoneNumber() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::tapToSpeak() const {
-    return literalAt_(kTable, 116);
+QString SignInAndControlsTexts::tapToSpeak() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::tapToStop() const {
-    return literalAt_(kTable, 117);
+QString SignInAndControlsTexts::tapToStop() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::transcribing() const {
-    return literalAt_(kTable, 118);
+QString SignInAndControlsTexts::transcribing() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::speechNotAvailable() const {
-    return literalAt_(kTable, 119);
+QString SignInAndControlsTexts::speechNotAvailable() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::aiVoiceMicDenied() const {
-    return literalAt_(kTable, 120);
+QString SignInAndControlsTexts::aiVoiceMicDenied() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::transcriptionFailed() const {
-    return literalAt_(kTable, 121);
+QString SignInAndControlsTexts::transcriptionFailed() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::selectColorTitle() const {
-    return literalAt_(kTable, 122);
+QString SignInAndControlsTexts::selectColorTitle() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::presetColors() const {
-    return literalAt_(kTable, 123);
+QString SignInAndControlsTexts::presetColors() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::removeCompanyColor() const {
-    return literalAt_(kTable, 124);
+QString SignInAndControlsTexts::removeCompanyColor() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::editCompanyColor() const {
-    return literalAt_(kTable, 125);
+QString SignInAndControlsTexts::editCompanyColor() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::colorRemoved() const {
-    return literalAt_(kTable, 126);
+QString SignInAndControlsTexts::colorRemoved() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::replaceColor() const {
-    return literalAt_(kTable, 127);
+QString SignInAndControlsTexts::replaceColor() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::removeAnyway() const {
-    return literalAt_(kTable, 128);
+QString SignInAndControlsTexts::removeAnyway() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::colorInUseWarning() const {
-    return literalAt_(kTable, 129);
+QString SignInAndControlsTexts::colorInUseWarning() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::colorUpdated() const {
-    return literalAt_(kTable, 130);
+QString SignInAndControlsTexts::colorUpdated() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::manageCompanyColors() const {
-    return literalAt_(kTable, 131);
+QString SignInAndControlsTexts::manageCompanyColors() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::saveAsCompanyColor() const {
-    return literalAt_(kTable, 132);
+QString SignInAndControlsTexts::saveAsCompanyColor() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::companyColors() const {
-    return literalAt_(kTable, 133);
+QString SignInAndControlsTexts::companyColors() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::colorSaved() const {
-    return literalAt_(kTable, 134);
+QString SignInAndControlsTexts::colorSaved() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::maxCompanyColorsReached() const {
-    return literalAt_(kTable, 135);
+QString SignInAndControlsTexts::maxCompanyColorsReached() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::hexColor() const {
-    return literalAt_(kTable, 136);
+QString SignInAndControlsTexts::hexColor() const {
+    return literalFor(owner(*this), kTable, 136);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

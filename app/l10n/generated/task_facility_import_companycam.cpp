@@ -4,286 +4,304 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Map columns",                                 // mapColumns
-    u"Load template",                               // loadTemplate
-    u"Save template",                               // saveTemplate
-    u"Duplicates",                                  // duplicates
-    u"Merge",                                       // dupMerge
-    u"Overwrite",                                   // dupOverwrite
-    u"Task updated",                                // taskUpdated
-    u"Delete task",                                 // deleteTask
-    u"Reopen",                                      // accountingReopen
-    u"Complete",                                    // completeTask
-    u"Task deleted",                                // taskDeleted
-    u"Are you sure you want to delete this task?",  // confirmDeleteTask
-    u"Task reopened",                               // taskReopened
-    u"Task completed",                              // taskCompleted
-    u"Error loading report",                        // errorLoadingReport
-    u"Per Facility Breakdown",                      // perFacilityBreakdown
-    u"Total Jobs",                                  // totalProjects
-    u"Total pieces",                                // totalPieces
-    u"Total Across All Facilities",                 // totalAcrossAllFacilities
-    u"Main",                                        // main
-    u"No imports yet",                              // importHistoryEmpty
-    u"Undone",                                      // importHistoryReverted
-    u"{1} created, {2} updated",                    // importHistoryCounts
-    u"Import undone",                               // importHistoryUndoDone
-    u"Records created by this import will be removed and updated records restored.",  // importHistoryUndoConfirmBody
-    u"Undo this import?",                                                     // importHistoryUndoConfirmTitle
-    u"Some imported records have items created afterwards:",                  // importHistoryUndoBlockedBody
-    u"Can't undo",                                                            // importHistoryUndoBlockedTitle
-    u"Connect with access token",                                             // companycamConnectWithToken
-    u"Sync project photos automatically between Hollowmere and CompanyCam.",  // companycamConnectDesc
-    u"Connect your CompanyCam account",                                       // companycamConnectTitle
-    u"Connect to CompanyCam",                                                 // companycamConnect
-    u"Paste your token here",                                                 // companycamTokenHint
-    u"CompanyCam access token",                                               // companycamTokenDialogTitle
-    u"Disconnect CompanyCam",                                                 // companycamDisconnect
-    u"Import new photos from CompanyCam into the project file gallery.",  // companycamAutoImportPhotosDesc
-    u"Auto-import photos",                                                // companycamAutoImportPhotos
-    u"Create a matching project on CompanyCam when you create a project here.",  // companycamAutoCreateProjectsDesc
-    u"Auto-create CompanyCam projects",  // companycamAutoCreateProjects
-    u"Sync settings",                    // companycamSettingsTitle
-    u"Connected to CompanyCam",          // companycamConnected
-    u"Disconnected from CompanyCam",     // companycamDisconnected
-    u"Are you sure you want to disconnect CompanyCam? Photos already synced will be kept.",  // companycamDisconnectConfirm
-    u"CompanyCam settings saved",  // companycamSettingsSaved
+constexpr Literal kEnglish[] = {
+    {u"Map columns", 11},                                 // mapColumns
+    {u"Load template", 13},                               // loadTemplate
+    {u"Save template", 13},                               // saveTemplate
+    {u"Duplicates", 10},                                  // duplicates
+    {u"Merge", 5},                                        // dupMerge
+    {u"Overwrite", 9},                                    // dupOverwrite
+    {u"Task updated", 12},                                // taskUpdated
+    {u"Delete task", 11},                                 // deleteTask
+    {u"Reopen", 6},                                       // accountingReopen
+    {u"Complete", 8},                                     // completeTask
+    {u"Task deleted", 12},                                // taskDeleted
+    {u"Are you sure you want to delete this task?", 42},  // confirmDeleteTask
+    {u"Task reopened", 13},                               // taskReopened
+    {u"Task completed", 14},                              // taskCompleted
+    {u"Error loading report", 20},                        // errorLoadingReport
+    {u"Per Facility Breakdown", 22},                      // perFacilityBreakdown
+    {u"Total Jobs", 10},                                  // totalProjects
+    {u"Total pieces", 12},                                // totalPieces
+    {u"Total Across All Facilities", 27},                 // totalAcrossAllFacilities
+    {u"Main", 4},                                         // main
+    {u"No imports yet", 14},                              // importHistoryEmpty
+    {u"Undone", 6},                                       // importHistoryReverted
+    {u"{1} created, {2} updated", 24},                    // importHistoryCounts
+    {u"Import undone", 13},                               // importHistoryUndoDone
+    {u"Records created by this import will be removed and updated records restored.",
+     76},                                                           // importHistoryUndoConfirmBody
+    {u"Undo this import?", 17},                                     // importHistoryUndoConfirmTitle
+    {u"Some imported records have items created afterwards:", 52},  // importHistoryUndoBlockedBody
+    {u"Can't undo", 10},                                            // importHistoryUndoBlockedTitle
+    {u"Connect with access token", 25},                             // companycamConnectWithToken
+    {u"Sync project photos automatically between Hollowmere and CompanyCam.", 68},  // companycamConnectDesc
+    {u"Connect your CompanyCam account", 31},                                       // companycamConnectTitle
+    {u"Connect to CompanyCam", 21},                                                 // companycamConnect
+    {u"Paste your token here", 21},                                                 // companycamTokenHint
+    {u"CompanyCam access token", 23},  // companycamTokenDialogTitle
+    {u"Disconnect CompanyCam", 21},    // companycamDisconnect
+    {u"Import new photos from CompanyCam into the project file gallery.",
+     64},                         // companycamAutoImportPhotosDesc
+    {u"Auto-import photos", 18},  // companycamAutoImportPhotos
+    {u"Create a matching project on CompanyCam when you create a project here.",
+     71},                                      // companycamAutoCreateProjectsDesc
+    {u"Auto-create CompanyCam projects", 31},  // companycamAutoCreateProjects
+    {u"Sync settings", 13},                    // companycamSettingsTitle
+    {u"Connected to CompanyCam", 23},          // companycamConnected
+    {u"Disconnected from CompanyCam", 28},     // companycamDisconnected
+    {u"Are you sure you want to disconnect CompanyCam? Photos already synced will be kept.",
+     83},                                // companycamDisconnectConfirm
+    {u"CompanyCam settings saved", 25},  // companycamSettingsSaved
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Mapear colunas",                               // mapColumns
-    u"Carregar modelo",                              // loadTemplate
-    u"Salvar modelo",                                // saveTemplate
-    u"Duplicados",                                   // duplicates
-    u"Mesclar",                                      // dupMerge
-    u"Sobrescrever",                                 // dupOverwrite
-    u"Tarefa atualizada",                            // taskUpdated
-    u"Excluir tarefa",                               // deleteTask
-    u"Reabrir",                                      // accountingReopen
-    u"Concluir",                                     // completeTask
-    u"Tarefa excluída",                              // taskDeleted
-    u"Tem certeza que deseja excluir esta tarefa?",  // confirmDeleteTask
-    u"Tarefa reaberta",                              // taskReopened
-    u"Tarefa concluída",                             // taskCompleted
-    u"Erro ao carregar o relatório",                 // errorLoadingReport
-    u"Detalhamento por Unidade",                     // perFacilityBreakdown
-    u"Total de Projetos",                            // totalProjects
-    u"Total de peças",                               // totalPieces
-    u"Total de Todas as Unidades",                   // totalAcrossAllFacilities
-    u"Principal",                                    // main
-    u"Nenhuma importação ainda",                     // importHistoryEmpty
-    u"Desfeita",                                     // importHistoryReverted
-    u"{1} criados, {2} atualizados",                 // importHistoryCounts
-    u"Importação desfeita",                          // importHistoryUndoDone
-    u"Os registros criados por esta importação serão removidos e os atualizados restaurados.",  // importHistoryUndoConfirmBody
-    u"Desfazer esta importação?",                              // importHistoryUndoConfirmTitle
-    u"Alguns registros importados têm itens criados depois:",  // importHistoryUndoBlockedBody
-    u"Não é possível desfazer",                                // importHistoryUndoBlockedTitle
-    u"Conectar com token de acesso",                           // companycamConnectWithToken
-    u"Sincronize fotos de projetos automaticamente entre o Hollowmere e o CompanyCam.",  // companycamConnectDesc
-    u"Conecte sua conta do CompanyCam",  // companycamConnectTitle
-    u"Conectar ao CompanyCam",           // companycamConnect
-    u"Cole seu token aqui",              // companycamTokenHint
-    u"Token de acesso do CompanyCam",    // companycamTokenDialogTitle
-    u"Desconectar o CompanyCam",         // companycamDisconnect
-    u"Importar novas fotos do CompanyCam para a galeria de arquivos do projeto.",  // companycamAutoImportPhotosDesc
-    u"Importar fotos automaticamente",  // companycamAutoImportPhotos
-    u"Criar um projeto correspondente no CompanyCam quando você criar um projeto aqui.",  // companycamAutoCreateProjectsDesc
-    u"Criar projetos no CompanyCam automaticamente",  // companycamAutoCreateProjects
-    u"Configurações de sincronização",                // companycamSettingsTitle
-    u"Conectado ao CompanyCam",                       // companycamConnected
-    u"Desconectado do CompanyCam",                    // companycamDisconnected
-    u"Tem certeza que deseja desconectar o CompanyCam? As fotos já sincronizadas serão mantidas.",  // companycamDisconnectConfirm
-    u"Configurações do CompanyCam salvas",  // companycamSettingsSaved
+constexpr Literal kPortuguese[] = {
+    {u"Mapear colunas", 14},                               // mapColumns
+    {u"Carregar modelo", 15},                              // loadTemplate
+    {u"Salvar modelo", 13},                                // saveTemplate
+    {u"Duplicados", 10},                                   // duplicates
+    {u"Mesclar", 7},                                       // dupMerge
+    {u"Sobrescrever", 12},                                 // dupOverwrite
+    {u"Tarefa atualizada", 17},                            // taskUpdated
+    {u"Excluir tarefa", 14},                               // deleteTask
+    {u"Reabrir", 7},                                       // accountingReopen
+    {u"Concluir", 8},                                      // completeTask
+    {u"Tarefa excluída", 15},                              // taskDeleted
+    {u"Tem certeza que deseja excluir esta tarefa?", 43},  // confirmDeleteTask
+    {u"Tarefa reaberta", 15},                              // taskReopened
+    {u"Tarefa concluída", 16},                             // taskCompleted
+    {u"Erro ao carregar o relatório", 28},                 // errorLoadingReport
+    {u"Detalhamento por Unidade", 24},                     // perFacilityBreakdown
+    {u"Total de Projetos", 17},                            // totalProjects
+    {u"Total de peças", 14},                               // totalPieces
+    {u"Total de Todas as Unidades", 26},                   // totalAcrossAllFacilities
+    {u"Principal", 9},                                     // main
+    {u"Nenhuma importação ainda", 24},                     // importHistoryEmpty
+    {u"Desfeita", 8},                                      // importHistoryReverted
+    {u"{1} criados, {2} atualizados", 28},                 // importHistoryCounts
+    {u"Importação desfeita", 19},                          // importHistoryUndoDone
+    {u"Os registros criados por esta importação serão removidos e os atualizados restaurados.",
+     86},                                                            // importHistoryUndoConfirmBody
+    {u"Desfazer esta importação?", 25},                              // importHistoryUndoConfirmTitle
+    {u"Alguns registros importados têm itens criados depois:", 53},  // importHistoryUndoBlockedBody
+    {u"Não é possível desfazer", 23},                                // importHistoryUndoBlockedTitle
+    {u"Conectar com token de acesso", 28},                           // companycamConnectWithToken
+    {u"Sincronize fotos de projetos automaticamente entre o Hollowmere e o CompanyCam.",
+     79},                                      // companycamConnectDesc
+    {u"Conecte sua conta do CompanyCam", 31},  // companycamConnectTitle
+    {u"Conectar ao CompanyCam", 22},           // companycamConnect
+    {u"Cole seu token aqui", 19},              // companycamTokenHint
+    {u"Token de acesso do CompanyCam", 29},    // companycamTokenDialogTitle
+    {u"Desconectar o CompanyCam", 24},         // companycamDisconnect
+    {u"Importar novas fotos do CompanyCam para a galeria de arquivos do projeto.",
+     73},                                     // companycamAutoImportPhotosDesc
+    {u"Importar fotos automaticamente", 30},  // companycamAutoImportPhotos
+    {u"Criar um projeto correspondente no CompanyCam quando você criar um projeto aqui.",
+     80},                                                   // companycamAutoCreateProjectsDesc
+    {u"Criar projetos no CompanyCam automaticamente", 44},  // companycamAutoCreateProjects
+    {u"Configurações de sincronização", 30},                // companycamSettingsTitle
+    {u"Conectado ao CompanyCam", 23},                       // companycamConnected
+    {u"Desconectado do CompanyCam", 26},                    // companycamDisconnected
+    {u"Tem certeza que deseja desconectar o CompanyCam? As fotos já sincronizadas serão mantidas.",
+     90},                                         // companycamDisconnectConfirm
+    {u"Configurações do CompanyCam salvas", 34},  // companycamSettingsSaved
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Asignar columnas",                                                        // mapColumns
-    u"Cargar plantilla",                                                        // loadTemplate
-    u"Guardar plantilla",                                                       // saveTemplate
-    u"Duplicados",                                                              // duplicates
-    u"Combinar",                                                                // dupMerge
-    u"Sobrescribir",                                                            // dupOverwrite
-    u"Tarea actualizada",                                                       // taskUpdated
-    u"Eliminar tarea",                                                          // deleteTask
-    u"Reabrir",                                                                 // accountingReopen
-    u"Completar",                                                               // completeTask
-    u"Tarea eliminada",                                                         // taskDeleted
-    u"¿Estás seguro de que deseas eliminar esta tarea?",                        // confirmDeleteTask
-    u"Tarea reabierta",                                                         // taskReopened
-    u"Tarea completada",                                                        // taskCompleted
-    u"Error al cargar el informe",                                              // errorLoadingReport
-    u"Desglose por Sede",                                                       // perFacilityBreakdown
-    u"Total de Proyectos",                                                      // totalProjects
-    u"Total de piezas",                                                         // totalPieces
-    u"Total de Todas las Sedes",                                                // totalAcrossAllFacilities
-    u"Principal",                                                               // main
-    u"Aún no hay importaciones",                                                // importHistoryEmpty
-    u"Deshecha",                                                                // importHistoryReverted
-    u"{1} creados, {2} actualizados",                                           // importHistoryCounts
-    u"Importación deshecha",                                                    // importHistoryUndoDone
-    u"Se eliminarán los registros creados y se restaurarán los actualizados.",  // importHistoryUndoConfirmBody
-    u"¿Deshacer esta importación?",                                     // importHistoryUndoConfirmTitle
-    u"Algunos registros importados tienen elementos creados después:",  // importHistoryUndoBlockedBody
-    u"No se puede deshacer",                                            // importHistoryUndoBlockedTitle
-    u"Conectar con token de acceso",                                    // companycamConnectWithToken
-    u"Sincroniza fotos de proyectos automáticamente entre Hollowmere y CompanyCam.",  // companycamConnectDesc
-    u"Conecta tu cuenta de CompanyCam",  // companycamConnectTitle
-    u"Conectar con CompanyCam",          // companycamConnect
-    u"Pega tu token aquí",               // companycamTokenHint
-    u"Token de acceso de CompanyCam",    // companycamTokenDialogTitle
-    u"Desconectar CompanyCam",           // companycamDisconnect
-    u"Importar fotos nuevas de CompanyCam a la galería de archivos del proyecto.",  // companycamAutoImportPhotosDesc
-    u"Importar fotos automáticamente",  // companycamAutoImportPhotos
-    u"Crear un proyecto correspondiente en CompanyCam cuando crees un proyecto aquí.",  // companycamAutoCreateProjectsDesc
-    u"Crear proyectos en CompanyCam automáticamente",  // companycamAutoCreateProjects
-    u"Configuración de sincronización",                // companycamSettingsTitle
-    u"Conectado a CompanyCam",                         // companycamConnected
-    u"Desconectado de CompanyCam",                     // companycamDisconnected
-    u"¿Estás seguro de que deseas desconectar CompanyCam? Las fotos ya sincronizadas se conservarán.",  // companycamDisconnectConfirm
-    u"Configuración de CompanyCam guardada",  // companycamSettingsSaved
+constexpr Literal kSpanish[] = {
+    {u"Asignar columnas", 16},                                  // mapColumns
+    {u"Cargar plantilla", 16},                                  // loadTemplate
+    {u"Guardar plantilla", 17},                                 // saveTemplate
+    {u"Duplicados", 10},                                        // duplicates
+    {u"Combinar", 8},                                           // dupMerge
+    {u"Sobrescribir", 12},                                      // dupOverwrite
+    {u"Tarea actualizada", 17},                                 // taskUpdated
+    {u"Eliminar tarea", 14},                                    // deleteTask
+    {u"Reabrir", 7},                                            // accountingReopen
+    {u"Completar", 9},                                          // completeTask
+    {u"Tarea eliminada", 15},                                   // taskDeleted
+    {u"¿Estás seguro de que deseas eliminar esta tarea?", 48},  // confirmDeleteTask
+    {u"Tarea reabierta", 15},                                   // taskReopened
+    {u"Tarea completada", 16},                                  // taskCompleted
+    {u"Error al cargar el informe", 26},                        // errorLoadingReport
+    {u"Desglose por Sede", 17},                                 // perFacilityBreakdown
+    {u"Total de Proyectos", 18},                                // totalProjects
+    {u"Total de piezas", 15},                                   // totalPieces
+    {u"Total de Todas las Sedes", 24},                          // totalAcrossAllFacilities
+    {u"Principal", 9},                                          // main
+    {u"Aún no hay importaciones", 24},                          // importHistoryEmpty
+    {u"Deshecha", 8},                                           // importHistoryReverted
+    {u"{1} creados, {2} actualizados", 29},                     // importHistoryCounts
+    {u"Importación deshecha", 20},                              // importHistoryUndoDone
+    {u"Se eliminarán los registros creados y se restaurarán los actualizados.",
+     70},                                                                     // importHistoryUndoConfirmBody
+    {u"¿Deshacer esta importación?", 27},                                     // importHistoryUndoConfirmTitle
+    {u"Algunos registros importados tienen elementos creados después:", 62},  // importHistoryUndoBlockedBody
+    {u"No se puede deshacer", 20},                                            // importHistoryUndoBlockedTitle
+    {u"Conectar con token de acceso", 28},                                    // companycamConnectWithToken
+    {u"Sincroniza fotos de proyectos automáticamente entre Hollowmere y CompanyCam.",
+     76},                                      // companycamConnectDesc
+    {u"Conecta tu cuenta de CompanyCam", 31},  // companycamConnectTitle
+    {u"Conectar con CompanyCam", 23},          // companycamConnect
+    {u"Pega tu token aquí", 18},               // companycamTokenHint
+    {u"Token de acceso de CompanyCam", 29},    // companycamTokenDialogTitle
+    {u"Desconectar CompanyCam", 22},           // companycamDisconnect
+    {u"Importar fotos nuevas de CompanyCam a la galería de archivos del proyecto.",
+     74},                                     // companycamAutoImportPhotosDesc
+    {u"Importar fotos automáticamente", 30},  // companycamAutoImportPhotos
+    {u"Crear un proyecto correspondiente en CompanyCam cuando crees un proyecto aquí.",
+     78},                                                    // companycamAutoCreateProjectsDesc
+    {u"Crear proyectos en CompanyCam automáticamente", 45},  // companycamAutoCreateProjects
+    {u"Configuración de sincronización", 31},                // companycamSettingsTitle
+    {u"Conectado a CompanyCam", 22},                         // companycamConnected
+    {u"Desconectado de CompanyCam", 26},                     // companycamDisconnected
+    {u"¿Estás seguro de que deseas desconectar CompanyCam? Las fotos ya sincronizadas se conservarán.",
+     94},                                           // companycamDisconnectConfirm
+    {u"Configuración de CompanyCam guardada", 36},  // companycamSettingsSaved
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const TaskFacilityImportCompanycamTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::mapColumns() const {
-    return literalAt_(kTable, 0);
+QString TaskFacilityImportCompanycamTexts::mapColumns() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::loadTemplate() const {
-    return literalAt_(kTable, 1);
+QString TaskFacilityImportCompanycamTexts::loadTemplate() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::saveTemplate() const {
-    return literalAt_(kTable, 2);
+QString TaskFacilityImportCompanycamTexts::saveTemplate() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::duplicates() const {
-    return literalAt_(kTable, 3);
+QString TaskFacilityImportCompanycamTexts::duplicates() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::dupMerge() const {
-    return literalAt_(kTable, 4);
+QString TaskFacilityImportCompanycamTexts::dupMerge() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::dupOverwrite() const {
-    return literalAt_(kTable, 5);
+QString TaskFacilityImportCompanycamTexts::dupOverwrite() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::taskUpdated() const {
-    return literalAt_(kTable, 6);
+QString TaskFacilityImportCompanycamTexts::taskUpdated() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::deleteTask() const {
-    return literalAt_(kTable, 7);
+QString TaskFacilityImportCompanycamTexts::deleteTask() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::accountingReopen() const {
-    return literalAt_(kTable, 8);
+QString TaskFacilityImportCompanycamTexts::accountingReopen() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::completeTask() const {
-    return literalAt_(kTable, 9);
+QString TaskFacilityImportCompanycamTexts::completeTask() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::taskDeleted() const {
-    return literalAt_(kTable, 10);
+QString TaskFacilityImportCompanycamTexts::taskDeleted() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::confirmDeleteTask() const {
-    return literalAt_(kTable, 11);
+QString TaskFacilityImportCompanycamTexts::confirmDeleteTask() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::taskReopened() const {
-    return literalAt_(kTable, 12);
+QString TaskFacilityImportCompanycamTexts::taskReopened() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::taskCompleted() const {
-    return literalAt_(kTable, 13);
+QString TaskFacilityImportCompanycamTexts::taskCompleted() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::errorLoadingReport() const {
-    return literalAt_(kTable, 14);
+QString TaskFacilityImportCompanycamTexts::errorLoadingReport() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::perFacilityBreakdown() const {
-    return literalAt_(kTable, 15);
+QString TaskFacilityImportCompanycamTexts::perFacilityBreakdown() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::totalProjects() const {
-    return literalAt_(kTable, 16);
+QString TaskFacilityImportCompanycamTexts::totalProjects() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::totalPieces() const {
-    return literalAt_(kTable, 17);
+QString TaskFacilityImportCompanycamTexts::totalPieces() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::totalAcrossAllFacilities() const {
-    return literalAt_(kTable, 18);
+QString TaskFacilityImportCompanycamTexts::totalAcrossAllFacilities() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::main() const {
-    return literalAt_(kTable, 19);
+QString TaskFacilityImportCompanycamTexts::main() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::importHistoryEmpty() const {
-    return literalAt_(kTable, 20);
+QString TaskFacilityImportCompanycamTexts::importHistoryEmpty() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::importHistoryReverted() const {
-    return literalAt_(kTable, 21);
+QString TaskFacilityImportCompanycamTexts::importHistoryReverted() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::importHistoryCounts(int count1, int count2) const {
-    return formatAt_(kTable, 22, {QString::number(count1), QString::number(count2)});
+QString TaskFacilityImportCompanycamTexts::importHistoryCounts(int count1, int count2) const {
+    return formatFor(owner(*this), kTable, 22, {QString::number(count1), QString::number(count2)});
 }
-QString AppLocalizations::importHistoryUndoDone() const {
-    return literalAt_(kTable, 23);
+QString TaskFacilityImportCompanycamTexts::importHistoryUndoDone() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::importHistoryUndoConfirmBody() const {
-    return literalAt_(kTable, 24);
+QString TaskFacilityImportCompanycamTexts::importHistoryUndoConfirmBody() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::importHistoryUndoConfirmTitle() const {
-    return literalAt_(kTable, 25);
+QString TaskFacilityImportCompanycamTexts::importHistoryUndoConfirmTitle() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::importHistoryUndoBlockedBody() const {
-    return literalAt_(kTable, 26);
+QString TaskFacilityImportCompanycamTexts::importHistoryUndoBlockedBody() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::importHistoryUndoBlockedTitle() const {
-    return literalAt_(kTable, 27);
+QString TaskFacilityImportCompanycamTexts::importHistoryUndoBlockedTitle() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::companycamConnectWithToken() const {
-    return literalAt_(kTable, 28);
+QString TaskFacilityImportCompanycamTexts::companycamConnectWithToken() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::companycamConnectDesc() const {
-    return literalAt_(kTable, 29);
+QString TaskFacilityImportCompanycamTexts::companycamConnectDesc() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::companycamConnectTitle() const {
-    return literalAt_(kTable, 30);
+QString TaskFacilityImportCompanycamTexts::companycamConnectTitle() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::companycamConnect() const {
-    return literalAt_(kTable, 31);
+QString TaskFacilityImportCompanycamTexts::companycamConnect() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::companycamTokenHint() const {
-    return literalAt_(kTable, 32);
+QString TaskFacilityImportCompanycamTexts::companycamTokenHint() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::companycamTokenDialogTitle() const {
-    return literalAt_(kTable, 33);
+QString TaskFacilityImportCompanycamTexts::companycamTokenDialogTitle() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::companycamDisconnect() const {
-    return literalAt_(kTable, 34);
+QString TaskFacilityImportCompanycamTexts::companycamDisconnect() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::companycamAutoImportPhotosDesc() const {
-    return literalAt_(kTable, 35);
+QString TaskFacilityImportCompanycamTexts::companycamAutoImportPhotosDesc() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::companycamAutoImportPhotos() const {
-    return literalAt_(kTable, 36);
+QString TaskFacilityImportCompanycamTexts::companycamAutoImportPhotos() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::companycamAutoCreateProjectsDesc() const {
-    return literalAt_(kTable, 37);
+QString TaskFacilityImportCompanycamTexts::companycamAutoCreateProjectsDesc() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::companycamAutoCreateProjects() const {
-    return literalAt_(kTable, 38);
+QString TaskFacilityImportCompanycamTexts::companycamAutoCreateProjects() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::companycamSettingsTitle() const {
-    return literalAt_(kTable, 39);
+QString TaskFacilityImportCompanycamTexts::companycamSettingsTitle() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::companycamConnected() const {
-    return literalAt_(kTable, 40);
+QString TaskFacilityImportCompanycamTexts::companycamConnected() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::companycamDisconnected() const {
-    return literalAt_(kTable, 41);
+QString TaskFacilityImportCompanycamTexts::companycamDisconnected() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::companycamDisconnectConfirm() const {
-    return literalAt_(kTable, 42);
+QString TaskFacilityImportCompanycamTexts::companycamDisconnectConfirm() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::companycamSettingsSaved() const {
-    return literalAt_(kTable, 43);
+QString TaskFacilityImportCompanycamTexts::companycamSettingsSaved() const {
+    return literalFor(owner(*this), kTable, 43);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

@@ -4,1346 +4,1414 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Decline",                                        // decline
-    u"Accept Invitation",                              // acceptInvitation
-    u"Create your password to accept the invitation",  // createPasswordToAccept
-    u"Enter your password to accept the invitation",   // enterPasswordToAccept
-    u"Admin",                                          // admin
-    u"You have been invited to join",                  // youAreInvitedToJoin
-    u"Back to home",                                   // backToHome
-    u"Error creating account",                         // errorCreatingAccount
-    u"Account created and invitation accepted!",       // accountCreatedAndInvitationAccepted
-    u"Team Invitation",                                // teamInvitation
-    u"Disabled",                                       // disabled
-    u"Enabled",                                        // enabled
-    u"Permissions",                                    // permissionsSection
-    u"Optional: start with permissions from an existing role or team member.",  // copyPermissionsFromHelper
-    u"Copy permissions from",                                                   // copyPermissionsFrom
-    u"Color",                                                                   // color
-    u"Create Role",                                                             // createRole
-    u"Edit Role",                                                               // editRole
-    u"Enable all",                                                              // enableAll
-    u"Dependent permissions",                                                   // permissionAutoGrantTitle
-    u"Start from scratch",                                                      // startFromScratch
-    u"Reset to role defaults",                                                  // resetToRoleDefaults
-    u"Keep customizations",                                                     // keepCustomPermissions
-    u"You already changed some permissions. Replace them with the selected template?",  // copyPermissionsConfirmMessage
-    u"Replace permissions?",                                           // copyPermissionsConfirmTitle
-    u"Please enter your name",                                         // pleaseEnterName
-    u"Custom Roles",                                                   // customRoles
-    u"Built-in Roles",                                                 // builtInRoles
-    u"Team schedule",                                                  // teamSchedule
-    u"No Team Members",                                                // noTeamMembers
-    u"Remove override",                                                // removeDayOverride
-    u"Lunch end",                                                      // lunchEnd
-    u"Lunch start",                                                    // lunchStart
-    u"Work Hours",                                                     // workHours
-    u"Override this day",                                              // overrideThisDay
-    u"Override removed",                                               // dayOverrideRemoved
-    u"Day override saved",                                             // dayOverrideSaved
-    u"Mark vacation",                                                  // markVacation
-    u"Select the vacation date range",                                 // selectVacationRange
-    u"Customize what this member can do",                              // customizePermissions
-    u"Owners have full access to all features",                        // ownerAllPermissions
-    u"Create an account and set the password right now",               // createNewUserDescription
-    u"Send an email invitation to an existing or new user",            // inviteByEmailDescription
-    u"Create New User",                                                // createNewUser
-    u"Invite by Email",                                                // inviteByEmail
-    u"Invite",                                                         // invite
-    u"Create User Account",                                            // createUserAccount
-    u"Save Changes",                                                   // saveChanges
-    u"Add Team Member",                                                // addTeamMember
-    u"The role defines default permissions. You can customize below",  // teamMemberRoleHelper
-    u"Role",                                                           // role
-    u"Not required",                                                   // clockPhotoNotRequired
-    u"Required",                                                       // clockPhotoRequired
-    u"Inherit",                                                        // clockPhotoInherit
-    u"Time clock only",                                                // timeClockOnlyMember
-    u"Work Assignment",                                                // workAssignment
-    u"Leave blank to keep current password",                           // teamMemberPasswordEditHelper
-    u"This is the e-mail the person signs in with. Fix it here if it is wrong.",  // memberEmailHelper
-    u"Sends the app link and their login email. The password is never emailed",  // teamMemberSendWelcomeHelper
-    u"Email them how to sign in",                                                // teamMemberSendWelcome
-    u"Used for internal contact and SMS notifications",                          // teamMemberPhoneHelper
-    u"Initial password for account access. The member can change it later",      // teamMemberPasswordHelper
-    u"This email will be used for login and receiving notifications",            // teamMemberEmailHelper
-    u"The invitation will be sent to this email. The member can access using this account",  // teamMemberEmailInviteHelper
-    u"Enter team member email",                                                   // enterTeamMemberEmail
-    u"Full name of the member. Will be displayed on the team and activity logs",  // teamMemberNameHelper
-    u"You have custom permissions. Do you want to reset to the new role's defaults or keep your "
-    u"customizations?",                                          // changeRolePermissionsWarning
-    u"Send invitation",                                          // linkExistingAccountConfirm
-    u"This e-mail already has an account",                       // linkExistingAccountTitle
-    u"Team member invited successfully",                         // teamMemberInvitedSuccess
-    u"Account created and member added successfully",            // memberCreatedSuccess
-    u"Member updated successfully",                              // memberUpdatedSuccess
-    u"Invitation sent. They join the team once they accept it",  // memberAccountLinkedSuccess
-    u"Invite Member",                                            // inviteMember
-    u"Org Chart",                                                // orgChartView
-    u"Invite team members to collaborate",                       // inviteTeamMembersToCollaborate
-    u"Team member removed",                                      // teamMemberRemoved
-    u"Remove Team Member",                                       // removeTeamMember
-    u"Transfer Ownership",                                       // transferOwnership
-    u"Member unblocked",                                         // teamMemberUnblocked
-    u"Unblock Access",                                           // unblockMember
-    u"Member blocked and logged out",                            // teamMemberBlocked
-    u"Block Access",                                             // blockMember
-    u"Apply Permissions to Department",                          // applyPermissionsToDepartment
-    u"Entry updated successfully",                               // entryUpdated
-    u"Clocked out by an administrator",                          // clockedOutByAdmin
-    u"Clock-out time",                                           // clockOutTime
-    u"The employee will be clocked out at the time below. The action is recorded in the time entry history "
-    u"under your name.",                               // clockOutMemberHint
-    u"Sign-in email sent",                             // signInEmailSent
-    u"Resend sign-in email",                           // resendSignInEmail
-    u"Create Account",                                 // createAccountFromClient
-    u"Create Supplier",                                // createSupplierFromClient
-    u"Create Client",                                  // createClientFromMember
-    u"Invitation cancelled",                           // invitationCancelled
-    u"Cancel Invitation",                              // cancelInvitation
-    u"Invitation resent successfully",                 // invitationResent
-    u"Resend Invitation",                              // resendInvitation
-    u"Resend Invitation?",                             // confirmResendInvitation
-    u"Manage Roles",                                   // manageRoles
-    u"Team Map",                                       // teamMap
-    u"Timesheets",                                     // timeClockAdmin
-    u"Report Delivery",                                // timeClockReports
-    u"Pending reviews",                                // pendingReviews
-    u"Add time entry",                                 // addTimeEntry
-    u"Last Month",                                     // lastMonth
-    u"Last Week",                                      // lastWeek
-    u"Entries",                                        // totalEntries
-    u"Check-out",                                      // checkOutAt
-    u"Check-in",                                       // checkInAt
-    u"Break Time",                                     // breakTime
-    u"Edit Time Entry",                                // editTimeEntry
-    u"No location",                                    // noLocationAvailable
-    u"View on Map",                                    // viewOnMap
-    u"Check-out Photo",                                // checkOutPhoto
-    u"Check-in Photo",                                 // checkInPhoto
-    u"Break covered the shift, nothing counted",       // breakAteTheShift
-    u"Worked",                                         // workedTime
-    u"No time entries found for this period",          // noTimeEntries
-    u"All Employees",                                  // allEmployees
-    u"Filter by employee",                             // filterByEmployee
-    u"Avg/Day",                                        // avgHoursPerDay
-    u"Total Hours",                                    // totalHoursWorked
-    u"Time Clock Reviews",                             // timeClockReviewRequests
-    u"Adjust times",                                   // adjustTimes
-    u"Awaiting review",                                // awaitingReview
-    u"Approve & correct",                              // approveAndCorrect
-    u"Corrected check-in",                             // correctedCheckIn
-    u"Also adjust clock-in",                           // alsoAdjustCheckIn
-    u"Corrected check-out",                            // correctedCheckOut
-    u"Clock-out wasn't recorded — set it below",       // clockOutMissing
-    u"Original check-out",                             // originalCheckOut
-    u"Original check-in",                              // originalCheckIn
-    u"Check-out must be after check-in",               // invalidTimeRange
-    u"Are you sure you want to reject this request?",  // confirmReject
-    u"No pending review requests",                     // noPendingTimeClockReviews
-    u"No hours",                                       // noHours
-    u"Total time",                                     // totalTime
-    u"Weekly Hours",                                   // weeklyHours
-    u"Monthly Hours",                                  // monthlyHours
-    u"Your location",                                  // yourLocation
-    u"Lunch Break",                                    // lunchBreak
-    u"Net worked",                                     // netWorked
-    u"Break",                                          // breakLabel
-    u"Today's Timeline",                               // todaysTimeline
-    u"Clocked Out",                                    // clockedOutAt
-    u"In progress",                                    // inProgressStatus
-    u"Break Ended",                                    // breakEnded
-    u"Break Started",                                  // breakStarted
-    u"Clocked In",                                     // clockedInAt
-    u"Late by",                                        // lateBy
-    u"Lunch ends in",                                  // lunchEndsIn
-    u"Workday ended",                                  // workdayEnded
-    u"Day ends in",                                    // dayEndsIn
-    u"Lunch in",                                       // lunchIn
-    u"Work starts in",                                 // workStartsIn
-    u"Day off",                                        // dayOff
-    u"Very long shift",                                // longShiftWarningTitle
-    u"Today's workday",                                // todaysWorkday
-    u"Photo and location will be captured",            // photoAndLocationRequired
-    u"Clock In Again",                                 // clockInAgain
-    u"Start Break",                                    // startBreak
-    u"Since",                                          // since
-    u"Day completed",                                  // dayCompleted
-    u"Clocked In",                                     // clockedIn
-    u"On Break",                                       // onBreak
-    u"Clocked out successfully!",                      // clockedOutSuccess
-    u"Clock-out was not recorded. A photo is required — take it and wait for the screen to confirm.",  // photoRequiredForClockOut
-    u"Very short shift",                        // shortShiftWarningTitle
-    u"Very long break",                         // longBreakWarningTitle
-    u"Recent Entries",                          // recentEntries
-    u"Break duration",                          // breakDuration
-    u"No entries yet",                          // noEntriesYet
-    u"Time Clock",                              // timeClock
-    u"Edit History",                            // editHistory
-    u"Explain why you are editing this entry",  // editReasonHelp
-    u"Edit Reason",                             // editReason
-    u"Break End",                               // breakEnd
-    u"Break Start",                             // breakStart
-    u"This entry has already been approved. The edit will be tracked in the audit log.",  // confirmEditApproved
-    u"Time entry added",                                                                  // timeEntryAdded
-    u"Check-out must be after check-in",      // checkOutMustBeAfterCheckIn
-    u"Please provide a reason for the edit",  // editReasonRequired
-    u"Delete this time entry? Its hours leave payroll and this cannot be undone.",  // deleteTimeEntryConfirmation
-    u"Could not open email",                                                        // couldNotOpenEmail
-    u"Use the device's email app; not kept in the history",            // openInEmailAppDescription
-    u"Open in email app",                                              // openInEmailApp
-    u"Send with your company branding and log it in the history",      // composeEmailInAppDescription
-    u"Compose Email",                                                  // composeEmail
-    u"Team member locations will appear here once they use the app.",  // noTeamLocationsSubtitle
-    u"No team locations recorded",                                     // noTeamLocationsTitle
-    u"en",                                                             // timeagoLocale
-    u"Error loading team locations",                                   // errorLoadingTeamLocations
-    u"Invited by {1}",                                                 // invitedBy
-    u"Edit {1}",                                                       // editMember
-    u"Change to {1}?",                                                 // changeRoleTo
-    u"This e-mail belongs to {1}'s account ({2}). If that is the right person, we can send an invitation: "
-    u"they accept it by signing in with that same e-mail and join the team with this member's permissions. "
-    u"If the name looks wrong, the e-mail is wrong — cancel and check it.",  // linkExistingAccountBody
-    u"Invitation sent to {1}. They will get an e-mail to join the team, and to create an account if they do "
-    u"not have one yet.",                                   // teamInvitationSent
-    u"Are you sure you want to remove {1} from the team?",  // confirmRemoveMember
-    u"{1} is now the owner",                                // ownershipTransferred
-    u"Make {1} the owner of this company? You become an admin, and only the new owner can undo it.",  // confirmTransferOwnership
-    u"Unblock access for {1}?",                                     // confirmUnblockMember
-    u"Block access for {1}? They will be logged out immediately.",  // confirmBlockMember
-    u"Copy {1}'s permissions to every member of {2}? Roles are kept; only permissions change.",  // confirmApplyPermissionsToDepartment
-    u"We'll email {1} how to sign in. The password is not in the email.",  // confirmResendSignInEmail
-    u"Expires on {1}",                                                     // invitationExpiresOn
-    u"Are you sure you want to cancel the invitation for {1}?",            // confirmCancelInvitation
-    u"A new invitation email will be sent to {1}.",                        // confirmResendInvitationMessage
-    u"You have been working for {1} hours. Did you forget to clock out? This entry will be sent for review.",  // longShiftWarningMessage
-    u"Your break lasted {1} hours. Did you forget to end your break? This entry will be sent for review.",  // longBreakWarningMessage
-    u"Edited by {1} on {2}",                                            // editedBy
-    u"\"{1}\" requires read access to: {2}.\n\nEnable automatically?",  // permissionAutoGrantMessage
-    u"{1} day(s) marked as vacation",                                   // vacationMarked
-    u"Permissions applied to {1} member(s)",                            // permissionsAppliedToDepartment
-    u"{1} pending requests",                                            // reviewRequestCount
-    u"You only worked {1} minutes. Are you sure you want to clock out? This entry will be sent for review.",  // shortShiftWarningMessage
-    u"Access is limited to the time clock. Role and permissions do not apply to this member.",  // timeClockOnlyMemberHelper
-    u"{1} pending request",  // reviewRequestCount (one)
+constexpr Literal kEnglish[] = {
+    {u"Decline", 7},                                         // decline
+    {u"Accept Invitation", 17},                              // acceptInvitation
+    {u"Create your password to accept the invitation", 45},  // createPasswordToAccept
+    {u"Enter your password to accept the invitation", 44},   // enterPasswordToAccept
+    {u"Admin", 5},                                           // admin
+    {u"You have been invited to join", 29},                  // youAreInvitedToJoin
+    {u"Back to home", 12},                                   // backToHome
+    {u"Error creating account", 22},                         // errorCreatingAccount
+    {u"Account created and invitation accepted!", 40},       // accountCreatedAndInvitationAccepted
+    {u"Team Invitation", 15},                                // teamInvitation
+    {u"Disabled", 8},                                        // disabled
+    {u"Enabled", 7},                                         // enabled
+    {u"Permissions", 11},                                    // permissionsSection
+    {u"Optional: start with permissions from an existing role or team member.",
+     70},                             // copyPermissionsFromHelper
+    {u"Copy permissions from", 21},   // copyPermissionsFrom
+    {u"Color", 5},                    // color
+    {u"Create Role", 11},             // createRole
+    {u"Edit Role", 9},                // editRole
+    {u"Enable all", 10},              // enableAll
+    {u"Dependent permissions", 21},   // permissionAutoGrantTitle
+    {u"Start from scratch", 18},      // startFromScratch
+    {u"Reset to role defaults", 22},  // resetToRoleDefaults
+    {u"Keep customizations", 19},     // keepCustomPermissions
+    {u"You already changed some permissions. Replace them with the selected template?",
+     78},                                                                    // copyPermissionsConfirmMessage
+    {u"Replace permissions?", 20},                                           // copyPermissionsConfirmTitle
+    {u"Please enter your name", 22},                                         // pleaseEnterName
+    {u"Custom Roles", 12},                                                   // customRoles
+    {u"Built-in Roles", 14},                                                 // builtInRoles
+    {u"Team schedule", 13},                                                  // teamSchedule
+    {u"No Team Members", 15},                                                // noTeamMembers
+    {u"Remove override", 15},                                                // removeDayOverride
+    {u"Lunch end", 9},                                                       // lunchEnd
+    {u"Lunch start", 11},                                                    // lunchStart
+    {u"Work Hours", 10},                                                     // workHours
+    {u"Override this day", 17},                                              // overrideThisDay
+    {u"Override removed", 16},                                               // dayOverrideRemoved
+    {u"Day override saved", 18},                                             // dayOverrideSaved
+    {u"Mark vacation", 13},                                                  // markVacation
+    {u"Select the vacation date range", 30},                                 // selectVacationRange
+    {u"Customize what this member can do", 33},                              // customizePermissions
+    {u"Owners have full access to all features", 39},                        // ownerAllPermissions
+    {u"Create an account and set the password right now", 48},               // createNewUserDescription
+    {u"Send an email invitation to an existing or new user", 51},            // inviteByEmailDescription
+    {u"Create New User", 15},                                                // createNewUser
+    {u"Invite by Email", 15},                                                // inviteByEmail
+    {u"Invite", 6},                                                          // invite
+    {u"Create User Account", 19},                                            // createUserAccount
+    {u"Save Changes", 12},                                                   // saveChanges
+    {u"Add Team Member", 15},                                                // addTeamMember
+    {u"The role defines default permissions. You can customize below", 61},  // teamMemberRoleHelper
+    {u"Role", 4},                                                            // role
+    {u"Not required", 12},                                                   // clockPhotoNotRequired
+    {u"Required", 8},                                                        // clockPhotoRequired
+    {u"Inherit", 7},                                                         // clockPhotoInherit
+    {u"Time clock only", 15},                                                // timeClockOnlyMember
+    {u"Work Assignment", 15},                                                // workAssignment
+    {u"Leave blank to keep current password", 36},                           // teamMemberPasswordEditHelper
+    {u"This is the e-mail the person signs in with. Fix it here if it is wrong.", 72},  // memberEmailHelper
+    {u"Sends the app link and their login email. The password is never emailed",
+     71},                                                      // teamMemberSendWelcomeHelper
+    {u"Email them how to sign in", 25},                        // teamMemberSendWelcome
+    {u"Used for internal contact and SMS notifications", 47},  // teamMemberPhoneHelper
+    {u"Initial password for account access. The member can change it later", 67},  // teamMemberPasswordHelper
+    {u"This email will be used for login and receiving notifications", 61},        // teamMemberEmailHelper
+    {u"The invitation will be sent to this email. The member can access using this account",
+     83},                              // teamMemberEmailInviteHelper
+    {u"Enter team member email", 23},  // enterTeamMemberEmail
+    {u"Full name of the member. Will be displayed on the team and activity logs",
+     72},  // teamMemberNameHelper
+    {u"You have custom permissions. Do you want to reset to the new role's defaults or keep your "
+     u"customizations?",
+     105},                                                             // changeRolePermissionsWarning
+    {u"Send invitation", 15},                                          // linkExistingAccountConfirm
+    {u"This e-mail already has an account", 34},                       // linkExistingAccountTitle
+    {u"Team member invited successfully", 32},                         // teamMemberInvitedSuccess
+    {u"Account created and member added successfully", 45},            // memberCreatedSuccess
+    {u"Member updated successfully", 27},                              // memberUpdatedSuccess
+    {u"Invitation sent. They join the team once they accept it", 55},  // memberAccountLinkedSuccess
+    {u"Invite Member", 13},                                            // inviteMember
+    {u"Org Chart", 9},                                                 // orgChartView
+    {u"Invite team members to collaborate", 34},                       // inviteTeamMembersToCollaborate
+    {u"Team member removed", 19},                                      // teamMemberRemoved
+    {u"Remove Team Member", 18},                                       // removeTeamMember
+    {u"Transfer Ownership", 18},                                       // transferOwnership
+    {u"Member unblocked", 16},                                         // teamMemberUnblocked
+    {u"Unblock Access", 14},                                           // unblockMember
+    {u"Member blocked and logged out", 29},                            // teamMemberBlocked
+    {u"Block Access", 12},                                             // blockMember
+    {u"Apply Permissions to Department", 31},                          // applyPermissionsToDepartment
+    {u"Entry updated successfully", 26},                               // entryUpdated
+    {u"Clocked out by an administrator", 31},                          // clockedOutByAdmin
+    {u"Clock-out time", 14},                                           // clockOutTime
+    {u"The employee will be clocked out at the time below. The action is recorded in the time entry history "
+     u"under your name.",
+     117},                                                   // clockOutMemberHint
+    {u"Sign-in email sent", 18},                             // signInEmailSent
+    {u"Resend sign-in email", 20},                           // resendSignInEmail
+    {u"Create Account", 14},                                 // createAccountFromClient
+    {u"Create Supplier", 15},                                // createSupplierFromClient
+    {u"Create Client", 13},                                  // createClientFromMember
+    {u"Invitation cancelled", 20},                           // invitationCancelled
+    {u"Cancel Invitation", 17},                              // cancelInvitation
+    {u"Invitation resent successfully", 30},                 // invitationResent
+    {u"Resend Invitation", 17},                              // resendInvitation
+    {u"Resend Invitation?", 18},                             // confirmResendInvitation
+    {u"Manage Roles", 12},                                   // manageRoles
+    {u"Team Map", 8},                                        // teamMap
+    {u"Timesheets", 10},                                     // timeClockAdmin
+    {u"Report Delivery", 15},                                // timeClockReports
+    {u"Pending reviews", 15},                                // pendingReviews
+    {u"Add time entry", 14},                                 // addTimeEntry
+    {u"Last Month", 10},                                     // lastMonth
+    {u"Last Week", 9},                                       // lastWeek
+    {u"Entries", 7},                                         // totalEntries
+    {u"Check-out", 9},                                       // checkOutAt
+    {u"Check-in", 8},                                        // checkInAt
+    {u"Break Time", 10},                                     // breakTime
+    {u"Edit Time Entry", 15},                                // editTimeEntry
+    {u"No location", 11},                                    // noLocationAvailable
+    {u"View on Map", 11},                                    // viewOnMap
+    {u"Check-out Photo", 15},                                // checkOutPhoto
+    {u"Check-in Photo", 14},                                 // checkInPhoto
+    {u"Break covered the shift, nothing counted", 40},       // breakAteTheShift
+    {u"Worked", 6},                                          // workedTime
+    {u"No time entries found for this period", 37},          // noTimeEntries
+    {u"All Employees", 13},                                  // allEmployees
+    {u"Filter by employee", 18},                             // filterByEmployee
+    {u"Avg/Day", 7},                                         // avgHoursPerDay
+    {u"Total Hours", 11},                                    // totalHoursWorked
+    {u"Time Clock Reviews", 18},                             // timeClockReviewRequests
+    {u"Adjust times", 12},                                   // adjustTimes
+    {u"Awaiting review", 15},                                // awaitingReview
+    {u"Approve & correct", 17},                              // approveAndCorrect
+    {u"Corrected check-in", 18},                             // correctedCheckIn
+    {u"Also adjust clock-in", 20},                           // alsoAdjustCheckIn
+    {u"Corrected check-out", 19},                            // correctedCheckOut
+    {u"Clock-out wasn't recorded — set it below", 40},       // clockOutMissing
+    {u"Original check-out", 18},                             // originalCheckOut
+    {u"Original check-in", 17},                              // originalCheckIn
+    {u"Check-out must be after check-in", 32},               // invalidTimeRange
+    {u"Are you sure you want to reject this request?", 45},  // confirmReject
+    {u"No pending review requests", 26},                     // noPendingTimeClockReviews
+    {u"No hours", 8},                                        // noHours
+    {u"Total time", 10},                                     // totalTime
+    {u"Weekly Hours", 12},                                   // weeklyHours
+    {u"Monthly Hours", 13},                                  // monthlyHours
+    {u"Your location", 13},                                  // yourLocation
+    {u"Lunch Break", 11},                                    // lunchBreak
+    {u"Net worked", 10},                                     // netWorked
+    {u"Break", 5},                                           // breakLabel
+    {u"Today's Timeline", 16},                               // todaysTimeline
+    {u"Clocked Out", 11},                                    // clockedOutAt
+    {u"In progress", 11},                                    // inProgressStatus
+    {u"Break Ended", 11},                                    // breakEnded
+    {u"Break Started", 13},                                  // breakStarted
+    {u"Clocked In", 10},                                     // clockedInAt
+    {u"Late by", 7},                                         // lateBy
+    {u"Lunch ends in", 13},                                  // lunchEndsIn
+    {u"Workday ended", 13},                                  // workdayEnded
+    {u"Day ends in", 11},                                    // dayEndsIn
+    {u"Lunch in", 8},                                        // lunchIn
+    {u"Work starts in", 14},                                 // workStartsIn
+    {u"Day off", 7},                                         // dayOff
+    {u"Very long shift", 15},                                // longShiftWarningTitle
+    {u"Today's workday", 15},                                // todaysWorkday
+    {u"Photo and location will be captured", 35},            // photoAndLocationRequired
+    {u"Clock In Again", 14},                                 // clockInAgain
+    {u"Start Break", 11},                                    // startBreak
+    {u"Since", 5},                                           // since
+    {u"Day completed", 13},                                  // dayCompleted
+    {u"Clocked In", 10},                                     // clockedIn
+    {u"On Break", 8},                                        // onBreak
+    {u"Clocked out successfully!", 25},                      // clockedOutSuccess
+    {u"Clock-out was not recorded. A photo is required — take it and wait for the screen to confirm.",
+     93},                                             // photoRequiredForClockOut
+    {u"Very short shift", 16},                        // shortShiftWarningTitle
+    {u"Very long break", 15},                         // longBreakWarningTitle
+    {u"Recent Entries", 14},                          // recentEntries
+    {u"Break duration", 14},                          // breakDuration
+    {u"No entries yet", 14},                          // noEntriesYet
+    {u"Time Clock", 10},                              // timeClock
+    {u"Edit History", 12},                            // editHistory
+    {u"Explain why you are editing this entry", 38},  // editReasonHelp
+    {u"Edit Reason", 11},                             // editReason
+    {u"Break End", 9},                                // breakEnd
+    {u"Break Start", 11},                             // breakStart
+    {u"This entry has already been approved. The edit will be tracked in the audit log.",
+     80},                                           // confirmEditApproved
+    {u"Time entry added", 16},                      // timeEntryAdded
+    {u"Check-out must be after check-in", 32},      // checkOutMustBeAfterCheckIn
+    {u"Please provide a reason for the edit", 36},  // editReasonRequired
+    {u"Delete this time entry? Its hours leave payroll and this cannot be undone.",
+     74},                                                                    // deleteTimeEntryConfirmation
+    {u"Could not open email", 20},                                           // couldNotOpenEmail
+    {u"Use the device's email app; not kept in the history", 51},            // openInEmailAppDescription
+    {u"Open in email app", 17},                                              // openInEmailApp
+    {u"Send with your company branding and log it in the history", 57},      // composeEmailInAppDescription
+    {u"Compose Email", 13},                                                  // composeEmail
+    {u"Team member locations will appear here once they use the app.", 61},  // noTeamLocationsSubtitle
+    {u"No team locations recorded", 26},                                     // noTeamLocationsTitle
+    {u"en", 2},                                                              // timeagoLocale
+    {u"Error loading team locations", 28},                                   // errorLoadingTeamLocations
+    {u"Invited by {1}", 14},                                                 // invitedBy
+    {u"Edit {1}", 8},                                                        // editMember
+    {u"Change to {1}?", 14},                                                 // changeRoleTo
+    {u"This e-mail belongs to {1}'s account ({2}). If that is the right person, we can send an invitation: "
+     u"they accept it by signing in with that same e-mail and join the team with this member's permissions. "
+     u"If the name looks wrong, the e-mail is wrong — cancel and check it.",
+     268},  // linkExistingAccountBody
+    {u"Invitation sent to {1}. They will get an e-mail to join the team, and to create an account if they do "
+     u"not have one yet.",
+     119},                                                        // teamInvitationSent
+    {u"Are you sure you want to remove {1} from the team?", 50},  // confirmRemoveMember
+    {u"{1} is now the owner", 20},                                // ownershipTransferred
+    {u"Make {1} the owner of this company? You become an admin, and only the new owner can undo it.",
+     92},                                                                 // confirmTransferOwnership
+    {u"Unblock access for {1}?", 23},                                     // confirmUnblockMember
+    {u"Block access for {1}? They will be logged out immediately.", 58},  // confirmBlockMember
+    {u"Copy {1}'s permissions to every member of {2}? Roles are kept; only permissions change.",
+     87},  // confirmApplyPermissionsToDepartment
+    {u"We'll email {1} how to sign in. The password is not in the email.", 65},  // confirmResendSignInEmail
+    {u"Expires on {1}", 14},                                                     // invitationExpiresOn
+    {u"Are you sure you want to cancel the invitation for {1}?", 55},            // confirmCancelInvitation
+    {u"A new invitation email will be sent to {1}.", 43},  // confirmResendInvitationMessage
+    {u"You have been working for {1} hours. Did you forget to clock out? This entry will be sent for review.",
+     101},  // longShiftWarningMessage
+    {u"Your break lasted {1} hours. Did you forget to end your break? This entry will be sent for review.",
+     98},                                                                     // longBreakWarningMessage
+    {u"Edited by {1} on {2}", 20},                                            // editedBy
+    {u"\"{1}\" requires read access to: {2}.\n\nEnable automatically?", 58},  // permissionAutoGrantMessage
+    {u"{1} day(s) marked as vacation", 29},                                   // vacationMarked
+    {u"Permissions applied to {1} member(s)", 36},  // permissionsAppliedToDepartment
+    {u"{1} pending requests", 20},                  // reviewRequestCount
+    {u"You only worked {1} minutes. Are you sure you want to clock out? This entry will be sent for review.",
+     100},  // shortShiftWarningMessage
+    {u"Access is limited to the time clock. Role and permissions do not apply to this member.",
+     86},                          // timeClockOnlyMemberHelper
+    {u"{1} pending request", 19},  // reviewRequestCount (one)
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Recusar",                                  // decline
-    u"Aceitar Convite",                          // acceptInvitation
-    u"Crie sua senha para aceitar o convite",    // createPasswordToAccept
-    u"Digite sua senha para aceitar o convite",  // enterPasswordToAccept
-    u"Administrador",                            // admin
-    u"Você foi convidado para entrar em",        // youAreInvitedToJoin
-    u"Voltar ao início",                         // backToHome
-    u"Erro ao criar conta",                      // errorCreatingAccount
-    u"Conta criada e convite aceito!",           // accountCreatedAndInvitationAccepted
-    u"Convite para Equipe",                      // teamInvitation
-    u"Desativado",                               // disabled
-    u"Ativado",                                  // enabled
-    u"Permissões",                               // permissionsSection
-    u"Opcional: comece com as permissões de uma função ou membro da equipe existente.",  // copyPermissionsFromHelper
-    u"Copiar permissões de",         // copyPermissionsFrom
-    u"Cor",                          // color
-    u"Criar Função",                 // createRole
-    u"Editar Função",                // editRole
-    u"Habilitar todas",              // enableAll
-    u"Permissões dependentes",       // permissionAutoGrantTitle
-    u"Começar do zero",              // startFromScratch
-    u"Restaurar padrões da função",  // resetToRoleDefaults
-    u"Manter personalizações",       // keepCustomPermissions
-    u"Você já alterou algumas permissões. Substituí-las pelo modelo selecionado?",  // copyPermissionsConfirmMessage
-    u"Substituir permissões?",                                                  // copyPermissionsConfirmTitle
-    u"Informe seu nome",                                                        // pleaseEnterName
-    u"Funções Personalizadas",                                                  // customRoles
-    u"Funções Padrão",                                                          // builtInRoles
-    u"Agenda da equipe",                                                        // teamSchedule
-    u"Nenhum Membro na Equipe",                                                 // noTeamMembers
-    u"Remover exceção",                                                         // removeDayOverride
-    u"Fim do almoço",                                                           // lunchEnd
-    u"Início do almoço",                                                        // lunchStart
-    u"Horário de Trabalho",                                                     // workHours
-    u"Definir exceção para este dia",                                           // overrideThisDay
-    u"Exceção removida",                                                        // dayOverrideRemoved
-    u"Exceção do dia salva",                                                    // dayOverrideSaved
-    u"Marcar férias",                                                           // markVacation
-    u"Selecione o período de férias",                                           // selectVacationRange
-    u"Personalize o que este membro pode fazer",                                // customizePermissions
-    u"Proprietários têm acesso total a todos os recursos",                      // ownerAllPermissions
-    u"Crie uma conta e defina a senha agora mesmo",                             // createNewUserDescription
-    u"Envie um convite por e-mail para um usuário existente ou novo",           // inviteByEmailDescription
-    u"Criar Novo Usuário",                                                      // createNewUser
-    u"Convidar por E-mail",                                                     // inviteByEmail
-    u"Convidar",                                                                // invite
-    u"Criar Conta de Usuário",                                                  // createUserAccount
-    u"Salvar Alterações",                                                       // saveChanges
-    u"Adicionar Membro à Equipe",                                               // addTeamMember
-    u"A função define as permissões padrão. Você pode personalizá-las abaixo",  // teamMemberRoleHelper
-    u"Função",                                                                  // role
-    u"Não obrigatório",                                                         // clockPhotoNotRequired
-    u"Obrigatório",                                                             // clockPhotoRequired
-    u"Herdar",                                                                  // clockPhotoInherit
-    u"Somente ponto",                                                           // timeClockOnlyMember
-    u"Atribuição de Trabalho",                                                  // workAssignment
-    u"Deixe em branco para manter a senha atual",  // teamMemberPasswordEditHelper
-    u"Este é o e-mail com que a pessoa entra. Corrija aqui se estiver errado.",  // memberEmailHelper
-    u"Envia o link do app e o e-mail de login. A senha nunca é enviada por e-mail",  // teamMemberSendWelcomeHelper
-    u"Enviar por e-mail como entrar",                                                // teamMemberSendWelcome
-    u"Usado para contato interno e notificações por SMS",                            // teamMemberPhoneHelper
-    u"Senha inicial para acessar a conta. O membro pode alterá-la depois",  // teamMemberPasswordHelper
-    u"Este e-mail será usado para login e para receber notificações",       // teamMemberEmailHelper
-    u"O convite será enviado para este e-mail. O membro poderá acessar usando esta conta",  // teamMemberEmailInviteHelper
-    u"Digite o e-mail do membro da equipe",                                           // enterTeamMemberEmail
-    u"Nome completo do membro. Será exibido na equipe e nos registros de atividade",  // teamMemberNameHelper
-    u"Você tem permissões personalizadas. Deseja restaurar os padrões da nova função ou manter suas "
-    u"personalizações?",                                             // changeRolePermissionsWarning
-    u"Enviar convite",                                               // linkExistingAccountConfirm
-    u"Este e-mail já tem uma conta",                                 // linkExistingAccountTitle
-    u"Membro da equipe convidado com sucesso",                       // teamMemberInvitedSuccess
-    u"Conta criada e membro adicionado com sucesso",                 // memberCreatedSuccess
-    u"Membro atualizado com sucesso",                                // memberUpdatedSuccess
-    u"Convite enviado. A pessoa entra na equipe assim que aceitar",  // memberAccountLinkedSuccess
-    u"Convidar Membro",                                              // inviteMember
-    u"Organograma",                                                  // orgChartView
-    u"Convide membros da equipe para colaborar",                     // inviteTeamMembersToCollaborate
-    u"Membro da equipe removido",                                    // teamMemberRemoved
-    u"Remover Membro da Equipe",                                     // removeTeamMember
-    u"Transferir Propriedade",                                       // transferOwnership
-    u"Membro desbloqueado",                                          // teamMemberUnblocked
-    u"Desbloquear Acesso",                                           // unblockMember
-    u"Membro bloqueado e desconectado",                              // teamMemberBlocked
-    u"Bloquear Acesso",                                              // blockMember
-    u"Aplicar Permissões ao Departamento",                           // applyPermissionsToDepartment
-    u"Registro atualizado com sucesso",                              // entryUpdated
-    u"Saída registrada por um administrador",                        // clockedOutByAdmin
-    u"Horário de saída",                                             // clockOutTime
-    u"A saída do funcionário será registrada no horário abaixo. A ação fica registrada no histórico do ponto "
-    u"com o seu nome.",                                        // clockOutMemberHint
-    u"E-mail de acesso enviado",                               // signInEmailSent
-    u"Reenviar e-mail de acesso",                              // resendSignInEmail
-    u"Criar Conta",                                            // createAccountFromClient
-    u"Criar Fornecedor",                                       // createSupplierFromClient
-    u"Criar Cliente",                                          // createClientFromMember
-    u"Convite cancelado",                                      // invitationCancelled
-    u"Cancelar Convite",                                       // cancelInvitation
-    u"Convite reenviado com sucesso",                          // invitationResent
-    u"Reenviar Convite",                                       // resendInvitation
-    u"Reenviar Convite?",                                      // confirmResendInvitation
-    u"Gerenciar Funções",                                      // manageRoles
-    u"Mapa da Equipe",                                         // teamMap
-    u"Folhas de Ponto",                                        // timeClockAdmin
-    u"Envio de Relatórios",                                    // timeClockReports
-    u"Revisões pendentes",                                     // pendingReviews
-    u"Adicionar registro de ponto",                            // addTimeEntry
-    u"Mês Passado",                                            // lastMonth
-    u"Última Semana",                                          // lastWeek
-    u"Registros",                                              // totalEntries
-    u"Saída",                                                  // checkOutAt
-    u"Entrada",                                                // checkInAt
-    u"Tempo de Intervalo",                                     // breakTime
-    u"Editar Registro de Ponto",                               // editTimeEntry
-    u"Sem localização",                                        // noLocationAvailable
-    u"Ver no Mapa",                                            // viewOnMap
-    u"Foto de Saída",                                          // checkOutPhoto
-    u"Foto de Entrada",                                        // checkInPhoto
-    u"O intervalo cobriu o turno, nada foi contado",           // breakAteTheShift
-    u"Trabalhado",                                             // workedTime
-    u"Nenhum registro de ponto encontrado para este período",  // noTimeEntries
-    u"Todos os Funcionários",                                  // allEmployees
-    u"Filtrar por funcionário",                                // filterByEmployee
-    u"Média/Dia",                                              // avgHoursPerDay
-    u"Total de Horas",                                         // totalHoursWorked
-    u"Revisões do Ponto",                                      // timeClockReviewRequests
-    u"Ajustar horários",                                       // adjustTimes
-    u"Aguardando revisão",                                     // awaitingReview
-    u"Aprovar e corrigir",                                     // approveAndCorrect
-    u"Entrada corrigida",                                      // correctedCheckIn
-    u"Ajustar também a entrada",                               // alsoAdjustCheckIn
-    u"Saída corrigida",                                        // correctedCheckOut
-    u"A saída não foi registrada — defina abaixo",             // clockOutMissing
-    u"Saída original",                                         // originalCheckOut
-    u"Entrada original",                                       // originalCheckIn
-    u"A saída deve ser depois da entrada",                     // invalidTimeRange
-    u"Tem certeza que deseja rejeitar esta solicitação?",      // confirmReject
-    u"Nenhuma solicitação de revisão pendente",                // noPendingTimeClockReviews
-    u"Sem horas",                                              // noHours
-    u"Tempo total",                                            // totalTime
-    u"Horas Semanais",                                         // weeklyHours
-    u"Horas Mensais",                                          // monthlyHours
-    u"Sua localização",                                        // yourLocation
-    u"Intervalo de Almoço",                                    // lunchBreak
-    u"Líquido trabalhado",                                     // netWorked
-    u"Intervalo",                                              // breakLabel
-    u"Linha do Tempo de Hoje",                                 // todaysTimeline
-    u"Saída Registrada",                                       // clockedOutAt
-    u"Em andamento",                                           // inProgressStatus
-    u"Intervalo Encerrado",                                    // breakEnded
-    u"Intervalo Iniciado",                                     // breakStarted
-    u"Entrada",                                                // clockedInAt
-    u"Atrasado em",                                            // lateBy
-    u"Almoço termina em",                                      // lunchEndsIn
-    u"Expediente encerrado",                                   // workdayEnded
-    u"O dia termina em",                                       // dayEndsIn
-    u"Almoço em",                                              // lunchIn
-    u"O trabalho começa em",                                   // workStartsIn
-    u"Folga",                                                  // dayOff
-    u"Turno muito longo",                                      // longShiftWarningTitle
-    u"Expediente de hoje",                                     // todaysWorkday
-    u"A foto e a localização serão registradas",               // photoAndLocationRequired
-    u"Registrar Entrada Novamente",                            // clockInAgain
-    u"Iniciar Intervalo",                                      // startBreak
-    u"Desde",                                                  // since
-    u"Dia concluído",                                          // dayCompleted
-    u"Entrada Registrada",                                     // clockedIn
-    u"Em Intervalo",                                           // onBreak
-    u"Saída registrada com sucesso!",                          // clockedOutSuccess
-    u"A saída não foi registrada. É obrigatória uma foto — tire-a e aguarde a confirmação na tela.",  // photoRequiredForClockOut
-    u"Turno muito curto",                                  // shortShiftWarningTitle
-    u"Intervalo muito longo",                              // longBreakWarningTitle
-    u"Registros Recentes",                                 // recentEntries
-    u"Duração do intervalo",                               // breakDuration
-    u"Nenhum registro ainda",                              // noEntriesYet
-    u"Ponto",                                              // timeClock
-    u"Histórico de Edições",                               // editHistory
-    u"Explique por que você está editando este registro",  // editReasonHelp
-    u"Motivo da Edição",                                   // editReason
-    u"Fim do Intervalo",                                   // breakEnd
-    u"Início do Intervalo",                                // breakStart
-    u"Este registro já foi aprovado. A edição ficará registrada no log de auditoria.",  // confirmEditApproved
-    u"Registro de ponto adicionado",                                                    // timeEntryAdded
-    u"A saída deve ser depois da entrada",  // checkOutMustBeAfterCheckIn
-    u"Informe um motivo para a edição",     // editReasonRequired
-    u"Excluir este registro de ponto? As horas saem da folha de pagamento e isso não pode ser desfeito.",  // deleteTimeEntryConfirmation
-    u"Não foi possível abrir o e-mail",                                   // couldNotOpenEmail
-    u"Usa o app de e-mail do dispositivo; não fica no histórico",         // openInEmailAppDescription
-    u"Abrir no app de e-mail",                                            // openInEmailApp
-    u"Envie com a identidade visual da empresa e registre no histórico",  // composeEmailInAppDescription
-    u"Escrever E-mail",                                                   // composeEmail
-    u"As localizações dos membros da equipe aparecerão aqui quando eles usarem o app.",  // noTeamLocationsSubtitle
-    u"Nenhuma localização da equipe registrada",    // noTeamLocationsTitle
-    u"pt_BR",                                       // timeagoLocale
-    u"Erro ao carregar as localizações da equipe",  // errorLoadingTeamLocations
-    u"Convidado por {1}",                           // invitedBy
-    u"Editar {1}",                                  // editMember
-    u"Mudar para {1}?",                             // changeRoleTo
-    u"Este e-mail é da conta de {1} ({2}). Se for a pessoa certa, podemos enviar um convite: ela aceita "
-    u"entrando com esse mesmo e-mail e cai na equipe com as permissões deste membro. Se o nome não bate, o "
-    u"e-mail está errado, então cancele e confira.",  // linkExistingAccountBody
-    u"Convite enviado para {1}. A pessoa recebe um e-mail para entrar na equipe e, se ainda não tiver conta, "
-    u"criar a dela.",                                  // teamInvitationSent
-    u"Tem certeza que deseja remover {1} da equipe?",  // confirmRemoveMember
-    u"{1} agora é o proprietário",                     // ownershipTransferred
-    u"Tornar {1} o proprietário desta empresa? Você passa a ser administrador e só o novo proprietário "
-    u"poderá desfazer isso.",                                        // confirmTransferOwnership
-    u"Desbloquear o acesso de {1}?",                                 // confirmUnblockMember
-    u"Bloquear o acesso de {1}? Ele será deslogado imediatamente.",  // confirmBlockMember
-    u"Copiar as permissões de {1} para todos os membros de {2}? As funções são mantidas; apenas as "
-    u"permissões mudam.",                                              // confirmApplyPermissionsToDepartment
-    u"Vamos enviar para {1} como entrar. A senha não vai no e-mail.",  // confirmResendSignInEmail
-    u"Expira em {1}",                                                  // invitationExpiresOn
-    u"Tem certeza que deseja cancelar o convite para {1}?",            // confirmCancelInvitation
-    u"Um novo email de convite será enviado para {1}.",                // confirmResendInvitationMessage
-    u"Você está trabalhando há {1} horas. Esqueceu de registrar a saída? Este registro será enviado para "
-    u"revisão.",  // longShiftWarningMessage
-    u"Seu intervalo durou {1} horas. Esqueceu de encerrar o intervalo? Este registro será enviado para "
-    u"revisão.",                // longBreakWarningMessage
-    u"Editado por {1} em {2}",  // editedBy
-    u"\"{1}\" requer acesso de leitura a: {2}.\n\nDeseja habilitar automaticamente?",  // permissionAutoGrantMessage
-    u"{1} dia(s) marcado(s) como férias",                                              // vacationMarked
-    u"Permissões aplicadas a {1} membro(s)",  // permissionsAppliedToDepartment
-    u"{1} solicitações pendentes",            // reviewRequestCount
-    u"Você trabalhou apenas {1} minutos. Tem certeza que deseja registrar a saída? Este registro será "
-    u"enviado para revisão.",  // shortShiftWarningMessage
-    u"O acesso fica restrito ao ponto. Função e permissões não se aplicam a este membro.",  // timeClockOnlyMemberHelper
-    u"{1} solicitação pendente",  // reviewRequestCount (one)
+constexpr Literal kPortuguese[] = {
+    {u"Recusar", 7},                                   // decline
+    {u"Aceitar Convite", 15},                          // acceptInvitation
+    {u"Crie sua senha para aceitar o convite", 37},    // createPasswordToAccept
+    {u"Digite sua senha para aceitar o convite", 39},  // enterPasswordToAccept
+    {u"Administrador", 13},                            // admin
+    {u"Você foi convidado para entrar em", 33},        // youAreInvitedToJoin
+    {u"Voltar ao início", 16},                         // backToHome
+    {u"Erro ao criar conta", 19},                      // errorCreatingAccount
+    {u"Conta criada e convite aceito!", 30},           // accountCreatedAndInvitationAccepted
+    {u"Convite para Equipe", 19},                      // teamInvitation
+    {u"Desativado", 10},                               // disabled
+    {u"Ativado", 7},                                   // enabled
+    {u"Permissões", 10},                               // permissionsSection
+    {u"Opcional: comece com as permissões de uma função ou membro da equipe existente.",
+     79},                                  // copyPermissionsFromHelper
+    {u"Copiar permissões de", 20},         // copyPermissionsFrom
+    {u"Cor", 3},                           // color
+    {u"Criar Função", 12},                 // createRole
+    {u"Editar Função", 13},                // editRole
+    {u"Habilitar todas", 15},              // enableAll
+    {u"Permissões dependentes", 22},       // permissionAutoGrantTitle
+    {u"Começar do zero", 15},              // startFromScratch
+    {u"Restaurar padrões da função", 27},  // resetToRoleDefaults
+    {u"Manter personalizações", 22},       // keepCustomPermissions
+    {u"Você já alterou algumas permissões. Substituí-las pelo modelo selecionado?",
+     74},                                                                    // copyPermissionsConfirmMessage
+    {u"Substituir permissões?", 22},                                         // copyPermissionsConfirmTitle
+    {u"Informe seu nome", 16},                                               // pleaseEnterName
+    {u"Funções Personalizadas", 22},                                         // customRoles
+    {u"Funções Padrão", 14},                                                 // builtInRoles
+    {u"Agenda da equipe", 16},                                               // teamSchedule
+    {u"Nenhum Membro na Equipe", 23},                                        // noTeamMembers
+    {u"Remover exceção", 15},                                                // removeDayOverride
+    {u"Fim do almoço", 13},                                                  // lunchEnd
+    {u"Início do almoço", 16},                                               // lunchStart
+    {u"Horário de Trabalho", 19},                                            // workHours
+    {u"Definir exceção para este dia", 29},                                  // overrideThisDay
+    {u"Exceção removida", 16},                                               // dayOverrideRemoved
+    {u"Exceção do dia salva", 20},                                           // dayOverrideSaved
+    {u"Marcar férias", 13},                                                  // markVacation
+    {u"Selecione o período de férias", 29},                                  // selectVacationRange
+    {u"Personalize o que este membro pode fazer", 40},                       // customizePermissions
+    {u"Proprietários têm acesso total a todos os recursos", 50},             // ownerAllPermissions
+    {u"Crie uma conta e defina a senha agora mesmo", 43},                    // createNewUserDescription
+    {u"Envie um convite por e-mail para um usuário existente ou novo", 61},  // inviteByEmailDescription
+    {u"Criar Novo Usuário", 18},                                             // createNewUser
+    {u"Convidar por E-mail", 19},                                            // inviteByEmail
+    {u"Convidar", 8},                                                        // invite
+    {u"Criar Conta de Usuário", 22},                                         // createUserAccount
+    {u"Salvar Alterações", 17},                                              // saveChanges
+    {u"Adicionar Membro à Equipe", 25},                                      // addTeamMember
+    {u"A função define as permissões padrão. Você pode personalizá-las abaixo", 70},  // teamMemberRoleHelper
+    {u"Função", 6},                                                                   // role
+    {u"Não obrigatório", 15},                                                         // clockPhotoNotRequired
+    {u"Obrigatório", 11},                                                             // clockPhotoRequired
+    {u"Herdar", 6},                                                                   // clockPhotoInherit
+    {u"Somente ponto", 13},                                                           // timeClockOnlyMember
+    {u"Atribuição de Trabalho", 22},                                                  // workAssignment
+    {u"Deixe em branco para manter a senha atual", 41},  // teamMemberPasswordEditHelper
+    {u"Este é o e-mail com que a pessoa entra. Corrija aqui se estiver errado.", 71},  // memberEmailHelper
+    {u"Envia o link do app e o e-mail de login. A senha nunca é enviada por e-mail",
+     75},                                                        // teamMemberSendWelcomeHelper
+    {u"Enviar por e-mail como entrar", 29},                      // teamMemberSendWelcome
+    {u"Usado para contato interno e notificações por SMS", 49},  // teamMemberPhoneHelper
+    {u"Senha inicial para acessar a conta. O membro pode alterá-la depois", 66},  // teamMemberPasswordHelper
+    {u"Este e-mail será usado para login e para receber notificações", 61},       // teamMemberEmailHelper
+    {u"O convite será enviado para este e-mail. O membro poderá acessar usando esta conta",
+     82},                                          // teamMemberEmailInviteHelper
+    {u"Digite o e-mail do membro da equipe", 35},  // enterTeamMemberEmail
+    {u"Nome completo do membro. Será exibido na equipe e nos registros de atividade",
+     76},  // teamMemberNameHelper
+    {u"Você tem permissões personalizadas. Deseja restaurar os padrões da nova função ou manter suas "
+     u"personalizações?",
+     110},                                                                 // changeRolePermissionsWarning
+    {u"Enviar convite", 14},                                               // linkExistingAccountConfirm
+    {u"Este e-mail já tem uma conta", 28},                                 // linkExistingAccountTitle
+    {u"Membro da equipe convidado com sucesso", 38},                       // teamMemberInvitedSuccess
+    {u"Conta criada e membro adicionado com sucesso", 44},                 // memberCreatedSuccess
+    {u"Membro atualizado com sucesso", 29},                                // memberUpdatedSuccess
+    {u"Convite enviado. A pessoa entra na equipe assim que aceitar", 59},  // memberAccountLinkedSuccess
+    {u"Convidar Membro", 15},                                              // inviteMember
+    {u"Organograma", 11},                                                  // orgChartView
+    {u"Convide membros da equipe para colaborar", 40},                     // inviteTeamMembersToCollaborate
+    {u"Membro da equipe removido", 25},                                    // teamMemberRemoved
+    {u"Remover Membro da Equipe", 24},                                     // removeTeamMember
+    {u"Transferir Propriedade", 22},                                       // transferOwnership
+    {u"Membro desbloqueado", 19},                                          // teamMemberUnblocked
+    {u"Desbloquear Acesso", 18},                                           // unblockMember
+    {u"Membro bloqueado e desconectado", 31},                              // teamMemberBlocked
+    {u"Bloquear Acesso", 15},                                              // blockMember
+    {u"Aplicar Permissões ao Departamento", 34},                           // applyPermissionsToDepartment
+    {u"Registro atualizado com sucesso", 31},                              // entryUpdated
+    {u"Saída registrada por um administrador", 37},                        // clockedOutByAdmin
+    {u"Horário de saída", 16},                                             // clockOutTime
+    {u"A saída do funcionário será registrada no horário abaixo. A ação fica registrada no histórico do "
+     u"ponto com o seu nome.",
+     118},                                                           // clockOutMemberHint
+    {u"E-mail de acesso enviado", 24},                               // signInEmailSent
+    {u"Reenviar e-mail de acesso", 25},                              // resendSignInEmail
+    {u"Criar Conta", 11},                                            // createAccountFromClient
+    {u"Criar Fornecedor", 16},                                       // createSupplierFromClient
+    {u"Criar Cliente", 13},                                          // createClientFromMember
+    {u"Convite cancelado", 17},                                      // invitationCancelled
+    {u"Cancelar Convite", 16},                                       // cancelInvitation
+    {u"Convite reenviado com sucesso", 29},                          // invitationResent
+    {u"Reenviar Convite", 16},                                       // resendInvitation
+    {u"Reenviar Convite?", 17},                                      // confirmResendInvitation
+    {u"Gerenciar Funções", 17},                                      // manageRoles
+    {u"Mapa da Equipe", 14},                                         // teamMap
+    {u"Folhas de Ponto", 15},                                        // timeClockAdmin
+    {u"Envio de Relatórios", 19},                                    // timeClockReports
+    {u"Revisões pendentes", 18},                                     // pendingReviews
+    {u"Adicionar registro de ponto", 27},                            // addTimeEntry
+    {u"Mês Passado", 11},                                            // lastMonth
+    {u"Última Semana", 13},                                          // lastWeek
+    {u"Registros", 9},                                               // totalEntries
+    {u"Saída", 5},                                                   // checkOutAt
+    {u"Entrada", 7},                                                 // checkInAt
+    {u"Tempo de Intervalo", 18},                                     // breakTime
+    {u"Editar Registro de Ponto", 24},                               // editTimeEntry
+    {u"Sem localização", 15},                                        // noLocationAvailable
+    {u"Ver no Mapa", 11},                                            // viewOnMap
+    {u"Foto de Saída", 13},                                          // checkOutPhoto
+    {u"Foto de Entrada", 15},                                        // checkInPhoto
+    {u"O intervalo cobriu o turno, nada foi contado", 44},           // breakAteTheShift
+    {u"Trabalhado", 10},                                             // workedTime
+    {u"Nenhum registro de ponto encontrado para este período", 53},  // noTimeEntries
+    {u"Todos os Funcionários", 21},                                  // allEmployees
+    {u"Filtrar por funcionário", 23},                                // filterByEmployee
+    {u"Média/Dia", 9},                                               // avgHoursPerDay
+    {u"Total de Horas", 14},                                         // totalHoursWorked
+    {u"Revisões do Ponto", 17},                                      // timeClockReviewRequests
+    {u"Ajustar horários", 16},                                       // adjustTimes
+    {u"Aguardando revisão", 18},                                     // awaitingReview
+    {u"Aprovar e corrigir", 18},                                     // approveAndCorrect
+    {u"Entrada corrigida", 17},                                      // correctedCheckIn
+    {u"Ajustar também a entrada", 24},                               // alsoAdjustCheckIn
+    {u"Saída corrigida", 15},                                        // correctedCheckOut
+    {u"A saída não foi registrada — defina abaixo", 42},             // clockOutMissing
+    {u"Saída original", 14},                                         // originalCheckOut
+    {u"Entrada original", 16},                                       // originalCheckIn
+    {u"A saída deve ser depois da entrada", 34},                     // invalidTimeRange
+    {u"Tem certeza que deseja rejeitar esta solicitação?", 49},      // confirmReject
+    {u"Nenhuma solicitação de revisão pendente", 39},                // noPendingTimeClockReviews
+    {u"Sem horas", 9},                                               // noHours
+    {u"Tempo total", 11},                                            // totalTime
+    {u"Horas Semanais", 14},                                         // weeklyHours
+    {u"Horas Mensais", 13},                                          // monthlyHours
+    {u"Sua localização", 15},                                        // yourLocation
+    {u"Intervalo de Almoço", 19},                                    // lunchBreak
+    {u"Líquido trabalhado", 18},                                     // netWorked
+    {u"Intervalo", 9},                                               // breakLabel
+    {u"Linha do Tempo de Hoje", 22},                                 // todaysTimeline
+    {u"Saída Registrada", 16},                                       // clockedOutAt
+    {u"Em andamento", 12},                                           // inProgressStatus
+    {u"Intervalo Encerrado", 19},                                    // breakEnded
+    {u"Intervalo Iniciado", 18},                                     // breakStarted
+    {u"Entrada", 7},                                                 // clockedInAt
+    {u"Atrasado em", 11},                                            // lateBy
+    {u"Almoço termina em", 17},                                      // lunchEndsIn
+    {u"Expediente encerrado", 20},                                   // workdayEnded
+    {u"O dia termina em", 16},                                       // dayEndsIn
+    {u"Almoço em", 9},                                               // lunchIn
+    {u"O trabalho começa em", 20},                                   // workStartsIn
+    {u"Folga", 5},                                                   // dayOff
+    {u"Turno muito longo", 17},                                      // longShiftWarningTitle
+    {u"Expediente de hoje", 18},                                     // todaysWorkday
+    {u"A foto e a localização serão registradas", 40},               // photoAndLocationRequired
+    {u"Registrar Entrada Novamente", 27},                            // clockInAgain
+    {u"Iniciar Intervalo", 17},                                      // startBreak
+    {u"Desde", 5},                                                   // since
+    {u"Dia concluído", 13},                                          // dayCompleted
+    {u"Entrada Registrada", 18},                                     // clockedIn
+    {u"Em Intervalo", 12},                                           // onBreak
+    {u"Saída registrada com sucesso!", 29},                          // clockedOutSuccess
+    {u"A saída não foi registrada. É obrigatória uma foto — tire-a e aguarde a confirmação na tela.",
+     92},                                                        // photoRequiredForClockOut
+    {u"Turno muito curto", 17},                                  // shortShiftWarningTitle
+    {u"Intervalo muito longo", 21},                              // longBreakWarningTitle
+    {u"Registros Recentes", 18},                                 // recentEntries
+    {u"Duração do intervalo", 20},                               // breakDuration
+    {u"Nenhum registro ainda", 21},                              // noEntriesYet
+    {u"Ponto", 5},                                               // timeClock
+    {u"Histórico de Edições", 20},                               // editHistory
+    {u"Explique por que você está editando este registro", 49},  // editReasonHelp
+    {u"Motivo da Edição", 16},                                   // editReason
+    {u"Fim do Intervalo", 16},                                   // breakEnd
+    {u"Início do Intervalo", 19},                                // breakStart
+    {u"Este registro já foi aprovado. A edição ficará registrada no log de auditoria.",
+     78},                                         // confirmEditApproved
+    {u"Registro de ponto adicionado", 28},        // timeEntryAdded
+    {u"A saída deve ser depois da entrada", 34},  // checkOutMustBeAfterCheckIn
+    {u"Informe um motivo para a edição", 31},     // editReasonRequired
+    {u"Excluir este registro de ponto? As horas saem da folha de pagamento e isso não pode ser desfeito.",
+     97},                                                                // deleteTimeEntryConfirmation
+    {u"Não foi possível abrir o e-mail", 31},                            // couldNotOpenEmail
+    {u"Usa o app de e-mail do dispositivo; não fica no histórico", 57},  // openInEmailAppDescription
+    {u"Abrir no app de e-mail", 22},                                     // openInEmailApp
+    {u"Envie com a identidade visual da empresa e registre no histórico",
+     64},                      // composeEmailInAppDescription
+    {u"Escrever E-mail", 15},  // composeEmail
+    {u"As localizações dos membros da equipe aparecerão aqui quando eles usarem o app.",
+     79},                                                 // noTeamLocationsSubtitle
+    {u"Nenhuma localização da equipe registrada", 40},    // noTeamLocationsTitle
+    {u"pt_BR", 5},                                        // timeagoLocale
+    {u"Erro ao carregar as localizações da equipe", 42},  // errorLoadingTeamLocations
+    {u"Convidado por {1}", 17},                           // invitedBy
+    {u"Editar {1}", 10},                                  // editMember
+    {u"Mudar para {1}?", 15},                             // changeRoleTo
+    {u"Este e-mail é da conta de {1} ({2}). Se for a pessoa certa, podemos enviar um convite: ela aceita "
+     u"entrando com esse mesmo e-mail e cai na equipe com as permissões deste membro. Se o nome não bate, o "
+     u"e-mail está errado, então cancele e confira.",
+     243},  // linkExistingAccountBody
+    {u"Convite enviado para {1}. A pessoa recebe um e-mail para entrar na equipe e, se ainda não tiver "
+     u"conta, criar a dela.",
+     116},                                                   // teamInvitationSent
+    {u"Tem certeza que deseja remover {1} da equipe?", 45},  // confirmRemoveMember
+    {u"{1} agora é o proprietário", 26},                     // ownershipTransferred
+    {u"Tornar {1} o proprietário desta empresa? Você passa a ser administrador e só o novo proprietário "
+     u"poderá desfazer isso.",
+     118},                                                                 // confirmTransferOwnership
+    {u"Desbloquear o acesso de {1}?", 28},                                 // confirmUnblockMember
+    {u"Bloquear o acesso de {1}? Ele será deslogado imediatamente.", 59},  // confirmBlockMember
+    {u"Copiar as permissões de {1} para todos os membros de {2}? As funções são mantidas; apenas as "
+     u"permissões mudam.",
+     110},  // confirmApplyPermissionsToDepartment
+    {u"Vamos enviar para {1} como entrar. A senha não vai no e-mail.", 61},  // confirmResendSignInEmail
+    {u"Expira em {1}", 13},                                                  // invitationExpiresOn
+    {u"Tem certeza que deseja cancelar o convite para {1}?", 51},            // confirmCancelInvitation
+    {u"Um novo email de convite será enviado para {1}.", 47},                // confirmResendInvitationMessage
+    {u"Você está trabalhando há {1} horas. Esqueceu de registrar a saída? Este registro será enviado para "
+     u"revisão.",
+     107},  // longShiftWarningMessage
+    {u"Seu intervalo durou {1} horas. Esqueceu de encerrar o intervalo? Este registro será enviado para "
+     u"revisão.",
+     105},                            // longBreakWarningMessage
+    {u"Editado por {1} em {2}", 22},  // editedBy
+    {u"\"{1}\" requer acesso de leitura a: {2}.\n\nDeseja habilitar automaticamente?",
+     73},                                           // permissionAutoGrantMessage
+    {u"{1} dia(s) marcado(s) como férias", 33},     // vacationMarked
+    {u"Permissões aplicadas a {1} membro(s)", 36},  // permissionsAppliedToDepartment
+    {u"{1} solicitações pendentes", 26},            // reviewRequestCount
+    {u"Você trabalhou apenas {1} minutos. Tem certeza que deseja registrar a saída? Este registro será "
+     u"enviado para revisão.",
+     117},  // shortShiftWarningMessage
+    {u"O acesso fica restrito ao ponto. Função e permissões não se aplicam a este membro.",
+     82},                               // timeClockOnlyMemberHelper
+    {u"{1} solicitação pendente", 24},  // reviewRequestCount (one)
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Rechazar",                                          // decline
-    u"Aceptar Invitación",                                // acceptInvitation
-    u"Crea tu contraseña para aceptar la invitación",     // createPasswordToAccept
-    u"Ingresa tu contraseña para aceptar la invitación",  // enterPasswordToAccept
-    u"Administrador",                                     // admin
-    u"Te invitaron a unirte a",                           // youAreInvitedToJoin
-    u"Volver al inicio",                                  // backToHome
-    u"Error al crear la cuenta",                          // errorCreatingAccount
-    u"¡Cuenta creada e invitación aceptada!",             // accountCreatedAndInvitationAccepted
-    u"Invitación al Equipo",                              // teamInvitation
-    u"Desactivado",                                       // disabled
-    u"Activado",                                          // enabled
-    u"Permisos",                                          // permissionsSection
-    u"Opcional: empieza con los permisos de un rol o miembro del equipo existente.",  // copyPermissionsFromHelper
-    u"Copiar permisos de",                                                            // copyPermissionsFrom
-    u"Color",                                                                         // color
-    u"Crear Rol",                                                                     // createRole
-    u"Editar Rol",                                                                    // editRole
-    u"Habilitar todas",                                                               // enableAll
-    u"Permisos dependientes",        // permissionAutoGrantTitle
-    u"Empezar desde cero",           // startFromScratch
-    u"Restablecer valores del rol",  // resetToRoleDefaults
-    u"Mantener personalizaciones",   // keepCustomPermissions
-    u"Ya cambiaste algunos permisos. ¿Reemplazarlos con la plantilla seleccionada?",  // copyPermissionsConfirmMessage
-    u"¿Reemplazar permisos?",                                           // copyPermissionsConfirmTitle
-    u"Ingresa tu nombre",                                               // pleaseEnterName
-    u"Roles Personalizados",                                            // customRoles
-    u"Roles Predefinidos",                                              // builtInRoles
-    u"Agenda del equipo",                                               // teamSchedule
-    u"No Hay Miembros en el Equipo",                                    // noTeamMembers
-    u"Quitar excepción",                                                // removeDayOverride
-    u"Fin del almuerzo",                                                // lunchEnd
-    u"Inicio del almuerzo",                                             // lunchStart
-    u"Horario Laboral",                                                 // workHours
-    u"Definir excepción para este día",                                 // overrideThisDay
-    u"Excepción quitada",                                               // dayOverrideRemoved
-    u"Excepción del día guardada",                                      // dayOverrideSaved
-    u"Marcar vacaciones",                                               // markVacation
-    u"Selecciona el período de vacaciones",                             // selectVacationRange
-    u"Personaliza lo que este miembro puede hacer",                     // customizePermissions
-    u"Los propietarios tienen acceso total a todas las funciones",      // ownerAllPermissions
-    u"Crea una cuenta y define la contraseña ahora mismo",              // createNewUserDescription
-    u"Envía una invitación por correo a un usuario existente o nuevo",  // inviteByEmailDescription
-    u"Crear Nuevo Usuario",                                             // createNewUser
-    u"Invitar por Correo",                                              // inviteByEmail
-    u"Invitar",                                                         // invite
-    u"Crear Cuenta de Usuario",                                         // createUserAccount
-    u"Guardar Cambios",                                                 // saveChanges
-    u"Agregar Miembro al Equipo",                                       // addTeamMember
-    u"El rol define los permisos predeterminados. Puedes personalizarlos abajo",  // teamMemberRoleHelper
-    u"Rol",                                                                       // role
-    u"No obligatorio",                                                            // clockPhotoNotRequired
-    u"Obligatorio",                                                               // clockPhotoRequired
-    u"Heredar",                                                                   // clockPhotoInherit
-    u"Solo control horario",                                                      // timeClockOnlyMember
-    u"Asignación de Trabajo",                                                     // workAssignment
-    u"Déjalo en blanco para mantener la contraseña actual",  // teamMemberPasswordEditHelper
-    u"Este es el correo con el que la persona inicia sesión. Corrígelo aquí si está mal.",  // memberEmailHelper
-    u"Envía el enlace de la app y el correo de inicio de sesión. La contraseña nunca se envía por correo",  // teamMemberSendWelcomeHelper
-    u"Enviarle por correo cómo iniciar sesión",                // teamMemberSendWelcome
-    u"Se usa para contacto interno y notificaciones por SMS",  // teamMemberPhoneHelper
-    u"Contraseña inicial para acceder a la cuenta. El miembro puede cambiarla después",  // teamMemberPasswordHelper
-    u"Este correo se usará para iniciar sesión y recibir notificaciones",  // teamMemberEmailHelper
-    u"La invitación se enviará a este correo. El miembro podrá acceder con esta cuenta",  // teamMemberEmailInviteHelper
-    u"Ingresa el correo del miembro del equipo",  // enterTeamMemberEmail
-    u"Nombre completo del miembro. Se mostrará en el equipo y en los registros de actividad",  // teamMemberNameHelper
-    u"Tienes permisos personalizados. ¿Quieres restablecer los valores del nuevo rol o mantener tus "
-    u"personalizaciones?",                                                // changeRolePermissionsWarning
-    u"Enviar invitación",                                                 // linkExistingAccountConfirm
-    u"Este correo ya tiene una cuenta",                                   // linkExistingAccountTitle
-    u"Miembro del equipo invitado con éxito",                             // teamMemberInvitedSuccess
-    u"Cuenta creada y miembro agregado con éxito",                        // memberCreatedSuccess
-    u"Miembro actualizado con éxito",                                     // memberUpdatedSuccess
-    u"Invitación enviada. La persona se une al equipo cuando la acepte",  // memberAccountLinkedSuccess
-    u"Invitar Miembro",                                                   // inviteMember
-    u"Organigrama",                                                       // orgChartView
-    u"Invita a miembros del equipo a colaborar",                          // inviteTeamMembersToCollaborate
-    u"Miembro del equipo quitado",                                        // teamMemberRemoved
-    u"Quitar Miembro del Equipo",                                         // removeTeamMember
-    u"Transferir Propiedad",                                              // transferOwnership
-    u"Miembro desbloqueado",                                              // teamMemberUnblocked
-    u"Desbloquear Acceso",                                                // unblockMember
-    u"Miembro bloqueado y desconectado",                                  // teamMemberBlocked
-    u"Bloquear Acceso",                                                   // blockMember
-    u"Aplicar Permisos al Departamento",                                  // applyPermissionsToDepartment
-    u"Registro actualizado con éxito",                                    // entryUpdated
-    u"Salida registrada por un administrador",                            // clockedOutByAdmin
-    u"Hora de salida",                                                    // clockOutTime
-    u"La salida del empleado se registrará a la hora de abajo. La acción queda registrada en el historial de "
-    u"horas con tu nombre.",                                    // clockOutMemberHint
-    u"Correo de acceso enviado",                                // signInEmailSent
-    u"Reenviar correo de acceso",                               // resendSignInEmail
-    u"Crear Cuenta",                                            // createAccountFromClient
-    u"Crear Proveedor",                                         // createSupplierFromClient
-    u"Crear Cliente",                                           // createClientFromMember
-    u"Invitación cancelada",                                    // invitationCancelled
-    u"Cancelar Invitación",                                     // cancelInvitation
-    u"Invitación reenviada con éxito",                          // invitationResent
-    u"Reenviar Invitación",                                     // resendInvitation
-    u"¿Reenviar Invitación?",                                   // confirmResendInvitation
-    u"Gestionar Roles",                                         // manageRoles
-    u"Mapa del Equipo",                                         // teamMap
-    u"Hojas de Horas",                                          // timeClockAdmin
-    u"Envío de Informes",                                       // timeClockReports
-    u"Revisiones pendientes",                                   // pendingReviews
-    u"Agregar registro de horas",                               // addTimeEntry
-    u"Mes Pasado",                                              // lastMonth
-    u"Última Semana",                                           // lastWeek
-    u"Registros",                                               // totalEntries
-    u"Salida",                                                  // checkOutAt
-    u"Entrada",                                                 // checkInAt
-    u"Tiempo de Descanso",                                      // breakTime
-    u"Editar Registro de Horas",                                // editTimeEntry
-    u"Sin ubicación",                                           // noLocationAvailable
-    u"Ver en el Mapa",                                          // viewOnMap
-    u"Foto de Salida",                                          // checkOutPhoto
-    u"Foto de Entrada",                                         // checkInPhoto
-    u"El descanso cubrió el turno, no se contó nada",           // breakAteTheShift
-    u"Trabajado",                                               // workedTime
-    u"No se encontraron registros de horas para este período",  // noTimeEntries
-    u"Todos los Empleados",                                     // allEmployees
-    u"Filtrar por empleado",                                    // filterByEmployee
-    u"Promedio/Día",                                            // avgHoursPerDay
-    u"Total de Horas",                                          // totalHoursWorked
-    u"Revisiones del Control Horario",                          // timeClockReviewRequests
-    u"Ajustar horas",                                           // adjustTimes
-    u"En espera de revisión",                                   // awaitingReview
-    u"Aprobar y corregir",                                      // approveAndCorrect
-    u"Entrada corregida",                                       // correctedCheckIn
-    u"Ajustar también la entrada",                              // alsoAdjustCheckIn
-    u"Salida corregida",                                        // correctedCheckOut
-    u"La salida no se registró; defínela abajo",                // clockOutMissing
-    u"Salida original",                                         // originalCheckOut
-    u"Entrada original",                                        // originalCheckIn
-    u"La salida debe ser posterior a la entrada",               // invalidTimeRange
-    u"¿Estás seguro de que deseas rechazar esta solicitud?",    // confirmReject
-    u"No hay solicitudes de revisión pendientes",               // noPendingTimeClockReviews
-    u"Sin horas",                                               // noHours
-    u"Tiempo total",                                            // totalTime
-    u"Horas Semanales",                                         // weeklyHours
-    u"Horas Mensuales",                                         // monthlyHours
-    u"Tu ubicación",                                            // yourLocation
-    u"Descanso para Almorzar",                                  // lunchBreak
-    u"Neto trabajado",                                          // netWorked
-    u"Descanso",                                                // breakLabel
-    u"Cronología de Hoy",                                       // todaysTimeline
-    u"Salida Registrada",                                       // clockedOutAt
-    u"En curso",                                                // inProgressStatus
-    u"Descanso Terminado",                                      // breakEnded
-    u"Descanso Iniciado",                                       // breakStarted
-    u"Entrada",                                                 // clockedInAt
-    u"Retraso de",                                              // lateBy
-    u"El almuerzo termina en",                                  // lunchEndsIn
-    u"Jornada terminada",                                       // workdayEnded
-    u"El día termina en",                                       // dayEndsIn
-    u"Almuerzo en",                                             // lunchIn
-    u"El trabajo comienza en",                                  // workStartsIn
-    u"Día libre",                                               // dayOff
-    u"Turno muy largo",                                         // longShiftWarningTitle
-    u"Jornada de hoy",                                          // todaysWorkday
-    u"Se registrarán la foto y la ubicación",                   // photoAndLocationRequired
-    u"Registrar Entrada de Nuevo",                              // clockInAgain
-    u"Iniciar Descanso",                                        // startBreak
-    u"Desde",                                                   // since
-    u"Día completado",                                          // dayCompleted
-    u"Entrada Registrada",                                      // clockedIn
-    u"En Descanso",                                             // onBreak
-    u"¡Salida registrada con éxito!",                           // clockedOutSuccess
-    u"La salida no se registró. Se requiere una foto: tómala y espera a que la pantalla lo confirme.",  // photoRequiredForClockOut
-    u"Turno muy corto",                               // shortShiftWarningTitle
-    u"Descanso muy largo",                            // longBreakWarningTitle
-    u"Registros Recientes",                           // recentEntries
-    u"Duración del descanso",                         // breakDuration
-    u"Aún no hay registros",                          // noEntriesYet
-    u"Control Horario",                               // timeClock
-    u"Historial de Ediciones",                        // editHistory
-    u"Explica por qué estás editando este registro",  // editReasonHelp
-    u"Motivo de la Edición",                          // editReason
-    u"Fin del Descanso",                              // breakEnd
-    u"Inicio del Descanso",                           // breakStart
-    u"Este registro ya fue aprobado. La edición quedará en el registro de auditoría.",  // confirmEditApproved
-    u"Registro de horas agregado",                                                      // timeEntryAdded
-    u"La salida debe ser posterior a la entrada",  // checkOutMustBeAfterCheckIn
-    u"Indica un motivo para la edición",           // editReasonRequired
-    u"¿Eliminar este registro de horas? Sus horas salen de la nómina y esto no se puede deshacer.",  // deleteTimeEntryConfirmation
-    u"No se pudo abrir el correo",                                      // couldNotOpenEmail
-    u"Usa la app de correo del dispositivo; no queda en el historial",  // openInEmailAppDescription
-    u"Abrir en la app de correo",                                       // openInEmailApp
-    u"Envía con la imagen de tu empresa y regístralo en el historial",  // composeEmailInAppDescription
-    u"Redactar Correo",                                                 // composeEmail
-    u"Las ubicaciones de los miembros del equipo aparecerán aquí cuando usen la app.",  // noTeamLocationsSubtitle
-    u"No hay ubicaciones del equipo registradas",   // noTeamLocationsTitle
-    u"es",                                          // timeagoLocale
-    u"Error al cargar las ubicaciones del equipo",  // errorLoadingTeamLocations
-    u"Invitado por {1}",                            // invitedBy
-    u"Editar {1}",                                  // editMember
-    u"¿Cambiar a {1}?",                             // changeRoleTo
-    u"Este correo es de la cuenta de {1} ({2}). Si es la persona correcta, podemos enviar una invitación: la "
-    u"acepta entrando con ese mismo correo y queda en el equipo con los permisos de este miembro. Si el "
-    u"nombre no coincide, el correo está mal, cancela y revisa.",  // linkExistingAccountBody
-    u"Invitación enviada a {1}. La persona recibirá un correo para unirse al equipo y, si aún no tiene "
-    u"cuenta, crear la suya.",                      // teamInvitationSent
-    u"¿Seguro que desea quitar a {1} del equipo?",  // confirmRemoveMember
-    u"{1} ahora es el propietario",                 // ownershipTransferred
-    u"¿Hacer de {1} el propietario de esta empresa? Usted pasa a ser administrador y solo el nuevo "
-    u"propietario podrá deshacerlo.",                                  // confirmTransferOwnership
-    u"¿Desbloquear el acceso de {1}?",                                 // confirmUnblockMember
-    u"¿Bloquear el acceso de {1}? Será desconectado inmediatamente.",  // confirmBlockMember
-    u"¿Copiar los permisos de {1} a todos los miembros de {2}? Los roles se mantienen; solo cambian los "
-    u"permisos.",  // confirmApplyPermissionsToDepartment
-    u"Enviaremos a {1} cómo entrar. La contraseña no va en el correo.",  // confirmResendSignInEmail
-    u"Expira el {1}",                                                    // invitationExpiresOn
-    u"¿Estás seguro de que deseas cancelar la invitación para {1}?",     // confirmCancelInvitation
-    u"Se enviará un nuevo correo de invitación a {1}.",                  // confirmResendInvitationMessage
-    u"Ha estado trabajando durante {1} horas. ¿Olvidó registrar la salida? Este registro será enviado para "
-    u"revisión.",  // longShiftWarningMessage
-    u"Su descanso duró {1} horas. ¿Olvidó terminar el descanso? Este registro será enviado para revisión.",  // longBreakWarningMessage
-    u"Editado por {1} el {2}",                                                            // editedBy
-    u"\"{1}\" requiere acceso de lectura a: {2}.\n\n¿Deseas habilitar automáticamente?",  // permissionAutoGrantMessage
-    u"{1} día(s) marcado(s) como vacaciones",                                             // vacationMarked
-    u"Permisos aplicados a {1} miembro(s)",  // permissionsAppliedToDepartment
-    u"{1} solicitudes pendientes",           // reviewRequestCount
-    u"Solo trabajó {1} minutos. ¿Está seguro de que desea registrar la salida? Este registro será enviado "
-    u"para revisión.",  // shortShiftWarningMessage
-    u"El acceso se limita al control horario. El rol y los permisos no se aplican a este miembro.",  // timeClockOnlyMemberHelper
-    u"{1} solicitud pendiente",  // reviewRequestCount (one)
+constexpr Literal kSpanish[] = {
+    {u"Rechazar", 8},                                           // decline
+    {u"Aceptar Invitación", 18},                                // acceptInvitation
+    {u"Crea tu contraseña para aceptar la invitación", 45},     // createPasswordToAccept
+    {u"Ingresa tu contraseña para aceptar la invitación", 48},  // enterPasswordToAccept
+    {u"Administrador", 13},                                     // admin
+    {u"Te invitaron a unirte a", 23},                           // youAreInvitedToJoin
+    {u"Volver al inicio", 16},                                  // backToHome
+    {u"Error al crear la cuenta", 24},                          // errorCreatingAccount
+    {u"¡Cuenta creada e invitación aceptada!", 37},             // accountCreatedAndInvitationAccepted
+    {u"Invitación al Equipo", 20},                              // teamInvitation
+    {u"Desactivado", 11},                                       // disabled
+    {u"Activado", 8},                                           // enabled
+    {u"Permisos", 8},                                           // permissionsSection
+    {u"Opcional: empieza con los permisos de un rol o miembro del equipo existente.",
+     76},                                  // copyPermissionsFromHelper
+    {u"Copiar permisos de", 18},           // copyPermissionsFrom
+    {u"Color", 5},                         // color
+    {u"Crear Rol", 9},                     // createRole
+    {u"Editar Rol", 10},                   // editRole
+    {u"Habilitar todas", 15},              // enableAll
+    {u"Permisos dependientes", 21},        // permissionAutoGrantTitle
+    {u"Empezar desde cero", 18},           // startFromScratch
+    {u"Restablecer valores del rol", 27},  // resetToRoleDefaults
+    {u"Mantener personalizaciones", 26},   // keepCustomPermissions
+    {u"Ya cambiaste algunos permisos. ¿Reemplazarlos con la plantilla seleccionada?",
+     76},                                                                     // copyPermissionsConfirmMessage
+    {u"¿Reemplazar permisos?", 21},                                           // copyPermissionsConfirmTitle
+    {u"Ingresa tu nombre", 17},                                               // pleaseEnterName
+    {u"Roles Personalizados", 20},                                            // customRoles
+    {u"Roles Predefinidos", 18},                                              // builtInRoles
+    {u"Agenda del equipo", 17},                                               // teamSchedule
+    {u"No Hay Miembros en el Equipo", 28},                                    // noTeamMembers
+    {u"Quitar excepción", 16},                                                // removeDayOverride
+    {u"Fin del almuerzo", 16},                                                // lunchEnd
+    {u"Inicio del almuerzo", 19},                                             // lunchStart
+    {u"Horario Laboral", 15},                                                 // workHours
+    {u"Definir excepción para este día", 31},                                 // overrideThisDay
+    {u"Excepción quitada", 17},                                               // dayOverrideRemoved
+    {u"Excepción del día guardada", 26},                                      // dayOverrideSaved
+    {u"Marcar vacaciones", 17},                                               // markVacation
+    {u"Selecciona el período de vacaciones", 35},                             // selectVacationRange
+    {u"Personaliza lo que este miembro puede hacer", 43},                     // customizePermissions
+    {u"Los propietarios tienen acceso total a todas las funciones", 58},      // ownerAllPermissions
+    {u"Crea una cuenta y define la contraseña ahora mismo", 50},              // createNewUserDescription
+    {u"Envía una invitación por correo a un usuario existente o nuevo", 62},  // inviteByEmailDescription
+    {u"Crear Nuevo Usuario", 19},                                             // createNewUser
+    {u"Invitar por Correo", 18},                                              // inviteByEmail
+    {u"Invitar", 7},                                                          // invite
+    {u"Crear Cuenta de Usuario", 23},                                         // createUserAccount
+    {u"Guardar Cambios", 15},                                                 // saveChanges
+    {u"Agregar Miembro al Equipo", 25},                                       // addTeamMember
+    {u"El rol define los permisos predeterminados. Puedes personalizarlos abajo",
+     72},                                                          // teamMemberRoleHelper
+    {u"Rol", 3},                                                   // role
+    {u"No obligatorio", 14},                                       // clockPhotoNotRequired
+    {u"Obligatorio", 11},                                          // clockPhotoRequired
+    {u"Heredar", 7},                                               // clockPhotoInherit
+    {u"Solo control horario", 20},                                 // timeClockOnlyMember
+    {u"Asignación de Trabajo", 21},                                // workAssignment
+    {u"Déjalo en blanco para mantener la contraseña actual", 51},  // teamMemberPasswordEditHelper
+    {u"Este es el correo con el que la persona inicia sesión. Corrígelo aquí si está mal.",
+     82},  // memberEmailHelper
+    {u"Envía el enlace de la app y el correo de inicio de sesión. La contraseña nunca se envía por correo",
+     98},                                                            // teamMemberSendWelcomeHelper
+    {u"Enviarle por correo cómo iniciar sesión", 39},                // teamMemberSendWelcome
+    {u"Se usa para contacto interno y notificaciones por SMS", 53},  // teamMemberPhoneHelper
+    {u"Contraseña inicial para acceder a la cuenta. El miembro puede cambiarla después",
+     79},                                                                        // teamMemberPasswordHelper
+    {u"Este correo se usará para iniciar sesión y recibir notificaciones", 65},  // teamMemberEmailHelper
+    {u"La invitación se enviará a este correo. El miembro podrá acceder con esta cuenta",
+     80},                                               // teamMemberEmailInviteHelper
+    {u"Ingresa el correo del miembro del equipo", 40},  // enterTeamMemberEmail
+    {u"Nombre completo del miembro. Se mostrará en el equipo y en los registros de actividad",
+     85},  // teamMemberNameHelper
+    {u"Tienes permisos personalizados. ¿Quieres restablecer los valores del nuevo rol o mantener tus "
+     u"personalizaciones?",
+     112},                                                // changeRolePermissionsWarning
+    {u"Enviar invitación", 17},                           // linkExistingAccountConfirm
+    {u"Este correo ya tiene una cuenta", 31},             // linkExistingAccountTitle
+    {u"Miembro del equipo invitado con éxito", 37},       // teamMemberInvitedSuccess
+    {u"Cuenta creada y miembro agregado con éxito", 42},  // memberCreatedSuccess
+    {u"Miembro actualizado con éxito", 29},               // memberUpdatedSuccess
+    {u"Invitación enviada. La persona se une al equipo cuando la acepte", 64},  // memberAccountLinkedSuccess
+    {u"Invitar Miembro", 15},                                                   // inviteMember
+    {u"Organigrama", 11},                                                       // orgChartView
+    {u"Invita a miembros del equipo a colaborar", 40},  // inviteTeamMembersToCollaborate
+    {u"Miembro del equipo quitado", 26},                // teamMemberRemoved
+    {u"Quitar Miembro del Equipo", 25},                 // removeTeamMember
+    {u"Transferir Propiedad", 20},                      // transferOwnership
+    {u"Miembro desbloqueado", 20},                      // teamMemberUnblocked
+    {u"Desbloquear Acceso", 18},                        // unblockMember
+    {u"Miembro bloqueado y desconectado", 32},          // teamMemberBlocked
+    {u"Bloquear Acceso", 15},                           // blockMember
+    {u"Aplicar Permisos al Departamento", 32},          // applyPermissionsToDepartment
+    {u"Registro actualizado con éxito", 30},            // entryUpdated
+    {u"Salida registrada por un administrador", 38},    // clockedOutByAdmin
+    {u"Hora de salida", 14},                            // clockOutTime
+    {u"La salida del empleado se registrará a la hora de abajo. La acción queda registrada en el historial "
+     u"de horas con tu nombre.",
+     123},                                                            // clockOutMemberHint
+    {u"Correo de acceso enviado", 24},                                // signInEmailSent
+    {u"Reenviar correo de acceso", 25},                               // resendSignInEmail
+    {u"Crear Cuenta", 12},                                            // createAccountFromClient
+    {u"Crear Proveedor", 15},                                         // createSupplierFromClient
+    {u"Crear Cliente", 13},                                           // createClientFromMember
+    {u"Invitación cancelada", 20},                                    // invitationCancelled
+    {u"Cancelar Invitación", 19},                                     // cancelInvitation
+    {u"Invitación reenviada con éxito", 30},                          // invitationResent
+    {u"Reenviar Invitación", 19},                                     // resendInvitation
+    {u"¿Reenviar Invitación?", 21},                                   // confirmResendInvitation
+    {u"Gestionar Roles", 15},                                         // manageRoles
+    {u"Mapa del Equipo", 15},                                         // teamMap
+    {u"Hojas de Horas", 14},                                          // timeClockAdmin
+    {u"Envío de Informes", 17},                                       // timeClockReports
+    {u"Revisiones pendientes", 21},                                   // pendingReviews
+    {u"Agregar registro de horas", 25},                               // addTimeEntry
+    {u"Mes Pasado", 10},                                              // lastMonth
+    {u"Última Semana", 13},                                           // lastWeek
+    {u"Registros", 9},                                                // totalEntries
+    {u"Salida", 6},                                                   // checkOutAt
+    {u"Entrada", 7},                                                  // checkInAt
+    {u"Tiempo de Descanso", 18},                                      // breakTime
+    {u"Editar Registro de Horas", 24},                                // editTimeEntry
+    {u"Sin ubicación", 13},                                           // noLocationAvailable
+    {u"Ver en el Mapa", 14},                                          // viewOnMap
+    {u"Foto de Salida", 14},                                          // checkOutPhoto
+    {u"Foto de Entrada", 15},                                         // checkInPhoto
+    {u"El descanso cubrió el turno, no se contó nada", 45},           // breakAteTheShift
+    {u"Trabajado", 9},                                                // workedTime
+    {u"No se encontraron registros de horas para este período", 54},  // noTimeEntries
+    {u"Todos los Empleados", 19},                                     // allEmployees
+    {u"Filtrar por empleado", 20},                                    // filterByEmployee
+    {u"Promedio/Día", 12},                                            // avgHoursPerDay
+    {u"Total de Horas", 14},                                          // totalHoursWorked
+    {u"Revisiones del Control Horario", 30},                          // timeClockReviewRequests
+    {u"Ajustar horas", 13},                                           // adjustTimes
+    {u"En espera de revisión", 21},                                   // awaitingReview
+    {u"Aprobar y corregir", 18},                                      // approveAndCorrect
+    {u"Entrada corregida", 17},                                       // correctedCheckIn
+    {u"Ajustar también la entrada", 26},                              // alsoAdjustCheckIn
+    {u"Salida corregida", 16},                                        // correctedCheckOut
+    {u"La salida no se registró; defínela abajo", 40},                // clockOutMissing
+    {u"Salida original", 15},                                         // originalCheckOut
+    {u"Entrada original", 16},                                        // originalCheckIn
+    {u"La salida debe ser posterior a la entrada", 41},               // invalidTimeRange
+    {u"¿Estás seguro de que deseas rechazar esta solicitud?", 52},    // confirmReject
+    {u"No hay solicitudes de revisión pendientes", 41},               // noPendingTimeClockReviews
+    {u"Sin horas", 9},                                                // noHours
+    {u"Tiempo total", 12},                                            // totalTime
+    {u"Horas Semanales", 15},                                         // weeklyHours
+    {u"Horas Mensuales", 15},                                         // monthlyHours
+    {u"Tu ubicación", 12},                                            // yourLocation
+    {u"Descanso para Almorzar", 22},                                  // lunchBreak
+    {u"Neto trabajado", 14},                                          // netWorked
+    {u"Descanso", 8},                                                 // breakLabel
+    {u"Cronología de Hoy", 17},                                       // todaysTimeline
+    {u"Salida Registrada", 17},                                       // clockedOutAt
+    {u"En curso", 8},                                                 // inProgressStatus
+    {u"Descanso Terminado", 18},                                      // breakEnded
+    {u"Descanso Iniciado", 17},                                       // breakStarted
+    {u"Entrada", 7},                                                  // clockedInAt
+    {u"Retraso de", 10},                                              // lateBy
+    {u"El almuerzo termina en", 22},                                  // lunchEndsIn
+    {u"Jornada terminada", 17},                                       // workdayEnded
+    {u"El día termina en", 17},                                       // dayEndsIn
+    {u"Almuerzo en", 11},                                             // lunchIn
+    {u"El trabajo comienza en", 22},                                  // workStartsIn
+    {u"Día libre", 9},                                                // dayOff
+    {u"Turno muy largo", 15},                                         // longShiftWarningTitle
+    {u"Jornada de hoy", 14},                                          // todaysWorkday
+    {u"Se registrarán la foto y la ubicación", 37},                   // photoAndLocationRequired
+    {u"Registrar Entrada de Nuevo", 26},                              // clockInAgain
+    {u"Iniciar Descanso", 16},                                        // startBreak
+    {u"Desde", 5},                                                    // since
+    {u"Día completado", 14},                                          // dayCompleted
+    {u"Entrada Registrada", 18},                                      // clockedIn
+    {u"En Descanso", 11},                                             // onBreak
+    {u"¡Salida registrada con éxito!", 29},                           // clockedOutSuccess
+    {u"La salida no se registró. Se requiere una foto: tómala y espera a que la pantalla lo confirme.",
+     94},                                                   // photoRequiredForClockOut
+    {u"Turno muy corto", 15},                               // shortShiftWarningTitle
+    {u"Descanso muy largo", 18},                            // longBreakWarningTitle
+    {u"Registros Recientes", 19},                           // recentEntries
+    {u"Duración del descanso", 21},                         // breakDuration
+    {u"Aún no hay registros", 20},                          // noEntriesYet
+    {u"Control Horario", 15},                               // timeClock
+    {u"Historial de Ediciones", 22},                        // editHistory
+    {u"Explica por qué estás editando este registro", 44},  // editReasonHelp
+    {u"Motivo de la Edición", 20},                          // editReason
+    {u"Fin del Descanso", 16},                              // breakEnd
+    {u"Inicio del Descanso", 19},                           // breakStart
+    {u"Este registro ya fue aprobado. La edición quedará en el registro de auditoría.",
+     78},                                                // confirmEditApproved
+    {u"Registro de horas agregado", 26},                 // timeEntryAdded
+    {u"La salida debe ser posterior a la entrada", 41},  // checkOutMustBeAfterCheckIn
+    {u"Indica un motivo para la edición", 32},           // editReasonRequired
+    {u"¿Eliminar este registro de horas? Sus horas salen de la nómina y esto no se puede deshacer.",
+     91},                                                                     // deleteTimeEntryConfirmation
+    {u"No se pudo abrir el correo", 26},                                      // couldNotOpenEmail
+    {u"Usa la app de correo del dispositivo; no queda en el historial", 62},  // openInEmailAppDescription
+    {u"Abrir en la app de correo", 25},                                       // openInEmailApp
+    {u"Envía con la imagen de tu empresa y regístralo en el historial", 62},  // composeEmailInAppDescription
+    {u"Redactar Correo", 15},                                                 // composeEmail
+    {u"Las ubicaciones de los miembros del equipo aparecerán aquí cuando usen la app.",
+     78},                                                 // noTeamLocationsSubtitle
+    {u"No hay ubicaciones del equipo registradas", 41},   // noTeamLocationsTitle
+    {u"es", 2},                                           // timeagoLocale
+    {u"Error al cargar las ubicaciones del equipo", 42},  // errorLoadingTeamLocations
+    {u"Invitado por {1}", 16},                            // invitedBy
+    {u"Editar {1}", 10},                                  // editMember
+    {u"¿Cambiar a {1}?", 15},                             // changeRoleTo
+    {u"Este correo es de la cuenta de {1} ({2}). Si es la persona correcta, podemos enviar una invitación: "
+     u"la acepta entrando con ese mismo correo y queda en el equipo con los permisos de este miembro. Si el "
+     u"nombre no coincide, el correo está mal, cancela y revisa.",
+     258},  // linkExistingAccountBody
+    {u"Invitación enviada a {1}. La persona recibirá un correo para unirse al equipo y, si aún no tiene "
+     u"cuenta, crear la suya.",
+     119},                                                // teamInvitationSent
+    {u"¿Seguro que desea quitar a {1} del equipo?", 42},  // confirmRemoveMember
+    {u"{1} ahora es el propietario", 27},                 // ownershipTransferred
+    {u"¿Hacer de {1} el propietario de esta empresa? Usted pasa a ser administrador y solo el nuevo "
+     u"propietario podrá deshacerlo.",
+     122},                                                                   // confirmTransferOwnership
+    {u"¿Desbloquear el acceso de {1}?", 30},                                 // confirmUnblockMember
+    {u"¿Bloquear el acceso de {1}? Será desconectado inmediatamente.", 61},  // confirmBlockMember
+    {u"¿Copiar los permisos de {1} a todos los miembros de {2}? Los roles se mantienen; solo cambian los "
+     u"permisos.",
+     107},  // confirmApplyPermissionsToDepartment
+    {u"Enviaremos a {1} cómo entrar. La contraseña no va en el correo.", 63},  // confirmResendSignInEmail
+    {u"Expira el {1}", 13},                                                    // invitationExpiresOn
+    {u"¿Estás seguro de que deseas cancelar la invitación para {1}?", 60},     // confirmCancelInvitation
+    {u"Se enviará un nuevo correo de invitación a {1}.", 47},  // confirmResendInvitationMessage
+    {u"Ha estado trabajando durante {1} horas. ¿Olvidó registrar la salida? Este registro será enviado para "
+     u"revisión.",
+     110},  // longShiftWarningMessage
+    {u"Su descanso duró {1} horas. ¿Olvidó terminar el descanso? Este registro será enviado para revisión.",
+     99},                             // longBreakWarningMessage
+    {u"Editado por {1} el {2}", 22},  // editedBy
+    {u"\"{1}\" requiere acceso de lectura a: {2}.\n\n¿Deseas habilitar automáticamente?",
+     76},                                            // permissionAutoGrantMessage
+    {u"{1} día(s) marcado(s) como vacaciones", 37},  // vacationMarked
+    {u"Permisos aplicados a {1} miembro(s)", 35},    // permissionsAppliedToDepartment
+    {u"{1} solicitudes pendientes", 26},             // reviewRequestCount
+    {u"Solo trabajó {1} minutos. ¿Está seguro de que desea registrar la salida? Este registro será enviado "
+     u"para revisión.",
+     114},  // shortShiftWarningMessage
+    {u"El acceso se limita al control horario. El rol y los permisos no se aplican a este miembro.",
+     91},                              // timeClockOnlyMemberHelper
+    {u"{1} solicitud pendiente", 23},  // reviewRequestCount (one)
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const TeamRolesAndTimeClockScreensTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::decline() const {
-    return literalAt_(kTable, 0);
+QString TeamRolesAndTimeClockScreensTexts::decline() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::acceptInvitation() const {
-    return literalAt_(kTable, 1);
+QString TeamRolesAndTimeClockScreensTexts::acceptInvitation() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::createPasswordToAccept() const {
-    return literalAt_(kTable, 2);
+QString TeamRolesAndTimeClockScreensTexts::createPasswordToAccept() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::enterPasswordToAccept() const {
-    return literalAt_(kTable, 3);
+QString TeamRolesAndTimeClockScreensTexts::enterPasswordToAccept() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::admin() const {
-    return literalAt_(kTable, 4);
+QString TeamRolesAndTimeClockScreensTexts::admin() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::youAreInvitedToJoin() const {
-    return literalAt_(kTable, 5);
+QString TeamRolesAndTimeClockScreensTexts::youAreInvitedToJoin() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::backToHome() const {
-    return literalAt_(kTable, 6);
+QString TeamRolesAndTimeClockScreensTexts::backToHome() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::errorCreatingAccount() const {
-    return literalAt_(kTable, 7);
+QString TeamRolesAndTimeClockScreensTexts::errorCreatingAccount() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::accountCreatedAndInvitationAccepted() const {
-    return literalAt_(kTable, 8);
+QString TeamRolesAndTimeClockScreensTexts::accountCreatedAndInvitationAccepted() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::teamInvitation() const {
-    return literalAt_(kTable, 9);
+QString TeamRolesAndTimeClockScreensTexts::teamInvitation() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::disabled() const {
-    return literalAt_(kTable, 10);
+QString TeamRolesAndTimeClockScreensTexts::disabled() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::enabled() const {
-    return literalAt_(kTable, 11);
+QString TeamRolesAndTimeClockScreensTexts::enabled() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::permissionsSection() const {
-    return literalAt_(kTable, 12);
+QString TeamRolesAndTimeClockScreensTexts::permissionsSection() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::copyPermissionsFromHelper() const {
-    return literalAt_(kTable, 13);
+QString TeamRolesAndTimeClockScreensTexts::copyPermissionsFromHelper() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::copyPermissionsFrom() const {
-    return literalAt_(kTable, 14);
+QString TeamRolesAndTimeClockScreensTexts::copyPermissionsFrom() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::color() const {
-    return literalAt_(kTable, 15);
+QString TeamRolesAndTimeClockScreensTexts::color() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::createRole() const {
-    return literalAt_(kTable, 16);
+QString TeamRolesAndTimeClockScreensTexts::createRole() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::editRole() const {
-    return literalAt_(kTable, 17);
+QString TeamRolesAndTimeClockScreensTexts::editRole() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::enableAll() const {
-    return literalAt_(kTable, 18);
+QString TeamRolesAndTimeClockScreensTexts::enableAll() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::permissionAutoGrantTitle() const {
-    return literalAt_(kTable, 19);
+QString TeamRolesAndTimeClockScreensTexts::permissionAutoGrantTitle() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::startFromScratch() const {
-    return literalAt_(kTable, 20);
+QString TeamRolesAndTimeClockScreensTexts::startFromScratch() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::resetToRoleDefaults() const {
-    return literalAt_(kTable, 21);
+QString TeamRolesAndTimeClockScreensTexts::resetToRoleDefaults() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::keepCustomPermissions() const {
-    return literalAt_(kTable, 22);
+QString TeamRolesAndTimeClockScreensTexts::keepCustomPermissions() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::copyPermissionsConfirmMessage() const {
-    return literalAt_(kTable, 23);
+QString TeamRolesAndTimeClockScreensTexts::copyPermissionsConfirmMessage() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::copyPermissionsConfirmTitle() const {
-    return literalAt_(kTable, 24);
+QString TeamRolesAndTimeClockScreensTexts::copyPermissionsConfirmTitle() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::pleaseEnterName() const {
-    return literalAt_(kTable, 25);
+QString TeamRolesAndTimeClockScreensTexts::pleaseEnterName() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::customRoles() const {
-    return literalAt_(kTable, 26);
+QString TeamRolesAndTimeClockScreensTexts::customRoles() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::builtInRoles() const {
-    return literalAt_(kTable, 27);
+QString TeamRolesAndTimeClockScreensTexts::builtInRoles() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::teamSchedule() const {
-    return literalAt_(kTable, 28);
+QString TeamRolesAndTimeClockScreensTexts::teamSchedule() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::noTeamMembers() const {
-    return literalAt_(kTable, 29);
+QString TeamRolesAndTimeClockScreensTexts::noTeamMembers() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::removeDayOverride() const {
-    return literalAt_(kTable, 30);
+QString TeamRolesAndTimeClockScreensTexts::removeDayOverride() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::lunchEnd() const {
-    return literalAt_(kTable, 31);
+QString TeamRolesAndTimeClockScreensTexts::lunchEnd() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::lunchStart() const {
-    return literalAt_(kTable, 32);
+QString TeamRolesAndTimeClockScreensTexts::lunchStart() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::workHours() const {
-    return literalAt_(kTable, 33);
+QString TeamRolesAndTimeClockScreensTexts::workHours() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::overrideThisDay() const {
-    return literalAt_(kTable, 34);
+QString TeamRolesAndTimeClockScreensTexts::overrideThisDay() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::dayOverrideRemoved() const {
-    return literalAt_(kTable, 35);
+QString TeamRolesAndTimeClockScreensTexts::dayOverrideRemoved() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::dayOverrideSaved() const {
-    return literalAt_(kTable, 36);
+QString TeamRolesAndTimeClockScreensTexts::dayOverrideSaved() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::markVacation() const {
-    return literalAt_(kTable, 37);
+QString TeamRolesAndTimeClockScreensTexts::markVacation() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::selectVacationRange() const {
-    return literalAt_(kTable, 38);
+QString TeamRolesAndTimeClockScreensTexts::selectVacationRange() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::customizePermissions() const {
-    return literalAt_(kTable, 39);
+QString TeamRolesAndTimeClockScreensTexts::customizePermissions() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::ownerAllPermissions() const {
-    return literalAt_(kTable, 40);
+QString TeamRolesAndTimeClockScreensTexts::ownerAllPermissions() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::createNewUserDescription() const {
-    return literalAt_(kTable, 41);
+QString TeamRolesAndTimeClockScreensTexts::createNewUserDescription() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::inviteByEmailDescription() const {
-    return literalAt_(kTable, 42);
+QString TeamRolesAndTimeClockScreensTexts::inviteByEmailDescription() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::createNewUser() const {
-    return literalAt_(kTable, 43);
+QString TeamRolesAndTimeClockScreensTexts::createNewUser() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::inviteByEmail() const {
-    return literalAt_(kTable, 44);
+QString TeamRolesAndTimeClockScreensTexts::inviteByEmail() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::invite() const {
-    return literalAt_(kTable, 45);
+QString TeamRolesAndTimeClockScreensTexts::invite() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::createUserAccount() const {
-    return literalAt_(kTable, 46);
+QString TeamRolesAndTimeClockScreensTexts::createUserAccount() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::saveChanges() const {
-    return literalAt_(kTable, 47);
+QString TeamRolesAndTimeClockScreensTexts::saveChanges() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::addTeamMember() const {
-    return literalAt_(kTable, 48);
+QString TeamRolesAndTimeClockScreensTexts::addTeamMember() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::teamMemberRoleHelper() const {
-    return literalAt_(kTable, 49);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberRoleHelper() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::role() const {
-    return literalAt_(kTable, 50);
+QString TeamRolesAndTimeClockScreensTexts::role() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::clockPhotoNotRequired() const {
-    return literalAt_(kTable, 51);
+QString TeamRolesAndTimeClockScreensTexts::clockPhotoNotRequired() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::clockPhotoRequired() const {
-    return literalAt_(kTable, 52);
+QString TeamRolesAndTimeClockScreensTexts::clockPhotoRequired() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::clockPhotoInherit() const {
-    return literalAt_(kTable, 53);
+QString TeamRolesAndTimeClockScreensTexts::clockPhotoInherit() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::timeClockOnlyMember() const {
-    return literalAt_(kTable, 54);
+QString TeamRolesAndTimeClockScreensTexts::timeClockOnlyMember() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::workAssignment() const {
-    return literalAt_(kTable, 55);
+QString TeamRolesAndTimeClockScreensTexts::workAssignment() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::teamMemberPasswordEditHelper() const {
-    return literalAt_(kTable, 56);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberPasswordEditHelper() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::memberEmailHelper() const {
-    return literalAt_(kTable, 57);
+QString TeamRolesAndTimeClockScreensTexts::memberEmailHelper() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::teamMemberSendWelcomeHelper() const {
-    return literalAt_(kTable, 58);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberSendWelcomeHelper() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::teamMemberSendWelcome() const {
-    return literalAt_(kTable, 59);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberSendWelcome() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::teamMemberPhoneHelper() const {
-    return literalAt_(kTable, 60);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberPhoneHelper() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::teamMemberPasswordHelper() const {
-    return literalAt_(kTable, 61);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberPasswordHelper() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::teamMemberEmailHelper() const {
-    return literalAt_(kTable, 62);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberEmailHelper() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::teamMemberEmailInviteHelper() const {
-    return literalAt_(kTable, 63);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberEmailInviteHelper() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::enterTeamMemberEmail() const {
-    return literalAt_(kTable, 64);
+QString TeamRolesAndTimeClockScreensTexts::enterTeamMemberEmail() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::teamMemberNameHelper() const {
-    return literalAt_(kTable, 65);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberNameHelper() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::changeRolePermissionsWarning() const {
-    return literalAt_(kTable, 66);
+QString TeamRolesAndTimeClockScreensTexts::changeRolePermissionsWarning() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::linkExistingAccountConfirm() const {
-    return literalAt_(kTable, 67);
+QString TeamRolesAndTimeClockScreensTexts::linkExistingAccountConfirm() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::linkExistingAccountTitle() const {
-    return literalAt_(kTable, 68);
+QString TeamRolesAndTimeClockScreensTexts::linkExistingAccountTitle() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::teamMemberInvitedSuccess() const {
-    return literalAt_(kTable, 69);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberInvitedSuccess() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::memberCreatedSuccess() const {
-    return literalAt_(kTable, 70);
+QString TeamRolesAndTimeClockScreensTexts::memberCreatedSuccess() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::memberUpdatedSuccess() const {
-    return literalAt_(kTable, 71);
+QString TeamRolesAndTimeClockScreensTexts::memberUpdatedSuccess() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::memberAccountLinkedSuccess() const {
-    return literalAt_(kTable, 72);
+QString TeamRolesAndTimeClockScreensTexts::memberAccountLinkedSuccess() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::inviteMember() const {
-    return literalAt_(kTable, 73);
+QString TeamRolesAndTimeClockScreensTexts::inviteMember() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::orgChartView() const {
-    return literalAt_(kTable, 74);
+QString TeamRolesAndTimeClockScreensTexts::orgChartView() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::inviteTeamMembersToCollaborate() const {
-    return literalAt_(kTable, 75);
+QString TeamRolesAndTimeClockScreensTexts::inviteTeamMembersToCollaborate() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::teamMemberRemoved() const {
-    return literalAt_(kTable, 76);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberRemoved() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::removeTeamMember() const {
-    return literalAt_(kTable, 77);
+QString TeamRolesAndTimeClockScreensTexts::removeTeamMember() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::transferOwnership() const {
-    return literalAt_(kTable, 78);
+QString TeamRolesAndTimeClockScreensTexts::transferOwnership() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::teamMemberUnblocked() const {
-    return literalAt_(kTable, 79);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberUnblocked() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::unblockMember() const {
-    return literalAt_(kTable, 80);
+QString TeamRolesAndTimeClockScreensTexts::unblockMember() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::teamMemberBlocked() const {
-    return literalAt_(kTable, 81);
+QString TeamRolesAndTimeClockScreensTexts::teamMemberBlocked() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::blockMember() const {
-    return literalAt_(kTable, 82);
+QString TeamRolesAndTimeClockScreensTexts::blockMember() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::applyPermissionsToDepartment() const {
-    return literalAt_(kTable, 83);
+QString TeamRolesAndTimeClockScreensTexts::applyPermissionsToDepartment() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::entryUpdated() const {
-    return literalAt_(kTable, 84);
+QString TeamRolesAndTimeClockScreensTexts::entryUpdated() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::clockedOutByAdmin() const {
-    return literalAt_(kTable, 85);
+QString TeamRolesAndTimeClockScreensTexts::clockedOutByAdmin() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::clockOutTime() const {
-    return literalAt_(kTable, 86);
+QString TeamRolesAndTimeClockScreensTexts::clockOutTime() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::clockOutMemberHint() const {
-    return literalAt_(kTable, 87);
+QString TeamRolesAndTimeClockScreensTexts::clockOutMemberHint() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::signInEmailSent() const {
-    return literalAt_(kTable, 88);
+QString TeamRolesAndTimeClockScreensTexts::signInEmailSent() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::resendSignInEmail() const {
-    return literalAt_(kTable, 89);
+QString TeamRolesAndTimeClockScreensTexts::resendSignInEmail() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::createAccountFromClient() const {
-    return literalAt_(kTable, 90);
+QString TeamRolesAndTimeClockScreensTexts::createAccountFromClient() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::createSupplierFromClient() const {
-    return literalAt_(kTable, 91);
+QString TeamRolesAndTimeClockScreensTexts::createSupplierFromClient() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::createClientFromMember() const {
-    return literalAt_(kTable, 92);
+QString TeamRolesAndTimeClockScreensTexts::createClientFromMember() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::invitationCancelled() const {
-    return literalAt_(kTable, 93);
+QString TeamRolesAndTimeClockScreensTexts::invitationCancelled() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::cancelInvitation() const {
-    return literalAt_(kTable, 94);
+QString TeamRolesAndTimeClockScreensTexts::cancelInvitation() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::invitationResent() const {
-    return literalAt_(kTable, 95);
+QString TeamRolesAndTimeClockScreensTexts::invitationResent() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::resendInvitation() const {
-    return literalAt_(kTable, 96);
+QString TeamRolesAndTimeClockScreensTexts::resendInvitation() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::confirmResendInvitation() const {
-    return literalAt_(kTable, 97);
+QString TeamRolesAndTimeClockScreensTexts::confirmResendInvitation() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::manageRoles() const {
-    return literalAt_(kTable, 98);
+QString TeamRolesAndTimeClockScreensTexts::manageRoles() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::teamMap() const {
-    return literalAt_(kTable, 99);
+QString TeamRolesAndTimeClockScreensTexts::teamMap() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::timeClockAdmin() const {
-    return literalAt_(kTable, 100);
+QString TeamRolesAndTimeClockScreensTexts::timeClockAdmin() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::timeClockReports() const {
-    return literalAt_(kTable, 101);
+QString TeamRolesAndTimeClockScreensTexts::timeClockReports() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::pendingReviews() const {
-    return literalAt_(kTable, 102);
+QString TeamRolesAndTimeClockScreensTexts::pendingReviews() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::addTimeEntry() const {
-    return literalAt_(kTable, 103);
+QString TeamRolesAndTimeClockScreensTexts::addTimeEntry() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::lastMonth() const {
-    return literalAt_(kTable, 104);
+QString TeamRolesAndTimeClockScreensTexts::lastMonth() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::lastWeek() const {
-    return literalAt_(kTable, 105);
+QString TeamRolesAndTimeClockScreensTexts::lastWeek() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::totalEntries() const {
-    return literalAt_(kTable, 106);
+QString TeamRolesAndTimeClockScreensTexts::totalEntries() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::checkOutAt() const {
-    return literalAt_(kTable, 107);
+QString TeamRolesAndTimeClockScreensTexts::checkOutAt() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::checkInAt() const {
-    return literalAt_(kTable, 108);
+QString TeamRolesAndTimeClockScreensTexts::checkInAt() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::breakTime() const {
-    return literalAt_(kTable, 109);
+QString TeamRolesAndTimeClockScreensTexts::breakTime() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::editTimeEntry() const {
-    return literalAt_(kTable, 110);
+QString TeamRolesAndTimeClockScreensTexts::editTimeEntry() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::noLocationAvailable() const {
-    return literalAt_(kTable, 111);
+QString TeamRolesAndTimeClockScreensTexts::noLocationAvailable() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::viewOnMap() const {
-    return literalAt_(kTable, 112);
+QString TeamRolesAndTimeClockScreensTexts::viewOnMap() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::checkOutPhoto() const {
-    return literalAt_(kTable, 113);
+QString TeamRolesAndTimeClockScreensTexts::checkOutPhoto() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::checkInPhoto() const {
-    return literalAt_(kTable, 114);
+QString TeamRolesAndTimeClockScreensTexts::checkInPhoto() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::breakAteTheShift() const {
-    return literalAt_(kTable, 115);
+QString TeamRolesAndTimeClockScreensTexts::breakAteTheShift() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::workedTime() const {
-    return literalAt_(kTable, 116);
+QString TeamRolesAndTimeClockScreensTexts::workedTime() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::noTimeEntries() const {
-    return literalAt_(kTable, 117);
+QString TeamRolesAndTimeClockScreensTexts::noTimeEntries() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::allEmployees() const {
-    return literalAt_(kTable, 118);
+QString TeamRolesAndTimeClockScreensTexts::allEmployees() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::filterByEmployee() const {
-    return literalAt_(kTable, 119);
+QString TeamRolesAndTimeClockScreensTexts::filterByEmployee() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::avgHoursPerDay() const {
-    return literalAt_(kTable, 120);
+QString TeamRolesAndTimeClockScreensTexts::avgHoursPerDay() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::totalHoursWorked() const {
-    return literalAt_(kTable, 121);
+QString TeamRolesAndTimeClockScreensTexts::totalHoursWorked() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::timeClockReviewRequests() const {
-    return literalAt_(kTable, 122);
+QString TeamRolesAndTimeClockScreensTexts::timeClockReviewRequests() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::adjustTimes() const {
-    return literalAt_(kTable, 123);
+QString TeamRolesAndTimeClockScreensTexts::adjustTimes() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::awaitingReview() const {
-    return literalAt_(kTable, 124);
+QString TeamRolesAndTimeClockScreensTexts::awaitingReview() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::approveAndCorrect() const {
-    return literalAt_(kTable, 125);
+QString TeamRolesAndTimeClockScreensTexts::approveAndCorrect() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::correctedCheckIn() const {
-    return literalAt_(kTable, 126);
+QString TeamRolesAndTimeClockScreensTexts::correctedCheckIn() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::alsoAdjustCheckIn() const {
-    return literalAt_(kTable, 127);
+QString TeamRolesAndTimeClockScreensTexts::alsoAdjustCheckIn() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::correctedCheckOut() const {
-    return literalAt_(kTable, 128);
+QString TeamRolesAndTimeClockScreensTexts::correctedCheckOut() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::clockOutMissing() const {
-    return literalAt_(kTable, 129);
+QString TeamRolesAndTimeClockScreensTexts::clockOutMissing() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::originalCheckOut() const {
-    return literalAt_(kTable, 130);
+QString TeamRolesAndTimeClockScreensTexts::originalCheckOut() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::originalCheckIn() const {
-    return literalAt_(kTable, 131);
+QString TeamRolesAndTimeClockScreensTexts::originalCheckIn() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::invalidTimeRange() const {
-    return literalAt_(kTable, 132);
+QString TeamRolesAndTimeClockScreensTexts::invalidTimeRange() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::confirmReject() const {
-    return literalAt_(kTable, 133);
+QString TeamRolesAndTimeClockScreensTexts::confirmReject() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::noPendingTimeClockReviews() const {
-    return literalAt_(kTable, 134);
+QString TeamRolesAndTimeClockScreensTexts::noPendingTimeClockReviews() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::noHours() const {
-    return literalAt_(kTable, 135);
+QString TeamRolesAndTimeClockScreensTexts::noHours() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::totalTime() const {
-    return literalAt_(kTable, 136);
+QString TeamRolesAndTimeClockScreensTexts::totalTime() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::weeklyHours() const {
-    return literalAt_(kTable, 137);
+QString TeamRolesAndTimeClockScreensTexts::weeklyHours() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::monthlyHours() const {
-    return literalAt_(kTable, 138);
+QString TeamRolesAndTimeClockScreensTexts::monthlyHours() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::yourLocation() const {
-    return literalAt_(kTable, 139);
+QString TeamRolesAndTimeClockScreensTexts::yourLocation() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::lunchBreak() const {
-    return literalAt_(kTable, 140);
+QString TeamRolesAndTimeClockScreensTexts::lunchBreak() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::netWorked() const {
-    return literalAt_(kTable, 141);
+QString TeamRolesAndTimeClockScreensTexts::netWorked() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::breakLabel() const {
-    return literalAt_(kTable, 142);
+QString TeamRolesAndTimeClockScreensTexts::breakLabel() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::todaysTimeline() const {
-    return literalAt_(kTable, 143);
+QString TeamRolesAndTimeClockScreensTexts::todaysTimeline() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::clockedOutAt() const {
-    return literalAt_(kTable, 144);
+QString TeamRolesAndTimeClockScreensTexts::clockedOutAt() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::inProgressStatus() const {
-    return literalAt_(kTable, 145);
+QString TeamRolesAndTimeClockScreensTexts::inProgressStatus() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::breakEnded() const {
-    return literalAt_(kTable, 146);
+QString TeamRolesAndTimeClockScreensTexts::breakEnded() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::breakStarted() const {
-    return literalAt_(kTable, 147);
+QString TeamRolesAndTimeClockScreensTexts::breakStarted() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::clockedInAt() const {
-    return literalAt_(kTable, 148);
+QString TeamRolesAndTimeClockScreensTexts::clockedInAt() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::lateBy() const {
-    return literalAt_(kTable, 149);
+QString TeamRolesAndTimeClockScreensTexts::lateBy() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::lunchEndsIn() const {
-    return literalAt_(kTable, 150);
+QString TeamRolesAndTimeClockScreensTexts::lunchEndsIn() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::workdayEnded() const {
-    return literalAt_(kTable, 151);
+QString TeamRolesAndTimeClockScreensTexts::workdayEnded() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::dayEndsIn() const {
-    return literalAt_(kTable, 152);
+QString TeamRolesAndTimeClockScreensTexts::dayEndsIn() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::lunchIn() const {
-    return literalAt_(kTable, 153);
+QString TeamRolesAndTimeClockScreensTexts::lunchIn() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::workStartsIn() const {
-    return literalAt_(kTable, 154);
+QString TeamRolesAndTimeClockScreensTexts::workStartsIn() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::dayOff() const {
-    return literalAt_(kTable, 155);
+QString TeamRolesAndTimeClockScreensTexts::dayOff() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::longShiftWarningTitle() const {
-    return literalAt_(kTable, 156);
+QString TeamRolesAndTimeClockScreensTexts::longShiftWarningTitle() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::todaysWorkday() const {
-    return literalAt_(kTable, 157);
+QString TeamRolesAndTimeClockScreensTexts::todaysWorkday() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::photoAndLocationRequired() const {
-    return literalAt_(kTable, 158);
+QString TeamRolesAndTimeClockScreensTexts::photoAndLocationRequired() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::clockInAgain() const {
-    return literalAt_(kTable, 159);
+QString TeamRolesAndTimeClockScreensTexts::clockInAgain() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::startBreak() const {
-    return literalAt_(kTable, 160);
+QString TeamRolesAndTimeClockScreensTexts::startBreak() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::since() const {
-    return literalAt_(kTable, 161);
+QString TeamRolesAndTimeClockScreensTexts::since() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::dayCompleted() const {
-    return literalAt_(kTable, 162);
+QString TeamRolesAndTimeClockScreensTexts::dayCompleted() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::clockedIn() const {
-    return literalAt_(kTable, 163);
+QString TeamRolesAndTimeClockScreensTexts::clockedIn() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::onBreak() const {
-    return literalAt_(kTable, 164);
+QString TeamRolesAndTimeClockScreensTexts::onBreak() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::clockedOutSuccess() const {
-    return literalAt_(kTable, 165);
+QString TeamRolesAndTimeClockScreensTexts::clockedOutSuccess() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::photoRequiredForClockOut() const {
-    return literalAt_(kTable, 166);
+QString TeamRolesAndTimeClockScreensTexts::photoRequiredForClockOut() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::shortShiftWarningTitle() const {
-    return literalAt_(kTable, 167);
+QString TeamRolesAndTimeClockScreensTexts::shortShiftWarningTitle() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::longBreakWarningTitle() const {
-    return literalAt_(kTable, 168);
+QString TeamRolesAndTimeClockScreensTexts::longBreakWarningTitle() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::recentEntries() const {
-    return literalAt_(kTable, 169);
+QString TeamRolesAndTimeClockScreensTexts::recentEntries() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::breakDuration() const {
-    return literalAt_(kTable, 170);
+QString TeamRolesAndTimeClockScreensTexts::breakDuration() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::noEntriesYet() const {
-    return literalAt_(kTable, 171);
+QString TeamRolesAndTimeClockScreensTexts::noEntriesYet() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::timeClock() const {
-    return literalAt_(kTable, 172);
+QString TeamRolesAndTimeClockScreensTexts::timeClock() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::editHistory() const {
-    return literalAt_(kTable, 173);
+QString TeamRolesAndTimeClockScreensTexts::editHistory() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::editReasonHelp() const {
-    return literalAt_(kTable, 174);
+QString TeamRolesAndTimeClockScreensTexts::editReasonHelp() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::editReason() const {
-    return literalAt_(kTable, 175);
+QString TeamRolesAndTimeClockScreensTexts::editReason() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::breakEnd() const {
-    return literalAt_(kTable, 176);
+QString TeamRolesAndTimeClockScreensTexts::breakEnd() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::breakStart() const {
-    return literalAt_(kTable, 177);
+QString TeamRolesAndTimeClockScreensTexts::breakStart() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::confirmEditApproved() const {
-    return literalAt_(kTable, 178);
+QString TeamRolesAndTimeClockScreensTexts::confirmEditApproved() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::timeEntryAdded() const {
-    return literalAt_(kTable, 179);
+QString TeamRolesAndTimeClockScreensTexts::timeEntryAdded() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::checkOutMustBeAfterCheckIn() const {
-    return literalAt_(kTable, 180);
+QString TeamRolesAndTimeClockScreensTexts::checkOutMustBeAfterCheckIn() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::editReasonRequired() const {
-    return literalAt_(kTable, 181);
+QString TeamRolesAndTimeClockScreensTexts::editReasonRequired() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::deleteTimeEntryConfirmation() const {
-    return literalAt_(kTable, 182);
+QString TeamRolesAndTimeClockScreensTexts::deleteTimeEntryConfirmation() const {
+    return literalFor(owner(*this), kTable, 182);
 }
-QString AppLocalizations::couldNotOpenEmail() const {
-    return literalAt_(kTable, 183);
+QString TeamRolesAndTimeClockScreensTexts::couldNotOpenEmail() const {
+    return literalFor(owner(*this), kTable, 183);
 }
-QString AppLocalizations::openInEmailAppDescription() const {
-    return literalAt_(kTable, 184);
+QString TeamRolesAndTimeClockScreensTexts::openInEmailAppDescription() const {
+    return literalFor(owner(*this), kTable, 184);
 }
-QString AppLocalizations::openInEmailApp() const {
-    return literalAt_(kTable, 185);
+QString TeamRolesAndTimeClockScreensTexts::openInEmailApp() const {
+    return literalFor(owner(*this), kTable, 185);
 }
-QString AppLocalizations::composeEmailInAppDescription() const {
-    return literalAt_(kTable, 186);
+QString TeamRolesAndTimeClockScreensTexts::composeEmailInAppDescription() const {
+    return literalFor(owner(*this), kTable, 186);
 }
-QString AppLocalizations::composeEmail() const {
-    return literalAt_(kTable, 187);
+QString TeamRolesAndTimeClockScreensTexts::composeEmail() const {
+    return literalFor(owner(*this), kTable, 187);
 }
-QString AppLocalizations::noTeamLocationsSubtitle() const {
-    return literalAt_(kTable, 188);
+QString TeamRolesAndTimeClockScreensTexts::noTeamLocationsSubtitle() const {
+    return literalFor(owner(*this), kTable, 188);
 }
-QString AppLocalizations::noTeamLocationsTitle() const {
-    return literalAt_(kTable, 189);
+QString TeamRolesAndTimeClockScreensTexts::noTeamLocationsTitle() const {
+    return literalFor(owner(*this), kTable, 189);
 }
-QString AppLocalizations::timeagoLocale() const {
-    return literalAt_(kTable, 190);
+QString TeamRolesAndTimeClockScreensTexts::timeagoLocale() const {
+    return literalFor(owner(*this), kTable, 190);
 }
-QString AppLocalizations::errorLoadingTeamLocations() const {
-    return literalAt_(kTable, 191);
+QString TeamRolesAndTimeClockScreensTexts::errorLoadingTeamLocations() const {
+    return literalFor(owner(*this), kTable, 191);
 }
-QString AppLocalizations::invitedBy(const QString& text1) const {
-    return formatAt_(kTable, 192, {text1});
+QString TeamRolesAndTimeClockScreensTexts::invitedBy(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 192, {text1});
 }
-QString AppLocalizations::editMember(const QString& text1) const {
-    return formatAt_(kTable, 193, {text1});
+QString TeamRolesAndTimeClockScreensTexts::editMember(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 193, {text1});
 }
-QString AppLocalizations::changeRoleTo(const QString& text1) const {
-    return formatAt_(kTable, 194, {text1});
+QString TeamRolesAndTimeClockScreensTexts::changeRoleTo(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 194, {text1});
 }
-QString AppLocalizations::linkExistingAccountBody(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 195, {text1, text2});
+QString TeamRolesAndTimeClockScreensTexts::linkExistingAccountBody(const QString& text1,
+                                                                   const QString& text2) const {
+    return formatFor(owner(*this), kTable, 195, {text1, text2});
 }
-QString AppLocalizations::teamInvitationSent(const QString& text1) const {
-    return formatAt_(kTable, 196, {text1});
+QString TeamRolesAndTimeClockScreensTexts::teamInvitationSent(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 196, {text1});
 }
-QString AppLocalizations::confirmRemoveMember(const QString& text1) const {
-    return formatAt_(kTable, 197, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmRemoveMember(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 197, {text1});
 }
-QString AppLocalizations::ownershipTransferred(const QString& text1) const {
-    return formatAt_(kTable, 198, {text1});
+QString TeamRolesAndTimeClockScreensTexts::ownershipTransferred(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 198, {text1});
 }
-QString AppLocalizations::confirmTransferOwnership(const QString& text1) const {
-    return formatAt_(kTable, 199, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmTransferOwnership(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 199, {text1});
 }
-QString AppLocalizations::confirmUnblockMember(const QString& text1) const {
-    return formatAt_(kTable, 200, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmUnblockMember(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 200, {text1});
 }
-QString AppLocalizations::confirmBlockMember(const QString& text1) const {
-    return formatAt_(kTable, 201, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmBlockMember(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 201, {text1});
 }
-QString AppLocalizations::confirmApplyPermissionsToDepartment(const QString& text1,
-                                                              const QString& text2) const {
-    return formatAt_(kTable, 202, {text1, text2});
+QString TeamRolesAndTimeClockScreensTexts::confirmApplyPermissionsToDepartment(const QString& text1,
+                                                                               const QString& text2) const {
+    return formatFor(owner(*this), kTable, 202, {text1, text2});
 }
-QString AppLocalizations::confirmResendSignInEmail(const QString& text1) const {
-    return formatAt_(kTable, 203, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmResendSignInEmail(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 203, {text1});
 }
-QString AppLocalizations::invitationExpiresOn(const QString& text1) const {
-    return formatAt_(kTable, 204, {text1});
+QString TeamRolesAndTimeClockScreensTexts::invitationExpiresOn(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 204, {text1});
 }
-QString AppLocalizations::confirmCancelInvitation(const QString& text1) const {
-    return formatAt_(kTable, 205, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmCancelInvitation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 205, {text1});
 }
-QString AppLocalizations::confirmResendInvitationMessage(const QString& text1) const {
-    return formatAt_(kTable, 206, {text1});
+QString TeamRolesAndTimeClockScreensTexts::confirmResendInvitationMessage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 206, {text1});
 }
-QString AppLocalizations::longShiftWarningMessage(const QString& text1) const {
-    return formatAt_(kTable, 207, {text1});
+QString TeamRolesAndTimeClockScreensTexts::longShiftWarningMessage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 207, {text1});
 }
-QString AppLocalizations::longBreakWarningMessage(const QString& text1) const {
-    return formatAt_(kTable, 208, {text1});
+QString TeamRolesAndTimeClockScreensTexts::longBreakWarningMessage(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 208, {text1});
 }
-QString AppLocalizations::editedBy(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 209, {text1, text2});
+QString TeamRolesAndTimeClockScreensTexts::editedBy(const QString& text1, const QString& text2) const {
+    return formatFor(owner(*this), kTable, 209, {text1, text2});
 }
-QString AppLocalizations::permissionAutoGrantMessage(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 210, {text1, text2});
+QString TeamRolesAndTimeClockScreensTexts::permissionAutoGrantMessage(const QString& text1,
+                                                                      const QString& text2) const {
+    return formatFor(owner(*this), kTable, 210, {text1, text2});
 }
-QString AppLocalizations::vacationMarked(int count) const {
-    return formatAt_(kTable, 211, {QString::number(count)});
+QString TeamRolesAndTimeClockScreensTexts::vacationMarked(int count) const {
+    return formatFor(owner(*this), kTable, 211, {QString::number(count)});
 }
-QString AppLocalizations::permissionsAppliedToDepartment(int count) const {
-    return formatAt_(kTable, 212, {QString::number(count)});
+QString TeamRolesAndTimeClockScreensTexts::permissionsAppliedToDepartment(int count) const {
+    return formatFor(owner(*this), kTable, 212, {QString::number(count)});
 }
-QString AppLocalizations::reviewRequestCount(int count) const {
-    return formatAt_(kTable, count == 1 ? 216 : 213, {QString::number(count)});
+QString TeamRolesAndTimeClockScreensTexts::reviewRequestCount(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 216 : 213, {QString::number(count)});
 }
-QString AppLocalizations::shortShiftWarningMessage(int count) const {
-    return formatAt_(kTable, 214, {QString::number(count)});
+QString TeamRolesAndTimeClockScreensTexts::shortShiftWarningMessage(int count) const {
+    return formatFor(owner(*this), kTable, 214, {QString::number(count)});
 }
-QString AppLocalizations::timeClockOnlyMemberHelper() const {
-    return literalAt_(kTable, 215);
+QString TeamRolesAndTimeClockScreensTexts::timeClockOnlyMemberHelper() const {
+    return literalFor(owner(*this), kTable, 215);
 }
 
-}  // namespace hm
+}  // namespace hm::l10n

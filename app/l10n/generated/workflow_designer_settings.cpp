@@ -4,1293 +4,1366 @@
 #include "l10n/app_localizations.h"
 #include "l10n/text_table.h"
 
-namespace hm {
+namespace hm::l10n {
 
 namespace {
 
-constexpr QStringView kEnglish[] = {
-    u"Specific members",                                            // specificMembers
-    u"Select members",                                              // selectTeamMembers
-    u"Reorder stages",                                              // reorderStages
-    u"Add Stage",                                                   // addStage
-    u"Configure Kanban stages to visualize your company workflow",  // noWorkflowConfiguredDescription
-    u"No workflow configured",                                      // noWorkflowConfigured
-    u"These transitions happen automatically when specific events occur in the system",  // automaticTransitionsDescription
-    u"Automatic Transitions",                                       // automaticTransitions
-    u"Click a stage for details",                                   // clickStageForDetails
-    u"Cancelled Stage",                                             // cancelledStage
-    u"Error reordering stages",                                     // errorReorderingStages
-    u"Stages reordered",                                            // stagesReordered
-    u"Error creating stage",                                        // errorCreatingStage
-    u"Stage created",                                               // stageCreated
-    u"Stage deleted",                                               // stageDeleted
-    u"Jobs in this stage will need to be moved to another stage.",  // deleteStageWarning
-    u"Delete Stage",                                                // deleteStage
-    u"Restore deleted stages",                                      // restoreDeletedStages
-    u"No deleted stages found",                                     // noDeletedStages
-    u"Error restoring stage",                                       // errorRestoringStage
-    u"Stage restored",                                              // stageRestored
-    u"Error resetting stages",                                      // errorResettingStages
-    u"Stages reset to defaults",                                    // stagesResetToDefaults
-    u"This will remove all current stages and create the default ones. Jobs will keep their current stage.",  // resetStagesConfirmation
-    u"Orphan Checklist Items",  // orphanChecklistItems
-    u"Checklist categories not linked to any stage or linked to stages that no longer exist",  // orphanChecklistDescription
-    u"No orphan checklist items found",  // noOrphanChecklistItems
-    u"No stage assigned",                // orphanUnassigned
-    u"Assign to stage",                  // reassignToStage
-    u"Deleted stage",                    // orphanStageDeleted
-    u"When enabled, an order with invoice and payment plan will be automatically created when an estimate is "
-    u"accepted",                         // autoCreateOrderOnAcceptanceDescription
-    u"Auto-Create Order on Acceptance",  // autoCreateOrderOnAcceptance
-    u"Email notifications",              // emailNotifications
-    u"Push notifications",               // pushNotifications
-    u"Notification Channels",            // notificationChannels
-    u"Approver Roles",                   // approverRoles
-    u"When enabled, estimates must be approved before being sent to clients",  // enableApprovalWorkflowDescription
-    u"Estimate Approval Workflow",                                             // quoteWorkflowSettings
-    u"Error saving workflow settings",                                         // errorSavingWorkflowSettings
-    u"Workflow settings saved successfully",                                   // workflowSettingsSaved
-    u"Only estimates above this amount require approval (leave empty to require approval for all)",  // minAmountForApprovalHint
-    u"Minimum Amount for Approval",                                      // minAmountForApproval
-    u"Error saving automatic transition settings",                       // errorSavingAutomaticTransitions
-    u"Automatic transition settings saved",                              // automaticTransitionsSaved
-    u"Actions are executed automatically when a job enters this stage",  // autoActionsInfo
-    u"Select department",                                                // selectDepartment
-    u"No departments yet. Create them in Settings.",                     // noDepartmentsYet
-    u"Same day",                                                         // sameDay
-    u"Value",                                                            // poValue
-    u"Select value",                                                     // selectValue
-    u"Available Variables",                                              // availableVariables
-    u"No additional configuration needed",                               // noConfigurationNeeded
-    u"Department",                                                       // department
-    u"Specific user",                                                    // specificUser
-    u"Current user",                                                     // currentUser
-    u"Days from now",                                                    // daysFromNow
-    u"Medium",                                                           // medium
-    u"Send email or SMS with the deposit payment link.",                 // autoActionNotifyClientDepositHint
-    u"Notify client",                                                    // autoActionNotifyClientDeposit
-    u"Adds an internal task for the team to collect the deposit.",       // autoActionCreateDepositTaskHint
-    u"Create collection task",                                           // autoActionCreateDepositTask
-    u"Record the pending deposit on the estimate (no invoice).",         // autoActionCreateDepositPaymentHint
-    u"Create deposit receivable",                                        // autoActionCreateDepositPayment
-    u"Delay before sending",                                             // delayBeforeSending
-    u"Preview Contract",                                                 // previewContract
-    u"Job owner",                                                        // projectOwner
-    u"Select recipient",                                                 // selectRecipient
-    u"Type your custom message...",                                      // customMessageHint
-    u"Notify roles",                                                     // notifyRoles
-    u"Default: Deposit Payment Request.",                                // autoActionDepositEmailTemplateHint
-    u"Email template",                                                   // autoActionDepositEmailTemplate
-    u"SMS Template (optional)",                                          // smsTemplateOptional
-    u"Days to bump",                                                     // activityBumpDays
-    u"Check time (event day)",                                           // activityBumpCheckTime
-    u"Auto-bump if not confirmed",                                       // activityBumpEnabled
-    u"No time (all day)",                                                // noTimeAllDay
-    u"Time",                                                             // activityTime
-    u"Error updating transitions",                                       // errorUpdatingTransitions
-    u"Transitions updated successfully",                                 // transitionsUpdated
-    u"Leave empty to allow all transitions",                             // emptyMeansAllAllowed
-    u"Add Category",                                                     // addCategory
-    u"No stage",                                                         // noStageAssigned
-    u"No items configured",                                              // noChecklistItemsConfigured
-    u"Category icon",                                                    // categoryIcon
-    u"Category name",                                                    // categoryName
-    u"A category with this name already exists",                         // categoryAlreadyExists
-    u"Answer options",                                                   // checklistItemOptionsTooltip
-    u"Are you sure you want to remove this item from the template?",     // removeChecklistItemConfirmation
-    u"One option per line. Leave blank to keep a plain checkbox.",       // checklistItemOptionsHint
-    u"E.g. Check measurements",                                          // checklistItemHint
-    u"Item description",                                                 // itemDescription
-    u"Are you sure you want to remove this category and all its items?",  // removeCategoryConfirmation
-    u"Stage updated",                                                     // stageUpdated
-    u"Hidden",                                                            // hiddenFromBoard
-    u"Template",                                                          // stageTypeTemplate
-    u"Enables warnings when expected items are missing",                  // stageRoleHelper
-    u"Stage Role",                                                        // stageRole
-    u"Show this stage as a column on the kanban board",                   // visibleOnBoardDescription
-    u"Visible on Board",                                                  // visibleOnBoard
-    u"Stage Options",                                                     // stageOptions
-    u"When the last open activity of the job is completed. While on, nothing moves a job with open "
-    u"activities to a final stage, neither a rule nor a drag.",      // allActivitiesCompletedTrigger
-    u"All activities completed",                                     // allActivitiesCompletedLabel
-    u"When a repair is completed",                                   // repairCompletedTrigger
-    u"Repair Completed",                                             // repairCompletedLabel
-    u"When a repair is scheduled",                                   // repairScheduledTrigger
-    u"Repair Scheduled",                                             // repairScheduledLabel
-    u"When an inspection is completed",                              // inspectionCompletedTrigger
-    u"Inspection Completed",                                         // inspectionCompletedLabel
-    u"When a delivery is completed",                                 // deliveryCompletedTrigger
-    u"Delivery Completed",                                           // deliveryCompletedLabel
-    u"When a delivery is scheduled",                                 // deliveryScheduledTrigger
-    u"Delivery Scheduled",                                           // deliveryScheduledLabel
-    u"When a layout activity is completed",                          // layoutCompletedTrigger
-    u"Layout Completed",                                             // layoutCompletedLabel
-    u"When a layout activity is scheduled",                          // layoutScheduledTrigger
-    u"Layout Scheduled",                                             // layoutScheduledLabel
-    u"When a measurement activity is completed",                     // measurementCompletedTrigger
-    u"Measurement Completed",                                        // measurementCompletedLabel
-    u"When a measurement activity is scheduled",                     // measurementScheduledTrigger
-    u"Measurement Scheduled",                                        // measurementScheduledLabel
-    u"When a template activity is scheduled",                        // templateScheduledTrigger
-    u"Template Scheduled",                                           // templateScheduledLabel
-    u"When the invoice is fully paid",                               // invoicePaidTrigger
-    u"Invoice Paid",                                                 // invoicePaidLabel
-    u"When an invoice is created for the job",                       // invoiceCreatedTrigger
-    u"Invoice Created",                                              // invoiceCreatedLabel
-    u"When installation is completed",                               // installationCompletedTrigger
-    u"Installation Completed",                                       // installationCompleted
-    u"When installation is scheduled",                               // installationScheduledTrigger
-    u"Installation Scheduled",                                       // installationScheduled
-    u"When the crew day activity is completed",                      // fabricationCompletedTrigger
-    u"Crew Day Completed",                                           // fabricationCompletedLabel
-    u"When the site visit activity is completed",                    // templateCompletedTrigger
-    u"Site Visit Completed",                                         // templateCompletedLabel
-    u"When a crew day is scheduled",                                 // fabricationScheduledTrigger
-    u"Crew Day Scheduled",                                           // productionScheduled
-    u"When an order is created from the estimate",                   // orderCreatedTrigger
-    u"Order Created",                                                // orderCreatedLabel
-    u"When the initial deposit is paid (manually or online)",        // depositPaidTrigger
-    u"Deposit Paid",                                                 // depositPaidLabel
-    u"When the contract is sent to the client",                      // contractSentTrigger
-    u"Contract Sent",                                                // contractSentLabel
-    u"When the client signs the contract",                           // contractSignedTrigger
-    u"Contract Signed",                                              // contractSignedLabel
-    u"When an estimate is rejected",                                 // quoteRejectedTrigger
-    u"Estimate Rejected",                                            // quoteRejectedLabel
-    u"When the client accepts the estimate via portal",              // quoteAcceptedByClientTrigger
-    u"Estimate Accepted - By Client",                                // quoteAcceptedByClientLabel
-    u"When the team marks the estimate as accepted",                 // quoteAcceptedInternallyTrigger
-    u"Estimate Accepted - Internally",                               // quoteAcceptedInternallyLabel
-    u"When an estimate is sent",                                     // quoteSentTrigger
-    u"Estimate Sent",                                                // quoteSent
-    u"When an estimate is created",                                  // quoteCreatedTrigger
-    u"Estimate Created",                                             // quoteCreatedLabel
-    u"Other",                                                        // transitionGroupOther
-    u"Activities — Completion",                                      // transitionGroupActivitiesCompleted
-    u"Activities — Scheduling",                                      // transitionGroupActivitiesScheduled
-    u"Payments & Orders",                                            // transitionGroupPayments
-    u"and the following will happen:",                               // andFollowingWillHappen
-    u"No automatic actions configured on this stage",                // noAutoActionsOnStage
-    u"Request review",                                               // requestReviewAction
-    u"Update field",                                                 // updateFieldAction
-    u"Send contract",                                                // sendContractAction
-    u"Create activity",                                              // createActivity
-    u"When confirmed",                                               // triggerWhenConfirmed
-    u"When scheduled",                                               // triggerWhenScheduled
-    u"Advance:",                                                     // advanceTriggerLabel
-    u"Any stage",                                                    // anyStage
-    u"Next on the schedule",                                         // nextScheduledStage
-    u"go to",                                                        // transitionGoTo
-    u"If stage is",                                                  // transitionIfStageIs
-    u"Select Target Stage",                                          // selectTargetStage
-    u"Select Source Stage",                                          // selectSourceStage
-    u"Moves to the stage of the project's next scheduled activity",  // nextScheduledStageHelper
-    u"Double contract risk",                                         // doubleContractRisk
-    u"Contract creation loop",                                       // contractCreationLoop
-    u"Conflicting acceptance destinations",                          // conflictingAcceptanceDestinations
-    u"Many client notifications",                                    // manyClientNotifications
-    u"Duplicate contract creation",                                  // duplicateContractCreation
-    u"Consider adding a cancelled or lost stage for jobs that don't proceed.",  // noCancelledStageDescription
-    u"No cancelled/lost stage",                                                 // noCancelledStage
-    u"Without a final stage, jobs cannot be marked as completed.",              // noFinalStageDescription
-    u"No final stage",                                                          // noFinalStage
-    u"New jobs need a default stage. Mark one stage as the default entry point.",  // noDefaultStageDescription
-    u"No default stage",                                                           // noDefaultStage
-    u"Event",                                                                      // event
-    u"Jobs can be moved to these stages from any other stage",  // cancelledStagesDescription
-    u"Cancelled / Lost Stages",                                 // cancelledLostStages
-    u"Main Workflow",                                           // mainWorkflow
-    u"Activity {1}",                                            // activityNr
-    u"{1} completed",                                           // customTypeCompletedLabel
-    u"{1} scheduled",                                           // customTypeScheduledLabel
-    u"Estimate acceptance rules point to different stages ({1}). This may cause confusion about where "
-    u"accepted jobs land.",     // conflictingAcceptanceDescription
-    u"Broken transition: {1}",  // brokenTransition
-    u"{1} stages send client notifications ({2}). Verify this is intentional.",  // manyClientNotificationsDescription
-    u"The same email template is configured in: {1}. The client may receive duplicate emails.",  // sameEmailSentMultipleTimesDescription
-    u"Multiple stages will create a contract: {1}. A job should only generate one contract.",  // duplicateContractCreationDescription
-    u"Are you sure you want to delete the stage \"{1}\"?",  // deleteStageConfirmation
-    u"Select automatic actions when entering \"{1}\":",     // selectActionsWhenEntering
-    u"+{1} days",                                           // daysPlus
-    u"When a {1} activity is completed",                    // customTypeCompletedTrigger
-    u"When a {1} activity is scheduled",                    // customTypeScheduledTrigger
-    u"Both \"{1}\" and \"{2}\" create contracts. A job passing through both will generate duplicate "
-    u"contracts.",  // doubleContractRiskDescription
-    u"\"Contract Signed\" moves jobs to \"{1}\", which also creates a contract. This will try to create a "
-    u"second contract.",  // contractCreationLoopDescription
-    u"Source stage \"{1}\" no longer exists. Update or disable this rule.",  // brokenTransitionSourceDescription
-    u"Target stage \"{1}\" no longer exists. Update or disable this rule.",  // brokenTransitionTargetDescription
-    u"\"{1}\" is unreachable",                                               // stageIsUnreachable
-    u"\"{1}\" is a dead end",                                                // stageIsDeadEnd
-    u"Select which stages a job can go to from \"{1}\":",                    // selectAllowedTransitionsFrom
+constexpr Literal kEnglish[] = {
+    {u"Specific members", 16},                                            // specificMembers
+    {u"Select members", 14},                                              // selectTeamMembers
+    {u"Reorder stages", 14},                                              // reorderStages
+    {u"Add Stage", 9},                                                    // addStage
+    {u"Configure Kanban stages to visualize your company workflow", 58},  // noWorkflowConfiguredDescription
+    {u"No workflow configured", 22},                                      // noWorkflowConfigured
+    {u"These transitions happen automatically when specific events occur in the system",
+     79},                                                                 // automaticTransitionsDescription
+    {u"Automatic Transitions", 21},                                       // automaticTransitions
+    {u"Click a stage for details", 25},                                   // clickStageForDetails
+    {u"Cancelled Stage", 15},                                             // cancelledStage
+    {u"Error reordering stages", 23},                                     // errorReorderingStages
+    {u"Stages reordered", 16},                                            // stagesReordered
+    {u"Error creating stage", 20},                                        // errorCreatingStage
+    {u"Stage created", 13},                                               // stageCreated
+    {u"Stage deleted", 13},                                               // stageDeleted
+    {u"Jobs in this stage will need to be moved to another stage.", 58},  // deleteStageWarning
+    {u"Delete Stage", 12},                                                // deleteStage
+    {u"Restore deleted stages", 22},                                      // restoreDeletedStages
+    {u"No deleted stages found", 23},                                     // noDeletedStages
+    {u"Error restoring stage", 21},                                       // errorRestoringStage
+    {u"Stage restored", 14},                                              // stageRestored
+    {u"Error resetting stages", 22},                                      // errorResettingStages
+    {u"Stages reset to defaults", 24},                                    // stagesResetToDefaults
+    {u"This will remove all current stages and create the default ones. Jobs will keep their current stage.",
+     100},                            // resetStagesConfirmation
+    {u"Orphan Checklist Items", 22},  // orphanChecklistItems
+    {u"Checklist categories not linked to any stage or linked to stages that no longer exist",
+     85},                                      // orphanChecklistDescription
+    {u"No orphan checklist items found", 31},  // noOrphanChecklistItems
+    {u"No stage assigned", 17},                // orphanUnassigned
+    {u"Assign to stage", 15},                  // reassignToStage
+    {u"Deleted stage", 13},                    // orphanStageDeleted
+    {u"When enabled, an order with invoice and payment plan will be automatically created when an estimate "
+     u"is accepted",
+     111},                                     // autoCreateOrderOnAcceptanceDescription
+    {u"Auto-Create Order on Acceptance", 31},  // autoCreateOrderOnAcceptance
+    {u"Email notifications", 19},              // emailNotifications
+    {u"Push notifications", 18},               // pushNotifications
+    {u"Notification Channels", 21},            // notificationChannels
+    {u"Approver Roles", 14},                   // approverRoles
+    {u"When enabled, estimates must be approved before being sent to clients",
+     69},                                           // enableApprovalWorkflowDescription
+    {u"Estimate Approval Workflow", 26},            // quoteWorkflowSettings
+    {u"Error saving workflow settings", 30},        // errorSavingWorkflowSettings
+    {u"Workflow settings saved successfully", 36},  // workflowSettingsSaved
+    {u"Only estimates above this amount require approval (leave empty to require approval for all)",
+     91},                                                 // minAmountForApprovalHint
+    {u"Minimum Amount for Approval", 27},                 // minAmountForApproval
+    {u"Error saving automatic transition settings", 42},  // errorSavingAutomaticTransitions
+    {u"Automatic transition settings saved", 35},         // automaticTransitionsSaved
+    {u"Actions are executed automatically when a job enters this stage", 63},  // autoActionsInfo
+    {u"Select department", 17},                                                // selectDepartment
+    {u"No departments yet. Create them in Settings.", 44},                     // noDepartmentsYet
+    {u"Same day", 8},                                                          // sameDay
+    {u"Value", 5},                                                             // poValue
+    {u"Select value", 12},                                                     // selectValue
+    {u"Available Variables", 19},                                              // availableVariables
+    {u"No additional configuration needed", 34},                               // noConfigurationNeeded
+    {u"Department", 10},                                                       // department
+    {u"Specific user", 13},                                                    // specificUser
+    {u"Current user", 12},                                                     // currentUser
+    {u"Days from now", 13},                                                    // daysFromNow
+    {u"Medium", 6},                                                            // medium
+    {u"Send email or SMS with the deposit payment link.", 48},            // autoActionNotifyClientDepositHint
+    {u"Notify client", 13},                                               // autoActionNotifyClientDeposit
+    {u"Adds an internal task for the team to collect the deposit.", 58},  // autoActionCreateDepositTaskHint
+    {u"Create collection task", 22},                                      // autoActionCreateDepositTask
+    {u"Record the pending deposit on the estimate (no invoice).", 56},  // autoActionCreateDepositPaymentHint
+    {u"Create deposit receivable", 25},                                 // autoActionCreateDepositPayment
+    {u"Delay before sending", 20},                                      // delayBeforeSending
+    {u"Preview Contract", 16},                                          // previewContract
+    {u"Job owner", 9},                                                  // projectOwner
+    {u"Select recipient", 16},                                          // selectRecipient
+    {u"Type your custom message...", 27},                               // customMessageHint
+    {u"Notify roles", 12},                                              // notifyRoles
+    {u"Default: Deposit Payment Request.", 33},                         // autoActionDepositEmailTemplateHint
+    {u"Email template", 14},                                            // autoActionDepositEmailTemplate
+    {u"SMS Template (optional)", 23},                                   // smsTemplateOptional
+    {u"Days to bump", 12},                                              // activityBumpDays
+    {u"Check time (event day)", 22},                                    // activityBumpCheckTime
+    {u"Auto-bump if not confirmed", 26},                                // activityBumpEnabled
+    {u"No time (all day)", 17},                                         // noTimeAllDay
+    {u"Time", 4},                                                       // activityTime
+    {u"Error updating transitions", 26},                                // errorUpdatingTransitions
+    {u"Transitions updated successfully", 32},                          // transitionsUpdated
+    {u"Leave empty to allow all transitions", 36},                      // emptyMeansAllAllowed
+    {u"Add Category", 12},                                              // addCategory
+    {u"No stage", 8},                                                   // noStageAssigned
+    {u"No items configured", 19},                                       // noChecklistItemsConfigured
+    {u"Category icon", 13},                                             // categoryIcon
+    {u"Category name", 13},                                             // categoryName
+    {u"A category with this name already exists", 40},                  // categoryAlreadyExists
+    {u"Answer options", 14},                                            // checklistItemOptionsTooltip
+    {u"Are you sure you want to remove this item from the template?", 60},  // removeChecklistItemConfirmation
+    {u"One option per line. Leave blank to keep a plain checkbox.", 58},    // checklistItemOptionsHint
+    {u"E.g. Check measurements", 23},                                       // checklistItemHint
+    {u"Item description", 16},                                              // itemDescription
+    {u"Are you sure you want to remove this category and all its items?", 64},  // removeCategoryConfirmation
+    {u"Stage updated", 13},                                                     // stageUpdated
+    {u"Hidden", 6},                                                             // hiddenFromBoard
+    {u"Template", 8},                                                           // stageTypeTemplate
+    {u"Enables warnings when expected items are missing", 48},                  // stageRoleHelper
+    {u"Stage Role", 10},                                                        // stageRole
+    {u"Show this stage as a column on the kanban board", 47},                   // visibleOnBoardDescription
+    {u"Visible on Board", 16},                                                  // visibleOnBoard
+    {u"Stage Options", 13},                                                     // stageOptions
+    {u"When the last open activity of the job is completed. While on, nothing moves a job with open "
+     u"activities to a final stage, neither a rule nor a drag.",
+     148},                                                           // allActivitiesCompletedTrigger
+    {u"All activities completed", 24},                               // allActivitiesCompletedLabel
+    {u"When a repair is completed", 26},                             // repairCompletedTrigger
+    {u"Repair Completed", 16},                                       // repairCompletedLabel
+    {u"When a repair is scheduled", 26},                             // repairScheduledTrigger
+    {u"Repair Scheduled", 16},                                       // repairScheduledLabel
+    {u"When an inspection is completed", 31},                        // inspectionCompletedTrigger
+    {u"Inspection Completed", 20},                                   // inspectionCompletedLabel
+    {u"When a delivery is completed", 28},                           // deliveryCompletedTrigger
+    {u"Delivery Completed", 18},                                     // deliveryCompletedLabel
+    {u"When a delivery is scheduled", 28},                           // deliveryScheduledTrigger
+    {u"Delivery Scheduled", 18},                                     // deliveryScheduledLabel
+    {u"When a layout activity is completed", 35},                    // layoutCompletedTrigger
+    {u"Layout Completed", 16},                                       // layoutCompletedLabel
+    {u"When a layout activity is scheduled", 35},                    // layoutScheduledTrigger
+    {u"Layout Scheduled", 16},                                       // layoutScheduledLabel
+    {u"When a measurement activity is completed", 40},               // measurementCompletedTrigger
+    {u"Measurement Completed", 21},                                  // measurementCompletedLabel
+    {u"When a measurement activity is scheduled", 40},               // measurementScheduledTrigger
+    {u"Measurement Scheduled", 21},                                  // measurementScheduledLabel
+    {u"When a template activity is scheduled", 37},                  // templateScheduledTrigger
+    {u"Template Scheduled", 18},                                     // templateScheduledLabel
+    {u"When the invoice is fully paid", 30},                         // invoicePaidTrigger
+    {u"Invoice Paid", 12},                                           // invoicePaidLabel
+    {u"When an invoice is created for the job", 38},                 // invoiceCreatedTrigger
+    {u"Invoice Created", 15},                                        // invoiceCreatedLabel
+    {u"When installation is completed", 30},                         // installationCompletedTrigger
+    {u"Installation Completed", 22},                                 // installationCompleted
+    {u"When installation is scheduled", 30},                         // installationScheduledTrigger
+    {u"Installation Scheduled", 22},                                 // installationScheduled
+    {u"When the crew day activity is completed", 39},                // fabricationCompletedTrigger
+    {u"Crew Day Completed", 18},                                     // fabricationCompletedLabel
+    {u"When the site visit activity is completed", 41},              // templateCompletedTrigger
+    {u"Site Visit Completed", 20},                                   // templateCompletedLabel
+    {u"When a crew day is scheduled", 28},                           // fabricationScheduledTrigger
+    {u"Crew Day Scheduled", 18},                                     // productionScheduled
+    {u"When an order is created from the estimate", 42},             // orderCreatedTrigger
+    {u"Order Created", 13},                                          // orderCreatedLabel
+    {u"When the initial deposit is paid (manually or online)", 53},  // depositPaidTrigger
+    {u"Deposit Paid", 12},                                           // depositPaidLabel
+    {u"When the contract is sent to the client", 39},                // contractSentTrigger
+    {u"Contract Sent", 13},                                          // contractSentLabel
+    {u"When the client signs the contract", 34},                     // contractSignedTrigger
+    {u"Contract Signed", 15},                                        // contractSignedLabel
+    {u"When an estimate is rejected", 28},                           // quoteRejectedTrigger
+    {u"Estimate Rejected", 17},                                      // quoteRejectedLabel
+    {u"When the client accepts the estimate via portal", 47},        // quoteAcceptedByClientTrigger
+    {u"Estimate Accepted - By Client", 29},                          // quoteAcceptedByClientLabel
+    {u"When the team marks the estimate as accepted", 44},           // quoteAcceptedInternallyTrigger
+    {u"Estimate Accepted - Internally", 30},                         // quoteAcceptedInternallyLabel
+    {u"When an estimate is sent", 24},                               // quoteSentTrigger
+    {u"Estimate Sent", 13},                                          // quoteSent
+    {u"When an estimate is created", 27},                            // quoteCreatedTrigger
+    {u"Estimate Created", 16},                                       // quoteCreatedLabel
+    {u"Other", 5},                                                   // transitionGroupOther
+    {u"Activities — Completion", 23},                                // transitionGroupActivitiesCompleted
+    {u"Activities — Scheduling", 23},                                // transitionGroupActivitiesScheduled
+    {u"Payments & Orders", 17},                                      // transitionGroupPayments
+    {u"and the following will happen:", 30},                         // andFollowingWillHappen
+    {u"No automatic actions configured on this stage", 45},          // noAutoActionsOnStage
+    {u"Request review", 14},                                         // requestReviewAction
+    {u"Update field", 12},                                           // updateFieldAction
+    {u"Send contract", 13},                                          // sendContractAction
+    {u"Create activity", 15},                                        // createActivity
+    {u"When confirmed", 14},                                         // triggerWhenConfirmed
+    {u"When scheduled", 14},                                         // triggerWhenScheduled
+    {u"Advance:", 8},                                                // advanceTriggerLabel
+    {u"Any stage", 9},                                               // anyStage
+    {u"Next on the schedule", 20},                                   // nextScheduledStage
+    {u"go to", 5},                                                   // transitionGoTo
+    {u"If stage is", 11},                                            // transitionIfStageIs
+    {u"Select Target Stage", 19},                                    // selectTargetStage
+    {u"Select Source Stage", 19},                                    // selectSourceStage
+    {u"Moves to the stage of the project's next scheduled activity", 59},  // nextScheduledStageHelper
+    {u"Double contract risk", 20},                                         // doubleContractRisk
+    {u"Contract creation loop", 22},                                       // contractCreationLoop
+    {u"Conflicting acceptance destinations", 35},  // conflictingAcceptanceDestinations
+    {u"Many client notifications", 25},            // manyClientNotifications
+    {u"Duplicate contract creation", 27},          // duplicateContractCreation
+    {u"Consider adding a cancelled or lost stage for jobs that don't proceed.",
+     70},                                                                 // noCancelledStageDescription
+    {u"No cancelled/lost stage", 23},                                     // noCancelledStage
+    {u"Without a final stage, jobs cannot be marked as completed.", 58},  // noFinalStageDescription
+    {u"No final stage", 14},                                              // noFinalStage
+    {u"New jobs need a default stage. Mark one stage as the default entry point.",
+     73},                                                             // noDefaultStageDescription
+    {u"No default stage", 16},                                        // noDefaultStage
+    {u"Event", 5},                                                    // event
+    {u"Jobs can be moved to these stages from any other stage", 54},  // cancelledStagesDescription
+    {u"Cancelled / Lost Stages", 23},                                 // cancelledLostStages
+    {u"Main Workflow", 13},                                           // mainWorkflow
+    {u"Activity {1}", 12},                                            // activityNr
+    {u"{1} completed", 13},                                           // customTypeCompletedLabel
+    {u"{1} scheduled", 13},                                           // customTypeScheduledLabel
+    {u"Estimate acceptance rules point to different stages ({1}). This may cause confusion about where "
+     u"accepted jobs land.",
+     115},                            // conflictingAcceptanceDescription
+    {u"Broken transition: {1}", 22},  // brokenTransition
+    {u"{1} stages send client notifications ({2}). Verify this is intentional.",
+     71},  // manyClientNotificationsDescription
+    {u"The same email template is configured in: {1}. The client may receive duplicate emails.",
+     87},  // sameEmailSentMultipleTimesDescription
+    {u"Multiple stages will create a contract: {1}. A job should only generate one contract.",
+     85},                                                         // duplicateContractCreationDescription
+    {u"Are you sure you want to delete the stage \"{1}\"?", 48},  // deleteStageConfirmation
+    {u"Select automatic actions when entering \"{1}\":", 45},     // selectActionsWhenEntering
+    {u"+{1} days", 9},                                            // daysPlus
+    {u"When a {1} activity is completed", 32},                    // customTypeCompletedTrigger
+    {u"When a {1} activity is scheduled", 32},                    // customTypeScheduledTrigger
+    {u"Both \"{1}\" and \"{2}\" create contracts. A job passing through both will generate duplicate "
+     u"contracts.",
+     100},  // doubleContractRiskDescription
+    {u"\"Contract Signed\" moves jobs to \"{1}\", which also creates a contract. This will try to create a "
+     u"second contract.",
+     112},  // contractCreationLoopDescription
+    {u"Source stage \"{1}\" no longer exists. Update or disable this rule.",
+     65},  // brokenTransitionSourceDescription
+    {u"Target stage \"{1}\" no longer exists. Update or disable this rule.",
+     65},                                                        // brokenTransitionTargetDescription
+    {u"\"{1}\" is unreachable", 20},                             // stageIsUnreachable
+    {u"\"{1}\" is a dead end", 19},                              // stageIsDeadEnd
+    {u"Select which stages a job can go to from \"{1}\":", 47},  // selectAllowedTransitionsFrom
 };
 
-constexpr QStringView kPortuguese[] = {
-    u"Membros específicos",                                                               // specificMembers
-    u"Selecionar membros",                                                                // selectTeamMembers
-    u"Reordenar etapas",                                                                  // reorderStages
-    u"Adicionar Etapa",                                                                   // addStage
-    u"Configure as etapas do Kanban para visualizar o fluxo de trabalho da sua empresa",  // noWorkflowConfiguredDescription
-    u"Nenhum fluxo configurado",  // noWorkflowConfigured
-    u"Estas transições acontecem automaticamente quando certos eventos ocorrem no sistema",  // automaticTransitionsDescription
-    u"Transições Automáticas",                                            // automaticTransitions
-    u"Clique em uma etapa para ver os detalhes",                          // clickStageForDetails
-    u"Etapa Cancelada",                                                   // cancelledStage
-    u"Erro ao reordenar as etapas",                                       // errorReorderingStages
-    u"Etapas reordenadas",                                                // stagesReordered
-    u"Erro ao criar a etapa",                                             // errorCreatingStage
-    u"Etapa criada",                                                      // stageCreated
-    u"Etapa excluída",                                                    // stageDeleted
-    u"Os projetos nesta etapa precisarão ser movidos para outra etapa.",  // deleteStageWarning
-    u"Excluir Etapa",                                                     // deleteStage
-    u"Restaurar etapas excluídas",                                        // restoreDeletedStages
-    u"Nenhuma etapa excluída encontrada",                                 // noDeletedStages
-    u"Erro ao restaurar a etapa",                                         // errorRestoringStage
-    u"Etapa restaurada",                                                  // stageRestored
-    u"Erro ao redefinir as etapas",                                       // errorResettingStages
-    u"Etapas redefinidas para o padrão",                                  // stagesResetToDefaults
-    u"Isso removerá todas as etapas atuais e criará as padrão. Os projetos manterão a etapa atual.",  // resetStagesConfirmation
-    u"Itens de Checklist Órfãos",  // orphanChecklistItems
-    u"Categorias de checklist não vinculadas a nenhuma etapa ou vinculadas a etapas que não existem mais",  // orphanChecklistDescription
-    u"Nenhum item de checklist órfão encontrado",  // noOrphanChecklistItems
-    u"Nenhuma etapa atribuída",                    // orphanUnassigned
-    u"Atribuir à etapa",                           // reassignToStage
-    u"Etapa excluída",                             // orphanStageDeleted
-    u"Quando ativado, um pedido com fatura e plano de pagamento será criado automaticamente quando um "
-    u"orçamento for aceito",                       // autoCreateOrderOnAcceptanceDescription
-    u"Criar Pedido Automaticamente na Aceitação",  // autoCreateOrderOnAcceptance
-    u"Notificações por e-mail",                    // emailNotifications
-    u"Notificações push",                          // pushNotifications
-    u"Canais de Notificação",                      // notificationChannels
-    u"Funções Aprovadoras",                        // approverRoles
-    u"Quando ativado, os orçamentos precisam ser aprovados antes de serem enviados aos clientes",  // enableApprovalWorkflowDescription
-    u"Fluxo de Aprovação de Orçamentos",           // quoteWorkflowSettings
-    u"Erro ao salvar as configurações do fluxo",   // errorSavingWorkflowSettings
-    u"Configurações do fluxo salvas com sucesso",  // workflowSettingsSaved
-    u"Somente orçamentos acima deste valor exigem aprovação (deixe vazio para exigir aprovação de todos)",  // minAmountForApprovalHint
-    u"Valor Mínimo para Aprovação",                              // minAmountForApproval
-    u"Erro ao salvar as configurações de transição automática",  // errorSavingAutomaticTransitions
-    u"Configurações de transição automática salvas",             // automaticTransitionsSaved
-    u"As ações são executadas automaticamente quando um projeto entra nesta etapa",  // autoActionsInfo
-    u"Selecionar departamento",                                                      // selectDepartment
-    u"Nenhum departamento ainda. Crie-os em Configurações.",                         // noDepartmentsYet
-    u"No mesmo dia",                                                                 // sameDay
-    u"Valor",                                                                        // poValue
-    u"Selecionar valor",                                                             // selectValue
-    u"Variáveis Disponíveis",                                                        // availableVariables
-    u"Nenhuma configuração adicional necessária",                                    // noConfigurationNeeded
-    u"Departamento",                                                                 // department
-    u"Usuário específico",                                                           // specificUser
-    u"Usuário atual",                                                                // currentUser
-    u"Dias a partir de hoje",                                                        // daysFromNow
-    u"Média",                                                                        // medium
-    u"Enviar e-mail ou SMS com o link de pagamento da entrada.",     // autoActionNotifyClientDepositHint
-    u"Notificar o cliente",                                          // autoActionNotifyClientDeposit
-    u"Adiciona uma tarefa interna para a equipe cobrar a entrada.",  // autoActionCreateDepositTaskHint
-    u"Criar tarefa de cobrança",                                     // autoActionCreateDepositTask
-    u"Registrar a entrada pendente no orçamento (sem fatura).",      // autoActionCreateDepositPaymentHint
-    u"Criar conta a receber da entrada",                             // autoActionCreateDepositPayment
-    u"Espera antes do envio",                                        // delayBeforeSending
-    u"Visualizar Contrato",                                          // previewContract
-    u"Responsável pelo projeto",                                     // projectOwner
-    u"Selecionar destinatário",                                      // selectRecipient
-    u"Digite sua mensagem personalizada...",                         // customMessageHint
-    u"Notificar funções",                                            // notifyRoles
-    u"Padrão: Solicitação de Pagamento da Entrada.",                 // autoActionDepositEmailTemplateHint
-    u"Modelo de e-mail",                                             // autoActionDepositEmailTemplate
-    u"Modelo de SMS (opcional)",                                     // smsTemplateOptional
-    u"Dias para adiar",                                              // activityBumpDays
-    u"Horário de verificação (dia do evento)",                       // activityBumpCheckTime
-    u"Adiar automaticamente se não for confirmada",                  // activityBumpEnabled
-    u"Sem horário (dia inteiro)",                                    // noTimeAllDay
-    u"Horário",                                                      // activityTime
-    u"Erro ao atualizar as transições",                              // errorUpdatingTransitions
-    u"Transições atualizadas com sucesso",                           // transitionsUpdated
-    u"Deixe vazio para permitir todas as transições",                // emptyMeansAllAllowed
-    u"Adicionar Categoria",                                          // addCategory
-    u"Sem etapa",                                                    // noStageAssigned
-    u"Nenhum item configurado",                                      // noChecklistItemsConfigured
-    u"Ícone da categoria",                                           // categoryIcon
-    u"Nome da categoria",                                            // categoryName
-    u"Já existe uma categoria com este nome",                        // categoryAlreadyExists
-    u"Opções de resposta",                                           // checklistItemOptionsTooltip
-    u"Tem certeza que deseja remover este item do modelo?",          // removeChecklistItemConfirmation
-    u"Uma opção por linha. Deixe em branco para manter uma caixa de seleção simples.",  // checklistItemOptionsHint
-    u"Ex.: Conferir as medidas",                                                        // checklistItemHint
-    u"Descrição do item",                                                               // itemDescription
-    u"Tem certeza que deseja remover esta categoria e todos os seus itens?",  // removeCategoryConfirmation
-    u"Etapa atualizada",                                                      // stageUpdated
-    u"Oculto",                                                                // hiddenFromBoard
-    u"Template",                                                              // stageTypeTemplate
-    u"Ativa avisos quando faltam itens esperados",                            // stageRoleHelper
-    u"Papel da Etapa",                                                        // stageRole
-    u"Mostrar esta etapa como coluna no quadro kanban",                       // visibleOnBoardDescription
-    u"Visível no Quadro",                                                     // visibleOnBoard
-    u"Opções da Etapa",                                                       // stageOptions
-    u"Quando a última atividade aberta do projeto é concluída. Enquanto estiver ativo, nada move um projeto "
-    u"com atividades abertas para uma etapa final, nem uma regra nem um arraste.",  // allActivitiesCompletedTrigger
-    u"Todas as atividades concluídas",                              // allActivitiesCompletedLabel
-    u"Quando um reparo é concluído",                                // repairCompletedTrigger
-    u"Reparo Concluído",                                            // repairCompletedLabel
-    u"Quando um reparo é agendado",                                 // repairScheduledTrigger
-    u"Reparo Agendado",                                             // repairScheduledLabel
-    u"Quando uma inspeção é concluída",                             // inspectionCompletedTrigger
-    u"Inspeção Concluída",                                          // inspectionCompletedLabel
-    u"Quando uma entrega é concluída",                              // deliveryCompletedTrigger
-    u"Entrega Concluída",                                           // deliveryCompletedLabel
-    u"Quando uma entrega é agendada",                               // deliveryScheduledTrigger
-    u"Entrega Agendada",                                            // deliveryScheduledLabel
-    u"Quando uma atividade de layout é concluída",                  // layoutCompletedTrigger
-    u"Layout Concluído",                                            // layoutCompletedLabel
-    u"Quando uma atividade de layout é agendada",                   // layoutScheduledTrigger
-    u"Layout Agendado",                                             // layoutScheduledLabel
-    u"Quando uma atividade de medição é concluída",                 // measurementCompletedTrigger
-    u"Medição Concluída",                                           // measurementCompletedLabel
-    u"Quando uma atividade de medição é agendada",                  // measurementScheduledTrigger
-    u"Medição Agendada",                                            // measurementScheduledLabel
-    u"Quando uma atividade de gabarito é agendada",                 // templateScheduledTrigger
-    u"Gabarito Agendado",                                           // templateScheduledLabel
-    u"Quando a fatura é totalmente paga",                           // invoicePaidTrigger
-    u"Fatura Paga",                                                 // invoicePaidLabel
-    u"Quando uma fatura é criada para o projeto",                   // invoiceCreatedTrigger
-    u"Fatura Criada",                                               // invoiceCreatedLabel
-    u"Quando a instalação é concluída",                             // installationCompletedTrigger
-    u"Instalação Concluída",                                        // installationCompleted
-    u"Quando a instalação é agendada",                              // installationScheduledTrigger
-    u"Instalação Agendada",                                         // installationScheduled
-    u"Quando a atividade de dia de equipe é concluída",             // fabricationCompletedTrigger
-    u"Dia de Equipe Concluído",                                     // fabricationCompletedLabel
-    u"Quando a atividade de visita técnica é concluída",            // templateCompletedTrigger
-    u"Visita Técnica Concluída",                                    // templateCompletedLabel
-    u"Quando um dia de equipe é agendado",                          // fabricationScheduledTrigger
-    u"Dia de Equipe Agendado",                                      // productionScheduled
-    u"Quando um pedido é criado a partir do orçamento",             // orderCreatedTrigger
-    u"Pedido Criado",                                               // orderCreatedLabel
-    u"Quando a entrada inicial é paga (manualmente ou online)",     // depositPaidTrigger
-    u"Entrada Paga",                                                // depositPaidLabel
-    u"Quando o contrato é enviado ao cliente",                      // contractSentTrigger
-    u"Contrato Enviado",                                            // contractSentLabel
-    u"Quando o cliente assina o contrato",                          // contractSignedTrigger
-    u"Contrato Assinado",                                           // contractSignedLabel
-    u"Quando um orçamento é rejeitado",                             // quoteRejectedTrigger
-    u"Orçamento Rejeitado",                                         // quoteRejectedLabel
-    u"Quando o cliente aceita o orçamento pelo portal",             // quoteAcceptedByClientTrigger
-    u"Orçamento Aceito - Pelo Cliente",                             // quoteAcceptedByClientLabel
-    u"Quando a equipe marca o orçamento como aceito",               // quoteAcceptedInternallyTrigger
-    u"Orçamento Aceito - Internamente",                             // quoteAcceptedInternallyLabel
-    u"Quando um orçamento é enviado",                               // quoteSentTrigger
-    u"Orçamento Enviado",                                           // quoteSent
-    u"Quando um orçamento é criado",                                // quoteCreatedTrigger
-    u"Orçamento Criado",                                            // quoteCreatedLabel
-    u"Outros",                                                      // transitionGroupOther
-    u"Atividades — Conclusão",                                      // transitionGroupActivitiesCompleted
-    u"Atividades — Agendamento",                                    // transitionGroupActivitiesScheduled
-    u"Pagamentos e Pedidos",                                        // transitionGroupPayments
-    u"e o seguinte acontecerá:",                                    // andFollowingWillHappen
-    u"Nenhuma ação automática configurada nesta etapa",             // noAutoActionsOnStage
-    u"Solicitar avaliação",                                         // requestReviewAction
-    u"Atualizar campo",                                             // updateFieldAction
-    u"Enviar contrato",                                             // sendContractAction
-    u"Criar atividade",                                             // createActivity
-    u"Quando confirmada",                                           // triggerWhenConfirmed
-    u"Quando agendada",                                             // triggerWhenScheduled
-    u"Avançar:",                                                    // advanceTriggerLabel
-    u"Qualquer etapa",                                              // anyStage
-    u"Próxima da agenda",                                           // nextScheduledStage
-    u"ir para",                                                     // transitionGoTo
-    u"Se a etapa for",                                              // transitionIfStageIs
-    u"Selecionar Etapa de Destino",                                 // selectTargetStage
-    u"Selecionar Etapa de Origem",                                  // selectSourceStage
-    u"Move para a etapa da próxima atividade agendada do projeto",  // nextScheduledStageHelper
-    u"Risco de contrato duplicado",                                 // doubleContractRisk
-    u"Ciclo de criação de contrato",                                // contractCreationLoop
-    u"Destinos de aceitação conflitantes",                          // conflictingAcceptanceDestinations
-    u"Muitas notificações ao cliente",                              // manyClientNotifications
-    u"Criação de contrato duplicada",                               // duplicateContractCreation
-    u"Considere adicionar uma etapa de cancelado ou perdido para projetos que não avançam.",  // noCancelledStageDescription
-    u"Sem etapa de cancelado/perdido",                                            // noCancelledStage
-    u"Sem uma etapa final, os projetos não podem ser marcados como concluídos.",  // noFinalStageDescription
-    u"Sem etapa final",                                                           // noFinalStage
-    u"Os novos projetos precisam de uma etapa padrão. Marque uma etapa como ponto de entrada padrão.",  // noDefaultStageDescription
-    u"Sem etapa padrão",                                                                  // noDefaultStage
-    u"Evento",                                                                            // event
-    u"Os projetos podem ser movidos para estas etapas a partir de qualquer outra etapa",  // cancelledStagesDescription
-    u"Etapas de Cancelado / Perdido",  // cancelledLostStages
-    u"Fluxo Principal",                // mainWorkflow
-    u"Atividade {1}",                  // activityNr
-    u"{1} concluído",                  // customTypeCompletedLabel
-    u"{1} agendado",                   // customTypeScheduledLabel
-    u"Regras de aceitação de orçamento apontam para estágios diferentes ({1}). Isso pode causar confusão "
-    u"sobre onde projetos aceitos vão parar.",  // conflictingAcceptanceDescription
-    u"Transição quebrada: {1}",                 // brokenTransition
-    u"{1} estágios enviam notificações ao cliente ({2}). Verifique se isso é intencional.",  // manyClientNotificationsDescription
-    u"O mesmo template de email está configurado em: {1}. O cliente pode receber emails duplicados.",  // sameEmailSentMultipleTimesDescription
-    u"Múltiplos estágios criarão um contrato: {1}. Um projeto deve gerar apenas um contrato.",  // duplicateContractCreationDescription
-    u"Tem certeza que deseja excluir a etapa \"{1}\"?",    // deleteStageConfirmation
-    u"Selecione ações automáticas ao entrar em \"{1}\":",  // selectActionsWhenEntering
-    u"+{1} dias",                                          // daysPlus
-    u"Quando uma atividade de {1} é concluída",            // customTypeCompletedTrigger
-    u"Quando uma atividade de {1} é agendada",             // customTypeScheduledTrigger
-    u"Ambos \"{1}\" e \"{2}\" criam contratos. Um projeto passando por ambos gerará contratos duplicados.",  // doubleContractRiskDescription
-    u"\"Contrato Assinado\" move projetos para \"{1}\", que também cria um contrato. Isso tentará criar um "
-    u"segundo contrato.",  // contractCreationLoopDescription
-    u"O estágio de origem \"{1}\" não existe mais. Atualize ou desative esta regra.",  // brokenTransitionSourceDescription
-    u"O estágio de destino \"{1}\" não existe mais. Atualize ou desative esta regra.",  // brokenTransitionTargetDescription
-    u"\"{1}\" é inalcançável",                                                          // stageIsUnreachable
-    u"\"{1}\" é um beco sem saída",                                                     // stageIsDeadEnd
-    u"Selecione quais etapas um projeto pode ir a partir de \"{1}\":",  // selectAllowedTransitionsFrom
+constexpr Literal kPortuguese[] = {
+    {u"Membros específicos", 19},  // specificMembers
+    {u"Selecionar membros", 18},   // selectTeamMembers
+    {u"Reordenar etapas", 16},     // reorderStages
+    {u"Adicionar Etapa", 15},      // addStage
+    {u"Configure as etapas do Kanban para visualizar o fluxo de trabalho da sua empresa",
+     80},                               // noWorkflowConfiguredDescription
+    {u"Nenhum fluxo configurado", 24},  // noWorkflowConfigured
+    {u"Estas transições acontecem automaticamente quando certos eventos ocorrem no sistema",
+     83},                                               // automaticTransitionsDescription
+    {u"Transições Automáticas", 22},                    // automaticTransitions
+    {u"Clique em uma etapa para ver os detalhes", 40},  // clickStageForDetails
+    {u"Etapa Cancelada", 15},                           // cancelledStage
+    {u"Erro ao reordenar as etapas", 27},               // errorReorderingStages
+    {u"Etapas reordenadas", 18},                        // stagesReordered
+    {u"Erro ao criar a etapa", 21},                     // errorCreatingStage
+    {u"Etapa criada", 12},                              // stageCreated
+    {u"Etapa excluída", 14},                            // stageDeleted
+    {u"Os projetos nesta etapa precisarão ser movidos para outra etapa.", 64},  // deleteStageWarning
+    {u"Excluir Etapa", 13},                                                     // deleteStage
+    {u"Restaurar etapas excluídas", 26},                                        // restoreDeletedStages
+    {u"Nenhuma etapa excluída encontrada", 33},                                 // noDeletedStages
+    {u"Erro ao restaurar a etapa", 25},                                         // errorRestoringStage
+    {u"Etapa restaurada", 16},                                                  // stageRestored
+    {u"Erro ao redefinir as etapas", 27},                                       // errorResettingStages
+    {u"Etapas redefinidas para o padrão", 32},                                  // stagesResetToDefaults
+    {u"Isso removerá todas as etapas atuais e criará as padrão. Os projetos manterão a etapa atual.",
+     92},                                // resetStagesConfirmation
+    {u"Itens de Checklist Órfãos", 25},  // orphanChecklistItems
+    {u"Categorias de checklist não vinculadas a nenhuma etapa ou vinculadas a etapas que não existem mais",
+     98},                                                // orphanChecklistDescription
+    {u"Nenhum item de checklist órfão encontrado", 41},  // noOrphanChecklistItems
+    {u"Nenhuma etapa atribuída", 23},                    // orphanUnassigned
+    {u"Atribuir à etapa", 16},                           // reassignToStage
+    {u"Etapa excluída", 14},                             // orphanStageDeleted
+    {u"Quando ativado, um pedido com fatura e plano de pagamento será criado automaticamente quando um "
+     u"orçamento for aceito",
+     116},                                               // autoCreateOrderOnAcceptanceDescription
+    {u"Criar Pedido Automaticamente na Aceitação", 41},  // autoCreateOrderOnAcceptance
+    {u"Notificações por e-mail", 23},                    // emailNotifications
+    {u"Notificações push", 17},                          // pushNotifications
+    {u"Canais de Notificação", 21},                      // notificationChannels
+    {u"Funções Aprovadoras", 19},                        // approverRoles
+    {u"Quando ativado, os orçamentos precisam ser aprovados antes de serem enviados aos clientes",
+     89},                                                // enableApprovalWorkflowDescription
+    {u"Fluxo de Aprovação de Orçamentos", 32},           // quoteWorkflowSettings
+    {u"Erro ao salvar as configurações do fluxo", 40},   // errorSavingWorkflowSettings
+    {u"Configurações do fluxo salvas com sucesso", 41},  // workflowSettingsSaved
+    {u"Somente orçamentos acima deste valor exigem aprovação (deixe vazio para exigir aprovação de todos)",
+     98},                                                              // minAmountForApprovalHint
+    {u"Valor Mínimo para Aprovação", 27},                              // minAmountForApproval
+    {u"Erro ao salvar as configurações de transição automática", 55},  // errorSavingAutomaticTransitions
+    {u"Configurações de transição automática salvas", 44},             // automaticTransitionsSaved
+    {u"As ações são executadas automaticamente quando um projeto entra nesta etapa", 75},  // autoActionsInfo
+    {u"Selecionar departamento", 23},                                                      // selectDepartment
+    {u"Nenhum departamento ainda. Crie-os em Configurações.", 52},                         // noDepartmentsYet
+    {u"No mesmo dia", 12},                                                                 // sameDay
+    {u"Valor", 5},                                                                         // poValue
+    {u"Selecionar valor", 16},                                                             // selectValue
+    {u"Variáveis Disponíveis", 21},                                     // availableVariables
+    {u"Nenhuma configuração adicional necessária", 41},                 // noConfigurationNeeded
+    {u"Departamento", 12},                                              // department
+    {u"Usuário específico", 18},                                        // specificUser
+    {u"Usuário atual", 13},                                             // currentUser
+    {u"Dias a partir de hoje", 21},                                     // daysFromNow
+    {u"Média", 5},                                                      // medium
+    {u"Enviar e-mail ou SMS com o link de pagamento da entrada.", 56},  // autoActionNotifyClientDepositHint
+    {u"Notificar o cliente", 19},                                       // autoActionNotifyClientDeposit
+    {u"Adiciona uma tarefa interna para a equipe cobrar a entrada.", 59},  // autoActionCreateDepositTaskHint
+    {u"Criar tarefa de cobrança", 24},                                     // autoActionCreateDepositTask
+    {u"Registrar a entrada pendente no orçamento (sem fatura).", 55},  // autoActionCreateDepositPaymentHint
+    {u"Criar conta a receber da entrada", 32},                         // autoActionCreateDepositPayment
+    {u"Espera antes do envio", 21},                                    // delayBeforeSending
+    {u"Visualizar Contrato", 19},                                      // previewContract
+    {u"Responsável pelo projeto", 24},                                 // projectOwner
+    {u"Selecionar destinatário", 23},                                  // selectRecipient
+    {u"Digite sua mensagem personalizada...", 36},                     // customMessageHint
+    {u"Notificar funções", 17},                                        // notifyRoles
+    {u"Padrão: Solicitação de Pagamento da Entrada.", 44},             // autoActionDepositEmailTemplateHint
+    {u"Modelo de e-mail", 16},                                         // autoActionDepositEmailTemplate
+    {u"Modelo de SMS (opcional)", 24},                                 // smsTemplateOptional
+    {u"Dias para adiar", 15},                                          // activityBumpDays
+    {u"Horário de verificação (dia do evento)", 38},                   // activityBumpCheckTime
+    {u"Adiar automaticamente se não for confirmada", 43},              // activityBumpEnabled
+    {u"Sem horário (dia inteiro)", 25},                                // noTimeAllDay
+    {u"Horário", 7},                                                   // activityTime
+    {u"Erro ao atualizar as transições", 31},                          // errorUpdatingTransitions
+    {u"Transições atualizadas com sucesso", 34},                       // transitionsUpdated
+    {u"Deixe vazio para permitir todas as transições", 45},            // emptyMeansAllAllowed
+    {u"Adicionar Categoria", 19},                                      // addCategory
+    {u"Sem etapa", 9},                                                 // noStageAssigned
+    {u"Nenhum item configurado", 23},                                  // noChecklistItemsConfigured
+    {u"Ícone da categoria", 18},                                       // categoryIcon
+    {u"Nome da categoria", 17},                                        // categoryName
+    {u"Já existe uma categoria com este nome", 37},                    // categoryAlreadyExists
+    {u"Opções de resposta", 18},                                       // checklistItemOptionsTooltip
+    {u"Tem certeza que deseja remover este item do modelo?", 51},      // removeChecklistItemConfirmation
+    {u"Uma opção por linha. Deixe em branco para manter uma caixa de seleção simples.",
+     78},                               // checklistItemOptionsHint
+    {u"Ex.: Conferir as medidas", 24},  // checklistItemHint
+    {u"Descrição do item", 17},         // itemDescription
+    {u"Tem certeza que deseja remover esta categoria e todos os seus itens?",
+     68},                                                      // removeCategoryConfirmation
+    {u"Etapa atualizada", 16},                                 // stageUpdated
+    {u"Oculto", 6},                                            // hiddenFromBoard
+    {u"Template", 8},                                          // stageTypeTemplate
+    {u"Ativa avisos quando faltam itens esperados", 42},       // stageRoleHelper
+    {u"Papel da Etapa", 14},                                   // stageRole
+    {u"Mostrar esta etapa como coluna no quadro kanban", 47},  // visibleOnBoardDescription
+    {u"Visível no Quadro", 17},                                // visibleOnBoard
+    {u"Opções da Etapa", 15},                                  // stageOptions
+    {u"Quando a última atividade aberta do projeto é concluída. Enquanto estiver ativo, nada move um projeto "
+     u"com atividades abertas para uma etapa final, nem uma regra nem um arraste.",
+     176},                                                             // allActivitiesCompletedTrigger
+    {u"Todas as atividades concluídas", 30},                           // allActivitiesCompletedLabel
+    {u"Quando um reparo é concluído", 28},                             // repairCompletedTrigger
+    {u"Reparo Concluído", 16},                                         // repairCompletedLabel
+    {u"Quando um reparo é agendado", 27},                              // repairScheduledTrigger
+    {u"Reparo Agendado", 15},                                          // repairScheduledLabel
+    {u"Quando uma inspeção é concluída", 31},                          // inspectionCompletedTrigger
+    {u"Inspeção Concluída", 18},                                       // inspectionCompletedLabel
+    {u"Quando uma entrega é concluída", 30},                           // deliveryCompletedTrigger
+    {u"Entrega Concluída", 17},                                        // deliveryCompletedLabel
+    {u"Quando uma entrega é agendada", 29},                            // deliveryScheduledTrigger
+    {u"Entrega Agendada", 16},                                         // deliveryScheduledLabel
+    {u"Quando uma atividade de layout é concluída", 42},               // layoutCompletedTrigger
+    {u"Layout Concluído", 16},                                         // layoutCompletedLabel
+    {u"Quando uma atividade de layout é agendada", 41},                // layoutScheduledTrigger
+    {u"Layout Agendado", 15},                                          // layoutScheduledLabel
+    {u"Quando uma atividade de medição é concluída", 43},              // measurementCompletedTrigger
+    {u"Medição Concluída", 17},                                        // measurementCompletedLabel
+    {u"Quando uma atividade de medição é agendada", 42},               // measurementScheduledTrigger
+    {u"Medição Agendada", 16},                                         // measurementScheduledLabel
+    {u"Quando uma atividade de gabarito é agendada", 43},              // templateScheduledTrigger
+    {u"Gabarito Agendado", 17},                                        // templateScheduledLabel
+    {u"Quando a fatura é totalmente paga", 33},                        // invoicePaidTrigger
+    {u"Fatura Paga", 11},                                              // invoicePaidLabel
+    {u"Quando uma fatura é criada para o projeto", 41},                // invoiceCreatedTrigger
+    {u"Fatura Criada", 13},                                            // invoiceCreatedLabel
+    {u"Quando a instalação é concluída", 31},                          // installationCompletedTrigger
+    {u"Instalação Concluída", 20},                                     // installationCompleted
+    {u"Quando a instalação é agendada", 30},                           // installationScheduledTrigger
+    {u"Instalação Agendada", 19},                                      // installationScheduled
+    {u"Quando a atividade de dia de equipe é concluída", 47},          // fabricationCompletedTrigger
+    {u"Dia de Equipe Concluído", 23},                                  // fabricationCompletedLabel
+    {u"Quando a atividade de visita técnica é concluída", 48},         // templateCompletedTrigger
+    {u"Visita Técnica Concluída", 24},                                 // templateCompletedLabel
+    {u"Quando um dia de equipe é agendado", 34},                       // fabricationScheduledTrigger
+    {u"Dia de Equipe Agendado", 22},                                   // productionScheduled
+    {u"Quando um pedido é criado a partir do orçamento", 47},          // orderCreatedTrigger
+    {u"Pedido Criado", 13},                                            // orderCreatedLabel
+    {u"Quando a entrada inicial é paga (manualmente ou online)", 55},  // depositPaidTrigger
+    {u"Entrada Paga", 12},                                             // depositPaidLabel
+    {u"Quando o contrato é enviado ao cliente", 38},                   // contractSentTrigger
+    {u"Contrato Enviado", 16},                                         // contractSentLabel
+    {u"Quando o cliente assina o contrato", 34},                       // contractSignedTrigger
+    {u"Contrato Assinado", 17},                                        // contractSignedLabel
+    {u"Quando um orçamento é rejeitado", 31},                          // quoteRejectedTrigger
+    {u"Orçamento Rejeitado", 19},                                      // quoteRejectedLabel
+    {u"Quando o cliente aceita o orçamento pelo portal", 47},          // quoteAcceptedByClientTrigger
+    {u"Orçamento Aceito - Pelo Cliente", 31},                          // quoteAcceptedByClientLabel
+    {u"Quando a equipe marca o orçamento como aceito", 45},            // quoteAcceptedInternallyTrigger
+    {u"Orçamento Aceito - Internamente", 31},                          // quoteAcceptedInternallyLabel
+    {u"Quando um orçamento é enviado", 29},                            // quoteSentTrigger
+    {u"Orçamento Enviado", 17},                                        // quoteSent
+    {u"Quando um orçamento é criado", 28},                             // quoteCreatedTrigger
+    {u"Orçamento Criado", 16},                                         // quoteCreatedLabel
+    {u"Outros", 6},                                                    // transitionGroupOther
+    {u"Atividades — Conclusão", 22},                                   // transitionGroupActivitiesCompleted
+    {u"Atividades — Agendamento", 24},                                 // transitionGroupActivitiesScheduled
+    {u"Pagamentos e Pedidos", 20},                                     // transitionGroupPayments
+    {u"e o seguinte acontecerá:", 24},                                 // andFollowingWillHappen
+    {u"Nenhuma ação automática configurada nesta etapa", 47},          // noAutoActionsOnStage
+    {u"Solicitar avaliação", 19},                                      // requestReviewAction
+    {u"Atualizar campo", 15},                                          // updateFieldAction
+    {u"Enviar contrato", 15},                                          // sendContractAction
+    {u"Criar atividade", 15},                                          // createActivity
+    {u"Quando confirmada", 17},                                        // triggerWhenConfirmed
+    {u"Quando agendada", 15},                                          // triggerWhenScheduled
+    {u"Avançar:", 8},                                                  // advanceTriggerLabel
+    {u"Qualquer etapa", 14},                                           // anyStage
+    {u"Próxima da agenda", 17},                                        // nextScheduledStage
+    {u"ir para", 7},                                                   // transitionGoTo
+    {u"Se a etapa for", 14},                                           // transitionIfStageIs
+    {u"Selecionar Etapa de Destino", 27},                              // selectTargetStage
+    {u"Selecionar Etapa de Origem", 26},                               // selectSourceStage
+    {u"Move para a etapa da próxima atividade agendada do projeto", 58},  // nextScheduledStageHelper
+    {u"Risco de contrato duplicado", 27},                                 // doubleContractRisk
+    {u"Ciclo de criação de contrato", 28},                                // contractCreationLoop
+    {u"Destinos de aceitação conflitantes", 34},                          // conflictingAcceptanceDestinations
+    {u"Muitas notificações ao cliente", 30},                              // manyClientNotifications
+    {u"Criação de contrato duplicada", 29},                               // duplicateContractCreation
+    {u"Considere adicionar uma etapa de cancelado ou perdido para projetos que não avançam.",
+     84},                                     // noCancelledStageDescription
+    {u"Sem etapa de cancelado/perdido", 30},  // noCancelledStage
+    {u"Sem uma etapa final, os projetos não podem ser marcados como concluídos.",
+     72},                      // noFinalStageDescription
+    {u"Sem etapa final", 15},  // noFinalStage
+    {u"Os novos projetos precisam de uma etapa padrão. Marque uma etapa como ponto de entrada padrão.",
+     94},                       // noDefaultStageDescription
+    {u"Sem etapa padrão", 16},  // noDefaultStage
+    {u"Evento", 6},             // event
+    {u"Os projetos podem ser movidos para estas etapas a partir de qualquer outra etapa",
+     80},                                    // cancelledStagesDescription
+    {u"Etapas de Cancelado / Perdido", 29},  // cancelledLostStages
+    {u"Fluxo Principal", 15},                // mainWorkflow
+    {u"Atividade {1}", 13},                  // activityNr
+    {u"{1} concluído", 13},                  // customTypeCompletedLabel
+    {u"{1} agendado", 12},                   // customTypeScheduledLabel
+    {u"Regras de aceitação de orçamento apontam para estágios diferentes ({1}). Isso pode causar confusão "
+     u"sobre onde projetos aceitos vão parar.",
+     137},                             // conflictingAcceptanceDescription
+    {u"Transição quebrada: {1}", 23},  // brokenTransition
+    {u"{1} estágios enviam notificações ao cliente ({2}). Verifique se isso é intencional.",
+     83},  // manyClientNotificationsDescription
+    {u"O mesmo template de email está configurado em: {1}. O cliente pode receber emails duplicados.",
+     93},  // sameEmailSentMultipleTimesDescription
+    {u"Múltiplos estágios criarão um contrato: {1}. Um projeto deve gerar apenas um contrato.",
+     86},                                                        // duplicateContractCreationDescription
+    {u"Tem certeza que deseja excluir a etapa \"{1}\"?", 45},    // deleteStageConfirmation
+    {u"Selecione ações automáticas ao entrar em \"{1}\":", 47},  // selectActionsWhenEntering
+    {u"+{1} dias", 9},                                           // daysPlus
+    {u"Quando uma atividade de {1} é concluída", 39},            // customTypeCompletedTrigger
+    {u"Quando uma atividade de {1} é agendada", 38},             // customTypeScheduledTrigger
+    {u"Ambos \"{1}\" e \"{2}\" criam contratos. Um projeto passando por ambos gerará contratos duplicados.",
+     95},  // doubleContractRiskDescription
+    {u"\"Contrato Assinado\" move projetos para \"{1}\", que também cria um contrato. Isso tentará criar um "
+     u"segundo contrato.",
+     114},  // contractCreationLoopDescription
+    {u"O estágio de origem \"{1}\" não existe mais. Atualize ou desative esta regra.",
+     75},  // brokenTransitionSourceDescription
+    {u"O estágio de destino \"{1}\" não existe mais. Atualize ou desative esta regra.",
+     76},                                  // brokenTransitionTargetDescription
+    {u"\"{1}\" é inalcançável", 20},       // stageIsUnreachable
+    {u"\"{1}\" é um beco sem saída", 25},  // stageIsDeadEnd
+    {u"Selecione quais etapas um projeto pode ir a partir de \"{1}\":", 60},  // selectAllowedTransitionsFrom
 };
 
-constexpr QStringView kSpanish[] = {
-    u"Miembros específicos",  // specificMembers
-    u"Seleccionar miembros",  // selectTeamMembers
-    u"Reordenar etapas",      // reorderStages
-    u"Agregar Etapa",         // addStage
-    u"Configura las etapas del Kanban para visualizar el flujo de trabajo de tu empresa",  // noWorkflowConfiguredDescription
-    u"No hay flujo configurado",  // noWorkflowConfigured
-    u"Estas transiciones ocurren automáticamente cuando suceden ciertos eventos en el sistema",  // automaticTransitionsDescription
-    u"Transiciones Automáticas",                                   // automaticTransitions
-    u"Haz clic en una etapa para ver los detalles",                // clickStageForDetails
-    u"Etapa Cancelada",                                            // cancelledStage
-    u"Error al reordenar las etapas",                              // errorReorderingStages
-    u"Etapas reordenadas",                                         // stagesReordered
-    u"Error al crear la etapa",                                    // errorCreatingStage
-    u"Etapa creada",                                               // stageCreated
-    u"Etapa eliminada",                                            // stageDeleted
-    u"Los proyectos en esta etapa deberán moverse a otra etapa.",  // deleteStageWarning
-    u"Eliminar Etapa",                                             // deleteStage
-    u"Restaurar etapas eliminadas",                                // restoreDeletedStages
-    u"No se encontraron etapas eliminadas",                        // noDeletedStages
-    u"Error al restaurar la etapa",                                // errorRestoringStage
-    u"Etapa restaurada",                                           // stageRestored
-    u"Error al restablecer las etapas",                            // errorResettingStages
-    u"Etapas restablecidas a las predeterminadas",                 // stagesResetToDefaults
-    u"Esto quitará todas las etapas actuales y creará las predeterminadas. Los proyectos mantendrán su etapa "
-    u"actual.",                       // resetStagesConfirmation
-    u"Elementos de Lista Huérfanos",  // orphanChecklistItems
-    u"Categorías de la lista de verificación no vinculadas a ninguna etapa o vinculadas a etapas que ya no "
-    u"existen",                                         // orphanChecklistDescription
-    u"No se encontraron elementos de lista huérfanos",  // noOrphanChecklistItems
-    u"Ninguna etapa asignada",                          // orphanUnassigned
-    u"Asignar a la etapa",                              // reassignToStage
-    u"Etapa eliminada",                                 // orphanStageDeleted
-    u"Cuando está activado, se creará automáticamente un pedido con factura y plan de pago cuando se acepte "
-    u"un presupuesto",                           // autoCreateOrderOnAcceptanceDescription
-    u"Crear Pedido Automáticamente al Aceptar",  // autoCreateOrderOnAcceptance
-    u"Notificaciones por correo",                // emailNotifications
-    u"Notificaciones push",                      // pushNotifications
-    u"Canales de Notificación",                  // notificationChannels
-    u"Roles Aprobadores",                        // approverRoles
-    u"Cuando está activado, los presupuestos deben aprobarse antes de enviarse a los clientes",  // enableApprovalWorkflowDescription
-    u"Flujo de Aprobación de Presupuestos",          // quoteWorkflowSettings
-    u"Error al guardar la configuración del flujo",  // errorSavingWorkflowSettings
-    u"Configuración del flujo guardada con éxito",   // workflowSettingsSaved
-    u"Solo los presupuestos por encima de este importe requieren aprobación (déjalo vacío para requerir "
-    u"aprobación en todos)",                                           // minAmountForApprovalHint
-    u"Importe Mínimo para Aprobación",                                 // minAmountForApproval
-    u"Error al guardar la configuración de transiciones automáticas",  // errorSavingAutomaticTransitions
-    u"Configuración de transiciones automáticas guardada",             // automaticTransitionsSaved
-    u"Las acciones se ejecutan automáticamente cuando un proyecto entra en esta etapa",  // autoActionsInfo
-    u"Seleccionar departamento",                                                         // selectDepartment
-    u"Aún no hay departamentos. Créalos en Configuración.",                              // noDepartmentsYet
-    u"El mismo día",                                                                     // sameDay
-    u"Valor",                                                                            // poValue
-    u"Seleccionar valor",                                                                // selectValue
-    u"Variables Disponibles",                                                            // availableVariables
-    u"No se necesita configuración adicional",                            // noConfigurationNeeded
-    u"Departamento",                                                      // department
-    u"Usuario específico",                                                // specificUser
-    u"Usuario actual",                                                    // currentUser
-    u"Días a partir de hoy",                                              // daysFromNow
-    u"Media",                                                             // medium
-    u"Enviar correo o SMS con el enlace de pago del anticipo.",           // autoActionNotifyClientDepositHint
-    u"Notificar al cliente",                                              // autoActionNotifyClientDeposit
-    u"Agrega una tarea interna para que el equipo cobre el anticipo.",    // autoActionCreateDepositTaskHint
-    u"Crear tarea de cobranza",                                           // autoActionCreateDepositTask
-    u"Registrar el anticipo pendiente en el presupuesto (sin factura).",  // autoActionCreateDepositPaymentHint
-    u"Crear cuenta por cobrar del anticipo",                              // autoActionCreateDepositPayment
-    u"Espera antes del envío",                                            // delayBeforeSending
-    u"Vista Previa del Contrato",                                         // previewContract
-    u"Responsable del proyecto",                                          // projectOwner
-    u"Seleccionar destinatario",                                          // selectRecipient
-    u"Escribe tu mensaje personalizado...",                               // customMessageHint
-    u"Notificar roles",                                                   // notifyRoles
-    u"Predeterminado: Solicitud de Pago del Anticipo.",    // autoActionDepositEmailTemplateHint
-    u"Plantilla de correo",                                // autoActionDepositEmailTemplate
-    u"Plantilla de SMS (opcional)",                        // smsTemplateOptional
-    u"Días para posponer",                                 // activityBumpDays
-    u"Hora de verificación (día del evento)",              // activityBumpCheckTime
-    u"Posponer automáticamente si no se confirma",         // activityBumpEnabled
-    u"Sin hora (todo el día)",                             // noTimeAllDay
-    u"Hora",                                               // activityTime
-    u"Error al actualizar las transiciones",               // errorUpdatingTransitions
-    u"Transiciones actualizadas con éxito",                // transitionsUpdated
-    u"Déjalo vacío para permitir todas las transiciones",  // emptyMeansAllAllowed
-    u"Agregar Categoría",                                  // addCategory
-    u"Sin etapa",                                          // noStageAssigned
-    u"No hay elementos configurados",                      // noChecklistItemsConfigured
-    u"Ícono de la categoría",                              // categoryIcon
-    u"Nombre de la categoría",                             // categoryName
-    u"Ya existe una categoría con este nombre",            // categoryAlreadyExists
-    u"Opciones de respuesta",                              // checklistItemOptionsTooltip
-    u"¿Estás seguro de que deseas quitar este elemento de la plantilla?",  // removeChecklistItemConfirmation
-    u"Una opción por línea. Déjalo en blanco para mantener una casilla simple.",  // checklistItemOptionsHint
-    u"Ej.: Verificar las medidas",                                                // checklistItemHint
-    u"Descripción del elemento",                                                  // itemDescription
-    u"¿Estás seguro de que deseas quitar esta categoría y todos sus elementos?",  // removeCategoryConfirmation
-    u"Etapa actualizada",                                                         // stageUpdated
-    u"Oculto",                                                                    // hiddenFromBoard
-    u"Plantilla",                                                                 // stageTypeTemplate
-    u"Activa avisos cuando faltan elementos esperados",                           // stageRoleHelper
-    u"Rol de la Etapa",                                                           // stageRole
-    u"Mostrar esta etapa como columna en el tablero kanban",                      // visibleOnBoardDescription
-    u"Visible en el Tablero",                                                     // visibleOnBoard
-    u"Opciones de la Etapa",                                                      // stageOptions
-    u"Cuando se completa la última actividad abierta del proyecto. Mientras esté activo, nada mueve un "
-    u"proyecto con actividades abiertas a una etapa final, ni una regla ni un arrastre.",  // allActivitiesCompletedTrigger
-    u"Todas las actividades completadas",                            // allActivitiesCompletedLabel
-    u"Cuando se completa una reparación",                            // repairCompletedTrigger
-    u"Reparación Completada",                                        // repairCompletedLabel
-    u"Cuando se programa una reparación",                            // repairScheduledTrigger
-    u"Reparación Programada",                                        // repairScheduledLabel
-    u"Cuando se completa una inspección",                            // inspectionCompletedTrigger
-    u"Inspección Completada",                                        // inspectionCompletedLabel
-    u"Cuando se completa una entrega",                               // deliveryCompletedTrigger
-    u"Entrega Completada",                                           // deliveryCompletedLabel
-    u"Cuando se programa una entrega",                               // deliveryScheduledTrigger
-    u"Entrega Agendada",                                             // deliveryScheduledLabel
-    u"Cuando se completa una actividad de trazado",                  // layoutCompletedTrigger
-    u"Trazado Completado",                                           // layoutCompletedLabel
-    u"Cuando se programa una actividad de trazado",                  // layoutScheduledTrigger
-    u"Trazado Programado",                                           // layoutScheduledLabel
-    u"Cuando se completa una actividad de medición",                 // measurementCompletedTrigger
-    u"Medición Completada",                                          // measurementCompletedLabel
-    u"Cuando se programa una actividad de medición",                 // measurementScheduledTrigger
-    u"Medición Programada",                                          // measurementScheduledLabel
-    u"Cuando se programa una actividad de plantilla",                // templateScheduledTrigger
-    u"Plantilla Programada",                                         // templateScheduledLabel
-    u"Cuando la factura se paga por completo",                       // invoicePaidTrigger
-    u"Factura Pagada",                                               // invoicePaidLabel
-    u"Cuando se crea una factura para el proyecto",                  // invoiceCreatedTrigger
-    u"Factura Creada",                                               // invoiceCreatedLabel
-    u"Cuando se completa la instalación",                            // installationCompletedTrigger
-    u"Instalación Completada",                                       // installationCompleted
-    u"Cuando se programa la instalación",                            // installationScheduledTrigger
-    u"Instalación Programada",                                       // installationScheduled
-    u"Cuando se completa la actividad de día de cuadrilla",          // fabricationCompletedTrigger
-    u"Día de Cuadrilla Completado",                                  // fabricationCompletedLabel
-    u"Cuando se completa la actividad de visita técnica",            // templateCompletedTrigger
-    u"Visita Técnica Completada",                                    // templateCompletedLabel
-    u"Cuando se programa un día de cuadrilla",                       // fabricationScheduledTrigger
-    u"Día de Cuadrilla Programado",                                  // productionScheduled
-    u"Cuando se crea un pedido a partir del presupuesto",            // orderCreatedTrigger
-    u"Pedido Creado",                                                // orderCreatedLabel
-    u"Cuando se paga el anticipo inicial (manualmente o en línea)",  // depositPaidTrigger
-    u"Anticipo Pagado",                                              // depositPaidLabel
-    u"Cuando se envía el contrato al cliente",                       // contractSentTrigger
-    u"Contrato Enviado",                                             // contractSentLabel
-    u"Cuando el cliente firma el contrato",                          // contractSignedTrigger
-    u"Contrato Firmado",                                             // contractSignedLabel
-    u"Cuando se rechaza un presupuesto",                             // quoteRejectedTrigger
-    u"Presupuesto Rechazado",                                        // quoteRejectedLabel
-    u"Cuando el cliente acepta el presupuesto en el portal",         // quoteAcceptedByClientTrigger
-    u"Presupuesto Aceptado - Por el Cliente",                        // quoteAcceptedByClientLabel
-    u"Cuando el equipo marca el presupuesto como aceptado",          // quoteAcceptedInternallyTrigger
-    u"Presupuesto Aceptado - Internamente",                          // quoteAcceptedInternallyLabel
-    u"Cuando se envía un presupuesto",                               // quoteSentTrigger
-    u"Presupuesto Enviado",                                          // quoteSent
-    u"Cuando se crea un presupuesto",                                // quoteCreatedTrigger
-    u"Presupuesto Creado",                                           // quoteCreatedLabel
-    u"Otros",                                                        // transitionGroupOther
-    u"Actividades — Finalización",                                   // transitionGroupActivitiesCompleted
-    u"Actividades — Programación",                                   // transitionGroupActivitiesScheduled
-    u"Pagos y Pedidos",                                              // transitionGroupPayments
-    u"y sucederá lo siguiente:",                                     // andFollowingWillHappen
-    u"No hay acciones automáticas configuradas en esta etapa",       // noAutoActionsOnStage
-    u"Solicitar reseña",                                             // requestReviewAction
-    u"Actualizar campo",                                             // updateFieldAction
-    u"Enviar contrato",                                              // sendContractAction
-    u"Crear actividad",                                              // createActivity
-    u"Cuando se confirme",                                           // triggerWhenConfirmed
-    u"Cuando se programe",                                           // triggerWhenScheduled
-    u"Avanzar:",                                                     // advanceTriggerLabel
-    u"Cualquier etapa",                                              // anyStage
-    u"Siguiente en la agenda",                                       // nextScheduledStage
-    u"ir a",                                                         // transitionGoTo
-    u"Si la etapa es",                                               // transitionIfStageIs
-    u"Seleccionar Etapa de Destino",                                 // selectTargetStage
-    u"Seleccionar Etapa de Origen",                                  // selectSourceStage
-    u"Mueve a la etapa de la próxima actividad programada del proyecto",  // nextScheduledStageHelper
-    u"Riesgo de contrato duplicado",                                      // doubleContractRisk
-    u"Ciclo de creación de contrato",                                     // contractCreationLoop
-    u"Destinos de aceptación en conflicto",                               // conflictingAcceptanceDestinations
-    u"Demasiadas notificaciones al cliente",                              // manyClientNotifications
-    u"Creación de contrato duplicada",                                    // duplicateContractCreation
-    u"Considera agregar una etapa de cancelado o perdido para los proyectos que no avanzan.",  // noCancelledStageDescription
-    u"Sin etapa de cancelado/perdido",                                            // noCancelledStage
-    u"Sin una etapa final, los proyectos no se pueden marcar como completados.",  // noFinalStageDescription
-    u"Sin etapa final",                                                           // noFinalStage
-    u"Los proyectos nuevos necesitan una etapa predeterminada. Marca una etapa como punto de entrada "
-    u"predeterminado.",                                                          // noDefaultStageDescription
-    u"Sin etapa predeterminada",                                                 // noDefaultStage
-    u"Evento",                                                                   // event
-    u"Los proyectos se pueden mover a estas etapas desde cualquier otra etapa",  // cancelledStagesDescription
-    u"Etapas de Cancelado / Perdido",                                            // cancelledLostStages
-    u"Flujo Principal",                                                          // mainWorkflow
-    u"Actividad {1}",                                                            // activityNr
-    u"{1} completado",                                                           // customTypeCompletedLabel
-    u"{1} programado",                                                           // customTypeScheduledLabel
-    u"Las reglas de aceptación de presupuesto apuntan a etapas diferentes ({1}). Esto puede causar confusión "
-    u"sobre dónde terminan los proyectos aceptados.",  // conflictingAcceptanceDescription
-    u"Transición rota: {1}",                           // brokenTransition
-    u"{1} etapas envían notificaciones al cliente ({2}). Verifique si esto es intencional.",  // manyClientNotificationsDescription
-    u"La misma plantilla de email está configurada en: {1}. El cliente puede recibir emails duplicados.",  // sameEmailSentMultipleTimesDescription
-    u"Múltiples etapas crearán un contrato: {1}. Un proyecto debería generar solo un contrato.",  // duplicateContractCreationDescription
-    u"¿Está seguro de que desea eliminar la etapa \"{1}\"?",   // deleteStageConfirmation
-    u"Seleccione acciones automáticas al entrar en \"{1}\":",  // selectActionsWhenEntering
-    u"+{1} días",                                              // daysPlus
-    u"Cuando se completa una actividad de {1}",                // customTypeCompletedTrigger
-    u"Cuando se programa una actividad de {1}",                // customTypeScheduledTrigger
-    u"Ambos \"{1}\" y \"{2}\" crean contratos. Un proyecto que pase por ambos generará contratos duplicados.",  // doubleContractRiskDescription
-    u"\"Contrato Firmado\" mueve proyectos a \"{1}\", que también crea un contrato. Esto intentará crear un "
-    u"segundo contrato.",  // contractCreationLoopDescription
-    u"La etapa de origen \"{1}\" ya no existe. Actualice o desactive esta regla.",  // brokenTransitionSourceDescription
-    u"La etapa de destino \"{1}\" ya no existe. Actualice o desactive esta regla.",  // brokenTransitionTargetDescription
-    u"\"{1}\" es inalcanzable",                                                      // stageIsUnreachable
-    u"\"{1}\" es un callejón sin salida",                                            // stageIsDeadEnd
-    u"Seleccione a qué etapas puede ir un proyecto desde \"{1}\":",  // selectAllowedTransitionsFrom
+constexpr Literal kSpanish[] = {
+    {u"Miembros específicos", 20},  // specificMembers
+    {u"Seleccionar miembros", 20},  // selectTeamMembers
+    {u"Reordenar etapas", 16},      // reorderStages
+    {u"Agregar Etapa", 13},         // addStage
+    {u"Configura las etapas del Kanban para visualizar el flujo de trabajo de tu empresa",
+     81},                               // noWorkflowConfiguredDescription
+    {u"No hay flujo configurado", 24},  // noWorkflowConfigured
+    {u"Estas transiciones ocurren automáticamente cuando suceden ciertos eventos en el sistema",
+     87},                                                                // automaticTransitionsDescription
+    {u"Transiciones Automáticas", 24},                                   // automaticTransitions
+    {u"Haz clic en una etapa para ver los detalles", 43},                // clickStageForDetails
+    {u"Etapa Cancelada", 15},                                            // cancelledStage
+    {u"Error al reordenar las etapas", 29},                              // errorReorderingStages
+    {u"Etapas reordenadas", 18},                                         // stagesReordered
+    {u"Error al crear la etapa", 23},                                    // errorCreatingStage
+    {u"Etapa creada", 12},                                               // stageCreated
+    {u"Etapa eliminada", 15},                                            // stageDeleted
+    {u"Los proyectos en esta etapa deberán moverse a otra etapa.", 57},  // deleteStageWarning
+    {u"Eliminar Etapa", 14},                                             // deleteStage
+    {u"Restaurar etapas eliminadas", 27},                                // restoreDeletedStages
+    {u"No se encontraron etapas eliminadas", 35},                        // noDeletedStages
+    {u"Error al restaurar la etapa", 27},                                // errorRestoringStage
+    {u"Etapa restaurada", 16},                                           // stageRestored
+    {u"Error al restablecer las etapas", 31},                            // errorResettingStages
+    {u"Etapas restablecidas a las predeterminadas", 42},                 // stagesResetToDefaults
+    {u"Esto quitará todas las etapas actuales y creará las predeterminadas. Los proyectos mantendrán su "
+     u"etapa actual.",
+     110},                                  // resetStagesConfirmation
+    {u"Elementos de Lista Huérfanos", 28},  // orphanChecklistItems
+    {u"Categorías de la lista de verificación no vinculadas a ninguna etapa o vinculadas a etapas que ya no "
+     u"existen",
+     108},                                                    // orphanChecklistDescription
+    {u"No se encontraron elementos de lista huérfanos", 46},  // noOrphanChecklistItems
+    {u"Ninguna etapa asignada", 22},                          // orphanUnassigned
+    {u"Asignar a la etapa", 18},                              // reassignToStage
+    {u"Etapa eliminada", 15},                                 // orphanStageDeleted
+    {u"Cuando está activado, se creará automáticamente un pedido con factura y plan de pago cuando se acepte "
+     u"un presupuesto",
+     116},                                             // autoCreateOrderOnAcceptanceDescription
+    {u"Crear Pedido Automáticamente al Aceptar", 39},  // autoCreateOrderOnAcceptance
+    {u"Notificaciones por correo", 25},                // emailNotifications
+    {u"Notificaciones push", 19},                      // pushNotifications
+    {u"Canales de Notificación", 23},                  // notificationChannels
+    {u"Roles Aprobadores", 17},                        // approverRoles
+    {u"Cuando está activado, los presupuestos deben aprobarse antes de enviarse a los clientes",
+     87},                                                  // enableApprovalWorkflowDescription
+    {u"Flujo de Aprobación de Presupuestos", 35},          // quoteWorkflowSettings
+    {u"Error al guardar la configuración del flujo", 43},  // errorSavingWorkflowSettings
+    {u"Configuración del flujo guardada con éxito", 42},   // workflowSettingsSaved
+    {u"Solo los presupuestos por encima de este importe requieren aprobación (déjalo vacío para requerir "
+     u"aprobación en todos)",
+     118},                                    // minAmountForApprovalHint
+    {u"Importe Mínimo para Aprobación", 30},  // minAmountForApproval
+    {u"Error al guardar la configuración de transiciones automáticas",
+     61},                                                         // errorSavingAutomaticTransitions
+    {u"Configuración de transiciones automáticas guardada", 50},  // automaticTransitionsSaved
+    {u"Las acciones se ejecutan automáticamente cuando un proyecto entra en esta etapa",
+     79},                                                              // autoActionsInfo
+    {u"Seleccionar departamento", 24},                                 // selectDepartment
+    {u"Aún no hay departamentos. Créalos en Configuración.", 51},      // noDepartmentsYet
+    {u"El mismo día", 12},                                             // sameDay
+    {u"Valor", 5},                                                     // poValue
+    {u"Seleccionar valor", 17},                                        // selectValue
+    {u"Variables Disponibles", 21},                                    // availableVariables
+    {u"No se necesita configuración adicional", 38},                   // noConfigurationNeeded
+    {u"Departamento", 12},                                             // department
+    {u"Usuario específico", 18},                                       // specificUser
+    {u"Usuario actual", 14},                                           // currentUser
+    {u"Días a partir de hoy", 20},                                     // daysFromNow
+    {u"Media", 5},                                                     // medium
+    {u"Enviar correo o SMS con el enlace de pago del anticipo.", 55},  // autoActionNotifyClientDepositHint
+    {u"Notificar al cliente", 20},                                     // autoActionNotifyClientDeposit
+    {u"Agrega una tarea interna para que el equipo cobre el anticipo.",
+     62},                              // autoActionCreateDepositTaskHint
+    {u"Crear tarea de cobranza", 23},  // autoActionCreateDepositTask
+    {u"Registrar el anticipo pendiente en el presupuesto (sin factura).",
+     64},                                                        // autoActionCreateDepositPaymentHint
+    {u"Crear cuenta por cobrar del anticipo", 36},               // autoActionCreateDepositPayment
+    {u"Espera antes del envío", 22},                             // delayBeforeSending
+    {u"Vista Previa del Contrato", 25},                          // previewContract
+    {u"Responsable del proyecto", 24},                           // projectOwner
+    {u"Seleccionar destinatario", 24},                           // selectRecipient
+    {u"Escribe tu mensaje personalizado...", 35},                // customMessageHint
+    {u"Notificar roles", 15},                                    // notifyRoles
+    {u"Predeterminado: Solicitud de Pago del Anticipo.", 47},    // autoActionDepositEmailTemplateHint
+    {u"Plantilla de correo", 19},                                // autoActionDepositEmailTemplate
+    {u"Plantilla de SMS (opcional)", 27},                        // smsTemplateOptional
+    {u"Días para posponer", 18},                                 // activityBumpDays
+    {u"Hora de verificación (día del evento)", 37},              // activityBumpCheckTime
+    {u"Posponer automáticamente si no se confirma", 42},         // activityBumpEnabled
+    {u"Sin hora (todo el día)", 22},                             // noTimeAllDay
+    {u"Hora", 4},                                                // activityTime
+    {u"Error al actualizar las transiciones", 36},               // errorUpdatingTransitions
+    {u"Transiciones actualizadas con éxito", 35},                // transitionsUpdated
+    {u"Déjalo vacío para permitir todas las transiciones", 49},  // emptyMeansAllAllowed
+    {u"Agregar Categoría", 17},                                  // addCategory
+    {u"Sin etapa", 9},                                           // noStageAssigned
+    {u"No hay elementos configurados", 29},                      // noChecklistItemsConfigured
+    {u"Ícono de la categoría", 21},                              // categoryIcon
+    {u"Nombre de la categoría", 22},                             // categoryName
+    {u"Ya existe una categoría con este nombre", 39},            // categoryAlreadyExists
+    {u"Opciones de respuesta", 21},                              // checklistItemOptionsTooltip
+    {u"¿Estás seguro de que deseas quitar este elemento de la plantilla?",
+     65},  // removeChecklistItemConfirmation
+    {u"Una opción por línea. Déjalo en blanco para mantener una casilla simple.",
+     72},                                 // checklistItemOptionsHint
+    {u"Ej.: Verificar las medidas", 26},  // checklistItemHint
+    {u"Descripción del elemento", 24},    // itemDescription
+    {u"¿Estás seguro de que deseas quitar esta categoría y todos sus elementos?",
+     72},                                                           // removeCategoryConfirmation
+    {u"Etapa actualizada", 17},                                     // stageUpdated
+    {u"Oculto", 6},                                                 // hiddenFromBoard
+    {u"Plantilla", 9},                                              // stageTypeTemplate
+    {u"Activa avisos cuando faltan elementos esperados", 47},       // stageRoleHelper
+    {u"Rol de la Etapa", 15},                                       // stageRole
+    {u"Mostrar esta etapa como columna en el tablero kanban", 52},  // visibleOnBoardDescription
+    {u"Visible en el Tablero", 21},                                 // visibleOnBoard
+    {u"Opciones de la Etapa", 20},                                  // stageOptions
+    {u"Cuando se completa la última actividad abierta del proyecto. Mientras esté activo, nada mueve un "
+     u"proyecto con actividades abiertas a una etapa final, ni una regla ni un arrastre.",
+     178},                                                                 // allActivitiesCompletedTrigger
+    {u"Todas las actividades completadas", 33},                            // allActivitiesCompletedLabel
+    {u"Cuando se completa una reparación", 33},                            // repairCompletedTrigger
+    {u"Reparación Completada", 21},                                        // repairCompletedLabel
+    {u"Cuando se programa una reparación", 33},                            // repairScheduledTrigger
+    {u"Reparación Programada", 21},                                        // repairScheduledLabel
+    {u"Cuando se completa una inspección", 33},                            // inspectionCompletedTrigger
+    {u"Inspección Completada", 21},                                        // inspectionCompletedLabel
+    {u"Cuando se completa una entrega", 30},                               // deliveryCompletedTrigger
+    {u"Entrega Completada", 18},                                           // deliveryCompletedLabel
+    {u"Cuando se programa una entrega", 30},                               // deliveryScheduledTrigger
+    {u"Entrega Agendada", 16},                                             // deliveryScheduledLabel
+    {u"Cuando se completa una actividad de trazado", 43},                  // layoutCompletedTrigger
+    {u"Trazado Completado", 18},                                           // layoutCompletedLabel
+    {u"Cuando se programa una actividad de trazado", 43},                  // layoutScheduledTrigger
+    {u"Trazado Programado", 18},                                           // layoutScheduledLabel
+    {u"Cuando se completa una actividad de medición", 44},                 // measurementCompletedTrigger
+    {u"Medición Completada", 19},                                          // measurementCompletedLabel
+    {u"Cuando se programa una actividad de medición", 44},                 // measurementScheduledTrigger
+    {u"Medición Programada", 19},                                          // measurementScheduledLabel
+    {u"Cuando se programa una actividad de plantilla", 45},                // templateScheduledTrigger
+    {u"Plantilla Programada", 20},                                         // templateScheduledLabel
+    {u"Cuando la factura se paga por completo", 38},                       // invoicePaidTrigger
+    {u"Factura Pagada", 14},                                               // invoicePaidLabel
+    {u"Cuando se crea una factura para el proyecto", 43},                  // invoiceCreatedTrigger
+    {u"Factura Creada", 14},                                               // invoiceCreatedLabel
+    {u"Cuando se completa la instalación", 33},                            // installationCompletedTrigger
+    {u"Instalación Completada", 22},                                       // installationCompleted
+    {u"Cuando se programa la instalación", 33},                            // installationScheduledTrigger
+    {u"Instalación Programada", 22},                                       // installationScheduled
+    {u"Cuando se completa la actividad de día de cuadrilla", 51},          // fabricationCompletedTrigger
+    {u"Día de Cuadrilla Completado", 27},                                  // fabricationCompletedLabel
+    {u"Cuando se completa la actividad de visita técnica", 49},            // templateCompletedTrigger
+    {u"Visita Técnica Completada", 25},                                    // templateCompletedLabel
+    {u"Cuando se programa un día de cuadrilla", 38},                       // fabricationScheduledTrigger
+    {u"Día de Cuadrilla Programado", 27},                                  // productionScheduled
+    {u"Cuando se crea un pedido a partir del presupuesto", 49},            // orderCreatedTrigger
+    {u"Pedido Creado", 13},                                                // orderCreatedLabel
+    {u"Cuando se paga el anticipo inicial (manualmente o en línea)", 59},  // depositPaidTrigger
+    {u"Anticipo Pagado", 15},                                              // depositPaidLabel
+    {u"Cuando se envía el contrato al cliente", 38},                       // contractSentTrigger
+    {u"Contrato Enviado", 16},                                             // contractSentLabel
+    {u"Cuando el cliente firma el contrato", 35},                          // contractSignedTrigger
+    {u"Contrato Firmado", 16},                                             // contractSignedLabel
+    {u"Cuando se rechaza un presupuesto", 32},                             // quoteRejectedTrigger
+    {u"Presupuesto Rechazado", 21},                                        // quoteRejectedLabel
+    {u"Cuando el cliente acepta el presupuesto en el portal", 52},         // quoteAcceptedByClientTrigger
+    {u"Presupuesto Aceptado - Por el Cliente", 37},                        // quoteAcceptedByClientLabel
+    {u"Cuando el equipo marca el presupuesto como aceptado", 51},          // quoteAcceptedInternallyTrigger
+    {u"Presupuesto Aceptado - Internamente", 35},                          // quoteAcceptedInternallyLabel
+    {u"Cuando se envía un presupuesto", 30},                               // quoteSentTrigger
+    {u"Presupuesto Enviado", 19},                                          // quoteSent
+    {u"Cuando se crea un presupuesto", 29},                                // quoteCreatedTrigger
+    {u"Presupuesto Creado", 18},                                           // quoteCreatedLabel
+    {u"Otros", 5},                                                         // transitionGroupOther
+    {u"Actividades — Finalización", 26},                              // transitionGroupActivitiesCompleted
+    {u"Actividades — Programación", 26},                              // transitionGroupActivitiesScheduled
+    {u"Pagos y Pedidos", 15},                                         // transitionGroupPayments
+    {u"y sucederá lo siguiente:", 24},                                // andFollowingWillHappen
+    {u"No hay acciones automáticas configuradas en esta etapa", 54},  // noAutoActionsOnStage
+    {u"Solicitar reseña", 16},                                        // requestReviewAction
+    {u"Actualizar campo", 16},                                        // updateFieldAction
+    {u"Enviar contrato", 15},                                         // sendContractAction
+    {u"Crear actividad", 15},                                         // createActivity
+    {u"Cuando se confirme", 18},                                      // triggerWhenConfirmed
+    {u"Cuando se programe", 18},                                      // triggerWhenScheduled
+    {u"Avanzar:", 8},                                                 // advanceTriggerLabel
+    {u"Cualquier etapa", 15},                                         // anyStage
+    {u"Siguiente en la agenda", 22},                                  // nextScheduledStage
+    {u"ir a", 4},                                                     // transitionGoTo
+    {u"Si la etapa es", 14},                                          // transitionIfStageIs
+    {u"Seleccionar Etapa de Destino", 28},                            // selectTargetStage
+    {u"Seleccionar Etapa de Origen", 27},                             // selectSourceStage
+    {u"Mueve a la etapa de la próxima actividad programada del proyecto", 64},  // nextScheduledStageHelper
+    {u"Riesgo de contrato duplicado", 28},                                      // doubleContractRisk
+    {u"Ciclo de creación de contrato", 29},                                     // contractCreationLoop
+    {u"Destinos de aceptación en conflicto", 35},   // conflictingAcceptanceDestinations
+    {u"Demasiadas notificaciones al cliente", 36},  // manyClientNotifications
+    {u"Creación de contrato duplicada", 30},        // duplicateContractCreation
+    {u"Considera agregar una etapa de cancelado o perdido para los proyectos que no avanzan.",
+     85},                                     // noCancelledStageDescription
+    {u"Sin etapa de cancelado/perdido", 30},  // noCancelledStage
+    {u"Sin una etapa final, los proyectos no se pueden marcar como completados.",
+     72},                      // noFinalStageDescription
+    {u"Sin etapa final", 15},  // noFinalStage
+    {u"Los proyectos nuevos necesitan una etapa predeterminada. Marca una etapa como punto de entrada "
+     u"predeterminado.",
+     110},                              // noDefaultStageDescription
+    {u"Sin etapa predeterminada", 24},  // noDefaultStage
+    {u"Evento", 6},                     // event
+    {u"Los proyectos se pueden mover a estas etapas desde cualquier otra etapa",
+     71},                                    // cancelledStagesDescription
+    {u"Etapas de Cancelado / Perdido", 29},  // cancelledLostStages
+    {u"Flujo Principal", 15},                // mainWorkflow
+    {u"Actividad {1}", 13},                  // activityNr
+    {u"{1} completado", 14},                 // customTypeCompletedLabel
+    {u"{1} programado", 14},                 // customTypeScheduledLabel
+    {u"Las reglas de aceptación de presupuesto apuntan a etapas diferentes ({1}). Esto puede causar "
+     u"confusión sobre dónde terminan los proyectos aceptados.",
+     148},                          // conflictingAcceptanceDescription
+    {u"Transición rota: {1}", 20},  // brokenTransition
+    {u"{1} etapas envían notificaciones al cliente ({2}). Verifique si esto es intencional.",
+     84},  // manyClientNotificationsDescription
+    {u"La misma plantilla de email está configurada en: {1}. El cliente puede recibir emails duplicados.",
+     97},  // sameEmailSentMultipleTimesDescription
+    {u"Múltiples etapas crearán un contrato: {1}. Un proyecto debería generar solo un contrato.",
+     88},                                                            // duplicateContractCreationDescription
+    {u"¿Está seguro de que desea eliminar la etapa \"{1}\"?", 50},   // deleteStageConfirmation
+    {u"Seleccione acciones automáticas al entrar en \"{1}\":", 51},  // selectActionsWhenEntering
+    {u"+{1} días", 9},                                               // daysPlus
+    {u"Cuando se completa una actividad de {1}", 39},                // customTypeCompletedTrigger
+    {u"Cuando se programa una actividad de {1}", 39},                // customTypeScheduledTrigger
+    {u"Ambos \"{1}\" y \"{2}\" crean contratos. Un proyecto que pase por ambos generará contratos "
+     u"duplicados.",
+     98},  // doubleContractRiskDescription
+    {u"\"Contrato Firmado\" mueve proyectos a \"{1}\", que también crea un contrato. Esto intentará crear un "
+     u"segundo contrato.",
+     115},  // contractCreationLoopDescription
+    {u"La etapa de origen \"{1}\" ya no existe. Actualice o desactive esta regla.",
+     72},  // brokenTransitionSourceDescription
+    {u"La etapa de destino \"{1}\" ya no existe. Actualice o desactive esta regla.",
+     73},                                        // brokenTransitionTargetDescription
+    {u"\"{1}\" es inalcanzable", 21},            // stageIsUnreachable
+    {u"\"{1}\" es un callejón sin salida", 31},  // stageIsDeadEnd
+    {u"Seleccione a qué etapas puede ir un proyecto desde \"{1}\":", 57},  // selectAllowedTransitionsFrom
 };
 
-constexpr l10n::TextTable kTable{kEnglish, kPortuguese, kSpanish};
+constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
+
+const AppLocalizations& owner(const WorkflowDesignerSettingsTexts& texts) {
+    return static_cast<const AppLocalizations&>(texts);
+}
 
 }  // namespace
 
-QString AppLocalizations::specificMembers() const {
-    return literalAt_(kTable, 0);
+QString WorkflowDesignerSettingsTexts::specificMembers() const {
+    return literalFor(owner(*this), kTable, 0);
 }
-QString AppLocalizations::selectTeamMembers() const {
-    return literalAt_(kTable, 1);
+QString WorkflowDesignerSettingsTexts::selectTeamMembers() const {
+    return literalFor(owner(*this), kTable, 1);
 }
-QString AppLocalizations::reorderStages() const {
-    return literalAt_(kTable, 2);
+QString WorkflowDesignerSettingsTexts::reorderStages() const {
+    return literalFor(owner(*this), kTable, 2);
 }
-QString AppLocalizations::addStage() const {
-    return literalAt_(kTable, 3);
+QString WorkflowDesignerSettingsTexts::addStage() const {
+    return literalFor(owner(*this), kTable, 3);
 }
-QString AppLocalizations::noWorkflowConfiguredDescription() const {
-    return literalAt_(kTable, 4);
+QString WorkflowDesignerSettingsTexts::noWorkflowConfiguredDescription() const {
+    return literalFor(owner(*this), kTable, 4);
 }
-QString AppLocalizations::noWorkflowConfigured() const {
-    return literalAt_(kTable, 5);
+QString WorkflowDesignerSettingsTexts::noWorkflowConfigured() const {
+    return literalFor(owner(*this), kTable, 5);
 }
-QString AppLocalizations::automaticTransitionsDescription() const {
-    return literalAt_(kTable, 6);
+QString WorkflowDesignerSettingsTexts::automaticTransitionsDescription() const {
+    return literalFor(owner(*this), kTable, 6);
 }
-QString AppLocalizations::automaticTransitions() const {
-    return literalAt_(kTable, 7);
+QString WorkflowDesignerSettingsTexts::automaticTransitions() const {
+    return literalFor(owner(*this), kTable, 7);
 }
-QString AppLocalizations::clickStageForDetails() const {
-    return literalAt_(kTable, 8);
+QString WorkflowDesignerSettingsTexts::clickStageForDetails() const {
+    return literalFor(owner(*this), kTable, 8);
 }
-QString AppLocalizations::cancelledStage() const {
-    return literalAt_(kTable, 9);
+QString WorkflowDesignerSettingsTexts::cancelledStage() const {
+    return literalFor(owner(*this), kTable, 9);
 }
-QString AppLocalizations::errorReorderingStages() const {
-    return literalAt_(kTable, 10);
+QString WorkflowDesignerSettingsTexts::errorReorderingStages() const {
+    return literalFor(owner(*this), kTable, 10);
 }
-QString AppLocalizations::stagesReordered() const {
-    return literalAt_(kTable, 11);
+QString WorkflowDesignerSettingsTexts::stagesReordered() const {
+    return literalFor(owner(*this), kTable, 11);
 }
-QString AppLocalizations::errorCreatingStage() const {
-    return literalAt_(kTable, 12);
+QString WorkflowDesignerSettingsTexts::errorCreatingStage() const {
+    return literalFor(owner(*this), kTable, 12);
 }
-QString AppLocalizations::stageCreated() const {
-    return literalAt_(kTable, 13);
+QString WorkflowDesignerSettingsTexts::stageCreated() const {
+    return literalFor(owner(*this), kTable, 13);
 }
-QString AppLocalizations::stageDeleted() const {
-    return literalAt_(kTable, 14);
+QString WorkflowDesignerSettingsTexts::stageDeleted() const {
+    return literalFor(owner(*this), kTable, 14);
 }
-QString AppLocalizations::deleteStageWarning() const {
-    return literalAt_(kTable, 15);
+QString WorkflowDesignerSettingsTexts::deleteStageWarning() const {
+    return literalFor(owner(*this), kTable, 15);
 }
-QString AppLocalizations::deleteStage() const {
-    return literalAt_(kTable, 16);
+QString WorkflowDesignerSettingsTexts::deleteStage() const {
+    return literalFor(owner(*this), kTable, 16);
 }
-QString AppLocalizations::restoreDeletedStages() const {
-    return literalAt_(kTable, 17);
+QString WorkflowDesignerSettingsTexts::restoreDeletedStages() const {
+    return literalFor(owner(*this), kTable, 17);
 }
-QString AppLocalizations::noDeletedStages() const {
-    return literalAt_(kTable, 18);
+QString WorkflowDesignerSettingsTexts::noDeletedStages() const {
+    return literalFor(owner(*this), kTable, 18);
 }
-QString AppLocalizations::errorRestoringStage() const {
-    return literalAt_(kTable, 19);
+QString WorkflowDesignerSettingsTexts::errorRestoringStage() const {
+    return literalFor(owner(*this), kTable, 19);
 }
-QString AppLocalizations::stageRestored() const {
-    return literalAt_(kTable, 20);
+QString WorkflowDesignerSettingsTexts::stageRestored() const {
+    return literalFor(owner(*this), kTable, 20);
 }
-QString AppLocalizations::errorResettingStages() const {
-    return literalAt_(kTable, 21);
+QString WorkflowDesignerSettingsTexts::errorResettingStages() const {
+    return literalFor(owner(*this), kTable, 21);
 }
-QString AppLocalizations::stagesResetToDefaults() const {
-    return literalAt_(kTable, 22);
+QString WorkflowDesignerSettingsTexts::stagesResetToDefaults() const {
+    return literalFor(owner(*this), kTable, 22);
 }
-QString AppLocalizations::resetStagesConfirmation() const {
-    return literalAt_(kTable, 23);
+QString WorkflowDesignerSettingsTexts::resetStagesConfirmation() const {
+    return literalFor(owner(*this), kTable, 23);
 }
-QString AppLocalizations::orphanChecklistItems() const {
-    return literalAt_(kTable, 24);
+QString WorkflowDesignerSettingsTexts::orphanChecklistItems() const {
+    return literalFor(owner(*this), kTable, 24);
 }
-QString AppLocalizations::orphanChecklistDescription() const {
-    return literalAt_(kTable, 25);
+QString WorkflowDesignerSettingsTexts::orphanChecklistDescription() const {
+    return literalFor(owner(*this), kTable, 25);
 }
-QString AppLocalizations::noOrphanChecklistItems() const {
-    return literalAt_(kTable, 26);
+QString WorkflowDesignerSettingsTexts::noOrphanChecklistItems() const {
+    return literalFor(owner(*this), kTable, 26);
 }
-QString AppLocalizations::orphanUnassigned() const {
-    return literalAt_(kTable, 27);
+QString WorkflowDesignerSettingsTexts::orphanUnassigned() const {
+    return literalFor(owner(*this), kTable, 27);
 }
-QString AppLocalizations::reassignToStage() const {
-    return literalAt_(kTable, 28);
+QString WorkflowDesignerSettingsTexts::reassignToStage() const {
+    return literalFor(owner(*this), kTable, 28);
 }
-QString AppLocalizations::orphanStageDeleted() const {
-    return literalAt_(kTable, 29);
+QString WorkflowDesignerSettingsTexts::orphanStageDeleted() const {
+    return literalFor(owner(*this), kTable, 29);
 }
-QString AppLocalizations::autoCreateOrderOnAcceptanceDescription() const {
-    return literalAt_(kTable, 30);
+QString WorkflowDesignerSettingsTexts::autoCreateOrderOnAcceptanceDescription() const {
+    return literalFor(owner(*this), kTable, 30);
 }
-QString AppLocalizations::autoCreateOrderOnAcceptance() const {
-    return literalAt_(kTable, 31);
+QString WorkflowDesignerSettingsTexts::autoCreateOrderOnAcceptance() const {
+    return literalFor(owner(*this), kTable, 31);
 }
-QString AppLocalizations::emailNotifications() const {
-    return literalAt_(kTable, 32);
+QString WorkflowDesignerSettingsTexts::emailNotifications() const {
+    return literalFor(owner(*this), kTable, 32);
 }
-QString AppLocalizations::pushNotifications() const {
-    return literalAt_(kTable, 33);
+QString WorkflowDesignerSettingsTexts::pushNotifications() const {
+    return literalFor(owner(*this), kTable, 33);
 }
-QString AppLocalizations::notificationChannels() const {
-    return literalAt_(kTable, 34);
+QString WorkflowDesignerSettingsTexts::notificationChannels() const {
+    return literalFor(owner(*this), kTable, 34);
 }
-QString AppLocalizations::approverRoles() const {
-    return literalAt_(kTable, 35);
+QString WorkflowDesignerSettingsTexts::approverRoles() const {
+    return literalFor(owner(*this), kTable, 35);
 }
-QString AppLocalizations::enableApprovalWorkflowDescription() const {
-    return literalAt_(kTable, 36);
+QString WorkflowDesignerSettingsTexts::enableApprovalWorkflowDescription() const {
+    return literalFor(owner(*this), kTable, 36);
 }
-QString AppLocalizations::quoteWorkflowSettings() const {
-    return literalAt_(kTable, 37);
+QString WorkflowDesignerSettingsTexts::quoteWorkflowSettings() const {
+    return literalFor(owner(*this), kTable, 37);
 }
-QString AppLocalizations::errorSavingWorkflowSettings() const {
-    return literalAt_(kTable, 38);
+QString WorkflowDesignerSettingsTexts::errorSavingWorkflowSettings() const {
+    return literalFor(owner(*this), kTable, 38);
 }
-QString AppLocalizations::workflowSettingsSaved() const {
-    return literalAt_(kTable, 39);
+QString WorkflowDesignerSettingsTexts::workflowSettingsSaved() const {
+    return literalFor(owner(*this), kTable, 39);
 }
-QString AppLocalizations::minAmountForApprovalHint() const {
-    return literalAt_(kTable, 40);
+QString WorkflowDesignerSettingsTexts::minAmountForApprovalHint() const {
+    return literalFor(owner(*this), kTable, 40);
 }
-QString AppLocalizations::minAmountForApproval() const {
-    return literalAt_(kTable, 41);
+QString WorkflowDesignerSettingsTexts::minAmountForApproval() const {
+    return literalFor(owner(*this), kTable, 41);
 }
-QString AppLocalizations::errorSavingAutomaticTransitions() const {
-    return literalAt_(kTable, 42);
+QString WorkflowDesignerSettingsTexts::errorSavingAutomaticTransitions() const {
+    return literalFor(owner(*this), kTable, 42);
 }
-QString AppLocalizations::automaticTransitionsSaved() const {
-    return literalAt_(kTable, 43);
+QString WorkflowDesignerSettingsTexts::automaticTransitionsSaved() const {
+    return literalFor(owner(*this), kTable, 43);
 }
-QString AppLocalizations::autoActionsInfo() const {
-    return literalAt_(kTable, 44);
+QString WorkflowDesignerSettingsTexts::autoActionsInfo() const {
+    return literalFor(owner(*this), kTable, 44);
 }
-QString AppLocalizations::selectDepartment() const {
-    return literalAt_(kTable, 45);
+QString WorkflowDesignerSettingsTexts::selectDepartment() const {
+    return literalFor(owner(*this), kTable, 45);
 }
-QString AppLocalizations::noDepartmentsYet() const {
-    return literalAt_(kTable, 46);
+QString WorkflowDesignerSettingsTexts::noDepartmentsYet() const {
+    return literalFor(owner(*this), kTable, 46);
 }
-QString AppLocalizations::sameDay() const {
-    return literalAt_(kTable, 47);
+QString WorkflowDesignerSettingsTexts::sameDay() const {
+    return literalFor(owner(*this), kTable, 47);
 }
-QString AppLocalizations::poValue() const {
-    return literalAt_(kTable, 48);
+QString WorkflowDesignerSettingsTexts::poValue() const {
+    return literalFor(owner(*this), kTable, 48);
 }
-QString AppLocalizations::selectValue() const {
-    return literalAt_(kTable, 49);
+QString WorkflowDesignerSettingsTexts::selectValue() const {
+    return literalFor(owner(*this), kTable, 49);
 }
-QString AppLocalizations::availableVariables() const {
-    return literalAt_(kTable, 50);
+QString WorkflowDesignerSettingsTexts::availableVariables() const {
+    return literalFor(owner(*this), kTable, 50);
 }
-QString AppLocalizations::noConfigurationNeeded() const {
-    return literalAt_(kTable, 51);
+QString WorkflowDesignerSettingsTexts::noConfigurationNeeded() const {
+    return literalFor(owner(*this), kTable, 51);
 }
-QString AppLocalizations::department() const {
-    return literalAt_(kTable, 52);
+QString WorkflowDesignerSettingsTexts::department() const {
+    return literalFor(owner(*this), kTable, 52);
 }
-QString AppLocalizations::specificUser() const {
-    return literalAt_(kTable, 53);
+QString WorkflowDesignerSettingsTexts::specificUser() const {
+    return literalFor(owner(*this), kTable, 53);
 }
-QString AppLocalizations::currentUser() const {
-    return literalAt_(kTable, 54);
+QString WorkflowDesignerSettingsTexts::currentUser() const {
+    return literalFor(owner(*this), kTable, 54);
 }
-QString AppLocalizations::daysFromNow() const {
-    return literalAt_(kTable, 55);
+QString WorkflowDesignerSettingsTexts::daysFromNow() const {
+    return literalFor(owner(*this), kTable, 55);
 }
-QString AppLocalizations::medium() const {
-    return literalAt_(kTable, 56);
+QString WorkflowDesignerSettingsTexts::medium() const {
+    return literalFor(owner(*this), kTable, 56);
 }
-QString AppLocalizations::autoActionNotifyClientDepositHint() const {
-    return literalAt_(kTable, 57);
+QString WorkflowDesignerSettingsTexts::autoActionNotifyClientDepositHint() const {
+    return literalFor(owner(*this), kTable, 57);
 }
-QString AppLocalizations::autoActionNotifyClientDeposit() const {
-    return literalAt_(kTable, 58);
+QString WorkflowDesignerSettingsTexts::autoActionNotifyClientDeposit() const {
+    return literalFor(owner(*this), kTable, 58);
 }
-QString AppLocalizations::autoActionCreateDepositTaskHint() const {
-    return literalAt_(kTable, 59);
+QString WorkflowDesignerSettingsTexts::autoActionCreateDepositTaskHint() const {
+    return literalFor(owner(*this), kTable, 59);
 }
-QString AppLocalizations::autoActionCreateDepositTask() const {
-    return literalAt_(kTable, 60);
+QString WorkflowDesignerSettingsTexts::autoActionCreateDepositTask() const {
+    return literalFor(owner(*this), kTable, 60);
 }
-QString AppLocalizations::autoActionCreateDepositPaymentHint() const {
-    return literalAt_(kTable, 61);
+QString WorkflowDesignerSettingsTexts::autoActionCreateDepositPaymentHint() const {
+    return literalFor(owner(*this), kTable, 61);
 }
-QString AppLocalizations::autoActionCreateDepositPayment() const {
-    return literalAt_(kTable, 62);
+QString WorkflowDesignerSettingsTexts::autoActionCreateDepositPayment() const {
+    return literalFor(owner(*this), kTable, 62);
 }
-QString AppLocalizations::delayBeforeSending() const {
-    return literalAt_(kTable, 63);
+QString WorkflowDesignerSettingsTexts::delayBeforeSending() const {
+    return literalFor(owner(*this), kTable, 63);
 }
-QString AppLocalizations::previewContract() const {
-    return literalAt_(kTable, 64);
+QString WorkflowDesignerSettingsTexts::previewContract() const {
+    return literalFor(owner(*this), kTable, 64);
 }
-QString AppLocalizations::projectOwner() const {
-    return literalAt_(kTable, 65);
+QString WorkflowDesignerSettingsTexts::projectOwner() const {
+    return literalFor(owner(*this), kTable, 65);
 }
-QString AppLocalizations::selectRecipient() const {
-    return literalAt_(kTable, 66);
+QString WorkflowDesignerSettingsTexts::selectRecipient() const {
+    return literalFor(owner(*this), kTable, 66);
 }
-QString AppLocalizations::customMessageHint() const {
-    return literalAt_(kTable, 67);
+QString WorkflowDesignerSettingsTexts::customMessageHint() const {
+    return literalFor(owner(*this), kTable, 67);
 }
-QString AppLocalizations::notifyRoles() const {
-    return literalAt_(kTable, 68);
+QString WorkflowDesignerSettingsTexts::notifyRoles() const {
+    return literalFor(owner(*this), kTable, 68);
 }
-QString AppLocalizations::autoActionDepositEmailTemplateHint() const {
-    return literalAt_(kTable, 69);
+QString WorkflowDesignerSettingsTexts::autoActionDepositEmailTemplateHint() const {
+    return literalFor(owner(*this), kTable, 69);
 }
-QString AppLocalizations::autoActionDepositEmailTemplate() const {
-    return literalAt_(kTable, 70);
+QString WorkflowDesignerSettingsTexts::autoActionDepositEmailTemplate() const {
+    return literalFor(owner(*this), kTable, 70);
 }
-QString AppLocalizations::smsTemplateOptional() const {
-    return literalAt_(kTable, 71);
+QString WorkflowDesignerSettingsTexts::smsTemplateOptional() const {
+    return literalFor(owner(*this), kTable, 71);
 }
-QString AppLocalizations::activityBumpDays() const {
-    return literalAt_(kTable, 72);
+QString WorkflowDesignerSettingsTexts::activityBumpDays() const {
+    return literalFor(owner(*this), kTable, 72);
 }
-QString AppLocalizations::activityBumpCheckTime() const {
-    return literalAt_(kTable, 73);
+QString WorkflowDesignerSettingsTexts::activityBumpCheckTime() const {
+    return literalFor(owner(*this), kTable, 73);
 }
-QString AppLocalizations::activityBumpEnabled() const {
-    return literalAt_(kTable, 74);
+QString WorkflowDesignerSettingsTexts::activityBumpEnabled() const {
+    return literalFor(owner(*this), kTable, 74);
 }
-QString AppLocalizations::noTimeAllDay() const {
-    return literalAt_(kTable, 75);
+QString WorkflowDesignerSettingsTexts::noTimeAllDay() const {
+    return literalFor(owner(*this), kTable, 75);
 }
-QString AppLocalizations::activityTime() const {
-    return literalAt_(kTable, 76);
+QString WorkflowDesignerSettingsTexts::activityTime() const {
+    return literalFor(owner(*this), kTable, 76);
 }
-QString AppLocalizations::errorUpdatingTransitions() const {
-    return literalAt_(kTable, 77);
+QString WorkflowDesignerSettingsTexts::errorUpdatingTransitions() const {
+    return literalFor(owner(*this), kTable, 77);
 }
-QString AppLocalizations::transitionsUpdated() const {
-    return literalAt_(kTable, 78);
+QString WorkflowDesignerSettingsTexts::transitionsUpdated() const {
+    return literalFor(owner(*this), kTable, 78);
 }
-QString AppLocalizations::emptyMeansAllAllowed() const {
-    return literalAt_(kTable, 79);
+QString WorkflowDesignerSettingsTexts::emptyMeansAllAllowed() const {
+    return literalFor(owner(*this), kTable, 79);
 }
-QString AppLocalizations::addCategory() const {
-    return literalAt_(kTable, 80);
+QString WorkflowDesignerSettingsTexts::addCategory() const {
+    return literalFor(owner(*this), kTable, 80);
 }
-QString AppLocalizations::noStageAssigned() const {
-    return literalAt_(kTable, 81);
+QString WorkflowDesignerSettingsTexts::noStageAssigned() const {
+    return literalFor(owner(*this), kTable, 81);
 }
-QString AppLocalizations::noChecklistItemsConfigured() const {
-    return literalAt_(kTable, 82);
+QString WorkflowDesignerSettingsTexts::noChecklistItemsConfigured() const {
+    return literalFor(owner(*this), kTable, 82);
 }
-QString AppLocalizations::categoryIcon() const {
-    return literalAt_(kTable, 83);
+QString WorkflowDesignerSettingsTexts::categoryIcon() const {
+    return literalFor(owner(*this), kTable, 83);
 }
-QString AppLocalizations::categoryName() const {
-    return literalAt_(kTable, 84);
+QString WorkflowDesignerSettingsTexts::categoryName() const {
+    return literalFor(owner(*this), kTable, 84);
 }
-QString AppLocalizations::categoryAlreadyExists() const {
-    return literalAt_(kTable, 85);
+QString WorkflowDesignerSettingsTexts::categoryAlreadyExists() const {
+    return literalFor(owner(*this), kTable, 85);
 }
-QString AppLocalizations::checklistItemOptionsTooltip() const {
-    return literalAt_(kTable, 86);
+QString WorkflowDesignerSettingsTexts::checklistItemOptionsTooltip() const {
+    return literalFor(owner(*this), kTable, 86);
 }
-QString AppLocalizations::removeChecklistItemConfirmation() const {
-    return literalAt_(kTable, 87);
+QString WorkflowDesignerSettingsTexts::removeChecklistItemConfirmation() const {
+    return literalFor(owner(*this), kTable, 87);
 }
-QString AppLocalizations::checklistItemOptionsHint() const {
-    return literalAt_(kTable, 88);
+QString WorkflowDesignerSettingsTexts::checklistItemOptionsHint() const {
+    return literalFor(owner(*this), kTable, 88);
 }
-QString AppLocalizations::checklistItemHint() const {
-    return literalAt_(kTable, 89);
+QString WorkflowDesignerSettingsTexts::checklistItemHint() const {
+    return literalFor(owner(*this), kTable, 89);
 }
-QString AppLocalizations::itemDescription() const {
-    return literalAt_(kTable, 90);
+QString WorkflowDesignerSettingsTexts::itemDescription() const {
+    return literalFor(owner(*this), kTable, 90);
 }
-QString AppLocalizations::removeCategoryConfirmation() const {
-    return literalAt_(kTable, 91);
+QString WorkflowDesignerSettingsTexts::removeCategoryConfirmation() const {
+    return literalFor(owner(*this), kTable, 91);
 }
-QString AppLocalizations::stageUpdated() const {
-    return literalAt_(kTable, 92);
+QString WorkflowDesignerSettingsTexts::stageUpdated() const {
+    return literalFor(owner(*this), kTable, 92);
 }
-QString AppLocalizations::hiddenFromBoard() const {
-    return literalAt_(kTable, 93);
+QString WorkflowDesignerSettingsTexts::hiddenFromBoard() const {
+    return literalFor(owner(*this), kTable, 93);
 }
-QString AppLocalizations::stageTypeTemplate() const {
-    return literalAt_(kTable, 94);
+QString WorkflowDesignerSettingsTexts::stageTypeTemplate() const {
+    return literalFor(owner(*this), kTable, 94);
 }
-QString AppLocalizations::stageRoleHelper() const {
-    return literalAt_(kTable, 95);
+QString WorkflowDesignerSettingsTexts::stageRoleHelper() const {
+    return literalFor(owner(*this), kTable, 95);
 }
-QString AppLocalizations::stageRole() const {
-    return literalAt_(kTable, 96);
+QString WorkflowDesignerSettingsTexts::stageRole() const {
+    return literalFor(owner(*this), kTable, 96);
 }
-QString AppLocalizations::visibleOnBoardDescription() const {
-    return literalAt_(kTable, 97);
+QString WorkflowDesignerSettingsTexts::visibleOnBoardDescription() const {
+    return literalFor(owner(*this), kTable, 97);
 }
-QString AppLocalizations::visibleOnBoard() const {
-    return literalAt_(kTable, 98);
+QString WorkflowDesignerSettingsTexts::visibleOnBoard() const {
+    return literalFor(owner(*this), kTable, 98);
 }
-QString AppLocalizations::stageOptions() const {
-    return literalAt_(kTable, 99);
+QString WorkflowDesignerSettingsTexts::stageOptions() const {
+    return literalFor(owner(*this), kTable, 99);
 }
-QString AppLocalizations::allActivitiesCompletedTrigger() const {
-    return literalAt_(kTable, 100);
+QString WorkflowDesignerSettingsTexts::allActivitiesCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 100);
 }
-QString AppLocalizations::allActivitiesCompletedLabel() const {
-    return literalAt_(kTable, 101);
+QString WorkflowDesignerSettingsTexts::allActivitiesCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 101);
 }
-QString AppLocalizations::repairCompletedTrigger() const {
-    return literalAt_(kTable, 102);
+QString WorkflowDesignerSettingsTexts::repairCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 102);
 }
-QString AppLocalizations::repairCompletedLabel() const {
-    return literalAt_(kTable, 103);
+QString WorkflowDesignerSettingsTexts::repairCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 103);
 }
-QString AppLocalizations::repairScheduledTrigger() const {
-    return literalAt_(kTable, 104);
+QString WorkflowDesignerSettingsTexts::repairScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 104);
 }
-QString AppLocalizations::repairScheduledLabel() const {
-    return literalAt_(kTable, 105);
+QString WorkflowDesignerSettingsTexts::repairScheduledLabel() const {
+    return literalFor(owner(*this), kTable, 105);
 }
-QString AppLocalizations::inspectionCompletedTrigger() const {
-    return literalAt_(kTable, 106);
+QString WorkflowDesignerSettingsTexts::inspectionCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 106);
 }
-QString AppLocalizations::inspectionCompletedLabel() const {
-    return literalAt_(kTable, 107);
+QString WorkflowDesignerSettingsTexts::inspectionCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 107);
 }
-QString AppLocalizations::deliveryCompletedTrigger() const {
-    return literalAt_(kTable, 108);
+QString WorkflowDesignerSettingsTexts::deliveryCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 108);
 }
-QString AppLocalizations::deliveryCompletedLabel() const {
-    return literalAt_(kTable, 109);
+QString WorkflowDesignerSettingsTexts::deliveryCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 109);
 }
-QString AppLocalizations::deliveryScheduledTrigger() const {
-    return literalAt_(kTable, 110);
+QString WorkflowDesignerSettingsTexts::deliveryScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 110);
 }
-QString AppLocalizations::deliveryScheduledLabel() const {
-    return literalAt_(kTable, 111);
+QString WorkflowDesignerSettingsTexts::deliveryScheduledLabel() const {
+    return literalFor(owner(*this), kTable, 111);
 }
-QString AppLocalizations::layoutCompletedTrigger() const {
-    return literalAt_(kTable, 112);
+QString WorkflowDesignerSettingsTexts::layoutCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 112);
 }
-QString AppLocalizations::layoutCompletedLabel() const {
-    return literalAt_(kTable, 113);
+QString WorkflowDesignerSettingsTexts::layoutCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 113);
 }
-QString AppLocalizations::layoutScheduledTrigger() const {
-    return literalAt_(kTable, 114);
+QString WorkflowDesignerSettingsTexts::layoutScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 114);
 }
-QString AppLocalizations::layoutScheduledLabel() const {
-    return literalAt_(kTable, 115);
+QString WorkflowDesignerSettingsTexts::layoutScheduledLabel() const {
+    return literalFor(owner(*this), kTable, 115);
 }
-QString AppLocalizations::measurementCompletedTrigger() const {
-    return literalAt_(kTable, 116);
+QString WorkflowDesignerSettingsTexts::measurementCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 116);
 }
-QString AppLocalizations::measurementCompletedLabel() const {
-    return literalAt_(kTable, 117);
+QString WorkflowDesignerSettingsTexts::measurementCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 117);
 }
-QString AppLocalizations::measurementScheduledTrigger() const {
-    return literalAt_(kTable, 118);
+QString WorkflowDesignerSettingsTexts::measurementScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 118);
 }
-QString AppLocalizations::measurementScheduledLabel() const {
-    return literalAt_(kTable, 119);
+QString WorkflowDesignerSettingsTexts::measurementScheduledLabel() const {
+    return literalFor(owner(*this), kTable, 119);
 }
-QString AppLocalizations::templateScheduledTrigger() const {
-    return literalAt_(kTable, 120);
+QString WorkflowDesignerSettingsTexts::templateScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 120);
 }
-QString AppLocalizations::templateScheduledLabel() const {
-    return literalAt_(kTable, 121);
+QString WorkflowDesignerSettingsTexts::templateScheduledLabel() const {
+    return literalFor(owner(*this), kTable, 121);
 }
-QString AppLocalizations::invoicePaidTrigger() const {
-    return literalAt_(kTable, 122);
+QString WorkflowDesignerSettingsTexts::invoicePaidTrigger() const {
+    return literalFor(owner(*this), kTable, 122);
 }
-QString AppLocalizations::invoicePaidLabel() const {
-    return literalAt_(kTable, 123);
+QString WorkflowDesignerSettingsTexts::invoicePaidLabel() const {
+    return literalFor(owner(*this), kTable, 123);
 }
-QString AppLocalizations::invoiceCreatedTrigger() const {
-    return literalAt_(kTable, 124);
+QString WorkflowDesignerSettingsTexts::invoiceCreatedTrigger() const {
+    return literalFor(owner(*this), kTable, 124);
 }
-QString AppLocalizations::invoiceCreatedLabel() const {
-    return literalAt_(kTable, 125);
+QString WorkflowDesignerSettingsTexts::invoiceCreatedLabel() const {
+    return literalFor(owner(*this), kTable, 125);
 }
-QString AppLocalizations::installationCompletedTrigger() const {
-    return literalAt_(kTable, 126);
+QString WorkflowDesignerSettingsTexts::installationCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 126);
 }
-QString AppLocalizations::installationCompleted() const {
-    return literalAt_(kTable, 127);
+QString WorkflowDesignerSettingsTexts::installationCompleted() const {
+    return literalFor(owner(*this), kTable, 127);
 }
-QString AppLocalizations::installationScheduledTrigger() const {
-    return literalAt_(kTable, 128);
+QString WorkflowDesignerSettingsTexts::installationScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 128);
 }
-QString AppLocalizations::installationScheduled() const {
-    return literalAt_(kTable, 129);
+QString WorkflowDesignerSettingsTexts::installationScheduled() const {
+    return literalFor(owner(*this), kTable, 129);
 }
-QString AppLocalizations::fabricationCompletedTrigger() const {
-    return literalAt_(kTable, 130);
+QString WorkflowDesignerSettingsTexts::fabricationCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 130);
 }
-QString AppLocalizations::fabricationCompletedLabel() const {
-    return literalAt_(kTable, 131);
+QString WorkflowDesignerSettingsTexts::fabricationCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 131);
 }
-QString AppLocalizations::templateCompletedTrigger() const {
-    return literalAt_(kTable, 132);
+QString WorkflowDesignerSettingsTexts::templateCompletedTrigger() const {
+    return literalFor(owner(*this), kTable, 132);
 }
-QString AppLocalizations::templateCompletedLabel() const {
-    return literalAt_(kTable, 133);
+QString WorkflowDesignerSettingsTexts::templateCompletedLabel() const {
+    return literalFor(owner(*this), kTable, 133);
 }
-QString AppLocalizations::fabricationScheduledTrigger() const {
-    return literalAt_(kTable, 134);
+QString WorkflowDesignerSettingsTexts::fabricationScheduledTrigger() const {
+    return literalFor(owner(*this), kTable, 134);
 }
-QString AppLocalizations::productionScheduled() const {
-    return literalAt_(kTable, 135);
+QString WorkflowDesignerSettingsTexts::productionScheduled() const {
+    return literalFor(owner(*this), kTable, 135);
 }
-QString AppLocalizations::orderCreatedTrigger() const {
-    return literalAt_(kTable, 136);
+QString WorkflowDesignerSettingsTexts::orderCreatedTrigger() const {
+    return literalFor(owner(*this), kTable, 136);
 }
-QString AppLocalizations::orderCreatedLabel() const {
-    return literalAt_(kTable, 137);
+QString WorkflowDesignerSettingsTexts::orderCreatedLabel() const {
+    return literalFor(owner(*this), kTable, 137);
 }
-QString AppLocalizations::depositPaidTrigger() const {
-    return literalAt_(kTable, 138);
+QString WorkflowDesignerSettingsTexts::depositPaidTrigger() const {
+    return literalFor(owner(*this), kTable, 138);
 }
-QString AppLocalizations::depositPaidLabel() const {
-    return literalAt_(kTable, 139);
+QString WorkflowDesignerSettingsTexts::depositPaidLabel() const {
+    return literalFor(owner(*this), kTable, 139);
 }
-QString AppLocalizations::contractSentTrigger() const {
-    return literalAt_(kTable, 140);
+QString WorkflowDesignerSettingsTexts::contractSentTrigger() const {
+    return literalFor(owner(*this), kTable, 140);
 }
-QString AppLocalizations::contractSentLabel() const {
-    return literalAt_(kTable, 141);
+QString WorkflowDesignerSettingsTexts::contractSentLabel() const {
+    return literalFor(owner(*this), kTable, 141);
 }
-QString AppLocalizations::contractSignedTrigger() const {
-    return literalAt_(kTable, 142);
+QString WorkflowDesignerSettingsTexts::contractSignedTrigger() const {
+    return literalFor(owner(*this), kTable, 142);
 }
-QString AppLocalizations::contractSignedLabel() const {
-    return literalAt_(kTable, 143);
+QString WorkflowDesignerSettingsTexts::contractSignedLabel() const {
+    return literalFor(owner(*this), kTable, 143);
 }
-QString AppLocalizations::quoteRejectedTrigger() const {
-    return literalAt_(kTable, 144);
+QString WorkflowDesignerSettingsTexts::quoteRejectedTrigger() const {
+    return literalFor(owner(*this), kTable, 144);
 }
-QString AppLocalizations::quoteRejectedLabel() const {
-    return literalAt_(kTable, 145);
+QString WorkflowDesignerSettingsTexts::quoteRejectedLabel() const {
+    return literalFor(owner(*this), kTable, 145);
 }
-QString AppLocalizations::quoteAcceptedByClientTrigger() const {
-    return literalAt_(kTable, 146);
+QString WorkflowDesignerSettingsTexts::quoteAcceptedByClientTrigger() const {
+    return literalFor(owner(*this), kTable, 146);
 }
-QString AppLocalizations::quoteAcceptedByClientLabel() const {
-    return literalAt_(kTable, 147);
+QString WorkflowDesignerSettingsTexts::quoteAcceptedByClientLabel() const {
+    return literalFor(owner(*this), kTable, 147);
 }
-QString AppLocalizations::quoteAcceptedInternallyTrigger() const {
-    return literalAt_(kTable, 148);
+QString WorkflowDesignerSettingsTexts::quoteAcceptedInternallyTrigger() const {
+    return literalFor(owner(*this), kTable, 148);
 }
-QString AppLocalizations::quoteAcceptedInternallyLabel() const {
-    return literalAt_(kTable, 149);
+QString WorkflowDesignerSettingsTexts::quoteAcceptedInternallyLabel() const {
+    return literalFor(owner(*this), kTable, 149);
 }
-QString AppLocalizations::quoteSentTrigger() const {
-    return literalAt_(kTable, 150);
+QString WorkflowDesignerSettingsTexts::quoteSentTrigger() const {
+    return literalFor(owner(*this), kTable, 150);
 }
-QString AppLocalizations::quoteSent() const {
-    return literalAt_(kTable, 151);
+QString WorkflowDesignerSettingsTexts::quoteSent() const {
+    return literalFor(owner(*this), kTable, 151);
 }
-QString AppLocalizations::quoteCreatedTrigger() const {
-    return literalAt_(kTable, 152);
+QString WorkflowDesignerSettingsTexts::quoteCreatedTrigger() const {
+    return literalFor(owner(*this), kTable, 152);
 }
-QString AppLocalizations::quoteCreatedLabel() const {
-    return literalAt_(kTable, 153);
+QString WorkflowDesignerSettingsTexts::quoteCreatedLabel() const {
+    return literalFor(owner(*this), kTable, 153);
 }
-QString AppLocalizations::transitionGroupOther() const {
-    return literalAt_(kTable, 154);
+QString WorkflowDesignerSettingsTexts::transitionGroupOther() const {
+    return literalFor(owner(*this), kTable, 154);
 }
-QString AppLocalizations::transitionGroupActivitiesCompleted() const {
-    return literalAt_(kTable, 155);
+QString WorkflowDesignerSettingsTexts::transitionGroupActivitiesCompleted() const {
+    return literalFor(owner(*this), kTable, 155);
 }
-QString AppLocalizations::transitionGroupActivitiesScheduled() const {
-    return literalAt_(kTable, 156);
+QString WorkflowDesignerSettingsTexts::transitionGroupActivitiesScheduled() const {
+    return literalFor(owner(*this), kTable, 156);
 }
-QString AppLocalizations::transitionGroupPayments() const {
-    return literalAt_(kTable, 157);
+QString WorkflowDesignerSettingsTexts::transitionGroupPayments() const {
+    return literalFor(owner(*this), kTable, 157);
 }
-QString AppLocalizations::andFollowingWillHappen() const {
-    return literalAt_(kTable, 158);
+QString WorkflowDesignerSettingsTexts::andFollowingWillHappen() const {
+    return literalFor(owner(*this), kTable, 158);
 }
-QString AppLocalizations::noAutoActionsOnStage() const {
-    return literalAt_(kTable, 159);
+QString WorkflowDesignerSettingsTexts::noAutoActionsOnStage() const {
+    return literalFor(owner(*this), kTable, 159);
 }
-QString AppLocalizations::requestReviewAction() const {
-    return literalAt_(kTable, 160);
+QString WorkflowDesignerSettingsTexts::requestReviewAction() const {
+    return literalFor(owner(*this), kTable, 160);
 }
-QString AppLocalizations::updateFieldAction() const {
-    return literalAt_(kTable, 161);
+QString WorkflowDesignerSettingsTexts::updateFieldAction() const {
+    return literalFor(owner(*this), kTable, 161);
 }
-QString AppLocalizations::sendContractAction() const {
-    return literalAt_(kTable, 162);
+QString WorkflowDesignerSettingsTexts::sendContractAction() const {
+    return literalFor(owner(*this), kTable, 162);
 }
-QString AppLocalizations::createActivity() const {
-    return literalAt_(kTable, 163);
+QString WorkflowDesignerSettingsTexts::createActivity() const {
+    return literalFor(owner(*this), kTable, 163);
 }
-QString AppLocalizations::triggerWhenConfirmed() const {
-    return literalAt_(kTable, 164);
+QString WorkflowDesignerSettingsTexts::triggerWhenConfirmed() const {
+    return literalFor(owner(*this), kTable, 164);
 }
-QString AppLocalizations::triggerWhenScheduled() const {
-    return literalAt_(kTable, 165);
+QString WorkflowDesignerSettingsTexts::triggerWhenScheduled() const {
+    return literalFor(owner(*this), kTable, 165);
 }
-QString AppLocalizations::advanceTriggerLabel() const {
-    return literalAt_(kTable, 166);
+QString WorkflowDesignerSettingsTexts::advanceTriggerLabel() const {
+    return literalFor(owner(*this), kTable, 166);
 }
-QString AppLocalizations::anyStage() const {
-    return literalAt_(kTable, 167);
+QString WorkflowDesignerSettingsTexts::anyStage() const {
+    return literalFor(owner(*this), kTable, 167);
 }
-QString AppLocalizations::nextScheduledStage() const {
-    return literalAt_(kTable, 168);
+QString WorkflowDesignerSettingsTexts::nextScheduledStage() const {
+    return literalFor(owner(*this), kTable, 168);
 }
-QString AppLocalizations::transitionGoTo() const {
-    return literalAt_(kTable, 169);
+QString WorkflowDesignerSettingsTexts::transitionGoTo() const {
+    return literalFor(owner(*this), kTable, 169);
 }
-QString AppLocalizations::transitionIfStageIs() const {
-    return literalAt_(kTable, 170);
+QString WorkflowDesignerSettingsTexts::transitionIfStageIs() const {
+    return literalFor(owner(*this), kTable, 170);
 }
-QString AppLocalizations::selectTargetStage() const {
-    return literalAt_(kTable, 171);
+QString WorkflowDesignerSettingsTexts::selectTargetStage() const {
+    return literalFor(owner(*this), kTable, 171);
 }
-QString AppLocalizations::selectSourceStage() const {
-    return literalAt_(kTable, 172);
+QString WorkflowDesignerSettingsTexts::selectSourceStage() const {
+    return literalFor(owner(*this), kTable, 172);
 }
-QString AppLocalizations::nextScheduledStageHelper() const {
-    return literalAt_(kTable, 173);
+QString WorkflowDesignerSettingsTexts::nextScheduledStageHelper() const {
+    return literalFor(owner(*this), kTable, 173);
 }
-QString AppLocalizations::doubleContractRisk() const {
-    return literalAt_(kTable, 174);
+QString WorkflowDesignerSettingsTexts::doubleContractRisk() const {
+    return literalFor(owner(*this), kTable, 174);
 }
-QString AppLocalizations::contractCreationLoop() const {
-    return literalAt_(kTable, 175);
+QString WorkflowDesignerSettingsTexts::contractCreationLoop() const {
+    return literalFor(owner(*this), kTable, 175);
 }
-QString AppLocalizations::conflictingAcceptanceDestinations() const {
-    return literalAt_(kTable, 176);
+QString WorkflowDesignerSettingsTexts::conflictingAcceptanceDestinations() const {
+    return literalFor(owner(*this), kTable, 176);
 }
-QString AppLocalizations::manyClientNotifications() const {
-    return literalAt_(kTable, 177);
+QString WorkflowDesignerSettingsTexts::manyClientNotifications() const {
+    return literalFor(owner(*this), kTable, 177);
 }
-QString AppLocalizations::duplicateContractCreation() const {
-    return literalAt_(kTable, 178);
+QString WorkflowDesignerSettingsTexts::duplicateContractCreation() const {
+    return literalFor(owner(*this), kTable, 178);
 }
-QString AppLocalizations::noCancelledStageDescription() const {
-    return literalAt_(kTable, 179);
+QString WorkflowDesignerSettingsTexts::noCancelledStageDescription() const {
+    return literalFor(owner(*this), kTable, 179);
 }
-QString AppLocalizations::noCancelledStage() const {
-    return literalAt_(kTable, 180);
+QString WorkflowDesignerSettingsTexts::noCancelledStage() const {
+    return literalFor(owner(*this), kTable, 180);
 }
-QString AppLocalizations::noFinalStageDescription() const {
-    return literalAt_(kTable, 181);
+QString WorkflowDesignerSettingsTexts::noFinalStageDescription() const {
+    return literalFor(owner(*this), kTable, 181);
 }
-QString AppLocalizations::noFinalStage() const {
-    return literalAt_(kTable, 182);
+QString WorkflowDesignerSettingsTexts::noFinalStage() const {
+    return literalFor(owner(*this), kTable, 182);
 }
-QString AppLocalizations::noDefaultStageDescription() const {
-    return literalAt_(kTable, 183);
+QString WorkflowDesignerSettingsTexts::noDefaultStageDescription() const {
+    return literalFor(owner(*this), kTable, 183);
 }
-QString AppLocalizations::noDefaultStage() const {
-    return literalAt_(kTable, 184);
+QString WorkflowDesignerSettingsTexts::noDefaultStage() const {
+    return literalFor(owner(*this), kTable, 184);
 }
-QString AppLocalizations::event() const {
-    return literalAt_(kTable, 185);
+QString WorkflowDesignerSettingsTexts::event() const {
+    return literalFor(owner(*this), kTable, 185);
 }
-QString AppLocalizations::cancelledStagesDescription() const {
-    return literalAt_(kTable, 186);
+QString WorkflowDesignerSettingsTexts::cancelledStagesDescription() const {
+    return literalFor(owner(*this), kTable, 186);
 }
-QString AppLocalizations::cancelledLostStages() const {
-    return literalAt_(kTable, 187);
+QString WorkflowDesignerSettingsTexts::cancelledLostStages() const {
+    return literalFor(owner(*this), kTable, 187);
 }
-QString AppLocalizations::mainWorkflow() const {
-    return literalAt_(kTable, 188);
+QString WorkflowDesignerSettingsTexts::mainWorkflow() const {
+    return literalFor(owner(*this), kTable, 188);
 }
-QString AppLocalizations::activityNr(int count) const {
-    return formatAt_(kTable, 189, {QString::number(count)});
+QString WorkflowDesignerSettingsTexts::activityNr(int count) const {
+    return formatFor(owner(*this), kTable, 189, {QString::number(count)});
 }
-QString AppLocalizations::customTypeCompletedLabel(const QString& text1) const {
-    return formatAt_(kTable, 190, {text1});
+QString WorkflowDesignerSettingsTexts::customTypeCompletedLabel(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 190, {text1});
 }
-QString AppLocalizations::customTypeScheduledLabel(const QString& text1) const {
-    return formatAt_(kTable, 191, {text1});
+QString WorkflowDesignerSettingsTexts::customTypeScheduledLabel(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 191, {text1});
 }
-QString AppLocalizations::conflictingAcceptanceDescription(const QString& text1) const {
-    return formatAt_(kTable, 192, {text1});
+QString WorkflowDesignerSettingsTexts::conflictingAcceptanceDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 192, {text1});
 }
-QString AppLocalizations::brokenTransition(const QString& text1) const {
-    return formatAt_(kTable, 193, {text1});
+QString WorkflowDesignerSettingsTexts::brokenTransition(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 193, {text1});
 }
-QString AppLocalizations::manyClientNotificationsDescription(int count, const QString& text2) const {
-    return formatAt_(kTable, 194, {QString::number(count), text2});
+QString WorkflowDesignerSettingsTexts::manyClientNotificationsDescription(int count,
+                                                                          const QString& text2) const {
+    return formatFor(owner(*this), kTable, 194, {QString::number(count), text2});
 }
-QString AppLocalizations::sameEmailSentMultipleTimesDescription(const QString& text1) const {
-    return formatAt_(kTable, 195, {text1});
+QString WorkflowDesignerSettingsTexts::sameEmailSentMultipleTimesDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 195, {text1});
 }
-QString AppLocalizations::duplicateContractCreationDescription(const QString& text1) const {
-    return formatAt_(kTable, 196, {text1});
+QString WorkflowDesignerSettingsTexts::duplicateContractCreationDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 196, {text1});
 }
-QString AppLocalizations::deleteStageConfirmation(const QString& text1) const {
-    return formatAt_(kTable, 197, {text1});
+QString WorkflowDesignerSettingsTexts::deleteStageConfirmation(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 197, {text1});
 }
-QString AppLocalizations::selectActionsWhenEntering(const QString& text1) const {
-    return formatAt_(kTable, 198, {text1});
+QString WorkflowDesignerSettingsTexts::selectActionsWhenEntering(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 198, {text1});
 }
-QString AppLocalizations::daysPlus(int count) const {
-    return formatAt_(kTable, 199, {QString::number(count)});
+QString WorkflowDesignerSettingsTexts::daysPlus(int count) const {
+    return formatFor(owner(*this), kTable, 199, {QString::number(count)});
 }
-QString AppLocalizations::customTypeCompletedTrigger(const QString& text1) const {
-    return formatAt_(kTable, 200, {text1});
+QString WorkflowDesignerSettingsTexts::customTypeCompletedTrigger(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 200, {text1});
 }
-QString AppLocalizations::customTypeScheduledTrigger(const QString& text1) const {
-    return formatAt_(kTable, 201, {text1});
+QString WorkflowDesignerSettingsTexts::customTypeScheduledTrigger(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 201, {text1});
 }
-QString AppLocalizations::doubleContractRiskDescription(const QString& text1, const QString& text2) const {
-    return formatAt_(kTable, 202, {text1, text2});
+QString WorkflowDesignerSettingsTexts::doubleContractRiskDescription(const QString& text1,
+                                                                     const QString& text2) const {
+    return formatFor(owner(*this), kTable, 202, {text1, text2});
 }
-QString AppLocalizations::contractCreationLoopDescription(const QString& text1) const {
-    return formatAt_(kTable, 203, {text1});
+QString WorkflowDesignerSettingsTexts::contractCreationLoopDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 203, {text1});
 }
-QString AppLocalizations::brokenTransitionSourceDescription(const QString& text1) const {
-    return formatAt_(kTable, 204, {text1});
+QString WorkflowDesignerSettingsTexts::brokenTransitionSourceDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 204, {text1});
 }
-QString AppLocalizations::brokenTransitionTargetDescription(const QString& text1) const {
-    return formatAt_(kTable, 205, {text1});
+QString WorkflowDesignerSettingsTexts::brokenTransitionTargetDescription(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 205, {text1});
 }
-QString AppLocalizations::stageIsUnreachable(const QString& text1) const {
-    return formatAt_(kTable, 206, {text1});
+QString WorkflowDesignerSettingsTexts::stageIsUnreachable(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 206, {text1});
 }
-QString AppLocalizations::stageIsDeadEnd(const QString& text1) const {
-    return formatAt_(kTable, 207, {text1});
+QString WorkflowDesignerSettingsTexts::stageIsDeadEnd(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 207, {text1});
 }
-QString AppLocalizations::selectAllowedTransitionsFrom(const QString& text1) const {
-    return formatAt_(kTable, 208, {text1});
+QString WorkflowDesignerSettingsTexts::selectAllowedTransitionsFrom(const QString& text1) const {
+    return formatFor(owner(*this), kTable, 208, {text1});
 }
 
-}  // namespace hm
+}  // namespace hm::l10n
