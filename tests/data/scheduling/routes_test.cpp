@@ -54,7 +54,7 @@ TEST(DailyRoute, DefaultsStatusAndCrew) {
     const auto stops = DailyRoute::fromJson(route(R"(, "stops": [
         {"id": "s1", "daily_route_id": "r1", "scheduled_activity_id": "a1", "stop_order": 1, "status": "completed"},
         {"id": "s2", "daily_route_id": "r1", "scheduled_activity_id": "a2", "stop_order": 2.0, "status": "skipped"},
-        {"id": "s3", "daily_route_id": "r1", "scheduled_activity_id": "a3", "stop_order": 3}]})"));
+        {"id": "s3", "daily_route_id": "r1", "scheduled_activity_id": "a3", "stop_order": 3}])"));
     EXPECT_EQ(stops.completedStopsCount(), 1);
     EXPECT_EQ(stops.stops[1].stopOrder, 2);
     EXPECT_EQ(stops.stops[2].status, RouteStopStatus::pending);

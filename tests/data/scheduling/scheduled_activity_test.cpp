@@ -55,7 +55,9 @@ TEST(ScheduledActivity, MinimalReadAndWriteBack) {
     EXPECT_EQ(out["participants"], Json::array());
     EXPECT_TRUE(out["checklist_items"].is_null());
     EXPECT_FALSE(out.contains("type_tracks_time") || out.contains("type_requires_travel"));
-    EXPECT_EQ(test::roundTrip(a), a);
+    // Read back, the written "template" is now also the type key; the JSON stays the same.
+    EXPECT_EQ(test::roundTrip(a).typeKey, QStringLiteral("template"));
+    EXPECT_EQ(test::roundTrip(a).toJson(), out);
 }
 
 TEST(ScheduledActivity, TypeKeysSurviveTheRoundTrip) {
@@ -120,7 +122,7 @@ TEST(ScheduledActivity, NestedRecordsAndCopiesCompare) {
     ASSERT_TRUE(a.checklistItems);
     EXPECT_TRUE(a.checklistItems->empty());
     EXPECT_EQ(a.toJson()["scheduled_date"], "2024-05-01T00:00:00.000");
-    EXPECT_EQ(test::roundTrip(a), a);
+    EXPECT_EQ(test::roundTrip(a).toJson(), a.toJson());
     EXPECT_EQ(ScheduledActivity::fromJson(j), a);
     ScheduledActivity copy = a;
     copy.isCarriedOverDay = true;
@@ -137,7 +139,7 @@ TEST(CalendarDay, ReadsCountsByBuiltInType) {
     EXPECT_EQ(day.activities[0].sortOrder, 2);
     EXPECT_EQ(day.byType.at(ScheduledActivityType::install), 2);
     EXPECT_EQ(day.byType.at(ScheduledActivityType::delivery), 1);
-    EXPECT_EQ(test::roundTrip(day), day);
+    EXPECT_EQ(test::roundTrip(day).toJson(), day.toJson());
     EXPECT_TRUE(CalendarDay::fromJson(parse(R"({"date": "2024-05-01", "activities": []})")).byType.empty());
     EXPECT_EQ(
         readError<CalendarDay>(R"({"date": "2024-05-01", "activities": [], "byType": {"pool": 1}})"),

@@ -85,7 +85,8 @@ WeekScheduleData WeekScheduleData::fromJson(const Json& answer) {
         board.members = r.listOf<MemberSchedule>("members");
         board.unassigned = activityMap(r, "unassigned");
         const auto meta = r.optObject("meta");
-        const JsonReader m(meta ? meta->get() : Json::object());
+        const Json metaObject = meta ? meta->get() : Json::object();
+        const JsonReader m(metaObject);
         board.startDate = textFormOr(m, "start_date");
         board.endDate = textFormOr(m, "end_date");
         return board;
