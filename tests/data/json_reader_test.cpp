@@ -142,6 +142,36 @@ TEST(JsonReader, NumberRules) {
     EXPECT_EQ(attempt("4", [](const JsonReader& r) { return std::to_string(r.real("v")); }), "4.000000");
 }
 
+TEST(JsonReader, CountsFromNumbersOrText) {
+    struct Case {
+        const char* value;
+        std::string integerOrText, numberOrText;
+    };
+    const Case cases[] = {
+        {"42", "42", "42.000000"},
+        {"42.0", "0", "42.000000"},
+        {"7.9", "0", "7.900000"},
+        {R"(" 42 ")", "42", "42.000000"},
+        {R"("7.9")", "0", "7.900000"},
+        {R"("0x1F")", "31", "none"},
+        {R"("abc")", "0", "none"},
+        {R"("")", "0", "none"},
+        {"null", "0", "none"},
+        {nullptr, "0", "none"},
+        {"true", "0", "error v: expected a number, found a boolean"},
+        {"[1]", "0", "error v: expected a number, found an array"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            attempt(c.value, [](const JsonReader& r) { return std::to_string(r.integerOrIntegerText("v")); }),
+            c.integerOrText)
+            << (c.value ? c.value : "missing");
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.numberOrNumericText("v")); }),
+                  c.numberOrText)
+            << (c.value ? c.value : "missing");
+    }
+}
+
 TEST(JsonReader, DateRules) {
     auto strict = [](const JsonReader& r) {
         const auto d = r.optDate("v");

@@ -21,6 +21,9 @@
 #ifndef HM_QUICKBOOKS_SANDBOX_APP_HOST
 #define HM_QUICKBOOKS_SANDBOX_APP_HOST "app.sandbox.qbo.intuit.com"
 #endif
+#ifndef HM_GOOGLE_MAPS_HOST
+#define HM_GOOGLE_MAPS_HOST "www.google.com"
+#endif
 #ifndef HM_GRAVATAR_HOST
 #define HM_GRAVATAR_HOST "www.gravatar.com"
 #endif

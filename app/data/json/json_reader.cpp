@@ -237,6 +237,33 @@ qint64 JsonReader::lenientCount(std::string_view key) const {
     return parseIntegerText(textForm(*v)).value_or(0);
 }
 
+qint64 JsonReader::integerOrIntegerText(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return 0;
+    if (v->is_number_integer()) {
+        try {
+            return truncated(*v, key);
+        } catch (const JsonReadError&) {
+            return 0;
+        }
+    }
+    const QString text = textForm(*v).trimmed();
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const qint64 value = text.mid(2).toLongLong(&ok, 16);
+        return ok ? value : 0;
+    }
+    return parseIntegerText(text).value_or(0);
+}
+
+std::optional<double> JsonReader::numberOrNumericText(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return std::nullopt;
+    if (v->is_number()) return v->get<double>();
+    if (!v->is_string()) throwType(key, "a number", v);
+    return parseRealText(v->get_ref<const std::string&>());
+}
+
 // ---- reals
 
 double JsonReader::real(std::string_view key) const {

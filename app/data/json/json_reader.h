@@ -53,6 +53,12 @@ public:
     std::optional<qint64> safeInt(std::string_view key) const;
     // Never fails: as safeInt, but any other value's text form is parsed too, and absent gives 0.
     qint64 lenientCount(std::string_view key) const;
+    // Never fails: a JSON integer as it is; any other value's text form read as a whole number (so 42.0,
+    // whose text form is "42.0", is no whole number); else 0.
+    qint64 integerOrIntegerText(std::string_view key) const;
+    // A number, or text that reads as a whole or real number (blanks around it allowed); text that reads as
+    // neither, null and a missing key are absent; any other kind fails.
+    std::optional<double> numberOrNumericText(std::string_view key) const;
 
     // ---- reals
     double real(std::string_view key) const;  // required JSON number
