@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/state/async_notifier_provider.h"
 #include "core/state/family_argument.h"
@@ -41,6 +42,16 @@ public:
     }
 
     const QString& name() const { return m_shared->name; }
+
+    // The members someone still holds (a container that keeps a member's state holds it), so a caller can
+    // reach every instance, e.g. to invalidate the whole family.
+    std::vector<P> liveMembers() const {
+        std::vector<P> members;
+        for (const auto& entry : m_shared->members) {
+            if (auto core = entry.second.lock()) members.push_back(P(std::move(core)));
+        }
+        return members;
+    }
 
 private:
     struct Shared {

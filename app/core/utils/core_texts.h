@@ -4,40 +4,41 @@
 
 namespace hm {
 
-// The user-visible texts the core utilities and the note views need, with the getter names of the
-// application's text catalogue so callers can move to it unchanged. Language: exactly "pt" -> Portuguese,
-// exactly "es" -> Spanish, else English.
+// The few texts core code shows. They live in the application's text catalogue (AppLocalizations), which the
+// core library cannot link, so callers hand the catalogue in through CoreTextsOf.
 class CoreTexts {
 public:
-    explicit CoreTexts(QString languageCode) : languageCode_(std::move(languageCode)) {}
+    virtual ~CoreTexts() = default;
 
-    bool isPortuguese() const { return languageCode_ == u"pt"; }
-    bool isSpanish() const { return languageCode_ == u"es"; }
+    virtual QString errorOccurred() const = 0;
+    virtual QString accessForbidden() const = 0;
+    virtual QString accessDeniedMessage() const = 0;
+    virtual QString permissionDeniedMessage() const = 0;
+    virtual QString accessDeniedHint() const = 0;
+    virtual QString permissionDeniedRequiredMessage(const QString& label) const = 0;
+    virtual QString pleaseEnterValidEmail() const = 0;
+    virtual QString pleaseEnterEmail() const = 0;
+};
 
-    QString weightBold() const;
-    QString italicText() const;
-    QString selectTextToFormat() const;
-    QString colorYellow() const;
-    QString colorGreen() const;
-    QString colorBlue() const;
-    QString colorPink() const;
-    QString colorRed() const;
-    QString colorPurple() const;
+// Any text source with these getters, e.g. `Validators::email(CoreTextsOf(AppLocalizations::of()))`.
+template <class Texts>
+class CoreTextsOf final : public CoreTexts {
+public:
+    explicit CoreTextsOf(const Texts& texts) : texts_(texts) {}
 
-    QString errorOccurred() const;
-    QString accessForbidden() const;
-    QString accessDeniedMessage() const;
-    QString permissionDeniedMessage() const;
-    QString accessDeniedHint() const;
-    QString permissionDeniedRequiredMessage(const QString& label) const;
-
-    QString pleaseEnterValidEmail() const;
-    QString pleaseEnterEmail() const;
+    QString errorOccurred() const override { return texts_.errorOccurred(); }
+    QString accessForbidden() const override { return texts_.accessForbidden(); }
+    QString accessDeniedMessage() const override { return texts_.accessDeniedMessage(); }
+    QString permissionDeniedMessage() const override { return texts_.permissionDeniedMessage(); }
+    QString accessDeniedHint() const override { return texts_.accessDeniedHint(); }
+    QString permissionDeniedRequiredMessage(const QString& label) const override {
+        return texts_.permissionDeniedRequiredMessage(label);
+    }
+    QString pleaseEnterValidEmail() const override { return texts_.pleaseEnterValidEmail(); }
+    QString pleaseEnterEmail() const override { return texts_.pleaseEnterEmail(); }
 
 private:
-    QString pick(const char* english, const char* portuguese, const char* spanish) const;
-
-    QString languageCode_;
+    const Texts& texts_;
 };
 
 }  // namespace hm

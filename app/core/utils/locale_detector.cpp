@@ -148,7 +148,8 @@ LocaleId LocaleDetector::detectLocale() {
 }
 
 QCoro::Task<QString> LocaleDetector::detectTimezoneIdentifierAsync() {
-    if (cachedTimezone()) co_return *cachedTimezone();
+    // A copy: QCoro 0.8's task moves from a non-const lvalue given to co_return, which would empty the cache.
+    if (cachedTimezone()) co_return QString(*cachedTimezone());
     try {
         const QString id = device().timeZoneId();
         cachedTimezone() = id;

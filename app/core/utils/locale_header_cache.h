@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,9 @@ public:
     // "pt_BR" is kept as "pt-BR"; a language alone stays as it is.
     static void setLocale(const QString& locale);
     static const std::optional<QString>& localeHeader();
+    // The header value, or else the locale saved in the preferences ("app_locale"), kept once found. Nothing
+    // saved gives none and keeps nothing, so a later call looks again.
+    static QCoro::Task<std::optional<QString>> getLocale();
     static QString normalize(const QString& text);
     static void resetForTesting();
 

@@ -116,6 +116,9 @@ TEST_F(LocaleDetectorTest, PlatformZoneIsCachedOnlyWhenDetected) {
                                                             {"currency", "USD"},
                                                             {"measurement_unit", "metric"}};
     EXPECT_EQ(settings, expected);
+    // Handing out the cached zone leaves it cached.
+    EXPECT_EQ(QCoro::waitFor(LocaleDetector::detectTimezoneIdentifierAsync()),
+              QStringLiteral("America/Recife"));
     DebugConsole::setSink(previous);
 }
 

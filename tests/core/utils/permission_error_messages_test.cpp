@@ -3,6 +3,7 @@
 #include "support/qstring_printer.h"
 
 #include "core/utils/permission_error_messages.h"
+#include "english_core_texts.h"
 
 namespace hm {
 namespace {
@@ -12,16 +13,15 @@ using namespace permission_errors;
 const PermissionLabels kCatalogue{{"crm.view_clients", "View clients"}, {"projects.view", "View jobs"}};
 
 TEST(PermissionErrorMessages, NamesTheMissingPermissionByItsLabel) {
-    const CoreTexts en(QStringLiteral("en"));
-    const CoreTexts pt(QStringLiteral("pt"));
+    const test::EnglishCoreTexts en;
     EXPECT_EQ(
         permissionDeniedUserMessage(en, QStringLiteral("crm.view_clients"), kCatalogue),
         QStringLiteral("Missing permission: \"View clients\". Ask your company administrator to enable it "
                        "under Settings → Team."));
-    EXPECT_EQ(permissionDeniedUserMessage(pt, QStringLiteral("reports.export"), kCatalogue),
-              QStringLiteral(
-                  "Sem permissão: \"reports.export\". Peça ao administrador da empresa para habilitar em "
-                  "Configurações → Equipe."));
+    EXPECT_EQ(
+        permissionDeniedUserMessage(en, QStringLiteral("reports.export"), kCatalogue),
+        QStringLiteral("Missing permission: \"reports.export\". Ask your company administrator to enable it "
+                       "under Settings → Team."));
     for (const std::optional<QString>& key : {std::optional<QString>(), std::optional<QString>(QString())}) {
         EXPECT_EQ(permissionDeniedUserMessage(en, key, kCatalogue),
                   QStringLiteral(
@@ -32,8 +32,8 @@ TEST(PermissionErrorMessages, NamesTheMissingPermissionByItsLabel) {
 }
 
 TEST(PermissionErrorMessages, GenericForbiddenTextsGiveTheAccessDeniedSentence) {
-    const CoreTexts es(QStringLiteral("es"));
-    const QString denied = es.accessDeniedMessage();
+    const test::EnglishCoreTexts en;
+    const QString denied = en.accessDeniedMessage();
     const struct {
         const char* message;
         const char* expected;  // nullptr: the access-denied sentence
@@ -43,21 +43,15 @@ TEST(PermissionErrorMessages, GenericForbiddenTextsGiveTheAccessDeniedSentence) 
         {"auth.forbidden", nullptr},
         {"   ", nullptr},
         {"", nullptr},
-        {"Acceso prohibido", nullptr},
+        {"Access forbidden", nullptr},
+        {"You don't have permission to access this resource.", nullptr},
         {"  Only the project owner can archive it.  ", "Only the project owner can archive it."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(forbiddenUserMessage(QString::fromUtf8(c.message), es),
+        EXPECT_EQ(forbiddenUserMessage(QString::fromUtf8(c.message), en),
                   c.expected ? QString::fromUtf8(c.expected) : denied)
             << c.message;
     }
-}
-
-TEST(CoreTexts, LanguageIsChosenByTheExactCode) {
-    EXPECT_EQ(CoreTexts(QStringLiteral("pt")).colorRed(), QStringLiteral("Vermelho"));
-    EXPECT_EQ(CoreTexts(QStringLiteral("es")).colorPurple(), QStringLiteral("Púrpura"));
-    EXPECT_EQ(CoreTexts(QStringLiteral("PT")).colorRed(), QStringLiteral("Red"));
-    EXPECT_EQ(CoreTexts(QStringLiteral("it")).weightBold(), QStringLiteral("Bold"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "support/qstring_printer.h"
+#include "support/temp_app_support.h"
 
+#include <QCoro/QCoroTask>
+
+#include "core/storage/preferences.h"
 #include "core/utils/app_state_tracker.h"
 #include "core/utils/locale_header_cache.h"
 #include "core/utils/screen_tracker.h"
@@ -138,6 +142,26 @@ TEST(HeaderCaches, TimezoneAndForegroundStartEmptyAndFollowTheirWriters) {
     EXPECT_FALSE(state.isForeground());
     state.markForeground();
     EXPECT_TRUE(state.isForeground());
+}
+
+TEST(HeaderCaches, GetLocaleFallsBackToTheSavedLocaleAndKeepsOnlyWhatItFinds) {
+    test::TempAppSupport folder;
+    Preferences::resetForTesting();
+    LocaleHeaderCache::resetForTesting();
+
+    EXPECT_EQ(QCoro::waitFor(LocaleHeaderCache::getLocale()), std::nullopt);
+    EXPECT_EQ(LocaleHeaderCache::localeHeader(), std::nullopt);
+
+    Preferences::instance()->setValue(QStringLiteral("app_locale"), QStringLiteral("es_ES"));
+    EXPECT_EQ(QCoro::waitFor(LocaleHeaderCache::getLocale()), QStringLiteral("es-ES"));
+    EXPECT_EQ(LocaleHeaderCache::localeHeader(), QStringLiteral("es-ES"));
+
+    // The locale state's value wins over the saved one.
+    LocaleHeaderCache::setLocale(QStringLiteral("pt_BR"));
+    EXPECT_EQ(QCoro::waitFor(LocaleHeaderCache::getLocale()), QStringLiteral("pt-BR"));
+
+    LocaleHeaderCache::resetForTesting();
+    Preferences::resetForTesting();
 }
 
 }  // namespace

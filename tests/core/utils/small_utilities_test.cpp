@@ -8,6 +8,7 @@
 #include "core/utils/detail_layout.h"
 #include "core/utils/icon_names.h"
 #include "core/utils/validators.h"
+#include "english_core_texts.h"
 
 namespace hm {
 namespace {
@@ -24,7 +25,7 @@ TEST(IconNames, StoredNamesMapToGlyphsAndUnknownOnesToTheWrench) {
 }
 
 TEST(Validators, EmailFieldRules) {
-    const CoreTexts texts(QStringLiteral("en"));
+    const test::EnglishCoreTexts texts;
     const auto required = Validators::email(texts);
     const auto optional = Validators::email(texts, false);
     const std::optional<QString> invalid = texts.pleaseEnterValidEmail();

@@ -10,7 +10,7 @@
 
 namespace hm {
 
-NoteEditor::NoteEditor(const CoreTexts& texts, Options options, QWidget* parent)
+NoteEditor::NoteEditor(const AppLocalizations& texts, Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/utils/core_texts.h"
+#include "l10n/app_localizations.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ public:
         std::optional<int> maxLength;
     };
 
-    NoteEditor(const CoreTexts& texts, Options options, QWidget* parent = nullptr);
+    NoteEditor(const AppLocalizations& texts, Options options, QWidget* parent = nullptr);
 
     QString text() const;
     void setText(const QString& text);

@@ -34,7 +34,7 @@ QToolButton* compactButton(QWidget* parent, const QString& objectName, const QSt
 
 }  // namespace
 
-NoteFormatBar::NoteFormatBar(QPlainTextEdit* field, const CoreTexts& texts, QWidget* parent)
+NoteFormatBar::NoteFormatBar(QPlainTextEdit* field, const AppLocalizations& texts, QWidget* parent)
     : QWidget(parent) {
     read_ = [field] {
         const QTextCursor cursor = field->textCursor();
@@ -52,7 +52,8 @@ NoteFormatBar::NoteFormatBar(QPlainTextEdit* field, const CoreTexts& texts, QWid
     build(texts);
 }
 
-NoteFormatBar::NoteFormatBar(QLineEdit* field, const CoreTexts& texts, QWidget* parent) : QWidget(parent) {
+NoteFormatBar::NoteFormatBar(QLineEdit* field, const AppLocalizations& texts, QWidget* parent)
+    : QWidget(parent) {
     read_ = [field] {
         if (!field->hasSelectedText())
             return Selection{field->text(), field->cursorPosition(), field->cursorPosition()};
@@ -66,13 +67,13 @@ NoteFormatBar::NoteFormatBar(QLineEdit* field, const CoreTexts& texts, QWidget* 
     build(texts);
 }
 
-QVector<std::pair<QString, QString>> NoteFormatBar::colorChoices(const CoreTexts& texts) {
+QVector<std::pair<QString, QString>> NoteFormatBar::colorChoices(const AppLocalizations& texts) {
     return {{QStringLiteral("yellow"), texts.colorYellow()}, {QStringLiteral("green"), texts.colorGreen()},
             {QStringLiteral("blue"), texts.colorBlue()},     {QStringLiteral("pink"), texts.colorPink()},
             {QStringLiteral("red"), texts.colorRed()},       {QStringLiteral("purple"), texts.colorPurple()}};
 }
 
-void NoteFormatBar::build(const CoreTexts& texts) {
+void NoteFormatBar::build(const AppLocalizations& texts) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

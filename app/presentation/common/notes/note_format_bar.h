@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/utils/core_texts.h"
 #include "core/utils/note_markup.h"
+#include "l10n/app_localizations.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,11 +16,11 @@ namespace hm {
 class NoteFormatBar : public QWidget {
     Q_OBJECT
 public:
-    NoteFormatBar(QPlainTextEdit* field, const CoreTexts& texts, QWidget* parent = nullptr);
-    NoteFormatBar(QLineEdit* field, const CoreTexts& texts, QWidget* parent = nullptr);
+    NoteFormatBar(QPlainTextEdit* field, const AppLocalizations& texts, QWidget* parent = nullptr);
+    NoteFormatBar(QLineEdit* field, const AppLocalizations& texts, QWidget* parent = nullptr);
 
     // The six (colour name, localised label) pairs in button order.
-    static QVector<std::pair<QString, QString>> colorChoices(const CoreTexts& texts);
+    static QVector<std::pair<QString, QString>> colorChoices(const AppLocalizations& texts);
 
     void apply(const QString& marker);
     void highlight(const QString& colourName);
@@ -37,7 +37,7 @@ private:
         int end = -1;
     };
 
-    void build(const CoreTexts& texts);
+    void build(const AppLocalizations& texts);
     void edit(const std::function<NoteEdit(const QString&, int, int)>& operation);
 
     std::function<Selection()> read_;

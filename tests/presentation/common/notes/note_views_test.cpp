@@ -14,6 +14,8 @@
 namespace hm {
 namespace {
 
+const AppLocalizations english(LocaleId{QStringLiteral("en"), QString()});
+
 void select(QPlainTextEdit* field, int start, int end) {
     QTextCursor cursor = field->textCursor();
     cursor.setPosition(start);
@@ -27,7 +29,7 @@ QToolButton* button(QWidget* root, const QString& name) {
 
 TEST(NoteFormatBar, ButtonsEditTheSelectionAndKeepItSelected) {
     QPlainTextEdit field;
-    NoteFormatBar bar(&field, CoreTexts(QStringLiteral("en")));
+    NoteFormatBar bar(&field, english);
     field.setPlainText(QStringLiteral("say hello now"));
 
     select(&field, 4, 9);
@@ -49,7 +51,7 @@ TEST(NoteFormatBar, ButtonsEditTheSelectionAndKeepItSelected) {
 
 TEST(NoteFormatBar, NothingHappensWithoutASelection) {
     QPlainTextEdit field;
-    NoteFormatBar bar(&field, CoreTexts(QStringLiteral("en")));
+    NoteFormatBar bar(&field, english);
     field.setPlainText(QStringLiteral("abc"));
     select(&field, 1, 1);
     for (const QString& name :
@@ -70,7 +72,7 @@ TEST(NoteFormatBar, TooltipsInTheUsersLanguage) {
                  {"pt", "Negrito", "Destacar: Rosa"},
                  {"es", "Negrita", "Resaltar: Rosa"}};
     for (const auto& c : cases) {
-        NoteFormatBar bar(&field, CoreTexts(QString::fromLatin1(c.language)));
+        NoteFormatBar bar(&field, AppLocalizations(LocaleId{QString::fromLatin1(c.language), QString()}));
         EXPECT_EQ(button(&bar, QStringLiteral("noteBold"))->toolTip(), QString::fromUtf8(c.bold));
         EXPECT_EQ(button(&bar, QStringLiteral("noteHighlight_pink"))->toolTip(), QString::fromUtf8(c.pink));
         EXPECT_GE(button(&bar, QStringLiteral("noteItalic"))->minimumWidth(), 34);
@@ -78,13 +80,13 @@ TEST(NoteFormatBar, TooltipsInTheUsersLanguage) {
 }
 
 TEST(NoteEditor, OneLineFieldAndLengthLimit) {
-    NoteEditor single(CoreTexts(QStringLiteral("en")), {QStringLiteral("Note"), false, {}, 1, 5});
+    NoteEditor single(english, {QStringLiteral("Note"), false, {}, 1, 5});
     auto* line = qobject_cast<QLineEdit*>(single.field());
     ASSERT_NE(line, nullptr);
     QTest::keyClicks(line, QStringLiteral("abcdefgh"));
     EXPECT_EQ(single.text(), QStringLiteral("abcde"));
 
-    NoteEditor multi(CoreTexts(QStringLiteral("en")), {QStringLiteral("Note"), false, 2, 6, 4});
+    NoteEditor multi(english, {QStringLiteral("Note"), false, 2, 6, 4});
     auto* area = qobject_cast<QPlainTextEdit*>(multi.field());
     ASSERT_NE(area, nullptr);
     QTest::keyClicks(area, QStringLiteral("abcdef"));
