@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "l10n/generated/all_texts.h"
-#include "l10n/locale_id.h"
+#include "core/utils/locale_id.h"
 
 class QDate;
 class QLocale;

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "l10n/app_localizations.h"
-#include "l10n/locale_id.h"
+#include "core/utils/locale_id.h"
 
 namespace hm {
 
