@@ -17,7 +17,9 @@
 #include "core/storage/box_store.h"
 #include "core/storage/store_error.h"
 #include "core/utils/app_info.h"
+#include "core/utils/facility_scope_cache.h"
 #include "core/utils/locale_detector.h"
+#include "core/utils/project_facility_preference_cache.h"
 #include "core/utils/timezone_header_cache.h"
 #include "hm_host_api.h"
 #include "presentation/app/root_tree.h"
@@ -61,8 +63,8 @@ StartupServices defaultServices() {
     services.openBoxStore = [] { BoxStore::init(AppPaths::boxStoreFile()); };
     services.loadAppInfo = AppInfo::load;
     services.preloadTheme = nothing;
-    services.loadFacilityScope = nothing;
-    services.loadProjectFacility = nothing;
+    services.loadFacilityScope = []() -> QCoro::Task<void> { co_await FacilityScopeCache::load(); };
+    services.loadProjectFacility = []() -> QCoro::Task<void> { co_await ProjectFacilityPreferenceCache::load(); };
     services.initPushMessaging = nothing;  // there is no push messaging on desktop
     services.initBadgeService = nothing;   // no icon badge on this platform
     services.removeBadge = nothing;
