@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "core/network/cancel_token.h"
@@ -21,12 +23,19 @@ enum class Stop { None, ConnectTimeout, SendTimeout, ReceiveTimeout, TooLarge, C
 // reason when a limit is hit.
 class ExchangeWatch : public QObject {
 public:
-    ExchangeWatch(QNetworkReply* reply, const HttpExchangeLimits& limits, const QString& savePath)
+    ExchangeWatch(QNetworkReply* reply, const HttpExchangeLimits& limits, const QString& savePath,
+                  bool hasBody)
         : reply_(reply), limits_(limits) {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { stop(phaseStop_); });
-        arm(limits_.connectTimeout, Stop::ConnectTimeout);
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+        // Qt reports when a body starts and finishes going out, not when a connection is up: a request
+        // with a body is connecting until its first byte leaves; one without counts every silence as
+        // waiting for the answer.
+        if (hasBody)
+            arm(limits_.connectTimeout, Stop::ConnectTimeout);
+        else
+            startReceiving();
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             if (phase_ == Phase::Connecting && sent > 0) {
                 phase_ = Phase::Sending;
                 if (limits_.sendTimeout)
@@ -34,8 +43,8 @@ public:
                 else
                     timer_.stop();
             }
+            if (phase_ == Phase::Sending && total > 0 && sent >= total) startReceiving();
         });
-        connect(reply, &QNetworkReply::requestSent, this, [this] { startReceiving(); });
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
             startReceiving();
             const qint64 declared = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -116,8 +125,35 @@ private:
     bool fileOpen_ = false;
 };
 
+// The body of a changing request, readable once. Qt resends a request on its own when a kept-alive
+// connection closes before the answer; a body that cannot be rewound turns that silent second POST into a
+// failure the caller (and the upload resends) can see and decide about.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - offset_ + QIODevice::bytesAvailable(); }
+    qint64 size() const override { return data_.size(); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min(max, data_.size() - offset_);
+        if (n <= 0) return data_.size() == offset_ ? -1 : 0;
+        std::memcpy(out, data_.constData() + offset_, size_t(n));
+        offset_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 offset_ = 0;
+};
+
 bool isNetworkLayerError(QNetworkReply::NetworkError error) {
-    return error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError) ||
+           error == QNetworkReply::ContentReSendError;
 }
 
 HttpHeaders answerHeaders(const QNetworkReply& reply) {
@@ -166,9 +202,19 @@ QCoro::Task<std::variant<HttpResponse, TransportError>> sendOnce(QNetworkAccessM
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : options.headers.entries()) request.setRawHeader(name, value);
 
-    std::unique_ptr<QNetworkReply> reply(
-        network.sendCustomRequest(request, options.method, options.body.isNone() ? QByteArray() : payload));
-    ExchangeWatch watch(reply.get(), limits, options.savePath);
+    const bool readOnly = options.method == "GET" || options.method == "HEAD";
+    std::unique_ptr<OneShotBody> device;  // outlives the reply that reads it
+    std::unique_ptr<QNetworkReply> reply;
+    if (readOnly) {
+        reply.reset(network.sendCustomRequest(request, options.method,
+                                              options.body.isNone() ? QByteArray() : payload));
+    } else {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        device = std::make_unique<OneShotBody>(payload);
+        reply.reset(network.sendCustomRequest(request, options.method, device.get()));
+    }
+    ExchangeWatch watch(reply.get(), limits, options.savePath, !payload.isEmpty());
     QList<QUrl> redirects;
     QObject::connect(reply.get(), &QNetworkReply::redirected, &watch,
                      [&redirects](const QUrl& url) { redirects.append(url); });
