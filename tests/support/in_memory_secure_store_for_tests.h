@@ -16,7 +16,7 @@ public:
     QCoro::Task<void> remove(QString key) override;
 
     QHash<QString, QString> values;
-    // When set, every operation throws SecureStoreError with this text.
+    // When set, every operation throws StoreError with this text.
     std::optional<QString> failWith;
     QStringList calls;  // "read:key", "write:key", "remove:key"
 };

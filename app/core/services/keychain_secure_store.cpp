@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key) {
     auto job = makeJob<QKeychain::ReadPasswordJob>(service_, key);
     co_await run(job.get());
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
-    if (job->error() != QKeychain::NoError) throw SecureStoreError(job->errorString());
+    if (job->error() != QKeychain::NoError) throw StoreError(job->errorString());
     co_return job->textData();
 }
 
@@ -39,14 +39,14 @@ QCoro::Task<void> KeychainSecureStore::write(QString key, QString value) {
     auto job = makeJob<QKeychain::WritePasswordJob>(service_, key);
     job->setTextData(value);
     co_await run(job.get());
-    if (job->error() != QKeychain::NoError) throw SecureStoreError(job->errorString());
+    if (job->error() != QKeychain::NoError) throw StoreError(job->errorString());
 }
 
 QCoro::Task<void> KeychainSecureStore::remove(QString key) {
     auto job = makeJob<QKeychain::DeletePasswordJob>(service_, key);
     co_await run(job.get());
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-        throw SecureStoreError(job->errorString());
+        throw StoreError(job->errorString());
 }
 
 bool KeychainSecureStore::isAvailable() {

@@ -54,9 +54,9 @@ QCoro::Task<std::optional<QString>> SecureStorageService::read(QString key) {
         std::optional<QString> value = co_await d->backend->read(key);
         if (value) d->memory.insert(key, *value);
         co_return value;
-    } catch (const SecureStoreError& error) {
-        logFailure(QStringLiteral("read"), key, error.text());
-        if (!isKeychainError(error.text())) co_return std::nullopt;
+    } catch (const StoreError& error) {
+        logFailure(QStringLiteral("read"), key, error.message());
+        if (!isKeychainError(error.message())) co_return std::nullopt;
         memoryFallbackOnly_ = true;
     }
     if (!d->memory.contains(key)) co_return std::nullopt;
@@ -69,9 +69,9 @@ QCoro::Task<void> SecureStorageService::write(QString key, QString value) {
     if (memoryFallbackOnly_) co_return;
     try {
         co_await d->backend->write(key, value);
-    } catch (const SecureStoreError& error) {
-        logFailure(QStringLiteral("write"), key, error.text());
-        if (!isKeychainError(error.text())) throw;
+    } catch (const StoreError& error) {
+        logFailure(QStringLiteral("write"), key, error.message());
+        if (!isKeychainError(error.message())) throw;
         memoryFallbackOnly_ = true;
     }
 }
@@ -82,9 +82,9 @@ QCoro::Task<void> SecureStorageService::remove(QString key) {
     if (memoryFallbackOnly_) co_return;
     try {
         co_await d->backend->remove(key);
-    } catch (const SecureStoreError& error) {
-        logFailure(QStringLiteral("delete"), key, error.text());
-        if (isKeychainError(error.text())) memoryFallbackOnly_ = true;
+    } catch (const StoreError& error) {
+        logFailure(QStringLiteral("delete"), key, error.message());
+        if (isKeychainError(error.message())) memoryFallbackOnly_ = true;
     }
 }
 

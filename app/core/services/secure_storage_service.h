@@ -18,7 +18,7 @@ public:
     static SecureStorageService& instance();
 
     QCoro::Task<std::optional<QString>> read(QString key);
-    // May throw the platform's SecureStoreError (other than a key-store failure).
+    // May throw the platform's StoreError (other than a key-store failure).
     QCoro::Task<void> write(QString key, QString value);
     // Never fails.
     QCoro::Task<void> remove(QString key);

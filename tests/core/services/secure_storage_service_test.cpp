@@ -48,7 +48,7 @@ TEST(SecureStorageServiceTest, OtherFailuresAndAbsentKeys) {
     auto attempt = [&]() -> QCoro::Task<void> {
         try {
             co_await f.service.write(QStringLiteral("user_id"), QStringLiteral("8"));
-        } catch (const SecureStoreError&) {
+        } catch (const StoreError&) {
             threw = true;
         }
     };
