@@ -82,8 +82,8 @@ void BM_BareNetworkAccessManagerGets(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
 
-BENCHMARK(BM_BareNetworkAccessManagerGets)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ApiClientGets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareNetworkAccessManagerGets)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ApiClientGets)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
