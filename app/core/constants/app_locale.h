@@ -21,6 +21,9 @@ AppLocale fromCode(const QString& code);
 struct LocalizationConstants {
     // The platform locale of an application language: "pt-BR" gives language pt and country BR.
     static LocaleId getLocaleFromAppLocale(AppLocale locale);
+    // The first country of phone and address inputs: the locale's own country when it is one of the
+    // supported ones, else the country of its language, else "US". Always upper case.
+    static QString getDefaultCountryCode(const LocaleId& locale);
 };
 
 }  // namespace hm
