@@ -64,7 +64,7 @@ inline std::shared_ptr<InMemorySecureStoreForTests> resetNetworkState() {
     UnexpectedErrorManager::resetForTesting();
     ScreenTracker::instance().reset();
     AppStateTracker::instance().markForeground();
-    FacilityScopeCache::clear();
+    FacilityScopeCache::resetForTesting();
     SharedPositionCache::clear();
     LocaleHeaderCache::resetForTesting();
     TimezoneHeaderCache::setTimezone(std::nullopt);
