@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <cmath>
 
+#include "../record_test_helpers.h"
 #include "data/models/billing/accounting_status.h"
 #include "data/models/billing/aging_report.h"
 #include "data/models/billing/bank_account.h"
@@ -11,7 +12,6 @@
 #include "data/models/billing/bank_statement.h"
 #include "data/models/billing/financial_statements.h"
 #include "data/models/billing/financial_transaction.h"
-#include "record_test_helpers.h"
 #include "support/fake_clock.h"
 
 namespace hm {

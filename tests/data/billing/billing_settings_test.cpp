@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../record_test_helpers.h"
 #include "data/json/json_reader.h"
 #include "data/models/billing/commission_payable.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/billing/payment.h"
 #include "data/models/billing/payment_method.h"
 #include "data/models/billing/tax_rate.h"
-#include "record_test_helpers.h"
 
 namespace hm {
 namespace {

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include "../record_test_helpers.h"
 #include "data/json/json_reader.h"
 #include "data/models/billing/invoice.h"
-#include "record_test_helpers.h"
 #include "support/fake_clock.h"
 
 namespace hm {

@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 
+#include "../record_test_helpers.h"
 #include "data/models/billing/analytics_report.h"
 #include "data/models/billing/dashboard_summary.h"
 #include "data/models/billing/financial_metrics.h"
 #include "data/models/billing/form_1099_report.h"
 #include "data/models/billing/payroll.h"
 #include "data/models/billing/sales_tax_report.h"
-#include "record_test_helpers.h"
 #include "support/fake_clock.h"
 
 namespace hm {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "../record_test_helpers.h"
 #include "data/models/api_action_result.h"
 #include "data/models/quotes/discount_preset.h"
 #include "data/models/quotes/document_template.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "data/models/quotes/workflow_email_template.h"
-#include "record_test_helpers.h"
 
 namespace hm {
 namespace {

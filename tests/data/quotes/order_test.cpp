@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../record_test_helpers.h"
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/order_stats.h"
 #include "data/models/quotes/pricing_settings.h"
-#include "record_test_helpers.h"
 
 namespace hm {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../record_test_helpers.h"
 #include "data/models/quotes/quote_approval_history.h"
 #include "data/models/quotes/quote_deposit_payment.h"
 #include "data/models/quotes/quote_line_item.h"
 #include "data/models/quotes/quote_summaries.h"
 #include "data/models/quotes/quote_workflow_settings.h"
-#include "record_test_helpers.h"
 
 namespace hm {
 namespace {

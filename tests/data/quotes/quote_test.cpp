@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include "../record_test_helpers.h"
 #include "data/models/quotes/quote.h"
-#include "record_test_helpers.h"
 #include "support/fake_clock.h"
 
 namespace hm {

@@ -83,10 +83,10 @@ RevenueStatusBreakdown RevenueStatusBreakdown::fromJson(const Json& json) {
 RevenueMonth RevenueMonth::fromJson(const Json& json) {
     const JsonReader r(json);
     RevenueMonth m;
-    const auto month = r.optText("month");
+    // "month" only matters without a label, and is read only then.
     if (auto label = r.optText("label")) {
         m.label = *label;
-    } else if (month && !month->isEmpty()) {
+    } else if (const auto month = r.optText("month"); month && !month->isEmpty()) {
         const QDate first = QDate::fromString(*month, QStringLiteral("yyyy-MM"));
         if (!first.isValid())
             throw JsonReadError(JsonReadError::Kind::format, "month",
