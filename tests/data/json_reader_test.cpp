@@ -297,5 +297,41 @@ TEST(JsonWriter, KeepsOrderAndWritesAbsentAsNull) {
         R"("leaf":{"name":"n"},"leaves":[{"name":"x"}],"n":3,"r":2.0,"flags":{"k":true}})");
 }
 
+TEST(JsonReader, LenientMapsAndListsKeepTheBackendsOrder) {
+    const Json j = Json::parse(R"({"prices": {"z": 10, "b": " 12.5 ", "c": "abc", "d": null, "e": true},
+        "keys": {"n": 1, "none": null, "flag": false, "t": "x"}, "opts": ["a", 30, null, 2.0],
+        "styles": {"b": {"name": "x"}, "a": {"name": "y"}}, "bad_styles": {"a": null}, "arr": [1],
+        "padded": "  Ann  "})");
+    const JsonReader r(j);
+    EXPECT_EQ(r.realMap("prices"), (OrderedTextMap<double>{{"z", 10.0}, {"b", 12.5}}));
+    EXPECT_TRUE(r.realMap("arr").empty());
+    EXPECT_TRUE(r.realMap("padded").empty());
+    EXPECT_EQ(r.textFormMap("keys"),
+              (OrderedTextMap<QString>{{"n", "1"}, {"none", "null"}, {"flag", "false"}, {"t", "x"}}));
+    EXPECT_TRUE(r.textFormMap("opts").empty());
+    EXPECT_EQ(r.textFormList("opts"), (QStringList{"a", "30", "null", "2.0"}));
+    EXPECT_TRUE(r.textFormList("keys").isEmpty());
+    const auto styles = r.recordMap<Leaf>("styles");
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[0].first, QStringLiteral("b"));
+    EXPECT_EQ(styles[1].second.name, QStringLiteral("y"));
+    EXPECT_TRUE(r.recordMap<Leaf>("arr").empty());
+    EXPECT_EQ(
+        attempt(R"({"a": null})",
+                [](const JsonReader& reader) { return std::to_string(reader.recordMap<Leaf>("v").size()); }),
+        "error v.a: expected an object, found null");
+    EXPECT_EQ(r.optTrimmedText("padded"), QStringLiteral("Ann"));
+    EXPECT_FALSE(r.optTrimmedText("missing"));
+    EXPECT_THROW(r.optTrimmedText("arr"), JsonReadError);
+
+    const Json written = JsonWriter()
+                             .put("prices", r.realMap("prices"))
+                             .put("keys", r.textFormMap("keys"))
+                             .put("styles", styles)
+                             .take();
+    EXPECT_EQ(written.dump(), R"({"prices":{"z":10.0,"b":12.5},"keys":{"n":"1","none":"null","flag":"false",)"
+                              R"("t":"x"},"styles":{"b":{"name":"x"},"a":{"name":"y"}}})");
+}
+
 }  // namespace
 }  // namespace hm

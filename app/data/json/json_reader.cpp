@@ -119,6 +119,12 @@ QString JsonReader::textOr(std::string_view key, const QString& fallback) const 
     return v ? std::move(*v) : fallback;
 }
 
+std::optional<QString> JsonReader::optTrimmedText(std::string_view key) const {
+    auto v = optText(key);
+    if (v) *v = v->trimmed();
+    return v;
+}
+
 // ---- ids
 
 QString JsonReader::textForm(const Json& value) {
@@ -419,6 +425,31 @@ std::map<QString, QString> JsonReader::textMap(std::string_view key) const {
         if (!element.is_string()) throwType(std::string(key) + "." + k, "text", &element);
         out.emplace(toQString(k), toQString(element.get_ref<const std::string&>()));
     }
+    return out;
+}
+
+QStringList JsonReader::textFormList(std::string_view key) const {
+    const Json* v = present(key);
+    QStringList out;
+    if (!v || !v->is_array()) return out;
+    for (const Json& element : *v) out << textForm(element);
+    return out;
+}
+
+OrderedTextMap<QString> JsonReader::textFormMap(std::string_view key) const {
+    const Json* v = present(key);
+    OrderedTextMap<QString> out;
+    if (!v || !v->is_object()) return out;
+    for (const auto& [k, element] : v->items()) out.emplace_back(toQString(k), textForm(element));
+    return out;
+}
+
+OrderedTextMap<double> JsonReader::realMap(std::string_view key) const {
+    const Json* v = present(key);
+    OrderedTextMap<double> out;
+    if (!v || !v->is_object()) return out;
+    for (const auto& [k, element] : v->items())
+        if (auto real = lenientReal(element)) out.emplace_back(toQString(k), *real);
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "data/json/json.h"
 #include "data/json/json_read_error.h"
 #include "data/json/json_value.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -33,6 +34,9 @@ public:
     QString text(std::string_view key) const;  // required JSON text
     std::optional<QString> optText(std::string_view key) const;
     QString textOr(std::string_view key, const QString& fallback) const;
+    std::optional<QString> optTrimmedText(std::string_view key) const;  // as optText, blanks around removed
+    // A decimal amount kept as the backend's text ("1250.00"); missing or null reads "0.00".
+    QString amountText(std::string_view key) const { return textOr(key, QStringLiteral("0.00")); }
 
     // ---- ids (never fail)
     QString id(std::string_view key) const;                    // any value's text form; null gives "null"
@@ -110,6 +114,14 @@ public:
     std::optional<std::vector<qint64>> optTruncIntList(std::string_view key) const;
     std::optional<std::map<QString, bool>> optFlagMap(std::string_view key) const;  // values must be flags
     std::map<QString, QString> textMap(std::string_view key) const;  // values must be text; null gives empty
+    // Never fail; anything but an array / object gives an empty result.
+    QStringList textFormList(std::string_view key) const;             // each element's text form
+    OrderedTextMap<QString> textFormMap(std::string_view key) const;  // each value's text form (null: "null")
+    OrderedTextMap<double> realMap(std::string_view key) const;  // entries that are not numbers are left out
+    // An object of records keyed by text, in the order sent; anything but an object gives an empty map,
+    // while an entry that is not an object fails.
+    template <typename T>
+    OrderedTextMap<T> recordMap(std::string_view key) const;
 
     // ---- validate only: the key may be missing or null, otherwise it must hold this kind
     enum class Kind { text, flag, number, wholeNumber, object, array, isoDate };
@@ -206,6 +218,16 @@ std::optional<std::vector<T>> JsonReader::optListOf(std::string_view key) const 
         out.push_back(readNested<T>(element, std::string(key) + "[" + std::to_string(index) + "]"));
         ++index;
     }
+    return out;
+}
+
+template <typename T>
+OrderedTextMap<T> JsonReader::recordMap(std::string_view key) const {
+    const Json* v = present(key);
+    OrderedTextMap<T> out;
+    if (!v || !v->is_object()) return out;
+    for (const auto& [k, element] : v->items())
+        out.emplace_back(toQString(k), readNested<T>(element, std::string(key) + "." + k));
     return out;
 }
 

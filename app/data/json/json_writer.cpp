@@ -47,4 +47,16 @@ JsonWriter& JsonWriter::put(std::string_view key, const std::vector<JsonValue>& 
     return putJson(key, std::move(list));
 }
 
+JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<QString>& value) {
+    Json map = Json::object();
+    for (const auto& [k, v] : value) map[k.toStdString()] = v.toStdString();
+    return putJson(key, std::move(map));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<double>& value) {
+    Json map = Json::object();
+    for (const auto& [k, v] : value) map[k.toStdString()] = v;
+    return putJson(key, std::move(map));
+}
+
 }  // namespace hm

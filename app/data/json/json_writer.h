@@ -12,6 +12,7 @@
 #include "data/json/enum_table.h"
 #include "data/json/json.h"
 #include "data/json/json_value.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -39,6 +40,8 @@ public:
     JsonWriter& put(std::string_view key, const std::map<QString, bool>& value);
     JsonWriter& put(std::string_view key, const std::map<QString, QString>& value);
     JsonWriter& put(std::string_view key, const std::vector<JsonValue>& value);
+    JsonWriter& put(std::string_view key, const OrderedTextMap<QString>& value);
+    JsonWriter& put(std::string_view key, const OrderedTextMap<double>& value);
 
     template <TabledEnum E>
     JsonWriter& put(std::string_view key, E value) {
@@ -55,6 +58,13 @@ public:
         Json list = Json::array();
         for (const T& record : records) list.push_back(record.toJson());
         return putJson(key, std::move(list));
+    }
+
+    template <JsonRecord T>
+    JsonWriter& put(std::string_view key, const OrderedTextMap<T>& records) {
+        Json map = Json::object();
+        for (const auto& [k, record] : records) map[k.toStdString()] = record.toJson();
+        return putJson(key, std::move(map));
     }
 
     template <typename T>
