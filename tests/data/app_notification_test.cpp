@@ -58,8 +58,9 @@ TEST(AppNotificationTest, BackendTypeStringsMapExactly) {
         {"quote_rejected", NotificationType::quoteFollowUp},
         {"project_assigned", NotificationType::projectStageChanged},
         {"time_clock", NotificationType::timeClockReminder},
-        {"time_clock_reminder", NotificationType::system},  // the local reminder payload is not a backend type
-        {"Message", NotificationType::system},               // case-sensitive
+        {"time_clock_reminder",
+         NotificationType::system},             // the local reminder payload is not a backend type
+        {"Message", NotificationType::system},  // case-sensitive
         {"admin_company_pending", NotificationType::companyPending},
         {"clock_out", NotificationType::timeClockCheckedOut},
     };
@@ -86,8 +87,10 @@ TEST(AppNotificationTest, WritesCamelCaseKeysWithoutEventTime) {
 
 TEST(AppNotificationTest, ActionLabelsByLanguagePrefix) {
     EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::message, "pt_BR"), "Responder");
-    EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::quoteStatus, "es"), "Ver presupuesto");
-    EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::timeClockReminder, "en"), "Clock in");
+    EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::quoteStatus, "es"),
+              "Ver presupuesto");
+    EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::timeClockReminder, "en"),
+              "Clock in");
     for (const char* language : {"en", "pt", "es"})
         EXPECT_EQ(NotificationTypeExtension::getActionLabel(NotificationType::review, language), "");
 }

@@ -17,7 +17,8 @@ QCoro::Task<> BadgeService::removeBadge() {
     co_return;
 }
 
-int badgeFigure(const state::AsyncValue<int>& unreadMessages, const state::AsyncValue<int>& unreadNotifications) {
+int badgeFigure(const state::AsyncValue<int>& unreadMessages,
+                const state::AsyncValue<int>& unreadNotifications) {
     auto countOf = [](const state::AsyncValue<int>& value) {
         const int* count = value.valueOrNull();
         return count ? *count : 0;

@@ -23,7 +23,8 @@ private:
 };
 
 // The badge figure: unread messages plus unread notifications, each counted as 0 while it has no value.
-int badgeFigure(const state::AsyncValue<int>& unreadMessages, const state::AsyncValue<int>& unreadNotifications);
+int badgeFigure(const state::AsyncValue<int>& unreadMessages,
+                const state::AsyncValue<int>& unreadNotifications);
 
 extern const state::Provider<std::shared_ptr<BadgeService>> badgeServiceProvider;
 

@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include "core/log/debug_console.h"
+#include "core/router/router.h"
 #include "core/utils/secret_masking.h"
 
 namespace hm {
@@ -12,22 +13,43 @@ CloudFilesImportedEvents& CloudFilesImportedEvents::instance() {
     return events;
 }
 
+DeepLinkService::Router DeepLinkService::Router::of(router::Router* appRouter) {
+    QPointer<router::Router> target(appRouter);
+    return {[target] { return target ? target->location() : QString(); },
+            [target](const QString& location) {
+                if (target) target->go(location);
+            }};
+}
+
 DeepLinkService::DeepLinkService(Router router, LinkSource* source, LegacyResolver resolveLegacyDetailUrl,
                                  QStringList allowedFirstSegments, QObject* parent)
-    : QObject(parent),
-      router_(std::move(router)),
-      source_(source),
-      resolveLegacy_(std::move(resolveLegacyDetailUrl)),
-      allowed_(std::move(allowedFirstSegments)) {}
+    : QObject(parent)
+    , router_(std::move(router))
+    , source_(source)
+    , resolveLegacy_(std::move(resolveLegacyDetailUrl))
+    , allowed_(std::move(allowedFirstSegments)) {}
 
 QStringList DeepLinkService::defaultAllowedFirstSegments() {
-    return {QString(),           QStringLiteral("gcal-callback"), QStringLiteral("mscal-callback"),
-            QStringLiteral("cloud-files"), QStringLiteral("today"), QStringLiteral("dashboard"),
-            QStringLiteral("clients"),     QStringLiteral("quotes"), QStringLiteral("projects"),
-            QStringLiteral("invoices"),    QStringLiteral("orders"), QStringLiteral("payments"),
-            QStringLiteral("calendar"),    QStringLiteral("activities"), QStringLiteral("tasks"),
-            QStringLiteral("messages"),    QStringLiteral("notifications"), QStringLiteral("time-clock"),
-            QStringLiteral("support"),     QStringLiteral("settings")};
+    return {QString(),
+            QStringLiteral("gcal-callback"),
+            QStringLiteral("mscal-callback"),
+            QStringLiteral("cloud-files"),
+            QStringLiteral("today"),
+            QStringLiteral("dashboard"),
+            QStringLiteral("clients"),
+            QStringLiteral("quotes"),
+            QStringLiteral("projects"),
+            QStringLiteral("invoices"),
+            QStringLiteral("orders"),
+            QStringLiteral("payments"),
+            QStringLiteral("calendar"),
+            QStringLiteral("activities"),
+            QStringLiteral("tasks"),
+            QStringLiteral("messages"),
+            QStringLiteral("notifications"),
+            QStringLiteral("time-clock"),
+            QStringLiteral("support"),
+            QStringLiteral("settings")};
 }
 
 bool DeepLinkService::isCredentialKey(const QString& key) {

@@ -10,6 +10,10 @@
 
 namespace hm {
 
+namespace router {
+class Router;
+}
+
 // The process-wide report of an outside cloud-file picker: how many files it imported.
 class CloudFilesImportedEvents : public QObject {
     Q_OBJECT
@@ -32,11 +36,15 @@ public:
     struct Router {
         std::function<QString()> currentLocation;  // path, and "?" and the query when there is one
         std::function<void(const QString&)> go;    // replaces the page stack
+
+        // The application's router.
+        static Router of(router::Router* appRouter);
     };
     using LegacyResolver = std::function<QString(const QString&)>;
 
     DeepLinkService(Router router, LinkSource* source, LegacyResolver resolveLegacyDetailUrl,
-                    QStringList allowedFirstSegments = defaultAllowedFirstSegments(), QObject* parent = nullptr);
+                    QStringList allowedFirstSegments = defaultAllowedFirstSegments(),
+                    QObject* parent = nullptr);
 
     void initialize();
     void dispose();

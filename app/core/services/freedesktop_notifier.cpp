@@ -20,7 +20,8 @@ QCoro::Task<QDBusMessage> callAsync(QDBusConnection bus, QDBusMessage message) {
     if (!watcher->isFinished()) co_await qCoro(watcher.get(), &QDBusPendingCallWatcher::finished);
     const QDBusMessage reply = watcher->reply();
     if (reply.type() == QDBusMessage::ErrorMessage)
-        throw std::runtime_error((reply.errorName() + QStringLiteral(": ") + reply.errorMessage()).toStdString());
+        throw std::runtime_error(
+            (reply.errorName() + QStringLiteral(": ") + reply.errorMessage()).toStdString());
     co_return reply;
 }
 
@@ -39,7 +40,8 @@ void FreedesktopNotifier::initialize(const LocalNotifierIdentity& identity) {
     connected_ = true;
 }
 
-QCoro::Task<> FreedesktopNotifier::show(int id, const QString& title, const QString& body, const QString& payload) {
+QCoro::Task<> FreedesktopNotifier::show(int id, const QString& title, const QString& body,
+                                        const QString& payload) {
     if (!bus_.isConnected()) throw std::runtime_error("no session bus for desktop notifications");
     QDBusMessage call = QDBusMessage::createMethodCall(service_, kPath, kInterface, QStringLiteral("Notify"));
     const uint replaces = serverIds_.value(id, 0);

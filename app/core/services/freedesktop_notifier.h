@@ -33,8 +33,8 @@ private:
     QString service_;
     QString appName_;
     bool connected_ = false;
-    QHash<int, uint> serverIds_;        // caller id -> server id
-    QHash<uint, QString> payloads_;     // server id -> payload of the shown notification
+    QHash<int, uint> serverIds_;     // caller id -> server id
+    QHash<uint, QString> payloads_;  // server id -> payload of the shown notification
 };
 
 }  // namespace hm

@@ -54,7 +54,8 @@ QString GeocodingService::detectCountryCode(const QString& query) {
     static const QRegularExpression brPostal(QStringLiteral("\\b\\d{5}-\\d{3}\\b"));
     static const QRegularExpression brStreet(QStringLiteral("\\b(rua|avenida|travessa|alameda|rodovia)\\b"));
     static const QRegularExpression usZip(QStringLiteral("\\b\\d{5}(-\\d{4})?\\b"));
-    static const QRegularExpression usStreet(QStringLiteral("\\b(st|ave|blvd|dr|rd|ln|ct|way|street|avenue)\\b"));
+    static const QRegularExpression usStreet(
+        QStringLiteral("\\b(st|ave|blvd|dr|rd|ln|ct|way|street|avenue)\\b"));
     const QString lower = query.toLower();
     if (brPostal.match(query).hasMatch()) return QStringLiteral("br");
     if (brStreet.match(lower).hasMatch()) return QStringLiteral("br");
@@ -69,7 +70,8 @@ QStringList GeocodingService::buildGeocodingQueries(const QString& address) {
     const QString withoutPostal = QString(address).remove(postal).trimmed();
     if (withoutPostal != address && !withoutPostal.isEmpty()) queries << withoutTrailingComma(withoutPostal);
     const QString withoutNumber = QString(withoutPostal).replace(houseNumber, QStringLiteral(",")).trimmed();
-    if (withoutNumber != withoutPostal && !withoutNumber.isEmpty()) queries << withoutTrailingComma(withoutNumber);
+    if (withoutNumber != withoutPostal && !withoutNumber.isEmpty())
+        queries << withoutTrailingComma(withoutNumber);
     return queries;
 }
 
@@ -134,10 +136,12 @@ QCoro::Task<GeocodingService::Lookup> GeocodingService::nominatimLookup(const QS
         const QJsonArray list = document.array();
         if (list.isEmpty()) co_return Lookup{Outcome::notFound, {}};
         const QJsonObject first = list.first().toObject();
-        co_return Lookup{Outcome::found,
-                         {coordinate(first.value(QStringLiteral("lat"))), coordinate(first.value(QStringLiteral("lon")))}};
+        co_return Lookup{
+            Outcome::found,
+            {coordinate(first.value(QStringLiteral("lat"))), coordinate(first.value(QStringLiteral("lon")))}};
     } catch (const std::exception& e) {
-        debugPrint(QStringLiteral("[GeocodingService] Error geocoding \"%1\": %2").arg(query, QString::fromUtf8(e.what())));
+        debugPrint(QStringLiteral("[GeocodingService] Error geocoding \"%1\": %2")
+                       .arg(query, QString::fromUtf8(e.what())));
         co_return Lookup{Outcome::failed, {}};
     }
 }

@@ -16,7 +16,8 @@ QString textOf(const std::exception& e) {
 
 }  // namespace
 
-ImagePickerService::ImagePickerService(std::shared_ptr<PlatformImagePicker> picker) : picker_(std::move(picker)) {}
+ImagePickerService::ImagePickerService(std::shared_ptr<PlatformImagePicker> picker)
+    : picker_(std::move(picker)) {}
 
 ImagePickerService::AccessDeniedNotice& ImagePickerService::accessDeniedNotice() {
     static AccessDeniedNotice notice;
@@ -47,7 +48,8 @@ bool ImagePickerService::showPickerAccessDenied(Context context, const PlatformI
     return true;
 }
 
-QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageInternal(ImageSource source, Limits limits) {
+QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageInternal(ImageSource source,
+                                                                               Limits limits) {
     std::optional<PlatformImageError> failure;
     try {
         co_return co_await picker_->pickImage(source, limits.maxWidth, limits.maxHeight, limits.imageQuality);
@@ -58,8 +60,8 @@ QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageInternal(I
         debugPrint(QStringLiteral("Image pick superseded by concurrent request: ") + textOf(*failure));
         co_return std::nullopt;
     }
-    const bool conversionFailed = failure->code() == u"invalid_image" ||
-                                  QString::fromUtf8(failure->what()).contains(u"public.jpeg");
+    const bool conversionFailed =
+        failure->code() == u"invalid_image" || QString::fromUtf8(failure->what()).contains(u"public.jpeg");
     if (!conversionFailed) throw *failure;
 
     debugPrint(QStringLiteral("iOS image conversion failed, retrying without quality compression: ") +
@@ -81,8 +83,9 @@ QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageInternal(I
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageWithRetry(ImageSource source, Context context,
-                                                                                 Limits limits) {
+QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageWithRetry(ImageSource source,
+                                                                                Context context,
+                                                                                Limits limits) {
     if (pickInProgress()) co_return std::nullopt;
     pickInProgress() = true;
     std::optional<PlatformImageError> platformError;
@@ -108,7 +111,8 @@ QCoro::Task<std::optional<PickedImage>> ImagePickerService::pickImageAsBytes(Con
     co_return PickedImage{file->readBytes(), file->name()};
 }
 
-QCoro::Task<std::vector<PickedImage>> ImagePickerService::pickImagesWithSource(Context context, int maxImages) {
+QCoro::Task<std::vector<PickedImage>> ImagePickerService::pickImagesWithSource(Context context,
+                                                                               int maxImages) {
     if (!context || !co_await ensurePhotoLibraryAccess()) co_return std::vector<PickedImage>{};
     co_return co_await pickMultipleImages(maxImages);
 }
@@ -132,7 +136,8 @@ QCoro::Task<std::vector<PickedImage>> ImagePickerService::pickMultipleImages(int
         try {
             images.push_back({files[i].readBytes(), files[i].name()});
         } catch (const std::exception& e) {
-            debugPrint(QStringLiteral("Error reading image ") + files[i].name() + QStringLiteral(": ") + textOf(e));
+            debugPrint(QStringLiteral("Error reading image ") + files[i].name() + QStringLiteral(": ") +
+                       textOf(e));
         }
     }
     co_return images;

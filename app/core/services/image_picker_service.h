@@ -30,7 +30,8 @@ public:
     // application's views; the service itself has no widgets).
     using AccessDeniedNotice = std::function<void(QObject* context)>;
     // Opens the crop page on the bytes; none when it was left without a result.
-    using CropPage = std::function<QCoro::Task<std::optional<QByteArray>>(QObject* context, QByteArray bytes)>;
+    using CropPage =
+        std::function<QCoro::Task<std::optional<QByteArray>>(QObject* context, QByteArray bytes)>;
 
     explicit ImagePickerService(std::shared_ptr<PlatformImagePicker> picker);
 
@@ -54,7 +55,8 @@ private:
     };
 
     ImageSource showImageSourceDialog() const;
-    QCoro::Task<std::optional<PlatformFile>> pickImageWithRetry(ImageSource source, Context context, Limits limits);
+    QCoro::Task<std::optional<PlatformFile>> pickImageWithRetry(ImageSource source, Context context,
+                                                                Limits limits);
     QCoro::Task<std::optional<PlatformFile>> pickImageInternal(ImageSource source, Limits limits);
 
     std::shared_ptr<PlatformImagePicker> picker_;

@@ -1,8 +1,8 @@
 #include "core/services/installer_signature.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <softpub.h>
+#include <windows.h>
 #include <wintrust.h>
 #endif
 
@@ -26,7 +26,9 @@ bool installerSignatureTrusted(const QString& path, QString* error) {
     data.dwStateAction = WTD_STATEACTION_CLOSE;
     WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &data);
     if (status == ERROR_SUCCESS) return true;
-    if (error) *error = QStringLiteral("the installer's signature is not trusted (0x%1)").arg(quint32(status), 8, 16, QChar(u'0'));
+    if (error)
+        *error = QStringLiteral("the installer's signature is not trusted (0x%1)")
+                     .arg(quint32(status), 8, 16, QChar(u'0'));
     return false;
 #else
     Q_UNUSED(path);

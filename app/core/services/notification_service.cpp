@@ -16,7 +16,8 @@ std::function<void()>& NotificationService::onTimeClockReminderTap() {
 }
 
 const LocalNotifierIdentity& NotificationService::identity() {
-    static const LocalNotifierIdentity id{QStringLiteral("Hollowmere"), QStringLiteral("QuorvelSolutions.Hollowmere"),
+    static const LocalNotifierIdentity id{QStringLiteral("Hollowmere"),
+                                          QStringLiteral("QuorvelSolutions.Hollowmere"),
                                           QStringLiteral("{6E0B2C4A-3F1D-4B8E-9A57-2D4C8E1F7B30}")};
     return id;
 }

@@ -51,16 +51,16 @@ void OAuthLoopbackServer::startTimeout(int ms) {
 QByteArray OAuthLoopbackServer::resultPage(bool success) {
     const QByteArray colour = success ? "#2e7d32" : "#d32f2f";
     const QByteArray heading = success ? "Login Successful!" : "Authentication Failed";
-    const QByteArray paragraph =
-        success ? "You can close this tab and return to the app." : "An error occurred. Please try again in the app.";
+    const QByteArray paragraph = success ? "You can close this tab and return to the app."
+                                         : "An error occurred. Please try again in the app.";
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Hollowmere</title><style>"
            "body{margin:0;min-height:100vh;display:flex;align-items:center;justify-content:center;"
            "background:#f5f5f5;font-family:sans-serif}"
            ".card{background:#fff;border-radius:12px;box-shadow:0 4px 16px rgba(0,0,0,.1);padding:32px 40px;"
            "text-align:center}"
            "h1{color:" +
-           colour + ";margin:0 0 12px}p{color:#666;margin:0}</style></head><body><div class=\"card\"><h1>" + heading +
-           "</h1><p>" + paragraph + "</p></div></body></html>\n";
+           colour + ";margin:0 0 12px}p{color:#666;margin:0}</style></head><body><div class=\"card\"><h1>" +
+           heading + "</h1><p>" + paragraph + "</p></div></body></html>\n";
 }
 
 bool OAuthLoopbackServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -102,8 +102,8 @@ bool OAuthLoopbackServer::handleRequest(const QHttpServerRequest& request, QTcpS
 }
 
 void OAuthLoopbackServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    makeResponder(request, socket).write(QByteArray("Not found"), "text/plain",
-                                         QHttpServerResponder::StatusCode::NotFound);
+    makeResponder(request, socket)
+        .write(QByteArray("Not found"), "text/plain", QHttpServerResponder::StatusCode::NotFound);
 }
 
 }  // namespace hm

@@ -39,7 +39,8 @@ private:
 class PlatformImagePicker {
 public:
     virtual ~PlatformImagePicker() = default;
-    virtual QCoro::Task<std::optional<PlatformFile>> pickImage(ImageSource source, std::optional<int> maxWidth,
+    virtual QCoro::Task<std::optional<PlatformFile>> pickImage(ImageSource source,
+                                                               std::optional<int> maxWidth,
                                                                std::optional<int> maxHeight,
                                                                std::optional<int> quality) = 0;
     virtual QCoro::Task<std::vector<PlatformFile>> pickMultiImage(int maxWidth, int maxHeight, int quality,

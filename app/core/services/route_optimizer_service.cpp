@@ -17,7 +17,8 @@ double RouteOptimizerService::haversineDistance(const GeoPoint& a, const GeoPoin
     const double phi2 = b.latitude * pi / 180;
     const double dPhi = (b.latitude - a.latitude) * pi / 180;
     const double dLambda = (b.longitude - a.longitude) * pi / 180;
-    const double h = std::pow(std::sin(dPhi / 2), 2) + std::cos(phi1) * std::cos(phi2) * std::pow(std::sin(dLambda / 2), 2);
+    const double h = std::pow(std::sin(dPhi / 2), 2) +
+                     std::cos(phi1) * std::cos(phi2) * std::pow(std::sin(dLambda / 2), 2);
     return 2 * std::atan2(std::sqrt(h), std::sqrt(1 - h)) * 6371;
 }
 
@@ -40,9 +41,9 @@ std::vector<double> RouteOptimizerService::calculateLegs(const std::vector<int>&
     return legs;
 }
 
-RouteOptimizerService::TwoOptResult RouteOptimizerService::twoOptImprove(std::vector<int> order, const Matrix& matrix,
-                                                                         const std::optional<GeoPoint>& start,
-                                                                         const std::vector<GeoPoint>& points) {
+RouteOptimizerService::TwoOptResult RouteOptimizerService::twoOptImprove(
+    std::vector<int> order, const Matrix& matrix, const std::optional<GeoPoint>& start,
+    const std::vector<GeoPoint>& points) {
     const int length = int(order.size());
     bool improved = true;
     while (improved) {
@@ -59,7 +60,8 @@ RouteOptimizerService::TwoOptResult RouteOptimizerService::twoOptImprove(std::ve
             }
         }
     }
-    return {order, calculateTotalDistance(order, matrix, start, points), calculateLegs(order, matrix, start, points)};
+    return {order, calculateTotalDistance(order, matrix, start, points),
+            calculateLegs(order, matrix, start, points)};
 }
 
 OptimizedRouteResult RouteOptimizerService::optimize(const std::optional<GeoPoint>& start,

@@ -13,7 +13,8 @@ class RouteOptimizerService {
 public:
     static RouteOptimizerService& instance();
 
-    OptimizedRouteResult optimize(const std::optional<GeoPoint>& start, const std::vector<GeoPoint>& points) const;
+    OptimizedRouteResult optimize(const std::optional<GeoPoint>& start,
+                                  const std::vector<GeoPoint>& points) const;
     static double haversineDistance(const GeoPoint& a, const GeoPoint& b);
 
 private:
@@ -25,9 +26,11 @@ private:
     };
 
     static TwoOptResult twoOptImprove(std::vector<int> order, const Matrix& matrix,
-                                      const std::optional<GeoPoint>& start, const std::vector<GeoPoint>& points);
+                                      const std::optional<GeoPoint>& start,
+                                      const std::vector<GeoPoint>& points);
     static double calculateTotalDistance(const std::vector<int>& order, const Matrix& matrix,
-                                         const std::optional<GeoPoint>& start, const std::vector<GeoPoint>& points);
+                                         const std::optional<GeoPoint>& start,
+                                         const std::vector<GeoPoint>& points);
     static std::vector<double> calculateLegs(const std::vector<int>& order, const Matrix& matrix,
                                              const std::optional<GeoPoint>& start,
                                              const std::vector<GeoPoint>& points);

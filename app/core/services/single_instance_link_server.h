@@ -28,8 +28,8 @@ public:
     // that started the program goes the same way as later ones).
     void offerArguments(const QStringList& arguments);
 
-    static bool sendToRunningInstance(const QStringList& links, const QString& serverName = defaultServerName(),
-                                      int timeoutMs = 2000);
+    static bool sendToRunningInstance(const QStringList& links,
+                                      const QString& serverName = defaultServerName(), int timeoutMs = 2000);
     // One name per user, so two people on one machine keep their own programs.
     static QString defaultServerName();
     static bool isProgramLink(const QString& text);

@@ -32,7 +32,8 @@ QCoro::Task<OAuthCallbackResult> SocialAuthService::startExternalOAuth() {
     // The server outlives this call briefly so the browser receives the whole result page before the
     // connection goes away.
     auto deleteSoon = [](OAuthLoopbackServer* s) { QTimer::singleShot(5000, s, &QObject::deleteLater); };
-    std::unique_ptr<OAuthLoopbackServer, decltype(deleteSoon)> server(new OAuthLoopbackServer(state), deleteSoon);
+    std::unique_ptr<OAuthLoopbackServer, decltype(deleteSoon)> server(new OAuthLoopbackServer(state),
+                                                                      deleteSoon);
     const quint16 port = server->listenOnLoopback();
 
     const QString callback = QStringLiteral("http://localhost:%1/callback?state=%2").arg(port).arg(state);

@@ -42,12 +42,15 @@ QString TicketContextService::breakpointFor(double width) {
 
 QString TicketContextService::inferModule(const QString& route) {
     static const std::pair<const char*, const char*> rows[] = {
-        {"/drawing", "drawing_tool"},   {"/client", "crm"},           {"/contact", "crm"},
-        {"/crm", "crm"},                {"/calendar", "scheduling"},  {"/event", "scheduling"},
-        {"/scheduling", "scheduling"},  {"/inventory", "inventory"},  {"/material", "inventory"},
-        {"/portal", "client_portal"},   {"/invoice", "invoicing"},    {"/quote", "invoicing"},
-        {"/order", "invoicing"},        {"/marketplace", "marketplace"}, {"/report", "reports"},
-        {"/setting", "settings"},       {"/time-clock", "time_clock"}, {"/timeclock", "time_clock"},
+        {"/drawing", "drawing_tool"},  {"/client", "crm"},
+        {"/contact", "crm"},           {"/crm", "crm"},
+        {"/calendar", "scheduling"},   {"/event", "scheduling"},
+        {"/scheduling", "scheduling"}, {"/inventory", "inventory"},
+        {"/material", "inventory"},    {"/portal", "client_portal"},
+        {"/invoice", "invoicing"},     {"/quote", "invoicing"},
+        {"/order", "invoicing"},       {"/marketplace", "marketplace"},
+        {"/report", "reports"},        {"/setting", "settings"},
+        {"/time-clock", "time_clock"}, {"/timeclock", "time_clock"},
         {"/ai", "ai_assistant"},
     };
     for (const auto& [fragment, module] : rows)
@@ -67,7 +70,8 @@ void TicketContextService::capture(const QString& source, const std::optional<Co
         if (!AppInfo::version().isEmpty()) context["app_version"] = utf8(AppInfo::fullVersion());
         const QVariantMap& device = AppInfo::device();
         if (!device.isEmpty())
-            context["device"] = Context::parse(QJsonDocument::fromVariant(device).toJson(QJsonDocument::Compact));
+            context["device"] =
+                Context::parse(QJsonDocument::fromVariant(device).toJson(QJsonDocument::Compact));
     });
     guarded([&] {
         if (!screen.routerLocation) return;
@@ -86,7 +90,8 @@ void TicketContextService::capture(const QString& source, const std::optional<Co
     guarded([&] {
         if (!screen.windowSize) return;
         const QSizeF size = screen.windowSize();
-        context["screen_size"] = utf8(QStringLiteral("%1x%2").arg(qRound64(size.width())).arg(qRound64(size.height())));
+        context["screen_size"] =
+            utf8(QStringLiteral("%1x%2").arg(qRound64(size.width())).arg(qRound64(size.height())));
         context["breakpoint"] = utf8(breakpointFor(size.width()));
     });
     guarded([&] {

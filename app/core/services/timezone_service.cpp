@@ -38,7 +38,8 @@ QCoro::Task<> TimezoneService::initialize() {
         tz().state = LoadState::loaded;
     } catch (const std::exception& e) {
         tz().state = LoadState::none;
-        debugPrint(QStringLiteral("[TimezoneService] timezone data failed to load: ") + QString::fromUtf8(e.what()));
+        debugPrint(QStringLiteral("[TimezoneService] timezone data failed to load: ") +
+                   QString::fromUtf8(e.what()));
     }
     co_return;
 }
@@ -62,7 +63,8 @@ QDateTime TimezoneService::nowIn(const QString& name) {
 }
 
 QDateTime TimezoneService::convertToTimezone(const DateTime& dateTime, const QString& name) {
-    const QDateTime instant = QDateTime::fromMSecsSinceEpoch(dateTime.millisecondsSinceEpoch(), QTimeZone::utc());
+    const QDateTime instant =
+        QDateTime::fromMSecsSinceEpoch(dateTime.millisecondsSinceEpoch(), QTimeZone::utc());
     return instant.toTimeZone(getLocation(name));
 }
 

@@ -86,7 +86,8 @@ QCoro::Task<UpdateCheckResult> WindowsUpdateService::checkGitHubReleases() {
     QUrl url = feed.apiBase;
     url.setPath(url.path() + QStringLiteral("/repos/%1/%2/releases/latest").arg(feed.owner, feed.repository));
     if (!isAllowedUrl(url, {feed.apiBase.host()}))
-        co_return UpdateCheckError{QStringLiteral("Error checking for updates: the release feed must use HTTPS")};
+        co_return UpdateCheckError{
+            QStringLiteral("Error checking for updates: the release feed must use HTTPS")};
 
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/vnd.github+json");
@@ -104,7 +105,8 @@ QCoro::Task<UpdateCheckResult> WindowsUpdateService::checkGitHubReleases() {
                                         : reply->errorString())};
     }
     if (status == 403 || status == 429)
-        co_return UpdateCheckError{QStringLiteral("Update check temporarily unavailable. Please try again later.")};
+        co_return UpdateCheckError{
+            QStringLiteral("Update check temporarily unavailable. Please try again later.")};
     if (status == 404) co_return NoUpdateAvailable{};
     if (status != 200) {
         co_return UpdateCheckError{
@@ -116,11 +118,13 @@ QCoro::Task<UpdateCheckResult> WindowsUpdateService::checkGitHubReleases() {
         const UpdateInfo info = UpdateInfo::fromGitHubRelease(document.object());
         if (info.browserDownloadUrl.isEmpty()) co_return NoUpdateAvailable{};
         const QString version = feed.runningVersion.isEmpty() ? AppInfo::version() : feed.runningVersion;
-        const QString build = feed.runningBuildNumber.isEmpty() ? AppInfo::buildNumber() : feed.runningBuildNumber;
+        const QString build =
+            feed.runningBuildNumber.isEmpty() ? AppInfo::buildNumber() : feed.runningBuildNumber;
         if (!isNewerRelease(info.tagName, version, build)) co_return NoUpdateAvailable{};
         co_return UpdateAvailable{info};
     } catch (const std::exception& e) {
-        co_return UpdateCheckError{QStringLiteral("Error checking for updates: ") + QString::fromUtf8(e.what())};
+        co_return UpdateCheckError{QStringLiteral("Error checking for updates: ") +
+                                   QString::fromUtf8(e.what())};
     }
 }
 
@@ -159,7 +163,8 @@ QString WindowsUpdateService::installerPath(const UpdateInfo& info) {
            QStringLiteral("-Setup.exe");
 }
 
-QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(const UpdateInfo& info, Progress progress) {
+QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(const UpdateInfo& info,
+                                                                         Progress progress) {
     const QString path = installerPath(info);
     try {
         const QUrl url(info.browserDownloadUrl);
@@ -173,7 +178,8 @@ QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(const U
             }
             QFile::remove(path);  // an older, foreign or cut-off file is never run
         }
-        if (!QDir().mkpath(downloadFolder())) throw std::runtime_error("the download folder cannot be created");
+        if (!QDir().mkpath(downloadFolder()))
+            throw std::runtime_error("the download folder cannot be created");
 
         debugPrint(QStringLiteral("Downloading update from: ") + url.toString(QUrl::RemoveQuery));
         QNetworkRequest request(url);
@@ -181,7 +187,8 @@ QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(const U
         std::unique_ptr<QNetworkReply> reply(network_->get(request));
         // The body goes to a temporary name next to the target; only a verified file takes the real name.
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("the installer file cannot be written");
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("the installer file cannot be written");
         QCryptographicHash hash(QCryptographicHash::Sha256);
         qint64 received = 0;
         bool writeFailed = false;
@@ -212,8 +219,10 @@ QCoro::Task<std::optional<QString>> WindowsUpdateService::downloadUpdate(const U
         }
         if (info.size && received != *info.size) {
             file.cancelWriting();
-            throw std::runtime_error(
-                QStringLiteral("size %1 differs from the release's %2").arg(received).arg(*info.size).toStdString());
+            throw std::runtime_error(QStringLiteral("size %1 differs from the release's %2")
+                                         .arg(received)
+                                         .arg(*info.size)
+                                         .toStdString());
         }
         if (hash.result().toHex() != *info.sha256) {
             file.cancelWriting();
@@ -241,8 +250,9 @@ bool WindowsUpdateService::installUpdate(const QString& file, const UpdateInfo& 
         return false;
     }
     const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-    const QStringList arguments = {QStringLiteral("/SILENT"), QStringLiteral("/CLOSEAPPLICATIONS"),
-                                   QStringLiteral("/LOG=") + folder + QStringLiteral("\\Hollowmere-update.log")};
+    const QStringList arguments = {
+        QStringLiteral("/SILENT"), QStringLiteral("/CLOSEAPPLICATIONS"),
+        QStringLiteral("/LOG=") + folder + QStringLiteral("\\Hollowmere-update.log")};
     if (!QProcess::startDetached(file, arguments)) {
         debugPrint(QStringLiteral("Error installing update: the installer could not be started"));
         return false;
@@ -252,12 +262,13 @@ bool WindowsUpdateService::installUpdate(const QString& file, const UpdateInfo& 
 #else
     Q_UNUSED(file);
     Q_UNUSED(info);
-    debugPrint(QStringLiteral("Error installing update: this build is updated by the system's package manager"));
+    debugPrint(
+        QStringLiteral("Error installing update: this build is updated by the system's package manager"));
     return false;
 #endif
 }
 
-const state::AsyncNotifierProvider<WindowsUpdateService> windowsUpdateServiceProvider(
-    state::ProviderOptions{QStringLiteral("windowsUpdateServiceProvider")});
+const state::AsyncNotifierProvider<WindowsUpdateService> windowsUpdateServiceProvider(state::ProviderOptions{
+    QStringLiteral("windowsUpdateServiceProvider")});
 
 }  // namespace hm

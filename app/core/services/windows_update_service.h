@@ -20,7 +20,8 @@ struct UpdateFeedSettings {
     QString owner = QStringLiteral("quorvel-solutions");
     QString repository = QStringLiteral("hollowmere-desktop");
     // Hosts an installer may be downloaded from (redirects must stay on HTTPS).
-    QStringList downloadHosts = {QStringLiteral("github.com"), QStringLiteral("objects.githubusercontent.com")};
+    QStringList downloadHosts = {QStringLiteral("github.com"),
+                                 QStringLiteral("objects.githubusercontent.com")};
     // The per-user folder installers are saved in; empty means the application-support folder's "updates".
     QString downloadFolder;
     int checkTimeoutMs = 10000;

@@ -8,12 +8,12 @@ namespace hm {
 
 bool isSensitiveKey(const QString& key) {
     static const QStringList fragments = {
-        QStringLiteral("password"),    QStringLiteral("passwd"),        QStringLiteral("token"),
-        QStringLiteral("secret"),      QStringLiteral("api_key"),       QStringLiteral("apikey"),
-        QStringLiteral("private_key"), QStringLiteral("privatekey"),    QStringLiteral("authorization"),
-        QStringLiteral("credential"),  QStringLiteral("card_number"),   QStringLiteral("cardnumber"),
-        QStringLiteral("cvv"),         QStringLiteral("cvc"),           QStringLiteral("card_exp"),
-        QStringLiteral("exp_month"),   QStringLiteral("exp_year"),      QStringLiteral("security_code"),
+        QStringLiteral("password"),    QStringLiteral("passwd"),      QStringLiteral("token"),
+        QStringLiteral("secret"),      QStringLiteral("api_key"),     QStringLiteral("apikey"),
+        QStringLiteral("private_key"), QStringLiteral("privatekey"),  QStringLiteral("authorization"),
+        QStringLiteral("credential"),  QStringLiteral("card_number"), QStringLiteral("cardnumber"),
+        QStringLiteral("cvv"),         QStringLiteral("cvc"),         QStringLiteral("card_exp"),
+        QStringLiteral("exp_month"),   QStringLiteral("exp_year"),    QStringLiteral("security_code"),
     };
     const QString lower = key.toLower();
     for (const QString& fragment : fragments)

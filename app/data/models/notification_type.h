@@ -39,7 +39,10 @@ enum class NotificationType {
     googleReviewRequest,
 };
 
-#define HM_NOTIFICATION_TYPE(name) EnumEntry<NotificationType>{NotificationType::name, #name, #name}
+#define HM_NOTIFICATION_TYPE(name)           \
+    EnumEntry<NotificationType> {            \
+        NotificationType::name, #name, #name \
+    }
 template <>
 struct EnumTraits<NotificationType> {
     static constexpr std::string_view typeName = "NotificationType";

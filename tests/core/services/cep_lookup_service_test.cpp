@@ -12,10 +12,8 @@ using test::Answer;
 
 TEST(CepLookupTest, FormatAndValidity) {
     const std::vector<std::tuple<const char*, bool, const char*>> cases = {
-        {"01310-100", true, "01310-100"},
-        {"01310100", true, "01310-100"},
-        {" 013 10 1 00 ", true, "01310-100"},
-        {"0131010", false, "0131010"},
+        {"01310-100", true, "01310-100"},     {"01310100", true, "01310-100"},
+        {" 013 10 1 00 ", true, "01310-100"}, {"0131010", false, "0131010"},
         {"013101000", false, "013101000"},
     };
     for (const auto& [input, valid, formatted] : cases) {
@@ -38,7 +36,9 @@ protected:
     }
     void TearDown() override { CepLookupService::baseUrl() = saved; }
 
-    std::optional<CepAddress> lookup(const QString& cep) { return *test::runTask(CepLookupService::lookupCep(cep)).value; }
+    std::optional<CepAddress> lookup(const QString& cep) {
+        return *test::runTask(CepLookupService::lookupCep(cep)).value;
+    }
 
     test::FakeBackend backend;
     QString saved;
@@ -66,7 +66,8 @@ TEST_F(CepLookupServiceTest, UnknownCodesAndBadAnswersGiveNothing) {
     backend.on("GET", "/ws/44444444/json", Answer::drop());
     EXPECT_EQ(lookup("99999-999"), std::nullopt);
     EXPECT_EQ(lookup("88888-888"), CepAddress{});  // text "true" is not the service's flag
-    for (const char* cep : {"77777777", "66666666", "55555555", "44444444"}) EXPECT_EQ(lookup(cep), std::nullopt);
+    for (const char* cep : {"77777777", "66666666", "55555555", "44444444"})
+        EXPECT_EQ(lookup(cep), std::nullopt);
 }
 
 }  // namespace

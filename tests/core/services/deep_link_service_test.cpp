@@ -45,7 +45,8 @@ TEST_F(DeepLinkServiceTest, LinksBecomeNormalisedLocations) {
 
 TEST_F(DeepLinkServiceTest, CredentialsInALinkNeverReachTheApp) {
     test::ConsoleLines console;
-    service.handleDeepLink(QUrl("hollowmere://gcal-callback?status=ok&token=abc123&access_token=x&code=42&Password=p"));
+    service.handleDeepLink(
+        QUrl("hollowmere://gcal-callback?status=ok&token=abc123&access_token=x&code=42&Password=p"));
     EXPECT_EQ(visited, QStringList{"/gcal-callback?status=ok"});
     EXPECT_FALSE(console.contains("abc123"));
 }

@@ -18,7 +18,8 @@ TEST(GeocodingQueriesTest, BrazilianAddressGivesThreeVariantsWithCountryHints) {
     const QStringList queries = GeocodingService::buildGeocodingQueries(address);
     EXPECT_EQ(queries, (QStringList{address, "Rua das Flores, 123, Centro, Curitiba",
                                     "Rua das Flores, Centro, Curitiba"}));
-    for (const QString& q : queries) EXPECT_EQ(GeocodingService::detectCountryCode(q), "br") << q.toStdString();
+    for (const QString& q : queries)
+        EXPECT_EQ(GeocodingService::detectCountryCode(q), "br") << q.toStdString();
 }
 
 TEST(GeocodingQueriesTest, CountryHints) {
@@ -48,7 +49,8 @@ protected:
 };
 
 TEST_F(GeocodingServiceTest, FoundAnswersAreCachedByNormalisedAddress) {
-    backend.on("GET", "/search", Answer::rawJson(R"([{"lat": "-25.43", "lon": "-49.27", "display_name": "x"}])"));
+    backend.on("GET", "/search",
+               Answer::rawJson(R"([{"lat": "-25.43", "lon": "-49.27", "display_name": "x"}])"));
     EXPECT_EQ(geocode("Rua XV, Curitiba"), (GeocodingResult{-25.43, -49.27}));
     EXPECT_EQ(geocode("  rua xv, CURITIBA "), (GeocodingResult{-25.43, -49.27}));
     EXPECT_EQ(geocode("   "), std::nullopt);

@@ -49,8 +49,8 @@ protected:
     void SetUp() override {
         if (!bus.isConnected()) GTEST_SKIP() << "no session bus (the test script starts one)";
         ASSERT_TRUE(bus.registerService(service));
-        ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots |
-                                                                                     QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(bus.registerObject("/org/freedesktop/Notifications", &server,
+                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     }
     void TearDown() override {
         if (!bus.isConnected()) return;
@@ -95,7 +95,8 @@ TEST_F(FreedesktopNotifierTest, AClickOnAReminderOpensTheTimeClock) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return console.lines.size() >= 4; }, 2000));
     QTest::qWait(30);
     EXPECT_EQ(taps, 1);
-    EXPECT_TRUE(console.contains("Notification tapped (local): {\"action\":\"checkin\",\"type\":\"time_clock_reminder\"}"));
+    EXPECT_TRUE(console.contains(
+        "Notification tapped (local): {\"action\":\"checkin\",\"type\":\"time_clock_reminder\"}"));
     EXPECT_TRUE(console.contains("Dados da notificação: "));
 
     NotificationService::onTimeClockReminderTap() = nullptr;

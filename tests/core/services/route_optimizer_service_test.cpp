@@ -54,7 +54,8 @@ TEST(RouteOptimizerTest, LegsAddUpAndTheRouteVisitsEveryStopOnce) {
             std::reverse(candidate.begin() + i + 1, candidate.begin() + j + 1);
             double total = 0;
             for (size_t k = 1; k < candidate.size(); ++k)
-                total += RouteOptimizerService::haversineDistance(stops[candidate[k - 1]], stops[candidate[k]]);
+                total +=
+                    RouteOptimizerService::haversineDistance(stops[candidate[k - 1]], stops[candidate[k]]);
             EXPECT_GE(total, route.totalDistanceKm - 0.001);
         }
     }

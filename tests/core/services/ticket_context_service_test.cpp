@@ -9,13 +9,19 @@ namespace {
 
 TEST(TicketContextTest, ModulesFollowTheFirstMatchingFragment) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"/client-portal/settings", "crm"},        {"/quotes/detail/4", "invoicing"},
-        {"/settings/time-clock", "settings"},      {"/time-clock", "time_clock"},
-        {"/projects/aisle-7", "ai_assistant"},     {"/dashboard", "other"},
-        {"/drawing/client/3", "drawing_tool"},     {"/portal/x", "client_portal"},
-        {"/Calendar", "other"},                    {"/inventory/materials", "inventory"},
+        {"/client-portal/settings", "crm"},
+        {"/quotes/detail/4", "invoicing"},
+        {"/settings/time-clock", "settings"},
+        {"/time-clock", "time_clock"},
+        {"/projects/aisle-7", "ai_assistant"},
+        {"/dashboard", "other"},
+        {"/drawing/client/3", "drawing_tool"},
+        {"/portal/x", "client_portal"},
+        {"/Calendar", "other"},
+        {"/inventory/materials", "inventory"},
     };
-    for (const auto& [route, module] : cases) EXPECT_EQ(TicketContextService::inferModule(route), module) << route;
+    for (const auto& [route, module] : cases)
+        EXPECT_EQ(TicketContextService::inferModule(route), module) << route;
 }
 
 TEST(TicketContextTest, Breakpoints) {

@@ -32,7 +32,8 @@ TEST(TimezoneServiceTest, UnknownZoneFallsBackToUtcWithOneLogLine) {
     const QDateTime now = TimezoneService::nowIn(QStringLiteral("America/Sao_Paolo"));
     EXPECT_EQ(now.offsetFromUtc(), 0);
     EXPECT_EQ(now.toUTC(), clock.now().toUTC());
-    EXPECT_EQ(console.lines, QStringList{"[TimezoneService] Unknown timezone \"America/Sao_Paolo\", using local"});
+    EXPECT_EQ(console.lines,
+              QStringList{"[TimezoneService] Unknown timezone \"America/Sao_Paolo\", using local"});
 
     const QDateTime saoPaulo = TimezoneService::nowIn(QStringLiteral("America/Sao_Paulo"));
     EXPECT_EQ(saoPaulo.offsetFromUtc(), -3 * 3600);

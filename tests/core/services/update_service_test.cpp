@@ -25,16 +25,20 @@ TEST(UpdateInfoTest, ReleaseVersionsCompareByThreePartsThenBuild) {
         bool newer;
     };
     const std::vector<Case> cases = {
-        {"2.3.1-build45", "2.3.1", "44", true},   {"v2.3.1-build45", "2.3.1", "44", true},
-        {"2.3.1-build45", "2.3.1", "45", false},  {"2.4", "2.3.9", "0", true},
-        {"2.3", "2.3.0", "7", false},             {"2.3-build8", "2.3.0", "7", true},
-        {"2.3.1.9", "2.3.1", "3", false},         {"2.3.2-beta", "2.3.1", "0", false},
-        {"2.2.9", "2.3.0", "0", false},           {"3.0.0-build1", "2.9.9", "abc", true},
+        {"2.3.1-build45", "2.3.1", "44", true},
+        {"v2.3.1-build45", "2.3.1", "44", true},
+        {"2.3.1-build45", "2.3.1", "45", false},
+        {"2.4", "2.3.9", "0", true},
+        {"2.3", "2.3.0", "7", false},
+        {"2.3-build8", "2.3.0", "7", true},
+        {"2.3.1.9", "2.3.1", "3", false},
+        {"2.3.2-beta", "2.3.1", "0", false},
+        {"2.2.9", "2.3.0", "0", false},
+        {"3.0.0-build1", "2.9.9", "abc", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WindowsUpdateService::isNewerRelease(c.tag, c.version, c.build), c.newer) << c.tag << " vs "
-                                                                                          << c.version << "+"
-                                                                                          << c.build;
+        EXPECT_EQ(WindowsUpdateService::isNewerRelease(c.tag, c.version, c.build), c.newer)
+            << c.tag << " vs " << c.version << "+" << c.build;
     EXPECT_EQ(UpdateInfo::parseReleaseVersion("v1.2.3-build07"), std::make_pair(QString("1.2.3"), 7));
     EXPECT_EQ(UpdateInfo::parseReleaseVersion("1.2.3-build"), std::make_pair(QString("1.2.3-build"), 0));
 }
@@ -106,11 +110,13 @@ protected:
 TEST_F(UpdateServiceTest, FeedStatusesBecomeResults) {
     const QJsonObject release{{"tag_name", "v2.4.0"},
                               {"assets", QJsonArray{asset("Hollowmere-Setup.exe", "https://github.com/x")}}};
-    backend.on("GET", latest,
-               QList<Answer>{Answer::error(429, "slow down"), Answer::error(500, "boom"), Answer::error(404, "none"),
-                             Answer::html("<html>"), Answer::json(release), Answer::hang()});
-    EXPECT_EQ(check(), UpdateCheckResult(UpdateCheckError{
-                           "Update check temporarily unavailable. Please try again later."}));
+    backend.on(
+        "GET", latest,
+        QList<Answer>{Answer::error(429, "slow down"), Answer::error(500, "boom"), Answer::error(404, "none"),
+                      Answer::html("<html>"), Answer::json(release), Answer::hang()});
+    EXPECT_EQ(
+        check(),
+        UpdateCheckResult(UpdateCheckError{"Update check temporarily unavailable. Please try again later."}));
     EXPECT_EQ(check(), UpdateCheckResult(UpdateCheckError{
                            "Failed to check for updates (HTTP 500). Please try again later."}));
     EXPECT_EQ(check(), UpdateCheckResult(NoUpdateAvailable{}));
@@ -180,7 +186,8 @@ TEST_F(UpdateServiceTest, RefusedDownloads) {
     EXPECT_EQ(*test::runTask(service.downloadUpdate(info)).value, std::nullopt);  // no checksum, no download
     info = releaseOf("abc");
     info.browserDownloadUrl = "http://downloads.example.com/setup.exe";
-    EXPECT_EQ(*test::runTask(service.downloadUpdate(info)).value, std::nullopt);  // plain HTTP off the machine
+    EXPECT_EQ(*test::runTask(service.downloadUpdate(info)).value,
+              std::nullopt);  // plain HTTP off the machine
     backend.on("GET", "/download/setup.exe", Answer::error(403, "no"));
     test::ConsoleLines console;
     EXPECT_EQ(*test::runTask(service.downloadUpdate(releaseOf("abc"))).value, std::nullopt);
