@@ -3,8 +3,8 @@
 #include <QUrlQuery>
 
 #include "core/log/debug_console.h"
+#include "core/network/secret_masking.h"
 #include "core/router/router.h"
-#include "core/utils/secret_masking.h"
 
 namespace hm {
 
@@ -55,7 +55,7 @@ QStringList DeepLinkService::defaultAllowedFirstSegments() {
 bool DeepLinkService::isCredentialKey(const QString& key) {
     // Beyond the secrets masked everywhere, an OAuth code or a bare JWT in a link is a credential too.
     const QString lower = key.toLower();
-    return isSensitiveKey(key) || lower == u"code" || lower == u"jwt";
+    return isSecretKey(key) || lower == u"code" || lower == u"jwt";
 }
 
 void DeepLinkService::initialize() {

@@ -2,21 +2,13 @@
 
 #include <vector>
 
+#include "core/utils/distance_utils.h"
+
 namespace hm {
 
-// A stop of the on-device route optimiser, in decimal degrees.
-struct GeoPoint {
-    double latitude = 0;
-    double longitude = 0;
-    bool operator==(const GeoPoint&) const = default;
-};
-
-// A geocoded address, in decimal degrees.
-struct GeocodingResult {
-    double latitude = 0;
-    double longitude = 0;
-    bool operator==(const GeocodingResult&) const = default;
-};
+// A stop of the on-device route optimiser and a geocoded address: map coordinates in decimal degrees.
+using GeoPoint = LatLng;
+using GeocodingResult = LatLng;
 
 // The visiting order (indices into the optimiser's input), the total and the legs in km.
 struct OptimizedRouteResult {

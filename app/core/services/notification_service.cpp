@@ -2,8 +2,10 @@
 
 #include <QJsonDocument>
 
+#include "core/log/app_logger.h"
 #include "core/log/debug_console.h"
 #include "core/services/firebase_service.h"
+#include "core/services/freedesktop_notifier.h"
 
 namespace hm {
 
@@ -79,7 +81,11 @@ void NotificationService::handleLocalNotificationTap(const QString& payload) {
     if (payload.isEmpty()) return;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(payload.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return;  // error-level log: silent
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        AppLogger::e(QStringLiteral("Local notification payload is not a JSON object"),
+                     QStringLiteral("Notifications"));
+        return;
+    }
     const QJsonObject data = document.object();
     debugPrint(QStringLiteral("Notification tapped (local): ") +
                QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
@@ -87,5 +93,14 @@ void NotificationService::handleLocalNotificationTap(const QString& payload) {
     if (data.value(QStringLiteral("type")).toString() == u"time_clock_reminder" && onTimeClockReminderTap())
         onTimeClockReminderTap()();
 }
+
+const state::Provider<std::shared_ptr<NotificationService>> notificationServiceProvider(
+    [](state::Ref&) {
+        auto* notifier = new FreedesktopNotifier();
+        auto service = std::make_shared<NotificationService>(notifier);
+        notifier->setParent(service.get());
+        return service;
+    },
+    {QStringLiteral("notificationServiceProvider")});
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/services/local_notifier.h"
+#include "core/state/provider.h"
 
 namespace hm {
 
@@ -53,5 +54,8 @@ private:
     bool pushInitialized_ = false;
     bool localInitialized_ = false;
 };
+
+// The run's one service, over the desktop's notification server.
+extern const state::Provider<std::shared_ptr<NotificationService>> notificationServiceProvider;
 
 }  // namespace hm

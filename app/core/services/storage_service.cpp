@@ -12,6 +12,7 @@
 #include "core/log/debug_console.h"
 #include "core/network/multipart_body.h"
 #include "core/services/firebase_service.h"
+#include "core/services/secure_storage_service.h"
 
 namespace hm {
 namespace {
@@ -45,10 +46,21 @@ QString requireUrl(const QByteArray& body) {
     return url.toString();
 }
 
+// The stored file's URL from a success answer; a refusal fails with the status and the raw body.
+QString acceptedUrl(int status, const QByteArray& body, const QString& successLine) {
+    if (status != 200 && status != 201)
+        throw StorageUploadError(failureText("Erro no upload", status, body), status);
+    const QString url = requireUrl(body);
+    debugPrint(successLine + url);
+    return url;
+}
+
 }  // namespace
 
 StorageService::TokenReader& StorageService::defaultTokenReader() {
-    static TokenReader reader = []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+    static TokenReader reader = [] {
+        return SecureStorageService::instance().read(QStringLiteral("auth_token"));
+    };
     return reader;
 }
 
@@ -126,12 +138,7 @@ QCoro::Task<QString> StorageService::uploadBytes(QByteArray bytes, QString fileN
     try {
         const Answer answer = co_await send(folder, fileName, contentType, bytes, {}, std::nullopt);
         trace.stop();
-        if (answer.status != 200 && answer.status != 201)
-            throw StorageUploadError(failureText("Erro no upload", answer.status, answer.body),
-                                     answer.status);
-        const QString url = requireUrl(answer.body);
-        debugPrint(QStringLiteral("✅ Upload de bytes concluído: ") + url);
-        co_return url;
+        co_return acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload de bytes concluído: "));
     } catch (const std::exception& e) {
         debugPrint(QStringLiteral("❌ Erro no upload de bytes: ") + QString::fromUtf8(e.what()));
         throw;
@@ -163,12 +170,7 @@ QCoro::Task<QString> StorageService::uploadFile(QString filePath, QString fileNa
         const Answer answer = co_await send(QStringLiteral("user_profiles"), fileName,
                                             getContentType(filePath), {}, filePath, metadata);
         trace.stop();
-        if (answer.status != 200 && answer.status != 201)
-            throw StorageUploadError(failureText("Erro no upload", answer.status, answer.body),
-                                     answer.status);
-        const QString url = requireUrl(answer.body);
-        debugPrint(QStringLiteral("✅ Upload concluído: ") + url);
-        co_return url;
+        co_return acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload concluído: "));
     } catch (const std::exception& e) {
         debugPrint(QStringLiteral("❌ Erro no upload: ") + QString::fromUtf8(e.what()));
         throw;

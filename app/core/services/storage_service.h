@@ -43,7 +43,7 @@ public:
 
     static std::optional<QByteArray> getContentType(const QString& path);
 
-    // The token reader new services use; the application points it at the secure store at start.
+    // The token reader new services use: the secure store's "auth_token".
     static TokenReader& defaultTokenReader();
 
 private:

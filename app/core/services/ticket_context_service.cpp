@@ -7,9 +7,9 @@
 #include <QUrlQuery>
 #include <cmath>
 
+#include "core/network/secret_masking.h"
 #include "core/time/clock.h"
 #include "core/utils/app_info.h"
-#include "core/utils/secret_masking.h"
 
 namespace hm {
 namespace {
@@ -82,7 +82,7 @@ void TicketContextService::capture(const QString& source, const std::optional<Co
         if (!query.isEmpty()) {
             Context parameters = Context::object();
             for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
-                parameters[utf8(key)] = isSensitiveKey(key) ? std::string(kMaskedValue) : utf8(value);
+                parameters[utf8(key)] = isSecretKey(key) ? std::string("***") : utf8(value);
             context["route_query"] = parameters;
         }
         context["inferred_module"] = utf8(inferModule(route));

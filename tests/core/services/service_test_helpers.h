@@ -8,6 +8,12 @@
 #include <string>
 
 #include "core/log/debug_console.h"
+#include "core/network/api_client.h"
+#include "core/network/http_client.h"
+#include "core/network/network_client_provider.h"
+#include "core/services/secure_storage_service.h"
+#include "support/fake_backend.h"
+#include "support/in_memory_secure_store_for_tests.h"
 
 namespace hm::test {
 
@@ -44,6 +50,19 @@ inline std::optional<std::string> runVoidTask(QCoro::Task<> task) {
         co_return std::nullopt;
     };
     return QCoro::waitFor(wrapper(std::move(task)));
+}
+
+// The application's backend client, interceptors included, over the fake backend, with short time-outs
+// and an in-memory credential store.
+inline std::shared_ptr<ApiClient> apiClientFor(FakeBackend& backend) {
+    static auto store = std::make_shared<InMemorySecureStoreForTests>();
+    SecureStorageService::instance().setBackend(store);
+    HttpClient::Config config;
+    config.baseUrl = backend.apiUrl();
+    config.connectTimeout = std::chrono::milliseconds(2000);
+    config.sendTimeout = std::chrono::milliseconds(2000);
+    config.receiveTimeout = std::chrono::milliseconds(2000);
+    return std::make_shared<ApiClient>(buildNetworkClient(config, SecureStorageService::instance()));
 }
 
 // Collects the debug console's lines while it exists.
