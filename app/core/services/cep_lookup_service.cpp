@@ -63,7 +63,8 @@ QCoro::Task<std::optional<CepAddress>> CepLookupService::lookupCep(const QString
         if (!document.isObject()) co_return std::nullopt;
         const QJsonObject json = document.object();
         if (json.value(QStringLiteral("erro")) == QJsonValue(true)) co_return std::nullopt;
-        co_return CepAddress::fromViaCepJson(json);
+        const CepAddress address = CepAddress::fromViaCepJson(json);
+        co_return address;
     } catch (const std::exception&) {
         co_return std::nullopt;
     }

@@ -136,9 +136,10 @@ QCoro::Task<GeocodingService::Lookup> GeocodingService::nominatimLookup(const QS
         const QJsonArray list = document.array();
         if (list.isEmpty()) co_return Lookup{Outcome::notFound, {}};
         const QJsonObject first = list.first().toObject();
-        co_return Lookup{
-            Outcome::found,
-            {coordinate(first.value(QStringLiteral("lat"))), coordinate(first.value(QStringLiteral("lon")))}};
+        // Read before co_return: GCC 12 mishandles an exception thrown inside a co_return operand.
+        const double latitude = coordinate(first.value(QStringLiteral("lat")));
+        const double longitude = coordinate(first.value(QStringLiteral("lon")));
+        co_return Lookup{Outcome::found, {latitude, longitude}};
     } catch (const std::exception& e) {
         debugPrint(QStringLiteral("[GeocodingService] Error geocoding \"%1\": %2")
                        .arg(query, QString::fromUtf8(e.what())));

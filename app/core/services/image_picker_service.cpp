@@ -108,7 +108,8 @@ QCoro::Task<std::optional<PlatformFile>> ImagePickerService::pickImageWithRetry(
 QCoro::Task<std::optional<PickedImage>> ImagePickerService::pickImageAsBytes(Context context) {
     const auto file = co_await pickImageWithRetry(showImageSourceDialog(), context, {85, 2048, 2048});
     if (!file) co_return std::nullopt;
-    co_return PickedImage{file->readBytes(), file->name()};
+    const PickedImage image{file->readBytes(), file->name()};
+    co_return image;
 }
 
 QCoro::Task<std::vector<PickedImage>> ImagePickerService::pickImagesWithSource(Context context,

@@ -67,7 +67,9 @@ QCoro::Task<> SessionTrackingService::startSession() {
     body["device_name"] = device ? Json(device->toStdString()) : Json(nullptr);
     body["app_version"] = version ? Json(version->toStdString()) : Json(nullptr);
     try {
-        const HttpResponse response = co_await client_->post(QStringLiteral("/sessions/start"), body);
+        const QString path = QStringLiteral("/sessions/start");
+        const RequestBody request(body);
+        const HttpResponse response = co_await client_->post(path, request);
         const Json& data = response.data;
         const bool nested = data.is_object() && data.contains("data") && data.at("data").is_object();
         sessionId_ = textOf(nested ? data.at("data") : data, "session_id");
@@ -110,7 +112,8 @@ QCoro::Task<> SessionTrackingService::sendHeartbeat() {
     if (!sessionId_) co_return;
     const QString id = *sessionId_;
     try {
-        co_await client_->post(sessionPath(id, "heartbeat"));
+        const QString path = sessionPath(id, "heartbeat");
+        co_await client_->post(path);
     } catch (const std::exception& e) {
         logFailure(QStringLiteral("Heartbeat failed"), e);
         // The heartbeat of an older session must not close a newer one.
@@ -137,9 +140,13 @@ QCoro::Task<> SessionTrackingService::endSession() {
 
 QCoro::Task<> SessionTrackingService::sendEnd(QString id) {
     auto client = client_;
-    const StepOutcome outcome = co_await runWithLimit(
-        [client, id]() -> QCoro::Task<void> { co_await client->post(sessionPath(id, "end")); },
-        std::chrono::milliseconds(endLimitMs_));
+    // Arguments of coroutine calls are built as named values first: GCC 12 mishandles temporaries with
+    // their own storage in a co_await expression.
+    AsyncStep step = [client, path = sessionPath(id, "end")]() -> QCoro::Task<void> {
+        co_await client->post(path);
+    };
+    const std::chrono::milliseconds limit(endLimitMs_);
+    const StepOutcome outcome = co_await runWithLimit(std::move(step), limit);
     if (outcome.completed())
         debugPrint(QStringLiteral("📊 Session ended: ") + id);
     else

@@ -29,8 +29,8 @@ bool SingleInstanceLinkServer::listen() {
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         connect(server_, &QLocalServer::newConnection, this, &SingleInstanceLinkServer::acceptConnections);
     }
-    if (server_->listen(serverName_)) return true;
-    // A name in use is either a running instance or a socket left behind by one that crashed.
+    // Ask first: listening would take the name over from a running instance. A name that nobody answers
+    // is a socket left behind by an instance that crashed.
     QLocalSocket probe;
     probe.connectToServer(serverName_);
     if (probe.waitForConnected(500)) return false;

@@ -138,7 +138,10 @@ QCoro::Task<QString> StorageService::uploadBytes(QByteArray bytes, QString fileN
     try {
         const Answer answer = co_await send(folder, fileName, contentType, bytes, {}, std::nullopt);
         trace.stop();
-        co_return acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload de bytes concluído: "));
+        // Computed before co_return: GCC 12 mishandles an exception thrown inside a co_return operand.
+        const QString url =
+            acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload de bytes concluído: "));
+        co_return url;
     } catch (const std::exception& e) {
         debugPrint(QStringLiteral("❌ Erro no upload de bytes: ") + QString::fromUtf8(e.what()));
         throw;
@@ -147,8 +150,9 @@ QCoro::Task<QString> StorageService::uploadBytes(QByteArray bytes, QString fileN
 
 QCoro::Task<QString> StorageService::uploadBytesReturningPath(QByteArray bytes, QByteArray contentType,
                                                               QString fileName) {
-    const Answer answer =
-        co_await send(QStringLiteral("check_photos"), fileName, contentType, bytes, {}, std::nullopt);
+    const std::optional<QByteArray> type = contentType;
+    const QString folder = QStringLiteral("check_photos");
+    const Answer answer = co_await send(folder, fileName, type, bytes, {}, std::nullopt);
     if (answer.status != 200 && answer.status != 201)
         throw StorageUploadError(failureText("Upload failed", answer.status, answer.body), answer.status);
     const QJsonObject object = decodeObject(answer.body);
@@ -167,10 +171,12 @@ QCoro::Task<QString> StorageService::uploadFile(QString filePath, QString fileNa
     try {
         if (!QFileInfo::exists(filePath))
             throw std::runtime_error(("file not found: " + filePath).toStdString());
-        const Answer answer = co_await send(QStringLiteral("user_profiles"), fileName,
-                                            getContentType(filePath), {}, filePath, metadata);
+        const std::optional<QByteArray> contentType = getContentType(filePath);
+        const QString folder = QStringLiteral("user_profiles");
+        const Answer answer = co_await send(folder, fileName, contentType, {}, filePath, metadata);
         trace.stop();
-        co_return acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload concluído: "));
+        const QString url = acceptedUrl(answer.status, answer.body, QStringLiteral("✅ Upload concluído: "));
+        co_return url;
     } catch (const std::exception& e) {
         debugPrint(QStringLiteral("❌ Erro no upload: ") + QString::fromUtf8(e.what()));
         throw;

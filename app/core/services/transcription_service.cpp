@@ -15,7 +15,9 @@ QCoro::Task<std::optional<QString>> TranscriptionService::transcribe(QByteArray 
         form.addFile({QStringLiteral("audio"), QStringLiteral("audio"), "audio/mp4", audio, {}});
         if (language) form.addField(QStringLiteral("language"), *language);
         if (purpose) form.addField(QStringLiteral("purpose"), *purpose);
-        const HttpResponse response = co_await client_->post(QStringLiteral("/ai/transcriptions"), form);
+        const QString path = QStringLiteral("/ai/transcriptions");
+        const RequestBody request(form);
+        const HttpResponse response = co_await client_->post(path, request);
         const Json& data = response.data.at("data");
         if (!data.contains("text") || data.at("text").is_null()) co_return std::nullopt;
         const QString text = QString::fromStdString(data.at("text").get<std::string>()).trimmed();

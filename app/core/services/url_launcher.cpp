@@ -6,9 +6,11 @@ namespace hm {
 namespace {
 
 QCoro::Task<bool> askLauncher(host::ChannelRegistry* channels, QString method, QUrl url) {
+    // A named argument map: GCC 12 miscompiles a braced list passed straight into a coroutine call.
+    QVariantMap args;
+    args.insert(QStringLiteral("url"), url.toString(QUrl::FullyEncoded));
     const host::PluginReply reply =
-        co_await callChannel(*channels, QStringLiteral("url_launcher"), method,
-                             {{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}});
+        co_await callChannel(*channels, QStringLiteral("url_launcher"), method, args);
     co_return reply.ok() && reply.value.toBool();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/services/channel_image_picker.h"
 #include "core/services/url_launcher.h"
+#include "hm_host_api.h"
 #include "service_test_helpers.h"
 #include "support/qstring_printer.h"
 

@@ -51,12 +51,12 @@ protected:
 TEST_F(GeocodingServiceTest, FoundAnswersAreCachedByNormalisedAddress) {
     backend.on("GET", "/search",
                Answer::rawJson(R"([{"lat": "-25.43", "lon": "-49.27", "display_name": "x"}])"));
-    EXPECT_EQ(geocode("Rua XV, Curitiba"), (GeocodingResult{-25.43, -49.27}));
-    EXPECT_EQ(geocode("  rua xv, CURITIBA "), (GeocodingResult{-25.43, -49.27}));
+    EXPECT_EQ(geocode("Praca XV, Curitiba"), (GeocodingResult{-25.43, -49.27}));
+    EXPECT_EQ(geocode("  praca xv, CURITIBA "), (GeocodingResult{-25.43, -49.27}));
     EXPECT_EQ(geocode("   "), std::nullopt);
     ASSERT_EQ(backend.requests().size(), 1);
     const auto request = backend.requests().first();
-    EXPECT_EQ(request.queryValue("q"), "Rua XV, Curitiba");
+    EXPECT_EQ(request.queryValue("q"), "Praca XV, Curitiba");
     EXPECT_EQ(request.queryValue("countrycodes"), "");
     EXPECT_TRUE(request.hasQuery("countrycodes"));
     EXPECT_EQ(request.queryValue("limit"), "1");

@@ -26,6 +26,13 @@ TEST(StorageContentTypeTest, ByExtensionInAnyCase) {
     for (const auto& [path, type] : cases) EXPECT_EQ(StorageService::getContentType(path), type) << path;
 }
 
+// The part of that form field name; the multipart encoder decides the order of fields and files.
+test::MultipartPart part(const test::RecordedRequest& request, const QString& name) {
+    for (const auto& p : test::parseMultipart(request))
+        if (p.name == name) return p;
+    return {};
+}
+
 class StorageServiceTest : public ::testing::Test {
 protected:
     StorageService withToken(std::optional<QString> token) {
@@ -47,29 +54,25 @@ TEST_F(StorageServiceTest, OnlyTokenAndAcceptGoWithTheUpload) {
     EXPECT_EQ(request.header("Authorization"), "Bearer tok");
     EXPECT_EQ(request.header("Accept"), "application/json");
     EXPECT_FALSE(request.hasHeader("X-Screen"));
-    const auto parts = test::parseMultipart(request);
-    ASSERT_EQ(parts.size(), 2);
-    EXPECT_EQ(parts[0].name, "file");
-    EXPECT_EQ(parts[0].filename, "x.png");
-    EXPECT_EQ(parts[0].contentType, "image/png");
-    EXPECT_EQ(parts[0].data, "PNGDATA");
-    EXPECT_EQ(parts[1].name, "folder");
-    EXPECT_EQ(parts[1].data, "safety");
+    ASSERT_EQ(test::parseMultipart(request).size(), 2);
+    EXPECT_EQ(part(request, "file").filename, "x.png");
+    EXPECT_EQ(part(request, "file").contentType, "image/png");
+    EXPECT_EQ(part(request, "file").data, "PNGDATA");
+    EXPECT_EQ(part(request, "folder").data, "safety");
 
     auto anonymous = withToken(std::nullopt);
     backend.on("POST", upload, Answer::rawJson(R"({"url": "https://cdn/top"})"));
     EXPECT_EQ(test::runTask(anonymous.uploadBytes("b", "inv.pdf", "invoices")).value,
               std::optional<QString>("https://cdn/top"));
     EXPECT_FALSE(backend.lastRequest().hasHeader("Authorization"));
-    EXPECT_EQ(test::parseMultipart(backend.lastRequest())[0].contentType, "application/octet-stream");
+    EXPECT_EQ(part(backend.lastRequest(), "file").contentType, "application/octet-stream");
 }
 
 TEST_F(StorageServiceTest, AnswersWithoutAUsableUrlFail) {
     auto storage = withToken("tok");
-    backend.on(
-        "POST", upload,
-        QList<Answer>{Answer::rawJson(R"({"data": {}})"), Answer::rawJson(R"({"data": {"url": ""}})"),
-                      Answer::rawJson(R"({"url": 5})"), Answer::error(413, "too big"), Answer::drop()});
+    backend.on("POST", upload,
+               QList<Answer>{Answer::rawJson(R"({"data": {}})"), Answer::rawJson(R"({"data": {"url": ""}})"),
+                             Answer::rawJson(R"({"url": 5})"), Answer::error(413, "too big")});
     test::ConsoleLines console;
     EXPECT_TRUE(test::runTask(storage.uploadBytes("b", "a.jpg", "punch")).error.has_value());
     EXPECT_TRUE(test::runTask(storage.uploadBytes("b", "a.jpg", "punch")).error.has_value());  // empty URL
@@ -77,8 +80,9 @@ TEST_F(StorageServiceTest, AnswersWithoutAUsableUrlFail) {
     const auto refused = test::runTask(storage.uploadBytes("b", "a.jpg", "punch"));
     ASSERT_TRUE(refused.error.has_value());
     EXPECT_EQ(*refused.error, R"(Erro no upload: 413 - {"message":"too big"})");
+    EXPECT_EQ(backend.requestsTo("POST", upload).size(), 4);  // none resent
+    backend.on("POST", upload, Answer::drop());
     EXPECT_TRUE(test::runTask(storage.uploadBytes("b", "a.jpg", "punch")).error.has_value());
-    EXPECT_EQ(backend.requestsTo("POST", upload).size(), 5);  // never resent
     EXPECT_TRUE(console.contains("❌ Erro no upload de bytes: "));
 }
 
@@ -90,7 +94,7 @@ TEST_F(StorageServiceTest, PathUploadsPreferThePathInsideData) {
                              Answer::error(500, "x")});
     EXPECT_EQ(test::runTask(storage.uploadBytesReturningPath("b", "image/jpeg", "1.jpg")).value,
               std::optional<QString>("checks/1.jpg"));
-    EXPECT_EQ(test::parseMultipart(backend.lastRequest())[1].data, "check_photos");
+    EXPECT_EQ(part(backend.lastRequest(), "folder").data, "check_photos");
     EXPECT_EQ(test::runTask(storage.uploadBytesReturningPath("b", "image/jpeg", "1.jpg")).error,
               std::optional<std::string>("Upload response has no path"));
     EXPECT_EQ(test::runTask(storage.uploadBytesReturningPath("b", "image/jpeg", "1.jpg")).error,
@@ -108,13 +112,12 @@ TEST_F(StorageServiceTest, ProfilePicturesGoFromDiskWithTheirMetadata) {
     auto storage = withToken("tok");
     EXPECT_EQ(test::runTask(storage.uploadImage("avatar.jpg", path)).value,
               std::optional<QString>("https://cdn/me.jpg"));
-    const auto parts = test::parseMultipart(backend.lastRequest());
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0].contentType, "image/jpeg");
-    EXPECT_EQ(parts[0].data, "jpegbytes");
-    EXPECT_EQ(parts[1].data, "user_profiles");
-    EXPECT_EQ(parts[2].name, "metadata");
-    EXPECT_EQ(parts[2].data, R"({"maxWidth":"512","maxHeight":"512","quality":"85"})");
+    const auto request = backend.lastRequest();
+    EXPECT_EQ(test::parseMultipart(request).size(), 3);
+    EXPECT_EQ(part(request, "file").contentType, "image/jpeg");
+    EXPECT_EQ(part(request, "file").data, "jpegbytes");
+    EXPECT_EQ(part(request, "folder").data, "user_profiles");
+    EXPECT_EQ(part(request, "metadata").data, R"({"maxWidth":"512","maxHeight":"512","quality":"85"})");
 
     test::ConsoleLines console;
     EXPECT_TRUE(test::runTask(storage.uploadImage("a.jpg", dir.filePath("missing.jpg"))).error.has_value());

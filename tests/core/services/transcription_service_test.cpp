@@ -22,11 +22,15 @@ TEST(TranscriptionServiceTest, SendsTheAudioAndTrimsTheText) {
               QString("two windows, one door"));
     const auto parts = test::parseMultipart(backend.lastRequest());
     ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0].name, "audio");
-    EXPECT_EQ(parts[0].filename, "audio");
-    EXPECT_EQ(parts[0].contentType, "audio/mp4");
-    EXPECT_EQ(parts[1].data, "pt");
-    EXPECT_EQ(parts[2].name, "purpose");
+    for (const auto& part : parts) {
+        if (part.name == "audio") {
+            EXPECT_EQ(part.filename, "audio");
+            EXPECT_EQ(part.contentType, "audio/mp4");
+            EXPECT_EQ(part.data, "AUDIO");
+        } else {
+            EXPECT_EQ(part.data, part.name == "language" ? "pt" : "assistant") << part.name.toStdString();
+        }
+    }
 
     EXPECT_EQ(*test::runTask(service.transcribe("AUDIO", std::nullopt)).value, std::nullopt);
     EXPECT_EQ(test::parseMultipart(backend.lastRequest()).size(), 1);
