@@ -114,7 +114,9 @@ QCoro::Task<std::optional<PickedImage>> ImagePickerService::pickImageAsBytes(Con
 
 QCoro::Task<std::vector<PickedImage>> ImagePickerService::pickImagesWithSource(Context context,
                                                                                int maxImages) {
-    if (!context || !co_await ensurePhotoLibraryAccess()) co_return std::vector<PickedImage>{};
+    if (!context) co_return std::vector<PickedImage>{};
+    const bool granted = co_await ensurePhotoLibraryAccess();
+    if (!granted) co_return std::vector<PickedImage>{};
     co_return co_await pickMultipleImages(maxImages);
 }
 

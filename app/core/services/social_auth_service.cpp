@@ -40,7 +40,8 @@ QCoro::Task<OAuthCallbackResult> SocialAuthService::startExternalOAuth() {
     const QUrl signInUrl(backendBaseUrl_ + QStringLiteral("/auth/social/google/redirect?redirect_to=") +
                          QString::fromLatin1(QUrl::toPercentEncoding(callback)));
 
-    const bool canLaunch = launcher_.canLaunch ? co_await launcher_.canLaunch(signInUrl) : false;
+    bool canLaunch = false;
+    if (launcher_.canLaunch) canLaunch = co_await launcher_.canLaunch(signInUrl);
     if (!canLaunch) {
         server->close();
         throw std::runtime_error("Could not launch OAuth URL");

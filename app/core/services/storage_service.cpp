@@ -97,7 +97,9 @@ QCoro::Task<StorageService::Answer> StorageService::send(QString folder, QString
                                                          std::optional<QByteArray> contentType,
                                                          QByteArray bytes, QString filePath,
                                                          std::optional<Metadata> metadata) {
-    const std::optional<QString> token = tokenReader_ ? co_await tokenReader_() : std::nullopt;
+    // Plain statements around co_await: GCC 12 mishandles co_await inside a conditional expression.
+    std::optional<QString> token;
+    if (tokenReader_) token = co_await tokenReader_();
     MultipartBody form;
     form.addFile({QStringLiteral("file"), fileName, contentType.value_or("application/octet-stream"), bytes,
                   filePath});
