@@ -28,16 +28,22 @@ ChangelogService::AssetLoader ChangelogService::fileLoader(const QString& path) 
     };
 }
 
-QCoro::Task<std::vector<ChangelogEntry>> ChangelogService::loadEntries() {
-    if (entries_) co_return *entries_;
+// The whole read outside the coroutine, so a failure never unwinds through a suspended frame.
+std::optional<std::vector<ChangelogEntry>> ChangelogService::readEntries() const {
     try {
         const QByteArray text = loader_();
         const Json document = Json::parse(text.constData(), text.constData() + text.size());
-        entries_ = JsonReader(document).listOf<ChangelogEntry>("entries");
-        co_return *entries_;
+        return JsonReader(document).listOf<ChangelogEntry>("entries");
     } catch (const std::exception&) {
-        co_return std::vector<ChangelogEntry>{};
+        return std::nullopt;
     }
+}
+
+QCoro::Task<std::vector<ChangelogEntry>> ChangelogService::loadEntries() {
+    if (!entries_) entries_ = readEntries();
+    // A named copy: GCC 12 loses the value of a co_return operand that names a member.
+    std::vector<ChangelogEntry> entries = entries_.value_or(std::vector<ChangelogEntry>{});
+    co_return entries;
 }
 
 }  // namespace hm

@@ -27,6 +27,8 @@ public:
     static QString defaultAssetPath();
 
 private:
+    std::optional<std::vector<ChangelogEntry>> readEntries() const;
+
     AssetLoader loader_;
     std::optional<std::vector<ChangelogEntry>> entries_;
 };
