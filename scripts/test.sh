@@ -15,7 +15,12 @@ cmake --build --preset "$preset" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox"
-exec dbus-run-session -- bash -c '
+# The keyring lives in a throwaway folder, so a keyring left by someone else never asks for its password.
+keyring_home="$(mktemp -d)"
+trap 'rm -rf "$keyring_home"' EXIT
+mkdir -m 700 "$keyring_home/runtime"
+export XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/runtime"
+dbus-run-session -- bash -c '
   echo -n hollowmere-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
   ctest --preset "$0" --output-on-failure -j "$1"
 ' "$preset" "$jobs"

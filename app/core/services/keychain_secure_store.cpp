@@ -3,10 +3,17 @@
 #include <qt6keychain/keychain.h>
 #include <QCoro/QCoroSignal>
 #include <QEventLoop>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 namespace hm {
 namespace {
+
+// A store that wants to show an unlock prompt nobody can see (no prompter, no display) never answers;
+// past this wait the call fails like any other store failure and the caller falls back.
+constexpr std::chrono::seconds kStoreAnswerWait{60};
+constexpr std::chrono::seconds kProbeWait{5};
 
 // Jobs are deleted by us, after their result has been read.
 template <class JobT>
@@ -18,9 +25,15 @@ std::unique_ptr<JobT> makeJob(const QString& service, const QString& key) {
 }
 
 template <class JobT>
-QCoro::Task<void> run(JobT* job) {
+QCoro::Task<void> run(std::unique_ptr<JobT>& job) {
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    const auto answered = co_await qCoro(job.get(), &QKeychain::Job::finished, kStoreAnswerWait);
+    if (!answered) {
+        // The job may still finish later and must outlive us: it deletes itself then.
+        job->setAutoDelete(true);
+        job.release();
+        throw StoreError(QStringLiteral("The credential store did not answer."));
+    }
 }
 
 }  // namespace
@@ -29,7 +42,7 @@ KeychainSecureStore::KeychainSecureStore(QString service) : service_(std::move(s
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key) {
     auto job = makeJob<QKeychain::ReadPasswordJob>(service_, key);
-    co_await run(job.get());
+    co_await run(job);
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
     if (job->error() != QKeychain::NoError) throw StoreError(job->errorString());
     co_return job->textData();
@@ -38,26 +51,55 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key) {
 QCoro::Task<void> KeychainSecureStore::write(QString key, QString value) {
     auto job = makeJob<QKeychain::WritePasswordJob>(service_, key);
     job->setTextData(value);
-    co_await run(job.get());
+    co_await run(job);
     if (job->error() != QKeychain::NoError) throw StoreError(job->errorString());
 }
 
 QCoro::Task<void> KeychainSecureStore::remove(QString key) {
     auto job = makeJob<QKeychain::DeletePasswordJob>(service_, key);
-    co_await run(job.get());
+    co_await run(job);
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         throw StoreError(job->errorString());
 }
 
-bool KeychainSecureStore::isAvailable() {
-    QKeychain::ReadPasswordJob job(QStringLiteral("Hollowmere availability probe"));
-    job.setAutoDelete(false);
-    job.setKey(QStringLiteral("probe"));
+namespace {
+
+// Runs one job to its end, or gives up after the probe wait (the job then deletes itself when, if ever,
+// it ends). Answers whether the job ended without an error other than a missing entry.
+bool runBlocking(QKeychain::Job* job) {
+    job->setAutoDelete(false);
+    bool finished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kProbeWait, &loop, &QEventLoop::quit);
+    job->start();
     loop.exec();
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    if (!finished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+        return false;
+    }
+    const bool ok = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+    delete job;
+    return ok;
+}
+
+}  // namespace
+
+bool KeychainSecureStore::isAvailable() {
+    // Writing is the real test: a store without an unlocked collection reads fine but stalls on the
+    // first write, waiting for a password prompt.
+    const QString service = QStringLiteral("Hollowmere availability probe");
+    auto* write = new QKeychain::WritePasswordJob(service);
+    write->setKey(QStringLiteral("probe"));
+    write->setTextData(QStringLiteral("probe"));
+    if (!runBlocking(write)) return false;
+    auto* remove = new QKeychain::DeletePasswordJob(service);
+    remove->setKey(QStringLiteral("probe"));
+    return runBlocking(remove);
 }
 
 }  // namespace hm

@@ -14,7 +14,8 @@ public:
     QCoro::Task<void> write(QString key, QString value) override;
     QCoro::Task<void> remove(QString key) override;
 
-    // Whether the platform store answers at all (a Secret Service is running); for tests choosing a store.
+    // Whether the platform store takes a write within a few seconds (a Secret Service with an unlocked
+    // collection is running); for tests choosing a store.
     static bool isAvailable();
 
 private:
