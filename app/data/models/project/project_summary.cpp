@@ -13,7 +13,7 @@ StageWarning StageWarning::fromJson(const Json& json) {
     w.met = r.flag("met", false);
     w.action = r.optText("action");
     w.stageName = r.optText("stage_name");
-    r.optText("req_key");
+    w.reqKey = r.optText("req_key");
     w.skipped = r.flag("skipped", false);
     w.skipMode = r.optText("skip_mode");
     r.expect("skip_reason", JsonReader::Kind::text);

@@ -16,6 +16,7 @@ struct StageWarning {
     bool met = false;
     std::optional<QString> action;  // the action that meets it, such as "create_quote"
     std::optional<QString> stageName;
+    std::optional<QString> reqKey;  // a warning without it cannot be skipped
     bool skipped = false;
     std::optional<QString> skipMode;  // "no_scheduling", or any other value for marked completed
 
