@@ -38,25 +38,6 @@ Json ClientStorage::toJson() const {
         .take();
 }
 
-ClientProjectFiles ClientProjectFiles::fromJson(const Json& json) {
-    const JsonReader r(json);
-    ClientProjectFiles p;
-    p.projectId = r.id("project_id");
-    p.projectTitle = r.optText("project_title");
-    p.files = r.objectList("files");
-    p.totalSize = r.truncIntOr("total_size", 0);
-    return p;
-}
-
-Json ClientProjectFiles::toJson() const {
-    return JsonWriter()
-        .put("project_id", projectId)
-        .put("project_title", projectTitle)
-        .put("files", files)
-        .put("total_size", totalSize)
-        .take();
-}
-
 ClientFilesResponse ClientFilesResponse::fromJson(const Json& json) {
     const JsonReader r(json);
     ClientFilesResponse f;

@@ -8,6 +8,7 @@
 #include "core/time/date_time.h"
 #include "data/json/json_fwd.h"
 #include "data/json/json_value.h"
+#include "data/models/project/company_files.h"
 
 namespace hm {
 
@@ -34,14 +35,9 @@ struct ClientStorage {
 };
 
 // The client's files of one job.
-struct ClientProjectFiles {
-    QString projectId;
-    std::optional<QString> projectTitle;
-    std::vector<JsonValue> files;  // raw file objects
-    qint64 totalSize = 0;
-
-    static ClientProjectFiles fromJson(const Json& json);
-    Json toJson() const;
+struct ClientProjectFiles : CompanyProjectFiles {
+    // A job id sent as a number becomes its text; a missing one the text "null".
+    static ClientProjectFiles fromJson(const Json& json) { return {read(json, true)}; }
     bool operator==(const ClientProjectFiles&) const = default;
 };
 

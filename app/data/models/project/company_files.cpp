@@ -6,9 +6,13 @@
 namespace hm {
 
 CompanyProjectFiles CompanyProjectFiles::fromJson(const Json& json) {
+    return read(json, false);
+}
+
+CompanyProjectFiles CompanyProjectFiles::read(const Json& json, bool anyProjectId) {
     const JsonReader r(json);
     CompanyProjectFiles p;
-    p.projectId = r.text("project_id");
+    p.projectId = anyProjectId ? r.id("project_id") : r.text("project_id");
     p.projectTitle = r.optText("project_title");
     p.files = r.objectList("files");
     p.totalSize = r.truncIntOr("total_size", 0);

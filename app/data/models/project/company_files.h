@@ -20,6 +20,10 @@ struct CompanyProjectFiles {
     static CompanyProjectFiles fromJson(const Json& json);
     Json toJson() const;
     bool operator==(const CompanyProjectFiles&) const = default;
+
+protected:
+    // The client's file groups share this shape but take a job id of any JSON value.
+    static CompanyProjectFiles read(const Json& json, bool anyProjectId);
 };
 
 // The company's storage overview.
