@@ -331,6 +331,76 @@ TEST(JsonReader, LenientMapsAndListsKeepTheBackendsOrder) {
                              .take();
     EXPECT_EQ(written.dump(), R"({"prices":{"z":10.0,"b":12.5},"keys":{"n":"1","none":"null","flag":"false",)"
                               R"("t":"x"},"styles":{"b":{"name":"x"},"a":{"name":"y"}}})");
+TEST(JsonReader, CleanedNumbersAndTextForms) {
+    struct Case {
+        const char* value;
+        std::string cleanedInt;
+        std::string cleanedReal;
+        std::string textForms;
+    };
+    auto forms = [](const QStringList& list) { return list.join(QLatin1Char('|')).toStdString(); };
+    const Case cases[] = {
+        {nullptr, "none", "none", "error : "},
+        {"null", "none", "none", "error : "},
+        {R"(" 12 ")", "12", "12.000000", "error v: expected an array, found text"},
+        {R"("3.9")", "3", "3.900000", ""},
+        {R"("1,250.00")", "none", "none", ""},
+        {R"("")", "none", "none", ""},
+        {"-3.9", "-3", "-3.900000", ""},
+        {"true", "error v: expected a number, found a boolean", "error v: expected a number, found a boolean",
+         ""},
+        {R"("1e999")", "error v: number out of integer range", "inf", ""},
+        {R"([1, "a", null, 2.0])", "error v: expected a number, found an array", "", "1|a|null|2.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optCleanedInt("v")); }),
+                  c.cleanedInt)
+            << (c.value ? c.value : "missing");
+        if (!c.cleanedReal.empty()) {
+            EXPECT_EQ(attempt(c.value, [](const JsonReader& r) { return show(r.optCleanedReal("v")); }),
+                      c.cleanedReal)
+                << (c.value ? c.value : "missing");
+        }
+        if (!c.textForms.empty() && c.textForms != "error : ") {
+            EXPECT_EQ(attempt(c.value,
+                              [&](const JsonReader& r) {
+                                  return forms(r.optTextForms("v").value_or(QStringList{}));
+                              }),
+                      c.textForms)
+                << (c.value ? c.value : "missing");
+        }
+    }
+    const Json j =
+        Json::parse(R"({"list": [1, true], "text": "x", "map": {"b": 2, "a": null}, "objs": [{}, 1]})");
+    const JsonReader r(j);
+    EXPECT_EQ(forms(r.textFormsIfList("list")), "1|true");
+    EXPECT_TRUE(r.textFormsIfList("text").isEmpty());
+    const auto entries = r.textFormEntries("map");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], std::make_pair(QStringLiteral("b"), QStringLiteral("2")));  // answer order kept
+    EXPECT_EQ(entries[1].second, QStringLiteral("null"));
+    EXPECT_TRUE(r.textFormEntries("list").empty());
+    EXPECT_EQ(r.objectsIfList("objs")->size(), 1u);
+    EXPECT_FALSE(r.objectsIfList("map"));
+    EXPECT_FALSE(r.optObjectList("missing"));
+    EXPECT_THROW(r.optObjectList("objs"), JsonReadError);
+}
+
+TEST(JsonReader, MapsOfRecordsAndTextLists) {
+    const Json j = Json::parse(R"({"leaves": {"x": {"name": "a"}}, "bad": {"x": {"name": 1}}, "list": [],
+        "lists": {"k": ["a", "b"]}, "badLists": {"k": "a"}})");
+    const JsonReader r(j);
+    EXPECT_EQ(r.optMapOf<Leaf>("leaves")->at(QStringLiteral("x")).name, QStringLiteral("a"));
+    EXPECT_FALSE(r.optMapOf<Leaf>("missing"));
+    EXPECT_TRUE(r.mapOfIfObject<Leaf>("list").empty());
+    EXPECT_EQ(attempt(R"({"x": {"name": 1}})",
+                      [](const JsonReader& rr) { return std::to_string(rr.optMapOf<Leaf>("v")->size()); }),
+              "error v.x.name: expected text, found an integer");
+    EXPECT_THROW(r.optMapOf<Leaf>("list"), JsonReadError);
+    EXPECT_EQ(r.textListMap("lists").at(QStringLiteral("k")).size(), 2);
+    EXPECT_THROW(r.textListMap("badLists"), JsonReadError);
+    const std::map<QString, Leaf> leaves{{QStringLiteral("x"), Leaf{QStringLiteral("a")}}};
+    EXPECT_EQ(JsonWriter().put("m", leaves).take(), Json::parse(R"({"m": {"x": {"name": "a"}}})"));
 }
 
 }  // namespace

@@ -268,6 +268,26 @@ std::optional<double> JsonReader::numberOrNumericText(std::string_view key) cons
     if (v->is_number()) return v->get<double>();
     if (!v->is_string()) throwType(key, "a number", v);
     return parseRealText(v->get_ref<const std::string&>());
+std::optional<qint64> JsonReader::optCleanedInt(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return std::nullopt;
+    if (v->is_string()) {
+        const auto& text = v->get_ref<const std::string&>();
+        if (auto whole = parseIntegerText(text)) return whole;
+        const auto real = parseRealText(text);
+        if (!real) return std::nullopt;
+        return truncated(Json(*real), key);
+    }
+    if (!v->is_number()) throwType(key, "a number", v);
+    return truncated(*v, key);
+}
+
+std::optional<double> JsonReader::optCleanedReal(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return std::nullopt;
+    if (v->is_string()) return parseRealText(v->get_ref<const std::string&>());
+    if (!v->is_number()) throwType(key, "a number", v);
+    return v->get<double>();
 }
 
 // ---- reals
@@ -370,6 +390,17 @@ std::vector<JsonValue> JsonReader::objectsSkippingOthers(std::string_view key) c
     return out;
 }
 
+std::optional<std::vector<JsonValue>> JsonReader::optObjectList(std::string_view key) const {
+    if (!present(key)) return std::nullopt;
+    return objectList(key);
+}
+
+std::optional<std::vector<JsonValue>> JsonReader::objectsIfList(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v || !v->is_array()) return std::nullopt;
+    return objectsSkippingOthers(key);
+}
+
 // ---- lists and maps
 
 std::optional<QStringList> JsonReader::optTextList(std::string_view key) const {
@@ -432,6 +463,31 @@ QStringList JsonReader::textFormList(std::string_view key) const {
     const Json* v = present(key);
     QStringList out;
     if (!v || !v->is_array()) return out;
+std::map<QString, QStringList> JsonReader::textListMap(std::string_view key) const {
+    const Json* v = present(key);
+    std::map<QString, QStringList> out;
+    if (!v) return out;
+    if (!v->is_object()) throwType(key, "an object", v);
+    for (const auto& [k, element] : v->items()) {
+        const std::string elementKey = std::string(key) + "." + k;
+        if (!element.is_array()) throwType(elementKey, "an array", &element);
+        QStringList texts;
+        for (const Json& item : element) {
+            if (!item.is_string())
+                throwType(elementKey + "[" + std::to_string(texts.size()) + "]", "text", &item);
+            texts << toQString(item.get_ref<const std::string&>());
+        }
+        out.emplace(toQString(k), std::move(texts));
+    }
+    return out;
+}
+
+std::optional<QStringList> JsonReader::optTextForms(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return std::nullopt;
+    if (!v->is_array()) throwType(key, "an array", v);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(v->size()));
     for (const Json& element : *v) out << textForm(element);
     return out;
 }
@@ -440,10 +496,6 @@ OrderedTextMap<QString> JsonReader::textFormMap(std::string_view key) const {
     const Json* v = present(key);
     OrderedTextMap<QString> out;
     if (!v || !v->is_object()) return out;
-    for (const auto& [k, element] : v->items()) out.emplace_back(toQString(k), textForm(element));
-    return out;
-}
-
 OrderedTextMap<double> JsonReader::realMap(std::string_view key) const {
     const Json* v = present(key);
     OrderedTextMap<double> out;

@@ -73,6 +73,13 @@ public:
     double realOrDefault(std::string_view key, double fallback) const;
     double realOrZero(std::string_view key) const { return realOrDefault(key, 0.0); }
 
+    // ---- numbers the backend may send as text
+    // A text becomes the whole number it spells (blanks at both ends dropped), else the real number it
+    // spells, else absent; a JSON number is taken as it is; any other value fails. The given object is
+    // never changed. The integer form truncates toward zero and fails on a value that does not fit.
+    std::optional<qint64> optCleanedInt(std::string_view key) const;
+    std::optional<double> optCleanedReal(std::string_view key) const;
+
     // ---- date-times (ISO-8601 text)
     DateTime date(std::string_view key) const;  // required
     std::optional<DateTime> optDate(std::string_view key) const;
@@ -94,7 +101,10 @@ public:
     std::optional<JsonValue> optAny(std::string_view key) const;          // any value; null is absent
     std::optional<JsonValue> objectIfObject(std::string_view key) const;  // never fails
     std::vector<JsonValue> objectList(std::string_view key) const;  // array of objects; null gives empty
-    std::vector<JsonValue> objectsSkippingOthers(std::string_view key) const;  // never fails
+    std::vector<JsonValue> objectsSkippingOthers(std::string_view key) const;         // never fails
+    std::optional<std::vector<JsonValue>> optObjectList(std::string_view key) const;  // null stays absent
+    // Never fails: a list keeps its objects (other elements skipped); anything else is absent.
+    std::optional<std::vector<JsonValue>> objectsIfList(std::string_view key) const;
 
     // ---- nested records (T::fromJson on a JSON object)
     template <typename T>
@@ -107,6 +117,12 @@ public:
     std::vector<T> listOf(std::string_view key) const;  // missing or null gives an empty list
     template <typename T>
     std::optional<std::vector<T>> optListOf(std::string_view key) const;
+
+    // ---- maps of nested records (an object whose every value is an object read by T::fromJson)
+    template <typename T>
+    std::optional<std::map<QString, T>> optMapOf(std::string_view key) const;  // any other value fails
+    template <typename T>
+    std::map<QString, T> mapOfIfObject(std::string_view key) const;  // a value that is no object gives empty
 
     // ---- lists and maps of plain values
     QStringList textList(std::string_view key) const;  // every element text; null gives empty
@@ -122,6 +138,10 @@ public:
     // while an entry that is not an object fails.
     template <typename T>
     OrderedTextMap<T> recordMap(std::string_view key) const;
+    // Values must be lists of texts; null gives empty.
+    std::map<QString, QStringList> textListMap(std::string_view key) const;
+    // The text form of every element: a list is required (null is absent), its elements may be anything.
+    std::optional<QStringList> optTextForms(std::string_view key) const;
 
     // ---- validate only: the key may be missing or null, otherwise it must hold this kind
     enum class Kind { text, flag, number, wholeNumber, object, array, isoDate };
@@ -228,7 +248,21 @@ OrderedTextMap<T> JsonReader::recordMap(std::string_view key) const {
     if (!v || !v->is_object()) return out;
     for (const auto& [k, element] : v->items())
         out.emplace_back(toQString(k), readNested<T>(element, std::string(key) + "." + k));
+std::optional<std::map<QString, T>> JsonReader::optMapOf(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v) return std::nullopt;
+    if (!v->is_object()) throwType(key, "an object", v);
+    std::map<QString, T> out;
+    for (const auto& [k, element] : v->items())
+        out.emplace(toQString(k), readNested<T>(element, std::string(key) + "." + k));
     return out;
+}
+
+template <typename T>
+std::map<QString, T> JsonReader::mapOfIfObject(std::string_view key) const {
+    const Json* v = present(key);
+    if (!v || !v->is_object()) return {};
+    return *optMapOf<T>(key);
 }
 
 template <typename T>

@@ -41,6 +41,16 @@ JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, QStrin
     return putJson(key, std::move(map));
 }
 
+JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, QStringList>& value) {
+    Json map = Json::object();
+    for (const auto& [k, texts] : value) {
+        Json list = Json::array();
+        for (const QString& text : texts) list.push_back(text.toStdString());
+        map[k.toStdString()] = std::move(list);
+    }
+    return putJson(key, std::move(map));
+}
+
 JsonWriter& JsonWriter::put(std::string_view key, const std::vector<JsonValue>& value) {
     Json list = Json::array();
     for (const JsonValue& item : value) list.push_back(item.get());

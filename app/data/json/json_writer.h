@@ -67,6 +67,15 @@ public:
         return putJson(key, std::move(map));
     }
 
+    template <JsonRecord T>
+    JsonWriter& put(std::string_view key, const std::map<QString, T>& records) {
+        Json map = Json::object();
+        for (const auto& [k, record] : records) map[k.toStdString()] = record.toJson();
+        return putJson(key, std::move(map));
+    }
+
+    JsonWriter& put(std::string_view key, const std::map<QString, QStringList>& value);
+
     template <typename T>
     JsonWriter& put(std::string_view key, const std::optional<T>& value) {
         if (!value) return putNull(key);

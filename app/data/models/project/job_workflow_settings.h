@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "core/time/date_time.h"
+#include "data/json/json_fwd.h"
+#include "data/json/json_value.h"
+
+namespace hm {
+
+struct CustomStage {
+    QString id;
+    QString name;
+    QString color;
+    qint64 order = 0;
+
+    static CustomStage fromJson(const Json& json);
+    Json toJson() const;
+    bool operator==(const CustomStage&) const = default;
+};
+
+// Automatic scheduling: whether it is on and the days between template, fabrication and installation.
+struct AutoScheduleRules {
+    bool enabled = false;
+    qint64 templateToFabricationDays = 7;
+    qint64 fabricationToInstallDays = 3;
+
+    static AutoScheduleRules fromJson(const Json& json);
+    Json toJson() const;
+    bool operator==(const AutoScheduleRules&) const = default;
+};
+
+struct ChecklistSettings {
+    bool showDefaultItems = false;
+
+    static ChecklistSettings fromJson(const Json& json);
+    Json toJson() const;
+    bool operator==(const ChecklistSettings&) const = default;
+};
+
+// The company's job workflow: custom stages, automatic scheduling and the stage checklists.
+struct JobWorkflowSettings {
+    std::vector<CustomStage> customStages;
+    AutoScheduleRules autoScheduleRules;
+    ChecklistSettings checklistSettings;
+    std::map<QString, QStringList> checklistTemplates;  // category -> its item texts in order
+    QStringList checklistCategoryOrder;
+    std::map<QString, QString> checklistCategoryStages;  // category -> kanban stage id
+    std::map<QString, QString> checklistCategoryIcons;
+    std::map<QString, QString> checklistCategoryColors;
+    JsonValue checklistItemStyles;  // per category, item text -> {"icon", "color", "options"}
+
+    static JobWorkflowSettings fromJson(const Json& json);
+    Json toJson() const;
+    bool operator==(const JobWorkflowSettings&) const = default;
+};
+
+}  // namespace hm
