@@ -373,13 +373,13 @@ TEST(JsonReader, CleanedNumbersAndTextForms) {
     const Json j =
         Json::parse(R"({"list": [1, true], "text": "x", "map": {"b": 2, "a": null}, "objs": [{}, 1]})");
     const JsonReader r(j);
-    EXPECT_EQ(forms(r.textFormsIfList("list")), "1|true");
-    EXPECT_TRUE(r.textFormsIfList("text").isEmpty());
-    const auto entries = r.textFormEntries("map");
+    EXPECT_EQ(forms(r.textFormList("list")), "1|true");
+    EXPECT_TRUE(r.textFormList("text").isEmpty());
+    const auto entries = r.textFormMap("map");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], std::make_pair(QStringLiteral("b"), QStringLiteral("2")));  // answer order kept
     EXPECT_EQ(entries[1].second, QStringLiteral("null"));
-    EXPECT_TRUE(r.textFormEntries("list").empty());
+    EXPECT_TRUE(r.textFormMap("list").empty());
     EXPECT_EQ(r.objectsIfList("objs")->size(), 1u);
     EXPECT_FALSE(r.objectsIfList("map"));
     EXPECT_FALSE(r.optObjectList("missing"));
