@@ -1,0 +1,67 @@
+#include "core/network/multipart_body.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace hm {
+namespace {
+
+// Quotes and line breaks would end the Content-Disposition value early; the form names are ours and the
+// file names come from the user's disk.
+QByteArray dispositionValue(const QString& text) {
+    QByteArray out = text.toUtf8();
+    out.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
+    return out;
+}
+
+}  // namespace
+
+MultipartBody::MultipartBody() {
+    auto* random = QRandomGenerator::system();
+    boundary_ = "--hm-form-boundary-" + QByteArray::number(random->generate64(), 16) +
+                QByteArray::number(random->generate64(), 16);
+}
+
+MultipartBody& MultipartBody::addField(const QString& name, const QString& value) {
+    fields_.append({name, value});
+    return *this;
+}
+
+MultipartBody& MultipartBody::addFile(File file) {
+    files_.append(std::move(file));
+    return *this;
+}
+
+QByteArray MultipartBody::contentType() const {
+    return "multipart/form-data; boundary=" + boundary_;
+}
+
+bool MultipartBody::encode(QByteArray* out, QString* error) const {
+    QByteArray body;
+    for (const Field& field : fields_) {
+        body += "--" + boundary_ + "\r\n";
+        body += "content-disposition: form-data; name=\"" + dispositionValue(field.name) + "\"\r\n\r\n";
+        body += field.value.toUtf8() + "\r\n";
+    }
+    for (const File& file : files_) {
+        QByteArray data = file.data;
+        if (!file.path.isEmpty()) {
+            QFile source(file.path);
+            if (!source.open(QIODevice::ReadOnly)) {
+                if (error) *error = source.errorString();
+                return false;
+            }
+            data = source.readAll();
+        }
+        body += "--" + boundary_ + "\r\n";
+        body += "content-disposition: form-data; name=\"" + dispositionValue(file.name) + "\"; filename=\"" +
+                dispositionValue(file.filename) + "\"\r\n";
+        body += "content-type: " + file.contentType + "\r\n\r\n";
+        body += data + "\r\n";
+    }
+    body += "--" + boundary_ + "--\r\n";
+    *out = std::move(body);
+    return true;
+}
+
+}  // namespace hm
