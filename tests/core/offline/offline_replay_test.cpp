@@ -312,3 +312,34 @@ TEST(OfflineStoreName, IsDerivedFromTheApiBaseUrl) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(OfflineReplayTest, StatusFollowsQueueingAndDrainingAndStopsAfterDispose) {
+    backend.on(
+        "POST", "/api/v1/punch-items",
+        QList<Answer>{Answer::error(503, "Later"), Answer::json(object(R"({"offline":{"version":"1"}})"))});
+    QList<SyncStatus> statuses;
+    QList<int> ticks;
+    QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged,
+                     [&](SyncStatus s) { statuses.append(s); });
+    QObject::connect(service.get(), &OfflineSyncService::changed, [&](int tick) { ticks.append(tick); });
+
+    queue("/punch-items");
+    sync();  // 503: the drain stops with the write still waiting
+    sync();
+    EXPECT_EQ(statuses, (QList<SyncStatus>{SyncStatus::partial, SyncStatus::syncing, SyncStatus::partial,
+                                           SyncStatus::syncing, SyncStatus::idle}));
+    EXPECT_EQ(ticks, (QList<int>{1, 2, 3, 4, 5}));
+
+    statuses.clear();
+    service->dispose();
+    queue("/punch-items");
+    sync();
+    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_EQ(backend.requests().size(), 2);
+}
+
+}  // namespace
+}  // namespace hm
