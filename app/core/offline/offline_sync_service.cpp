@@ -1,0 +1,491 @@
+#include "core/offline/offline_sync_service.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCryptographicHash>
+#include <QNetworkInformation>
+#include <QRegularExpression>
+#include <QUrl>
+#include <stdexcept>
+
+#include "core/log/debug_console.h"
+#include "core/network/http_client.h"
+#include "core/network/multipart_body.h"
+#include "core/network/transport_error.h"
+#include "core/offline/offline_state_error.h"
+#include "core/storage/store_error.h"
+#include "core/utils/app_state_tracker.h"
+
+namespace hm {
+namespace {
+
+constexpr std::chrono::milliseconds kDebounce{600};
+constexpr std::chrono::milliseconds kPoll{30000};
+
+QString text(const Json& json) {
+    if (json.is_string()) return QString::fromStdString(json.get<std::string>());
+    if (json.is_null()) return {};
+    return QString::fromStdString(json.dump());
+}
+
+QString opKey(const QString& scope, const QString& id) {
+    return QStringLiteral("op:") + scope + QLatin1Char(':') + id;
+}
+
+// The photo URL of a media key: parsed and printed again with an empty query, so any query is ignored.
+QString urlWithoutQuery(const QString& url) {
+    QUrl parsed(url);
+    const QString fragment = parsed.fragment(QUrl::FullyEncoded);
+    parsed.setQuery(QString());
+    parsed.setFragment(QString());
+    QString printed = parsed.toString(QUrl::FullyEncoded);
+    printed += QLatin1Char('?');
+    if (!fragment.isEmpty()) printed += QLatin1Char('#') + fragment;
+    return printed;
+}
+
+Json asList(const Json& value) {
+    return value.is_array() ? value : Json::array({value});
+}
+
+}  // namespace
+
+OfflineSyncService::OfflineSyncService(std::shared_ptr<HttpClient> client, bool enabled,
+                                       StoreOpener openStore, UserIdSource userId, QObject* parent)
+    : QObject(parent)
+    , client_(std::move(client))
+    , enabled_(enabled)
+    , openStore_(std::move(openStore))
+    , userId_(std::move(userId)) {
+    debounce_.setSingleShot(true);
+    debounce_.setInterval(kDebounce);
+    pollTimer_.setInterval(kPoll);
+    connect(&debounce_, &QTimer::timeout, this, [this] { manualSync(); });
+    connect(&pollTimer_, &QTimer::timeout, this, [this] {
+        if (AppStateTracker::instance().isForeground()) manualSync();
+    });
+}
+
+OfflineSyncService::~OfflineSyncService() {
+    dispose();
+}
+
+QString OfflineSyncService::storeName(const QString& apiBaseUrl) {
+    const QByteArray digest = QCryptographicHash::hash(apiBaseUrl.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("field_offline_v1_") + QString::fromLatin1(digest.toHex().left(12));
+}
+
+OfflineSyncService::StoreOpener OfflineSyncService::boxStoreOpener(const QString& apiBaseUrl) {
+    return [name = storeName(apiBaseUrl)] { return BoxStore::instance().box(name); };
+}
+
+void OfflineSyncService::setTimings(std::chrono::milliseconds debounce, std::chrono::milliseconds poll) {
+    debounce_.setInterval(debounce);
+    pollTimer_.setInterval(poll);
+}
+
+QCoro::Task<HttpResponse> OfflineSyncService::request(QByteArray method, QString path, RequestBody body,
+                                                      std::optional<Options> options, QueryParameters query) {
+    // Field reads and writes are not routed locally yet: everything goes to the backend as sent.
+    RequestOptions request = client_->prepare(std::move(method), std::move(path));
+    request.queryParameters = std::move(query);
+    request.body = std::move(body);
+    if (options) {
+        for (const auto& [name, value] : options->headers.entries()) request.headers.set(name, value);
+        if (options->contentType) request.contentType = options->contentType;
+        if (options->sendTimeout) request.sendTimeout = options->sendTimeout;
+        if (options->receiveTimeout) request.receiveTimeout = options->receiveTimeout;
+    }
+    co_return co_await client_->fetch(std::move(request));
+}
+
+QCoro::Task<void> OfflineSyncService::initialize() {
+    if (!enabled_ || disposed_) co_return;
+    startConnectivity();
+    pollTimer_.start();
+    co_await manualSync();
+}
+
+void OfflineSyncService::startConnectivity() {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return;
+    auto* info = QNetworkInformation::instance();
+    if (!info) return;
+    // Qt reports a change only when the reachability differs, so repeated equal reports never arrive.
+    connectivity_ = connect(info, &QNetworkInformation::reachabilityChanged, this,
+                            [this](QNetworkInformation::Reachability reachability) {
+                                if (reachability != QNetworkInformation::Reachability::Disconnected &&
+                                    reachability != QNetworkInformation::Reachability::Unknown)
+                                    manualSync();
+                            });
+}
+
+void OfflineSyncService::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    pollTimer_.stop();
+    debounce_.stop();
+    disconnect(connectivity_);
+}
+
+Box& OfflineSyncService::db() {
+    if (!store_) {
+        try {
+            store_ = openStore_();
+        } catch (...) {
+            serialFailed_ = true;
+            emitStatus(SyncStatus::error);
+            throw;
+        }
+    }
+    return *store_;
+}
+
+void OfflineSyncService::emitStatus(SyncStatus status) {
+    if (disposed_) return;
+    lastStatus_ = serialFailed_ ? SyncStatus::error : status;
+    emit syncStatusChanged(lastStatus_);
+    emit changed(++changeCount_);
+}
+
+void OfflineSyncService::cacheMode(bool flag) {
+    if (flag == usingCache_) return;
+    usingCache_ = flag;
+    emitStatus(flag ? SyncStatus::partial : SyncStatus::idle);
+}
+
+void OfflineSyncService::schedule() {
+    if (!disposed_) debounce_.start();
+}
+
+std::optional<Json> OfflineSyncService::readJson(const QString& key) {
+    const auto raw = db().get(key);
+    if (!raw) return std::nullopt;
+    Json value = Json::parse(raw->constData(), raw->constData() + raw->size(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::optional<QString> OfflineSyncService::scope() {
+    const auto user = userId_ ? userId_() : std::nullopt;
+    if (!user || user->isEmpty()) return std::nullopt;
+    const auto company = readJson(QStringLiteral("identity:") + *user);
+    if (!company || !company->is_string()) return std::nullopt;
+    return *user + QLatin1Char('/') + text(*company);
+}
+
+void OfflineSyncService::setIdentity(const QString& userId, const QString& companyId) {
+    db().put(QStringLiteral("identity:") + userId,
+             QByteArray::fromStdString(Json(companyId.toStdString()).dump()));
+}
+
+void OfflineSyncService::store(const QString& scope, const PendingOperation& operation) {
+    db().put(opKey(scope, operation.id), QByteArray::fromStdString(operation.toJson().dump()));
+}
+
+PendingOperation OfflineSyncService::enqueue(const QueuedWrite& write) {
+    if (!enabled_) throw std::logic_error("offline field mode is off");
+    const auto current = scope();
+    if (!current) throw OfflineStateError(QStringLiteral("offline_identity_required"));
+    Json data = Json::object();
+    data["jobTitle"] = write.jobTitle;
+    data["scope"] = current->toStdString();
+    data["method"] = write.method.toStdString();
+    data["path"] = write.path.toStdString();
+    data["resource"] = write.resource.toStdString();
+    data["body"] = write.body;
+    data["files"] = write.files;
+    data["multipart"] = write.multipart;
+    data["baseVersion"] = write.baseVersion.toStdString();
+    data["after"] = write.after ? Json(write.after->toStdString()) : Json(nullptr);
+    data["capturedAt"] =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")).toStdString();
+    // The id, which is also the idempotency key, exists before any attempt and travels with the record.
+    PendingOperation operation = PendingOperation::create(std::move(data));
+    try {
+        store(*current, operation);
+    } catch (const StoreError&) {
+        serialFailed_ = true;
+        emitStatus(SyncStatus::error);
+        throw;
+    }
+    serialFailed_ = false;
+    emitStatus(SyncStatus::partial);
+    schedule();
+    return operation;
+}
+
+std::optional<PendingOperation> OfflineSyncService::operation(const QString& id) {
+    const auto current = scope();
+    if (!current) return std::nullopt;
+    const auto json = readJson(opKey(*current, id));
+    if (!json) return std::nullopt;
+    try {
+        return PendingOperation::fromJson(*json);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<PendingOperation> OfflineSyncService::pending() {
+    std::vector<PendingOperation> list;
+    if (!enabled_) return list;
+    const auto current = scope();
+    if (!current) return list;
+    QStringList malformed;
+    const QString prefix = QStringLiteral("op:") + *current + QLatin1Char(':');
+    for (const QString& key : db().keysWithPrefix(prefix)) {
+        // One unreadable record must not jam the queue: it stays in the store untouched, is listed
+        // aside and the others are replayed.
+        const auto json = readJson(key);
+        try {
+            if (!json) throw std::invalid_argument("not JSON");
+            PendingOperation operation = PendingOperation::fromJson(*json);
+            if (operation.state == QLatin1String("done") || operation.state == QLatin1String("discarded"))
+                continue;
+            list.push_back(std::move(operation));
+        } catch (const std::exception&) {
+            malformed.append(key);
+        }
+    }
+    if (malformed != malformed_) {
+        for (const QString& key : malformed)
+            if (!malformed_.contains(key))
+                debugPrint(QStringLiteral("offline: unreadable queued operation ") + key);
+        malformed_ = malformed;
+    }
+    std::stable_sort(list.begin(), list.end(), [](const PendingOperation& a, const PendingOperation& b) {
+        return a.createdAt < b.createdAt;
+    });
+    return list;
+}
+
+QCoro::Task<void> OfflineSyncService::manualSync() {
+    if (!enabled_ || disposed_) co_return;
+    if (draining_) {
+        co_await qCoro(this, &OfflineSyncService::drainFinished);
+        co_return;
+    }
+    draining_ = true;
+    co_await drain();
+    draining_ = false;
+    emit drainFinished();
+}
+
+QCoro::Task<void> OfflineSyncService::drain() {
+    try {
+        const auto current = scope();
+        if (!current) co_return;
+        emitStatus(SyncStatus::syncing);
+        const std::vector<PendingOperation> operations = pending();
+        for (const PendingOperation& operation : operations) {
+            if (disposed_ || scope() != current) break;
+            if (operation.state == QLatin1String("conflict") || operation.state == QLatin1String("blocked"))
+                continue;
+            if (co_await replay(operation, *current) == Outcome::stop) break;
+        }
+        const bool waiting = !pending().empty() || !malformed_.isEmpty();
+        emitStatus(waiting ? SyncStatus::partial : SyncStatus::idle);
+    } catch (const std::exception& error) {
+        // An operation caught in "sending" stays so and is sent again by the next drain.
+        debugPrint(QStringLiteral("offline: sync failed: ") + QString::fromUtf8(error.what()));
+        emitStatus(SyncStatus::error);
+    }
+}
+
+Json OfflineSyncService::resolve(const Json& value, const QString& scope) {
+    static const QRegularExpression reference(QStringLiteral("(offline-photo:|local:)([0-9a-f-]{36})"));
+    if (value.is_string()) {
+        const QString original = text(value);
+        const auto match = reference.match(original);
+        if (!match.hasMatch()) return value;
+        const auto record = readJson(opKey(scope, match.captured(2)));
+        if (!record || !record->is_object() || record->value("state", Json()) != "done")
+            throw OfflineStateError(QStringLiteral("offline_dependency_pending"));
+        const Json result = record->value("result", Json::object());
+        const Json data = result.is_object() ? result.value("data", Json()) : Json();
+        const char* field = match.captured(1) == QLatin1String("local:") ? "id" : "url";
+        const QString replacement = data.is_object() ? text(data.value(field, Json())) : QString();
+        QString resolved = original;
+        resolved.replace(match.capturedStart(), match.capturedLength(), replacement);
+        return resolved.toStdString();
+    }
+    if (value.is_array()) {
+        Json list = Json::array();
+        for (const Json& element : value) list.push_back(resolve(element, scope));
+        return list;
+    }
+    if (value.is_object()) {
+        Json map = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) map[it.key()] = resolve(it.value(), scope);
+        return map;
+    }
+    return value;
+}
+
+void OfflineSyncService::prepare(PendingOperation& operation, const QString& scope) {
+    const Json& data = operation.data;
+    Json version = data.value("baseVersion", Json("absent"));
+    const Json after = data.value("after", Json());
+    if (after.is_string()) {
+        const auto earlier = readJson(opKey(scope, text(after))).value_or(Json::object());
+        const Json result = earlier.is_object() ? earlier.value("result", Json::object()) : Json::object();
+        const Json offline = result.is_object() ? result.value("offline", Json::object()) : Json::object();
+        version = offline.is_object() ? offline.value("version", Json()) : Json();
+    }
+    Json prepared = Json::object();
+    prepared["path"] = resolve(data.value("path", Json("")), scope);
+    prepared["body"] = resolve(data.value("body", Json::object()), scope);
+    prepared["version"] = version;
+    operation.data["prepared"] = std::move(prepared);
+}
+
+RequestOptions OfflineSyncService::sendOptions(const PendingOperation& operation,
+                                               const QString& scope) const {
+    const Json& data = operation.data;
+    const Json& prepared = data["prepared"];
+    RequestOptions request = client_->prepare(text(data.value("method", Json("POST"))).toUtf8(),
+                                              text(prepared.value("path", Json(""))));
+    const Json body = prepared.value("body", Json::object());
+    if (data.value("multipart", false)) {
+        MultipartBody multipart;
+        if (body.is_object())
+            for (auto it = body.begin(); it != body.end(); ++it)
+                multipart.addField(QString::fromStdString(it.key()), text(it.value()));
+        for (const Json& file : data.value("files", Json::array())) {
+            MultipartBody::File part;
+            part.name = text(file.value("field", Json("file")));
+            part.filename = text(file.value("name", Json("")));
+            part.contentType = text(file.value("mime", Json("application/octet-stream"))).toUtf8();
+            part.data = QByteArray::fromBase64(text(file.value("bytes", Json(""))).toLatin1());
+            multipart.addFile(std::move(part));
+        }
+        request.body = RequestBody(std::move(multipart));
+        request.contentType = "multipart/form-data";
+    } else {
+        request.body = RequestBody(body);
+    }
+    const QString version = text(prepared.value("version", Json()));
+    request.headers.set("Idempotency-Key", operation.id.toUtf8());
+    request.headers.set("X-Offline-Company", scope.mid(scope.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
+    request.headers.set("X-Offline-Version", version.isEmpty() ? QByteArray("absent") : version.toUtf8());
+    request.headers.set("X-Offline-Captured-At", text(data.value("capturedAt", Json(""))).toUtf8());
+    return request;
+}
+
+QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::replay(PendingOperation operation,
+                                                                    QString scope) {
+    const Json after = operation.data.value("after", Json());
+    if (after.is_string()) {
+        const auto earlier = readJson(opKey(scope, text(after))).value_or(Json::object());
+        if (!earlier.is_object() || earlier.value("state", Json()) != "done") co_return Outcome::skip;
+    }
+    const auto prepared = operation.data.find("prepared");
+    if (prepared == operation.data.end() || !prepared->is_object() || prepared->empty()) {
+        try {
+            prepare(operation, scope);
+        } catch (const OfflineStateError& error) {
+            if (error.code() == QLatin1String("offline_dependency_pending")) co_return Outcome::skip;
+            operation.state = QStringLiteral("blocked");
+            operation.errorCode = error.code();
+            store(scope, operation);
+            co_return Outcome::next;
+        }
+    }
+    operation.state = QStringLiteral("sending");
+    operation.retryCount += 1;
+    store(scope, operation);
+
+    std::optional<HttpResponse> answer;
+    Outcome outcome = Outcome::next;
+    try {
+        answer = co_await client_->fetch(sendOptions(operation, scope));
+    } catch (const TransportError& error) {
+        outcome = refused(operation, error);
+    }
+    if (answer) {
+        if (answer->data.is_object() && answer->data.contains("offline") &&
+            answer->data["offline"].is_object()) {
+            operation.state = QStringLiteral("done");
+            operation.result = answer->data;
+            accept(scope, operation);
+        } else {
+            operation.state = QStringLiteral("blocked");
+            operation.errorCode = QStringLiteral("offline_protocol_missing");
+        }
+    }
+    store(scope, operation);
+    co_return outcome;
+}
+
+OfflineSyncService::Outcome OfflineSyncService::refused(PendingOperation& operation,
+                                                        const TransportError& error) {
+    const std::optional<HttpResponse>& response = error.response();
+    const int status = response ? response->statusCode : 0;
+    const Json body = response && response->data.is_object() ? response->data : Json::object();
+    if (status == 409) {
+        const Json offline = body.value("offline", Json::object());
+        operation.state = QStringLiteral("conflict");
+        operation.conflict = offline.is_object() ? offline : Json::object();
+        return Outcome::next;
+    }
+    const bool transient = status == 0 || status == 429 || status >= 500;
+    operation.state = transient ? QStringLiteral("pending") : QStringLiteral("blocked");
+    operation.errorCode = status == 0 ? QStringLiteral("network") : QString::number(status);
+    const Json message = body.value("message", Json());
+    operation.errorMessage = message.is_string() ? std::optional<QString>(text(message)) : std::nullopt;
+    return transient || status == 401 ? Outcome::stop : Outcome::next;
+}
+
+void OfflineSyncService::accept(const QString& scope, const PendingOperation& operation) {
+    // Captured photos: the backend's URL of each uploaded file points back to the bytes kept in the queue,
+    // so screens show them without downloading.
+    const Json files = operation.data.value("files", Json::array());
+    if (!files.is_array() || files.empty() || !operation.result || !operation.result->contains("data"))
+        return;
+    const Json records = asList((*operation.result)["data"]);
+    const size_t count = std::min(files.size(), records.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!records[i].is_object() || !records[i].contains("url")) continue;
+        const QString key =
+            QStringLiteral("media:") + scope + QLatin1Char(':') + urlWithoutQuery(text(records[i]["url"]));
+        const QString reference =
+            QStringLiteral("offline-photo:") + operation.id + QLatin1Char(':') + QString::number(i);
+        db().put(key, QByteArray::fromStdString(Json(reference.toStdString()).dump()));
+    }
+}
+
+QCoro::Task<void> OfflineSyncService::retry(QString id) {
+    const auto current = scope();
+    auto operation = this->operation(id);
+    if (!current || !operation || operation->state == QLatin1String("conflict")) co_return;
+    operation->state = QStringLiteral("pending");
+    store(*current, *operation);
+    co_await manualSync();
+}
+
+void OfflineSyncService::resolveConflict(const QString& id, bool keepLocal) {
+    const auto current = scope();
+    auto operation = this->operation(id);
+    if (!current || !operation || operation->state != QLatin1String("conflict")) return;
+    const Json conflict = operation->conflict.value_or(Json::object());
+    if (keepLocal) {
+        operation->data.erase("prepared");
+        operation->data["baseVersion"] = conflict.value("version", Json("absent"));
+        operation->data["after"] = nullptr;
+        operation->state = QStringLiteral("pending");
+    } else {
+        operation->state = QStringLiteral("discarded");
+        const Json resource = operation->data.value("resource", Json());
+        for (PendingOperation other : pending()) {
+            if (other.id == operation->id || other.data.value("resource", Json()) != resource) continue;
+            other.state = QStringLiteral("conflict");
+            other.conflict = conflict;
+            store(*current, other);
+        }
+    }
+    store(*current, *operation);
+    emitStatus(SyncStatus::partial);
+}
+
+}  // namespace hm

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/network/http_response.h"
+#include "core/network/offline_request_engine.h"
+#include "core/offline/pending_operation.h"
+#include "core/offline/sync_status.h"
+#include "core/storage/box_store.h"
+
+namespace hm {
+
+class HttpClient;
+class TransportError;
+
+// The offline field-mode engine: a per-backend box of the box store, the queue of field writes under the
+// signed-in identity, and the ordered replay of that queue with idempotency keys.
+class OfflineSyncService : public QObject, public OfflineRequestEngine {
+    Q_OBJECT
+
+public:
+    using UserIdSource = std::function<std::optional<QString>()>;
+    using StoreOpener = std::function<Box()>;
+
+    // What to queue: everything but the bookkeeping the service adds itself.
+    struct QueuedWrite {
+        QByteArray method;
+        QString path;
+        QString resource;
+        Json body = Json::object();
+        Json files = Json::array();  // each {"field", "name", "mime", "bytes" (base64 text)}
+        bool multipart = false;
+        QString baseVersion = QStringLiteral("absent");
+        std::optional<QString> after;
+        Json jobTitle = nullptr;
+    };
+
+    OfflineSyncService(std::shared_ptr<HttpClient> client, bool enabled, StoreOpener openStore,
+                       UserIdSource userId, QObject* parent = nullptr);
+    ~OfflineSyncService() override;
+
+    // "field_offline_v1_" + the first 12 hex digits of SHA-256 of the API base URL.
+    static QString storeName(const QString& apiBaseUrl);
+    // The opener the application uses: the named box of the process-wide box store.
+    static StoreOpener boxStoreOpener(const QString& apiBaseUrl);
+
+    bool isEnabled() const override { return enabled_; }
+    QCoro::Task<HttpResponse> request(QByteArray method, QString path, RequestBody body,
+                                      std::optional<Options> options, QueryParameters query) override;
+
+    QCoro::Task<void> initialize();
+    void dispose();
+
+    std::optional<QString> scope();
+    void setIdentity(const QString& userId, const QString& companyId);
+
+    // Stores the write as a pending operation of the current scope; the record is on disk (fully synced)
+    // when this returns. Throws StoreError, or std::logic_error without a scope or with the switch off.
+    PendingOperation enqueue(const QueuedWrite& write);
+
+    // Operations of the current scope that are not "done" or "discarded", oldest first. Records that
+    // cannot be read are left untouched in the store and listed by malformedOperations() instead.
+    std::vector<PendingOperation> pending();
+    int getPendingCount() { return static_cast<int>(pending().size()); }
+    // Keys of "op:" records of the current scope that could not be read, as of the last listing.
+    const QStringList& malformedOperations() const { return malformed_; }
+    std::optional<PendingOperation> operation(const QString& id);
+
+    QCoro::Task<void> manualSync();
+    QCoro::Task<void> retry(QString id);
+    void resolveConflict(const QString& id, bool keepLocal);
+
+    bool usingCache() const { return usingCache_; }
+    SyncStatus lastStatus() const { return lastStatus_; }
+    bool isDraining() const { return draining_; }
+
+    // Short waits for tests; the application keeps the defaults.
+    void setTimings(std::chrono::milliseconds debounce, std::chrono::milliseconds poll);
+
+signals:
+    void syncStatusChanged(hm::SyncStatus status);
+    void changed(int tick);
+    void drainFinished();
+
+private:
+    enum class Outcome { next, stop, skip };
+
+    Box& db();
+    void emitStatus(SyncStatus status);
+    void cacheMode(bool flag);
+    void schedule();
+    void store(const QString& scope, const PendingOperation& operation);
+    std::optional<Json> readJson(const QString& key);
+    Json resolve(const Json& value, const QString& scope);
+    void prepare(PendingOperation& operation, const QString& scope);
+    RequestOptions sendOptions(const PendingOperation& operation, const QString& scope) const;
+    Outcome refused(PendingOperation& operation, const TransportError& error);
+    void accept(const QString& scope, const PendingOperation& operation);
+    void startConnectivity();
+    QCoro::Task<void> drain();
+    QCoro::Task<Outcome> replay(PendingOperation operation, QString scope);
+
+    std::shared_ptr<HttpClient> client_;
+    bool enabled_;
+    StoreOpener openStore_;
+    UserIdSource userId_;
+    std::optional<Box> store_;
+    bool usingCache_ = false;
+    bool disposed_ = false;
+    bool serialFailed_ = false;
+    bool draining_ = false;
+    int changeCount_ = 0;
+    SyncStatus lastStatus_ = SyncStatus::idle;
+    QStringList malformed_;
+    QTimer pollTimer_;
+    QTimer debounce_;
+    QMetaObject::Connection connectivity_;
+};
+
+}  // namespace hm
