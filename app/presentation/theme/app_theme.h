@@ -13,29 +13,30 @@ enum class Brightness { light, dark };
 // The colour roles the components are styled from, filled from the tokens of one brightness.
 struct ColorScheme {
     Brightness brightness = Brightness::light;
-    QColor primary, onPrimary, secondary, onSecondary, error, onError, surface, onSurface;
-    QColor primaryContainer, onPrimaryContainer, secondaryContainer, onSecondaryContainer;
-    QColor tertiary, onTertiary, tertiaryContainer, onTertiaryContainer, errorContainer, onErrorContainer;
-    QColor surfaceDim, surfaceBright, surfaceContainerLowest, surfaceContainerLow, surfaceContainer;
-    QColor surfaceContainerHigh, surfaceContainerHighest;
-    QColor onSurfaceVariant, outline, outlineVariant, shadow, scrim;
-    QColor inverseSurface, onInverseSurface, inversePrimary, surfaceTint;
+    QColor primary{}, onPrimary{}, secondary{}, onSecondary{}, error{}, onError{}, surface{}, onSurface{};
+    QColor primaryContainer{}, onPrimaryContainer{}, secondaryContainer{}, onSecondaryContainer{};
+    QColor tertiary{}, onTertiary{}, tertiaryContainer{}, onTertiaryContainer{}, errorContainer{},
+        onErrorContainer{};
+    QColor surfaceDim{}, surfaceBright{}, surfaceContainerLowest{}, surfaceContainerLow{}, surfaceContainer{};
+    QColor surfaceContainerHigh{}, surfaceContainerHighest{};
+    QColor onSurfaceVariant{}, outline{}, outlineVariant{}, shadow{}, scrim{};
+    QColor inverseSurface{}, onInverseSurface{}, inversePrimary{}, surfaceTint{};
 };
 
 // One built theme: the scheme, the two user scales, and what Qt needs to draw it (palette and style
 // sheet, both generated from the tokens).
 struct ThemeData {
     Brightness brightness = Brightness::light;
-    ColorScheme scheme;
-    RadiusScaleTheme radius;
+    ColorScheme scheme{};
+    RadiusScaleTheme radius{};
     double paddingScale = 1.0;
     // Background of the application bar, the navigation rail and the drawer.
-    QColor chrome;
-    QColor scaffoldBackground;
-    QColor focusOverlay;
-    QColor hoverOverlay;
-    QPalette palette;
-    QString styleSheet;
+    QColor chrome{};
+    QColor scaffoldBackground{};
+    QColor focusOverlay{};
+    QColor hoverOverlay{};
+    QPalette palette{};
+    QString styleSheet{};
 
     bool isDark() const { return brightness == Brightness::dark; }
     double smallRadius() const { return 2.0 * radius.scale; }

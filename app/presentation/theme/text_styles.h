@@ -27,11 +27,11 @@ enum class TextRole {
 };
 
 struct TextStyle {
-    int size;
-    int weight;
-    double letterSpacing;
-    double lineHeight;  // multiple of the size
-    bool muted;         // drawn in the muted token instead of ink
+    int size{};
+    int weight{};
+    double letterSpacing{};
+    double lineHeight{};  // multiple of the size
+    bool muted{};         // drawn in the muted token instead of ink
 };
 
 TextStyle textStyle(TextRole role);

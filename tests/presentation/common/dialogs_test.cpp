@@ -25,8 +25,11 @@ protected:
     }
     ConfirmationDialog* openDialog() {
         ConfirmationDialog* found = nullptr;
-        test::waitUntil(
-            [&] { return (found = window_.findChild<ConfirmationDialog*>()) && found->isVisible(); });
+        test::waitUntil([&] {
+            return (found = static_cast<ConfirmationDialog*>(
+                        window_.findChild<QDialog*>(QStringLiteral("ConfirmationDialog")))) &&
+                   found->isVisible();
+        });
         return found;
     }
     QWidget window_;
@@ -41,9 +44,13 @@ TEST_F(DialogTest, ConfirmCancelAndEscapeGiveTrueFalseAndNone) {
                                              {QStringLiteral("Send quote"), QStringLiteral("Send it now?")});
         ConfirmationDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
-        if (act == Act::confirm) EXPECT_TRUE(test::clickText(dialog, QStringLiteral("Confirm")));
-        if (act == Act::cancel) EXPECT_TRUE(test::clickText(dialog, QStringLiteral("Cancel")));
-        if (act == Act::escape) test::pressKey(dialog, Qt::Key_Escape);
+        if (act == Act::confirm) {
+            EXPECT_TRUE(test::clickText(dialog, QStringLiteral("Confirm")));
+        } else if (act == Act::cancel) {
+            EXPECT_TRUE(test::clickText(dialog, QStringLiteral("Cancel")));
+        } else {
+            test::pressKey(dialog, Qt::Key_Escape);
+        }
         EXPECT_EQ(QCoro::waitFor(std::move(task)), expected);
         QApplication::processEvents();
     }
@@ -53,6 +60,7 @@ TEST_F(DialogTest, DeleteIsRedAndDestructiveWhileArchiveIsAmberAndOrdinary) {
     ConfirmationDialog remove(ConfirmationDialog::deleteOptions(QStringLiteral("Delete client"),
                                                                 QStringLiteral("<b>Ana</b> will be removed")),
                               &window_);
+    remove.setVisible(true);
     auto* icon = test::findByName<QLabel>(&remove, QStringLiteral("ConfirmationIcon"));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("hmIconColor").value<QColor>().rgba(), HmFixed::kDanger);
@@ -64,6 +72,8 @@ TEST_F(DialogTest, DeleteIsRedAndDestructiveWhileArchiveIsAmberAndOrdinary) {
 
     ConfirmationDialog archive(
         ConfirmationDialog::softDeleteOptions(QStringLiteral("Archive"), QStringLiteral("?")), &window_);
+    archive.setVisible(true);
+    ASSERT_TRUE(test::findByText<QPushButton>(&archive, QStringLiteral("Archive")));
     EXPECT_EQ(test::findByName<QLabel>(&archive, QStringLiteral("ConfirmationIcon"))
                   ->property("hmIconColor")
                   .value<QColor>()
@@ -80,7 +90,7 @@ TEST_F(DialogTest, DetailsShowUnderWhatHappensNextInABannerOfTheDialogsType) {
         ConfirmationOptions options{QStringLiteral("Move"), QStringLiteral("Move the job?"), type};
         options.details = QStringLiteral("The crew is told.");
         ConfirmationDialog dialog(options, &window_);
-        auto* info = dialog.findChild<InfoBanner*>();
+        auto* info = test::findByName(&dialog, QStringLiteral("InfoBanner"));
         ASSERT_TRUE(info);
         EXPECT_EQ(test::findByName<QLabel>(info, QStringLiteral("InfoBannerTitle"))->text(),
                   QStringLiteral("What happens next"));
@@ -91,8 +101,10 @@ TEST_F(DialogTest, DetailsShowUnderWhatHappensNextInABannerOfTheDialogsType) {
 TEST_F(DialogTest, AppConfirmDialogAnswersFalseForAnythingButConfirm) {
     auto task = AppConfirmDialog::show(&window_, QStringLiteral("Disconnect"), QStringLiteral("Sure?"));
     AppConfirmDialog* dialog = nullptr;
-    ASSERT_TRUE(
-        test::waitUntil([&] { return (dialog = window_.findChild<AppConfirmDialog*>()) != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return (dialog = static_cast<AppConfirmDialog*>(
+                    window_.findChild<QDialog*>(QStringLiteral("AppConfirmDialog")))) != nullptr;
+    }));
     test::pressKey(dialog, Qt::Key_Escape);
     EXPECT_FALSE(QCoro::waitFor(std::move(task)));
 }

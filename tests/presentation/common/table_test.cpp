@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTimer>
+#include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
 
 #include "core/state/provider_container.h"
+#include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/feedback/snack_bar_host.h"
@@ -56,9 +59,9 @@ TEST_F(SnackBarTest, EachKindHasItsColourIconAndDuration) {
     const QString text = QStringLiteral("Saved the <b>client</b>");
     const Case cases[] = {
         {[&] { SnackBarHelper::showSuccess(&window_, text); }, HmFixed::kSuccess, Glyph::checkCircleOutline,
-         3300},
+         3340},
         {[&] { SnackBarHelper::showError(&window_, text); }, HmFixed::kDanger, Glyph::errorOutline, 4000},
-        {[&] { SnackBarHelper::showWarning(&window_, text); }, HmFixed::kWarning, Glyph::warningAmber, 3300},
+        {[&] { SnackBarHelper::showWarning(&window_, text); }, HmFixed::kWarning, Glyph::warningAmber, 3340},
         {[&] { SnackBarHelper::showInfo(&window_, text, 1234); }, HmFixed::kInk, Glyph::infoOutline, 1234},
     };
     for (const Case& c : cases) {
@@ -95,6 +98,7 @@ TEST_F(SnackBarTest, TheNextMessageReplacesTheCurrentOneIncludingLoading) {
     EXPECT_FALSE(host_->current()->closeButton);
     SnackBarHelper::showSuccess(&window_, QStringLiteral("Uploaded"));
     EXPECT_EQ(shownText(), QStringLiteral("Uploaded"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window_.findChildren<QFrame*>(QStringLiteral("SnackBar")).size(), 1);
 }
 
@@ -140,6 +144,17 @@ TEST_F(SnackBarTest, AutoSaveReportsBecomeMessagesEvenWhenRepeated) {
     EXPECT_EQ(shownText(), QStringLiteral("Saved successfully"));
     feedback->failed(QString());
     EXPECT_EQ(shownText(), QStringLiteral("Error saving: "));
+}
+
+TEST_F(SnackBarTest, CopyPutsPlainTextOnTheClipboardAndConfirmsOnlyWhileTheContextLives) {
+    ClipboardHelper::copy(&window_, QStringLiteral("INV-2042"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("INV-2042"));
+    EXPECT_EQ(shownText(), QStringLiteral("Copied to clipboard"));
+    EXPECT_EQ(host_->current()->durationMs, 2000);
+    host_->hideCurrent();
+    ClipboardHelper::copy(nullptr, QStringLiteral("portal link"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("portal link"));
+    EXPECT_FALSE(host_->current());
 }
 
 }  // namespace

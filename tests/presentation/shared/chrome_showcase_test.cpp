@@ -202,7 +202,7 @@ TEST(ChromeShowcase, FrameRendersInBothThemesWithTheDarkRail) {
             QApplication::processEvents();
             const QImage frame = window->grab().toImage();
             if (size.width() >= 840) {
-                const QRgb railPixel = frame.pixel(100, size.height() / 2);
+                const QRgb railPixel = frame.pixel(4, size.height() - 160);
                 EXPECT_LT(qGray(railPixel), 50) << "the rail is dark in both themes";
             }
             const QString name =

@@ -92,13 +92,16 @@ TEST_F(ShellTest, RailHidesSwitchedOffModulesLocksForbiddenPagesAndListsPagesOfT
     rail.setState(state);
     rail.show();
     EXPECT_FALSE(test::findByName(&rail, QStringLiteral("RailDoor_buy")));
-    auto* money = test::findByName<RailRow>(&rail, QStringLiteral("RailDoor_money"));
+    auto* money = dynamic_cast<RailRow*>(test::findByName(&rail, QStringLiteral("RailDoor_money")));
     ASSERT_TRUE(money);
     EXPECT_FALSE(money->isLocked());
     EXPECT_TRUE(money->isActive());
-    EXPECT_TRUE(test::findByName<RailRow>(&rail, QStringLiteral("RailPage_/invoices"))->isLocked());
-    EXPECT_TRUE(test::findByName<RailRow>(&rail, QStringLiteral("RailPage_/payments"))->isActive());
-    EXPECT_EQ(test::findByName<RailRow>(&rail, QStringLiteral("RailDoor_today"))->badgeCount(), 120);
+    EXPECT_TRUE(
+        dynamic_cast<RailRow*>(test::findByName(&rail, QStringLiteral("RailPage_/invoices")))->isLocked());
+    EXPECT_TRUE(
+        dynamic_cast<RailRow*>(test::findByName(&rail, QStringLiteral("RailPage_/payments")))->isActive());
+    EXPECT_EQ(dynamic_cast<RailRow*>(test::findByName(&rail, QStringLiteral("RailDoor_today")))->badgeCount(),
+              120);
     EXPECT_EQ(badgeCountText(120), QStringLiteral("99+"));
     EXPECT_EQ(badgeCountText(99), QStringLiteral("99"));
     EXPECT_EQ(badgeCountText(0), QString());
@@ -119,7 +122,7 @@ TEST_F(ShellTest, AForbiddenPageOpensTheAccessWallInsteadOfNavigating) {
     rail->setState(state);
     window.show();
     ASSERT_TRUE(test::click(test::findByName(rail, QStringLiteral("RailDoor_books"))));
-    EXPECT_TRUE(test::findByName<RailRow>(rail, QStringLiteral("RailDoor_books"))->isLocked());
+    EXPECT_TRUE(dynamic_cast<RailRow*>(test::findByName(rail, QStringLiteral("RailDoor_books")))->isLocked());
     QDialog* dialog = nullptr;
     ASSERT_TRUE(test::waitUntil(
         [&] { return (dialog = window.findChild<QDialog*>(QStringLiteral("AccessDeniedDialog"))); }));

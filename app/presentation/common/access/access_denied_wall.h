@@ -16,9 +16,9 @@ public:
     // What the wall needs from the session and the backend; the session area registers them.
     struct Services {
         // POST "/access-requests"; the answer's "message" text or none. Throws on failure.
-        std::function<QCoro::Task<std::optional<QString>>(QString permission)> requestAccess;
-        std::function<QCoro::Task<>()> checkAuthStatus;
-        std::function<void()> goBack;  // the default back action (router back, else "/dashboard")
+        std::function<QCoro::Task<std::optional<QString>>(QString permission)> requestAccess{};
+        std::function<QCoro::Task<>()> checkAuthStatus{};
+        std::function<void()> goBack{};  // the default back action (router back, else "/dashboard")
     };
     static void setServices(Services services);
 

@@ -8,14 +8,14 @@ namespace hm {
 enum class InfoBannerType { info, warning, error, success, neutral };
 
 struct InfoBannerOptions {
-    QString message;
-    QString title;
+    QString message{};
+    QString title{};
     char16_t icon = 0;  // 0: the type's icon
     InfoBannerType type = InfoBannerType::info;
     bool card = false;
     int padding = 12;
     // With a key the banner offers a close cross and, once closed, stays away on this computer for good.
-    QString dismissalKey;
+    QString dismissalKey{};
 };
 
 // An inline tinted notice: icon, optional title and message, in the colours of its type.

@@ -5,15 +5,15 @@
 namespace hm {
 
 struct SectionCardOptions {
-    QString title;
+    QString title{};
     char16_t icon = 0;
     QWidget* trailing = nullptr;
     int padding = 16;
     bool boldTitle = true;
-    QColor background;
-    QColor titleColor;
-    QString subtitle;
-    QColor accent;  // a 4-pixel stripe down the leading edge
+    QColor background{};
+    QColor titleColor{};
+    QString subtitle{};
+    QColor accent{};  // a 4-pixel stripe down the leading edge
     bool largeTitle = false;
 };
 

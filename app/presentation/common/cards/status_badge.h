@@ -12,20 +12,20 @@ enum class BadgeVariant { primary, success, warning, error, info, neutral };
 enum class BadgeSize { tiny, small, medium, large };
 
 struct BadgeColors {
-    QColor background;
-    QColor foreground;
+    QColor background{};
+    QColor foreground{};
 };
 
 struct StatusBadgeOptions {
-    QString label;
+    QString label{};
     BadgeVariant variant = BadgeVariant::neutral;
     BadgeSize size = BadgeSize::medium;
     char16_t icon = 0;
     bool uppercase = false;
-    QColor background;  // overrides
-    QColor foreground;
-    QColor border;
-    QColor tone;  // derives the colours and ignores the variant
+    QColor background{};  // overrides
+    QColor foreground{};
+    QColor border{};
+    QColor tone{};  // derives the colours and ignores the variant
 };
 
 // Amber and orange status colours darkened for light backgrounds; every colour unchanged in dark mode.

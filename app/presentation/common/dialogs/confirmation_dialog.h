@@ -9,13 +9,13 @@ namespace hm {
 enum class ConfirmationDialogType { normal, warning, destructive };
 
 struct ConfirmationOptions {
-    QString title;
-    QString message;
+    QString title{};
+    QString message{};
     ConfirmationDialogType type = ConfirmationDialogType::normal;
-    QString confirmLabel;  // empty: "Confirm"
-    QString cancelLabel;   // empty: "Cancel"
+    QString confirmLabel{};  // empty: "Confirm"
+    QString cancelLabel{};   // empty: "Cancel"
     char16_t icon = 0;
-    QString details;  // shown under "What happens next"
+    QString details{};  // shown under "What happens next"
 };
 
 // The modal yes/no question before an action with consequences. The answer is true for confirm, false for

@@ -7,8 +7,8 @@
 namespace hm {
 
 struct DialogAction {
-    QString label;
-    std::function<void()> onPressed;
+    QString label{};
+    std::function<void()> onPressed{};
     char16_t icon = 0;
     bool primary = false;
     bool destructive = false;

@@ -11,7 +11,7 @@ namespace hm {
 struct AutoSaveSignal {
     int sequence = 0;
     bool failed = false;
-    std::optional<QString> errorText;
+    std::optional<QString> errorText{};
     bool operator==(const AutoSaveSignal&) const = default;
 };
 

@@ -10,8 +10,8 @@ class QWidget;
 namespace hm {
 
 struct SnackBarAction {
-    QString label;
-    std::function<void()> onPressed;
+    QString label{};
+    std::function<void()> onPressed{};
 };
 
 // The one way every screen reports a transient outcome: a floating message at the bottom of the window.
@@ -22,11 +22,11 @@ public:
     // What the helper needs from the rest of the application; each hook is optional.
     struct Hooks {
         // True when the e-mail verification prompt just showed this message's text (then it is not repeated).
-        std::function<bool(const QString&)> emailPromptJustShown;
+        std::function<bool(const QString&)> emailPromptJustShown{};
         // Records the time of the latest error (holds back the store-review prompt).
-        std::function<void()> noteError;
+        std::function<void()> noteError{};
         // The user's message for a caught failure.
-        std::function<QString(std::exception_ptr)> apiErrorUserMessage;
+        std::function<QString(std::exception_ptr)> apiErrorUserMessage{};
     };
     static void setHooks(Hooks hooks);
 

@@ -38,15 +38,17 @@ SnackBarHost::SnackBarHost(QWidget* window) : QWidget(window), timer_(new QTimer
 
 SnackBarHost* SnackBarHost::install(QWidget* window) {
     if (!window) return nullptr;
-    if (auto* existing = window->findChild<SnackBarHost*>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
+    if (SnackBarHost* existing = of(window)) return existing;
     return new SnackBarHost(window);
 }
 
 SnackBarHost* SnackBarHost::of(const QWidget* context) {
     if (!context) return nullptr;
     QWidget* window = context->window();
-    return window ? window->findChild<SnackBarHost*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // Looked up by name: the class carries no meta-object of its own for a typed search.
+    return window ? static_cast<SnackBarHost*>(window->findChild<QWidget*>(QStringLiteral("SnackBarHost"),
+                                                                           Qt::FindDirectChildrenOnly))
+                  : nullptr;
 }
 
 void SnackBarHost::setTimeScaleForTesting(double factor) {

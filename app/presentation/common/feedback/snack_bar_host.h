@@ -10,13 +10,13 @@ namespace hm {
 
 // One message of the message area.
 struct SnackBarMessage {
-    QString text;
-    char16_t icon = 0;     // leading glyph, none when 0
-    bool spinner = false;  // the loading message's spinner instead of an icon
-    QColor background;     // invalid: the theme's default
-    QColor foreground;     // invalid: the theme's default
-    QString actionLabel;   // empty: no action
-    std::function<void()> onAction;
+    QString text{};
+    char16_t icon = 0;      // leading glyph, none when 0
+    bool spinner = false;   // the loading message's spinner instead of an icon
+    QColor background{};    // invalid: the theme's default
+    QColor foreground{};    // invalid: the theme's default
+    QString actionLabel{};  // empty: no action
+    std::function<void()> onAction{};
     int durationMs = 3000;
     bool persist = false;  // stays after its duration until acted on, closed or swiped away
     bool closeButton = true;

@@ -5,8 +5,8 @@
 namespace hm {
 
 struct AvatarColors {
-    QColor background;
-    QColor text;
+    QColor background{};
+    QColor text{};
 };
 
 // A person's round avatar: the picture when one loads, else the initials on a colour derived from the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFrame>
 #include <QWidget>
 #include <functional>
 #include <optional>

@@ -7,17 +7,17 @@ namespace hm {
 
 struct EmptyStateOptions {
     char16_t icon = 0;
-    QString title;
-    QString message;
-    QString actionLabel;
+    QString title{};
+    QString message{};
+    QString actionLabel{};
     char16_t actionIcon = 0;  // 0: the plus sign
-    std::function<void()> onAction;
-    QString actionRoute;  // pushed on the router when there is no callback
+    std::function<void()> onAction{};
+    QString actionRoute{};  // pushed on the router when there is no callback
     int actionHeight = 0;
-    QString secondaryLabel;
-    std::function<void()> onSecondary;
+    QString secondaryLabel{};
+    std::function<void()> onSecondary{};
     int iconSize = 64;
-    QColor iconColor;
+    QColor iconColor{};
 };
 
 // What a list, tab or panel shows when it has nothing to show, with up to two actions.
@@ -28,9 +28,9 @@ public:
 };
 
 struct ErrorStateOptions {
-    QString title;
-    QString message;
-    std::function<void()> onRetry;
+    QString title{};
+    QString message{};
+    std::function<void()> onRetry{};
     int iconSize = 64;
     bool compact = false;
 };

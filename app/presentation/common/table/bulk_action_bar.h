@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QLabel>
 #include <QToolButton>
 #include <functional>
 
@@ -13,12 +14,12 @@ public:
     void setSelectionLabel(const QString& label);
 
 private:
-    class QLabel* pill_;
+    QLabel* pill_;
 };
 
 struct BulkMenuEntry {
-    QString value;  // handed to the selection handler ("delete", ...)
-    QString label;
+    QString value{};  // handed to the selection handler ("delete", ...)
+    QString label{};
     char16_t icon = 0;
     bool destructive = false;
 };

@@ -12,7 +12,7 @@ namespace hm {
 struct BulkDeleteOutcome {
     bool cancelled = false;
     int fail = 0;
-    std::exception_ptr lastError;
+    std::exception_ptr lastError{};
     int ok = 0;
 };
 

@@ -39,12 +39,20 @@ public:
         QRect content = r.adjusted(8, 6, -8, -6);
         const QVariant check = index.data(Qt::CheckStateRole);
         if (check.isValid()) {
-            QStyleOptionButton box;
-            box.rect = QRect(content.left(), r.center().y() - 9, 18, 18);
-            box.state =
-                QStyle::State_Enabled | (check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
-            QWidget* view = table_->view();
-            view->style()->drawControl(QStyle::CE_CheckBox, &box, p, view);
+            // The selection box follows the theme's check box: ink outline, primary fill with a mark.
+            const QRectF box(content.left() + 0.5, r.center().y() - 8.5, 17, 17);
+            const bool on = check.toInt() == Qt::Checked;
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(on ? theme.scheme.primary : theme.scheme.onSurfaceVariant, 2));
+            p->setBrush(on ? theme.scheme.primary : theme.scheme.surface);
+            p->drawRoundedRect(box, theme.smallRadius(), theme.smallRadius());
+            if (on) {
+                p->setPen(QPen(theme.scheme.onPrimary, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF o = box.topLeft();
+                p->drawPolyline(QPolygonF{o + QPointF(4, 9), o + QPointF(7.5, 12.5), o + QPointF(13.5, 5.5)});
+            }
+            p->restore();
             return;
         }
         const QVariant decoration = index.data(Qt::DecorationRole);
@@ -118,6 +126,8 @@ VirtualTable::VirtualTable(QWidget* parent) : QFrame(parent), model_(new Virtual
     view_->setStyleSheet(QStringLiteral("QTableView { background: transparent; }"));
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(view_, 1);
+    // The columns follow the viewport, whose width is known only once the view is laid out.
+    view_->viewport()->installEventFilter(this);
     connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.data(Qt::CheckStateRole).isValid() && onCheckToggled)
             onCheckToggled(index.row());
@@ -193,6 +203,11 @@ void VirtualTable::refreshSelection() {
 void VirtualTable::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     layoutColumns();
+}
+
+bool VirtualTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) layoutColumns();
+    return QFrame::eventFilter(watched, event);
 }
 
 void VirtualTable::layoutColumns() {

@@ -12,10 +12,10 @@ namespace hm {
 class VirtualTableModel;
 
 struct VirtualTableColumn {
-    QString title;              // header text
-    std::optional<int> width;   // fixed width in logical pixels
-    int flex = 1;               // share of the free width when there is no fixed width
-    QWidget* header = nullptr;  // a header view instead of the text (the select-all box)
+    QString title{};             // header text
+    std::optional<int> width{};  // fixed width in logical pixels
+    int flex = 1;                // share of the free width when there is no fixed width
+    QWidget* header = nullptr;   // a header view instead of the text (the select-all box)
 };
 
 // The desktop table of the long lists: a fixed header row and a body whose rows are built only as they
@@ -53,6 +53,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutColumns();

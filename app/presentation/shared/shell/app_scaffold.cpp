@@ -139,12 +139,13 @@ void AppScaffold::applyLayout() {
         contentLayout->addWidget(new HmWideShell(child_, wideRail_, content_));
         wideRail_->show();
     } else {
-        if (auto* shell = content_->findChild<HmWideShell*>()) {
+        if (auto* shell = content_->findChild<QWidget*>(QStringLiteral("HmWideShell"))) {
             child_->setParent(content_);
             wideRail_->setParent(this);
             wideRail_->hide();
             shell->deleteLater();
         }
+        wideRail_->hide();
         contentLayout->addWidget(child_);
         child_->show();
     }

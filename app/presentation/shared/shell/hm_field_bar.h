@@ -7,8 +7,8 @@ namespace hm {
 class FieldSlot;
 
 struct FieldBarState {
-    QString path;            // the router's current path
-    QString locatedDoorKey;  // the door the navigation model locates the path in
+    QString path{};            // the router's current path
+    QString locatedDoorKey{};  // the door the navigation model locates the path in
     int unreadCount = 0;
 };
 

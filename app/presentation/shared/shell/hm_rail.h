@@ -12,36 +12,36 @@ namespace hm {
 class RailRow;
 
 struct RailPage {
-    QString route;
-    QString label;
-    QString permissionKey;  // empty: open to every role
+    QString route{};
+    QString label{};
+    QString permissionKey{};  // empty: open to every role
 };
 
 struct RailDoor {
-    QString key;
-    QString label;
+    QString key{};
+    QString label{};
     char16_t icon = 0;
-    QList<RailPage> pages;
+    QList<RailPage> pages{};
 };
 
 // The signed-in user's company as the rail reads it.
 struct RailCompany {
-    QStringList disabledModules;
-    std::function<bool(const QString&)> hasPermission;
-    QString dashboardLogoUrl;
-    QString logoUrl;
-    QString tradeName;
-    QString name;
+    QStringList disabledModules{};
+    std::function<bool(const QString&)> hasPermission{};
+    QString dashboardLogoUrl{};
+    QString logoUrl{};
+    QString tradeName{};
+    QString name{};
 };
 
 // Everything the rail shows, taken from the navigation model, the router's location, the session and the
 // unread count; the rail rebuilds whenever it gets a new one.
 struct RailState {
-    QList<RailDoor> doors;
-    RailDoor settingsDoor;
-    QString locatedDoorKey;
-    QString locatedPageRoute;
-    std::optional<RailCompany> company;
+    QList<RailDoor> doors{};
+    RailDoor settingsDoor{};
+    QString locatedDoorKey{};
+    QString locatedPageRoute{};
+    std::optional<RailCompany> company{};
     int unreadCount = 0;
     bool supportAvailable = false;
 };

@@ -13,7 +13,7 @@ struct ShellRouter {
     std::function<void(const QString&)> push;     // stacks a page on the current one
     std::function<void(const QString&)> replace;  // swaps the current page
     // The current location's path; none before the first location or while the router is not set up.
-    std::function<std::optional<QString>()> currentPath;
+    std::function<std::optional<QString>()> currentPath{};
 };
 
 void setShellRouter(ShellRouter router);

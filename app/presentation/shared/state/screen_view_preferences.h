@@ -29,7 +29,7 @@ enum class ProjectViewMode { kanban, list, table };
 QString listViewScreenName(ListViewScreen screen);
 
 struct ScreenViewPreferences {
-    QMap<ListViewScreen, ListViewMode> listModes;
+    QMap<ListViewScreen, ListViewMode> listModes{};
     ProjectViewMode projectViewMode = ProjectViewMode::kanban;
 
     ListViewMode listModeFor(ListViewScreen screen, ListViewMode fallback) const {

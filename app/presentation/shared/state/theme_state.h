@@ -14,19 +14,19 @@ enum class AppThemeMode { system, light, dark };
 enum class ToolkitThemeMode { system, light, dark };
 
 struct ThemeStateChange {
-    std::optional<AppThemeMode> mode;
-    std::optional<ToolkitThemeMode> themeMode;
-    std::optional<QColor> seedColor;
+    std::optional<AppThemeMode> mode{};
+    std::optional<ToolkitThemeMode> themeMode{};
+    std::optional<QColor> seedColor{};
     bool clearSeedColor = false;
-    std::optional<double> fontScale;
-    std::optional<double> paddingScale;
-    std::optional<double> radiusScale;
+    std::optional<double> fontScale{};
+    std::optional<double> paddingScale{};
+    std::optional<double> radiusScale{};
 };
 
 struct ThemeState {
     AppThemeMode mode = AppThemeMode::system;
     ToolkitThemeMode themeMode = ToolkitThemeMode::system;
-    std::optional<QColor> seedColor;
+    std::optional<QColor> seedColor{};
     double fontScale = 1.0;
     double paddingScale = 1.0;
     double radiusScale = 1.0;
