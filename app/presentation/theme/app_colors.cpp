@@ -19,6 +19,13 @@ QColor AppColors::withAlpha(const QColor& color, double alpha) {
     return result;
 }
 
+QColor AppColors::over(const QColor& top, const QColor& bottom) {
+    const float a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a),
+                            top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a));
+}
+
 QString AppColors::css(const QColor& color) {
     return color.name(QColor::HexArgb);
 }

@@ -12,6 +12,8 @@ public:
     static QColor accentOn(const QColor& color, Brightness brightness);
     // `color` with its alpha replaced (0..1).
     static QColor withAlpha(const QColor& color, double alpha);
+    // `top` laid over the opaque `bottom` (what the eye sees through a translucent fill).
+    static QColor over(const QColor& top, const QColor& bottom);
     // "#AARRGGBB" text for style sheets.
     static QString css(const QColor& color);
 };

@@ -18,12 +18,7 @@ SectionCard::SectionCard(SectionCardOptions o, QWidget* child, QWidget* parent) 
     const ThemeData& theme = AppTheme::current();
     const QColor surface = theme.scheme.surface;
     std::optional<QColor> tint;
-    if (o.background.isValid()) {
-        const double a = o.background.alphaF();
-        tint = QColor::fromRgbF(o.background.redF() * a + surface.redF() * (1 - a),
-                                o.background.greenF() * a + surface.greenF() * (1 - a),
-                                o.background.blueF() * a + surface.blueF() * (1 - a));
-    }
+    if (o.background.isValid()) tint = AppColors::over(o.background, surface);
     QColor titleColor = o.titleColor.isValid() ? o.titleColor : o.accent;
     QColor stripe = o.accent;
     if (tint) {

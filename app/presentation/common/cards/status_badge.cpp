@@ -29,13 +29,6 @@ Preset presetFor(BadgeSize size) {
     return {10, 6, 3, 12, 4};
 }
 
-QColor over(const QColor& top, const QColor& bottom) {
-    const double a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a),
-                            top.greenF() * a + bottom.greenF() * (1 - a),
-                            top.blueF() * a + bottom.blueF() * (1 - a));
-}
-
 }  // namespace
 
 QColor readableWarmColor(const QColor& color, Brightness brightness) {
@@ -97,7 +90,7 @@ BadgeColors StatusBadge::resolve(const StatusBadgeOptions& o, const ThemeData& t
         o.tone.isValid() ? tonalColors(o.tone, theme.brightness) : variantColors(o.variant, theme);
     const QColor background = o.background.isValid() ? o.background : pair.background;
     const QColor wanted = o.foreground.isValid() ? o.foreground : pair.foreground;
-    const QColor behind = over(background, theme.scheme.surface);
+    const QColor behind = AppColors::over(background, theme.scheme.surface);
     const QColor foreground = QColor::fromRgba(ReadableColor::readableOn(wanted.rgba(), behind.rgba()));
     return {background, foreground};
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/log/debug_console.h"
+#include "core/state/error_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -15,16 +16,6 @@ namespace {
 
 QString cancelText() {
     return QStringLiteral("Cancel");
-}
-
-QString failureText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ QCoro::Task<BulkDeleteOutcome> runBulkDeleteWithProgress(
             ++outcome.fail;
             outcome.lastError = std::current_exception();
             debugPrint(QStringLiteral("Bulk delete failed for ") + item + QStringLiteral(": ") +
-                       failureText(outcome.lastError));
+                       state::errorMessageOf(outcome.lastError));
         }
         if (dialog) {
             bar->setValue(outcome.ok + outcome.fail);

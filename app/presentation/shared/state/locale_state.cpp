@@ -6,6 +6,7 @@
 #include "core/storage/store_error.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/locale_header_cache.h"
+#include "presentation/shared/state/preference_write.h"
 
 namespace hm {
 namespace {
@@ -61,9 +62,7 @@ QCoro::Task<> LocaleNotifier::setLocale(LocaleId locale) {
     locale.languageCode = locale.languageCode.toLower();
     locale.countryCode = locale.countryCode.toUpper();
     const QString text = storedForm(locale);
-    auto prefs = Preferences::instance();
-    prefs->setValue(QString::fromLatin1(kKey), text);
-    if (!prefs->sync()) throw StoreError(QStringLiteral("The preferences could not be written"));
+    writePreference(QString::fromLatin1(kKey), text);
     setState(LocaleState{locale});
     LocaleHeaderCache::setLocale(text);
     co_return;

@@ -7,6 +7,7 @@
 #include "core/state/provider_container.h"
 #include "core/storage/preferences.h"
 #include "core/storage/store_error.h"
+#include "presentation/shared/state/preference_write.h"
 
 namespace hm {
 namespace {
@@ -32,12 +33,6 @@ QString projectModeName(ProjectViewMode mode) {
             break;
     }
     return QStringLiteral("kanban");
-}
-
-void write(const QString& key, const QString& value) {
-    auto prefs = Preferences::instance();
-    prefs->setValue(key, value);
-    if (!prefs->sync()) throw StoreError(QStringLiteral("The preferences could not be written"));
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void ScreenViewPreferencesNotifier::load() {
 
 QCoro::Task<ListViewMode> ScreenViewPreferencesNotifier::setListMode(ListViewScreen screen,
                                                                      ListViewMode mode) {
-    write(QString::fromLatin1(kListPrefix) + listViewScreenName(screen), modeName(mode));
+    writePreference(QString::fromLatin1(kListPrefix) + listViewScreenName(screen), modeName(mode));
     ScreenViewPreferences next = state();
     next.listModes.insert(screen, mode);
     setState(next);
@@ -97,7 +92,7 @@ QCoro::Task<ListViewMode> ScreenViewPreferencesNotifier::toggleListMode(ListView
 }
 
 QCoro::Task<> ScreenViewPreferencesNotifier::setProjectViewMode(ProjectViewMode mode) {
-    write(QString::fromLatin1(kProjectsKey), projectModeName(mode));
+    writePreference(QString::fromLatin1(kProjectsKey), projectModeName(mode));
     ScreenViewPreferences next = state();
     next.projectViewMode = mode;
     setState(next);

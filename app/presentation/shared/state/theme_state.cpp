@@ -5,6 +5,7 @@
 
 #include "core/storage/preferences.h"
 #include "core/storage/store_error.h"
+#include "presentation/shared/state/preference_write.h"
 #include "presentation/theme/color_text.h"
 
 namespace hm {
@@ -23,14 +24,6 @@ double storedScale(const Preferences& prefs, const char* key) {
     const double number = value.toDouble(&ok);
     if (!ok) throw std::invalid_argument(std::string("Not a number under ") + key);
     return number;
-}
-
-void writeOrThrow(Preferences& prefs, const char* key, const QVariant& value) {
-    if (value.isValid())
-        prefs.setValue(QString::fromLatin1(key), value);
-    else
-        prefs.remove(QString::fromLatin1(key));
-    if (!prefs.sync()) throw StoreError(QStringLiteral("The preferences could not be written"));
 }
 
 }  // namespace
@@ -103,32 +96,32 @@ void AppThemeNotifier::resetPreloadForTesting() {
 
 QCoro::Task<> AppThemeNotifier::setThemeMode(AppThemeMode mode) {
     if (state().mode == mode) co_return;
-    writeOrThrow(*Preferences::instance(), kModeKey, static_cast<int>(mode));
+    writePreference(QString::fromLatin1(kModeKey), static_cast<int>(mode));
     setState(state().copyWith({.mode = mode, .themeMode = toolkitModeFor(mode)}));
 }
 
 QCoro::Task<> AppThemeNotifier::setSeedColor(std::optional<QColor> color) {
     const auto& current = state().seedColor;
     if (current.has_value() == color.has_value() && (!color || current->rgba() == color->rgba())) co_return;
-    writeOrThrow(*Preferences::instance(), kSeedKey, color ? QVariant(colorToHex(*color)) : QVariant());
+    writePreference(QString::fromLatin1(kSeedKey), color ? QVariant(colorToHex(*color)) : QVariant());
     setState(color ? state().copyWith({.seedColor = color}) : state().copyWith({.clearSeedColor = true}));
 }
 
 QCoro::Task<> AppThemeNotifier::setFontScale(double scale) {
     if (state().fontScale == scale) co_return;
-    writeOrThrow(*Preferences::instance(), kFontScaleKey, scale);
+    writePreference(QString::fromLatin1(kFontScaleKey), scale);
     setState(state().copyWith({.fontScale = scale}));
 }
 
 QCoro::Task<> AppThemeNotifier::setPaddingScale(double scale) {
     if (state().paddingScale == scale) co_return;
-    writeOrThrow(*Preferences::instance(), kPaddingScaleKey, scale);
+    writePreference(QString::fromLatin1(kPaddingScaleKey), scale);
     setState(state().copyWith({.paddingScale = scale}));
 }
 
 QCoro::Task<> AppThemeNotifier::setRadiusScale(double scale) {
     if (state().radiusScale == scale) co_return;
-    writeOrThrow(*Preferences::instance(), kRadiusScaleKey, scale);
+    writePreference(QString::fromLatin1(kRadiusScaleKey), scale);
     setState(state().copyWith({.radiusScale = scale}));
 }
 
