@@ -4,6 +4,7 @@
 #include "runner_program.h"
 
 int main(int argc, char** argv) {
+    hm::runner::MarkProcessStart();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
     QApplication::setOrganizationName(QStringLiteral("Hollowmere"));

@@ -7,6 +7,18 @@
 #include "window/engine_window.h"
 
 namespace hm::runner {
+namespace {
+QElapsedTimer& processClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+}  // namespace
+
+void MarkProcessStart() { processClock().start(); }
+
+qint64 MillisecondsSinceProcessStart() {
+    return processClock().isValid() ? processClock().elapsed() : 0;
+}
 
 int RunnerMain(int argc, const char* const* argv) {
     EngineProject project = EngineProject::forFolder(QStringLiteral("data"));

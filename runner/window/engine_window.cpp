@@ -1,8 +1,10 @@
 #include "window/engine_window.h"
 
 #include <QTimer>
+#include <cstdio>
 
 #include "plugins/attach_plugins.h"
+#include "runner_program.h"
 
 namespace hm::runner {
 
@@ -22,7 +24,14 @@ bool EngineWindow::OnCreate() {
     Engine* engine = controller_->engine();
     AttachPlugins(engine->registry());
     EmbedChild(controller_->view());
-    engine->setNextFrameCallback([this] { Reveal(); });
+    engine->setNextFrameCallback([this] {
+        Reveal();
+        if (qEnvironmentVariableIsSet("HM_STARTUP_TIMING")) {
+            std::fprintf(stderr, "⏱ [Startup] First frame after %lld ms\n",
+                         static_cast<long long>(MillisecondsSinceProcessStart()));
+            std::fflush(stderr);
+        }
+    });
     engine->forceRedraw();
     // The engine runs the application's entry point from the event loop, after the plug-ins exist.
     QTimer::singleShot(0, handle(), [engine] { engine->run(); });

@@ -4,17 +4,21 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/debug_console.h"
+#include "core/startup/retry_policy.h"
 #include "core/startup/startup_sequence.h"
+#include "core/state/provider_container.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/box_store.h"
 #include "core/storage/store_error.h"
+#include "core/utils/app_info.h"
+#include "core/utils/locale_detector.h"
+#include "core/utils/timezone_header_cache.h"
 #include "hm_host_api.h"
 #include "presentation/app/root_tree.h"
 
@@ -27,6 +31,8 @@ struct AppState {
     host::Host* host = nullptr;
     QPointer<QWidget> root;
     std::unique_ptr<StartupSequence> startup;
+    // The state scope: one container for the whole run, retrying failed loads by the transient-failure rule.
+    std::unique_ptr<state::ProviderContainer> container;
 };
 
 AppState& appState() {
@@ -50,18 +56,20 @@ void attachRoot() {
 StartupServices defaultServices() {
     StartupServices services;
     services.initTimezoneDatabase = nothing;
-    services.detectTimezone = []() -> QCoro::Task<QString> {
-        co_return QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    };
+    services.detectTimezone = LocaleDetector::detectTimezoneIdentifierAsync;
+    services.setTimezoneHeader = TimezoneHeaderCache::setTimezone;
     services.openBoxStore = [] { BoxStore::init(AppPaths::boxStoreFile()); };
-    services.loadAppInfo = nothing;
+    services.loadAppInfo = AppInfo::load;
     services.preloadTheme = nothing;
     services.loadFacilityScope = nothing;
     services.loadProjectFacility = nothing;
     services.initPushMessaging = nothing;  // there is no push messaging on desktop
     services.initBadgeService = nothing;   // no icon badge on this platform
     services.removeBadge = nothing;
-    services.buildRootTree = [] { appState().root = RootTree::build(); };
+    services.buildRootTree = [] {
+        appState().container = std::make_unique<state::ProviderContainer>(retryOnlyTransientFailures);
+        appState().root = RootTree::build();
+    };
     services.attachRootTree = attachRoot;
     services.startCrashReporting = [](std::function<void()> runner) -> QCoro::Task<void> {
         co_await CrashReporter::instance().start(CrashReporterOptions::fromBuild(), std::move(runner));
@@ -89,6 +97,8 @@ QCoro::Task<void> runStartup() {
 }
 
 }  // namespace
+
+state::ProviderContainer* AppMain::container() { return appState().container.get(); }
 
 void AppMain::start(host::Host& host) {
     AppState& state = appState();
