@@ -124,6 +124,10 @@ LocaleDetector::Device realDevice() {
 
 }  // namespace
 
+QString LocaleDetector::startLinkLanguage() {
+    return device().startLinkLanguage();
+}
+
 LocaleDetector::Device& LocaleDetector::device() {
     static Device current = realDevice();
     return current;

@@ -33,6 +33,9 @@ public:
     // "locale", "timezone", "currency", "measurement_unit", in that order.
     static QCoro::Task<std::vector<std::pair<QString, QString>>> detectAllSettingsAsync();
 
+    // The "lang" query parameter of the start address (empty when there is none).
+    static QString startLinkLanguage();
+
     static void setDeviceForTesting(Device device);
     // Back to the real device and an empty cache.
     static void resetForTesting();

@@ -1,15 +1,14 @@
 #include "presentation/common/icons/icon_from_name.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
 #include "core/utils/icon_names.h"
 
 namespace hm {
-namespace {
 
 // The font ships beside the program as an asset; on Debian the package's copy is used.
 QString iconFontFamily() {
@@ -29,20 +28,29 @@ QString iconFontFamily() {
     return family;
 }
 
-}  // namespace
+QIcon glyphIcon(char16_t codepoint, int size, const QColor& color) {
+    return QIcon(glyphPixmap(codepoint, size, color));
+}
 
-QIcon getIconFromName(const std::optional<QString>& name, int size, const QColor& color) {
-    QPixmap pixmap(size, size);
+QPixmap glyphPixmap(char16_t codepoint, int size, const QColor& color) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     const QString family = iconFontFamily();
-    if (family.isEmpty()) return QIcon(pixmap);
+    if (family.isEmpty()) return pixmap;
     QFont font(family);
     font.setPixelSize(size);
     QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(QChar(IconNames::codepointFor(name))));
-    return QIcon(pixmap);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(QChar(codepoint)));
+    return pixmap;
+}
+
+QIcon getIconFromName(const std::optional<QString>& name, int size, const QColor& color) {
+    return glyphIcon(IconNames::codepointFor(name), size, color);
 }
 
 }  // namespace hm

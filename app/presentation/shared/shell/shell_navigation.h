@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace hm {
+
+// What the shell needs of the application's router. The router registers itself once it exists; until
+// then shell navigation does nothing.
+struct ShellRouter {
+    std::function<void(const QString&)> go;       // replaces the location and its page stack
+    std::function<void(const QString&)> push;     // stacks a page on the current one
+    std::function<void(const QString&)> replace;  // swaps the current page
+    // The current location's path; none before the first location or while the router is not set up.
+    std::function<std::optional<QString>()> currentPath{};
+};
+
+void setShellRouter(ShellRouter router);
+const ShellRouter& shellTargetRouter();
+
+// Every navigation started from the shell (rail, field bar, reminders, quick capture). With `push`, a
+// location whose path is the current path replaces the page instead of stacking a second copy.
+void navigateFromShell(const QString& location, bool push = false);
+
+}  // namespace hm
