@@ -2,9 +2,4 @@
 
 #include <nlohmann/json.hpp>
 
-namespace hm {
-
-// The JSON value of request and answer bodies; the same type as the record layer's JSON value.
-using Json = nlohmann::ordered_json;
-
-}  // namespace hm
+#include "core/network/json_fwd.h"

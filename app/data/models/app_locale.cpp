@@ -15,15 +15,7 @@ constexpr LocaleRow kRows[] = {
     {"Italiano", "\U0001F1EE\U0001F1F9"},
 };
 
-QString language(const QString& code) {
-    return code.section(QLatin1Char('-'), 0, 0).toLower();
-}
-
 }  // namespace
-
-QString AppLocaleInfo::code(AppLocale locale) {
-    return enumJsonText(locale);
-}
 
 QString AppLocaleInfo::displayName(AppLocale locale) {
     return QString::fromUtf8(kRows[static_cast<int>(locale)].displayName);
@@ -31,14 +23,6 @@ QString AppLocaleInfo::displayName(AppLocale locale) {
 
 QString AppLocaleInfo::flag(AppLocale locale) {
     return QString::fromUtf8(kRows[static_cast<int>(locale)].flag);
-}
-
-AppLocale AppLocaleInfo::fromCode(const QString& code) {
-    if (const auto exact = enumFromJsonValue<AppLocale>(code.toStdString())) return *exact;
-    const QString wanted = language(QString(code).replace(QLatin1Char('_'), QLatin1Char('-')));
-    for (AppLocale locale : enumValues<AppLocale>())
-        if (language(AppLocaleInfo::code(locale)) == wanted) return locale;
-    return AppLocale::enUS;
 }
 
 }  // namespace hm

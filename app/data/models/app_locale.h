@@ -2,12 +2,12 @@
 
 #include <QString>
 
+#include "core/constants/app_locale.h"
 #include "data/json/enum_table.h"
 
 namespace hm {
 
 // The interface languages offered by the language pickers. The JSON column holds the language code.
-enum class AppLocale { ptBR, enUS, esES, itIT };
 
 template <>
 struct EnumTraits<AppLocale> {
@@ -21,11 +21,11 @@ struct EnumTraits<AppLocale> {
 };
 
 struct AppLocaleInfo {
-    static QString code(AppLocale locale);
+    static QString code(AppLocale locale) { return app_locale::code(locale); }
     static QString displayName(AppLocale locale);  // in its own language
     static QString flag(AppLocale locale);
     // Exact code, else the same language ("pt_BR", "PT", "es-MX"), else English (US).
-    static AppLocale fromCode(const QString& code);
+    static AppLocale fromCode(const QString& code) { return app_locale::fromCode(code); }
 };
 
 }  // namespace hm

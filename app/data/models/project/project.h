@@ -14,7 +14,8 @@
 #include "data/models/project/project_enums.h"
 #include "data/models/project/project_phase.h"
 #include "data/models/project/project_type.h"
-#include "data/models/scheduled_activity_enums.h"
+#include "data/models/scheduling/scheduled_activity_status.h"
+#include "data/models/scheduling/scheduled_activity_type.h"
 #include "data/models/user.h"
 
 namespace hm {

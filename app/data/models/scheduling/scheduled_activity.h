@@ -13,37 +13,11 @@
 #include "data/json/json_fwd.h"
 #include "data/json/json_value.h"
 #include "data/models/scheduling/activity_checklist_item.h"
+#include "data/models/scheduling/scheduled_activity_status.h"
 #include "data/models/scheduling/scheduled_activity_type.h"
 #include "data/models/user.h"
 
 namespace hm {
-
-enum class ScheduledActivityStatus {
-    notStarted,
-    autoSchedule,
-    scheduled,
-    confirmed,
-    inProgress,
-    completed,
-    cancelled,
-    unassigned,
-};
-
-template <>
-struct EnumTraits<ScheduledActivityStatus> {
-    using S = ScheduledActivityStatus;
-    static constexpr std::string_view typeName = "ScheduledActivityStatus";
-    static constexpr std::array entries{
-        EnumEntry<S>{S::notStarted, "notStarted", "not_started", "activityStatusNotStarted"},
-        EnumEntry<S>{S::autoSchedule, "autoSchedule", "auto_schedule", "activityStatusAutoSchedule"},
-        EnumEntry<S>{S::scheduled, "scheduled", "scheduled", "activityStatusScheduled"},
-        EnumEntry<S>{S::confirmed, "confirmed", "confirmed", "poConfirmed"},
-        EnumEntry<S>{S::inProgress, "inProgress", "in_progress", "inProgress"},
-        EnumEntry<S>{S::completed, "completed", "completed", "orderStatusCompleted"},
-        EnumEntry<S>{S::cancelled, "cancelled", "cancelled", "requisitionStatusCancelled"},
-        EnumEntry<S>{S::unassigned, "unassigned", "unassigned", "activityStatusUnassigned"},
-    };
-};
 
 // The live state of an activity as the cards show it (never stored).
 enum class ActivityCurrentState {
