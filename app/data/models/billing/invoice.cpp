@@ -24,7 +24,7 @@ Invoice Invoice::fromJson(const Json& json) {
     i.projectId = r.optText("project_id");
     i.projectName = r.optText("project_name");
     i.projectCode = r.optText("project_code");
-    i.projectKanbanStage = r.optObject("project_kanban_stage");
+    i.projectKanbanStage = r.optRecord<KanbanStage>("project_kanban_stage");
     i.projectStageLabel = r.optText("project_stage_label");
     i.orderId = r.optText("order_id");
     i.orderNumber = r.optText("order_number");

@@ -11,6 +11,7 @@
 #include "data/json/json_value.h"
 #include "data/models/billing/invoice_line_item.h"
 #include "data/models/billing/payment_plan.h"
+#include "data/models/project/kanban_stage.h"
 #include "data/models/user.h"
 
 class QDebug;
@@ -66,7 +67,7 @@ struct Invoice {
     std::optional<QString> projectName;
     std::optional<QString> projectCode;
     // The job-board stage object as sent ("name", "slug", "color_hex").
-    std::optional<JsonValue> projectKanbanStage;
+    std::optional<KanbanStage> projectKanbanStage;
     std::optional<QString> projectStageLabel;
     std::optional<QString> orderId;
     std::optional<QString> orderNumber;

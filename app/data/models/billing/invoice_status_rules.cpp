@@ -88,14 +88,14 @@ QString Invoice::statusLabelKey() const {
 }
 
 std::optional<QString> Invoice::projectStageName() const {
-    if (projectKanbanStage) return JsonReader(projectKanbanStage->get()).textOr("name", QString());
+    if (projectKanbanStage) return projectKanbanStage->name;
     return projectStageLabel;
 }
 
 quint32 Invoice::projectStageColor() const {
     if (!projectKanbanStage) return invoice_colors::noStage;
     constexpr quint32 stageBlue = 0xFF2196F3;
-    const QString hex = JsonReader(projectKanbanStage->get()).textOr("color_hex", QStringLiteral("#2196F3"));
+    const QString& hex = projectKanbanStage->colorHex;
     return static_cast<quint32>(
         opaqueArgbFromHexText(QString(hex).remove(QLatin1Char('#'))).value_or(stageBlue));
 }

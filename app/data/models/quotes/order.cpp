@@ -186,7 +186,7 @@ Order Order::fromJson(const Json& json) {
     o.createdAt = r.optDate("created_at");
     o.updatedAt = r.optDate("updated_at");
     readCommissionTerms(r, o);
-    o.project = r.optObject("project");
+    o.project = r.optRecord<Project>("project");
     o.quoteSummary = r.optRecord<QuoteSummary>("quote");
     o.invoice = r.optRecord<Invoice>("invoice");
     o.invoices = r.listOf<Invoice>("invoices");
@@ -254,10 +254,7 @@ Json Order::toJson() const {
 QString Order::displayName() const {
     if (number) return *number;
     if (name) return *name;
-    if (project) {
-        const JsonReader r(project->get());
-        if (r.has("title")) return r.id("title");
-    }
+    if (project && project->title) return *project->title;
     return QStringLiteral("Order ") + id;
 }
 

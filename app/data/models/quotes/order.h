@@ -10,6 +10,7 @@
 #include "data/json/json_value.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/commission_rate_type.h"
+#include "data/models/project/project.h"
 #include "data/models/commission_type.h"
 #include "data/models/quotes/quote_deposit_payment.h"
 #include "data/models/user.h"
@@ -164,8 +165,7 @@ struct Order {
     std::optional<QString> commissionRecipientType;
     std::optional<QString> commissionRecipientId;
     std::optional<std::vector<JsonValue>> commissionPerItem;
-    // The job object as sent; the project record of its area reads it.
-    std::optional<JsonValue> project;
+    std::optional<Project> project;
     std::optional<QuoteSummary> quoteSummary;  // "quote"
     std::optional<Invoice> invoice;
     std::vector<Invoice> invoices;

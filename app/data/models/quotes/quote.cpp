@@ -109,8 +109,8 @@ Quote Quote::fromJson(const Json& json) {
     q.areaIds = r.textList("area_ids");
     q.clientAccessToken = r.optText("client_access_token");
     readCommissionTerms(r, q);
-    q.project = r.optObject("project");
-    q.client = r.optObject("client");
+    q.project = r.optRecord<Project>("project");
+    q.client = r.optRecord<Client>("client");
     q.salespersonId = r.optId("salesperson_id");
     q.salesperson = r.optRecord<User>("salesperson");
     q.salespersonName = r.optText("salesperson_name");

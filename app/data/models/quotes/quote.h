@@ -11,6 +11,7 @@
 #include "data/json/json_value.h"
 #include "data/json/ordered_text_map.h"
 #include "data/models/commission_rate_type.h"
+#include "data/models/project/project.h"
 #include "data/models/commission_type.h"
 #include "data/models/quotes/quote_approval_history.h"
 #include "data/models/quotes/quote_deposit_payment.h"
@@ -155,9 +156,8 @@ struct Quote {
     std::optional<QString> commissionRecipientType;
     std::optional<QString> commissionRecipientId;
     std::optional<std::vector<JsonValue>> commissionPerItem;
-    // The job and client objects as sent; the project and customer records of their areas read them.
-    std::optional<JsonValue> project;
-    std::optional<JsonValue> client;
+    std::optional<Project> project;
+    std::optional<Client> client;
     std::optional<QString> salespersonId;
     std::optional<User> salesperson;
     std::optional<QString> salespersonName;
@@ -180,7 +180,7 @@ struct Quote {
     // are instalments. Refused with an error when the schedule's amounts exceed what is left to pay.
     PaymentSchedule paymentScheduleRows() const;
     // The quote's client object, else its job's client object.
-    std::optional<JsonValue> quotedClient() const;
+    std::optional<Client> quotedClient() const;
     std::optional<QString> clientName() const;
     bool isAwaitingDepositPayment() const;
     // The quote as it will be once sent: valid for `days` more 24-hour days when no expiry is set.

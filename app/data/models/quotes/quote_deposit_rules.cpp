@@ -86,17 +86,16 @@ PaymentSchedule Quote::paymentScheduleRows() const {
     return schedule;
 }
 
-std::optional<JsonValue> Quote::quotedClient() const {
+std::optional<Client> Quote::quotedClient() const {
     if (client) return client;
-    if (project) return JsonReader(project->get()).objectIfObject("client");
+    if (project) return project->client;
     return std::nullopt;
 }
 
 std::optional<QString> Quote::clientName() const {
     const auto quoted = quotedClient();
     if (!quoted) return std::nullopt;
-    const JsonReader r(quoted->get());
-    return r.has("name") ? std::optional<QString>(r.id("name")) : std::nullopt;
+    return quoted->name;
 }
 
 bool Quote::isAwaitingDepositPayment() const {

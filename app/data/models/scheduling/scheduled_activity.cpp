@@ -114,7 +114,7 @@ ScheduledActivity ScheduledActivity::fromJson(const Json& json) {
     a.confirmedAt = r.optDate("confirmed_at");
     a.bumpCount = r.truncIntOr("bump_count", 0);
     a.lastBumpAt = r.optDate("last_bump_at");
-    a.project = r.optObject("project");
+    a.project = r.optRecord<Project>("project");
     a.assignedUser = r.optRecord<User>("assigned_user");
     a.creator = r.optRecord<User>("creator");
     a.checklistItems = r.optListOf<ActivityChecklistItem>("checklist_items");

@@ -12,6 +12,7 @@
 #include "data/json/enum_table.h"
 #include "data/json/json_fwd.h"
 #include "data/json/json_value.h"
+#include "data/models/project/project.h"
 #include "data/models/scheduling/activity_checklist_item.h"
 #include "data/models/scheduling/scheduled_activity_status.h"
 #include "data/models/scheduling/scheduled_activity_type.h"
@@ -126,7 +127,7 @@ struct ScheduledActivity {
     std::optional<DateTime> confirmedAt;
     qint64 bumpCount = 0;
     std::optional<DateTime> lastBumpAt;
-    std::optional<JsonValue> project;  // the nested job object, kept as sent
+    std::optional<Project> project;
     std::optional<User> assignedUser;
     std::optional<User> creator;
     std::optional<std::vector<ActivityChecklistItem>> checklistItems;  // absent differs from empty
