@@ -274,12 +274,12 @@ TEST(Invoice, StatusBadgesAndLinks) {
     EXPECT_EQ(invoice().projectStageColor(), invoice_colors::noStage);
     EXPECT_EQ(invoice(R"(, "project_stage_label": "Install")").projectStageName(), QStringLiteral("Install"));
     const Invoice staged =
-        invoice(R"(, "project_kanban_stage": {"name": "Templating", "color_hex": "#4CAF50"})");
+        invoice(R"(, "project_kanban_stage": {"id": "s1", "company_id": "c1", "slug": "templating", "name": "Templating", "color_hex": "#4CAF50"})");
     EXPECT_EQ(staged.projectStageName(), QStringLiteral("Templating"));
     EXPECT_EQ(staged.projectStageColor(), 0xFF4CAF50u);
-    EXPECT_EQ(invoice(R"(, "project_kanban_stage": {"color_hex": "green"})").projectStageColor(),
+    EXPECT_EQ(invoice(R"(, "project_kanban_stage": {"id": "s1", "company_id": "c1", "slug": "templating", "name": "T", "color_hex": "green"})").projectStageColor(),
               0xFF2196F3u);
-    EXPECT_EQ(invoice(R"(, "project_kanban_stage": {})").projectStageColor(), 0xFF2196F3u);
+    EXPECT_EQ(invoice(R"(, "project_kanban_stage": {"id": "s1", "company_id": "c1", "slug": "templating", "name": "T"})").projectStageColor(), 0xFF2196F3u);
 }
 
 TEST(PaymentPlan, ReadsIdsCountsAndInstalments) {

@@ -83,13 +83,13 @@ TEST(Order, ReadingRules) {
 }
 
 TEST(Order, DisplayNameAndColours) {
-    EXPECT_EQ(order(R"(, "number": "SO-1", "name": "Kitchen", "project": {"title": "Job"})").displayName(),
+    EXPECT_EQ(order(R"(, "number": "SO-1", "name": "Kitchen", "project": {"id": "p", "company_id": "c1", "title": "Job"})").displayName(),
               QStringLiteral("SO-1"));
     EXPECT_EQ(order(R"(, "number": "", "name": "Kitchen")").displayName(), QString());
-    EXPECT_EQ(order(R"(, "name": "Kitchen", "project": {"title": "Job"})").displayName(),
+    EXPECT_EQ(order(R"(, "name": "Kitchen", "project": {"id": "p", "company_id": "c1", "title": "Job"})").displayName(),
               QStringLiteral("Kitchen"));
-    EXPECT_EQ(order(R"(, "project": {"title": "Job"})").displayName(), QStringLiteral("Job"));
-    EXPECT_EQ(order(R"(, "project": {"id": "p"})").displayName(), QStringLiteral("Order o1"));
+    EXPECT_EQ(order(R"(, "project": {"id": "p", "company_id": "c1", "title": "Job"})").displayName(), QStringLiteral("Job"));
+    EXPECT_EQ(order(R"(, "project": {"id": "p", "company_id": "c1"})").displayName(), QStringLiteral("Order o1"));
     EXPECT_EQ(order().displayName(), QStringLiteral("Order o1"));
 
     EXPECT_EQ(orderPaymentStatusColorOf(QStringLiteral("partial")),

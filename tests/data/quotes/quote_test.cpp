@@ -97,7 +97,7 @@ TEST(Quote, LenientAndStrictKeys) {
 TEST(Quote, WritesValuesAsReadAndComparesDeeply) {
     const Quote q = quote(R"(, "project_id": null, "approved_by": 7, "subtotal": "99.5",
         "price_overrides": {"a": 1, "c": "abc"}, "line_items": [{"name": "A"}, {"name": "B"}],
-        "client": {"id": "cl", "name": "Ann"}, "salesperson": {"id": 3}, "commission_type": "deductive",
+        "client": {"id": "cl", "company_id": "c1", "name": "Ann"}, "salesperson": {"id": 3}, "commission_type": "deductive",
         "installments_schedule": [{"amount": 5}], "orders": [{"id": "o"}], "valid_until": "2024-05-01T00:00:00Z")");
     const Json out = q.toJson();
     EXPECT_EQ(out["project_id"], "");
@@ -241,11 +241,11 @@ TEST(QuoteDeposit, ScheduleDueDatesAndRefusal) {
 }
 
 TEST(QuoteDeposit, ClientsAwaitingDepositAndSending) {
-    EXPECT_EQ(quote(R"(, "project": {"id": "p", "client": {"id": "c", "name": "Ann"}})").clientName(),
+    EXPECT_EQ(quote(R"(, "project": {"id": "p", "company_id": "c1", "client": {"id": "c", "company_id": "c1", "name": "Ann"}})").clientName(),
               QStringLiteral("Ann"));
-    EXPECT_EQ(quote(R"(, "client": {"name": "Bo"}, "project": {"client": {"name": "Ann"}})").clientName(),
+    EXPECT_EQ(quote(R"(, "client": {"id": "b", "company_id": "c1", "name": "Bo"}, "project": {"id": "p", "company_id": "c1", "client": {"id": "a", "company_id": "c1", "name": "Ann"}})").clientName(),
               QStringLiteral("Bo"));
-    EXPECT_FALSE(quote(R"(, "project": {"id": "p"})").quotedClient());
+    EXPECT_FALSE(quote(R"(, "project": {"id": "p", "company_id": "c1"})").quotedClient());
     EXPECT_FALSE(quote().clientName());
 
     const char* awaiting = R"(, "deposit_required": true, "deposit_amount": 100)";
