@@ -101,10 +101,8 @@ QCoro::Task<HttpResponse> BaseDataSource::postForm(const QString& path, Multipar
     return send(std::move(request));
 }
 
-QCoro::Task<QByteArray> BaseDataSource::getBytes(const QString& path, QueryParameters query) const {
-    const QString target = path;
-    const QueryParameters params = std::move(query);
-    const HttpResponse response = co_await get(target, params);
+QCoro::Task<QByteArray> BaseDataSource::getBytes(QString path, QueryParameters query) const {
+    const HttpResponse response = co_await get(path, query);
     co_return QByteArray(response.rawBody);
 }
 

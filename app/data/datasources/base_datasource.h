@@ -31,6 +31,13 @@ struct WholeList {
     bool capped = false;
 };
 
+// The first page of a list that is read as one page; `hasMore` says the backend holds more pages.
+template <class T>
+struct FirstPage {
+    QList<T> items;
+    bool hasMore = false;
+};
+
 // A page of records with the page figures read from "meta".
 template <class T>
 struct Page {
@@ -129,6 +136,15 @@ public:
         return page;
     }
 
+    // The first page of "data", with `hasMore` set when "meta" announces a later page.
+    template <class T, class FromJson>
+    static FirstPage<T> parseFirstPage(const HttpResponse& response, FromJson fromJson) {
+        FirstPage<T> page;
+        page.items = convertAll<T>(ResponseEnvelope::rows(response.data), fromJson);
+        page.hasMore = ResponseEnvelope::hasMorePages(response.data);
+        return page;
+    }
+
     // A fresh version-4 UUID for "client_token".
     static QString newClientToken();
     // The form field "_method" that makes a multipart POST stand for `verb` ("PUT", "PATCH").
@@ -151,7 +167,7 @@ protected:
                                   QueryParameters query = {}) const;
     QCoro::Task<HttpResponse> postForm(const QString& path, MultipartBody form) const;
     // A GET whose answer is kept as raw bytes (server-made PDFs).
-    QCoro::Task<QByteArray> getBytes(const QString& path, QueryParameters query = {}) const;
+    QCoro::Task<QByteArray> getBytes(QString path, QueryParameters query = {}) const;
 
     // Every element of a list that the backend pages, page by page from 1 with "per_page" 100, until
     // "meta"."last_page" (1 when missing), an empty page, or `maxPages` pages.

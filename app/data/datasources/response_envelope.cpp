@@ -143,6 +143,12 @@ PageMeta ResponseEnvelope::pageMeta(const Json& response, qint64 received) {
     return page;
 }
 
+bool ResponseEnvelope::hasMorePages(const Json& response) {
+    if (!has(response, "meta")) return false;
+    const PageMeta meta = pageMeta(response, 0);
+    return meta.currentPage < meta.lastPage;
+}
+
 qint64 ResponseEnvelope::count(const Json& object, std::string_view key, qint64 fallback) {
     const Json* value = find(object, key);
     if (!value || value->is_null()) return fallback;

@@ -56,6 +56,9 @@ public:
     // "meta" read with defaults: a missing "meta" counts as empty, missing page numbers give 1 and a missing
     // "total" gives `received`. Present figures must be integers.
     static PageMeta pageMeta(const Json& body, qint64 received);
+    // True when "meta" announces a page after the current one ("current_page" < "last_page"); no "meta":
+    // false.
+    static bool hasMorePages(const Json& body);
     // A count read as a number and truncated to an integer; missing or null gives `fallback`.
     static qint64 count(const Json& object, std::string_view key, qint64 fallback = 0);
 
