@@ -54,7 +54,7 @@ QCoro::Task<HttpResponse> BaseDataSource::send(Request request) const {
             case Method::Get:
                 return client->get(request.path, request.query, request.options);
             case Method::Post:
-                if (request.body.isMultipart())
+                if (request.body.isMultipart() && !request.options)
                     return client->postFormData(request.path, *request.body.multipart());
                 return client->post(request.path, request.body, request.options);
             case Method::Put:
@@ -117,8 +117,9 @@ QCoro::Task<WholeList<Json>> BaseDataSource::fetchAllPages(QString path, QueryPa
         const QList<Json> rows = ResponseEnvelope::dataList(response.data);
         if (rows.isEmpty()) break;
         all.items.append(rows);
-        const PageMeta meta = ResponseEnvelope::pageMeta(response.data, rows.size());
-        if (page >= meta.lastPage) break;
+        // "last_page" may come as a real number (2.0); it is truncated.
+        const Json meta = ResponseEnvelope::map(ResponseEnvelope::find(response.data, "meta"));
+        if (page >= ResponseEnvelope::count(meta, "last_page", 1)) break;
         if (page >= maxPages) {
             all.capped = true;
             break;

@@ -26,6 +26,8 @@ struct ClientFilesResponse;
 struct GlobalSearchResult;
 struct DeadlineReminder;
 struct Project;
+struct ProjectType;
+struct Quote;
 struct ProjectEstimate;
 struct ProjectFile;
 struct ProjectFilesResponse;
@@ -33,6 +35,9 @@ struct ProjectFolder;
 struct ProjectActivity;
 struct ProjectDetailsBundle;
 struct ProjectSummary;
+struct ProjectPendingWarning;
+struct StageUpdateResult;
+struct StageWarning;
 
 // One page of clients.
 using PaginatedClients = Page<Client>;
@@ -241,6 +246,98 @@ struct InventoryFileCount {
     QString title;
 };
 
+// The automation switches of a stage move; options that are not given are left out of the body.
+struct StageMoveOptions {
+    std::optional<bool> skipClientNotification;
+    std::optional<bool> skipNotifyTeam;
+    std::optional<bool> skipAutoScheduling;
+    std::optional<bool> skipReviewRequest;
+    std::optional<bool> skipUpdateField;
+    std::optional<bool> skipSendContract;
+    std::optional<bool> skipCreateTask;
+    std::optional<bool> skipRequestDeposit;
+    std::optional<Json> activityOverrides;   // list of activity objects
+    std::optional<Json> recipientOverrides;  // object keyed by action
+    std::optional<Json> additionalActions;   // list of action objects
+};
+
+// The fields of a new quote; the required ones are always sent.
+struct QuoteFields {
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    std::optional<QString> salespersonId;  // sent as a whole number (null when it is none)
+    std::optional<QString> assignedTo;     // the same
+    std::optional<QString> billToType;
+    std::optional<QString> billToAccountId;
+    std::optional<QString> priceListId;
+    std::optional<QString> name;
+    QString status;
+    QString currency;
+    double subtotal = 0;
+    double tax = 0;
+    double total = 0;
+    std::optional<QDate> validUntil;
+    Json lineItems = Json::array();
+    std::optional<QString> notes;
+    std::optional<QString> discountType;
+    double discountValue = 0;
+    double discountAmount = 0;
+    QString paymentTerms;
+    std::optional<QString> paymentTermsDescription;
+    bool depositRequired = false;
+    std::optional<double> depositPercentage;
+    std::optional<double> depositAmount;
+    std::optional<int> installmentsCount;
+    std::optional<QString> taxAllocationStrategy;
+    std::optional<QString> invoiceDisplayMode;
+};
+
+// The changes of a quote: every value is sent only when given; the clear switches send null.
+struct QuoteChanges {
+    std::optional<QString> name;
+    std::optional<QString> projectId;
+    bool clearProject = false;
+    std::optional<QString> clientId;
+    std::optional<QString> salespersonId;
+    bool clearSalesperson = false;
+    std::optional<QString> assignedTo;
+    bool clearAssigned = false;
+    std::optional<QString> billToType;
+    std::optional<QString> billToAccountId;
+    std::optional<QString> priceListId;
+    std::optional<QString> status;
+    std::optional<QString> currency;
+    std::optional<double> subtotal;
+    std::optional<double> tax;
+    std::optional<double> total;
+    std::optional<QDate> validUntil;
+    std::optional<Json> lineItems;
+    std::optional<QString> notes;
+    bool clearDiscount = false;
+    std::optional<QString> discountType;
+    std::optional<double> discountValue;
+    std::optional<double> discountAmount;
+    std::optional<bool> discountAppliesToTax;
+    std::optional<QString> paymentTerms;
+    std::optional<QString> paymentTermsDescription;
+    std::optional<bool> depositRequired;
+    std::optional<double> depositPercentage;
+    std::optional<double> depositAmount;
+    std::optional<bool> depositPaid;
+    std::optional<QDate> depositPaidAt;
+    std::optional<QString> depositPaymentMethod;
+    std::optional<QString> depositPaymentReference;
+    std::optional<int> installmentsCount;
+    std::optional<Json> installmentsSchedule;
+    std::optional<QDate> paymentDueDate;
+    bool clearPaymentDueDate = false;
+    std::optional<QString> taxAllocationStrategy;
+    bool clearTaxAllocationStrategy = false;
+    std::optional<QString> invoiceDisplayMode;
+    std::optional<bool> showPriceDetails;
+    std::optional<Json> materialOptions;
+};
+
 // The CRM and sales data of the backend: clients, accounts, projects, quotes, orders and their companions.
 class CrmDataSource : public BaseDataSource {
 public:
@@ -331,6 +428,48 @@ public:
     QCoro::Task<ProjectSummary> getProjectSummary(QString id) const;
     QCoro::Task<ProjectDetailsBundle> getProjectDetailsBundle(QString id) const;
     QCoro::Task<QByteArray> exportJobHeaderPdf(QString id) const;
+
+    // ---- project types
+    QCoro::Task<QList<ProjectType>> getProjectTypes() const;
+    QCoro::Task<ProjectType> createProjectType(QString name, std::optional<QString> icon = std::nullopt,
+                                               std::optional<QString> color = std::nullopt) const;
+    QCoro::Task<ProjectType> updateProjectType(QString id, QString name,
+                                               std::optional<QString> icon = std::nullopt,
+                                               std::optional<QString> color = std::nullopt) const;
+    QCoro::Task<void> deleteProjectType(QString id) const;
+    QCoro::Task<void> reorderProjectTypes(QStringList ids) const;
+
+    // ---- quotes
+    // Every page, 100 at a time, up to 50 pages; `capped` says more quotes exist than were read.
+    QCoro::Task<WholeList<Quote>> getQuotes(std::optional<QString> projectId = std::nullopt,
+                                            std::optional<QString> status = std::nullopt,
+                                            std::optional<QString> clientId = std::nullopt) const;
+    QCoro::Task<Quote> getQuote(QString id) const;
+    QCoro::Task<Quote> createQuote(QuoteFields fields) const;
+    QCoro::Task<Quote> updateQuote(QString id, QuoteChanges changes) const;
+    QCoro::Task<void> deleteQuote(QString id) const;
+    // The quote's "line_items" as the backend sent them (maps only).
+    QCoro::Task<QList<Json>> getQuoteRawLineItems(QString id) const;
+    // Uploads a rendered quote PDF; gives its share URL.
+    QCoro::Task<QString> shareQuotePdf(QString id, QString fileName, bool includeDrawing, QByteArray pdf,
+                                       QString pricingMode,
+                                       std::optional<QDate> validUntil = std::nullopt) const;
+    QCoro::Task<QString> getQuoteAcceptLink(QString id) const;
+    QCoro::Task<void> setQuoteFollowUpsStopped(QString id, bool stopped) const;
+
+    // The quote of an answer: "quote", else "data", else the whole body.
+    static Quote readQuote(const HttpResponse& response);
+
+    // ---- stage moves and stage warnings
+    QCoro::Task<StageUpdateResult> updateProjectStage(QString id, QString stage,
+                                                      StageMoveOptions options = {}) const;
+    QCoro::Task<StageUpdateResult> reorderProject(QString id, int newOrder,
+                                                  std::optional<QString> stage = std::nullopt,
+                                                  StageMoveOptions options = {}) const;
+    QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit) const;
+    // `mode` "completed" or "no_scheduling"; none takes an earlier override back.
+    QCoro::Task<QList<StageWarning>> skipStageRequirement(std::optional<QString> mode, QString id,
+                                                          QString reqKey) const;
 
     // ---- files and folders of a project, activity, account, client, piece or supplier
     QCoro::Task<ProjectFilesResponse> getProjectFiles(QString projectId, FileOwner owner = {}) const;

@@ -6,7 +6,9 @@
 #include "data/datasources/form_builder.h"
 #include "data/models/project/project_activity.h"
 #include "data/models/project/project_details_bundle.h"
+#include "data/models/project/project_pending_warning.h"
 #include "data/models/project/project_summary.h"
+#include "data/models/project/stage_update_result.h"
 
 namespace hm {
 
@@ -245,6 +247,80 @@ QCoro::Task<ProjectDetailsBundle> CrmDataSource::getProjectDetailsBundle(QString
 
 QCoro::Task<QByteArray> CrmDataSource::exportJobHeaderPdf(QString id) const {
     return getBytes(ApiConstants::projectJobHeaderPdf(id));
+}
+
+}  // namespace hm
+
+// ---- stage moves and stage warnings
+
+namespace hm {
+
+namespace {
+
+void addStageOptions(BodyBuilder& body, const StageMoveOptions& o) {
+    body.opt("skip_client_notification", o.skipClientNotification)
+        .opt("skip_notify_team", o.skipNotifyTeam)
+        .opt("skip_auto_scheduling", o.skipAutoScheduling)
+        .opt("skip_review_request", o.skipReviewRequest)
+        .opt("skip_update_field", o.skipUpdateField)
+        .opt("skip_send_contract", o.skipSendContract)
+        .opt("skip_create_task", o.skipCreateTask)
+        .opt("skip_request_deposit", o.skipRequestDeposit)
+        .opt("activity_overrides", o.activityOverrides)
+        .opt("recipient_overrides", o.recipientOverrides)
+        .opt("additional_actions", o.additionalActions);
+}
+
+// The moved project is read (a project that does not read fails the move) but not returned: callers reload.
+StageUpdateResult readStageMove(const HttpResponse& response) {
+    const Json object = ResponseEnvelope::dataIfObject(ResponseEnvelope::body(response.data));
+    (void)Project::fromJson(ResponseEnvelope::has(object, "project") ? object.at("project") : object);
+    StageUpdateResult result;
+    for (const Json& row : ResponseEnvelope::list(ResponseEnvelope::find(object, "action_results")))
+        result.actionResults.push_back(ActionResult::fromJson(row));
+    return result;
+}
+
+}  // namespace
+
+QCoro::Task<StageUpdateResult> CrmDataSource::updateProjectStage(QString id, QString stage,
+                                                                 StageMoveOptions options) const {
+    BodyBuilder body;
+    body.set("stage", stage);
+    addStageOptions(body, options);
+    const QString path = ApiConstants::projectUpdateStage(id);
+    const HttpResponse response = co_await patch(path, body.build());
+    co_return readStageMove(response);
+}
+
+QCoro::Task<StageUpdateResult> CrmDataSource::reorderProject(QString id, int newOrder,
+                                                             std::optional<QString> stage,
+                                                             StageMoveOptions options) const {
+    BodyBuilder body;
+    body.set("new_order", newOrder).opt("stage", stage);
+    addStageOptions(body, options);
+    const QString path = ApiConstants::projectReorder(id);
+    const HttpResponse response = co_await patch(path, body.build());
+    co_return readStageMove(response);
+}
+
+QCoro::Task<QList<ProjectPendingWarning>> CrmDataSource::getPendingWarnings(int limit) const {
+    const QueryParameters query = QueryBuilder().add(QStringLiteral("limit"), limit);
+    const QString path = QStringLiteral("/projects/pending-warnings");
+    const HttpResponse response = co_await get(path, query);
+    const Json* data = ResponseEnvelope::find(ResponseEnvelope::body(response.data), "data");
+    if (!data || !data->is_array()) ResponseEnvelope::typeFailure("data", "expected a list");
+    co_return convertAll<ProjectPendingWarning>(ResponseEnvelope::rows(response.data));
+}
+
+QCoro::Task<QList<StageWarning>> CrmDataSource::skipStageRequirement(std::optional<QString> mode, QString id,
+                                                                     QString reqKey) const {
+    const Json body = BodyBuilder().set("req_key", reqKey).always("mode", mode);
+    const QString path = ApiConstants::projectSkipStageRequirement(id);
+    const HttpResponse response = co_await put(path, body);
+    const Json object = ResponseEnvelope::dataIfObject(ResponseEnvelope::body(response.data));
+    co_return convertAll<StageWarning>(
+        ResponseEnvelope::list(ResponseEnvelope::find(object, "stage_warnings")));
 }
 
 }  // namespace hm

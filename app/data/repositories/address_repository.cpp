@@ -113,7 +113,9 @@ const ClientAddressesFamily& clientAddressesProvider() {
     static const ClientAddressesFamily family(
         [](state::Ref& ref, const QString& clientId) -> QCoro::Task<QList<Address>> {
             const std::shared_ptr<AddressRepository> repository = ref.watch(addressRepositoryProvider());
-            return repository->getClientAddresses(clientId);
+            // Held here so a rebuilt provider cannot drop the repository while the request runs.
+            QList<Address> addresses = co_await repository->getClientAddresses(clientId);
+            co_return addresses;
         },
         {QStringLiteral("clientAddressesProvider"), true});
     return family;
