@@ -28,6 +28,8 @@ struct DeadlineReminder;
 struct Project;
 struct ProjectType;
 struct Quote;
+struct QuoteApprovalHistory;
+struct Order;
 struct ProjectEstimate;
 struct ProjectFile;
 struct ProjectFilesResponse;
@@ -338,6 +340,58 @@ struct QuoteChanges {
     std::optional<Json> materialOptions;
 };
 
+// What sending a quote to the client carries.
+struct QuoteSendOptions {
+    QStringList cc;
+    QString customMessage;  // trimmed; not sent when blank
+    QString email;          // not sent when empty
+    QStringList formDocumentIds;
+    bool sendAsAlternative = false;
+    bool sendLink = false;
+    bool sendPdf = false;
+};
+
+// The options of accepting a quote by hand. The automation switches are sent only when set.
+struct QuoteAcceptOptions {
+    std::optional<QString> notes;
+    std::optional<Json> activityOverrides;
+    bool confirmSupersede = false;
+    std::optional<QString> paymentAction;  // "carry_over" or "refund"
+    bool refundDifference = false;
+    bool skipClientNotification = false;
+    bool skipNotifyTeam = false;
+    bool skipAutoScheduling = false;
+    bool skipReviewRequest = false;
+    bool skipUpdateField = false;
+    bool skipSendContract = false;
+    bool skipCreateTask = false;
+    bool skipRequestDeposit = false;
+};
+
+// A deposit recorded by hand against a quote.
+struct ManualQuoteDeposit {
+    QString quoteId;
+    double amount = 0;
+    QString paymentMethod;
+    QDate paymentDate;
+    bool exportToQuickBooks = false;
+    std::optional<QString> referenceNumber;
+    std::optional<QString> notes;
+};
+
+// The options of turning an accepted quote into an order.
+struct OrderFromQuoteOptions {
+    QString paymentTerms;
+    bool depositRequired = false;
+    std::optional<double> depositPercentage;
+    std::optional<double> depositAmount;
+    std::optional<int> installmentsCount;
+    std::optional<QString> poNumber;
+    bool skipContract = false;
+    bool skipDepositRequirement = false;
+    bool creditLimitOverride = false;
+};
+
 // The CRM and sales data of the backend: clients, accounts, projects, quotes, orders and their companions.
 class CrmDataSource : public BaseDataSource {
 public:
@@ -457,6 +511,49 @@ public:
     QCoro::Task<QString> getQuoteAcceptLink(QString id) const;
     QCoro::Task<void> setQuoteFollowUpsStopped(QString id, bool stopped) const;
 
+    // ---- approvals, sending and acceptance
+    QCoro::Task<QList<QuoteApprovalHistory>> getQuoteApprovalHistory(QString id) const;
+    QCoro::Task<Quote> submitQuoteForApproval(QString id, std::optional<QString> approverId = std::nullopt,
+                                              std::optional<QString> comment = std::nullopt) const;
+    QCoro::Task<Quote> approveQuote(QString id, std::optional<QString> comment = std::nullopt) const;
+    QCoro::Task<Quote> rejectQuote(QString id, QString comment) const;
+    // `type` "send_to_client" or "approval_request".
+    QCoro::Task<Json> quoteEmailPreview(QString id, QString type,
+                                        std::optional<QString> approverId = std::nullopt,
+                                        std::optional<QString> comment = std::nullopt,
+                                        std::optional<QString> customMessage = std::nullopt,
+                                        std::optional<bool> sendPdf = std::nullopt) const;
+    // Carries the user's language tag ("locale") when one is known.
+    QCoro::Task<Quote> sendQuote(QString id, QuoteSendOptions options) const;
+    QCoro::Task<Quote> markQuoteAsAccepted(QString id, QuoteAcceptOptions options = {}) const;
+    // Sends "confirm_cancel_with_orders": the caller confirmed cancelling an acceptance that has orders.
+    QCoro::Task<Quote> cancelQuoteAcceptance(QString id, std::optional<QString> reason = std::nullopt) const;
+
+    // ---- deposits, payments and payment links
+    QCoro::Task<Json> sendDepositRequest(QString quoteId, QStringList cc, QString email) const;
+    QCoro::Task<Json> depositRequestPreview(QString quoteId) const;
+    QCoro::Task<Quote> recordManualQuoteDeposit(ManualQuoteDeposit deposit) const;
+    QCoro::Task<Order> recordPayment(QString orderId, double amount, QString method,
+                                     std::optional<QString> reference = std::nullopt) const;
+    QCoro::Task<Json> sendPaymentLink(QString projectId, double amount,
+                                      std::optional<QString> description = std::nullopt) const;
+
+    // ---- orders and accounting export
+    // The backend's first page; `hasMore` says it holds more.
+    QCoro::Task<FirstPage<Order>> getOrders(std::optional<QString> clientId = std::nullopt,
+                                            std::optional<QString> paymentStatus = std::nullopt,
+                                            std::optional<QString> projectId = std::nullopt,
+                                            std::optional<QString> status = std::nullopt) const;
+    QCoro::Task<Order> getOrder(QString id) const;
+    QCoro::Task<Json> getOrdersStats() const;
+    QCoro::Task<Order> updateOrder(QString id, Json fields) const;
+    QCoro::Task<Order> cancelOrder(QString id) const;
+    QCoro::Task<void> deleteOrder(QString id) const;
+    QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuoteOptions options) const;
+    QCoro::Task<Order> exportToQuickBooks(QString id) const;
+    QCoro::Task<Order> retryQuickBooksExport(QString id) const;
+    QCoro::Task<Order> disableQuickBooksExport(QString id) const;
+
     // The quote of an answer: "quote", else "data", else the whole body.
     static Quote readQuote(const HttpResponse& response);
 
@@ -528,6 +625,10 @@ public:
 private:
     QCoro::Task<Client> clientOf(Request request) const;
     QCoro::Task<Project> projectOf(Request request) const;
+    QCoro::Task<Quote> quoteOf(Request request) const;
+    QCoro::Task<Quote> quoteCall(const QString& path, Json body) const;
+    QCoro::Task<Order> orderOf(Request request) const;
+    QCoro::Task<Order> orderCall(Method method, const QString& path, RequestBody body) const;
     QCoro::Task<Project> projectCall(Method method, const QString& path, RequestBody body) const;
     QCoro::Task<Client> clientCall(Method method, const QString& path, RequestBody body) const;
 };
