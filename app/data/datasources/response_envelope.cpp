@@ -112,6 +112,11 @@ QList<Json> ResponseEnvelope::list(const Json* value) {
     return objectsOf(*value, "value");
 }
 
+QList<Json> ResponseEnvelope::dataListUnder(const Json& response, std::string_view key) {
+    const Json data = map(find(body(response), "data"));
+    return list(find(data, key));
+}
+
 QList<Json> ResponseEnvelope::rows(const Json& response) {
     return list(find(body(response), "data"));
 }

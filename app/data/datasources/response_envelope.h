@@ -46,6 +46,8 @@ public:
     static Json map(const Json* value, bool missingIsEmpty = true);
     // A value as a list of objects: null or missing gives an empty list; other kinds fail.
     static QList<Json> list(const Json* value);
+    // "data" (missing or null: empty) -> `key` as a list of objects (missing or null: empty).
+    static QList<Json> dataListUnder(const Json& body, std::string_view key);
     // The body's "data" as a list of objects (missing: empty).
     static QList<Json> rows(const Json& body);
     // The body's "data" -> "items" as a list of objects; missing is a type failure.

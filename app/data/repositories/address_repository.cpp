@@ -4,8 +4,8 @@
 #include "core/network/api_client.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
+#include "data/datasources/base_datasource.h"
 #include "data/datasources/body_builder.h"
-#include "data/datasources/response_envelope.h"
 #include "data/models/crm/address.h"
 
 namespace hm {
@@ -26,12 +26,8 @@ QCoro::Task<QList<Address>> AddressRepository::getClientAddresses(QString client
     const QString path =
         QStringLiteral("/clients/") + ApiConstants::segment(clientId) + QStringLiteral("/addresses");
     const HttpResponse response = co_await client_->get(path);
-    const Json data =
-        ResponseEnvelope::map(ResponseEnvelope::find(ResponseEnvelope::body(response.data), "data"));
-    QList<Address> addresses;
-    for (const Json& row : ResponseEnvelope::list(ResponseEnvelope::find(data, "addresses")))
-        addresses.append(Address::fromJson(row));
-    co_return addresses;
+    co_return BaseDataSource::convertAll<Address>(
+        ResponseEnvelope::dataListUnder(response.data, "addresses"));
 }
 
 QCoro::Task<Address> AddressRepository::createAddress(QString clientId, AddressFields f) const {

@@ -4,7 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
-#include "data/datasources/response_envelope.h"
+#include "data/datasources/base_datasource.h"
 #include "data/models/crm/contact.h"
 
 namespace hm {
@@ -22,12 +22,7 @@ QCoro::Task<QList<Contact>> ContactRepository::getClientContacts(QString clientI
     const QString path =
         QStringLiteral("/clients/") + ApiConstants::segment(clientId) + QStringLiteral("/contacts");
     const HttpResponse response = co_await client_->get(path);
-    const Json data =
-        ResponseEnvelope::map(ResponseEnvelope::find(ResponseEnvelope::body(response.data), "data"));
-    QList<Contact> contacts;
-    for (const Json& row : ResponseEnvelope::list(ResponseEnvelope::find(data, "contacts")))
-        contacts.append(Contact::fromJson(row));
-    co_return contacts;
+    co_return BaseDataSource::convertAll<Contact>(ResponseEnvelope::dataListUnder(response.data, "contacts"));
 }
 
 QCoro::Task<Contact> ContactRepository::createContact(QString clientId, ContactFields fields) const {

@@ -26,14 +26,7 @@ struct TaskResult {
     // The failure's type check: true when it is an E (or derived).
     template <class E>
     bool failedWith() const {
-        if (!failure) return false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const E&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
+        return isFailureOf<E>(failure);
     }
     std::string failureText() const {
         if (!failure) return "no failure";
