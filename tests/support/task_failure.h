@@ -26,10 +26,9 @@ std::exception_ptr taskFailure(QCoro::Task<T> task) {
     return QCoro::waitFor(catching(std::move(task))).failure;
 }
 
-// True when the task fails with an exception of type E (or derived from it).
-template <class E, class T>
-bool failsWith(QCoro::Task<T> task) {
-    const std::exception_ptr failure = taskFailure(std::move(task));
+// True when `failure` holds an exception of type E (or derived from it).
+template <class E>
+bool isFailureOf(const std::exception_ptr& failure) {
     if (!failure) return false;
     try {
         std::rethrow_exception(failure);
@@ -38,6 +37,12 @@ bool failsWith(QCoro::Task<T> task) {
     } catch (...) {
         return false;
     }
+}
+
+// True when the task fails with an exception of type E (or derived from it).
+template <class E, class T>
+bool failsWith(QCoro::Task<T> task) {
+    return isFailureOf<E>(taskFailure(std::move(task)));
 }
 
 }  // namespace hm::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/network/json_value.h"
+
+namespace hm {
+
+// The fields of a contact person of a client or an account, as their forms send them.
+struct ContactFields {
+    QString firstName;
+    std::optional<QString> lastName;
+    std::optional<QString> title;
+    std::optional<QString> email;
+    std::optional<QString> phone;
+    std::optional<QString> cell;
+    std::optional<QString> notes;
+    bool receiveQuotes = false;
+    bool receiveInvoices = false;
+
+    // "first_name", the optional texts when given, both flags always, then "notes" when given.
+    Json toBody() const;
+};
+
+}  // namespace hm
