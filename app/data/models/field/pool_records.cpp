@@ -1,0 +1,32 @@
+#include "data/models/field/pool_records.h"
+
+#include "data/datasources/answer_maps.h"
+#include "data/json/json_reader.h"
+
+namespace hm {
+
+QStringList PoolVisit::alerts() const {
+    return answers::textForms(plan(), "alerts");
+}
+
+std::vector<Json> PoolVisit::doses() const {
+    return answers::mapList(plan(), "doses");
+}
+
+std::optional<qint64> PoolVisit::drainPercent() const {
+    return JsonReader(plan()).optTruncInt("drain_percent");
+}
+
+std::vector<PoolVisit> Pool::visits() const {
+    std::vector<PoolVisit> out;
+    for (Json& visit : list("visits")) out.emplace_back(std::move(visit));
+    return out;
+}
+
+std::optional<PoolVisit> Pool::visit() const {
+    auto visitMap = optMap("visit");
+    if (!visitMap) return std::nullopt;
+    return PoolVisit(std::move(*visitMap));
+}
+
+}  // namespace hm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/state/provider.h"
+#include "data/json/json_fwd.h"
+
+namespace hm {
+
+class HttpClient;
+
+// Direct costs, cost forecast and the work-in-progress report, on the direct road; answers stay maps.
+class JobForecastRepository {
+public:
+    explicit JobForecastRepository(std::shared_ptr<HttpClient> client);
+
+    QCoro::Task<std::vector<Json>> directCosts(QString projectId) const;
+    QCoro::Task<Json> saveDirect(QString projectId, std::optional<QString> id, Json body) const;
+    QCoro::Task<Json> voidDirect(QString projectId, QString id) const;
+    QCoro::Task<Json> upload(QString projectId, QString id, QByteArray bytes, QString filename) const;
+    QCoro::Task<Json> forecast(QString projectId) const;
+    QCoro::Task<Json> saveForecast(QString projectId, QString code, Json body) const;
+    QCoro::Task<Json> wip() const;
+    QCoro::Task<QByteArray> wipCsv() const;
+
+private:
+    std::shared_ptr<HttpClient> client_;
+};
+
+// The text the forecast screens show for a failure (the same rule as changeEventError).
+QString jobForecastError(std::exception_ptr error, const QString& fallback);
+
+const state::Provider<std::shared_ptr<JobForecastRepository>>& jobForecastRepositoryProvider();
+
+// The company's equipment and a job's material board, on the direct road; answers stay maps.
+class MaterialsRepository {
+public:
+    explicit MaterialsRepository(std::shared_ptr<HttpClient> client);
+
+    QCoro::Task<Json> equipment() const;
+    QCoro::Task<Json> saveEquipment(Json data) const;
+    QCoro::Task<Json> logHours(QString id, Json data) const;
+    QCoro::Task<Json> scheduleMaintenance(QString id, Json data) const;
+    QCoro::Task<Json> completeMaintenance(QString id, QString maintenanceId) const;
+    // `confirmedByUser` is the user's answer to the switch's confirmation, sent as it is.
+    QCoro::Task<void> setJobCosting(bool enabled, bool confirmedByUser) const;
+    QCoro::Task<Json> board(QString projectId) const;
+    QCoro::Task<Json> link(QString projectId, Json data) const;
+
+private:
+    std::shared_ptr<HttpClient> client_;
+};
+
+QString materialsError(std::exception_ptr error, const QString& fallback);
+
+const state::Provider<std::shared_ptr<MaterialsRepository>>& materialsRepositoryProvider();
+
+}  // namespace hm
