@@ -2,43 +2,17 @@
 
 #include "core/network/http_response.h"
 #include "core/network/transport_error.h"
+#include "data/datasources/response_envelope.h"
 #include "data/json/json_reader.h"
 
 namespace hm::answers {
-namespace {
-
-[[noreturn]] void fail(std::string_view key, std::string_view expected, const Json* found) {
-    JsonReader::throwType(key, expected, found);
-}
-
-const Json* member(const Json& object, std::string_view key) {
-    if (!object.is_object()) fail(key, "object", &object);
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-JsonList copyMaps(const Json& list, std::string_view key) {
-    if (!list.is_array()) fail(key, "list", &list);
-    JsonList out;
-    out.reserve(list.size());
-    for (const Json& element : list) {
-        if (!element.is_object()) fail(key, "object", &element);
-        out.push_back(element);
-    }
-    return out;
-}
-
-}  // namespace
 
 const Json& body(const HttpResponse& response) {
-    if (!response.data.is_object()) fail("body", "object", &response.data);
-    return response.data;
+    return ResponseEnvelope::body(response.data);
 }
 
 Json dataMap(const HttpResponse& response) {
-    const Json* data = member(body(response), "data");
-    if (!data || !data->is_object()) fail("data", "object", data);
-    return *data;
+    return ResponseEnvelope::data(response.data);
 }
 
 Json dataMapOrEmpty(const HttpResponse& response) {
@@ -46,32 +20,25 @@ Json dataMapOrEmpty(const HttpResponse& response) {
 }
 
 Json dataOrBody(const HttpResponse& response) {
-    const Json& whole = body(response);
-    const Json* data = member(whole, "data");
-    return data && data->is_object() ? *data : whole;
+    return ResponseEnvelope::dataIfObject(body(response));
 }
 
 Json mapOrEmpty(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value || value->is_null()) return Json::object();
-    if (!value->is_object()) fail(key, "object", value);
-    return *value;
+    return ResponseEnvelope::map(ResponseEnvelope::find(ResponseEnvelope::body(object), key));
 }
 
 JsonList mapList(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value || value->is_null()) return {};
-    return copyMaps(*value, key);
+    return ResponseEnvelope::list(ResponseEnvelope::find(ResponseEnvelope::body(object), key));
 }
 
 JsonList requiredMapList(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value || value->is_null()) fail(key, "list", value);
-    return copyMaps(*value, key);
+    if (!ResponseEnvelope::has(ResponseEnvelope::body(object), key))
+        ResponseEnvelope::typeFailure(key, "expected a list");
+    return mapList(object, key);
 }
 
 JsonList dataRows(const HttpResponse& response) {
-    return mapList(body(response), "data");
+    return ResponseEnvelope::rows(response.data);
 }
 
 JsonList dataList(const HttpResponse& response, std::string_view key) {
@@ -83,18 +50,11 @@ QByteArray bytes(const HttpResponse& response) {
 }
 
 QString requiredText(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value || !value->is_string()) fail(key, "text", value);
-    return JsonReader::toQString(value->get_ref<const std::string&>());
+    return JsonReader(object).text(key);
 }
 
 QStringList textForms(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    if (!value || value->is_null()) return {};
-    if (!value->is_array()) fail(key, "list", value);
-    QStringList out;
-    for (const Json& element : *value) out.append(JsonReader::textForm(element));
-    return out;
+    return ResponseEnvelope::texts(ResponseEnvelope::find(ResponseEnvelope::body(object), key));
 }
 
 QString firstServerMessage(std::exception_ptr error, const QString& fallback) {
@@ -103,13 +63,13 @@ QString firstServerMessage(std::exception_ptr error, const QString& fallback) {
     } catch (const TransportError& transport) {
         if (!transport.response() || !transport.response()->data.is_object()) return fallback;
         const Json& answer = transport.response()->data;
-        auto errors = answer.find("errors");
-        if (errors != answer.end() && errors->is_object() && !errors->empty()) {
+        const Json* errors = ResponseEnvelope::find(answer, "errors");
+        if (errors && errors->is_object() && !errors->empty()) {
             const Json& first = errors->begin().value();
             if (first.is_array() && !first.empty()) return JsonReader::textForm(first.front());
         }
-        auto message = answer.find("message");
-        if (message != answer.end() && message->is_string() && !message->get_ref<const std::string&>().empty())
+        const Json* message = ResponseEnvelope::find(answer, "message");
+        if (message && message->is_string() && !message->get_ref<const std::string&>().empty())
             return JsonReader::toQString(message->get_ref<const std::string&>());
     } catch (...) {
     }

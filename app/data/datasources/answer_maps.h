@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <string_view>
-#include <vector>
 
 #include "data/json/json_fwd.h"
 
@@ -13,22 +13,21 @@ namespace hm {
 
 struct HttpResponse;
 
-// The ways the field, job-control and catalog areas read answers that stay plain JSON maps. Every map
-// handed out is a fresh copy, so the caller may change it. A value of the wrong kind throws JsonReadError.
+// The answer readings of the field, job-control and catalog areas that hand out plain JSON maps, over the
+// envelope rules of ResponseEnvelope. Every map handed out is a fresh copy the caller may change; a value
+// of the wrong kind throws JsonReadError.
 namespace answers {
 
-using JsonList = std::vector<Json>;
+using JsonList = QList<Json>;
 
-// The answer's body, which must be a JSON object.
 const Json& body(const HttpResponse& response);
 // A copy of the body's "data", which must be an object.
 Json dataMap(const HttpResponse& response);
 // The body's "data" by the lenient map rule: missing or null gives an empty object.
 Json dataMapOrEmpty(const HttpResponse& response);
-// The body's "data" when it is an object, else the whole body.
+// The body's "data" when it is an object, else the whole body (which must be an object).
 Json dataOrBody(const HttpResponse& response);
-
-// `object[key]` by the lenient map rule (missing or null: an empty object; an object: a copy; else fails).
+// `object[key]` by the lenient map rule (missing or null: empty; an object: a copy; else fails).
 Json mapOrEmpty(const Json& object, std::string_view key);
 // `object[key]` as a list of objects, each copied; missing or null gives an empty list.
 JsonList mapList(const Json& object, std::string_view key);
@@ -38,19 +37,17 @@ JsonList requiredMapList(const Json& object, std::string_view key);
 JsonList dataRows(const HttpResponse& response);
 // The list under "data" -> `key`; "data" must be an object and the list must be there.
 JsonList dataList(const HttpResponse& response, std::string_view key);
-// The list under "data" -> "items" (both required).
 inline JsonList dataItems(const HttpResponse& response) {
     return dataList(response, "items");
 }
 // The answer's bytes as received; an empty answer gives empty bytes.
 QByteArray bytes(const HttpResponse& response);
-
-// `object[key]` as text, which must be present and be text.
+// `object[key]`, which must be present and be text.
 QString requiredText(const Json& object, std::string_view key);
 // The text form of every element of `object[key]` (missing or null: empty).
 QStringList textForms(const Json& object, std::string_view key);
 
-// The text a screen shows for a failed request of the second road: the first message of the first field of
+// The text a screen shows for a failed request of the direct road: the first message of the first field of
 // the answer's "errors", else its non-empty "message", else `fallback` (also for any other failure).
 QString firstServerMessage(std::exception_ptr error, const QString& fallback);
 

@@ -38,7 +38,7 @@ std::optional<QString> MapRecord::optTextIn(std::string_view object, std::string
     return JsonReader(map(object)).optText(key);
 }
 
-std::vector<Json> MapRecord::list(std::string_view key) const {
+QList<Json> MapRecord::list(std::string_view key) const {
     return answers::mapList(raw, key);
 }
 

@@ -31,7 +31,7 @@ protected:
     QString textIn(std::string_view object, std::string_view key, const QString& fallback = {}) const;
     std::optional<QString> optTextIn(std::string_view object, std::string_view key) const;
     // A list of objects, each copied (missing or null: empty).
-    std::vector<Json> list(std::string_view key) const;
+    QList<Json> list(std::string_view key) const;
     // The text form of every element (missing or null: empty).
     QStringList texts(std::string_view key) const;
     // A number cut toward zero, or none.

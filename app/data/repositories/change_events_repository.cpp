@@ -21,7 +21,7 @@ QString eventPath(const QString& projectId, const QString& id, const QString& ta
 
 ChangeEventsRepository::ChangeEventsRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
-QCoro::Task<std::vector<Json>> ChangeEventsRepository::list(QString projectId) const {
+QCoro::Task<QList<Json>> ChangeEventsRepository::list(QString projectId) const {
     auto call = sendDirect(client_, "GET", jobPath(projectId, "change-events"));
     return answers::dataItemsOf(std::move(call));
 }
@@ -78,17 +78,17 @@ QCoro::Task<Json> ChangeEventsRepository::removeFile(QString projectId, QString 
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<std::vector<Json>> ChangeEventsRepository::subcontracts(QString projectId) const {
+QCoro::Task<QList<Json>> ChangeEventsRepository::subcontracts(QString projectId) const {
     auto call = sendDirect(client_, "GET", jobPath(projectId, "subcontracts"));
     return answers::dataItemsOf(std::move(call));
 }
 
-QCoro::Task<std::vector<Json>> ChangeEventsRepository::rfis(QString projectId) const {
+QCoro::Task<QList<Json>> ChangeEventsRepository::rfis(QString projectId) const {
     auto call = sendDirect(client_, "GET", jobPath(projectId, "rfis"));
     return answers::dataItemsOf(std::move(call));
 }
 
-QCoro::Task<std::vector<Json>> ChangeEventsRepository::observations(QString projectId) const {
+QCoro::Task<QList<Json>> ChangeEventsRepository::observations(QString projectId) const {
     auto call = sendDirect(client_, "GET", jobPath(projectId, "observations"));
     return answers::dataItemsOf(std::move(call));
 }

@@ -21,7 +21,7 @@ class ChangeEventsRepository {
 public:
     explicit ChangeEventsRepository(std::shared_ptr<HttpClient> client);
 
-    QCoro::Task<std::vector<Json>> list(QString projectId) const;
+    QCoro::Task<QList<Json>> list(QString projectId) const;
     QCoro::Task<Json> show(QString projectId, QString id) const;
     // Without an id a new event is posted; with one the event is patched.
     QCoro::Task<Json> save(QString projectId, std::optional<QString> id, Json body) const;
@@ -33,9 +33,9 @@ public:
                                  bool confirmedByUser) const;
     QCoro::Task<Json> upload(QString projectId, QString id, QByteArray bytes, QString filename) const;
     QCoro::Task<Json> removeFile(QString projectId, QString id, QString file) const;
-    QCoro::Task<std::vector<Json>> subcontracts(QString projectId) const;
-    QCoro::Task<std::vector<Json>> rfis(QString projectId) const;
-    QCoro::Task<std::vector<Json>> observations(QString projectId) const;
+    QCoro::Task<QList<Json>> subcontracts(QString projectId) const;
+    QCoro::Task<QList<Json>> rfis(QString projectId) const;
+    QCoro::Task<QList<Json>> observations(QString projectId) const;
 
 private:
     std::shared_ptr<HttpClient> client_;

@@ -24,7 +24,7 @@ QString boardPath(const QString& projectId, const QString& tail = {}) {
 
 JobForecastRepository::JobForecastRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
-QCoro::Task<std::vector<Json>> JobForecastRepository::directCosts(QString projectId) const {
+QCoro::Task<QList<Json>> JobForecastRepository::directCosts(QString projectId) const {
     auto call = sendDirect(client_, "GET", directPath(projectId));
     return answers::dataItemsOf(std::move(call));
 }

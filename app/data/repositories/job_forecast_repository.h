@@ -20,7 +20,7 @@ class JobForecastRepository {
 public:
     explicit JobForecastRepository(std::shared_ptr<HttpClient> client);
 
-    QCoro::Task<std::vector<Json>> directCosts(QString projectId) const;
+    QCoro::Task<QList<Json>> directCosts(QString projectId) const;
     QCoro::Task<Json> saveDirect(QString projectId, std::optional<QString> id, Json body) const;
     QCoro::Task<Json> voidDirect(QString projectId, QString id) const;
     QCoro::Task<Json> upload(QString projectId, QString id, QByteArray bytes, QString filename) const;

@@ -9,7 +9,7 @@ std::optional<QString> DailyLogDay::text(std::string_view key) const {
     return JsonReader(log()).optText(key);
 }
 
-std::vector<Json> DailyLogDay::list(std::string_view key) const {
+QList<Json> DailyLogDay::list(std::string_view key) const {
     return answers::mapList(log(), key);
 }
 

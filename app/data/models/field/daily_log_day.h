@@ -20,7 +20,7 @@ public:
     bool exists() const { return isTrue("exists"); }
     // A value of the log itself.
     std::optional<QString> text(std::string_view key) const;
-    std::vector<Json> list(std::string_view key) const;
+    QList<Json> list(std::string_view key) const;
     std::optional<QString> transcript() const { return text("transcript"); }
     std::optional<QString> language() const { return text("language"); }
     QStringList photos() const;

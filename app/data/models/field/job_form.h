@@ -15,7 +15,7 @@ public:
     QString name() const { return text("name"); }
     bool isInspection() const { return textIs("kind", "inspection"); }
     bool isDraft() const { return textIs("status", "draft"); }
-    std::vector<Json> fields() const { return list("fields"); }
+    QList<Json> fields() const { return list("fields"); }
     Json answers() const { return map("answers"); }
     std::optional<QString> result() const { return optText("result"); }
     std::optional<QString> submittedBy() const { return optText("submitted_by"); }

@@ -5,7 +5,7 @@
 
 namespace hm {
 
-std::vector<Json> LsVisit::checklist() const {
+QList<Json> LsVisit::checklist() const {
     return answers::mapList(property(), "checklist");
 }
 

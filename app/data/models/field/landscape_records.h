@@ -17,14 +17,14 @@ public:
     std::optional<QString> notes() const { return optText("notes"); }
     Json property() const { return map("property"); }
     // The checklist comes with the visit's property.
-    std::vector<Json> checklist() const;
+    QList<Json> checklist() const;
     std::map<QString, bool> services() const { return flagMap("services"); }
-    std::vector<Json> photos() const { return list("photos"); }
-    std::vector<Json> extras() const { return list("extras"); }
-    std::vector<Json> chemicals() const { return list("chemicals"); }
+    QList<Json> photos() const { return list("photos"); }
+    QList<Json> extras() const { return list("extras"); }
+    QList<Json> chemicals() const { return list("chemicals"); }
     Json snow() const { return map("snow"); }
     Json neighborNotice() const { return map("neighbor_notice"); }
-    std::vector<Json> warnings() const { return list("warnings"); }
+    QList<Json> warnings() const { return list("warnings"); }
 };
 
 // A site that a landscape crew maintains.
@@ -44,9 +44,9 @@ public:
     std::optional<QString> crewId() const;
     QString frequency() const { return text("frequency", QStringLiteral("weekly")); }
     std::optional<qint64> weekday() const { return truncInt("route_weekday"); }  // 1 Monday .. 7 Sunday
-    std::vector<Json> services() const { return list("services"); }
-    std::vector<Json> areas() const { return list("areas"); }
-    std::vector<Json> contracts() const { return list("contracts"); }
+    QList<Json> services() const { return list("services"); }
+    QList<Json> areas() const { return list("areas"); }
+    QList<Json> contracts() const { return list("contracts"); }
     std::vector<LsVisit> visits() const;
     std::optional<LsVisit> visit() const;  // the visit of the route day
     std::optional<QString> movedFrom() const { return optText("moved_from"); }

@@ -9,7 +9,7 @@ QStringList PoolVisit::alerts() const {
     return answers::textForms(plan(), "alerts");
 }
 
-std::vector<Json> PoolVisit::doses() const {
+QList<Json> PoolVisit::doses() const {
     return answers::mapList(plan(), "doses");
 }
 

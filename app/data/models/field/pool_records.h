@@ -19,11 +19,11 @@ public:
     std::optional<double> lsi() const { return real("lsi"); }
     Json plan() const { return map("plan"); }
     QStringList alerts() const;
-    std::vector<Json> doses() const;
+    QList<Json> doses() const;
     std::optional<qint64> drainPercent() const;
-    std::vector<Json> products() const { return list("products"); }
+    QList<Json> products() const { return list("products"); }
     std::map<QString, bool> checklist() const { return flagMap("checklist"); }
-    std::vector<Json> photos() const { return list("photos"); }
+    QList<Json> photos() const { return list("photos"); }
 };
 
 // A pool on a technician's route.
@@ -42,7 +42,7 @@ public:
     qint64 gallons() const { return truncInt("volume_gallons").value_or(0); }
     QString surface() const { return text("surface", QStringLiteral("plaster")); }
     QString sanitizer() const { return text("sanitizer", QStringLiteral("chlorine")); }
-    std::vector<Json> equipment() const { return list("equipment"); }
+    QList<Json> equipment() const { return list("equipment"); }
     std::optional<Json> tech() const { return optMap("route_tech"); }
     std::optional<qint64> weekday() const { return truncInt("route_weekday"); }
     std::vector<PoolVisit> visits() const;

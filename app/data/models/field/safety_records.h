@@ -20,7 +20,7 @@ public:
     QString body() const { return text("body"); }
     QStringList keyPoints() const { return texts("key_points"); }
     QStringList questions() const { return texts("questions"); }
-    std::vector<Json> attendees() const { return list("attendees"); }
+    QList<Json> attendees() const { return list("attendees"); }
     QString language() const { return text("language", QStringLiteral("en")); }
     bool isClosed() const { return textIs("status", "closed"); }
 };
@@ -30,11 +30,11 @@ class TalkContext : public MapRecord {
 public:
     using MapRecord::MapRecord;
 
-    std::vector<Json> library() const { return list("library"); }
-    std::vector<Json> activities() const { return list("activities"); }
-    std::vector<Json> jobs() const { return list("jobs"); }
-    std::vector<Json> team() const { return list("team"); }
-    std::vector<Json> crew() const { return list("crew"); }
+    QList<Json> library() const { return list("library"); }
+    QList<Json> activities() const { return list("activities"); }
+    QList<Json> jobs() const { return list("jobs"); }
+    QList<Json> team() const { return list("team"); }
+    QList<Json> crew() const { return list("crew"); }
 };
 
 // An incident or injury report of the safety program.
@@ -53,10 +53,10 @@ public:
     bool recordable() const { return isTrue("recordable"); }
     bool fromClock() const { return isTrue("from_clock"); }
     QStringList photos() const { return texts("photos"); }
-    std::vector<Json> actions() const { return list("actions"); }
-    std::vector<Json> witnesses() const { return list("witnesses"); }
-    std::vector<Json> jobs() const { return list("jobs"); }
-    std::vector<Json> team() const { return list("team"); }
+    QList<Json> actions() const { return list("actions"); }
+    QList<Json> witnesses() const { return list("witnesses"); }
+    QList<Json> jobs() const { return list("jobs"); }
+    QList<Json> team() const { return list("team"); }
 };
 
 }  // namespace hm

@@ -27,7 +27,7 @@ public:
     // "09:00–11:00", the start alone without an end, "" without a visit or a start.
     QString window() const;
     std::optional<Json> invoice() const { return optMap("invoice"); }
-    std::vector<Json> history() const { return list("history"); }
+    QList<Json> history() const { return list("history"); }
     std::optional<QString> projectId() const { return optText("project_id"); }
 };
 
