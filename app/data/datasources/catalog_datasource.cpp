@@ -74,7 +74,8 @@ QCoro::Task<std::vector<CatalogAssembly>> CatalogDataSource::assemblies() const 
 
 QCoro::Task<Json> CatalogDataSource::calculate(QString id, Json inputs, QString locale) const {
     Json body = BodyBuilder().set("inputs", inputs).set("locale", locale);
-    auto call = post(QStringLiteral("/catalog/assemblies/") + segment(id) + QStringLiteral("/calculate"), std::move(body));
+    auto call = post(QStringLiteral("/catalog/assemblies/") + segment(id) + QStringLiteral("/calculate"),
+                     std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 

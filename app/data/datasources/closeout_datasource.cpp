@@ -9,14 +9,16 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/closeouts");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/closeouts");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
 
 }  // namespace
 
-CloseoutDataSource::CloseoutDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+CloseoutDataSource::CloseoutDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> CloseoutDataSource::list(QString projectId) const {
     auto call = get(base(projectId));
@@ -36,7 +38,8 @@ QCoro::Task<Json> CloseoutDataSource::create(QString projectId, QString token, Q
 }
 
 QCoro::Task<Json> CloseoutDataSource::share(QString projectId, QString id, bool share) const {
-    auto call = post(base(projectId, id) + QStringLiteral("/share"), BodyBuilder().set("share", share).build());
+    auto call =
+        post(base(projectId, id) + QStringLiteral("/share"), BodyBuilder().set("share", share).build());
     return answers::dataMapOf(std::move(call));
 }
 

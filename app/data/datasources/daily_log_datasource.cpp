@@ -11,8 +11,8 @@ namespace hm {
 namespace {
 
 QString dayPath(const QString& projectId, const QString& date, const QString& tail = {}) {
-    return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/daily-logs/") +
-           BaseDataSource::segment(date) + tail;
+    return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) +
+           QStringLiteral("/daily-logs/") + BaseDataSource::segment(date) + tail;
 }
 
 QCoro::Task<DailyLogDay> dayOf(QCoro::Task<HttpResponse> call) {
@@ -29,7 +29,8 @@ QString collectionPath(const QString& projectId, const QString& collection, cons
 
 }  // namespace
 
-DailyLogDataSource::DailyLogDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+DailyLogDataSource::DailyLogDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<DailyLogDay> DailyLogDataSource::show(QString projectId, QString date) const {
     auto call = get(dayPath(projectId, date));
@@ -47,7 +48,8 @@ QCoro::Task<DailyLogDay> DailyLogDataSource::sign(QString projectId, QString dat
 }
 
 QCoro::Task<DailyLogDay> DailyLogDataSource::dictate(QString projectId, QString date, QString text) const {
-    auto call = post(dayPath(projectId, date, QStringLiteral("/dictation")), BodyBuilder().set("text", text).build());
+    auto call =
+        post(dayPath(projectId, date, QStringLiteral("/dictation")), BodyBuilder().set("text", text).build());
     return dayOf(std::move(call));
 }
 
@@ -64,7 +66,8 @@ QCoro::Task<QString> DailyLogDataSource::clientSummary(QString projectId, QStrin
 
 QCoro::Task<std::map<QString, QString>> DailyLogDataSource::translation(QString projectId, QString date,
                                                                         QString lang) const {
-    auto call = get(dayPath(projectId, date, QStringLiteral("/translation")), QueryBuilder().add(QStringLiteral("lang"), lang));
+    auto call = get(dayPath(projectId, date, QStringLiteral("/translation")),
+                    QueryBuilder().add(QStringLiteral("lang"), lang));
     const HttpResponse response = co_await std::move(call);
     co_return JsonReader(answers::dataMap(response)).textMap("fields");
 }
@@ -80,12 +83,15 @@ QCoro::Task<QList<Json>> DailyLogDataSource::today() const {
     co_return answers::dataList(response, "jobs");
 }
 
-QCoro::Task<Json> DailyLogDataSource::classify(std::optional<QByteArray> photo, std::optional<QString> photoName,
-                                               std::optional<QString> projectId, std::optional<QString> text) const {
+QCoro::Task<Json> DailyLogDataSource::classify(std::optional<QByteArray> photo,
+                                               std::optional<QString> photoName,
+                                               std::optional<QString> projectId,
+                                               std::optional<QString> text) const {
     MultipartBody form;
     if (text) form.addField(QStringLiteral("text"), *text);
     if (projectId) form.addField(QStringLiteral("project_id"), *projectId);
-    if (photo) form.addBytes(QStringLiteral("photo"), photoName.value_or(QStringLiteral("photo.jpg")), *photo);
+    if (photo)
+        form.addBytes(QStringLiteral("photo"), photoName.value_or(QStringLiteral("photo.jpg")), *photo);
     auto call = postForm(QStringLiteral("/capture/classify"), std::move(form));
     return answers::dataMapOf(std::move(call));
 }
@@ -95,7 +101,8 @@ QCoro::Task<Json> DailyLogDataSource::commit(Json body) const {
     return answers::dataMapOf(std::move(call));
 }
 
-FieldRecordsDataSource::FieldRecordsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+FieldRecordsDataSource::FieldRecordsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<Json> FieldRecordsDataSource::list(QString projectId, QString collection, int page) const {
     auto call = get(collectionPath(projectId, collection), QueryBuilder().add(QStringLiteral("page"), page));
@@ -112,15 +119,16 @@ QCoro::Task<Json> FieldRecordsDataSource::options(QString projectId) const {
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> FieldRecordsDataSource::save(QString projectId, QString collection, std::optional<QString> id,
-                                               Json body) const {
+QCoro::Task<Json> FieldRecordsDataSource::save(QString projectId, QString collection,
+                                               std::optional<QString> id, Json body) const {
     auto call = id ? patch(collectionPath(projectId, collection, *id), std::move(body))
                    : post(collectionPath(projectId, collection), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> FieldRecordsDataSource::send(QString projectId, QString transmittalId, Json body) const {
-    const QString path = collectionPath(projectId, QStringLiteral("transmittals"), transmittalId) + QStringLiteral("/send");
+    const QString path =
+        collectionPath(projectId, QStringLiteral("transmittals"), transmittalId) + QStringLiteral("/send");
     auto call = post(path, std::move(body));
     return answers::dataMapOf(std::move(call));
 }
@@ -132,8 +140,9 @@ const state::Provider<std::shared_ptr<DailyLogDataSource>>& dailyLogDataSourcePr
 }
 
 const state::Provider<std::shared_ptr<FieldRecordsDataSource>>& fieldRecordsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<FieldRecordsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<FieldRecordsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<FieldRecordsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<FieldRecordsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -13,9 +13,10 @@ QString job(const QString& projectId, const QString& tail) {
     return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + tail;
 }
 
-QString bookLine(const QString& projectId, const QString& bookId, const QString& lineId, const QString& verb) {
-    return job(projectId, QStringLiteral("/spec-books/")) + BaseDataSource::segment(bookId) + QStringLiteral("/lines/") +
-           BaseDataSource::segment(lineId) + verb;
+QString bookLine(const QString& projectId, const QString& bookId, const QString& lineId,
+                 const QString& verb) {
+    return job(projectId, QStringLiteral("/spec-books/")) + BaseDataSource::segment(bookId) +
+           QStringLiteral("/lines/") + BaseDataSource::segment(lineId) + verb;
 }
 
 QString document(const QString& projectId, const QString& kind, const QString& id = {}) {
@@ -26,7 +27,8 @@ QString document(const QString& projectId, const QString& kind, const QString& i
 
 }  // namespace
 
-DrawingsDataSource::DrawingsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+DrawingsDataSource::DrawingsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> DrawingsDataSource::sheets(QString projectId) const {
     auto call = get(job(projectId, QStringLiteral("/drawings")));
@@ -70,7 +72,8 @@ QCoro::Task<QList<Json>> DrawingsDataSource::links(QString projectId, QString rf
     return answers::dataItemsOf(std::move(call));
 }
 
-SpecBookDataSource::SpecBookDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+SpecBookDataSource::SpecBookDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> SpecBookDataSource::index(QString projectId) const {
     auto call = get(job(projectId, QStringLiteral("/spec-books")));
@@ -94,7 +97,8 @@ QCoro::Task<Json> SpecBookDataSource::skip(QString projectId, QString bookId, QS
     return answers::dataMapOf(std::move(call));
 }
 
-JobDocumentsDataSource::JobDocumentsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+JobDocumentsDataSource::JobDocumentsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<Json> JobDocumentsDataSource::options(QString projectId) const {
     auto call = BaseDataSource::get(job(projectId, QStringLiteral("/document-controls/options")));
@@ -102,7 +106,8 @@ QCoro::Task<Json> JobDocumentsDataSource::options(QString projectId) const {
 }
 
 QCoro::Task<Json> JobDocumentsDataSource::list(QString projectId, QString kind, int page) const {
-    auto call = BaseDataSource::get(document(projectId, kind), QueryBuilder().add(QStringLiteral("page"), page));
+    auto call =
+        BaseDataSource::get(document(projectId, kind), QueryBuilder().add(QStringLiteral("page"), page));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -137,8 +142,9 @@ const state::Provider<std::shared_ptr<SpecBookDataSource>>& specBookDataSourcePr
 }
 
 const state::Provider<std::shared_ptr<JobDocumentsDataSource>>& jobDocumentsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<JobDocumentsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<JobDocumentsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<JobDocumentsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<JobDocumentsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -9,7 +9,8 @@
 
 namespace hm {
 
-FacilityDataSource::FacilityDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+FacilityDataSource::FacilityDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Facility>> FacilityDataSource::getFacilities(std::optional<bool> active) const {
     auto call = get(QStringLiteral("/facilities"), QueryBuilder().opt(QStringLiteral("active"), active));
@@ -61,7 +62,8 @@ QCoro::Task<ServiceArea> FacilityDataSource::createServiceArea(QString facilityI
     return answers::objectOf<ServiceArea>(std::move(call));
 }
 
-QCoro::Task<ServiceArea> FacilityDataSource::updateServiceArea(QString facilityId, QString areaId, Json body) const {
+QCoro::Task<ServiceArea> FacilityDataSource::updateServiceArea(QString facilityId, QString areaId,
+                                                               Json body) const {
     auto call = put(ApiConstants::facilityServiceAreaById(facilityId, areaId), std::move(body));
     return answers::objectOf<ServiceArea>(std::move(call));
 }

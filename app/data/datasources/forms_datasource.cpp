@@ -10,7 +10,8 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/forms");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/forms");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
@@ -40,8 +41,13 @@ QCoro::Task<JobForm> FormsDataSource::get(QString projectId, QString id) const {
 QCoro::Task<JobForm> FormsDataSource::create(QString projectId, std::optional<QString> scheduledFor,
                                              NewForm form) const {
     BodyBuilder body;
-    body.opt("template_id", form.templateId).opt("name", form.name).opt("kind", form.kind).opt("fields", form.fields);
-    body.opt("scheduled_for", scheduledFor).flagIfSet("save_as_template", form.saveAsTemplate).opt("lang", form.lang);
+    body.opt("template_id", form.templateId)
+        .opt("name", form.name)
+        .opt("kind", form.kind)
+        .opt("fields", form.fields);
+    body.opt("scheduled_for", scheduledFor)
+        .flagIfSet("save_as_template", form.saveAsTemplate)
+        .opt("lang", form.lang);
     auto call = post(base(projectId), body.build());
     return formOf(std::move(call));
 }

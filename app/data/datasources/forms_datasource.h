@@ -32,7 +32,8 @@ public:
     QCoro::Task<JobForm> get(QString projectId, QString id) const;
     QCoro::Task<JobForm> create(QString projectId, std::optional<QString> scheduledFor, NewForm form) const;
     QCoro::Task<void> save(QString projectId, QString id, Json answers) const;
-    QCoro::Task<JobForm> submit(QString projectId, QString id, Json answers, std::optional<QString> result) const;
+    QCoro::Task<JobForm> submit(QString projectId, QString id, Json answers,
+                                std::optional<QString> result) const;
     QCoro::Task<QByteArray> pdf(QString projectId, QString id, QString lang) const;
     QCoro::Task<QList<Json>> templates() const;
 };

@@ -44,7 +44,8 @@ QString queryText(const QueryParameters& query) {
 }  // namespace
 
 GeocodingDataSource::GeocodingDataSource(std::shared_ptr<ApiClient> client, TokenMaker makeToken)
-    : BaseDataSource(std::move(client)), makeToken_(makeToken ? std::move(makeToken) : TokenMaker(&newClientToken)) {}
+    : BaseDataSource(std::move(client))
+    , makeToken_(makeToken ? std::move(makeToken) : TokenMaker(&newClientToken)) {}
 
 QString GeocodingDataSource::sessionToken() {
     if (!sessionToken_) sessionToken_ = makeToken_();
@@ -53,7 +54,9 @@ QString GeocodingDataSource::sessionToken() {
 
 QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSuggestions(QString input) {
     if (input.size() < 3) co_return QList<AddressSuggestion>{};
-    QueryParameters query = QueryBuilder().add(QStringLiteral("input"), input).add(QStringLiteral("session_token"), sessionToken());
+    QueryParameters query = QueryBuilder()
+                                .add(QStringLiteral("input"), input)
+                                .add(QStringLiteral("session_token"), sessionToken());
 #ifndef NDEBUG
     debugPrint(QStringLiteral("🔍 Autocomplete request: ") + queryText(query));
 #endif
@@ -67,8 +70,9 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
 }
 
 QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(QString placeId) {
-    QueryParameters query =
-        QueryBuilder().add(QStringLiteral("place_id"), placeId).add(QStringLiteral("session_token"), sessionToken());
+    QueryParameters query = QueryBuilder()
+                                .add(QStringLiteral("place_id"), placeId)
+                                .add(QStringLiteral("session_token"), sessionToken());
     auto call = get(QStringLiteral("/geocoding/place-details"), std::move(query));
     const HttpResponse response = co_await std::move(call);
     const Json payload = envelopeE(response);
@@ -79,7 +83,8 @@ QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(
     co_return AddressDetails::fromJson(*place);
 }
 
-QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::reverseGeocode(double latitude, double longitude) const {
+QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::reverseGeocode(double latitude,
+                                                                               double longitude) const {
     auto call = post(QStringLiteral("/geocoding/reverse"),
                      BodyBuilder().set("latitude", latitude).set("longitude", longitude).build());
     const HttpResponse response = co_await std::move(call);
@@ -115,10 +120,9 @@ QCoro::Task<QList<BusinessCandidate>> GeocodingDataSource::searchBusiness(QStrin
     co_return listUnderData<BusinessCandidate>(response, "candidates");
 }
 
-QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(double originLatitude,
-                                                                               double originLongitude,
-                                                                               double destinationLatitude,
-                                                                               double destinationLongitude) const {
+QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
+    double originLatitude, double originLongitude, double destinationLatitude,
+    double destinationLongitude) const {
     QueryBuilder query;
     query.add(QStringLiteral("origin_latitude"), originLatitude)
         .add(QStringLiteral("origin_longitude"), originLongitude)
@@ -136,8 +140,9 @@ QCoro::Task<std::optional<GeocodingCoordinates>> GeocodingDataSource::geocodeAdd
 }
 
 const state::Provider<std::shared_ptr<GeocodingDataSource>>& geocodingDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<GeocodingDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<GeocodingDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<GeocodingDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<GeocodingDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -16,14 +16,16 @@ QString at(const char* collection, const QString& id, const QString& tail = {}) 
 
 }  // namespace
 
-LandscapeDataSource::LandscapeDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+LandscapeDataSource::LandscapeDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<std::vector<LsProperty>> LandscapeDataSource::list() const {
     auto call = BaseDataSource::get(QStringLiteral("/landscape/properties"));
     return answers::wrappedRowsOf<LsProperty>(std::move(call));
 }
 
-QCoro::Task<std::vector<LsProperty>> LandscapeDataSource::route(QString date, std::optional<QString> crewId) const {
+QCoro::Task<std::vector<LsProperty>> LandscapeDataSource::route(QString date,
+                                                                std::optional<QString> crewId) const {
     QueryBuilder query;
     query.add(QStringLiteral("date"), date).opt(QStringLiteral("crew_id"), crewId);
     auto call = BaseDataSource::get(QStringLiteral("/landscape/route"), query);
@@ -56,7 +58,8 @@ QCoro::Task<Json> LandscapeDataSource::updateContract(QString contractId, Json b
 }
 
 QCoro::Task<QList<Json>> LandscapeDataSource::renew(double percent) const {
-    auto call = post(QStringLiteral("/landscape/contracts/renew"), BodyBuilder().set("percent", percent).build());
+    auto call =
+        post(QStringLiteral("/landscape/contracts/renew"), BodyBuilder().set("percent", percent).build());
     return answers::dataRowsOf(std::move(call));
 }
 
@@ -66,7 +69,8 @@ QCoro::Task<QList<Json>> LandscapeDataSource::bill() const {
 }
 
 QCoro::Task<LsVisit> LandscapeDataSource::start(QString propertyId, QString date) const {
-    auto call = post(at("properties", propertyId, QStringLiteral("/visits")), BodyBuilder().set("date", date).build());
+    auto call = post(at("properties", propertyId, QStringLiteral("/visits")),
+                     BodyBuilder().set("date", date).build());
     return answers::wrappedOf<LsVisit>(std::move(call));
 }
 
@@ -102,7 +106,8 @@ QCoro::Task<QList<Json>> LandscapeDataSource::chemicals(QString from, QString to
 
 QCoro::Task<void> LandscapeDataSource::reorder(int weekday, std::optional<QString> crewId,
                                                QStringList propertyIds) const {
-    Json body = BodyBuilder().set("weekday", weekday).always("crew_id", crewId).set("property_ids", propertyIds);
+    Json body =
+        BodyBuilder().set("weekday", weekday).always("crew_id", crewId).set("property_ids", propertyIds);
     auto call = put(QStringLiteral("/landscape/route"), std::move(body));
     return answers::nothingOf(std::move(call));
 }
@@ -124,7 +129,8 @@ QCoro::Task<QList<Json>> LandscapeDataSource::snowEvents() const {
     return answers::dataRowsOf(std::move(call));
 }
 
-QCoro::Task<Json> LandscapeDataSource::openSnow(QString date, double inches, std::optional<QString> name) const {
+QCoro::Task<Json> LandscapeDataSource::openSnow(QString date, double inches,
+                                                std::optional<QString> name) const {
     Json body = BodyBuilder().set("date", date).set("inches", inches).opt("name", name);
     auto call = post(QStringLiteral("/landscape/snow-events"), std::move(body));
     return answers::dataMapOrEmptyOf(std::move(call));
@@ -136,8 +142,9 @@ QCoro::Task<QList<Json>> LandscapeDataSource::closeSnow(QString id) const {
 }
 
 const state::Provider<std::shared_ptr<LandscapeDataSource>>& landscapeDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<LandscapeDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<LandscapeDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<LandscapeDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<LandscapeDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

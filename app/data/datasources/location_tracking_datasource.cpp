@@ -11,8 +11,9 @@ namespace hm {
 LocationTrackingDataSource::LocationTrackingDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<void> LocationTrackingDataSource::updateLocation(double latitude, double longitude, double accuracy,
-                                                             double speed, std::optional<double> heading) const {
+QCoro::Task<void> LocationTrackingDataSource::updateLocation(double latitude, double longitude,
+                                                             double accuracy, double speed,
+                                                             std::optional<double> heading) const {
     BodyBuilder body;
     body.set("latitude", latitude).set("longitude", longitude).set("accuracy", accuracy).set("speed", speed);
     body.opt("heading", heading);
@@ -48,8 +49,9 @@ QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocati
 }
 
 const state::Provider<std::shared_ptr<LocationTrackingDataSource>>& locationTrackingDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<LocationTrackingDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<LocationTrackingDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<LocationTrackingDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<LocationTrackingDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -9,14 +9,16 @@ namespace hm {
 namespace {
 
 QString job(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/meetings");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/meetings");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
 
 }  // namespace
 
-MeetingsDataSource::MeetingsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+MeetingsDataSource::MeetingsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> MeetingsDataSource::list(QString projectId) const {
     auto call = get(job(projectId));
@@ -48,8 +50,10 @@ QCoro::Task<Json> MeetingsDataSource::addItem(QString projectId, QString id, Jso
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> MeetingsDataSource::updateItem(QString projectId, QString id, QString itemId, Json changes) const {
-    auto call = patch(job(projectId, id) + QStringLiteral("/action-items/") + segment(itemId), std::move(changes));
+QCoro::Task<Json> MeetingsDataSource::updateItem(QString projectId, QString id, QString itemId,
+                                                 Json changes) const {
+    auto call =
+        patch(job(projectId, id) + QStringLiteral("/action-items/") + segment(itemId), std::move(changes));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -78,8 +82,9 @@ const state::Provider<std::shared_ptr<MeetingsDataSource>>& meetingsDataSourcePr
 }
 
 const state::Provider<std::shared_ptr<BookingSettingsDataSource>>& bookingSettingsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<BookingSettingsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<BookingSettingsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<BookingSettingsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<BookingSettingsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -63,7 +63,8 @@ QCoro::Task<PoolVisit> PoolDataSource::complete(QString visitId) const {
     return answers::wrappedOf<PoolVisit>(std::move(call));
 }
 
-QCoro::Task<void> PoolDataSource::reorder(int weekday, std::optional<qint64> techId, QStringList poolIds) const {
+QCoro::Task<void> PoolDataSource::reorder(int weekday, std::optional<qint64> techId,
+                                          QStringList poolIds) const {
     Json body = BodyBuilder().set("weekday", weekday).always("tech_id", techId).set("pool_ids", poolIds);
     auto call = put(QStringLiteral("/pools-route"), std::move(body));
     return answers::nothingOf(std::move(call));

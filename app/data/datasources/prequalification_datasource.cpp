@@ -9,7 +9,8 @@ namespace hm {
 namespace {
 
 QString base(const QString& supplierId) {
-    return QStringLiteral("/suppliers/") + BaseDataSource::segment(supplierId) + QStringLiteral("/prequalification");
+    return QStringLiteral("/suppliers/") + BaseDataSource::segment(supplierId) +
+           QStringLiteral("/prequalification");
 }
 
 }  // namespace
@@ -28,12 +29,14 @@ QCoro::Task<Json> PrequalificationDataSource::send(QString supplierId, QString t
 }
 
 QCoro::Task<Json> PrequalificationDataSource::review(QString supplierId, QString id, Json body) const {
-    auto call = post(base(supplierId) + QLatin1Char('/') + segment(id) + QStringLiteral("/review"), std::move(body));
+    auto call =
+        post(base(supplierId) + QLatin1Char('/') + segment(id) + QStringLiteral("/review"), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> PrequalificationDataSource::saveForm(Json questions) const {
-    auto call = put(QStringLiteral("/prequalification/form"), BodyBuilder().set("questions", questions).build());
+    auto call =
+        put(QStringLiteral("/prequalification/form"), BodyBuilder().set("questions", questions).build());
     return answers::dataMapOf(std::move(call));
 }
 
@@ -43,13 +46,15 @@ QCoro::Task<Json> PrequalificationDataSource::resetForm() const {
 }
 
 QCoro::Task<Json> PrequalificationDataSource::saveSettings(std::optional<double> threshold) const {
-    auto call = put(QStringLiteral("/prequalification/settings"), BodyBuilder().always("block_above", threshold).build());
+    auto call = put(QStringLiteral("/prequalification/settings"),
+                    BodyBuilder().always("block_above", threshold).build());
     return answers::dataMapOf(std::move(call));
 }
 
 const state::Provider<std::shared_ptr<PrequalificationDataSource>>& prequalificationDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<PrequalificationDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<PrequalificationDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<PrequalificationDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<PrequalificationDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

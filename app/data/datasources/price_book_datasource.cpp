@@ -9,7 +9,8 @@
 
 namespace hm {
 
-PriceBookDataSource::PriceBookDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+PriceBookDataSource::PriceBookDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<Json> PriceBookDataSource::list(QString q, std::optional<QString> category, bool all) const {
     QueryBuilder query;
@@ -36,7 +37,8 @@ QCoro::Task<Json> PriceBookDataSource::importCsv(QByteArray bytes, QString name,
                                                  QList<QPair<QString, QString>> map) const {
     MultipartBody form;
     form.addBytes(QStringLiteral("file"), name, bytes);
-    for (const auto& [field, column] : map) form.addField(QStringLiteral("map[") + field + QLatin1Char(']'), column);
+    for (const auto& [field, column] : map)
+        form.addField(QStringLiteral("map[") + field + QLatin1Char(']'), column);
     auto call = postForm(QStringLiteral("/price-book/import"), std::move(form));
     return answers::dataMapOf(std::move(call));
 }
@@ -84,8 +86,10 @@ QCoro::Task<Json> PriceBookDataSource::quote(QString id) const {
 
 QCoro::Task<Json> PriceBookDataSource::accept(QString id, Json selectedOptions, QString name,
                                               QString signature) const {
-    Json body = BodyBuilder().set("selected_options", selectedOptions).set("name", name).set("signature", signature);
-    auto call = post(QStringLiteral("/proposals/") + segment(id) + QStringLiteral("/accept"), std::move(body));
+    Json body =
+        BodyBuilder().set("selected_options", selectedOptions).set("name", name).set("signature", signature);
+    auto call =
+        post(QStringLiteral("/proposals/") + segment(id) + QStringLiteral("/accept"), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -108,8 +112,9 @@ QCoro::Task<Json> PriceBookDataSource::payout(QString id) const {
 }
 
 const state::Provider<std::shared_ptr<PriceBookDataSource>>& priceBookDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<PriceBookDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<PriceBookDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<PriceBookDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<PriceBookDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -24,7 +24,8 @@ public:
     // The number of prices changed.
     QCoro::Task<qint64> adjust(std::optional<QString> category, double percent) const;
     // `map` pairs a field key with the chosen column header, in order.
-    QCoro::Task<Json> importCsv(QByteArray bytes, QString name, QList<QPair<QString, QString>> map = {}) const;
+    QCoro::Task<Json> importCsv(QByteArray bytes, QString name,
+                                QList<QPair<QString, QString>> map = {}) const;
     QCoro::Task<Json> saveTask(std::optional<QString> id, Json data) const;
     QCoro::Task<void> deleteTask(QString id) const;
     QCoro::Task<Json> budget() const;

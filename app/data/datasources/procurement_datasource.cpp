@@ -6,54 +6,33 @@
 #include "data/datasources/answer_tasks.h"
 #include "data/datasources/body_builder.h"
 #include "data/datasources/query_builder.h"
+#include "data/datasources/record_tasks.h"
 
 namespace hm {
-namespace {
+ProcurementDataSource::ProcurementDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
-JsonValue keep(const Json& object) {
-    return JsonValue(object);
-}
-
-QCoro::Task<JsonValue> valueOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseObjectResponse<JsonValue>(response, &keep, std::string_view("data"));
-}
-
-QCoro::Task<QList<JsonValue>> valuesOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseListResponse<JsonValue>(response, &keep);
-}
-
-// The answer's "data" object, or an empty object when the answer has none.
-QCoro::Task<Json> dataOrEmptyOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return answers::dataMapOrEmpty(response);
-}
-
-}  // namespace
-
-ProcurementDataSource::ProcurementDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
-
-QCoro::Task<QList<PurchaseOrderValue>> ProcurementDataSource::getPurchaseOrders(std::optional<QString> status) const {
+QCoro::Task<QList<PurchaseOrderValue>> ProcurementDataSource::getPurchaseOrders(
+    std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1).opt(QStringLiteral("status"), status);
     auto call = get(QStringLiteral("/purchase-orders"), query);
-    return valuesOf(std::move(call));
+    return answers::valuesOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> ProcurementDataSource::getPurchaseOrderStats() const {
     auto call = get(QStringLiteral("/purchase-orders/stats"));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<PurchaseOrderValue> ProcurementDataSource::getPurchaseOrder(QString id) const {
     auto call = get(ApiConstants::purchaseOrderById(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<PurchaseOrderValue> ProcurementDataSource::updatePurchaseOrder(QString id, Json data) const {
     auto call = put(ApiConstants::purchaseOrderById(id), std::move(data));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<void> ProcurementDataSource::deletePurchaseOrder(QString id) const {
@@ -63,37 +42,39 @@ QCoro::Task<void> ProcurementDataSource::deletePurchaseOrder(QString id) const {
 
 QCoro::Task<PurchaseOrderValue> ProcurementDataSource::sendPurchaseOrder(QString id) const {
     auto call = post(ApiConstants::purchaseOrderSend(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<PurchaseOrderValue> ProcurementDataSource::confirmPurchaseOrder(QString id) const {
     auto call = post(ApiConstants::purchaseOrderConfirm(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<Json> ProcurementDataSource::receiveItems(Json items, QString id) const {
     auto call = post(ApiConstants::purchaseOrderReceive(id), Json{{"items", std::move(items)}});
-    return dataOrEmptyOf(std::move(call));
+    return answers::dataMapOrEmptyOf(std::move(call));
 }
 
 QCoro::Task<QList<JsonValue>> ProcurementDataSource::getReceivingHistory(QString id) const {
     auto call = get(ApiConstants::purchaseOrderReceivingHistory(id));
-    return valuesOf(std::move(call));
+    return answers::valuesOf(std::move(call));
 }
 
 QCoro::Task<QList<JsonValue>> ProcurementDataSource::getPurchaseOrderEmailLogs(QString id) const {
     auto call = get(ApiConstants::purchaseOrderEmailLogs(id));
-    return valuesOf(std::move(call));
+    return answers::valuesOf(std::move(call));
 }
 
-QCoro::Task<Json> ProcurementDataSource::purchaseOrderEmailPreview(QString id, std::optional<QString> customMessage,
+QCoro::Task<Json> ProcurementDataSource::purchaseOrderEmailPreview(QString id,
+                                                                   std::optional<QString> customMessage,
                                                                    std::optional<QString> subject) const {
     Json body = BodyBuilder().opt("custom_message", customMessage).opt("subject", subject);
     auto call = post(ApiConstants::purchaseOrderEmailPreview(id), std::move(body));
     return answers::dataOrBodyOf(std::move(call));
 }
 
-QCoro::Task<SendPOEmailResult> ProcurementDataSource::sendPurchaseOrderEmail(QString id, EmailOptions o) const {
+QCoro::Task<SendPOEmailResult> ProcurementDataSource::sendPurchaseOrderEmail(QString id,
+                                                                             EmailOptions o) const {
     BodyBuilder body;
     body.opt("custom_message", o.customMessage);
     if (o.ccEmails && !o.ccEmails->isEmpty()) body.set("cc_emails", *o.ccEmails);
@@ -118,13 +99,14 @@ QCoro::Task<QByteArray> ProcurementDataSource::downloadPurchaseOrderPdf(QString 
 
 QCoro::Task<Json> ProcurementDataSource::exportPurchaseOrderToQuickBooks(QString id) const {
     auto call = post(ApiConstants::orderExportQuickbooksPo(id));
-    return dataOrEmptyOf(std::move(call));
+    return answers::dataMapOrEmptyOf(std::move(call));
 }
 
 ProcurementRepository::ProcurementRepository(std::shared_ptr<ProcurementDataSource> dataSource)
     : dataSource_(std::move(dataSource)) {}
 
-QCoro::Task<QList<PurchaseOrderValue>> ProcurementRepository::getPurchaseOrders(std::optional<QString> status) const {
+QCoro::Task<QList<PurchaseOrderValue>> ProcurementRepository::getPurchaseOrders(
+    std::optional<QString> status) const {
     return dataSource_->getPurchaseOrders(std::move(status));
 }
 
@@ -170,14 +152,16 @@ QCoro::Task<SendPOEmailResult> ProcurementRepository::sendPurchaseOrderEmail(
 }
 
 const state::Provider<std::shared_ptr<ProcurementDataSource>>& procurementDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<ProcurementDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<ProcurementDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<ProcurementDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<ProcurementDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 
 const state::Provider<std::shared_ptr<ProcurementRepository>>& procurementRepositoryProvider() {
-    static const state::Provider<std::shared_ptr<ProcurementRepository>> provider(
-        [](state::Ref& ref) { return std::make_shared<ProcurementRepository>(ref.watch(procurementDataSourceProvider())); });
+    static const state::Provider<std::shared_ptr<ProcurementRepository>> provider([](state::Ref& ref) {
+        return std::make_shared<ProcurementRepository>(ref.watch(procurementDataSourceProvider()));
+    });
     return provider;
 }
 

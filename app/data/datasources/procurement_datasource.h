@@ -70,7 +70,8 @@ public:
     QCoro::Task<Json> receiveItems(Json items, QString id) const;
     QCoro::Task<QList<JsonValue>> getReceivingHistory(QString id) const;
     QCoro::Task<QList<JsonValue>> getPurchaseOrderEmailLogs(QString id) const;
-    QCoro::Task<SendPOEmailResult> sendPurchaseOrderEmail(QString id, ProcurementDataSource::EmailOptions options) const;
+    QCoro::Task<SendPOEmailResult> sendPurchaseOrderEmail(QString id,
+                                                          ProcurementDataSource::EmailOptions options) const;
 
 private:
     std::shared_ptr<ProcurementDataSource> dataSource_;

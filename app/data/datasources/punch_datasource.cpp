@@ -10,7 +10,8 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/punch-items");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/punch-items");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
@@ -44,7 +45,8 @@ QCoro::Task<void> PunchDataSource::edit(QString projectId, QString id, PunchDraf
 
 QCoro::Task<void> PunchDataSource::close(QString projectId, QString id, std::optional<QString> fixNote,
                                          std::optional<QString> fixPhotoUrl) const {
-    Json body = BodyBuilder().set("status", "done").opt("fix_photo_url", fixPhotoUrl).opt("fix_note", fixNote);
+    Json body =
+        BodyBuilder().set("status", "done").opt("fix_photo_url", fixPhotoUrl).opt("fix_note", fixNote);
     return putItem(projectId, id, std::move(body));
 }
 

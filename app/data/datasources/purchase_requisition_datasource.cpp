@@ -6,54 +6,36 @@
 #include "data/datasources/answer_tasks.h"
 #include "data/datasources/body_builder.h"
 #include "data/datasources/query_builder.h"
+#include "data/datasources/record_tasks.h"
 
 namespace hm {
-namespace {
-
-JsonValue keep(const Json& object) {
-    return JsonValue(object);
-}
-
-QCoro::Task<JsonValue> valueOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseObjectResponse<JsonValue>(response, &keep, std::string_view("data"));
-}
-
-QCoro::Task<QList<JsonValue>> valuesOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseListResponse<JsonValue>(response, &keep);
-}
-
-}  // namespace
-
 PurchaseRequisitionDataSource::PurchaseRequisitionDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<QList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(std::optional<QString> projectId,
-                                                                             std::optional<QString> search,
-                                                                             std::optional<QString> status) const {
+QCoro::Task<QList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(
+    std::optional<QString> projectId, std::optional<QString> search, std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1)
         .opt(QStringLiteral("status"), status)
         .opt(QStringLiteral("project_id"), projectId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/purchase-requisitions"), query);
-    return valuesOf(std::move(call));
+    return answers::valuesOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::getRequisition(QString id) const {
     auto call = get(ApiConstants::purchaseRequisitionById(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::createRequisition(Json data) const {
     auto call = post(QStringLiteral("/purchase-requisitions"), std::move(data));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::updateRequisition(QString id, Json data) const {
     auto call = put(ApiConstants::purchaseRequisitionById(id), std::move(data));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<void> PurchaseRequisitionDataSource::deleteRequisition(QString id) const {
@@ -63,18 +45,19 @@ QCoro::Task<void> PurchaseRequisitionDataSource::deleteRequisition(QString id) c
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::submitRequisition(QString id) const {
     auto call = post(ApiConstants::purchaseRequisitionSubmit(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::approveRequisition(QString id) const {
     auto call = post(ApiConstants::purchaseRequisitionApprove(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::rejectRequisition(QString id, QString rejectionReason) const {
+QCoro::Task<JsonValue> PurchaseRequisitionDataSource::rejectRequisition(QString id,
+                                                                        QString rejectionReason) const {
     auto call = post(ApiConstants::purchaseRequisitionReject(id),
                      BodyBuilder().set("rejection_reason", rejectionReason).build());
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<Json> PurchaseRequisitionDataSource::convertToPurchaseOrder(QString id) const {
@@ -82,14 +65,15 @@ QCoro::Task<Json> PurchaseRequisitionDataSource::convertToPurchaseOrder(QString 
     return answers::dataMapOrEmptyOf(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::assignItemSupplier(QString id, QString itemId,
-                                                                         std::optional<QString> supplierId) const {
+QCoro::Task<JsonValue> PurchaseRequisitionDataSource::assignItemSupplier(
+    QString id, QString itemId, std::optional<QString> supplierId) const {
     auto call = put(ApiConstants::purchaseRequisitionItemSupplier(id, itemId),
                     BodyBuilder().always("supplier_id", supplierId).build());
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
-VendorBillDataSource::VendorBillDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+VendorBillDataSource::VendorBillDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<JsonValue>> VendorBillDataSource::getVendorBills(std::optional<QString> purchaseOrderId,
                                                                    std::optional<QString> search,
@@ -100,22 +84,22 @@ QCoro::Task<QList<JsonValue>> VendorBillDataSource::getVendorBills(std::optional
         .opt(QStringLiteral("purchase_order_id"), purchaseOrderId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/vendor-bills"), query);
-    return valuesOf(std::move(call));
+    return answers::valuesOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> VendorBillDataSource::getVendorBill(QString id) const {
     auto call = get(ApiConstants::vendorBillById(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> VendorBillDataSource::createVendorBill(Json data) const {
     auto call = post(QStringLiteral("/vendor-bills"), std::move(data));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> VendorBillDataSource::updateVendorBill(QString id, Json data) const {
     auto call = put(ApiConstants::vendorBillById(id), std::move(data));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<Json> VendorBillDataSource::getSummary() const {
@@ -138,13 +122,13 @@ QCoro::Task<void> VendorBillDataSource::dismissInbound(QString id) const {
 
 QCoro::Task<JsonValue> VendorBillDataSource::approveVendorBill(QString id) const {
     auto call = post(ApiConstants::vendorBillApprove(id));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> VendorBillDataSource::recordPayment(QString id, double amount) const {
     Json body = BodyBuilder().set("amount", amount).set("payment_method", "bank_transfer");
     auto call = post(ApiConstants::vendorBillRecordPayment(id), std::move(body));
-    return valueOf(std::move(call));
+    return answers::valueOf(std::move(call));
 }
 
 QCoro::Task<Json> VendorBillDataSource::exportToQuickBooks(QString id) const {
@@ -152,16 +136,19 @@ QCoro::Task<Json> VendorBillDataSource::exportToQuickBooks(QString id) const {
     return answers::dataMapOrEmptyOf(std::move(call));
 }
 
-const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>>& purchaseRequisitionDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>> provider([](state::Ref& ref) {
-        return std::make_shared<PurchaseRequisitionDataSource>(ref.watch(apiClientProvider()));
-    });
+const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>>&
+purchaseRequisitionDataSourceProvider() {
+    static const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>> provider(
+        [](state::Ref& ref) {
+            return std::make_shared<PurchaseRequisitionDataSource>(ref.watch(apiClientProvider()));
+        });
     return provider;
 }
 
 const state::Provider<std::shared_ptr<VendorBillDataSource>>& vendorBillDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<VendorBillDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<VendorBillDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<VendorBillDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<VendorBillDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -19,7 +19,8 @@ public:
     explicit PurchaseRequisitionDataSource(std::shared_ptr<ApiClient> client);
 
     // The first page only.
-    QCoro::Task<QList<JsonValue>> getRequisitions(std::optional<QString> projectId, std::optional<QString> search,
+    QCoro::Task<QList<JsonValue>> getRequisitions(std::optional<QString> projectId,
+                                                  std::optional<QString> search,
                                                   std::optional<QString> status) const;
     QCoro::Task<JsonValue> getRequisition(QString id) const;
     QCoro::Task<JsonValue> createRequisition(Json data) const;
@@ -30,7 +31,8 @@ public:
     QCoro::Task<JsonValue> rejectRequisition(QString id, QString rejectionReason) const;
     QCoro::Task<Json> convertToPurchaseOrder(QString id) const;
     // No supplier clears the line's supplier (sent as null).
-    QCoro::Task<JsonValue> assignItemSupplier(QString id, QString itemId, std::optional<QString> supplierId) const;
+    QCoro::Task<JsonValue> assignItemSupplier(QString id, QString itemId,
+                                              std::optional<QString> supplierId) const;
 };
 
 // Supplier bills: entered, approved, paid and exported; e-mailed bills wait in an inbox.
@@ -53,7 +55,8 @@ public:
     QCoro::Task<Json> exportToQuickBooks(QString id) const;
 };
 
-const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>>& purchaseRequisitionDataSourceProvider();
+const state::Provider<std::shared_ptr<PurchaseRequisitionDataSource>>&
+purchaseRequisitionDataSourceProvider();
 const state::Provider<std::shared_ptr<VendorBillDataSource>>& vendorBillDataSourceProvider();
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/datasources/base_datasource.h"
+#include "data/json/json_value.h"
 
 namespace hm::answers {
 
@@ -23,6 +24,19 @@ template <class T>
 QCoro::Task<QList<T>> listOf(QCoro::Task<HttpResponse> call) {
     const HttpResponse response = co_await std::move(call);
     co_return BaseDataSource::parseListResponse<T>(response);
+}
+
+// The object under "data" kept as the backend sent it (for records not in place yet).
+inline QCoro::Task<JsonValue> valueOf(QCoro::Task<HttpResponse> call) {
+    const HttpResponse response = co_await std::move(call);
+    co_return BaseDataSource::parseObjectResponse<JsonValue>(
+        response, [](const Json& object) { return JsonValue(object); }, std::string_view("data"));
+}
+
+inline QCoro::Task<QList<JsonValue>> valuesOf(QCoro::Task<HttpResponse> call) {
+    const HttpResponse response = co_await std::move(call);
+    co_return BaseDataSource::parseListResponse<JsonValue>(
+        response, [](const Json& object) { return JsonValue(object); });
 }
 
 }  // namespace hm::answers

@@ -64,7 +64,8 @@ QCoro::Task<ToolboxTalk> SafetyDataSource::talk(QString id) const {
 
 QCoro::Task<ToolboxTalk> SafetyDataSource::talkFromLibrary(QString libraryKey, QString lang,
                                                            std::optional<QString> projectId) const {
-    Json body = BodyBuilder().set("language", lang).set("library_key", libraryKey).opt("project_id", projectId);
+    Json body =
+        BodyBuilder().set("language", lang).set("library_key", libraryKey).opt("project_id", projectId);
     auto call = post(QStringLiteral("/safety/toolbox-talks"), std::move(body));
     return recordOf<ToolboxTalk>(std::move(call));
 }
@@ -72,8 +73,11 @@ QCoro::Task<ToolboxTalk> SafetyDataSource::talkFromLibrary(QString libraryKey, Q
 QCoro::Task<ToolboxTalk> SafetyDataSource::generateTalk(QString activity, QString lang,
                                                         std::optional<QString> projectId,
                                                         std::optional<QString> trade) const {
-    Json body =
-        BodyBuilder().set("language", lang).set("activity", activity).opt("trade", trade).opt("project_id", projectId);
+    Json body = BodyBuilder()
+                    .set("language", lang)
+                    .set("activity", activity)
+                    .opt("trade", trade)
+                    .opt("project_id", projectId);
     auto call = post(QStringLiteral("/safety/toolbox-talks/generate"), std::move(body));
     return recordOf<ToolboxTalk>(std::move(call));
 }
@@ -98,8 +102,8 @@ QCoro::Task<ToolboxTalk> SafetyDataSource::closeTalk(QString id) const {
     return recordOf<ToolboxTalk>(std::move(call));
 }
 
-QCoro::Task<ToolboxTalk> SafetyDataSource::signTalk(QString id, std::optional<QString> name, QString signature,
-                                                    std::optional<QString> userId) const {
+QCoro::Task<ToolboxTalk> SafetyDataSource::signTalk(QString id, std::optional<QString> name,
+                                                    QString signature, std::optional<QString> userId) const {
     Json body = BodyBuilder().opt("user_id", userId).opt("name", name).set("signature", signature);
     auto call = post(talkPath(id, QStringLiteral("/attendees")), std::move(body));
     return recordOf<ToolboxTalk>(std::move(call));

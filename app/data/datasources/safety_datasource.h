@@ -28,7 +28,8 @@ public:
     QCoro::Task<std::vector<ToolboxTalk>> talks() const;
     QCoro::Task<TalkContext> talkContext(QString lang, std::optional<QString> projectId = std::nullopt) const;
     QCoro::Task<ToolboxTalk> talk(QString id) const;
-    QCoro::Task<ToolboxTalk> talkFromLibrary(QString libraryKey, QString lang, std::optional<QString> projectId) const;
+    QCoro::Task<ToolboxTalk> talkFromLibrary(QString libraryKey, QString lang,
+                                             std::optional<QString> projectId) const;
     QCoro::Task<ToolboxTalk> generateTalk(QString activity, QString lang, std::optional<QString> projectId,
                                           std::optional<QString> trade) const;
     QCoro::Task<ToolboxTalk> saveTalk(QString id, Json changes) const;

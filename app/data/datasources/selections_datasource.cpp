@@ -8,14 +8,16 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/selections");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/selections");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
 
 }  // namespace
 
-SelectionsDataSource::SelectionsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+SelectionsDataSource::SelectionsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> SelectionsDataSource::list(QString projectId) const {
     auto call = get(base(projectId));
@@ -48,7 +50,8 @@ QCoro::Task<Json> SelectionsDataSource::addOption(QString projectId, QString id,
                                                   std::optional<QString> photoName) const {
     MultipartBody form;
     for (const auto& [name, value] : fields) form.addField(name, value);
-    if (photo) form.addBytes(QStringLiteral("photo"), photoName.value_or(QStringLiteral("option.jpg")), *photo);
+    if (photo)
+        form.addBytes(QStringLiteral("photo"), photoName.value_or(QStringLiteral("option.jpg")), *photo);
     auto call = postForm(base(projectId, id) + QStringLiteral("/options"), std::move(form));
     return answers::dataMapOf(std::move(call));
 }
@@ -59,8 +62,9 @@ QCoro::Task<Json> SelectionsDataSource::deleteOption(QString projectId, QString 
 }
 
 const state::Provider<std::shared_ptr<SelectionsDataSource>>& selectionsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<SelectionsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<SelectionsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<SelectionsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<SelectionsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

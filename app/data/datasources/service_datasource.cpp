@@ -87,11 +87,14 @@ QCoro::Task<QString> ServiceDataSource::toJob(QString id) const {
     return textOf(std::move(call), "project_id");
 }
 
-QCoro::Task<ServiceCall> ServiceDataSource::invoice(ServiceCall serviceCall, QList<QPair<QString, double>> lines) const {
+QCoro::Task<ServiceCall> ServiceDataSource::invoice(ServiceCall serviceCall,
+                                                    QList<QPair<QString, double>> lines) const {
     Json items = Json::array();
     for (const auto& [description, unitPrice] : lines)
-        items.push_back({{"description", description.toStdString()}, {"quantity", 1}, {"unit_price", unitPrice}});
-    auto call = post(callPath(serviceCall.id(), QStringLiteral("/bill")), Json{{"line_items", std::move(items)}});
+        items.push_back(
+            {{"description", description.toStdString()}, {"quantity", 1}, {"unit_price", unitPrice}});
+    auto call =
+        post(callPath(serviceCall.id(), QStringLiteral("/bill")), Json{{"line_items", std::move(items)}});
     return callOf(std::move(call));
 }
 
@@ -102,12 +105,14 @@ QCoro::Task<QString> ServiceDataSource::paymentLink(QString id) const {
 
 QCoro::Task<void> ServiceDataSource::sign(QString activityId, QString signature, QString customerName) const {
     Json body = BodyBuilder().set("signature", signature).set("customer_name", customerName);
-    auto call = post(QStringLiteral("/activities/") + segment(activityId) + QStringLiteral("/signature"), std::move(body));
+    auto call = post(QStringLiteral("/activities/") + segment(activityId) + QStringLiteral("/signature"),
+                     std::move(body));
     return answers::nothingOf(std::move(call));
 }
 
 QCoro::Task<Json> ServiceDataSource::day(QString date) const {
-    auto call = BaseDataSource::get(QStringLiteral("/service/day"), QueryBuilder().add(QStringLiteral("date"), date));
+    auto call =
+        BaseDataSource::get(QStringLiteral("/service/day"), QueryBuilder().add(QStringLiteral("date"), date));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -116,7 +121,8 @@ QCoro::Task<Json> ServiceDataSource::route(QString date) const {
     return answers::dataMapOf(std::move(call));
 }
 
-ServicePlansDataSource::ServicePlansDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+ServicePlansDataSource::ServicePlansDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<Json> ServicePlansDataSource::plans() const {
     auto call = get(QStringLiteral("/service-plans"));
@@ -135,7 +141,8 @@ QCoro::Task<void> ServicePlansDataSource::retirePlan(QString id) const {
 }
 
 QCoro::Task<qint64> ServicePlansDataSource::adjustPrices(double percent) const {
-    auto call = post(QStringLiteral("/service-plans/adjust-prices"), BodyBuilder().set("percent", percent).build());
+    auto call =
+        post(QStringLiteral("/service-plans/adjust-prices"), BodyBuilder().set("percent", percent).build());
     const HttpResponse response = co_await std::move(call);
     co_return JsonReader(answers::dataMap(response)).truncInt("plans");
 }
@@ -156,7 +163,8 @@ QCoro::Task<Json> ServicePlansDataSource::cancelMembership(QString id) const {
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<QList<Json>> ServicePlansDataSource::equipment(std::optional<QString> addressKey, QString clientId) const {
+QCoro::Task<QList<Json>> ServicePlansDataSource::equipment(std::optional<QString> addressKey,
+                                                           QString clientId) const {
     QueryBuilder query;
     query.add(QStringLiteral("client_id"), clientId).opt(QStringLiteral("address_key"), addressKey);
     auto call = get(QStringLiteral("/service/equipment"), query);
@@ -169,8 +177,10 @@ QCoro::Task<Json> ServicePlansDataSource::saveEquipment(std::optional<QString> i
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<void> ServicePlansDataSource::setCallEquipment(QString callId, std::optional<QString> equipmentId) const {
-    auto call = put(callPath(callId, QStringLiteral("/equipment")), BodyBuilder().always("equipment_id", equipmentId).build());
+QCoro::Task<void> ServicePlansDataSource::setCallEquipment(QString callId,
+                                                           std::optional<QString> equipmentId) const {
+    auto call = put(callPath(callId, QStringLiteral("/equipment")),
+                    BodyBuilder().always("equipment_id", equipmentId).build());
     return answers::nothingOf(std::move(call));
 }
 
@@ -193,8 +203,9 @@ const state::Provider<std::shared_ptr<ServiceDataSource>>& serviceDataSourceProv
 }
 
 const state::Provider<std::shared_ptr<ServicePlansDataSource>>& servicePlansDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<ServicePlansDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<ServicePlansDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<ServicePlansDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<ServicePlansDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

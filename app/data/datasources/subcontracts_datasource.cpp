@@ -8,12 +8,14 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId) {
-    return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/subcontracts");
+    return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) +
+           QStringLiteral("/subcontracts");
 }
 
 }  // namespace
 
-SubcontractsDataSource::SubcontractsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+SubcontractsDataSource::SubcontractsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> SubcontractsDataSource::list(QString projectId) const {
     auto call = BaseDataSource::get(base(projectId));
@@ -25,21 +27,25 @@ QCoro::Task<Json> SubcontractsDataSource::get(QString projectId, QString id) con
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> SubcontractsDataSource::save(QString projectId, std::optional<QString> id, Json body) const {
+QCoro::Task<Json> SubcontractsDataSource::save(QString projectId, std::optional<QString> id,
+                                               Json body) const {
     auto call = id ? patch(base(projectId) + QLatin1Char('/') + segment(*id), std::move(body))
                    : post(base(projectId), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> SubcontractsDataSource::action(QString projectId, QString id, QString action, Json body) const {
+QCoro::Task<Json> SubcontractsDataSource::action(QString projectId, QString id, QString action,
+                                                 Json body) const {
     if (body.is_null()) body = Json::object();
-    auto call = post(base(projectId) + QLatin1Char('/') + segment(id) + QLatin1Char('/') + action, std::move(body));
+    auto call =
+        post(base(projectId) + QLatin1Char('/') + segment(id) + QLatin1Char('/') + action, std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 const state::Provider<std::shared_ptr<SubcontractsDataSource>>& subcontractsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<SubcontractsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<SubcontractsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<SubcontractsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<SubcontractsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -11,7 +11,8 @@
 
 namespace hm {
 
-// A job's subcontracts with their schedules of values, change orders, invoices and waivers. Answers stay maps.
+// A job's subcontracts with their schedules of values, change orders, invoices and waivers. Answers stay
+// maps.
 class SubcontractsDataSource : public BaseDataSource {
 public:
     explicit SubcontractsDataSource(std::shared_ptr<ApiClient> client);

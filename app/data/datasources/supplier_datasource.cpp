@@ -9,16 +9,19 @@
 #include "data/datasources/record_tasks.h"
 
 namespace hm {
-SupplierDataSource::SupplierDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+SupplierDataSource::SupplierDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Supplier>> SupplierDataSource::getSuppliers(std::optional<QString> search) const {
-    auto call = get(QStringLiteral("/suppliers"), QueryBuilder().nonEmpty(QStringLiteral("filter[name]"), search));
+    auto call =
+        get(QStringLiteral("/suppliers"), QueryBuilder().nonEmpty(QStringLiteral("filter[name]"), search));
     return answers::listOf<Supplier>(std::move(call));
 }
 
-QCoro::Task<QList<Supplier>> SupplierDataSource::getSuppliersFromPricing(std::optional<QString> search) const {
-    auto call =
-        get(QStringLiteral("/suppliers/from-pricing"), QueryBuilder().nonEmpty(QStringLiteral("search"), search));
+QCoro::Task<QList<Supplier>> SupplierDataSource::getSuppliersFromPricing(
+    std::optional<QString> search) const {
+    auto call = get(QStringLiteral("/suppliers/from-pricing"),
+                    QueryBuilder().nonEmpty(QStringLiteral("search"), search));
     return answers::listOf<Supplier>(std::move(call));
 }
 
@@ -52,7 +55,8 @@ QCoro::Task<QList<Contact>> SupplierDataSource::getSupplierContacts(QString supp
     co_return convertAll<Contact>(ResponseEnvelope::list(ResponseEnvelope::find(payload, "contacts")));
 }
 
-QCoro::Task<Contact> SupplierDataSource::saveSupplierContact(QString supplierId, std::optional<QString> contactId,
+QCoro::Task<Contact> SupplierDataSource::saveSupplierContact(QString supplierId,
+                                                             std::optional<QString> contactId,
                                                              ContactFields f) const {
     Json body = BodyBuilder()
                     .set("first_name", f.firstName)
@@ -98,11 +102,13 @@ QCoro::Task<void> SupplierRepository::deleteSupplier(QString id) const {
     return dataSource_->deleteSupplier(std::move(id));
 }
 
-QCoro::Task<QList<Supplier>> SupplierRepository::getSuppliersFromPricing(std::optional<QString> search) const {
+QCoro::Task<QList<Supplier>> SupplierRepository::getSuppliersFromPricing(
+    std::optional<QString> search) const {
     return dataSource_->getSuppliersFromPricing(std::move(search));
 }
 
-BidPackagesDataSource::BidPackagesDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+BidPackagesDataSource::BidPackagesDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QString BidPackagesDataSource::base(const QString& projectId, const QString& id) {
     QString path = QStringLiteral("/projects/") + segment(projectId) + QStringLiteral("/bid-packages");
@@ -125,13 +131,15 @@ QCoro::Task<Json> BidPackagesDataSource::create(QString projectId, Json data) co
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> BidPackagesDataSource::action(QString projectId, QString id, QString action, Json body) const {
+QCoro::Task<Json> BidPackagesDataSource::action(QString projectId, QString id, QString action,
+                                                Json body) const {
     if (body.is_null()) body = Json::object();
     auto call = post(base(projectId, id) + QLatin1Char('/') + segment(action), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> BidPackagesDataSource::upload(QString projectId, QString id, QByteArray bytes, QString name) const {
+QCoro::Task<Json> BidPackagesDataSource::upload(QString projectId, QString id, QByteArray bytes,
+                                                QString name) const {
     MultipartBody form;
     form.addBytes(QStringLiteral("file"), name, bytes);
     auto call = postForm(base(projectId, id) + QStringLiteral("/files"), std::move(form));
@@ -150,14 +158,16 @@ const state::Provider<std::shared_ptr<SupplierDataSource>>& supplierDataSourcePr
 }
 
 const state::Provider<std::shared_ptr<SupplierRepository>>& supplierRepositoryProvider() {
-    static const state::Provider<std::shared_ptr<SupplierRepository>> provider(
-        [](state::Ref& ref) { return std::make_shared<SupplierRepository>(ref.watch(supplierDataSourceProvider())); });
+    static const state::Provider<std::shared_ptr<SupplierRepository>> provider([](state::Ref& ref) {
+        return std::make_shared<SupplierRepository>(ref.watch(supplierDataSourceProvider()));
+    });
     return provider;
 }
 
 const state::Provider<std::shared_ptr<BidPackagesDataSource>>& bidPackagesDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<BidPackagesDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<BidPackagesDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<BidPackagesDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<BidPackagesDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

@@ -32,7 +32,8 @@ public:
     QCoro::Task<QList<Supplier>> getSuppliers(std::optional<QString> search = std::nullopt) const;
     QCoro::Task<QList<Supplier>> getSuppliersFromPricing(std::optional<QString> search) const;
     QCoro::Task<Supplier> getSupplier(QString id) const;
-    QCoro::Task<Supplier> createSupplier(CreateSupplierRequest request, std::optional<QString> materialId) const;
+    QCoro::Task<Supplier> createSupplier(CreateSupplierRequest request,
+                                         std::optional<QString> materialId) const;
     QCoro::Task<Supplier> updateSupplier(QString id, UpdateSupplierRequest request) const;
     QCoro::Task<void> deleteSupplier(QString id) const;
     QCoro::Task<QList<Contact>> getSupplierContacts(QString supplierId) const;
@@ -49,7 +50,8 @@ public:
 
     QCoro::Task<QList<Supplier>> getSuppliers(std::optional<QString> search) const;
     QCoro::Task<Supplier> getSupplier(QString id) const;
-    QCoro::Task<Supplier> createSupplier(CreateSupplierRequest request, std::optional<QString> materialId) const;
+    QCoro::Task<Supplier> createSupplier(CreateSupplierRequest request,
+                                         std::optional<QString> materialId) const;
     QCoro::Task<Supplier> updateSupplier(QString id, UpdateSupplierRequest request) const;
     QCoro::Task<void> deleteSupplier(QString id) const;
     QCoro::Task<QList<Supplier>> getSuppliersFromPricing(std::optional<QString> search) const;

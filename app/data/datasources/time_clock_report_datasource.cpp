@@ -16,12 +16,14 @@ QCoro::Task<QList<TimeClockReportConfig>> TimeClockReportDatasource::getConfigs(
     co_return convertAll<TimeClockReportConfig>(answers::dataRows(response));
 }
 
-QCoro::Task<TimeClockReportConfig> TimeClockReportDatasource::createConfig(QString frequency, QStringList recipients,
-                                                                           QString sendAt,
-                                                                           std::optional<QString> dayOfWeek,
-                                                                           std::optional<qint64> dayOfMonth) const {
+QCoro::Task<TimeClockReportConfig> TimeClockReportDatasource::createConfig(
+    QString frequency, QStringList recipients, QString sendAt, std::optional<QString> dayOfWeek,
+    std::optional<qint64> dayOfMonth) const {
     BodyBuilder body;
-    body.set("frequency", frequency).set("recipients", recipients).set("is_enabled", true).set("send_at", sendAt);
+    body.set("frequency", frequency)
+        .set("recipients", recipients)
+        .set("is_enabled", true)
+        .set("send_at", sendAt);
     body.opt("day_of_week", dayOfWeek).opt("day_of_month", dayOfMonth);
     auto call = post(QStringLiteral("/time-clock-reports"), body.build());
     return answers::dataRecordOf<TimeClockReportConfig>(std::move(call));
@@ -41,8 +43,9 @@ QCoro::Task<void> TimeClockReportDatasource::deleteConfig(QString id) const {
 }
 
 const state::Provider<std::shared_ptr<TimeClockReportDatasource>>& timeClockReportDatasourceProvider() {
-    static const state::Provider<std::shared_ptr<TimeClockReportDatasource>> provider(
-        [](state::Ref& ref) { return std::make_shared<TimeClockReportDatasource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<TimeClockReportDatasource>> provider([](state::Ref& ref) {
+        return std::make_shared<TimeClockReportDatasource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

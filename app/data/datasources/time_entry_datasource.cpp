@@ -45,13 +45,15 @@ QList<T> dataListOrEmpty(const Json& source) {
 
 }  // namespace
 
-TimeEntryDatasource::TimeEntryDatasource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+TimeEntryDatasource::TimeEntryDatasource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 TimeEntry TimeEntryDatasource::entryOf(const HttpResponse& response) {
     return TimeEntry::fromJson(entryOrData(ResponseEnvelope::body(response.data)));
 }
 
-QCoro::Task<TimeEntry> TimeEntryDatasource::clock(const char* path, const char* photoName, ClockForm form) const {
+QCoro::Task<TimeEntry> TimeEntryDatasource::clock(const char* path, const char* photoName,
+                                                  ClockForm form) const {
     MultipartBody body;
     for (const auto& [name, value] : form.extra) body.addField(name, value);
     if (form.latitude) body.addField(QStringLiteral("latitude"), numberText(*form.latitude));
@@ -98,8 +100,8 @@ QCoro::Task<TimeEntry> TimeEntryDatasource::endBreak(std::optional<QString> note
 QCoro::Task<TimeEntryStatus> TimeEntryDatasource::getStatus() const {
     auto call = get(QStringLiteral("/time-entries/status"));
     const HttpResponse response = co_await std::move(call);
-    co_return readLogged<TimeEntryStatus>(ResponseEnvelope::dataIfObject(ResponseEnvelope::body(response.data)),
-                                          "TimeEntryStatus");
+    co_return readLogged<TimeEntryStatus>(
+        ResponseEnvelope::dataIfObject(ResponseEnvelope::body(response.data)), "TimeEntryStatus");
 }
 
 QCoro::Task<QList<TeamMemberClockStatus>> TimeEntryDatasource::getTeamStatus() const {
@@ -113,7 +115,9 @@ QCoro::Task<QList<TimeEntry>> TimeEntryDatasource::getTimeEntries(std::optional<
                                                                   std::optional<QString> userId) const {
     const bool bounded = from && to;
     QueryBuilder base;
-    base.opt(QStringLiteral("user_id"), userId).opt(QStringLiteral("from"), from).opt(QStringLiteral("to"), to);
+    base.opt(QStringLiteral("user_id"), userId)
+        .opt(QStringLiteral("from"), from)
+        .opt(QStringLiteral("to"), to);
     base.add(QStringLiteral("per_page"), bounded ? 200 : 50);
     QList<TimeEntry> out;
     for (int page = 1; page <= 20; ++page) {
@@ -135,7 +139,8 @@ QCoro::Task<QList<TimeEntrySummaryItem>> TimeEntryDatasource::getSummary(QString
     auto call = get(QStringLiteral("/time-entries/summary"), std::move(query));
     const HttpResponse response = co_await std::move(call);
     const Json payload = ResponseEnvelope::dataIfObject(ResponseEnvelope::body(response.data));
-    co_return convertAll<TimeEntrySummaryItem>(ResponseEnvelope::list(ResponseEnvelope::find(payload, "summary")));
+    co_return convertAll<TimeEntrySummaryItem>(
+        ResponseEnvelope::list(ResponseEnvelope::find(payload, "summary")));
 }
 
 QCoro::Task<QList<TimeEntry>> TimeEntryDatasource::getPendingReviews() const {
@@ -155,14 +160,15 @@ QCoro::Task<TimeEntry> TimeEntryDatasource::resolveReview(QString entryId, QStri
                     .opt("check_in_at", checkInAt)
                     .opt("check_out_at", checkOutAt)
                     .opt("break_minutes", breakMinutes);
-    auto call = patch(QStringLiteral("/time-entries/") + segment(entryId) + QStringLiteral("/review"), std::move(body));
+    auto call = patch(QStringLiteral("/time-entries/") + segment(entryId) + QStringLiteral("/review"),
+                      std::move(body));
     const HttpResponse response = co_await std::move(call);
     co_return entryOf(response);
 }
 
-QCoro::Task<TimeEntry> TimeEntryDatasource::createEntry(QString userId, DateTime checkInAt, DateTime checkOutAt,
-                                                        QString editReason, QString notes,
-                                                        std::optional<DateTime> breakStartAt,
+QCoro::Task<TimeEntry> TimeEntryDatasource::createEntry(QString userId, DateTime checkInAt,
+                                                        DateTime checkOutAt, QString editReason,
+                                                        QString notes, std::optional<DateTime> breakStartAt,
                                                         std::optional<DateTime> breakEndAt) const {
     BodyBuilder body;
     if (const auto number = parseIntegerText(userId))
@@ -181,10 +187,11 @@ QCoro::Task<TimeEntry> TimeEntryDatasource::createEntry(QString userId, DateTime
 QCoro::Task<TimeEntry> TimeEntryDatasource::updateEntry(QString entryId, EntryChanges changes,
                                                         QString editReason) const {
     BodyBuilder body;
-    const std::pair<const char*, const std::optional<DateTime>*> times[] = {{"check_in_at", &changes.checkInAt},
-                                                                            {"check_out_at", &changes.checkOutAt},
-                                                                            {"break_start_at", &changes.breakStartAt},
-                                                                            {"break_end_at", &changes.breakEndAt}};
+    const std::pair<const char*, const std::optional<DateTime>*> times[] = {
+        {"check_in_at", &changes.checkInAt},
+        {"check_out_at", &changes.checkOutAt},
+        {"break_start_at", &changes.breakStartAt},
+        {"break_end_at", &changes.breakEndAt}};
     for (const auto& [key, time] : times)
         if (*time) body.set(key, utcText(**time));
     body.opt("notes", changes.notes).set("edit_reason", editReason);
@@ -206,8 +213,9 @@ QCoro::Task<void> TimeEntryDatasource::dismissTodayReminder() const {
 }
 
 const state::Provider<std::shared_ptr<TimeEntryDatasource>>& timeEntryDatasourceProvider() {
-    static const state::Provider<std::shared_ptr<TimeEntryDatasource>> provider(
-        [](state::Ref& ref) { return std::make_shared<TimeEntryDatasource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<TimeEntryDatasource>> provider([](state::Ref& ref) {
+        return std::make_shared<TimeEntryDatasource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

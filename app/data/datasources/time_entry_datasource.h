@@ -28,7 +28,7 @@ public:
         std::optional<QByteArray> photoBytes;  // wins over photoPath
         std::optional<QString> notes;
         bool needsReview = false;
-        std::optional<QString> reviewReason;  // sent only with needsReview
+        std::optional<QString> reviewReason;   // sent only with needsReview
         QList<QPair<QString, QString>> extra;  // the chosen job and fence fields, first, in order
     };
     struct EntryChanges {
@@ -54,11 +54,13 @@ public:
     QCoro::Task<QList<TimeEntry>> getPendingReviews() const;
     // The times travel exactly as given (the review screen keeps the user's own offset).
     QCoro::Task<TimeEntry> resolveReview(QString entryId, QString action, std::optional<QString> checkInAt,
-                                         std::optional<QString> checkOutAt, std::optional<QString> reviewNotes,
+                                         std::optional<QString> checkOutAt,
+                                         std::optional<QString> reviewNotes,
                                          std::optional<qint64> breakMinutes) const;
     // Times are sent in UTC.
-    QCoro::Task<TimeEntry> createEntry(QString userId, DateTime checkInAt, DateTime checkOutAt, QString editReason,
-                                       QString notes, std::optional<DateTime> breakStartAt,
+    QCoro::Task<TimeEntry> createEntry(QString userId, DateTime checkInAt, DateTime checkOutAt,
+                                       QString editReason, QString notes,
+                                       std::optional<DateTime> breakStartAt,
                                        std::optional<DateTime> breakEndAt) const;
     QCoro::Task<TimeEntry> updateEntry(QString entryId, EntryChanges changes, QString editReason) const;
     // Not through apiCall: a failure stays the HTTP client's TransportError.

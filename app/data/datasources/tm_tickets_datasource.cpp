@@ -9,14 +9,16 @@ namespace hm {
 namespace {
 
 QString base(const QString& projectId, const QString& id = {}) {
-    QString path = QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/tm-tickets");
+    QString path =
+        QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/tm-tickets");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
     return path;
 }
 
 }  // namespace
 
-TmTicketsDataSource::TmTicketsDataSource(std::shared_ptr<ApiClient> client) : BaseDataSource(std::move(client)) {}
+TmTicketsDataSource::TmTicketsDataSource(std::shared_ptr<ApiClient> client)
+    : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> TmTicketsDataSource::list(QString projectId) const {
     auto call = get(base(projectId));
@@ -48,8 +50,8 @@ QCoro::Task<Json> TmTicketsDataSource::update(QString projectId, QString id, QSt
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> TmTicketsDataSource::sign(QString projectId, QString id, QString signerName, QByteArray signature,
-                                            QString signerRole) const {
+QCoro::Task<Json> TmTicketsDataSource::sign(QString projectId, QString id, QString signerName,
+                                            QByteArray signature, QString signerRole) const {
     MultipartBody form;
     form.addField(QStringLiteral("signer_name"), signerName);
     form.addField(QStringLiteral("signer_role"), signerRole);
@@ -66,8 +68,9 @@ QCoro::Task<Json> TmTicketsDataSource::convert(QString projectId, QString id, QS
 }
 
 const state::Provider<std::shared_ptr<TmTicketsDataSource>>& tmTicketsDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<TmTicketsDataSource>> provider(
-        [](state::Ref& ref) { return std::make_shared<TmTicketsDataSource>(ref.watch(apiClientProvider())); });
+    static const state::Provider<std::shared_ptr<TmTicketsDataSource>> provider([](state::Ref& ref) {
+        return std::make_shared<TmTicketsDataSource>(ref.watch(apiClientProvider()));
+    });
     return provider;
 }
 

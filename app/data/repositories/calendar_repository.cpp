@@ -140,8 +140,8 @@ QCoro::Task<std::optional<QString>> CalendarRepository::startTravel(QString acti
 
 QCoro::Task<ScheduledActivity> CalendarRepository::checkIn(QString activityId, std::optional<double> latitude,
                                                            std::optional<double> longitude) const {
-    auto call = sendDirect(client_, "POST", activityPath(activityId, "/check-in"),
-                                                      position(latitude, longitude));
+    auto call =
+        sendDirect(client_, "POST", activityPath(activityId, "/check-in"), position(latitude, longitude));
     const HttpResponse response = co_await std::move(call);
     co_return fromData<ScheduledActivity>(response);
 }
@@ -158,7 +158,8 @@ QCoro::Task<ScheduledActivity> CalendarRepository::resumeActivity(QString activi
     co_return fromData<ScheduledActivity>(response);
 }
 
-QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId, std::optional<double> latitude,
+QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId,
+                                                            std::optional<double> latitude,
                                                             std::optional<double> longitude,
                                                             bool skipSignOff) const {
     Json body = position(latitude, longitude);
@@ -184,7 +185,8 @@ QCoro::Task<OrderedTextMap<std::vector<ActivityPhoto>>> CalendarRepository::getA
 }
 
 QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(QString activityId, QByteArray bytes,
-                                                                        QString filename, QString type) const {
+                                                                        QString filename,
+                                                                        QString type) const {
     MultipartBody form;
     form.addField(QStringLiteral("type"), type);
     form.addBytes(QStringLiteral("photo"), filename, bytes);
@@ -194,7 +196,8 @@ QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(QString 
 }
 
 QCoro::Task<void> CalendarRepository::deleteActivityPhoto(QString photoId) const {
-    auto call = sendDirect(client_, "DELETE", QStringLiteral("/activity-photos/") + ApiConstants::segment(photoId));
+    auto call =
+        sendDirect(client_, "DELETE", QStringLiteral("/activity-photos/") + ApiConstants::segment(photoId));
     co_await std::move(call);
 }
 
@@ -224,7 +227,8 @@ QCoro::Task<OrderedTextMap<std::vector<ActivityChecklistItem>>> CalendarReposito
     co_return out;
 }
 
-QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(QString activityId, QString title) const {
+QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(QString activityId,
+                                                                        QString title) const {
     Json body = {{"title", title.toStdString()},
                  {"is_required", false},
                  {"requires_photo", false},
@@ -238,14 +242,15 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemComple
     QString itemId, std::optional<QString> note) const {
     Json body = Json::object();
     if (note) body["note"] = note->toStdString();
-    auto call = sendDirect(
-        client_, "POST", QStringLiteral("/checklist-items/") + ApiConstants::segment(itemId) + "/toggle",
-        std::move(body));
+    auto call = sendDirect(client_, "POST",
+                           QStringLiteral("/checklist-items/") + ApiConstants::segment(itemId) + "/toggle",
+                           std::move(body));
     const HttpResponse response = co_await std::move(call);
     co_return fromData<ActivityChecklistItem>(response);
 }
 
-QCoro::Task<std::vector<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId) const {
+QCoro::Task<std::vector<ActivityInternalNote>> CalendarRepository::listInternalNotes(
+    QString activityId) const {
     auto call = sendDirect(client_, "GET", activityPath(activityId, "/internal-notes"));
     const HttpResponse response = co_await std::move(call);
     co_return dataListOf<ActivityInternalNote>(response, false);
@@ -268,16 +273,16 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(QString
     MultipartBody form;
     form.addField(QStringLiteral("_method"), QStringLiteral("PATCH"));
     if (body) form.addField(QStringLiteral("body"), *body);
-    auto call = sendDirect(
-        client_, "POST", activityPath(activityId, "/internal-notes/") + ApiConstants::segment(noteId),
-        std::move(form));
+    auto call = sendDirect(client_, "POST",
+                           activityPath(activityId, "/internal-notes/") + ApiConstants::segment(noteId),
+                           std::move(form));
     const HttpResponse response = co_await std::move(call);
     co_return fromData<ActivityInternalNote>(response);
 }
 
 QCoro::Task<void> CalendarRepository::deleteInternalNote(QString activityId, QString noteId) const {
     auto call = sendDirect(client_, "DELETE",
-                        activityPath(activityId, "/internal-notes/") + ApiConstants::segment(noteId));
+                           activityPath(activityId, "/internal-notes/") + ApiConstants::segment(noteId));
     co_await std::move(call);
 }
 

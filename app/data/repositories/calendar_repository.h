@@ -51,8 +51,9 @@ public:
     // read it with calendarWarnings() and, once the user confirmed, resend withForceSchedule(body).
     QCoro::Task<ScheduledActivity> createActivity(Json body) const;
     QCoro::Task<Json> getSchedule(QString startDate, QString endDate) const;
-    QCoro::Task<CascadePlan> rescheduleCascade(bool dryRun, QString activityId, QStringList includeConfirmedIds,
-                                               QString mode, QString scheduledDate,
+    QCoro::Task<CascadePlan> rescheduleCascade(bool dryRun, QString activityId,
+                                               QStringList includeConfirmedIds, QString mode,
+                                               QString scheduledDate,
                                                std::optional<QString> scheduledTime) const;
     QCoro::Task<void> batchReschedule(Json updates) const;
 
@@ -65,18 +66,20 @@ public:
                                             std::optional<double> longitude, bool skipSignOff) const;
 
     QCoro::Task<OrderedTextMap<std::vector<ActivityPhoto>>> getActivityPhotos(QString activityId) const;
-    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(QString activityId, QByteArray bytes, QString filename,
-                                                        QString type) const;
+    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(QString activityId, QByteArray bytes,
+                                                        QString filename, QString type) const;
     QCoro::Task<void> deleteActivityPhoto(QString photoId) const;
     QCoro::Task<std::vector<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId) const;
 
-    QCoro::Task<OrderedTextMap<std::vector<ActivityChecklistItem>>> getActivityChecklist(QString activityId) const;
+    QCoro::Task<OrderedTextMap<std::vector<ActivityChecklistItem>>> getActivityChecklist(
+        QString activityId) const;
     QCoro::Task<ActivityChecklistItem> addChecklistItem(QString activityId, QString title) const;
     QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(QString itemId,
                                                                      std::optional<QString> note) const;
 
     QCoro::Task<std::vector<ActivityInternalNote>> listInternalNotes(QString activityId) const;
-    QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId, std::vector<Attachment> attachments,
+    QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
+                                                         std::vector<Attachment> attachments,
                                                          std::optional<QString> body) const;
     QCoro::Task<ActivityInternalNote> updateInternalNote(QString activityId, QString noteId,
                                                          std::optional<QString> body) const;

@@ -19,7 +19,8 @@ QString eventPath(const QString& projectId, const QString& id, const QString& ta
 
 }  // namespace
 
-ChangeEventsRepository::ChangeEventsRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+ChangeEventsRepository::ChangeEventsRepository(std::shared_ptr<HttpClient> client)
+    : client_(std::move(client)) {}
 
 QCoro::Task<QList<Json>> ChangeEventsRepository::list(QString projectId) const {
     auto call = sendDirect(client_, "GET", jobPath(projectId, "change-events"));
@@ -31,7 +32,8 @@ QCoro::Task<Json> ChangeEventsRepository::show(QString projectId, QString id) co
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> ChangeEventsRepository::save(QString projectId, std::optional<QString> id, Json body) const {
+QCoro::Task<Json> ChangeEventsRepository::save(QString projectId, std::optional<QString> id,
+                                               Json body) const {
     auto call = id ? sendDirect(client_, "PATCH", eventPath(projectId, *id), std::move(body))
                    : sendDirect(client_, "POST", jobPath(projectId, "change-events"), std::move(body));
     return answers::dataMapOf(std::move(call));
@@ -42,15 +44,17 @@ QCoro::Task<Json> ChangeEventsRepository::voidEvent(QString projectId, QString i
     return answers::dataMapOf(std::move(call));
 }
 
-QCoro::Task<Json> ChangeEventsRepository::convertClient(QString projectId, QString id, bool confirmedByUser) const {
+QCoro::Task<Json> ChangeEventsRepository::convertClient(QString projectId, QString id,
+                                                        bool confirmedByUser) const {
     Json body = {{"confirmed_by_user", confirmedByUser}};
-    auto call =
-        sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/client-change-order")), std::move(body));
+    auto call = sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/client-change-order")),
+                           std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> ChangeEventsRepository::requestQuote(QString projectId, QString id, Json body) const {
-    auto call = sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/rfqs")), std::move(body));
+    auto call =
+        sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/rfqs")), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -59,7 +63,8 @@ QCoro::Task<Json> ChangeEventsRepository::convertSub(QString projectId, QString 
                                                      bool confirmedByUser) const {
     Json body = {{"confirmed_by_user", confirmedByUser}};
     if (subcontract) body["subcontract_id"] = subcontract->toStdString();
-    const QString tail = QStringLiteral("/rfqs/") + ApiConstants::segment(rfq) + QStringLiteral("/sub-change-order");
+    const QString tail =
+        QStringLiteral("/rfqs/") + ApiConstants::segment(rfq) + QStringLiteral("/sub-change-order");
     auto call = sendDirect(client_, "POST", eventPath(projectId, id, tail), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
@@ -68,13 +73,14 @@ QCoro::Task<Json> ChangeEventsRepository::upload(QString projectId, QString id, 
                                                  QString filename) const {
     MultipartBody form;
     form.addBytes(QStringLiteral("file"), filename, bytes);
-    auto call = sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/files")), std::move(form));
+    auto call =
+        sendDirect(client_, "POST", eventPath(projectId, id, QStringLiteral("/files")), std::move(form));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> ChangeEventsRepository::removeFile(QString projectId, QString id, QString file) const {
-    auto call =
-        sendDirect(client_, "DELETE", eventPath(projectId, id, QStringLiteral("/files/") + ApiConstants::segment(file)));
+    auto call = sendDirect(client_, "DELETE",
+                           eventPath(projectId, id, QStringLiteral("/files/") + ApiConstants::segment(file)));
     return answers::dataMapOf(std::move(call));
 }
 

@@ -29,8 +29,8 @@ public:
     // `confirmedByUser` is the user's answer to the page's confirmation, sent as it is.
     QCoro::Task<Json> convertClient(QString projectId, QString id, bool confirmedByUser) const;
     QCoro::Task<Json> requestQuote(QString projectId, QString id, Json body) const;
-    QCoro::Task<Json> convertSub(QString projectId, QString id, QString rfq, std::optional<QString> subcontract,
-                                 bool confirmedByUser) const;
+    QCoro::Task<Json> convertSub(QString projectId, QString id, QString rfq,
+                                 std::optional<QString> subcontract, bool confirmedByUser) const;
     QCoro::Task<Json> upload(QString projectId, QString id, QByteArray bytes, QString filename) const;
     QCoro::Task<Json> removeFile(QString projectId, QString id, QString file) const;
     QCoro::Task<QList<Json>> subcontracts(QString projectId) const;

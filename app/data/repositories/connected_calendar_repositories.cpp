@@ -48,7 +48,8 @@ QCoro::Task<GoogleCalendarRepository::Status> GoogleCalendarRepository::getStatu
     auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/status"), {}, withCompany({}));
     const HttpResponse response = co_await std::move(call);
     const Json payload = answers::dataOrBody(response);
-    co_return Status{listUnder<GoogleCalendarAccount>(payload, "accounts"), exactlyTrue(payload, "connected")};
+    co_return Status{listUnder<GoogleCalendarAccount>(payload, "accounts"),
+                     exactlyTrue(payload, "connected")};
 }
 
 QCoro::Task<std::vector<GoogleCalendarEvent>> GoogleCalendarRepository::getEvents(QString startDate,
@@ -68,16 +69,19 @@ QCoro::Task<std::vector<GoogleCalendarAccountCalendars>> GoogleCalendarRepositor
     co_return listUnder<GoogleCalendarAccountCalendars>(answers::dataOrBody(response), "accounts");
 }
 
-QCoro::Task<void> GoogleCalendarRepository::updateSelectedCalendars(QString accountId, QStringList calendarIds) const {
+QCoro::Task<void> GoogleCalendarRepository::updateSelectedCalendars(QString accountId,
+                                                                    QStringList calendarIds) const {
     Json body = {{"account_id", accountId.toStdString()}, {"calendars", idList(calendarIds)}};
-    auto call = sendDirect(client_, "PUT", QStringLiteral("/google-calendar/calendars"), withCompany(std::move(body)));
+    auto call = sendDirect(client_, "PUT", QStringLiteral("/google-calendar/calendars"),
+                           withCompany(std::move(body)));
     co_await std::move(call);
 }
 
 QCoro::Task<Json> GoogleCalendarRepository::updateSyncSettings(SyncSettings s) const {
-    Json body = {{"account_id", s.accountId.toStdString()},
-                 {"sync_to_google", s.syncToGoogle},
-                 {"sync_calendar_id", s.syncCalendarId ? Json(s.syncCalendarId->toStdString()) : Json(nullptr)}};
+    Json body = {
+        {"account_id", s.accountId.toStdString()},
+        {"sync_to_google", s.syncToGoogle},
+        {"sync_calendar_id", s.syncCalendarId ? Json(s.syncCalendarId->toStdString()) : Json(nullptr)}};
     if (s.syncScope) body["sync_scope"] = s.syncScope->toStdString();
     if (s.eventVisibility) body["event_visibility"] = s.eventVisibility->toStdString();
     if (s.visibleToTeam) body["visible_to_team"] = *s.visibleToTeam;
@@ -85,8 +89,8 @@ QCoro::Task<Json> GoogleCalendarRepository::updateSyncSettings(SyncSettings s) c
         body["visible_to_user_ids"] = *s.visibleToUserIds;
     else if (s.clearVisibleUserIds)
         body["visible_to_user_ids"] = nullptr;
-    auto call =
-        sendDirect(client_, "PUT", QStringLiteral("/google-calendar/sync-settings"), withCompany(std::move(body)));
+    auto call = sendDirect(client_, "PUT", QStringLiteral("/google-calendar/sync-settings"),
+                           withCompany(std::move(body)));
     const HttpResponse response = co_await std::move(call);
     co_return Json(response.data);
 }
@@ -94,12 +98,14 @@ QCoro::Task<Json> GoogleCalendarRepository::updateSyncSettings(SyncSettings s) c
 QCoro::Task<QString> GoogleCalendarRepository::getAuthUrl(std::optional<QString> redirectAfter) const {
     QueryParameters query;
     if (redirectAfter) query.append({QStringLiteral("redirect_after"), *redirectAfter});
-    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/auth-url"), {}, withCompany(query));
+    auto call =
+        sendDirect(client_, "GET", QStringLiteral("/google-calendar/auth-url"), {}, withCompany(query));
     const HttpResponse response = co_await std::move(call);
     co_return requiredUrl(answers::dataMap(response));
 }
 
-QCoro::Task<void> GoogleCalendarRepository::disconnect(std::optional<QString> accountId, bool removeEvents) const {
+QCoro::Task<void> GoogleCalendarRepository::disconnect(std::optional<QString> accountId,
+                                                       bool removeEvents) const {
     Json body = Json::object();
     if (accountId) body["account_id"] = accountId->toStdString();
     body = withCompany(std::move(body));
@@ -125,12 +131,14 @@ QCoro::Task<MicrosoftCalendarRepository::Status> MicrosoftCalendarRepository::ge
     const HttpResponse response = co_await std::move(call);
     const Json payload = answers::dataOrBody(response);
     auto configured = payload.find("configured");
-    const bool notConfigured = configured != payload.end() && configured->is_boolean() && !configured->get<bool>();
+    const bool notConfigured =
+        configured != payload.end() && configured->is_boolean() && !configured->get<bool>();
     co_return Status{listUnder<MicrosoftCalendarAccount>(payload, "accounts"), !notConfigured,
                      exactlyTrue(payload, "connected")};
 }
 
-QCoro::Task<std::vector<MicrosoftCalendarAccountCalendars>> MicrosoftCalendarRepository::listAllCalendars() const {
+QCoro::Task<std::vector<MicrosoftCalendarAccountCalendars>> MicrosoftCalendarRepository::listAllCalendars()
+    const {
     auto call = sendDirect(client_, "GET", QStringLiteral("/microsoft-calendar/calendars"));
     const HttpResponse response = co_await std::move(call);
     co_return listUnder<MicrosoftCalendarAccountCalendars>(answers::dataOrBody(response), "accounts");
@@ -151,7 +159,8 @@ QCoro::Task<void> MicrosoftCalendarRepository::updateSyncSettings(QString accoun
                  {"sync_to_microsoft", syncToMicrosoft},
                  {"sync_calendar_id", syncCalendarId ? Json(syncCalendarId->toStdString()) : Json(nullptr)}};
     if (syncScope) body["sync_scope"] = syncScope->toStdString();
-    auto call = sendDirect(client_, "PUT", QStringLiteral("/microsoft-calendar/sync-settings"), std::move(body));
+    auto call =
+        sendDirect(client_, "PUT", QStringLiteral("/microsoft-calendar/sync-settings"), std::move(body));
     co_await std::move(call);
 }
 
@@ -164,13 +173,15 @@ QCoro::Task<QString> MicrosoftCalendarRepository::getAuthUrl() const {
 
 QCoro::Task<void> MicrosoftCalendarRepository::disconnect(QString accountId, bool removeEvents) const {
     Json body = {{"account_id", accountId.toStdString()}, {"remove_events", removeEvents}};
-    auto call = sendDirect(client_, "DELETE", QStringLiteral("/microsoft-calendar/disconnect"), std::move(body));
+    auto call =
+        sendDirect(client_, "DELETE", QStringLiteral("/microsoft-calendar/disconnect"), std::move(body));
     co_await std::move(call);
 }
 
 const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>>& microsoftCalendarRepositoryProvider() {
-    static const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>> provider(
-        [](state::Ref& ref) { return std::make_shared<MicrosoftCalendarRepository>(watchDirectClient(ref)); });
+    static const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>> provider([](state::Ref& ref) {
+        return std::make_shared<MicrosoftCalendarRepository>(watchDirectClient(ref));
+    });
     return provider;
 }
 

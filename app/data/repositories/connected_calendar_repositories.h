@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/network/request_options.h"
 #include "core/state/family.h"
 #include "core/state/provider.h"
-#include "core/network/request_options.h"
 #include "data/json/json_fwd.h"
 #include "data/models/scheduling/connected_calendar.h"
 
@@ -55,7 +55,8 @@ private:
 };
 
 // Keyed by the signed-in user's current company id; an empty key means no company.
-using GoogleCalendarRepositoryFamily = state::ProviderFamily<std::shared_ptr<GoogleCalendarRepository>, QString>;
+using GoogleCalendarRepositoryFamily =
+    state::ProviderFamily<std::shared_ptr<GoogleCalendarRepository>, QString>;
 const GoogleCalendarRepositoryFamily& googleCalendarRepositoryProvider();
 
 // The user's Microsoft calendar connections; no company id is sent.

@@ -14,8 +14,9 @@ QCoro::Task<HttpResponse> fetchOn(std::shared_ptr<HttpClient> client, RequestOpt
 
 }  // namespace
 
-QCoro::Task<HttpResponse> sendDirect(const std::shared_ptr<HttpClient>& client, QByteArray method, QString path,
-                                     RequestBody body, QueryParameters query, HttpHeaders headers) {
+QCoro::Task<HttpResponse> sendDirect(const std::shared_ptr<HttpClient>& client, QByteArray method,
+                                     QString path, RequestBody body, QueryParameters query,
+                                     HttpHeaders headers) {
     RequestOptions request = client->prepare(std::move(method), std::move(path));
     request.queryParameters = std::move(query);
     request.body = std::move(body);

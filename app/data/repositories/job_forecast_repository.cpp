@@ -9,7 +9,8 @@ namespace hm {
 namespace {
 
 QString directPath(const QString& projectId, const QString& tail = {}) {
-    return QStringLiteral("/projects/") + ApiConstants::segment(projectId) + QStringLiteral("/direct-costs") + tail;
+    return QStringLiteral("/projects/") + ApiConstants::segment(projectId) + QStringLiteral("/direct-costs") +
+           tail;
 }
 
 QString equipmentPath(const QString& id, const QString& tail) {
@@ -17,27 +18,32 @@ QString equipmentPath(const QString& id, const QString& tail) {
 }
 
 QString boardPath(const QString& projectId, const QString& tail = {}) {
-    return QStringLiteral("/projects/") + ApiConstants::segment(projectId) + QStringLiteral("/material-board") + tail;
+    return QStringLiteral("/projects/") + ApiConstants::segment(projectId) +
+           QStringLiteral("/material-board") + tail;
 }
 
 }  // namespace
 
-JobForecastRepository::JobForecastRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+JobForecastRepository::JobForecastRepository(std::shared_ptr<HttpClient> client)
+    : client_(std::move(client)) {}
 
 QCoro::Task<QList<Json>> JobForecastRepository::directCosts(QString projectId) const {
     auto call = sendDirect(client_, "GET", directPath(projectId));
     return answers::dataItemsOf(std::move(call));
 }
 
-QCoro::Task<Json> JobForecastRepository::saveDirect(QString projectId, std::optional<QString> id, Json body) const {
-    auto call = id ? sendDirect(client_, "PATCH", directPath(projectId, QLatin1Char('/') + ApiConstants::segment(*id)),
-                                std::move(body))
-                   : sendDirect(client_, "POST", directPath(projectId), std::move(body));
+QCoro::Task<Json> JobForecastRepository::saveDirect(QString projectId, std::optional<QString> id,
+                                                    Json body) const {
+    auto call =
+        id ? sendDirect(client_, "PATCH",
+                        directPath(projectId, QLatin1Char('/') + ApiConstants::segment(*id)), std::move(body))
+           : sendDirect(client_, "POST", directPath(projectId), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> JobForecastRepository::voidDirect(QString projectId, QString id) const {
-    auto call = sendDirect(client_, "POST", directPath(projectId, QLatin1Char('/') + ApiConstants::segment(id) + "/void"));
+    auto call = sendDirect(client_, "POST",
+                           directPath(projectId, QLatin1Char('/') + ApiConstants::segment(id) + "/void"));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -45,13 +51,15 @@ QCoro::Task<Json> JobForecastRepository::upload(QString projectId, QString id, Q
                                                 QString filename) const {
     MultipartBody form;
     form.addBytes(QStringLiteral("file"), filename, bytes);
-    auto call = sendDirect(client_, "POST", directPath(projectId, QLatin1Char('/') + ApiConstants::segment(id) + "/files"),
+    auto call = sendDirect(client_, "POST",
+                           directPath(projectId, QLatin1Char('/') + ApiConstants::segment(id) + "/files"),
                            std::move(form));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> JobForecastRepository::forecast(QString projectId) const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/projects/") + ApiConstants::segment(projectId) + "/forecast");
+    auto call = sendDirect(client_, "GET",
+                           QStringLiteral("/projects/") + ApiConstants::segment(projectId) + "/forecast");
     return answers::dataMapOf(std::move(call));
 }
 
@@ -69,8 +77,9 @@ QCoro::Task<Json> JobForecastRepository::wip() const {
 
 QCoro::Task<QByteArray> JobForecastRepository::wipCsv() const {
     // Only this request asks for CSV; every other keeps the client's JSON "Accept".
-    auto call = sendDirect(client_, "GET", QStringLiteral("/reports/wip"), {}, {{QStringLiteral("format"), QStringLiteral("csv")}},
-                           HttpHeaders{{"Accept", "text/csv"}});
+    auto call =
+        sendDirect(client_, "GET", QStringLiteral("/reports/wip"), {},
+                   {{QStringLiteral("format"), QStringLiteral("csv")}}, HttpHeaders{{"Accept", "text/csv"}});
     return answers::bytesOf(std::move(call));
 }
 
@@ -102,21 +111,24 @@ QCoro::Task<Json> MaterialsRepository::logHours(QString id, Json data) const {
 }
 
 QCoro::Task<Json> MaterialsRepository::scheduleMaintenance(QString id, Json data) const {
-    auto call = sendDirect(client_, "POST", equipmentPath(id, QStringLiteral("/maintenance")), std::move(data));
+    auto call =
+        sendDirect(client_, "POST", equipmentPath(id, QStringLiteral("/maintenance")), std::move(data));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> MaterialsRepository::completeMaintenance(QString id, QString maintenanceId) const {
     Json body = {{"completed_on", nullptr}};
-    auto call = sendDirect(client_, "PATCH",
-                           equipmentPath(id, QStringLiteral("/maintenance/") + ApiConstants::segment(maintenanceId)),
-                           std::move(body));
+    auto call =
+        sendDirect(client_, "PATCH",
+                   equipmentPath(id, QStringLiteral("/maintenance/") + ApiConstants::segment(maintenanceId)),
+                   std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<void> MaterialsRepository::setJobCosting(bool enabled, bool confirmedByUser) const {
     Json body = {{"enabled", enabled}, {"confirmed_by_user", confirmedByUser}};
-    auto call = sendDirect(client_, "POST", QStringLiteral("/company-equipment/job-costing"), std::move(body));
+    auto call =
+        sendDirect(client_, "POST", QStringLiteral("/company-equipment/job-costing"), std::move(body));
     return answers::nothingOf(std::move(call));
 }
 

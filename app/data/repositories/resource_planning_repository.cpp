@@ -11,13 +11,15 @@ ResourcePlanningRepository::ResourcePlanningRepository(std::shared_ptr<HttpClien
     : client_(std::move(client)) {}
 
 QCoro::Task<Json> ResourcePlanningRepository::week(QString from) const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/resource-planning"), {}, {{QStringLiteral("from"), from}});
+    auto call = sendDirect(client_, "GET", QStringLiteral("/resource-planning"), {},
+                           {{QStringLiteral("from"), from}});
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> ResourcePlanningRepository::saveHours(QString taskId, std::optional<double> hours) const {
     Json body = {{"budgeted_hours", hours ? Json(*hours) : Json(nullptr)}};
-    auto call = sendDirect(client_, "PUT", QStringLiteral("/resource-planning/tasks/") + ApiConstants::segment(taskId),
+    auto call = sendDirect(client_, "PUT",
+                           QStringLiteral("/resource-planning/tasks/") + ApiConstants::segment(taskId),
                            std::move(body));
     return answers::dataMapOf(std::move(call));
 }

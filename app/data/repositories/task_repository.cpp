@@ -141,7 +141,8 @@ QCoro::Task<TaskComment> TaskRepository::addComment(QString id, QString body,
 }
 
 QCoro::Task<void> TaskRepository::deleteComment(QString id, QString commentId) const {
-    auto call = sendDirect(client_, "DELETE", taskPath(id, QStringLiteral("/comments/")) + ApiConstants::segment(commentId));
+    auto call = sendDirect(client_, "DELETE",
+                           taskPath(id, QStringLiteral("/comments/")) + ApiConstants::segment(commentId));
     co_await std::move(call);
 }
 

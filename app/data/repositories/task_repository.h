@@ -44,7 +44,8 @@ public:
     QCoro::Task<void> deleteTask(QString id) const;
     QCoro::Task<Task> uploadPhotos(QString id, std::vector<MultipartBody::File> files) const;
     QCoro::Task<std::vector<TaskComment>> getComments(QString id) const;
-    QCoro::Task<TaskComment> addComment(QString id, QString body, std::optional<QStringList> mentionedUserIds) const;
+    QCoro::Task<TaskComment> addComment(QString id, QString body,
+                                        std::optional<QStringList> mentionedUserIds) const;
     QCoro::Task<void> deleteComment(QString id, QString commentId) const;
 
 private:

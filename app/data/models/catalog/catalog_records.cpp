@@ -45,7 +45,8 @@ TakeoffArea TakeoffArea::fromJson(const Json& json) {
         JsonReader::throwType("photos", "list", photos);
     area.notes = r.optText("notes");
     area.type = r.optText("type");
-    if (const Json* shape = r.find("shape"); shape && shape->is_object()) area.shape = AreaShape::fromJson(*shape);
+    if (const Json* shape = r.find("shape"); shape && shape->is_object())
+        area.shape = AreaShape::fromJson(*shape);
     return area;
 }
 
@@ -69,7 +70,8 @@ std::optional<Takeoff::Place> Takeoff::place() const {
     if (!value || !value->is_object()) return std::nullopt;
     auto lat = value->find("lat");
     auto lng = value->find("lng");
-    if (lat == value->end() || lng == value->end() || !lat->is_number() || !lng->is_number()) return std::nullopt;
+    if (lat == value->end() || lng == value->end() || !lat->is_number() || !lng->is_number())
+        return std::nullopt;
     return Place{lat->get<double>(), lng->get<double>(), JsonReader(*value).optText("address")};
 }
 

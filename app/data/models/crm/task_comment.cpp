@@ -23,8 +23,9 @@ TaskComment TaskComment::fromJson(const Json& json) {
 
 TaskStats TaskStats::fromJson(const Json& json) {
     const JsonReader r(json);
-    return TaskStats{r.lenientCount("pending"),  r.lenientCount("in_progress"), r.lenientCount("completed_today"),
-                     r.lenientCount("overdue"),  r.lenientCount("snoozed"),     r.lenientCount("total")};
+    return TaskStats{r.lenientCount("pending"),         r.lenientCount("in_progress"),
+                     r.lenientCount("completed_today"), r.lenientCount("overdue"),
+                     r.lenientCount("snoozed"),         r.lenientCount("total")};
 }
 
 }  // namespace hm

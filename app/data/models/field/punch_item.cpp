@@ -47,7 +47,8 @@ Json PunchDraft::toJson(bool v2) const {
     if (!v2) return out;
     out["trade"] = textOrNull(trade);
     out["supplier_id"] = textOrNull(supplierId);
-    out["due_date"] = dueDate ? Json(dueDate->toString(QStringLiteral("yyyy-MM-dd")).toStdString()) : Json(nullptr);
+    out["due_date"] =
+        dueDate ? Json(dueDate->toString(QStringLiteral("yyyy-MM-dd")).toStdString()) : Json(nullptr);
     if (clientVisible) out["client_visible"] = *clientVisible;
     return out;
 }

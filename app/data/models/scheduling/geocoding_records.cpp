@@ -40,8 +40,9 @@ AddressDetails AddressDetails::fromJson(const Json& json) {
     const auto street = nonEmpty(c.optText("street"));
     const auto number = nonEmpty(c.optText("street_number"));
     if (street && number) {
-        static const QStringList numberFirst = {QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("GB"),
-                                                QStringLiteral("AU"), QStringLiteral("NZ"), QStringLiteral("IE")};
+        static const QStringList numberFirst = {QStringLiteral("US"), QStringLiteral("CA"),
+                                                QStringLiteral("GB"), QStringLiteral("AU"),
+                                                QStringLiteral("NZ"), QStringLiteral("IE")};
         const QString country = c.optText("country_code").value_or(QString()).toUpper();
         a.street = numberFirst.contains(country) ? *number + QLatin1Char(' ') + *street
                                                  : *street + QStringLiteral(", ") + *number;
@@ -66,10 +67,12 @@ AddressDetails AddressDetails::fromJson(const Json& json) {
 #ifndef NDEBUG
     // Addresses are customer data: development builds only.
     debugPrint(QStringLiteral("📍 AddressDetails.fromJson: json=") + QString::fromStdString(json.dump()));
-    debugPrint(QStringLiteral("📍 AddressDetails.fromJson: components=") + QString::fromStdString(components.dump()));
+    debugPrint(QStringLiteral("📍 AddressDetails.fromJson: components=") +
+               QString::fromStdString(components.dump()));
     debugPrint(QStringLiteral("📍 AddressDetails.fromJson: street=%1, city=%2, state=%3, postalCode=%4")
                    .arg(a.street.value_or(QStringLiteral("null")), a.city.value_or(QStringLiteral("null")),
-                        a.state.value_or(QStringLiteral("null")), a.postalCode.value_or(QStringLiteral("null"))));
+                        a.state.value_or(QStringLiteral("null")),
+                        a.postalCode.value_or(QStringLiteral("null"))));
 #endif
     return a;
 }
@@ -91,7 +94,8 @@ std::optional<QString> AddressDetails::extractPostalCodeFromText(const std::opti
     return lastMatch(zip, *text, 1);
 }
 
-AddressDetails AddressDetails::copyWith(std::optional<QString> newStreet, std::optional<QString> newPostalCode) const {
+AddressDetails AddressDetails::copyWith(std::optional<QString> newStreet,
+                                        std::optional<QString> newPostalCode) const {
     AddressDetails copy = *this;
     if (newStreet) copy.street = std::move(newStreet);
     if (newPostalCode) copy.postalCode = std::move(newPostalCode);
@@ -99,7 +103,9 @@ AddressDetails AddressDetails::copyWith(std::optional<QString> newStreet, std::o
 }
 
 QString AddressDetails::toString() const {
-    auto real = [](const std::optional<double>& v) { return v ? QString::number(*v) : QStringLiteral("null"); };
+    auto real = [](const std::optional<double>& v) {
+        return v ? QString::number(*v) : QStringLiteral("null");
+    };
     return QStringLiteral("AddressDetails(formatted: %1, lat: %2, lng: %3)")
         .arg(formattedAddress.value_or(QStringLiteral("null")), real(latitude), real(longitude));
 }
