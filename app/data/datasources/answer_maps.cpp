@@ -1,6 +1,7 @@
 #include "data/datasources/answer_maps.h"
 
 #include "core/network/http_response.h"
+#include "core/time/date_time.h"
 #include "core/network/transport_error.h"
 #include "data/datasources/response_envelope.h"
 #include "data/json/json_reader.h"
@@ -55,6 +56,12 @@ QString requiredText(const Json& object, std::string_view key) {
 
 QStringList textForms(const Json& object, std::string_view key) {
     return ResponseEnvelope::texts(ResponseEnvelope::find(ResponseEnvelope::body(object), key));
+}
+
+QString withZone(const QString& isoTime) {
+    const auto parsed = DateTime::parseIso8601(isoTime);
+    if (!parsed || parsed->isUtc()) return isoTime;
+    return parsed->toUtc().toIso8601();
 }
 
 QString firstServerMessage(std::exception_ptr error, const QString& fallback) {

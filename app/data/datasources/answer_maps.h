@@ -47,6 +47,10 @@ QString requiredText(const Json& object, std::string_view key);
 // The text form of every element of `object[key]` (missing or null: empty).
 QStringList textForms(const Json& object, std::string_view key);
 
+// An ISO-8601 time as the backend must get it: a text with "Z" or an offset travels unchanged; a local
+// time without a zone is sent as the same instant in UTC; text that is no time travels unchanged.
+QString withZone(const QString& isoTime);
+
 // The text a screen shows for a failed request of the direct road: the first message of the first field of
 // the answer's "errors", else its non-empty "message", else `fallback` (also for any other failure).
 QString firstServerMessage(std::exception_ptr error, const QString& fallback);

@@ -91,7 +91,7 @@ QCoro::Task<LsVisit> LandscapeDataSource::complete(QString id) const {
 
 QCoro::Task<std::optional<Json>> LandscapeDataSource::weather(QString visitId, QString time) const {
     auto call = BaseDataSource::get(at("visits", visitId, QStringLiteral("/weather")),
-                                    QueryBuilder().add(QStringLiteral("at"), time));
+                                    QueryBuilder().add(QStringLiteral("at"), answers::withZone(time)));
     const HttpResponse response = co_await std::move(call);
     if (!ResponseEnvelope::has(answers::body(response), "data")) co_return std::nullopt;
     co_return answers::dataMapOrEmpty(response);

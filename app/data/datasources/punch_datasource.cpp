@@ -27,9 +27,10 @@ QCoro::Task<QList<PunchItem>> PunchDataSource::list(QString projectId) const {
 }
 
 QCoro::Task<void> PunchDataSource::create(QString projectId, PunchDraft draft, bool v2) const {
+    const Json full = draft.toJson(v2);
     Json body = Json::object();
-    for (auto& [key, value] : draft.toJson(v2).items())
-        if (!value.is_null()) body[key] = value;
+    for (auto it = full.begin(); it != full.end(); ++it)
+        if (!it->is_null()) body[it.key()] = *it;
     auto call = post(base(projectId), std::move(body));
     return answers::nothingOf(std::move(call));
 }

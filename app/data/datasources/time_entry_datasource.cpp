@@ -154,6 +154,9 @@ QCoro::Task<TimeEntry> TimeEntryDatasource::resolveReview(QString entryId, QStri
                                                           std::optional<QString> checkOutAt,
                                                           std::optional<QString> reviewNotes,
                                                           std::optional<qint64> breakMinutes) const {
+    // Kept as the reviewer wrote them, but never without a zone: a bare local time is sent in UTC.
+    if (checkInAt) checkInAt = answers::withZone(*checkInAt);
+    if (checkOutAt) checkOutAt = answers::withZone(*checkOutAt);
     Json body = BodyBuilder()
                     .set("action", action)
                     .opt("review_notes", reviewNotes)

@@ -52,7 +52,7 @@ public:
                                                  std::optional<QString> userId) const;
     QCoro::Task<QList<TimeEntrySummaryItem>> getSummary(QString from, QString to) const;
     QCoro::Task<QList<TimeEntry>> getPendingReviews() const;
-    // The times travel exactly as given (the review screen keeps the user's own offset).
+    // The times travel as given when they carry "Z" or an offset; a bare local time is sent in UTC.
     QCoro::Task<TimeEntry> resolveReview(QString entryId, QString action, std::optional<QString> checkInAt,
                                          std::optional<QString> checkOutAt,
                                          std::optional<QString> reviewNotes,

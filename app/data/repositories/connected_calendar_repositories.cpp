@@ -45,7 +45,7 @@ Json GoogleCalendarRepository::withCompany(Json body) const {
 }
 
 QCoro::Task<GoogleCalendarRepository::Status> GoogleCalendarRepository::getStatus() const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/status"), {}, withCompany({}));
+    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/status"), {}, withCompany(QueryParameters{}));
     const HttpResponse response = co_await std::move(call);
     const Json payload = answers::dataOrBody(response);
     co_return Status{listUnder<GoogleCalendarAccount>(payload, "accounts"),
@@ -64,7 +64,7 @@ QCoro::Task<std::vector<GoogleCalendarEvent>> GoogleCalendarRepository::getEvent
 }
 
 QCoro::Task<std::vector<GoogleCalendarAccountCalendars>> GoogleCalendarRepository::listAllCalendars() const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/calendars"), {}, withCompany({}));
+    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/calendars"), {}, withCompany(QueryParameters{}));
     const HttpResponse response = co_await std::move(call);
     co_return listUnder<GoogleCalendarAccountCalendars>(answers::dataOrBody(response), "accounts");
 }
@@ -182,6 +182,26 @@ const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>>& microsoftCa
     static const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>> provider([](state::Ref& ref) {
         return std::make_shared<MicrosoftCalendarRepository>(watchDirectClient(ref));
     });
+    return provider;
+}
+
+const state::FutureProvider<MicrosoftCalendarRepository::Status>& microsoftCalendarStatusProvider() {
+    static const state::FutureProvider<MicrosoftCalendarRepository::Status> provider(
+        [](state::Ref& ref) -> QCoro::Task<MicrosoftCalendarRepository::Status> {
+            const auto repository = ref.watch(microsoftCalendarRepositoryProvider());
+            co_return co_await repository->getStatus();
+        },
+        state::ProviderOptions{QStringLiteral("microsoftCalendarStatusProvider"), true});
+    return provider;
+}
+
+const state::FutureProvider<std::vector<MicrosoftCalendarAccountCalendars>>& microsoftCalendarsProvider() {
+    static const state::FutureProvider<std::vector<MicrosoftCalendarAccountCalendars>> provider(
+        [](state::Ref& ref) -> QCoro::Task<std::vector<MicrosoftCalendarAccountCalendars>> {
+            const auto repository = ref.watch(microsoftCalendarRepositoryProvider());
+            co_return co_await repository->listAllCalendars();
+        },
+        state::ProviderOptions{QStringLiteral("microsoftCalendarsProvider"), true});
     return provider;
 }
 

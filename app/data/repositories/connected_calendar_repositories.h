@@ -9,6 +9,7 @@
 
 #include "core/network/request_options.h"
 #include "core/state/family.h"
+#include "core/state/future_provider.h"
 #include "core/state/provider.h"
 #include "data/json/json_fwd.h"
 #include "data/models/scheduling/connected_calendar.h"
@@ -83,5 +84,8 @@ private:
 };
 
 const state::Provider<std::shared_ptr<MicrosoftCalendarRepository>>& microsoftCalendarRepositoryProvider();
+// Loaded when first watched; disposed when nobody watches them.
+const state::FutureProvider<MicrosoftCalendarRepository::Status>& microsoftCalendarStatusProvider();
+const state::FutureProvider<std::vector<MicrosoftCalendarAccountCalendars>>& microsoftCalendarsProvider();
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/transport_error.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/closeout_datasource.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/datasources/drawings_datasource.h"
@@ -122,7 +123,7 @@ TEST(TimeEntryDatasourceTest, BoundedPeriodsArePagedUpToTheLimit) {
         f.backend.on("GET", "/api/v1/time-entries", [row](const RecordedRequest& request) {
             const int page = request.queryValue("page").toInt();
             const QByteArray items =
-                row.emptyFrom && page >= row.emptyFrom ? "[]" : QByteArray("[") + kEntry + "]";
+                row.emptyFrom && page >= row.emptyFrom ? QByteArray("[]") : QByteArray("[") + kEntry + "]";
             return Answer::rawJson("{\"data\": " + items +
                                    ", \"meta\": {\"last_page\": " + QByteArray::number(row.lastPage) + "}}");
         });
@@ -140,12 +141,22 @@ TEST(TimeEntryDatasourceTest, DeleteFailureStaysTheTransportError) {
     ClientFixture f;
     TimeEntryDatasource clock(f.api);
     f.backend.on("DELETE", "/api/v1/time-entries/e1", Answer::error(403, "No"));
-    EXPECT_TRUE(runTask(clock.deleteEntry("e1", "dup")).failedWith<TransportError>());
+    EXPECT_TRUE(failsWith<TransportError>(clock.deleteEntry("e1", "dup")));
     f.backend.on("POST", "/api/v1/time-entries/dismiss-today", Answer::error(403, "No"));
-    EXPECT_TRUE(runTask(clock.dismissTodayReminder()).failedWith<AppException>());
+    EXPECT_TRUE(failsWith<AppException>(clock.dismissTodayReminder()));
     f.backend.on("GET", "/api/v1/time-entries/summary",
                  Answer::rawJson(R"({"summary": [{"total_hours": 8}]})"));
     EXPECT_EQ(runTask(clock.getSummary("a", "b")).value->size(), 1);
+}
+
+TEST(TimeEntryDatasourceTest, ReviewTimesAlwaysCarryAZone) {
+    for (const char* kept : {"2026-03-05T08:00:00Z", "2026-03-05T08:00:00-03:00", "not a time"})
+        EXPECT_EQ(answers::withZone(kept), kept);
+    const QString bare = QStringLiteral("2026-03-05T08:00:00");
+    const QString sent = answers::withZone(bare);
+    EXPECT_TRUE(sent.endsWith(u'Z')) << sent.toStdString();
+    EXPECT_EQ(DateTime::parseIso8601(sent)->microsecondsSinceEpoch(),
+              DateTime::parseIso8601(bare)->microsecondsSinceEpoch());
 }
 
 TEST(CrewDataSourcesTest, SendEachOperationAsTheBackendExpects) {
