@@ -1,8 +1,8 @@
 #include "data/datasources/answer_maps.h"
 
 #include "core/network/http_response.h"
-#include "core/time/date_time.h"
 #include "core/network/transport_error.h"
+#include "core/time/date_time.h"
 #include "data/datasources/response_envelope.h"
 #include "data/json/json_reader.h"
 
@@ -40,6 +40,13 @@ JsonList requiredMapList(const Json& object, std::string_view key) {
 
 JsonList dataRows(const HttpResponse& response) {
     return ResponseEnvelope::rows(response.data);
+}
+
+JsonList plainOrPagedRows(const HttpResponse& response) {
+    const Json* data = ResponseEnvelope::find(body(response), "data");
+    if (data && data->is_object()) data = ResponseEnvelope::find(*data, "data");
+    if (!data || !data->is_array()) return {};
+    return JsonList(data->begin(), data->end());
 }
 
 JsonList dataList(const HttpResponse& response, std::string_view key) {

@@ -35,6 +35,9 @@ JsonList mapList(const Json& object, std::string_view key);
 JsonList requiredMapList(const Json& object, std::string_view key);
 // The body's "data" as a list of objects (missing or null: empty).
 JsonList dataRows(const HttpResponse& response);
+// "data" when it is a list, else the list under "data" -> "data" (the paginated form); anything else, or a
+// null inner list, is an empty list. Elements are not checked here.
+JsonList plainOrPagedRows(const HttpResponse& response);
 // The list under "data" -> `key`; "data" must be an object and the list must be there.
 JsonList dataList(const HttpResponse& response, std::string_view key);
 inline JsonList dataItems(const HttpResponse& response) {

@@ -22,6 +22,15 @@ QCoro::Task<JsonList> dataRowsOf(QCoro::Task<HttpResponse> call);
 QCoro::Task<QByteArray> bytesOf(QCoro::Task<HttpResponse> call);
 QCoro::Task<void> nothingOf(QCoro::Task<HttpResponse> call);
 
+// T::fromJson of every map, in order.
+template <class T>
+std::vector<T> toRecords(const JsonList& maps) {
+    std::vector<T> out;
+    out.reserve(static_cast<size_t>(maps.size()));
+    for (const Json& map : maps) out.push_back(T::fromJson(map));
+    return out;
+}
+
 // T::fromJson of the answer's "data" object.
 template <class T>
 QCoro::Task<T> dataRecordOf(QCoro::Task<HttpResponse> call) {

@@ -3,7 +3,7 @@
 #include "core/config/api_constants.h"
 #include "core/network/http_client.h"
 #include "core/network/transport_error.h"
-#include "data/datasources/answer_maps.h"
+#include "data/datasources/answer_tasks.h"
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
 
@@ -19,30 +19,10 @@ T fromData(const HttpResponse& response) {
     return T::fromJson(answers::dataMap(response));
 }
 
-// "data" as a list, or the list under "data" of the paginated form; anything else is an empty list.
 std::vector<ScheduledActivity> activitiesOf(const HttpResponse& response) {
-    const Json& body = answers::body(response);
-    auto data = body.find("data");
-    const Json* list = nullptr;
-    if (data != body.end() && data->is_array()) list = &*data;
-    if (data != body.end() && data->is_object()) {
-        auto inner = data->find("data");
-        if (inner != data->end() && inner->is_array()) list = &*inner;
-    }
     std::vector<ScheduledActivity> out;
-    if (!list) return out;
-    for (const Json& element : *list) out.push_back(ScheduledActivity::fromJson(element));
-    return out;
-}
-
-template <class T>
-std::vector<T> dataListOf(const HttpResponse& response, bool nullIsEmpty) {
-    const Json& body = answers::body(response);
-    auto data = body.find("data");
-    std::vector<T> out;
-    if (nullIsEmpty && (data == body.end() || data->is_null())) return out;
-    if (data == body.end() || !data->is_array()) JsonReader::throwType("data", "list", nullptr);
-    for (const Json& element : *data) out.push_back(T::fromJson(element));
+    for (const Json& element : answers::plainOrPagedRows(response))
+        out.push_back(ScheduledActivity::fromJson(element));
     return out;
 }
 
@@ -206,7 +186,7 @@ QCoro::Task<std::vector<ProjectActivityPhotoGroup>> CalendarRepository::getProje
     auto call = sendDirect(
         client_, "GET", QStringLiteral("/projects/") + ApiConstants::segment(projectId) + "/activity-photos");
     const HttpResponse response = co_await std::move(call);
-    co_return dataListOf<ProjectActivityPhotoGroup>(response, true);
+    co_return answers::toRecords<ProjectActivityPhotoGroup>(answers::dataRows(response));
 }
 
 QCoro::Task<OrderedTextMap<std::vector<ActivityChecklistItem>>> CalendarRepository::getActivityChecklist(
@@ -253,7 +233,8 @@ QCoro::Task<std::vector<ActivityInternalNote>> CalendarRepository::listInternalN
     QString activityId) const {
     auto call = sendDirect(client_, "GET", activityPath(activityId, "/internal-notes"));
     const HttpResponse response = co_await std::move(call);
-    co_return dataListOf<ActivityInternalNote>(response, false);
+    co_return answers::toRecords<ActivityInternalNote>(
+        answers::requiredMapList(answers::body(response), "data"));
 }
 
 QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(QString activityId,

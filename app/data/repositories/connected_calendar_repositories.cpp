@@ -45,7 +45,8 @@ Json GoogleCalendarRepository::withCompany(Json body) const {
 }
 
 QCoro::Task<GoogleCalendarRepository::Status> GoogleCalendarRepository::getStatus() const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/status"), {}, withCompany(QueryParameters{}));
+    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/status"), {},
+                           withCompany(QueryParameters{}));
     const HttpResponse response = co_await std::move(call);
     const Json payload = answers::dataOrBody(response);
     co_return Status{listUnder<GoogleCalendarAccount>(payload, "accounts"),
@@ -64,7 +65,8 @@ QCoro::Task<std::vector<GoogleCalendarEvent>> GoogleCalendarRepository::getEvent
 }
 
 QCoro::Task<std::vector<GoogleCalendarAccountCalendars>> GoogleCalendarRepository::listAllCalendars() const {
-    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/calendars"), {}, withCompany(QueryParameters{}));
+    auto call = sendDirect(client_, "GET", QStringLiteral("/google-calendar/calendars"), {},
+                           withCompany(QueryParameters{}));
     const HttpResponse response = co_await std::move(call);
     co_return listUnder<GoogleCalendarAccountCalendars>(answers::dataOrBody(response), "accounts");
 }

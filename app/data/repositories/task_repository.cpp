@@ -2,7 +2,7 @@
 
 #include "core/config/api_constants.h"
 #include "core/network/http_client.h"
-#include "data/datasources/answer_maps.h"
+#include "data/datasources/answer_tasks.h"
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
 
@@ -11,17 +11,6 @@ namespace {
 
 QString taskPath(const QString& id, const QString& tail = {}) {
     return QStringLiteral("/tasks/") + ApiConstants::segment(id) + tail;
-}
-
-// "data" must be a list.
-template <class T>
-std::vector<T> strictList(const HttpResponse& response) {
-    const Json& body = answers::body(response);
-    auto data = body.find("data");
-    if (data == body.end() || !data->is_array()) JsonReader::throwType("data", "list", nullptr);
-    std::vector<T> out;
-    for (const Json& element : *data) out.push_back(T::fromJson(element));
-    return out;
 }
 
 }  // namespace
@@ -38,30 +27,21 @@ QCoro::Task<std::vector<Task>> TaskRepository::getTasks(QString status, ListOpti
     if (options.followUps) query.append({QStringLiteral("follow_ups"), QStringLiteral("true")});
     auto call = sendDirect(client_, "GET", "/tasks", {}, query);
     const HttpResponse response = co_await std::move(call);
-    const Json& body = answers::body(response);
-    auto data = body.find("data");
-    const Json* list = nullptr;
-    if (data != body.end() && data->is_array()) list = &*data;
-    if (data != body.end() && data->is_object()) {
-        auto inner = data->find("data");
-        if (inner != data->end() && inner->is_array()) list = &*inner;
-    }
     std::vector<Task> out;
-    if (list)
-        for (const Json& element : *list) out.push_back(Task::fromJson(element));
+    for (const Json& element : answers::plainOrPagedRows(response)) out.push_back(Task::fromJson(element));
     co_return out;
 }
 
 QCoro::Task<std::vector<Task>> TaskRepository::getTodayTasks() const {
     auto call = sendDirect(client_, "GET", "/tasks/today");
     const HttpResponse response = co_await std::move(call);
-    co_return strictList<Task>(response);
+    co_return answers::toRecords<Task>(answers::requiredMapList(answers::body(response), "data"));
 }
 
 QCoro::Task<std::vector<Task>> TaskRepository::getRequestedTasks() const {
     auto call = sendDirect(client_, "GET", "/tasks/requested");
     const HttpResponse response = co_await std::move(call);
-    co_return strictList<Task>(response);
+    co_return answers::toRecords<Task>(answers::requiredMapList(answers::body(response), "data"));
 }
 
 QCoro::Task<TaskStats> TaskRepository::getStats() const {
@@ -124,7 +104,7 @@ QCoro::Task<Task> TaskRepository::uploadPhotos(QString id, std::vector<Multipart
 QCoro::Task<std::vector<TaskComment>> TaskRepository::getComments(QString id) const {
     auto call = sendDirect(client_, "GET", taskPath(id, QStringLiteral("/comments")));
     const HttpResponse response = co_await std::move(call);
-    co_return strictList<TaskComment>(response);
+    co_return answers::toRecords<TaskComment>(answers::requiredMapList(answers::body(response), "data"));
 }
 
 QCoro::Task<TaskComment> TaskRepository::addComment(QString id, QString body,
