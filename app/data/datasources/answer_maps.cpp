@@ -49,6 +49,18 @@ JsonList plainOrPagedRows(const HttpResponse& response) {
     return JsonList(data->begin(), data->end());
 }
 
+bool morePages(const HttpResponse& response) {
+    const Json& whole = body(response);
+    for (const Json* holder : {&whole, ResponseEnvelope::find(whole, "data")}) {
+        if (!holder || !holder->is_object()) continue;
+        const Json* meta = ResponseEnvelope::find(*holder, "meta");
+        const Json& figures = meta && meta->is_object() ? *meta : *holder;
+        const qint64 current = ResponseEnvelope::count(figures, "current_page", 1);
+        if (ResponseEnvelope::count(figures, "last_page", current) > current) return true;
+    }
+    return false;
+}
+
 JsonList dataList(const HttpResponse& response, std::string_view key) {
     return requiredMapList(dataMap(response), key);
 }

@@ -38,6 +38,9 @@ JsonList dataRows(const HttpResponse& response);
 // "data" when it is a list, else the list under "data" -> "data" (the paginated form); anything else, or a
 // null inner list, is an empty list. Elements are not checked here.
 JsonList plainOrPagedRows(const HttpResponse& response);
+// True when a page answer announces pages after this one ("last_page" beyond "current_page", in "meta" or in
+// the paginated "data" object): the caller read one page of a longer list.
+bool morePages(const HttpResponse& response);
 // The list under "data" -> `key`; "data" must be an object and the list must be there.
 JsonList dataList(const HttpResponse& response, std::string_view key);
 inline JsonList dataItems(const HttpResponse& response) {

@@ -12,12 +12,12 @@ namespace hm {
 ProcurementDataSource::ProcurementDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<QList<PurchaseOrderValue>> ProcurementDataSource::getPurchaseOrders(
+QCoro::Task<WholeList<PurchaseOrderValue>> ProcurementDataSource::getPurchaseOrders(
     std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1).opt(QStringLiteral("status"), status);
     auto call = get(QStringLiteral("/purchase-orders"), query);
-    return answers::valuesOf(std::move(call));
+    return answers::firstPageOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> ProcurementDataSource::getPurchaseOrderStats() const {
@@ -105,7 +105,7 @@ QCoro::Task<Json> ProcurementDataSource::exportPurchaseOrderToQuickBooks(QString
 ProcurementRepository::ProcurementRepository(std::shared_ptr<ProcurementDataSource> dataSource)
     : dataSource_(std::move(dataSource)) {}
 
-QCoro::Task<QList<PurchaseOrderValue>> ProcurementRepository::getPurchaseOrders(
+QCoro::Task<WholeList<PurchaseOrderValue>> ProcurementRepository::getPurchaseOrders(
     std::optional<QString> status) const {
     return dataSource_->getPurchaseOrders(std::move(status));
 }

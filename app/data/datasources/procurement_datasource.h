@@ -37,8 +37,8 @@ public:
 
     explicit ProcurementDataSource(std::shared_ptr<ApiClient> client);
 
-    // The first page only.
-    QCoro::Task<QList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
+    // The first page only; `capped` says more pages exist.
+    QCoro::Task<WholeList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
     QCoro::Task<JsonValue> getPurchaseOrderStats() const;
     QCoro::Task<PurchaseOrderValue> getPurchaseOrder(QString id) const;
     QCoro::Task<PurchaseOrderValue> updatePurchaseOrder(QString id, Json data) const;
@@ -60,7 +60,7 @@ class ProcurementRepository {
 public:
     explicit ProcurementRepository(std::shared_ptr<ProcurementDataSource> dataSource);
 
-    QCoro::Task<QList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
+    QCoro::Task<WholeList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
     QCoro::Task<JsonValue> getPurchaseOrderStats() const;
     QCoro::Task<PurchaseOrderValue> getPurchaseOrder(QString id) const;
     QCoro::Task<PurchaseOrderValue> updatePurchaseOrder(QString id, Json data) const;

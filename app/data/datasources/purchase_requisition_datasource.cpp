@@ -12,7 +12,7 @@ namespace hm {
 PurchaseRequisitionDataSource::PurchaseRequisitionDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<QList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(
+QCoro::Task<WholeList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(
     std::optional<QString> projectId, std::optional<QString> search, std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1)
@@ -20,7 +20,7 @@ QCoro::Task<QList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(
         .opt(QStringLiteral("project_id"), projectId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/purchase-requisitions"), query);
-    return answers::valuesOf(std::move(call));
+    return answers::firstPageOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> PurchaseRequisitionDataSource::getRequisition(QString id) const {
@@ -75,16 +75,16 @@ QCoro::Task<JsonValue> PurchaseRequisitionDataSource::assignItemSupplier(
 VendorBillDataSource::VendorBillDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<QList<JsonValue>> VendorBillDataSource::getVendorBills(std::optional<QString> purchaseOrderId,
-                                                                   std::optional<QString> search,
-                                                                   std::optional<QString> status) const {
+QCoro::Task<WholeList<JsonValue>> VendorBillDataSource::getVendorBills(std::optional<QString> purchaseOrderId,
+                                                                       std::optional<QString> search,
+                                                                       std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1)
         .opt(QStringLiteral("status"), status)
         .opt(QStringLiteral("purchase_order_id"), purchaseOrderId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/vendor-bills"), query);
-    return answers::valuesOf(std::move(call));
+    return answers::firstPageOf(std::move(call));
 }
 
 QCoro::Task<JsonValue> VendorBillDataSource::getVendorBill(QString id) const {

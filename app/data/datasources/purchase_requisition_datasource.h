@@ -18,10 +18,10 @@ class PurchaseRequisitionDataSource : public BaseDataSource {
 public:
     explicit PurchaseRequisitionDataSource(std::shared_ptr<ApiClient> client);
 
-    // The first page only.
-    QCoro::Task<QList<JsonValue>> getRequisitions(std::optional<QString> projectId,
-                                                  std::optional<QString> search,
-                                                  std::optional<QString> status) const;
+    // The first page only; `capped` says more pages exist.
+    QCoro::Task<WholeList<JsonValue>> getRequisitions(std::optional<QString> projectId,
+                                                      std::optional<QString> search,
+                                                      std::optional<QString> status) const;
     QCoro::Task<JsonValue> getRequisition(QString id) const;
     QCoro::Task<JsonValue> createRequisition(Json data) const;
     QCoro::Task<JsonValue> updateRequisition(QString id, Json data) const;
@@ -40,9 +40,9 @@ class VendorBillDataSource : public BaseDataSource {
 public:
     explicit VendorBillDataSource(std::shared_ptr<ApiClient> client);
 
-    QCoro::Task<QList<JsonValue>> getVendorBills(std::optional<QString> purchaseOrderId,
-                                                 std::optional<QString> search = std::nullopt,
-                                                 std::optional<QString> status = std::nullopt) const;
+    QCoro::Task<WholeList<JsonValue>> getVendorBills(std::optional<QString> purchaseOrderId,
+                                                     std::optional<QString> search = std::nullopt,
+                                                     std::optional<QString> status = std::nullopt) const;
     QCoro::Task<JsonValue> getVendorBill(QString id) const;
     QCoro::Task<JsonValue> createVendorBill(Json data) const;
     QCoro::Task<JsonValue> updateVendorBill(QString id, Json data) const;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/base_datasource.h"
 #include "data/json/json_value.h"
 
@@ -37,6 +38,16 @@ inline QCoro::Task<QList<JsonValue>> valuesOf(QCoro::Task<HttpResponse> call) {
     const HttpResponse response = co_await std::move(call);
     co_return BaseDataSource::parseListResponse<JsonValue>(
         response, [](const Json& object) { return JsonValue(object); });
+}
+
+// One page of such objects, saying whether the backend has more pages.
+inline QCoro::Task<WholeList<JsonValue>> firstPageOf(QCoro::Task<HttpResponse> call) {
+    const HttpResponse response = co_await std::move(call);
+    WholeList<JsonValue> page;
+    page.items = BaseDataSource::parseListResponse<JsonValue>(
+        response, [](const Json& object) { return JsonValue(object); });
+    page.capped = morePages(response);
+    co_return page;
 }
 
 }  // namespace hm::answers

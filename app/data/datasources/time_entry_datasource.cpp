@@ -110,16 +110,16 @@ QCoro::Task<QList<TeamMemberClockStatus>> TimeEntryDatasource::getTeamStatus() c
     co_return dataListOrEmpty<TeamMemberClockStatus>(ResponseEnvelope::body(response.data));
 }
 
-QCoro::Task<QList<TimeEntry>> TimeEntryDatasource::getTimeEntries(std::optional<QString> from,
-                                                                  std::optional<QString> to,
-                                                                  std::optional<QString> userId) const {
+QCoro::Task<WholeList<TimeEntry>> TimeEntryDatasource::getTimeEntries(std::optional<QString> from,
+                                                                      std::optional<QString> to,
+                                                                      std::optional<QString> userId) const {
     const bool bounded = from && to;
     QueryBuilder base;
     base.opt(QStringLiteral("user_id"), userId)
         .opt(QStringLiteral("from"), from)
         .opt(QStringLiteral("to"), to);
     base.add(QStringLiteral("per_page"), bounded ? 200 : 50);
-    QList<TimeEntry> out;
+    WholeList<TimeEntry> out;
     for (int page = 1; page <= 20; ++page) {
         QueryParameters query = base.build();
         query.append({QStringLiteral("page"), QString::number(page)});
@@ -127,9 +127,14 @@ QCoro::Task<QList<TimeEntry>> TimeEntryDatasource::getTimeEntries(std::optional<
         const HttpResponse response = co_await std::move(call);
         const Json& body = ResponseEnvelope::body(response.data);
         const QList<Json> rows = ResponseEnvelope::list(ResponseEnvelope::find(body, "data"));
-        for (const Json& row : rows) out.append(readLogged<TimeEntry>(row, "TimeEntry"));
-        if (!bounded || rows.isEmpty()) break;
-        if (page >= ResponseEnvelope::pageMeta(body, rows.size()).lastPage) break;
+        for (const Json& row : rows) out.items.append(readLogged<TimeEntry>(row, "TimeEntry"));
+        if (rows.isEmpty()) {
+            out.capped = false;  // the backend had nothing more after all
+            break;
+        }
+        const qint64 lastPage = ResponseEnvelope::pageMeta(body, rows.size()).lastPage;
+        out.capped = page < lastPage;
+        if (!bounded || page >= lastPage) break;
     }
     co_return out;
 }

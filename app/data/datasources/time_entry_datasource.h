@@ -47,9 +47,10 @@ public:
     QCoro::Task<TimeEntry> endBreak(std::optional<QString> notes) const;
     QCoro::Task<TimeEntryStatus> getStatus() const;
     QCoro::Task<QList<TeamMemberClockStatus>> getTeamStatus() const;
-    // A bounded period (both dates) reads up to 20 pages of 200; otherwise one page of 50.
-    QCoro::Task<QList<TimeEntry>> getTimeEntries(std::optional<QString> from, std::optional<QString> to,
-                                                 std::optional<QString> userId) const;
+    // A bounded period (both dates) reads up to 20 pages of 200; otherwise one page of 50. `capped` says
+    // the backend announced entries beyond what was read.
+    QCoro::Task<WholeList<TimeEntry>> getTimeEntries(std::optional<QString> from, std::optional<QString> to,
+                                                     std::optional<QString> userId) const;
     QCoro::Task<QList<TimeEntrySummaryItem>> getSummary(QString from, QString to) const;
     QCoro::Task<QList<TimeEntry>> getPendingReviews() const;
     // The times travel as given when they carry "Z" or an offset; a bare local time is sent in UTC.

@@ -17,7 +17,7 @@ QString taskPath(const QString& id, const QString& tail = {}) {
 
 TaskRepository::TaskRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
-QCoro::Task<std::vector<Task>> TaskRepository::getTasks(QString status, ListOptions options) const {
+QCoro::Task<WholeList<Task>> TaskRepository::getTasks(QString status, ListOptions options) const {
     QueryParameters query{{QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("per_page"), QString::number(options.perPage)},
                           {QStringLiteral("status"), status}};
@@ -27,8 +27,9 @@ QCoro::Task<std::vector<Task>> TaskRepository::getTasks(QString status, ListOpti
     if (options.followUps) query.append({QStringLiteral("follow_ups"), QStringLiteral("true")});
     auto call = sendDirect(client_, "GET", "/tasks", {}, query);
     const HttpResponse response = co_await std::move(call);
-    std::vector<Task> out;
-    for (const Json& element : answers::plainOrPagedRows(response)) out.push_back(Task::fromJson(element));
+    WholeList<Task> out;
+    for (const Json& element : answers::plainOrPagedRows(response)) out.items.append(Task::fromJson(element));
+    out.capped = answers::morePages(response);
     co_return out;
 }
 

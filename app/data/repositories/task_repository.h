@@ -9,6 +9,7 @@
 
 #include "core/network/multipart_body.h"
 #include "core/state/provider.h"
+#include "data/datasources/base_datasource.h"
 #include "data/json/json_fwd.h"
 #include "data/models/crm/task.h"
 #include "data/models/crm/task_comment.h"
@@ -30,8 +31,8 @@ public:
 
     explicit TaskRepository(std::shared_ptr<HttpClient> client);
 
-    // Only the first page: the callers choose how many they show.
-    QCoro::Task<std::vector<Task>> getTasks(QString status, ListOptions options) const;
+    // Only the first page: the callers choose how many they show; `capped` says more pages exist.
+    QCoro::Task<WholeList<Task>> getTasks(QString status, ListOptions options) const;
     QCoro::Task<std::vector<Task>> getTodayTasks() const;
     QCoro::Task<std::vector<Task>> getRequestedTasks() const;
     QCoro::Task<TaskStats> getStats() const;

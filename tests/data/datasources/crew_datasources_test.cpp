@@ -37,7 +37,7 @@ TEST(TimeEntryDatasourceTest, SendsEachOperationAsTheBackendExpects) {
         {"break with notes", ignoring<TimeEntry>([&] { return clock.endBreak(QStringLiteral("Lunch")); }),
          "POST", "/api/v1/time-entries/end-break", "", R"({"notes": "Lunch"})"},
         {"unbounded entries",
-         ignoring<QList<TimeEntry>>([&] { return clock.getTimeEntries(from, none, none); }), "GET",
+         ignoring<WholeList<TimeEntry>>([&] { return clock.getTimeEntries(from, none, none); }), "GET",
          "/api/v1/time-entries", "from=2026-03-01&per_page=50&page=1", ""},
         {"summary",
          ignoring<QList<TimeEntrySummaryItem>>([&] { return clock.getSummary("2026-03-01", "2026-03-07"); }),
@@ -115,8 +115,9 @@ TEST(TimeEntryDatasourceTest, BoundedPeriodsArePagedUpToTheLimit) {
         int lastPage;
         int emptyFrom;  // the first page answered empty (0: none)
         int pagesAsked;
+        bool capped;
     };
-    const Row rows[] = {{3, 0, 3}, {40, 0, 20}, {5, 2, 2}};
+    const Row rows[] = {{3, 0, 3, false}, {40, 0, 20, true}, {5, 2, 2, false}};
     for (const Row& row : rows) {
         ClientFixture f;
         TimeEntryDatasource clock(f.api);
@@ -134,6 +135,7 @@ TEST(TimeEntryDatasourceTest, BoundedPeriodsArePagedUpToTheLimit) {
         const auto requests = f.backend.requestsTo("GET", "/api/v1/time-entries");
         EXPECT_EQ(requests.size(), row.pagesAsked) << row.lastPage;
         EXPECT_EQ(requests.front().queryValue("per_page"), "200");
+        EXPECT_EQ(entries.value->capped, row.capped) << row.lastPage;
     }
 }
 

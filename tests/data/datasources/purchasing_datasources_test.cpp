@@ -31,10 +31,11 @@ TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
     full.subject = QStringLiteral("PO 7");
     const Json items = Json::array({{{"purchase_order_item_id", "l1"}}});
     const std::vector<CallCase> rows = {
-        {"orders", ignoring<QList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(none); }), "GET",
-         "/api/v1/purchase-orders", "page=1", ""},
-        {"draft orders", ignoring<QList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(draft); }),
-         "GET", "/api/v1/purchase-orders", "page=1&status=draft", ""},
+        {"orders", ignoring<WholeList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(none); }),
+         "GET", "/api/v1/purchase-orders", "page=1", ""},
+        {"draft orders",
+         ignoring<WholeList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(draft); }), "GET",
+         "/api/v1/purchase-orders", "page=1&status=draft", ""},
         {"receive", ignoring<Json>([&] { return orders.receiveItems(items, "po1"); }), "POST",
          "/api/v1/purchase-orders/po1/receive", "", R"({"items": [{"purchase_order_item_id": "l1"}]})"},
         {"preview", ignoring<Json>([&] { return orders.purchaseOrderEmailPreview("po1", none, none); }),
@@ -50,13 +51,13 @@ TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
         {"export", ignoring<Json>([&] { return orders.exportPurchaseOrderToQuickBooks("po1"); }), "POST",
          "/api/v1/orders/po1/export-quickbooks-po", "", ""},
         {"requisitions",
-         ignoring<QList<JsonValue>>([&] { return requisitions.getRequisitions(none, empty, none); }), "GET",
-         "/api/v1/purchase-requisitions", "page=1&search=", ""},
+         ignoring<WholeList<JsonValue>>([&] { return requisitions.getRequisitions(none, empty, none); }),
+         "GET", "/api/v1/purchase-requisitions", "page=1&search=", ""},
         {"clear supplier",
          ignoring<JsonValue>([&] { return requisitions.assignItemSupplier("r1", "l1", none); }), "PUT",
          "/api/v1/purchase-requisitions/r1/items/l1/supplier", "", R"({"supplier_id": null})"},
         {"bills of an order",
-         ignoring<QList<JsonValue>>([&] { return bills.getVendorBills(QStringLiteral("po1")); }), "GET",
+         ignoring<WholeList<JsonValue>>([&] { return bills.getVendorBills(QStringLiteral("po1")); }), "GET",
          "/api/v1/vendor-bills", "page=1&purchase_order_id=po1", ""},
         {"payment", ignoring<JsonValue>([&] { return bills.recordPayment("b1", 250.5); }), "POST",
          "/api/v1/vendor-bills/b1/record-payment", "",
@@ -92,6 +93,13 @@ TEST(PurchasingDataSourcesTest, EnvelopesOfThePurchasingAnswers) {
     EXPECT_EQ(*runTask(orders.receiveItems(items, "po1")).value, Json::object());
     f.backend.on("GET", "/api/v1/purchase-orders/po1", Answer::rawJson(R"({"message": "ok"})"));
     EXPECT_TRUE(runTask(orders.getPurchaseOrder("po1")).failedWith<NotFoundException>());
+    f.backend.on(
+        "GET", "/api/v1/purchase-orders",
+        Answer::rawJson(R"({"data": [{"id": "po1"}], "meta": {"current_page": 1, "last_page": 2}})"));
+    const auto page = runTask(orders.getPurchaseOrders(std::nullopt));
+    ASSERT_TRUE(page.value) << page.failureText();
+    EXPECT_EQ(page.value->items.size(), 1);
+    EXPECT_TRUE(page.value->capped);
     f.backend.on("GET", "/api/v1/vendor-bills/summary", Answer::rawJson(R"({"open": 3})"));
     EXPECT_EQ(*runTask(bills.getSummary()).value, Json::parse(R"({"open": 3})"));
     f.backend.on("GET", "/api/v1/vendor-bills/inbox", Answer::rawJson(R"({})"));

@@ -37,8 +37,7 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
         {"calendar without ids",
          ignoring<Json>([&] { return repo.getCalendar("2026-03-01", "2026-03-31", none, std::nullopt); }),
          "GET", "/api/v1/activities/calendar", "start_date=2026-03-01&end_date=2026-03-31", ""},
-        {"calendar with ids",
-         ignoring<Json>([&] {
+        {"calendar with ids", ignoring<Json>([&] {
              return repo.getCalendar("2026-03-01", "2026-03-31", twoAssignees, oneSalesperson);
          }),
          "GET", "/api/v1/activities/calendar",
@@ -50,19 +49,18 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
          ignoring<std::vector<ScheduledActivity>>([&] { return repo.getActivities(everything); }), "GET",
          "/api/v1/activities",
          "type=install&assigned_to=5&salesperson_id=7,8&project_id=p1&q=deck&per_page=50&paginate=true", ""},
-        {"create", ignoring<ScheduledActivity>([&] { return repo.createActivity(visit); }),
-         "POST", "/api/v1/activities", "", R"({"title": "Visit"})"},
+        {"create", ignoring<ScheduledActivity>([&] { return repo.createActivity(visit); }), "POST",
+         "/api/v1/activities", "", R"({"title": "Visit"})"},
         {"schedule", ignoring<Json>([&] { return repo.getSchedule("2026-03-02", "2026-03-08"); }), "GET",
          "/api/v1/activities/schedule", "start_date=2026-03-02&end_date=2026-03-08", ""},
-        {"cascade dry run, no time, no confirmed ids",
-         ignoring<CascadePlan>([&] {
+        {"cascade dry run, no time, no confirmed ids", ignoring<CascadePlan>([&] {
              return repo.rescheduleCascade(true, "a 1", none, "preserve_gaps", "2026-03-05", std::nullopt);
          }),
          "POST", "/api/v1/activities/a 1/reschedule-cascade", "",
          R"({"scheduled_date": "2026-03-05", "mode": "preserve_gaps", "dry_run": true})"},
-        {"cascade applied",
-         ignoring<CascadePlan>([&] {
-             return repo.rescheduleCascade(false, "a1", confirmed, "recompute_workflow", "2026-03-05", "09:00");
+        {"cascade applied", ignoring<CascadePlan>([&] {
+             return repo.rescheduleCascade(false, "a1", confirmed, "recompute_workflow", "2026-03-05",
+                                           "09:00");
          }),
          "POST", "/api/v1/activities/a1/reschedule-cascade", "",
          R"({"scheduled_date": "2026-03-05", "scheduled_time": "09:00", "mode": "recompute_workflow",
@@ -74,8 +72,9 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
         {"check-in without a position",
          ignoring<ScheduledActivity>([&] { return repo.checkIn("a1", std::nullopt, std::nullopt); }), "POST",
          "/api/v1/activities/a1/check-in", "", "{}"},
-        {"check-in with a position", ignoring<ScheduledActivity>([&] { return repo.checkIn("a1", 1.5, -2.0); }),
-         "POST", "/api/v1/activities/a1/check-in", "", R"({"latitude": 1.5, "longitude": -2.0})"},
+        {"check-in with a position",
+         ignoring<ScheduledActivity>([&] { return repo.checkIn("a1", 1.5, -2.0); }), "POST",
+         "/api/v1/activities/a1/check-in", "", R"({"latitude": 1.5, "longitude": -2.0})"},
         {"pause", ignoring<ScheduledActivity>([&] { return repo.pauseActivity("a1"); }), "POST",
          "/api/v1/activities/a1/pause", "", ""},
         {"resume", ignoring<ScheduledActivity>([&] { return repo.resumeActivity("a1"); }), "POST",
@@ -86,30 +85,37 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
         {"check-out skipping the sign-off",
          ignoring<ScheduledActivity>([&] { return repo.checkOut("a1", 3.0, std::nullopt, true); }), "POST",
          "/api/v1/activities/a1/check-out", "", R"({"latitude": 3.0, "skip_sign_off": true})"},
-        {"photos", ignoring<OrderedTextMap<std::vector<ActivityPhoto>>>([&] { return repo.getActivityPhotos("a1"); }),
+        {"photos",
+         ignoring<OrderedTextMap<std::vector<ActivityPhoto>>>([&] { return repo.getActivityPhotos("a1"); }),
          "GET", "/api/v1/activities/a1/photos", "", ""},
         {"delete photo", ignoring<void>([&] { return repo.deleteActivityPhoto("ph/1"); }), "DELETE",
          "/api/v1/activity-photos/ph/1", "", ""},
-        {"project photos",
-         ignoring<std::vector<ProjectActivityPhotoGroup>>([&] { return repo.getProjectActivityPhotos("p1"); }),
+        {"project photos", ignoring<std::vector<ProjectActivityPhotoGroup>>([&] {
+             return repo.getProjectActivityPhotos("p1");
+         }),
          "GET", "/api/v1/projects/p1/activity-photos", "", ""},
-        {"checklist",
-         ignoring<OrderedTextMap<std::vector<ActivityChecklistItem>>>([&] { return repo.getActivityChecklist("a1"); }),
+        {"checklist", ignoring<OrderedTextMap<std::vector<ActivityChecklistItem>>>([&] {
+             return repo.getActivityChecklist("a1");
+         }),
          "GET", "/api/v1/activities/a1/checklist", "", ""},
-        {"add checklist item", ignoring<ActivityChecklistItem>([&] { return repo.addChecklistItem("a1", "Gate"); }),
-         "POST", "/api/v1/activities/a1/checklist/items", "",
+        {"add checklist item",
+         ignoring<ActivityChecklistItem>([&] { return repo.addChecklistItem("a1", "Gate"); }), "POST",
+         "/api/v1/activities/a1/checklist/items", "",
          R"({"title": "Gate", "is_required": false, "requires_photo": false, "requires_note": false})"},
-        {"toggle without note",
-         ignoring<ActivityChecklistItem>([&] { return repo.toggleChecklistItemCompletion("i1", std::nullopt); }),
+        {"toggle without note", ignoring<ActivityChecklistItem>([&] {
+             return repo.toggleChecklistItemCompletion("i1", std::nullopt);
+         }),
          "POST", "/api/v1/checklist-items/i1/toggle", "", "{}"},
         {"toggle with note",
-         ignoring<ActivityChecklistItem>([&] { return repo.toggleChecklistItemCompletion("i1", "done"); }), "POST",
-         "/api/v1/checklist-items/i1/toggle", "", R"({"note": "done"})"},
-        {"notes", ignoring<std::vector<ActivityInternalNote>>([&] { return repo.listInternalNotes("a1"); }), "GET",
-         "/api/v1/activities/a1/internal-notes", "", ""},
+         ignoring<ActivityChecklistItem>([&] { return repo.toggleChecklistItemCompletion("i1", "done"); }),
+         "POST", "/api/v1/checklist-items/i1/toggle", "", R"({"note": "done"})"},
+        {"notes", ignoring<std::vector<ActivityInternalNote>>([&] { return repo.listInternalNotes("a1"); }),
+         "GET", "/api/v1/activities/a1/internal-notes", "", ""},
         {"delete note", ignoring<void>([&] { return repo.deleteInternalNote("a1", "n1"); }), "DELETE",
          "/api/v1/activities/a1/internal-notes/n1", "", ""},
-        {"signature", ignoring<ScheduledActivity>([&] { return repo.saveSignature("a1", "Ann", "data:image/png;base64,AA"); }),
+        {"signature", ignoring<ScheduledActivity>([&] {
+             return repo.saveSignature("a1", "Ann", "data:image/png;base64,AA");
+         }),
          "POST", "/api/v1/activities/a1/signature", "",
          R"({"signature": "data:image/png;base64,AA", "customer_name": "Ann"})"},
         {"order", ignoring<Order>([&] { return repo.getOrder("o1"); }), "GET", "/api/v1/orders/o1", "", ""},
@@ -199,7 +205,8 @@ TEST(CalendarRepositoryTest, ChecklistDropsEmptyPhasesWhilePhotosKeepThem) {
     EXPECT_TRUE((*photos.value)[0].second.empty());
     EXPECT_EQ((*photos.value)[1].first, "during");
 
-    f.backend.on("GET", "/api/v1/activities/a1/internal-notes", Answer::rawJson(R"({"data": {"items": []}})"));
+    f.backend.on("GET", "/api/v1/activities/a1/internal-notes",
+                 Answer::rawJson(R"({"data": {"items": []}})"));
     EXPECT_TRUE(runTask(repo.listInternalNotes("a1")).failedWith<JsonReadError>());
 }
 
@@ -212,7 +219,8 @@ TEST(CalendarRepositoryTest, TravelMessageIsOptional) {
         ASSERT_TRUE(sms.value) << body;
         EXPECT_FALSE(sms.value->has_value()) << body;
     }
-    f.backend.on("POST", "/api/v1/activities/a1/travel", Answer::rawJson(R"({"data": {"sms": "On my way"}})"));
+    f.backend.on("POST", "/api/v1/activities/a1/travel",
+                 Answer::rawJson(R"({"data": {"sms": "On my way"}})"));
     EXPECT_EQ(runTask(repo.startTravel("a1")).value->value(), "On my way");
 }
 
@@ -239,7 +247,8 @@ TEST(CalendarRepositoryTest, WarnedScheduleIsConfirmedAndResentWithForce) {
     ASSERT_TRUE(forced.value) << forced.failureText();
     EXPECT_EQ(forced.value->id, "a9");
     const Json resent = Json::parse(f.backend.lastRequest().body.toStdString());
-    EXPECT_EQ(resent, Json::parse(R"({"title": "Install", "scheduled_date": "2026-03-08", "force_schedule": true})"));
+    EXPECT_EQ(resent,
+              Json::parse(R"({"title": "Install", "scheduled_date": "2026-03-08", "force_schedule": true})"));
 }
 
 TEST(CalendarRepositoryTest, WarningsComeOnlyFromA422MarkedAsCalendarWarning) {
@@ -251,7 +260,8 @@ TEST(CalendarRepositoryTest, WarningsComeOnlyFromA422MarkedAsCalendarWarning) {
         std::optional<QStringList> warnings;
     };
     const Row rows[] = {
-        {422, R"({"calendar_warning": true, "errors": {}, "message": "Outside hours"})", QStringList{"Outside hours"}},
+        {422, R"({"calendar_warning": true, "errors": {}, "message": "Outside hours"})",
+         QStringList{"Outside hours"}},
         {422, R"({"calendar_warning": true, "errors": {}, "message": ""})", QStringList{}},
         {422, R"({"calendar_warning": "true", "errors": {"a": ["x"]}})", std::nullopt},
         {422, R"({"errors": {"title": ["Required"]}})", std::nullopt},

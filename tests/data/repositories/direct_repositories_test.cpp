@@ -27,35 +27,40 @@ TEST(TaskRepositoryTest, SendsEachOperationAsTheBackendExpects) {
     const QStringList noMentions;
     const QStringList mentions{"3", "4"};
     const std::vector<CallCase> rows = {
-        {"list", ignoring<std::vector<Task>>([&] { return repo.getTasks("pending", defaults); }), "GET", "/api/v1/tasks",
-         "page=1&per_page=20&status=pending", ""},
+        {"list", ignoring<WholeList<Task>>([&] { return repo.getTasks("pending", defaults); }), "GET",
+         "/api/v1/tasks", "page=1&per_page=20&status=pending", ""},
         {"list with flags",
-         ignoring<std::vector<Task>>([&] { return repo.getTasks("pending,in_progress", flags); }), "GET",
+         ignoring<WholeList<Task>>([&] { return repo.getTasks("pending,in_progress", flags); }), "GET",
          "/api/v1/tasks",
-         "page=1&per_page=100&status=pending,in_progress&project_id=p1&created_by_me=true&all=true&follow_ups=true",
+         "page=1&per_page=100&status=pending,in_progress&project_id=p1&created_by_me=true&all=true&follow_"
+         "ups=true",
          ""},
-        {"today", ignoring<std::vector<Task>>([&] { return repo.getTodayTasks(); }), "GET", "/api/v1/tasks/today", "", ""},
+        {"today", ignoring<std::vector<Task>>([&] { return repo.getTodayTasks(); }), "GET",
+         "/api/v1/tasks/today", "", ""},
         {"requested", ignoring<std::vector<Task>>([&] { return repo.getRequestedTasks(); }), "GET",
          "/api/v1/tasks/requested", "", ""},
         {"stats", ignoring<TaskStats>([&] { return repo.getStats(); }), "GET", "/api/v1/tasks/stats", "", ""},
         {"one", ignoring<Task>([&] { return repo.getTask("t1"); }), "GET", "/api/v1/tasks/t1", "", ""},
         {"create", ignoring<Task>([&] { return repo.createTask(fields); }), "POST", "/api/v1/tasks", "",
          R"({"title": "Call back"})"},
-        {"update", ignoring<Task>([&] { return repo.updateTask("t1", fields); }), "PATCH", "/api/v1/tasks/t1", "",
-         R"({"title": "Call back"})"},
+        {"update", ignoring<Task>([&] { return repo.updateTask("t1", fields); }), "PATCH", "/api/v1/tasks/t1",
+         "", R"({"title": "Call back"})"},
         {"complete", ignoring<Task>([&] { return repo.completeTask("t1"); }), "PATCH", "/api/v1/tasks/t1", "",
          R"({"status": "completed"})"},
         {"reopen", ignoring<Task>([&] { return repo.reopenTask("t1"); }), "PATCH", "/api/v1/tasks/t1", "",
          R"({"status": "pending"})"},
         {"dismiss", ignoring<Task>([&] { return repo.dismissTask("t1"); }), "PATCH", "/api/v1/tasks/t1", "",
          R"({"status": "dismissed"})"},
-        {"delete", ignoring<void>([&] { return repo.deleteTask("t1"); }), "DELETE", "/api/v1/tasks/t1", "", ""},
+        {"delete", ignoring<void>([&] { return repo.deleteTask("t1"); }), "DELETE", "/api/v1/tasks/t1", "",
+         ""},
         {"comments", ignoring<std::vector<TaskComment>>([&] { return repo.getComments("t1"); }), "GET",
          "/api/v1/tasks/t1/comments", "", ""},
-        {"comment without mentions", ignoring<TaskComment>([&] { return repo.addComment("t1", "Hi", noMentions); }),
-         "POST", "/api/v1/tasks/t1/comments", "", R"({"body": "Hi"})"},
-        {"comment with mentions", ignoring<TaskComment>([&] { return repo.addComment("t1", "Hi", mentions); }),
-         "POST", "/api/v1/tasks/t1/comments", "", R"({"body": "Hi", "mentioned_user_ids": ["3", "4"]})"},
+        {"comment without mentions",
+         ignoring<TaskComment>([&] { return repo.addComment("t1", "Hi", noMentions); }), "POST",
+         "/api/v1/tasks/t1/comments", "", R"({"body": "Hi"})"},
+        {"comment with mentions",
+         ignoring<TaskComment>([&] { return repo.addComment("t1", "Hi", mentions); }), "POST",
+         "/api/v1/tasks/t1/comments", "", R"({"body": "Hi", "mentioned_user_ids": ["3", "4"]})"},
         {"delete comment", ignoring<void>([&] { return repo.deleteComment("t1", "c1"); }), "DELETE",
          "/api/v1/tasks/t1/comments/c1", "", ""},
     };
@@ -65,9 +70,11 @@ TEST(TaskRepositoryTest, SendsEachOperationAsTheBackendExpects) {
 TEST(TaskRepositoryTest, PhotosGoAsRepeatedPartsAndListsAreRead) {
     ClientFixture f;
     TaskRepository repo(f.http);
-    f.backend.setCatchAll([](const RecordedRequest&) { return Answer::rawJson(R"({"data": {"id": "t1"}})"); });
+    f.backend.setCatchAll(
+        [](const RecordedRequest&) { return Answer::rawJson(R"({"data": {"id": "t1"}})"); });
     std::vector<MultipartBody::File> files;
-    for (const char* name : {"a.jpg", "b.jpg", "c.png"}) files.push_back({"x", name, "image/jpeg", "bytes", {}});
+    for (const char* name : {"a.jpg", "b.jpg", "c.png"})
+        files.push_back({"x", name, "image/jpeg", "bytes", {}});
     ASSERT_TRUE(runTask(repo.uploadPhotos("t1", files)).value);
     const auto parts = parseMultipart(f.backend.lastRequest());
     ASSERT_EQ(parts.size(), 3);
@@ -76,13 +83,20 @@ TEST(TaskRepositoryTest, PhotosGoAsRepeatedPartsAndListsAreRead) {
 
     f.backend.on("GET", "/api/v1/tasks", Answer::rawJson(R"({"data": {"data": null, "total": 0}})"));
     const TaskRepository::ListOptions options;
-    EXPECT_TRUE(runTask(repo.getTasks("pending", options)).value->empty());
+    EXPECT_TRUE(runTask(repo.getTasks("pending", options)).value->items.isEmpty());
+    f.backend.on("GET", "/api/v1/tasks",
+                 Answer::rawJson(R"({"data": {"data": [{"id": "t1"}], "current_page": 1, "last_page": 3}})"));
+    const auto firstPage = runTask(repo.getTasks("pending", options));
+    ASSERT_TRUE(firstPage.value) << firstPage.failureText();
+    EXPECT_EQ(firstPage.value->items.size(), 1);
+    EXPECT_TRUE(firstPage.value->capped);
     f.backend.on("GET", "/api/v1/tasks/today", Answer::rawJson(R"({"data": {"data": []}})"));
     EXPECT_TRUE(runTask(repo.getTodayTasks()).failedWith<JsonReadError>());
 }
 
 TEST(TaskCommentTest, ReadsTheDiscussionLeniently) {
-    const auto full = TaskComment::fromJson(Json::parse(R"({"id": "c1", "task_id": "t1", "user_id": 7, "body": "Hi",
+    const auto full =
+        TaskComment::fromJson(Json::parse(R"({"id": "c1", "task_id": "t1", "user_id": 7, "body": "Hi",
         "user": {"name": "Ann", "avatar": "a.png"}, "created_at": "2026-03-01T10:00:00Z",
         "mentioned_user_ids": [3, "4"]})"));
     EXPECT_EQ(full.userId, "7");
@@ -113,45 +127,50 @@ TEST(JobControlRepositoriesTest, SendEachOperationAsTheBackendExpects) {
     const std::optional<QString> id = QStringLiteral("e1");
     const std::optional<QString> subcontract = QStringLiteral("s1");
     const std::vector<CallCase> rows = {
-        {"events", ignoring<QList<Json>>([&] { return events.list("p1"); }), "GET", "/api/v1/projects/p1/change-events",
-         "", ""},
+        {"events", ignoring<QList<Json>>([&] { return events.list("p1"); }), "GET",
+         "/api/v1/projects/p1/change-events", "", ""},
         {"new event", ignoring<Json>([&] { return events.save("p1", noId, body); }), "POST",
          "/api/v1/projects/p1/change-events", "", R"({"title": "Extra footing"})"},
         {"edit event", ignoring<Json>([&] { return events.save("p1", id, body); }), "PATCH",
          "/api/v1/projects/p1/change-events/e1", "", R"({"title": "Extra footing"})"},
         {"void", ignoring<Json>([&] { return events.voidEvent("p1", "e1"); }), "POST",
          "/api/v1/projects/p1/change-events/e1/void", "", ""},
-        {"client change order", ignoring<Json>([&] { return events.convertClient("p1", "e1", true); }), "POST",
-         "/api/v1/projects/p1/change-events/e1/client-change-order", "", R"({"confirmed_by_user": true})"},
-        {"client change order not confirmed", ignoring<Json>([&] { return events.convertClient("p1", "e1", false); }),
-         "POST", "/api/v1/projects/p1/change-events/e1/client-change-order", "", R"({"confirmed_by_user": false})"},
+        {"client change order", ignoring<Json>([&] { return events.convertClient("p1", "e1", true); }),
+         "POST", "/api/v1/projects/p1/change-events/e1/client-change-order", "",
+         R"({"confirmed_by_user": true})"},
+        {"client change order not confirmed",
+         ignoring<Json>([&] { return events.convertClient("p1", "e1", false); }), "POST",
+         "/api/v1/projects/p1/change-events/e1/client-change-order", "", R"({"confirmed_by_user": false})"},
         {"sub change order without subcontract",
          ignoring<Json>([&] { return events.convertSub("p1", "e1", "r1", noId, true); }), "POST",
-         "/api/v1/projects/p1/change-events/e1/rfqs/r1/sub-change-order", "", R"({"confirmed_by_user": true})"},
-        {"sub change order", ignoring<Json>([&] { return events.convertSub("p1", "e1", "r1", subcontract, true); }),
-         "POST", "/api/v1/projects/p1/change-events/e1/rfqs/r1/sub-change-order", "",
+         "/api/v1/projects/p1/change-events/e1/rfqs/r1/sub-change-order", "",
+         R"({"confirmed_by_user": true})"},
+        {"sub change order",
+         ignoring<Json>([&] { return events.convertSub("p1", "e1", "r1", subcontract, true); }), "POST",
+         "/api/v1/projects/p1/change-events/e1/rfqs/r1/sub-change-order", "",
          R"({"confirmed_by_user": true, "subcontract_id": "s1"})"},
         {"remove file", ignoring<Json>([&] { return events.removeFile("p1", "e1", "f1"); }), "DELETE",
          "/api/v1/projects/p1/change-events/e1/files/f1", "", ""},
-        {"rfis", ignoring<QList<Json>>([&] { return events.rfis("p1"); }), "GET", "/api/v1/projects/p1/rfis", "", ""},
+        {"rfis", ignoring<QList<Json>>([&] { return events.rfis("p1"); }), "GET", "/api/v1/projects/p1/rfis",
+         "", ""},
         {"direct costs", ignoring<QList<Json>>([&] { return forecast.directCosts("p 1"); }), "GET",
          "/api/v1/projects/p 1/direct-costs", "", ""},
         {"new direct cost", ignoring<Json>([&] { return forecast.saveDirect("p1", noId, body); }), "POST",
          "/api/v1/projects/p1/direct-costs", "", R"({"title": "Extra footing"})"},
         {"edit direct cost", ignoring<Json>([&] { return forecast.saveDirect("p1", id, body); }), "PATCH",
          "/api/v1/projects/p1/direct-costs/e1", "", R"({"title": "Extra footing"})"},
-        {"save forecast line", ignoring<Json>([&] { return forecast.saveForecast("p1", "03-300", body); }), "PUT",
-         "/api/v1/projects/p1/forecast/03-300", "", R"({"title": "Extra footing"})"},
+        {"save forecast line", ignoring<Json>([&] { return forecast.saveForecast("p1", "03-300", body); }),
+         "PUT", "/api/v1/projects/p1/forecast/03-300", "", R"({"title": "Extra footing"})"},
         {"wip csv", ignoring<QByteArray>([&] { return forecast.wipCsv(); }), "GET", "/api/v1/reports/wip",
          "format=csv", ""},
-        {"complete maintenance", ignoring<Json>([&] { return materials.completeMaintenance("m1", "x1"); }), "PATCH",
-         "/api/v1/company-equipment/m1/maintenance/x1", "", R"({"completed_on": null})"},
+        {"complete maintenance", ignoring<Json>([&] { return materials.completeMaintenance("m1", "x1"); }),
+         "PATCH", "/api/v1/company-equipment/m1/maintenance/x1", "", R"({"completed_on": null})"},
         {"job costing", ignoring<void>([&] { return materials.setJobCosting(true, true); }), "POST",
          "/api/v1/company-equipment/job-costing", "", R"({"enabled": true, "confirmed_by_user": true})"},
-        {"board", ignoring<Json>([&] { return materials.board("p1"); }), "GET", "/api/v1/projects/p1/material-board",
-         "", ""},
-        {"week", ignoring<Json>([&] { return planning.week("2026-03-02"); }), "GET", "/api/v1/resource-planning",
-         "from=2026-03-02", ""},
+        {"board", ignoring<Json>([&] { return materials.board("p1"); }), "GET",
+         "/api/v1/projects/p1/material-board", "", ""},
+        {"week", ignoring<Json>([&] { return planning.week("2026-03-02"); }), "GET",
+         "/api/v1/resource-planning", "from=2026-03-02", ""},
         {"clear hours", ignoring<Json>([&] { return planning.saveHours("k1", std::nullopt); }), "PUT",
          "/api/v1/resource-planning/tasks/k1", "", R"({"budgeted_hours": null})"},
     };
@@ -219,14 +238,20 @@ TEST(ConnectedCalendarsTest, CompanyIdTravelsOnlyWhenSet) {
     keep.visibleToTeam = false;
     const std::optional<QString> account = QStringLiteral("g1");
     const std::vector<CallCase> rows = {
-        {"status with company", ignoring<GoogleCalendarRepository::Status>([&] { return withCompany.getStatus(); }),
-         "GET", "/api/v1/google-calendar/status", "company_id=c9", ""},
-        {"status without company", ignoring<GoogleCalendarRepository::Status>([&] { return without.getStatus(); }),
-         "GET", "/api/v1/google-calendar/status", "", ""},
-        {"events", ignoring<std::vector<GoogleCalendarEvent>>([&] { return withCompany.getEvents("2026-03-01", "2026-03-07"); }),
-         "GET", "/api/v1/google-calendar/events", "start_date=2026-03-01&end_date=2026-03-07&company_id=c9", ""},
-        {"select", ignoring<void>([&] { return withCompany.updateSelectedCalendars("g1", calendars); }), "PUT",
-         "/api/v1/google-calendar/calendars", "", R"({"account_id": "g1", "calendars": ["cal1"], "company_id": "c9"})"},
+        {"status with company",
+         ignoring<GoogleCalendarRepository::Status>([&] { return withCompany.getStatus(); }), "GET",
+         "/api/v1/google-calendar/status", "company_id=c9", ""},
+        {"status without company",
+         ignoring<GoogleCalendarRepository::Status>([&] { return without.getStatus(); }), "GET",
+         "/api/v1/google-calendar/status", "", ""},
+        {"events", ignoring<std::vector<GoogleCalendarEvent>>([&] {
+             return withCompany.getEvents("2026-03-01", "2026-03-07");
+         }),
+         "GET", "/api/v1/google-calendar/events", "start_date=2026-03-01&end_date=2026-03-07&company_id=c9",
+         ""},
+        {"select", ignoring<void>([&] { return withCompany.updateSelectedCalendars("g1", calendars); }),
+         "PUT", "/api/v1/google-calendar/calendars", "",
+         R"({"account_id": "g1", "calendars": ["cal1"], "company_id": "c9"})"},
         {"clear visible users", ignoring<Json>([&] { return without.updateSyncSettings(clear); }), "PUT",
          "/api/v1/google-calendar/sync-settings", "",
          R"({"account_id": "g1", "sync_to_google": false, "sync_calendar_id": null, "visible_to_user_ids": null})"},
@@ -234,14 +259,16 @@ TEST(ConnectedCalendarsTest, CompanyIdTravelsOnlyWhenSet) {
          "/api/v1/google-calendar/sync-settings", "",
          R"({"account_id": "g1", "sync_to_google": true, "sync_calendar_id": "primary", "visible_to_team": false,
              "company_id": "c9"})"},
-        {"auth url", ignoring<QString>([&] { return withCompany.getAuthUrl("hollowmere://gcal-callback"); }), "GET",
-         "/api/v1/google-calendar/auth-url", "redirect_after=hollowmere://gcal-callback&company_id=c9", ""},
+        {"auth url", ignoring<QString>([&] { return withCompany.getAuthUrl("hollowmere://gcal-callback"); }),
+         "GET", "/api/v1/google-calendar/auth-url", "redirect_after=hollowmere://gcal-callback&company_id=c9",
+         ""},
         {"disconnect", ignoring<void>([&] { return withCompany.disconnect(account, false); }), "DELETE",
          "/api/v1/google-calendar/disconnect", "",
          R"({"account_id": "g1", "company_id": "c9", "remove_events": false})"},
         {"microsoft auth url", ignoring<QString>([&] { return microsoft.getAuthUrl(); }), "GET",
          "/api/v1/microsoft-calendar/auth-url", "redirect_after=hollowmere://mscal-callback", ""},
-        {"microsoft sync", ignoring<void>([&] { return microsoft.updateSyncSettings("m1", std::nullopt, true, std::nullopt); }),
+        {"microsoft sync",
+         ignoring<void>([&] { return microsoft.updateSyncSettings("m1", std::nullopt, true, std::nullopt); }),
          "PUT", "/api/v1/microsoft-calendar/sync-settings", "",
          R"({"account_id": "m1", "sync_to_microsoft": true, "sync_calendar_id": null})"},
     };
@@ -259,7 +286,8 @@ TEST(ConnectedCalendarsTest, StatusFlagsNeedExactBooleans) {
     EXPECT_EQ(status.value->accounts.size(), 1u);
     EXPECT_FALSE(status.value->connected);
 
-    f.backend.on("GET", "/api/v1/microsoft-calendar/status", Answer::rawJson(R"({"data": {"connected": true}})"));
+    f.backend.on("GET", "/api/v1/microsoft-calendar/status",
+                 Answer::rawJson(R"({"data": {"connected": true}})"));
     const auto ms = runTask(microsoft.getStatus());
     ASSERT_TRUE(ms.value);
     EXPECT_TRUE(ms.value->configured);
