@@ -78,96 +78,9 @@ QCoro::Task<void> SupplierDataSource::deleteSupplierContact(QString contactId, Q
     return answers::nothingOf(std::move(call));
 }
 
-SupplierRepository::SupplierRepository(std::shared_ptr<SupplierDataSource> dataSource)
-    : dataSource_(std::move(dataSource)) {}
-
-QCoro::Task<QList<Supplier>> SupplierRepository::getSuppliers(std::optional<QString> search) const {
-    return dataSource_->getSuppliers(std::move(search));
-}
-
-QCoro::Task<Supplier> SupplierRepository::getSupplier(QString id) const {
-    return dataSource_->getSupplier(std::move(id));
-}
-
-QCoro::Task<Supplier> SupplierRepository::createSupplier(CreateSupplierRequest request,
-                                                         std::optional<QString> materialId) const {
-    return dataSource_->createSupplier(std::move(request), std::move(materialId));
-}
-
-QCoro::Task<Supplier> SupplierRepository::updateSupplier(QString id, UpdateSupplierRequest request) const {
-    return dataSource_->updateSupplier(std::move(id), std::move(request));
-}
-
-QCoro::Task<void> SupplierRepository::deleteSupplier(QString id) const {
-    return dataSource_->deleteSupplier(std::move(id));
-}
-
-QCoro::Task<QList<Supplier>> SupplierRepository::getSuppliersFromPricing(
-    std::optional<QString> search) const {
-    return dataSource_->getSuppliersFromPricing(std::move(search));
-}
-
-BidPackagesDataSource::BidPackagesDataSource(std::shared_ptr<ApiClient> client)
-    : BaseDataSource(std::move(client)) {}
-
-QString BidPackagesDataSource::base(const QString& projectId, const QString& id) {
-    QString path = QStringLiteral("/projects/") + segment(projectId) + QStringLiteral("/bid-packages");
-    if (!id.isEmpty()) path += QLatin1Char('/') + segment(id);
-    return path;
-}
-
-QCoro::Task<QList<Json>> BidPackagesDataSource::list(QString projectId) const {
-    auto call = BaseDataSource::get(base(projectId));
-    return answers::dataItemsOf(std::move(call));
-}
-
-QCoro::Task<Json> BidPackagesDataSource::get(QString projectId, QString id) const {
-    auto call = BaseDataSource::get(base(projectId, id));
-    return answers::dataMapOf(std::move(call));
-}
-
-QCoro::Task<Json> BidPackagesDataSource::create(QString projectId, Json data) const {
-    auto call = post(base(projectId), std::move(data));
-    return answers::dataMapOf(std::move(call));
-}
-
-QCoro::Task<Json> BidPackagesDataSource::action(QString projectId, QString id, QString action,
-                                                Json body) const {
-    if (body.is_null()) body = Json::object();
-    auto call = post(base(projectId, id) + QLatin1Char('/') + segment(action), std::move(body));
-    return answers::dataMapOf(std::move(call));
-}
-
-QCoro::Task<Json> BidPackagesDataSource::upload(QString projectId, QString id, QByteArray bytes,
-                                                QString name) const {
-    MultipartBody form;
-    form.addBytes(QStringLiteral("file"), name, bytes);
-    auto call = postForm(base(projectId, id) + QStringLiteral("/files"), std::move(form));
-    return answers::dataMapOf(std::move(call));
-}
-
-QCoro::Task<Json> BidPackagesDataSource::removeFile(QString projectId, QString id, QString fileId) const {
-    auto call = del(base(projectId, id) + QStringLiteral("/files/") + segment(fileId));
-    return answers::dataMapOf(std::move(call));
-}
-
 const state::Provider<std::shared_ptr<SupplierDataSource>>& supplierDataSourceProvider() {
     static const state::Provider<std::shared_ptr<SupplierDataSource>> provider(
         [](state::Ref& ref) { return std::make_shared<SupplierDataSource>(ref.watch(apiClientProvider())); });
-    return provider;
-}
-
-const state::Provider<std::shared_ptr<SupplierRepository>>& supplierRepositoryProvider() {
-    static const state::Provider<std::shared_ptr<SupplierRepository>> provider([](state::Ref& ref) {
-        return std::make_shared<SupplierRepository>(ref.watch(supplierDataSourceProvider()));
-    });
-    return provider;
-}
-
-const state::Provider<std::shared_ptr<BidPackagesDataSource>>& bidPackagesDataSourceProvider() {
-    static const state::Provider<std::shared_ptr<BidPackagesDataSource>> provider([](state::Ref& ref) {
-        return std::make_shared<BidPackagesDataSource>(ref.watch(apiClientProvider()));
-    });
     return provider;
 }
 

@@ -6,6 +6,7 @@
 #include "data/datasources/price_book_datasource.h"
 #include "data/datasources/procurement_datasource.h"
 #include "data/datasources/purchase_requisition_datasource.h"
+#include "data/datasources/bid_packages_datasource.h"
 #include "data/datasources/supplier_datasource.h"
 #include "data/json/json_read_error.h"
 #include "support/fake_backend_multipart.h"

@@ -6,6 +6,7 @@
 #include "data/repositories/change_events_repository.h"
 #include "data/repositories/connected_calendar_repositories.h"
 #include "data/repositories/job_forecast_repository.h"
+#include "data/repositories/materials_repository.h"
 #include "data/repositories/resource_planning_repository.h"
 #include "data/repositories/task_repository.h"
 #include "support/fake_backend_multipart.h"
