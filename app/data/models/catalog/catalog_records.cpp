@@ -89,7 +89,7 @@ QString catalogLang(const QString& code) {
 
 QString pickLabel(const Json& labels, const QString& lang, const QString& fallback) {
     if (!labels.is_object()) return fallback;
-    for (const std::string key : {lang.toStdString(), std::string("en")}) {
+    for (const std::string& key : {lang.toStdString(), std::string("en")}) {
         auto it = labels.find(key);
         if (it != labels.end() && !it->is_null()) return JsonReader::textForm(*it);
     }

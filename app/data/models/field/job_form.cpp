@@ -13,7 +13,7 @@ std::optional<JobForm> JobForm::next() const {
 QString formLabel(const Json& value, const QString& lang) {
     if (value.is_null()) return {};
     if (!value.is_object()) return JsonReader::textForm(value);
-    for (const std::string key : {lang.toStdString(), std::string("en")}) {
+    for (const std::string& key : {lang.toStdString(), std::string("en")}) {
         auto it = value.find(key);
         if (it != value.end() && !it->is_null()) return JsonReader::textForm(*it);
     }
