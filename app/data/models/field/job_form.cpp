@@ -1,6 +1,7 @@
 #include "data/models/field/job_form.h"
 
 #include "data/json/json_reader.h"
+#include "data/models/catalog/catalog_records.h"
 
 namespace hm {
 
@@ -13,11 +14,7 @@ std::optional<JobForm> JobForm::next() const {
 QString formLabel(const Json& value, const QString& lang) {
     if (value.is_null()) return {};
     if (!value.is_object()) return JsonReader::textForm(value);
-    for (const std::string& key : {lang.toStdString(), std::string("en")}) {
-        auto it = value.find(key);
-        if (it != value.end() && !it->is_null()) return JsonReader::textForm(*it);
-    }
-    return {};
+    return pickLabel(value, lang, {});
 }
 
 }  // namespace hm
