@@ -147,7 +147,7 @@ TEST(TimeEntryDatasourceTest, DeleteFailureStaysTheTransportError) {
     f.backend.on("POST", "/api/v1/time-entries/dismiss-today", Answer::error(403, "No"));
     EXPECT_TRUE(failsWith<AppException>(clock.dismissTodayReminder()));
     f.backend.on("GET", "/api/v1/time-entries/summary",
-                 Answer::rawJson(R"({"summary": [{"total_hours": 8}]})"));
+                 Answer::rawJson(R"({"summary": [{"user": {"id": 1, "name": "Ann"}, "total_hours": 8}]})"));
     EXPECT_EQ(runTask(clock.getSummary("a", "b")).value->size(), 1);
 }
 
