@@ -44,6 +44,19 @@ protected:
     std::map<QString, bool> flagMap(std::string_view key) const;
     // The non-empty texts among "address", "city" and "state", joined by ", ".
     QString joinedAddress() const;
+    // Map-backed records over the objects of a list, and over one object (none when missing or null).
+    template <class R>
+    std::vector<R> wrapped(std::string_view key) const {
+        std::vector<R> out;
+        for (Json& element : list(key)) out.emplace_back(std::move(element));
+        return out;
+    }
+    template <class R>
+    std::optional<R> optWrapped(std::string_view key) const {
+        auto object = optMap(key);
+        if (!object) return std::nullopt;
+        return R(std::move(*object));
+    }
 };
 
 }  // namespace hm

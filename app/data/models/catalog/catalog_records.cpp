@@ -4,12 +4,6 @@
 
 namespace hm {
 
-std::vector<AssemblyInput> CatalogAssembly::inputs() const {
-    std::vector<AssemblyInput> out;
-    for (Json& input : list("inputs")) out.emplace_back(std::move(input));
-    return out;
-}
-
 AreaShape AreaShape::fromJson(const Json& json) {
     const JsonReader r(json);
     AreaShape shape;

@@ -34,7 +34,7 @@ public:
 
     QString id() const { return requiredText("id"); }
     QString name() const { return text("name"); }
-    std::vector<AssemblyInput> inputs() const;
+    std::vector<AssemblyInput> inputs() const { return wrapped<AssemblyInput>("inputs"); }
 };
 
 // The drawn outline of an area: points are (latitude, longitude) in drawing order.

@@ -20,16 +20,4 @@ std::optional<QString> LsProperty::crewId() const {
     return JsonReader(*crewMap).optText("id");
 }
 
-std::vector<LsVisit> LsProperty::visits() const {
-    std::vector<LsVisit> out;
-    for (Json& visit : list("visits")) out.emplace_back(std::move(visit));
-    return out;
-}
-
-std::optional<LsVisit> LsProperty::visit() const {
-    auto visitMap = optMap("visit");
-    if (!visitMap) return std::nullopt;
-    return LsVisit(std::move(*visitMap));
-}
-
 }  // namespace hm

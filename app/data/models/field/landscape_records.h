@@ -47,8 +47,10 @@ public:
     QList<Json> services() const { return list("services"); }
     QList<Json> areas() const { return list("areas"); }
     QList<Json> contracts() const { return list("contracts"); }
-    std::vector<LsVisit> visits() const;
-    std::optional<LsVisit> visit() const;  // the visit of the route day
+    std::vector<LsVisit> visits() const { return wrapped<LsVisit>("visits"); }
+    std::optional<LsVisit> visit() const {
+        return optWrapped<LsVisit>("visit");
+    }  // the visit of the route day
     std::optional<QString> movedFrom() const { return optText("moved_from"); }
 };
 

@@ -17,16 +17,4 @@ std::optional<qint64> PoolVisit::drainPercent() const {
     return JsonReader(plan()).optTruncInt("drain_percent");
 }
 
-std::vector<PoolVisit> Pool::visits() const {
-    std::vector<PoolVisit> out;
-    for (Json& visit : list("visits")) out.emplace_back(std::move(visit));
-    return out;
-}
-
-std::optional<PoolVisit> Pool::visit() const {
-    auto visitMap = optMap("visit");
-    if (!visitMap) return std::nullopt;
-    return PoolVisit(std::move(*visitMap));
-}
-
 }  // namespace hm

@@ -45,8 +45,8 @@ public:
     QList<Json> equipment() const { return list("equipment"); }
     std::optional<Json> tech() const { return optMap("route_tech"); }
     std::optional<qint64> weekday() const { return truncInt("route_weekday"); }
-    std::vector<PoolVisit> visits() const;
-    std::optional<PoolVisit> visit() const;
+    std::vector<PoolVisit> visits() const { return wrapped<PoolVisit>("visits"); }
+    std::optional<PoolVisit> visit() const { return optWrapped<PoolVisit>("visit"); }
 };
 
 }  // namespace hm
