@@ -1,6 +1,7 @@
 #include "core/network/multipart_body.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 
 namespace hm {
@@ -30,6 +31,17 @@ MultipartBody& MultipartBody::addField(const QString& name, const QString& value
 MultipartBody& MultipartBody::addFile(File file) {
     files_.append(std::move(file));
     return *this;
+}
+
+MultipartBody& MultipartBody::addBytes(const QString& name, const QString& filename, const QByteArray& data) {
+    return addFile({name, filename, contentTypeForFileName(filename), data, {}});
+}
+
+QByteArray MultipartBody::contentTypeForFileName(const QString& filename) {
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(filename, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault()) return "application/octet-stream";
+    return type.name().toUtf8();
 }
 
 QByteArray MultipartBody::contentType() const {

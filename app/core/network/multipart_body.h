@@ -26,6 +26,11 @@ public:
 
     MultipartBody& addField(const QString& name, const QString& value);
     MultipartBody& addFile(File file);
+    // A file part from bytes whose content type follows from the file name's extension.
+    MultipartBody& addBytes(const QString& name, const QString& filename, const QByteArray& data);
+
+    // "image/jpeg" for "a.JPG", "application/pdf" for "b.pdf" ...; "application/octet-stream" when unknown.
+    static QByteArray contentTypeForFileName(const QString& filename);
 
     const QList<Field>& fields() const { return fields_; }
     const QList<File>& files() const { return files_; }

@@ -52,6 +52,10 @@ struct BusinessCandidate {
     std::optional<double> rating;
     std::optional<qint64> userRatingsTotal;
 
+    static BusinessCandidate fromJson(const Json& json);
+    // "" without a rating; else "4.5", followed by " (120)" when the total is known.
+    QString ratingDisplay() const;
+    QString toString() const;
     bool operator==(const BusinessCandidate& other) const { return placeId == other.placeId; }
 };
 
