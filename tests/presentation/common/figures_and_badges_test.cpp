@@ -115,9 +115,11 @@ TEST(Badges, SourceInactiveAndChips) {
         ProjectSourceBadge badge(source);
         EXPECT_EQ(ProjectSourceBadge::isOnlineRequest(source), !label.isEmpty());
         auto* chip = static_cast<InfoChip*>(test::findByName(&badge, "InfoChip"));
-        EXPECT_EQ(chip != nullptr, !label.isEmpty()) << source.value_or("<none>");
-        if (chip) EXPECT_EQ(chip->color().rgba(), 0xFF1E5DA3);
-        if (chip) EXPECT_EQ(test::findByName<ElidedLabel>(chip, "InfoChipLabel")->fullText(), label);
+        EXPECT_EQ(chip != nullptr, !label.isEmpty()) << source.value_or("<none>").toStdString();
+        if (chip) {
+            EXPECT_EQ(chip->color().rgba(), 0xFF1E5DA3);
+            EXPECT_EQ(test::findByName<ElidedLabel>(chip, "InfoChipLabel")->fullText(), label);
+        }
     }
     EXPECT_TRUE(InactiveBadge().toolTip().isEmpty());
     EXPECT_EQ(InactiveBadge("Left the company").toolTip(), "Left the company");

@@ -50,7 +50,7 @@ TEST(ImageCropView, CropRectMapsTheFrameBackIntoThePicture) {
         {{300, 300}, {0, 0, 100, 100}, {50, 50}, 1.0, {0, 0, 100, 100}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ImageCropView::cropRectFor(c.image, c.frame, c.topLeft, c.scale), c.expected) << c.expected;
+        EXPECT_EQ(ImageCropView::cropRectFor(c.image, c.frame, c.topLeft, c.scale), c.expected);
 }
 
 TEST(ImageCropView, ThePictureAlwaysCoversTheFrame) {

@@ -11,7 +11,7 @@
 #include "presentation/common/actions/primary_action_row.h"
 #include "presentation/common/actions/save_button_bar.h"
 #include "presentation/common/actions/wide_row_end.h"
-#include "presentation/common/layout/app_glass.h"
+#include "presentation/theme/app_colors.h"
 #include "presentation/common/layout/responsive_card_grid.h"
 #include "support/qt_print.h"
 #include "support/widget_helpers.h"

@@ -5,10 +5,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QCoro/QCoroTimer>
 
 #include "presentation/common/controls/copyable_text.h"
 #include "presentation/common/controls/elided_label.h"
+#include "presentation/common/controls/haptic_dismissible.h"
+#include "presentation/common/controls/haptic_refresh_indicator.h"
 #include "presentation/common/controls/social_sign_in_button.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/menus/app_popup_menu_item.h"
@@ -58,6 +63,53 @@ TEST(ContextMenuRegion, RightClickOpensAtTheReleaseAndAMouseLongPressDoesNothing
     QTest::mouseClick(&card, Qt::RightButton, {}, QPoint(30, 40));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], card.mapToGlobal(QPoint(30, 40)));
+}
+
+TEST(HapticDismissible, OnlyAFarEnoughSwipeTowardsTheStartRemovesTheCard) {
+    QList<DismissDirection> dismissed;
+    HapticDismissible card("n-1", new QLabel("Invoice paid"), new QLabel("Delete"),
+                           [&](DismissDirection direction) { dismissed << direction; });
+    card.resize(300, 60);
+    card.show();
+    card.dragBy(200);  // towards the end: the card stays put
+    EXPECT_EQ(card.offset(), 0);
+    card.dragBy(-90);
+    card.release();
+    EXPECT_EQ(card.offset(), 0);
+    EXPECT_TRUE(dismissed.isEmpty());
+    card.dragBy(-120);
+    card.release();
+    EXPECT_TRUE(card.isDismissed());
+    EXPECT_EQ(dismissed, QList<DismissDirection>{DismissDirection::endToStart});
+}
+
+TEST(HapticRefreshIndicator, TheIndicatorStaysUntilTheRefreshHasFinished) {
+    bool finish = false;
+    int refreshes = 0;
+    auto* list = new QListWidget;
+    list->addItems({"Quote sent", "Payment received"});
+    HapticRefreshIndicator indicator(list, [&]() -> QCoro::Task<void> {
+        ++refreshes;
+        while (!finish) {
+            QTimer timer;
+            timer.start(5);
+            co_await timer;
+        }
+    });
+    indicator.resize(300, 300);
+    indicator.show();
+    QWheelEvent pull(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &pull);
+    EXPECT_TRUE(indicator.isRefreshing());
+    EXPECT_TRUE(test::findByName(&indicator, "RefreshIndicator")->isVisible());
+    QApplication::sendEvent(list->viewport(), &pull);
+    test::waitUntil([] { return false; }, 50);
+    EXPECT_TRUE(test::findByName(&indicator, "RefreshIndicator")->isVisible());
+    finish = true;
+    ASSERT_TRUE(test::waitUntil([&] { return !indicator.isRefreshing(); }));
+    EXPECT_FALSE(test::findByName(&indicator, "RefreshIndicator")->isVisible());
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST(CopyableText, IsSelectablePlainText) {
@@ -151,7 +203,7 @@ TEST_F(SettingsNavTileTest, TapActionsByRouteHandlerEnabledAndLock) {
                               .onTap = c.handler ? std::function<void()>([&] { ++handled; }) : nullptr,
                               .enabled = c.enabled,
                               .route = c.route});
-        EXPECT_EQ(tile.tapAction(), c.action) << c.route;
+        EXPECT_EQ(tile.tapAction(), c.action) << c.route.toStdString();
         QCoro::waitFor(tile.tap());
         EXPECT_EQ(recorded, c.recorded);
         EXPECT_EQ(pushed, c.pushed);

@@ -21,6 +21,7 @@ public:
 
     AppBottomSheet(QWidget* window, const Builder& builder, double initialChildSize, bool useDraggable);
 
+    using QWidget::show;
     static QCoro::Task<std::optional<QVariant>> show(QWidget* context, Builder builder,
                                                      double initialChildSize = 0.75,
                                                      bool useDraggable = true);

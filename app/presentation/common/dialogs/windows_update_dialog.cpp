@@ -167,15 +167,16 @@ QCoro::Task<void> WindowsUpdateDialog::downloadAndInstall() {
     progress_ = 0;
     refresh();
     QPointer<WindowsUpdateDialog> self(this);
-    auto progress = [self](qint64 received, qint64 total) {
+    // A named function type: a lambda's own type may not live in the coroutine frame.
+    UpdateDialogBackend::Progress progress = [self](qint64 received, qint64 total) {
         if (!self || self->closed_ || total <= 0) return;
         self->progress_ = static_cast<double>(received) / static_cast<double>(total);
         self->refresh();
     };
     UpdateInfo release = release_;
-    auto download = backend_.download;
+    UpdateDialogBackend backend = backend_;
     std::optional<QString> file;
-    if (download) file = co_await download(release, progress);
+    if (backend.download) file = co_await backend.download(release, progress);
     // A closed dialog drops the outcome: nothing may install behind the user's back.
     if (!self || self->closed_) co_return;
     downloading_ = false;

@@ -33,6 +33,7 @@ public:
     WindowsUpdateDialog(UpdateInfo release, bool autoInstall, UpdateDialogBackend backend,
                         QWidget* parent = nullptr);
 
+    using QDialog::show;
     static QCoro::Task<void> show(QWidget* context, UpdateInfo release, UpdateDialogBackend backend,
                                   bool autoInstall = false);
 

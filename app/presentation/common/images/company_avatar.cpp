@@ -57,8 +57,7 @@ void CompanyAvatar::paintEvent(QPaintEvent*) {
                           logo_);
         return;
     }
-    QFont font =
-        AppTheme::current().fontFamily().isEmpty() ? painter.font() : QFont(AppTheme::current().fontFamily());
+    QFont font = AppTheme::fontFamily().isEmpty() ? painter.font() : QFont(AppTheme::fontFamily());
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.7 * radius_))));
     font.setWeight(QFont::Bold);
     painter.setFont(font);

@@ -20,6 +20,7 @@ class ImageCropScreen : public QWidget {
 public:
     ImageCropScreen(QByteArray imageBytes, QWidget* window);
 
+    using QWidget::show;
     static QCoro::Task<std::optional<QByteArray>> show(QWidget* context, QByteArray imageBytes);
 
     bool isBusy() const { return busy_; }

@@ -59,12 +59,12 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
         if (item->hasHeightForWidth()) size.setHeight(item->heightForWidth(size.width()));
         const int needed = lines.last().isEmpty() ? size.width() : lineWidth + hSpacing_ + size.width();
         if (!lines.last().isEmpty() && needed > area.width()) {
-            lines.append({});
+            lines.append(QList<Placed>());
             lineWidth = size.width();
         } else {
             lineWidth = needed;
         }
-        lines.last().append({item, size});
+        lines.last().append(Placed{item, size});
     }
     int y = area.top();
     bool first = true;
