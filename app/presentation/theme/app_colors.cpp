@@ -34,4 +34,27 @@ QColor AppGlass::tintFill(const QColor& color, Brightness brightness) {
     return AppColors::withAlpha(color, brightness == Brightness::dark ? 0.18 : 0.10);
 }
 
+CardShape AppGlass::cardShape() {
+    CardShape shape;
+    shape.radius = 8 * AppTheme::current().radius.scale;
+    return shape;
+}
+
+CardShape AppGlass::tintedCardShape(const CardShape& shape, const QColor& color) {
+    if (shape.kind != CardShape::Kind::roundedRectangle) return shape;
+    CardShape tinted = shape;
+    tinted.borderColor = color;
+    tinted.borderWidth = 1;
+    return tinted;
+}
+
+QString AppGlass::cardStyleSheet(const QString& objectName, const CardShape& shape, const QColor& background) {
+    QString css = QStringLiteral("#%1 { background: %2; border-radius: %3px;")
+                      .arg(objectName, AppColors::css(background))
+                      .arg(shape.kind == CardShape::Kind::roundedRectangle ? shape.radius : 0);
+    if (shape.borderColor.isValid() && shape.borderWidth > 0)
+        css += QStringLiteral(" border: %1px solid %2;").arg(shape.borderWidth).arg(AppColors::css(shape.borderColor));
+    return css + QStringLiteral(" }");
+}
+
 }  // namespace hm

@@ -18,11 +18,27 @@ public:
     static QString css(const QColor& color);
 };
 
+// The outline of a card: our cards are rounded rectangles; other shapes take no border colour.
+struct CardShape {
+    enum class Kind { roundedRectangle, other };
+    Kind kind = Kind::roundedRectangle;
+    double radius = 8;
+    QColor borderColor{};
+    double borderWidth = 0;
+    bool operator==(const CardShape&) const = default;
+};
+
 class AppGlass {
 public:
     // The colour at 18 % opacity in the dark theme and 10 % in the light theme.
     static QColor tintFill(const QColor& color, Brightness brightness);
     static QColor surfaceFill(const ColorScheme& scheme) { return scheme.surface; }
+    // The theme's card shape (its corner radius scaled by the theme).
+    static CardShape cardShape();
+    // A rounded card with a 1-pixel outline in `color`; any other shape unchanged.
+    static CardShape tintedCardShape(const CardShape& shape, const QColor& color);
+    // The style of a QFrame with that shape, addressed by its object name.
+    static QString cardStyleSheet(const QString& objectName, const CardShape& shape, const QColor& background);
 };
 
 }  // namespace hm

@@ -70,7 +70,7 @@ SectionCard::SectionCard(SectionCardOptions o, QWidget* child, QWidget* parent) 
         column->addLayout(header);
         column->addSpacing(12);
     }
-    if (child) column->addWidget(child);
+    if (child) column->addWidget(child, o.expand ? 1 : 0);
     outer->addLayout(column, 1);
 }
 

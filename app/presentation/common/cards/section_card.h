@@ -15,6 +15,7 @@ struct SectionCardOptions {
     QString subtitle{};
     QColor accent{};  // a 4-pixel stripe down the leading edge
     bool largeTitle = false;
+    bool expand = false;  // the content fills the card's remaining height
 };
 
 // The titled card of every form and detail screen.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 
+#include "presentation/common/images/network_image_cache.h"
 #include "presentation/theme/app_theme.h"
 
 namespace hm {
@@ -51,6 +52,11 @@ UserAvatar::UserAvatar(QString avatarUrl, QString name, double radius, QWidget* 
     setAccessibleName(name_);
     setAttribute(Qt::WA_TranslucentBackground);
     fitSize();
+    // The initials stay up while the picture loads and when it fails.
+    if (!url_.isEmpty())
+        NetworkImageCache::instance().load(url_, this, [this](const QImage& image) {
+            if (!image.isNull()) setPicture(image);
+        });
 }
 
 AvatarColors UserAvatar::colors() const {

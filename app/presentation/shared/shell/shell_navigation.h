@@ -14,6 +14,8 @@ struct ShellRouter {
     std::function<void(const QString&)> replace;  // swaps the current page
     // The current location's path; none before the first location or while the router is not set up.
     std::function<std::optional<QString>()> currentPath{};
+    std::function<bool()> canPop{};  // a page to go back to
+    std::function<void()> pop{};
 };
 
 void setShellRouter(ShellRouter router);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "presentation/common/cards/status_badge.h"
+
+namespace hm {
+
+// "Inactive" on a neutral tone, with the reason (when there is one) as its tooltip.
+class InactiveBadge : public StatusBadge {
+public:
+    explicit InactiveBadge(const QString& reason = {}, QWidget* parent = nullptr);
+};
+
+}  // namespace hm
