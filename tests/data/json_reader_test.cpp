@@ -331,6 +331,8 @@ TEST(JsonReader, LenientMapsAndListsKeepTheBackendsOrder) {
                              .take();
     EXPECT_EQ(written.dump(), R"({"prices":{"z":10.0,"b":12.5},"keys":{"n":"1","none":"null","flag":"false",)"
                               R"("t":"x"},"styles":{"b":{"name":"x"},"a":{"name":"y"}}})");
+}
+
 TEST(JsonReader, CleanedNumbersAndTextForms) {
     struct Case {
         const char* value;

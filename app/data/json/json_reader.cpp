@@ -268,6 +268,8 @@ std::optional<double> JsonReader::numberOrNumericText(std::string_view key) cons
     if (v->is_number()) return v->get<double>();
     if (!v->is_string()) throwType(key, "a number", v);
     return parseRealText(v->get_ref<const std::string&>());
+}
+
 std::optional<qint64> JsonReader::optCleanedInt(std::string_view key) const {
     const Json* v = present(key);
     if (!v) return std::nullopt;
@@ -463,6 +465,10 @@ QStringList JsonReader::textFormList(std::string_view key) const {
     const Json* v = present(key);
     QStringList out;
     if (!v || !v->is_array()) return out;
+    for (const Json& element : *v) out << textForm(element);
+    return out;
+}
+
 std::map<QString, QStringList> JsonReader::textListMap(std::string_view key) const {
     const Json* v = present(key);
     std::map<QString, QStringList> out;
@@ -496,6 +502,10 @@ OrderedTextMap<QString> JsonReader::textFormMap(std::string_view key) const {
     const Json* v = present(key);
     OrderedTextMap<QString> out;
     if (!v || !v->is_object()) return out;
+    for (const auto& [k, element] : v->items()) out.emplace_back(toQString(k), textForm(element));
+    return out;
+}
+
 OrderedTextMap<double> JsonReader::realMap(std::string_view key) const {
     const Json* v = present(key);
     OrderedTextMap<double> out;

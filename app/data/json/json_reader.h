@@ -248,6 +248,10 @@ OrderedTextMap<T> JsonReader::recordMap(std::string_view key) const {
     if (!v || !v->is_object()) return out;
     for (const auto& [k, element] : v->items())
         out.emplace_back(toQString(k), readNested<T>(element, std::string(key) + "." + k));
+    return out;
+}
+
+template <typename T>
 std::optional<std::map<QString, T>> JsonReader::optMapOf(std::string_view key) const {
     const Json* v = present(key);
     if (!v) return std::nullopt;

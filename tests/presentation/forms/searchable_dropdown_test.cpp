@@ -37,13 +37,13 @@ struct FakeSearch {
     }
 };
 
-struct Harness {
+struct SheetHarness {
     QWidget window;
     SearchableDropdownField* field = nullptr;
     QList<std::optional<QString>> changes;
     QStringList created;
 
-    explicit Harness(FakeSearch& search, std::function<void(SearchableDropdownOptions&)> adjust = {}) {
+    explicit SheetHarness(FakeSearch& search, std::function<void(SearchableDropdownOptions&)> adjust = {}) {
         window.resize(600, 800);
         auto* column = new QVBoxLayout(&window);
         SearchableDropdownOptions o;
@@ -73,7 +73,7 @@ struct Harness {
 
 TEST(SearchableSheet, QueryChangesOnceAfterThePauseAndSpacesMeanNoQuery) {
     FakeSearch search;
-    Harness h(search);
+    SheetHarness h(search);
     SearchableSheet* sheet = h.open();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(search.queries, QStringList{QString()});  // the first load is unfiltered
@@ -90,7 +90,7 @@ TEST(SearchableSheet, QueryChangesOnceAfterThePauseAndSpacesMeanNoQuery) {
 
 TEST(SearchableSheet, EmptyStatesAndCreateActions) {
     FakeSearch search;
-    Harness h(search, [&](SearchableDropdownOptions& o) {
+    SheetHarness h(search, [&](SearchableDropdownOptions& o) {
         o.onCreateWithQuery = [](const QString&) {};
         o.createLabel = QStringLiteral("Create New Client");
     });
@@ -110,7 +110,7 @@ TEST(SearchableSheet, EmptyStatesAndCreateActions) {
     // With only onCreate there is no create row, but the header's add button is there.
     search.names = {};
     QStringList created;
-    Harness plain(search, [&](SearchableDropdownOptions& o) { o.onCreate = [&] { created << "new"; }; });
+    SheetHarness plain(search, [&](SearchableDropdownOptions& o) { o.onCreate = [&] { created << "new"; }; });
     SearchableSheet* second = plain.open();
     EXPECT_EQ(second->bodyKind(), QStringLiteral("empty"));
     EXPECT_EQ(test::findByName<QLabel>(second, QStringLiteral("SheetMessage"))->text(),
@@ -124,7 +124,7 @@ TEST(SearchableSheet, EmptyStatesAndCreateActions) {
 TEST(SearchableSheet, ChoosingTheChosenItemClearsOnlyWhenAllowed) {
     FakeSearch search;
     for (const bool allowClear : {true, false}) {
-        Harness h(search, [&](SearchableDropdownOptions& o) {
+        SheetHarness h(search, [&](SearchableDropdownOptions& o) {
             o.allowClear = allowClear;
             o.displayValue = QStringLiteral("Bruno Lima");
         });
@@ -138,14 +138,14 @@ TEST(SearchableSheet, ChoosingTheChosenItemClearsOnlyWhenAllowed) {
         EXPECT_EQ(h.field->sheet(), nullptr);
     }
     // Nothing chosen: no clear row even when clearing is allowed.
-    Harness none(search, [](SearchableDropdownOptions& o) { o.allowClear = true; });
+    SheetHarness none(search, [](SearchableDropdownOptions& o) { o.allowClear = true; });
     EXPECT_EQ(none.open()->clearRow(), nullptr);
 }
 
 TEST(SearchableSheet, FailuresAndGroups) {
     FakeSearch search;
     search.failure = std::make_exception_ptr(PermissionDeniedException());
-    Harness denied(search, [](SearchableDropdownOptions& o) {
+    SheetHarness denied(search, [](SearchableDropdownOptions& o) {
         o.errorMessage = QStringLiteral("Error loading clients");
     });
     SearchableSheet* sheet = denied.open();
@@ -153,7 +153,7 @@ TEST(SearchableSheet, FailuresAndGroups) {
     EXPECT_EQ(test::findByName<QLabel>(sheet, QStringLiteral("SheetMessage"))->text(),
               QStringLiteral("No permission to access this data. Ask your administrator for access."));
     search.failure = std::make_exception_ptr(std::runtime_error("boom"));
-    Harness failed(search, [](SearchableDropdownOptions& o) {
+    SheetHarness failed(search, [](SearchableDropdownOptions& o) {
         o.errorMessage = QStringLiteral("Error loading clients");
     });
     EXPECT_EQ(test::findByName<QLabel>(failed.open(), QStringLiteral("SheetMessage"))->text(),
@@ -181,7 +181,7 @@ TEST(SearchableDropdownField, ClearButtonOnlyWhenEnabledClearableAndChosen) {
     };
     for (const Case& c : {Case{true, true, "Ana", true}, Case{false, true, "Ana", false},
                           Case{true, false, "Ana", false}, Case{true, true, "", false}}) {
-        Harness h(search, [&](SearchableDropdownOptions& o) {
+        SheetHarness h(search, [&](SearchableDropdownOptions& o) {
             o.enabled = c.enabled;
             o.allowClear = c.allowClear;
             o.displayValue = QString::fromLatin1(c.value);

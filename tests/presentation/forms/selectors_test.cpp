@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "presentation/common/forms/input_box.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/forms/searchable_sheet.h"
+#include "presentation/common/selectors/bill_to_selector_field.h"
 #include "presentation/common/selectors/client_selector_field.h"
 #include "presentation/common/selectors/team_member_selector_field.h"
 #include "support/qt_print.h"
@@ -239,6 +241,25 @@ TEST(TeamMemberSelectorField, OffersActiveMembersWithUsersAndRoles) {
     EXPECT_EQ(failed.shown(), QStringLiteral("error"));
     TeamMemberSelectorField loading(onlyMe, [](auto) {});
     EXPECT_EQ(loading.shown(), QStringLiteral("loading"));
+}
+
+TEST(BillToSelectorField, SegmentsReportTheOtherPartyOnly) {
+    QStringList reported;
+    BillToSelectorOptions options;
+    options.accountName = QStringLiteral("Harbor Group");
+    options.onChanged = [&](const QString& type) { reported << type; };
+    BillToSelectorField field(options);
+    field.show();
+    EXPECT_EQ(field.accountSegment()->text(), QStringLiteral("Harbor Group"));
+    EXPECT_EQ(field.clientSegment()->text(), QStringLiteral("Client"));
+    EXPECT_TRUE(field.clientSegment()->isChecked());
+    ASSERT_TRUE(test::click(field.clientSegment()));
+    EXPECT_TRUE(reported.isEmpty());
+    ASSERT_TRUE(test::click(field.accountSegment()));
+    EXPECT_EQ(reported, QStringList{"account"});
+    options.visible = false;
+    BillToSelectorField hidden(options);
+    EXPECT_EQ(hidden.accountSegment(), nullptr);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ class QToolButton;
 namespace hm {
 
 struct DateRangeFieldOptions {
-    std::optional<QDate> startDate;
-    std::optional<QDate> endDate;
-    std::function<void(const std::optional<QDate>&)> onStartChanged;
-    std::function<void(const std::optional<QDate>&)> onEndChanged;
-    std::optional<QDate> firstDate;
-    std::optional<QDate> lastDate;
+    std::optional<QDate> startDate{};
+    std::optional<QDate> endDate{};
+    std::function<void(const std::optional<QDate>&)> onStartChanged{};
+    std::function<void(const std::optional<QDate>&)> onEndChanged{};
+    std::optional<QDate> firstDate{};
+    std::optional<QDate> lastDate{};
 };
 
 // A from-and-to pair of date buttons with clear buttons for the filter panels of list screens. It does

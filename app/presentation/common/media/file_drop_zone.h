@@ -14,11 +14,11 @@ class QLabel;
 namespace hm {
 
 struct FileDropZoneOptions {
-    std::function<void(const QList<DroppedFile>&)> onFilesDropped;
+    std::function<void(const QList<DroppedFile>&)> onFilesDropped{};
     bool enabled = true;
-    std::optional<QString> label;  // "Drop files here" when absent
+    std::optional<QString> label{};  // "Drop files here" when absent
     // Lower-case extensions without the dot; absent: every file is accepted.
-    std::optional<QSet<QString>> allowedExtensions;
+    std::optional<QSet<QString>> allowedExtensions{};
 };
 
 // Wraps a view so that files dragged from the file manager can be dropped on it. While files hover, an
