@@ -19,7 +19,9 @@ std::shared_ptr<AppException> BaseDataSource::mapTransportError(const TransportE
 
 void BaseDataSource::throwMapped(const TransportError& error) const {
     const std::shared_ptr<AppException> mapped = mapTransportError(error);
-    mapped->rethrow();
+    if (mapped) mapped->rethrow();
+    // An override that gives nothing falls back to the standard mapping.
+    AppException::throwFrom(error);
 }
 
 Json BaseDataSource::objectOf(const HttpResponse& response, std::optional<std::string_view> dataKey) {
