@@ -112,9 +112,9 @@ QCoro::Task<WholeList<Json>> BaseDataSource::fetchAllPages(QString path, QueryPa
                                                            int maxPages) const {
     WholeList<Json> all;
     for (int page = 1;; ++page) {
-        QueryParameters pageQuery = query;
-        pageQuery.append({QStringLiteral("page"), QString::number(page)});
-        pageQuery.append({QStringLiteral("per_page"), QStringLiteral("100")});
+        QueryParameters pageQuery{{QStringLiteral("page"), QString::number(page)},
+                                  {QStringLiteral("per_page"), QStringLiteral("100")}};
+        pageQuery.append(query);
         const HttpResponse response = co_await get(path, pageQuery);
         const QList<Json> rows = ResponseEnvelope::dataList(response.data);
         if (rows.isEmpty()) break;

@@ -215,7 +215,7 @@ TEST(BaseDataSourceTest, WholeListStopsAtLastPageEmptyPageOrCap) {
     ASSERT_TRUE(whole.value) << whole.failureText();
     EXPECT_EQ(whole.value->items.size(), 3);
     EXPECT_FALSE(whole.value->capped);
-    EXPECT_EQ(decodedQuery(f.backend.requests()[0]), QStringLiteral("status=sent&page=1&per_page=100"));
+    EXPECT_EQ(decodedQuery(f.backend.requests()[0]), QStringLiteral("page=1&per_page=100&status=sent"));
 
     f.backend.clearRequests();
     lastPage = 10;
