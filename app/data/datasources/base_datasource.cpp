@@ -112,6 +112,7 @@ QCoro::Task<WholeList<Json>> BaseDataSource::fetchAllPages(QString path, QueryPa
                                                            int maxPages) const {
     WholeList<Json> all;
     for (int page = 1;; ++page) {
+        // The page comes first, then the caller's filters.
         QueryParameters pageQuery{{QStringLiteral("page"), QString::number(page)},
                                   {QStringLiteral("per_page"), QStringLiteral("100")}};
         pageQuery.append(query);

@@ -169,8 +169,7 @@ protected:
     // A GET whose answer is kept as raw bytes (server-made PDFs).
     QCoro::Task<QByteArray> getBytes(QString path, QueryParameters query = {}) const;
 
-    // Every element of a list that the backend pages, page by page from 1 with "page" and "per_page" 100
-    // (sent before `query`), until
+    // Every element of a list that the backend pages, page by page from 1 with "per_page" 100, until
     // "meta"."last_page" (1 when missing), an empty page, or `maxPages` pages.
     QCoro::Task<WholeList<Json>> fetchAllPages(QString path, QueryParameters query, int maxPages = 50) const;
     template <class T, class FromJson>
