@@ -192,7 +192,9 @@ TEST(CrmDataSourceTest, ClientEnvelopesAndPages) {
 
     // A record that does not read is logged in development builds and rethrown unchanged.
     QStringList lines;
-    const auto previous = DebugConsole::setSink([&](const QString& line) { lines.append(line); });
+    const auto previous = DebugConsole::setSink([&](const QString& line) {
+        if (line.startsWith(QStringLiteral("[CLIENT"))) lines.append(line);
+    });
     f.answer("GET", QStringLiteral("/clients/1"), R"({"data": {"id": "1"}})");
     const auto broken = runTask(f.source->getClient(QStringLiteral("1")));
     DebugConsole::setSink(previous);
