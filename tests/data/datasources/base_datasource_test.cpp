@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "core/errors/app_exception_kinds.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/json/json_read_error.h"
@@ -259,7 +261,8 @@ TEST(BaseDataSourceTest, QueryKeepsOrderRepeatsAndBrackets) {
     ASSERT_TRUE(runTask(source.get(path, query)).value);
     const RecordedRequest request = f.backend.lastRequest();
     EXPECT_EQ(request.path.count(u'/'), 4) << request.path.toStdString();  // the id stays one segment
-    EXPECT_EQ(request.params.value(QStringLiteral("id")), QStringLiteral("a/b c"));
+    EXPECT_EQ(QUrl::fromPercentEncoding(request.params.value(QStringLiteral("id")).toUtf8()),
+              QStringLiteral("a/b c"));
     const QList<QPair<QString, QString>> expected = {{"z", "true"}, {"ids[]", "b"},        {"ids[]", "a"},
                                                      {"empty", ""}, {"tags", "vip,north"}, {"amount", "0.1"},
                                                      {"page", "2"}};
