@@ -269,7 +269,7 @@ TEST(CrmDataSourceTest, SmallAnswers) {
     f.answer(
         "GET", QStringLiteral("/global-search"),
         R"({"success": true, "data": {"data": {"clients": [{"id": "1", "type": "client", "title": "Ann"}]},
-                 "meta": {"total": 3, "query": "an"}}})");
+                 "meta": {"total": 3, "query": "an", "counts": {}}}})");
     const auto found = runTask(f.source->globalSearch(QStringLiteral("an"), 5));
     ASSERT_TRUE(found.value) << found.failureText();
     ASSERT_EQ(found.value->clients.size(), 1u);
