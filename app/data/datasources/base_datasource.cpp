@@ -19,7 +19,9 @@ std::shared_ptr<AppException> BaseDataSource::mapTransportError(const TransportE
 
 void BaseDataSource::throwMapped(const TransportError& error) const {
     const std::shared_ptr<AppException> mapped = mapTransportError(error);
-    mapped->rethrow();
+    if (mapped) mapped->rethrow();
+    // An override that gives nothing falls back to the standard mapping.
+    AppException::throwFrom(error);
 }
 
 Json BaseDataSource::objectOf(const HttpResponse& response, std::optional<std::string_view> dataKey) {
@@ -110,9 +112,10 @@ QCoro::Task<WholeList<Json>> BaseDataSource::fetchAllPages(QString path, QueryPa
                                                            int maxPages) const {
     WholeList<Json> all;
     for (int page = 1;; ++page) {
-        QueryParameters pageQuery = query;
-        pageQuery.append({QStringLiteral("page"), QString::number(page)});
-        pageQuery.append({QStringLiteral("per_page"), QStringLiteral("100")});
+        // The page comes first, then the caller's filters.
+        QueryParameters pageQuery{{QStringLiteral("page"), QString::number(page)},
+                                  {QStringLiteral("per_page"), QStringLiteral("100")}};
+        pageQuery.append(query);
         const HttpResponse response = co_await get(path, pageQuery);
         const QList<Json> rows = ResponseEnvelope::dataList(response.data);
         if (rows.isEmpty()) break;

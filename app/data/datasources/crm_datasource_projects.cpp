@@ -24,6 +24,28 @@ void addSurcharge(FormBuilder& form, const std::optional<QString>& value) {
                                                                         : QStringLiteral("0"));
 }
 
+// The fields a create and an edit share at the top of the form.
+void addHeading(FormBuilder& form, const ProjectFields& f) {
+    form.nonEmpty(QStringLiteral("client_id"), f.clientId)
+        .opt(QStringLiteral("title"), f.title)
+        .opt(QStringLiteral("custom_type_name"), f.customTypeName)
+        .opt(QStringLiteral("description"), f.description)
+        .opt(QStringLiteral("internal_notes"), f.internalNotes);
+}
+
+// From the lead source to the zip code, the same for a create and an edit.
+void addPeopleAndPlace(FormBuilder& form, const ProjectFields& f) {
+    form.opt(QStringLiteral("source"), f.source)
+        .opt(QStringLiteral("assigned_to"), f.assignedTo)
+        .opt(QStringLiteral("salesperson_id"), f.salespersonId)
+        .opt(QStringLiteral("facility_id"), f.facilityId)
+        .opt(QStringLiteral("address"), f.address)
+        .opt(QStringLiteral("address_line_2"), f.addressLine2)
+        .opt(QStringLiteral("city"), f.city)
+        .opt(QStringLiteral("state"), f.state)
+        .opt(QStringLiteral("zip_code"), f.zipCode);
+}
+
 std::optional<QString> siteContactsText(const std::optional<Json>& contacts) {
     if (!contacts) return std::nullopt;
     return QString::fromStdString(contacts->dump());
@@ -115,27 +137,15 @@ QCoro::Task<Project> CrmDataSource::getProject(QString id) const {
 
 QCoro::Task<Project> CrmDataSource::createProject(ProjectFields f) const {
     FormBuilder form;
-    form.nonEmpty(QStringLiteral("client_id"), f.clientId)
-        .opt(QStringLiteral("title"), f.title)
-        .opt(QStringLiteral("custom_type_name"), f.customTypeName)
-        .opt(QStringLiteral("description"), f.description)
-        .opt(QStringLiteral("internal_notes"), f.internalNotes)
-        .opt(QStringLiteral("length_cm"), f.lengthCm)
+    addHeading(form, f);
+    form.opt(QStringLiteral("length_cm"), f.lengthCm)
         .opt(QStringLiteral("width_cm"), f.widthCm)
         .opt(QStringLiteral("height_cm"), f.heightCm)
         .opt(QStringLiteral("thickness_cm"), f.thicknessCm)
         .add(QStringLiteral("priority"), f.priority.value_or(QStringLiteral("medium")))
-        .opt(QStringLiteral("deadline"), f.deadline)
-        .opt(QStringLiteral("source"), f.source)
-        .opt(QStringLiteral("assigned_to"), f.assignedTo)
-        .opt(QStringLiteral("salesperson_id"), f.salespersonId)
-        .opt(QStringLiteral("facility_id"), f.facilityId)
-        .opt(QStringLiteral("address"), f.address)
-        .opt(QStringLiteral("address_line_2"), f.addressLine2)
-        .opt(QStringLiteral("city"), f.city)
-        .opt(QStringLiteral("state"), f.state)
-        .opt(QStringLiteral("zip_code"), f.zipCode)
-        .opt(QStringLiteral("country"), f.country)
+        .opt(QStringLiteral("deadline"), f.deadline);
+    addPeopleAndPlace(form, f);
+    form.opt(QStringLiteral("country"), f.country)
         .opt(QStringLiteral("latitude"), f.latitude)
         .opt(QStringLiteral("longitude"), f.longitude)
         .opt(QStringLiteral("place_id"), f.placeId)
@@ -160,24 +170,12 @@ QCoro::Task<Project> CrmDataSource::updateProject(QString id, ProjectFields f) c
                                  : (value ? std::optional<QString>(FormBuilder::text(*value)) : std::nullopt);
     };
     FormBuilder form;
-    form.nonEmpty(QStringLiteral("client_id"), f.clientId)
-        .opt(QStringLiteral("title"), f.title)
-        .opt(QStringLiteral("custom_type_name"), f.customTypeName)
-        .opt(QStringLiteral("description"), f.description)
-        .opt(QStringLiteral("internal_notes"), f.internalNotes)
-        .opt(QStringLiteral("status"), f.status)
+    addHeading(form, f);
+    form.opt(QStringLiteral("status"), f.status)
         .opt(QStringLiteral("priority"), f.priority)
-        .orEmpty(QStringLiteral("deadline"), f.deadline)
-        .opt(QStringLiteral("source"), f.source)
-        .opt(QStringLiteral("assigned_to"), f.assignedTo)
-        .opt(QStringLiteral("salesperson_id"), f.salespersonId)
-        .opt(QStringLiteral("facility_id"), f.facilityId)
-        .opt(QStringLiteral("address"), f.address)
-        .opt(QStringLiteral("address_line_2"), f.addressLine2)
-        .opt(QStringLiteral("city"), f.city)
-        .opt(QStringLiteral("state"), f.state)
-        .opt(QStringLiteral("zip_code"), f.zipCode)
-        .opt(QStringLiteral("latitude"), place(f.latitude))
+        .orEmpty(QStringLiteral("deadline"), f.deadline);
+    addPeopleAndPlace(form, f);
+    form.opt(QStringLiteral("latitude"), place(f.latitude))
         .opt(QStringLiteral("longitude"), place(f.longitude))
         .opt(QStringLiteral("place_id"), place(f.placeId))
         .opt(QStringLiteral("formatted_address"), place(f.formattedAddress))

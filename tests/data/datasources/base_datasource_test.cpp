@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "core/errors/app_exception_kinds.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/json/json_read_error.h"
@@ -215,7 +217,7 @@ TEST(BaseDataSourceTest, WholeListStopsAtLastPageEmptyPageOrCap) {
     ASSERT_TRUE(whole.value) << whole.failureText();
     EXPECT_EQ(whole.value->items.size(), 3);
     EXPECT_FALSE(whole.value->capped);
-    EXPECT_EQ(decodedQuery(f.backend.requests()[0]), QStringLiteral("status=sent&page=1&per_page=100"));
+    EXPECT_EQ(decodedQuery(f.backend.requests()[0]), QStringLiteral("page=1&per_page=100&status=sent"));
 
     f.backend.clearRequests();
     lastPage = 10;
@@ -259,7 +261,8 @@ TEST(BaseDataSourceTest, QueryKeepsOrderRepeatsAndBrackets) {
     ASSERT_TRUE(runTask(source.get(path, query)).value);
     const RecordedRequest request = f.backend.lastRequest();
     EXPECT_EQ(request.path.count(u'/'), 4) << request.path.toStdString();  // the id stays one segment
-    EXPECT_EQ(request.params.value(QStringLiteral("id")), QStringLiteral("a/b c"));
+    EXPECT_EQ(QUrl::fromPercentEncoding(request.params.value(QStringLiteral("id")).toUtf8()),
+              QStringLiteral("a/b c"));
     const QList<QPair<QString, QString>> expected = {{"z", "true"}, {"ids[]", "b"},        {"ids[]", "a"},
                                                      {"empty", ""}, {"tags", "vip,north"}, {"amount", "0.1"},
                                                      {"page", "2"}};

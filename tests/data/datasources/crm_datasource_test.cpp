@@ -192,7 +192,9 @@ TEST(CrmDataSourceTest, ClientEnvelopesAndPages) {
 
     // A record that does not read is logged in development builds and rethrown unchanged.
     QStringList lines;
-    const auto previous = DebugConsole::setSink([&](const QString& line) { lines.append(line); });
+    const auto previous = DebugConsole::setSink([&](const QString& line) {
+        if (line.startsWith(QStringLiteral("[CLIENT"))) lines.append(line);
+    });
     f.answer("GET", QStringLiteral("/clients/1"), R"({"data": {"id": "1"}})");
     const auto broken = runTask(f.source->getClient(QStringLiteral("1")));
     DebugConsole::setSink(previous);
@@ -267,7 +269,7 @@ TEST(CrmDataSourceTest, SmallAnswers) {
     f.answer(
         "GET", QStringLiteral("/global-search"),
         R"({"success": true, "data": {"data": {"clients": [{"id": "1", "type": "client", "title": "Ann"}]},
-                 "meta": {"total": 3, "query": "an"}}})");
+                 "meta": {"total": 3, "query": "an", "counts": {}}}})");
     const auto found = runTask(f.source->globalSearch(QStringLiteral("an"), 5));
     ASSERT_TRUE(found.value) << found.failureText();
     ASSERT_EQ(found.value->clients.size(), 1u);

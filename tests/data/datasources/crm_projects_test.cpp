@@ -304,7 +304,7 @@ TEST(CrmProjectsTest, QuotePages) {
     EXPECT_EQ(quotes.value->items.size(), 3);
     EXPECT_FALSE(quotes.value->capped);
     EXPECT_EQ(decodedQuery(f.backend.requests()[0]),
-              QStringLiteral("project_id=p1&status=sent&page=1&per_page=100"));
+              QStringLiteral("page=1&per_page=100&project_id=p1&status=sent"));
 
     f.backend.clearRequests();
     lastPage = "2.0";

@@ -90,7 +90,8 @@ TEST(CrmSalesTest, Requests) {
 TEST(CrmSalesTest, Answers) {
     ClientFixture f;
     CrmDataSource s(f.api);
-    for (const char* body : {R"({"data": {"history": [{"id": 1}]}})", R"({"history": [{"id": 1}]})"}) {
+    for (const char* body : {R"({"data": {"history": [{"id": "1", "quote_id": "q", "action": "created"}]}})",
+                             R"({"history": [{"id": "1", "quote_id": "q", "action": "created"}]})"}) {
         f.backend.on("GET", "/api/v1/quotes/q/approval-history", Answer::rawJson(body));
         const auto history = runTask(s.getQuoteApprovalHistory(QStringLiteral("q")));
         ASSERT_TRUE(history.value) << body << history.failureText();

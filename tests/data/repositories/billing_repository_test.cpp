@@ -11,8 +11,8 @@ namespace {
 
 QByteArray invoiceJson(const char* id) {
     return QByteArray(R"({"id": ")") + id +
-           R"(", "company_id": "c", "invoice_number": "INV-1", "issue_date": "2025-01-01", "due_date": "2025-02-01",
-               "currency": "USD", "status": "draft", "created_at": "2025-01-01", "updated_at": "2025-01-01"})";
+           R"(", "company_id": "c", "invoice_number": "INV-1", "issue_date": "2025-01-01T00:00:00Z", "due_date": "2025-02-01T00:00:00Z",
+               "currency": "USD", "status": "draft", "created_at": "2025-01-01T00:00:00Z", "updated_at": "2025-01-01T00:00:00Z"})";
 }
 
 std::string failureMessage(const std::exception_ptr& failure) {

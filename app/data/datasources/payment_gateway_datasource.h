@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "core/state/provider.h"
+#include "data/datasources/base_datasource.h"
+#include "data/json/json_value.h"
+
+namespace hm {
+
+// One card-payment gateway as the backend reports it. The settings screen reads the rest of the answer
+// (environment, flags, methods, credential hints, settings) from `raw`.
+struct PaymentGatewayConfig {
+    QString gateway;  // the key used in paths
+    std::optional<QString> displayName;
+    bool isConfigured = false;
+    JsonValue raw;
+
+    static PaymentGatewayConfig fromJson(const Json& json);
+};
+
+// The company's payment gateways. Credentials pass through unchanged; nothing here stores or logs them.
+class PaymentGatewayDatasource : public BaseDataSource {
+public:
+    explicit PaymentGatewayDatasource(std::shared_ptr<ApiClient> client)
+        : BaseDataSource(std::move(client)) {}
+
+    QCoro::Task<QList<PaymentGatewayConfig>> getGateways() const;
+    QCoro::Task<void> configureGateway(QString gateway, Json body) const;
+    QCoro::Task<void> updateGateway(QString gateway, Json body) const;
+    QCoro::Task<void> disconnectGateway(QString gateway) const;
+    // The test outcome: "data" with the answer's "message" and "success" laid over it, else the answer.
+    QCoro::Task<Json> testGateway(QString gateway, std::optional<Json> credentials,
+                                  std::optional<QString> environment) const;
+};
+
+const state::Provider<std::shared_ptr<PaymentGatewayDatasource>>& paymentGatewayDatasourceProvider();
+
+}  // namespace hm
