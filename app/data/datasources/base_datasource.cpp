@@ -20,6 +20,7 @@ std::shared_ptr<AppException> BaseDataSource::mapTransportError(const TransportE
 void BaseDataSource::throwMapped(const TransportError& error) const {
     const std::shared_ptr<AppException> mapped = mapTransportError(error);
     mapped->rethrow();
+    throw *mapped;  // not reached; GCC does not take a virtual [[noreturn]] call as the end
 }
 
 Json BaseDataSource::objectOf(const HttpResponse& response, std::optional<std::string_view> dataKey) {
