@@ -43,7 +43,9 @@ TEST(QuickBooksConnection, DefaultsMixedKeysAndRoundTrip) {
         json["syncSettings"] = s.settings;
         const auto read = QuickBooksConnection::fromJson(json);
         EXPECT_EQ(read.syncSettings.has_value(), s.present) << s.settings.dump();
-        if (s.present) EXPECT_EQ(read.syncSettings->get(), s.settings);
+        if (s.present) {
+            EXPECT_EQ(read.syncSettings->get(), s.settings);
+        }
     }
 }
 

@@ -25,14 +25,15 @@ TEST(QuickBooksMappings, SyncStatusDefaultsAndWireValues) {
                           Case{"needsUpdate", std::nullopt}, Case{"SYNCED", std::nullopt}}) {
         Json json = parse(kInvoiceMapping);
         json["sync_status"] = c.value;
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(QuickBooksInvoiceMapping::fromJson(json).syncStatus, *c.status) << c.value.dump();
-        else
+        } else {
             EXPECT_NE(
                 readError<QuickBooksInvoiceMapping>(json).find("is not one of the supported values: synced, "
                                                                "pending, conflict, needs_update, converted"),
                 std::string::npos)
                 << c.value.dump();
+        }
     }
     const auto read = QuickBooksInvoiceMapping::fromJson(parse(kInvoiceMapping));
     EXPECT_EQ(read.toJson()["sync_status"], "synced");
