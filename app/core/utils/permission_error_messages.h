@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,12 @@ QString permissionLabelForKey(const QString& key, const PermissionLabels& catalo
 // The backend's own sentence when it says something specific, else the generic access-denied text.
 QString forbiddenUserMessage(const QString& message, const CoreTexts& texts);
 bool isGenericForbiddenMessage(const QString& message, const CoreTexts& texts);
+
+// The sentence to show for any caught failure of a backend call: a refused permission names what is
+// missing, a refusal explains itself or says access is denied, another AppException (also one mapped from
+// a transport failure) shows its message, and anything else gives the generic "an error occurred".
+QString apiErrorUserMessage(const std::exception_ptr& error, const CoreTexts& texts,
+                            const PermissionLabels& catalogue);
 
 }  // namespace permission_errors
 }  // namespace hm
