@@ -71,10 +71,12 @@ TEST_F(EmbeddedDialogTest, InvoiceOpensInsideWithABackArrowAndTheCrossClosesTheD
     EXPECT_EQ(dialog->navigator()->count(), 2);
     QWidget* invoice = dialog->navigator()->currentWidget();
     QAbstractButton* back = embeddedDialogLeading(invoice);
+    back->show();  // a screen puts it into its top bar
     EXPECT_EQ(back->objectName(), "EmbeddedBack");
     EXPECT_TRUE(test::click(back));
     ASSERT_TRUE(test::waitUntil([&] { return dialog->navigator()->count() == 1; }));
     QAbstractButton* close = embeddedDialogLeading(quote);
+    close->show();
     EXPECT_EQ(close->objectName(), "EmbeddedClose");
     EXPECT_TRUE(test::click(close));
     EXPECT_EQ(QCoro::waitFor(std::move(task)), std::nullopt);

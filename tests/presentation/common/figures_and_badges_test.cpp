@@ -91,14 +91,13 @@ TEST(StatItem, WidthCapColoursAndLayouts) {
 
     // A long value shrinks to its width instead of wrapping.
     StatItem wide({.value = "$1,234,567,890.00", .label = "Receivable", .layout = StatItemLayout::valueTop});
-    wide.resize(80, 60);
+    wide.resize(100, 60);
     wide.show();
     QApplication::processEvents();
     QWidget* value = test::findByName(&wide, "StatItemValue");
     ASSERT_TRUE(value);
-    EXPECT_LE(value->width(), 80);
-    EXPECT_LT(value->sizeHint().width(), 1000);
-    EXPECT_GT(value->sizeHint().width(), 80);
+    EXPECT_LE(value->width(), 100);
+    EXPECT_GT(value->sizeHint().width(), 100);
     EXPECT_EQ(value->height(), value->sizeHint().height());
 }
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QListWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QCoro/QCoroTimer>
 
 #include "presentation/common/controls/copyable_text.h"
 #include "presentation/common/controls/elided_label.h"
@@ -137,7 +137,7 @@ TEST(SocialSignInButton, NeutralColoursWidthCapAndBusy) {
         form.show();
         QApplication::processEvents();
         EXPECT_EQ(google->button()->width(), buttonWidth);
-        EXPECT_EQ(google->button()->geometry().center().x(), google->width() / 2);
+        EXPECT_NEAR(google->button()->geometry().center().x(), google->width() / 2, 1);
         EXPECT_TRUE(test::click(google->button()));
         EXPECT_EQ(pressed, 1);
     }

@@ -56,27 +56,28 @@ TEST(DeferredKeepAlive, OnlyAPageThatWasUpForAFrameIsKeptAlive) {
     QStackedWidget host;
     auto* quick = new QLabel("quick");
     host.addWidget(quick);
-    DeferredKeepAliveClientMixin quickKeep(quick);
+    auto* quickKeep = new DeferredKeepAliveClientMixin(quick);
     // Taken out again before the frame ended: the pending settle is dropped.
     quick->setParent(nullptr);
     QApplication::processEvents();
-    EXPECT_FALSE(quickKeep.wantKeepAlive());
+    EXPECT_FALSE(quickKeep->wantKeepAlive());
     delete quick;
 
     auto* page = new QLabel("tasks");
     host.addWidget(page);
     QList<bool> reports;
-    DeferredKeepAliveClientMixin keep(page, [&](bool wanted) { reports << wanted; });
-    EXPECT_FALSE(keep.wantKeepAlive());
+    auto* keep = new DeferredKeepAliveClientMixin(page, [&](bool wanted) { reports << wanted; });
+    EXPECT_FALSE(keep->wantKeepAlive());
     QApplication::processEvents();
-    EXPECT_TRUE(keep.wantKeepAlive());
+    EXPECT_TRUE(keep->wantKeepAlive());
     // Moved to another host: dropped at once, asked again one frame after it is back.
     QStackedWidget other;
     page->setParent(&other);
-    EXPECT_FALSE(keep.wantKeepAlive());
+    EXPECT_FALSE(keep->wantKeepAlive());
     QApplication::processEvents();
-    EXPECT_TRUE(keep.wantKeepAlive());
+    EXPECT_TRUE(keep->wantKeepAlive());
     EXPECT_EQ(reports, (QList<bool>{true, false, true}));
+    delete page;
 }
 
 TEST(PageSelectionArea, TheFlagSettlesOneFrameAfterTheRouterKnowsALocation) {

@@ -43,6 +43,7 @@ void LabeledIconAction::rebuild(bool withLabel) {
         if (onPressed_) onPressed_();
     });
     layout()->addWidget(button_);
+    button_->show();
 }
 
 void LabeledIconAction::showEvent(QShowEvent* event) {

@@ -34,6 +34,7 @@ PrimaryActionRow::PrimaryActionRow(QWidget* primary, QList<FurtherAction> action
     more_->setToolTip(uiText(&AppLocalizations::more, "More"));
     more_->setMinimumSize(56, 56);
     more_->setPopupMode(QToolButton::InstantPopup);
+    more_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(more_);
     for (const FurtherAction& action : actions) {
         auto* item = action.destructive ? AppPopupMenuItem::destructive(action.icon, action.label, {}, menu)

@@ -23,27 +23,20 @@ SaveButtonBar::SaveButtonBar(SaveButtonBarOptions o, QWidget* parent)
     setObjectName(QStringLiteral("SaveButtonBar"));
     const ColorScheme& scheme = AppTheme::current().scheme;
     const QString label = o.label.isEmpty() ? uiText(&AppLocalizations::save, "Save") : o.label;
-    button_ = new QPushButton(this);
+    button_ = new QPushButton(label, this);
     button_->setObjectName(QStringLiteral("SaveButton"));
     button_->setMinimumHeight(44);
-    auto* face = new QHBoxLayout(button_);
-    face->setContentsMargins(16, 0, 16, 0);
-    face->setSpacing(8);
-    face->addStretch(1);
+    button_->setIconSize(QSize(18, 18));
     if (o.saving) {
-        face->addWidget(new AppLoader(18, scheme.onPrimary, {}, button_));
+        // The loader takes the icon's place; an empty icon of the same size keeps the label where it was.
+        QPixmap blank(18, 18);
+        blank.fill(Qt::transparent);
+        button_->setIcon(QIcon(blank));
+        loader_ = new AppLoader(18, scheme.onPrimary, {}, button_);
+        loader_->setAttribute(Qt::WA_TransparentForMouseEvents);
     } else {
-        auto* icon = new QLabel(button_);
-        icon->setPixmap(glyphPixmap(o.icon ? o.icon : Glyph::save, 18, scheme.onPrimary));
-        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        face->addWidget(icon);
+        button_->setIcon(glyphIcon(o.icon ? o.icon : Glyph::save, 18, scheme.onPrimary));
     }
-    auto* text = new QLabel(label, button_);
-    text->setObjectName(QStringLiteral("SaveButtonLabel"));
-    styleLabel(text, TextRole::labelLarge, scheme.onPrimary, 600);
-    text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    face->addWidget(text);
-    face->addStretch(1);
     button_->setEnabled(!o.saving && static_cast<bool>(o.onSave));
     if (o.onSave) connect(button_, &QPushButton::clicked, this, o.onSave);
     setFixedHeight(44 + 32);
@@ -63,6 +56,10 @@ void SaveButtonBar::resizeEvent(QResizeEvent* event) {
 void SaveButtonBar::place() {
     const int w = buttonWidth(width() - 32, maxWidth_);
     button_->setGeometry((width() - w) / 2, 16, w, 44);
+    if (loader_) {
+        const int textWidth = button_->fontMetrics().horizontalAdvance(button_->text());
+        loader_->move((w - textWidth) / 2 - 18 - 4, (44 - loader_->height()) / 2);
+    }
 }
 
 }  // namespace hm

@@ -22,6 +22,7 @@ public:
     explicit SaveButtonBar(SaveButtonBarOptions options, QWidget* parent = nullptr);
 
     QPushButton* button() const { return button_; }
+    QWidget* loader() const { return loader_; }
     void setKeyboardInset(int pixels);
     static int buttonWidth(int available, int maxWidth);
 
@@ -34,6 +35,7 @@ private:
     int maxWidth_;
     int keyboardInset_ = 0;
     QPushButton* button_;
+    QWidget* loader_ = nullptr;
 };
 
 }  // namespace hm

@@ -28,6 +28,7 @@ void WideRowEnd::relayoutFor(int width) {
     } else {
         row->addWidget(view_, 0, Qt::AlignRight);
     }
+    view_->show();
 }
 
 void WideRowEnd::resizeEvent(QResizeEvent* event) {

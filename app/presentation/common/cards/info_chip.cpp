@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -20,7 +21,7 @@ InfoChip::InfoChip(InfoChipOptions o, QWidget* parent) : QFrame(parent) {
     setStyleSheet(QStringLiteral("#InfoChip { background: %1; border: 1px solid %2; border-radius: %3px; }")
                       .arg(AppColors::css(AppColors::withAlpha(color_, 0.1)),
                            AppColors::css(AppColors::withAlpha(color_, 0.3)))
-                      .arg(scaledRadius(this, 16)));
+                      .arg(std::min(scaledRadius(this, 16), o.compact ? 8.0 : 11.0)));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(o.compact ? 6 : 8, o.compact ? 2 : 4, o.compact ? 6 : 8, o.compact ? 2 : 4);

@@ -24,6 +24,8 @@ ProjectCodeBadge::ProjectCodeBadge(const QString& code, bool large, QWidget* par
     font.setPixelSize(large ? 14 : 10);
     if (large) font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     text->setFont(font);
+    text->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(AppColors::css(scheme.onPrimary)));
     row->addWidget(text);
 }
 

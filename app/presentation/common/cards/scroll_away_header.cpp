@@ -83,6 +83,7 @@ void ScrollAwayHeader::rebuild(bool scrolling) {
     }
     outer_->setWidget(headerColumn_);
     column->addWidget(outer_, 1);
+    outer_->show();
     outer_->installEventFilter(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -36,7 +37,7 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, QWidget* parent) : QFr
                                 "choices."));
     setStyleSheet(QStringLiteral("#SettingsScopeChip { background: %1; border-radius: %2px; }")
                       .arg(AppColors::css(background))
-                      .arg(scaledRadius(this, 20)));
+                      .arg(std::min(scaledRadius(this, 20), 9.0)));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 2, 8, 2);

@@ -19,13 +19,15 @@ public:
     FitValueLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
         : QWidget(parent), text_(text), font_(font), color_(color) {
         setObjectName(QStringLiteral("StatItemValue"));
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setFixedHeight(QFontMetrics(font_).height());
         setAccessibleName(text);
     }
     QSize sizeHint() const override {
         return {QFontMetrics(font_).horizontalAdvance(text_), QFontMetrics(font_).height()};
     }
+    // It may get less than its natural width: the text then shrinks instead of wrapping.
+    QSize minimumSizeHint() const override { return {0, QFontMetrics(font_).height()}; }
     // The factor the text is drawn at (1 when it fits).
     double fitScale() const {
         const int natural = QFontMetrics(font_).horizontalAdvance(text_);

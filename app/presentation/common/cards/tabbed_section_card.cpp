@@ -96,14 +96,16 @@ void TabbedSectionCard::rebuild() {
         const bool first = i == 0;
         const bool last = i == tabs_.size() - 1;
         segment->setStyleSheet(
-            QStringLiteral("QToolButton { border: 1px solid %1; %2 border-radius: 0; background: %3; }")
+            QStringLiteral(
+                "QToolButton { border: 1px solid %1; %2 border-radius: 0; background: %3; padding: 0;"
+                " margin: 0; min-height: 0; }")
                 .arg(
                     border, first ? QString() : QStringLiteral("border-left: none;"),
                     i == index_ ? AppColors::css(scheme.secondaryContainer) : QStringLiteral("transparent")) +
             QStringLiteral("QToolButton { border-top-left-radius: %1px; border-bottom-left-radius: %1px;"
                            " border-top-right-radius: %2px; border-bottom-right-radius: %2px; }")
-                .arg(first ? 16 : 0)
-                .arg(last ? 16 : 0));
+                .arg(first ? 15 : 0)
+                .arg(last ? 15 : 0));
         group_->addButton(segment, i);
         segments->addWidget(segment);
     }
@@ -147,6 +149,8 @@ void TabbedSectionCard::rebuild() {
     options.largeTitle = largeTitle_;
     card_ = new SectionCard(options, body, this);
     layout_->addWidget(card_);
+    // Built after the card was shown: new children of a visible widget start hidden.
+    card_->show();
 }
 
 }  // namespace hm

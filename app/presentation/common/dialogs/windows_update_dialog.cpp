@@ -124,9 +124,10 @@ WindowsUpdateDialog::WindowsUpdateDialog(UpdateInfo release, bool autoInstall, U
     later_->setObjectName(QStringLiteral("UpdateLater"));
     later_->setProperty("hmVariant", QStringLiteral("text"));
     connect(later_, &QPushButton::clicked, this, [this] { QDialog::reject(); });
-    downloadButton_ =
-        new QPushButton(glyphIcon(Glyph::download, 18, scheme.onPrimary),
-                        uiText(&AppLocalizations::downloadAndInstall, "Download & Install"), this);
+    // "&" on a button would mark a keyboard shortcut instead of showing.
+    const QString downloadLabel = uiText(&AppLocalizations::downloadAndInstall, "Download & Install")
+                                      .replace(QLatin1Char('&'), QLatin1String("&&"));
+    downloadButton_ = new QPushButton(glyphIcon(Glyph::download, 18, scheme.onPrimary), downloadLabel, this);
     downloadButton_->setObjectName(QStringLiteral("UpdateDownload"));
     connect(downloadButton_, &QPushButton::clicked, this, [this] { downloadAndInstall(); });
     installButton_ = new QPushButton(glyphIcon(Glyph::installDesktop, 18, scheme.onPrimary),

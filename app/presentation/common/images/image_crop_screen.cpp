@@ -68,6 +68,7 @@ ImageCropScreen::ImageCropScreen(QByteArray imageBytes, QWidget* window)
     barRow->addWidget(close);
     auto* title = new QLabel(uiText(&AppLocalizations::adjustProfilePhoto, "Adjust profile photo"), bar);
     styleLabel(title, TextRole::titleLarge, Qt::white);
+    title->setStyleSheet(QStringLiteral("color: white;"));
     barRow->addSpacing(8);
     barRow->addWidget(title, 1);
     action_ = new QStackedWidget(bar);

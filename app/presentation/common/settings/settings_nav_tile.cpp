@@ -54,6 +54,8 @@ void SettingsNavTile::showEvent(QShowEvent* event) {
 void SettingsNavTile::build() {
     locked_ = options_.locked || lockedByScope(this);
     if (built_) {
+        // The caller's trailing view survives the rebuild.
+        if (options_.trailing) options_.trailing->setParent(nullptr);
         qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
         delete layout();
     }
@@ -99,7 +101,10 @@ void SettingsNavTile::build() {
         lock->setObjectName(QStringLiteral("SettingsNavTileLock"));
         lock->setPixmap(glyphPixmap(Glyph::lockOutline, 18, AppColors::withAlpha(muted, 0.6)));
         row->addWidget(lock);
-        if (options_.trailing) options_.trailing->hide();
+        if (options_.trailing) {
+            options_.trailing->setParent(this);
+            options_.trailing->hide();
+        }
     } else if (options_.trailing) {
         options_.trailing->setParent(this);
         options_.trailing->show();
@@ -116,6 +121,10 @@ void SettingsNavTile::build() {
         chevron->setProperty("hmIconColor", chevronColor);
         row->addWidget(chevron);
     }
+    // A rebuild of a shown tile: new children of a visible widget start hidden.
+    if (isVisible())
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!(locked_ && child == options_.trailing)) child->show();
 }
 
 SettingsNavTile::TapAction SettingsNavTile::tapAction() const {

@@ -33,11 +33,12 @@ void DeferredKeepAliveClientMixin::setWanted(bool wanted) {
 
 bool DeferredKeepAliveClientMixin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_) {
-        // Taken out of its host (possibly to be put back elsewhere) and put back.
-        if (event->type() == QEvent::ParentAboutToChange)
+        // Taken out of its host (possibly to be put back elsewhere) and put back. Qt announces a move
+        // to no parent only once it happened, so the change itself deactivates first.
+        if (event->type() == QEvent::ParentChange) {
             deactivate();
-        else if (event->type() == QEvent::ParentChange && page_->parentWidget())
-            activate();
+            if (page_->parentWidget()) activate();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
