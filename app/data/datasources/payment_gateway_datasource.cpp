@@ -8,11 +8,6 @@
 
 namespace hm {
 
-PaymentGatewayConfig PaymentGatewayConfig::fromJson(const Json& json) {
-    const JsonReader r(json);
-    return {r.text("gateway"), r.optText("display_name"), r.flag("is_configured", false), JsonValue(json)};
-}
-
 QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways() const {
     const QString path = QStringLiteral("/payment-gateways");
     const HttpResponse response = co_await get(path);

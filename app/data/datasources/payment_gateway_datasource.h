@@ -9,19 +9,9 @@
 #include "core/state/provider.h"
 #include "data/datasources/base_datasource.h"
 #include "data/json/json_value.h"
+#include "data/models/integration/payment_gateway_config.h"
 
 namespace hm {
-
-// One card-payment gateway as the backend reports it. The settings screen reads the rest of the answer
-// (environment, flags, methods, credential hints, settings) from `raw`.
-struct PaymentGatewayConfig {
-    QString gateway;  // the key used in paths
-    std::optional<QString> displayName;
-    bool isConfigured = false;
-    JsonValue raw;
-
-    static PaymentGatewayConfig fromJson(const Json& json);
-};
 
 // The company's payment gateways. Credentials pass through unchanged; nothing here stores or logs them.
 class PaymentGatewayDatasource : public BaseDataSource {
