@@ -72,7 +72,7 @@ std::pair<QDate, QDate> DateRangeField::pickerRange(std::optional<QDate> first, 
 }
 
 QString DateRangeField::dateText(const QDate& date) {
-    return date_text::withSkeleton(QDateTime(date, QTime(0, 0)), QStringLiteral("en_US"),
+    return date_text::withSkeleton(QDateTime(date, QTime(0, 0)), QStringLiteral("en-US"),
                                    QStringLiteral("yMd"));
 }
 
