@@ -81,7 +81,8 @@ TEST(FieldOfflineProtocolTest, DailyLogProjection) {
     EXPECT_EQ(
         empty,
         (Json{{"success", true},
-              {"data", {{"date", "2024-05-01"}, {"exists", false}, {"status", "draft"}, {"log", {}}}}}));
+              {"data",
+               {{"date", "2024-05-01"}, {"exists", false}, {"status", "draft"}, {"log", Json::object()}}}}));
 
     const Json cached = {{"data", {{"status", "submitted"}, {"log", {{"weather", "rain"}, {"notes", "a"}}}}}};
     const Json ops =
