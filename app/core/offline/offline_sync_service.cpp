@@ -11,37 +11,21 @@
 #include "core/network/http_client.h"
 #include "core/network/multipart_body.h"
 #include "core/network/transport_error.h"
+#include "core/offline/field_offline_protocol.h"
+#include "core/offline/offline_keys.h"
 #include "core/offline/offline_state_error.h"
 #include "core/storage/store_error.h"
 #include "core/utils/app_state_tracker.h"
 
 namespace hm {
+using offline::dumped;
+using offline::opKey;
+using offline::text;
+
 namespace {
 
 constexpr std::chrono::milliseconds kDebounce{600};
 constexpr std::chrono::milliseconds kPoll{30000};
-
-QString text(const Json& json) {
-    if (json.is_string()) return QString::fromStdString(json.get<std::string>());
-    if (json.is_null()) return {};
-    return QString::fromStdString(json.dump());
-}
-
-QString opKey(const QString& scope, const QString& id) {
-    return QStringLiteral("op:") + scope + QLatin1Char(':') + id;
-}
-
-// The photo URL of a media key: parsed and printed again with an empty query, so any query is ignored.
-QString urlWithoutQuery(const QString& url) {
-    QUrl parsed(url);
-    const QString fragment = parsed.fragment(QUrl::FullyEncoded);
-    parsed.setQuery(QString());
-    parsed.setFragment(QString());
-    QString printed = parsed.toString(QUrl::FullyEncoded);
-    printed += QLatin1Char('?');
-    if (!fragment.isEmpty()) printed += QLatin1Char('#') + fragment;
-    return printed;
-}
 
 Json asList(const Json& value) {
     return value.is_array() ? value : Json::array({value});
@@ -81,21 +65,6 @@ OfflineSyncService::StoreOpener OfflineSyncService::boxStoreOpener(const QString
 void OfflineSyncService::setTimings(std::chrono::milliseconds debounce, std::chrono::milliseconds poll) {
     debounce_.setInterval(debounce);
     pollTimer_.setInterval(poll);
-}
-
-QCoro::Task<HttpResponse> OfflineSyncService::request(QByteArray method, QString path, RequestBody body,
-                                                      std::optional<Options> options, QueryParameters query) {
-    // Field reads and writes are not routed locally yet: everything goes to the backend as sent.
-    RequestOptions request = client_->prepare(std::move(method), std::move(path));
-    request.queryParameters = std::move(query);
-    request.body = std::move(body);
-    if (options) {
-        for (const auto& [name, value] : options->headers.entries()) request.headers.set(name, value);
-        if (options->contentType) request.contentType = options->contentType;
-        if (options->sendTimeout) request.sendTimeout = options->sendTimeout;
-        if (options->receiveTimeout) request.receiveTimeout = options->receiveTimeout;
-    }
-    co_return co_await client_->fetch(std::move(request));
 }
 
 QCoro::Task<void> OfflineSyncService::initialize() {
@@ -438,20 +407,107 @@ OfflineSyncService::Outcome OfflineSyncService::refused(PendingOperation& operat
 }
 
 void OfflineSyncService::accept(const QString& scope, const PendingOperation& operation) {
+    const Json& data = operation.data;
+    const Json result = operation.result.value_or(Json::object());
+    const QString resource = text(data.value("resource", Json()));
+    const QString path = text(data.value("path", Json()));
+    const QString cachePrefix = QStringLiteral("cache:") + scope + QLatin1Char(':');
+
     // Captured photos: the backend's URL of each uploaded file points back to the bytes kept in the queue,
     // so screens show them without downloading.
-    const Json files = operation.data.value("files", Json::array());
-    if (!files.is_array() || files.empty() || !operation.result || !operation.result->contains("data"))
-        return;
-    const Json records = asList((*operation.result)["data"]);
-    const size_t count = std::min(files.size(), records.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (!records[i].is_object() || !records[i].contains("url")) continue;
-        const QString key =
-            QStringLiteral("media:") + scope + QLatin1Char(':') + urlWithoutQuery(text(records[i]["url"]));
-        const QString reference =
-            QStringLiteral("offline-photo:") + operation.id + QLatin1Char(':') + QString::number(i);
-        db().put(key, QByteArray::fromStdString(Json(reference.toStdString()).dump()));
+    const Json files = data.value("files", Json::array());
+    if (files.is_array() && !files.empty() && result.contains("data")) {
+        const Json records = asList(result["data"]);
+        const size_t count = std::min(files.size(), records.size());
+        for (size_t i = 0; i < count; ++i) {
+            if (!records[i].is_object() || !records[i].contains("url")) continue;
+            const QString key = offline::mediaKey(scope, text(records[i]["url"]));
+            const QString reference =
+                QStringLiteral("offline-photo:") + operation.id + QLatin1Char(':') + QString::number(i);
+            db().put(key, dumped(Json(reference.toStdString())));
+        }
+    }
+
+    if (FieldOfflineProtocol::matchesDaily(resource)) db().put(cachePrefix + resource, dumped(result));
+
+    if (FieldOfflineProtocol::matchesClock(path)) {
+        const QString key = cachePrefix + resource;
+        Json form = data;
+        form["id"] = operation.id.toStdString();
+        const Json forms = Json::array({form});
+        Json projected =
+            FieldOfflineProtocol::project(resource, readJson(key).value_or(Json::object()), forms,
+                                          offline::companyOf(scope), offline::userOf(scope));
+        projected["offline"] = result.value("offline", Json());
+        if (!projected["data"].value("active_entry", Json()).is_null())
+            projected["data"]["active_entry"] = result.value("data", Json());
+        db().put(key, dumped(projected));
+    }
+
+    const bool punch = FieldOfflineProtocol::matchesPunch(path);
+    if (!punch && !FieldOfflineProtocol::matchesFiles(resource)) return;
+    const QString listKey =
+        punch ? path.left(path.indexOf(QLatin1String("/punch-items"))) + QStringLiteral("/punch-items")
+              : resource;
+    const Json cached = FieldOfflineProtocol::map(readJson(cachePrefix + listKey).value_or(Json::object()));
+    Json listData = FieldOfflineProtocol::map(cached.value("data", Json()));
+    const Json records = asList(result.value("data", Json()));
+    if (punch) {
+        const Json offline = result.value("offline", Json::object());
+        const Json version = offline.is_object() ? offline.value("version", Json()) : Json();
+        const QString localId = resource.mid(resource.lastIndexOf(QLatin1Char('/')) + 1);
+        Json items = listData.value("items", Json::array());
+        if (!items.is_array()) items = Json::array();
+        for (const Json& record : records) {
+            Json item = FieldOfflineProtocol::map(record);
+            item["offline_version"] = version;
+            const Json id = item.value("id", Json());
+            Json kept = Json::array();
+            for (const Json& existing : items) {
+                const Json existingId = existing.is_object() ? existing.value("id", Json()) : Json();
+                if (existingId == id || existingId == Json(localId.toStdString())) continue;
+                kept.push_back(existing);
+            }
+            kept.push_back(std::move(item));
+            items = std::move(kept);
+        }
+        listData["items"] = std::move(items);
+    } else {
+        const Json body = data.value("body", Json::object());
+        const Json folder = body.is_object() ? body.value("folder_id", Json()) : Json();
+        const std::optional<QString> folderId =
+            folder.is_null() ? std::nullopt : std::optional<QString>(text(folder));
+        listData = FieldOfflineProtocol::placeFiles(listData, records, folderId);
+    }
+    db().put(cachePrefix + listKey, dumped(Json{{"data", listData}}));
+}
+
+void OfflineSyncService::adoptServer(const QString& scope, PendingOperation& operation,
+                                     const Json& conflict) {
+    const QString resource = text(operation.data.value("resource", Json()));
+    const QString key = QStringLiteral("cache:") + scope + QLatin1Char(':') + resource;
+    const Json version = Json{{"version", conflict.value("version", Json())}};
+    const Json server = conflict.value("server", Json());
+    if (FieldOfflineProtocol::matchesPunch(text(operation.data.value("path", Json())))) {
+        if (!conflict.contains("server")) return;
+        operation.result = Json{{"data", server}, {"offline", version}};
+        accept(scope, operation);
+    } else if (resource == QLatin1String("/time-entries/status")) {
+        const QString status = server.is_object() ? text(server.value("status", Json())) : QString();
+        const bool active = status == QLatin1String("checked_in") || status == QLatin1String("on_break");
+        const Json cached = FieldOfflineProtocol::map(readJson(key).value_or(Json::object()));
+        Json data = FieldOfflineProtocol::map(cached.value("data", Json()));
+        data["active_entry"] = active ? server : Json();
+        data["is_checked_in"] = active;
+        data["is_on_break"] = status == QLatin1String("on_break");
+        db().put(key, dumped(Json{{"data", data}, {"offline", version}}));
+    } else if (FieldOfflineProtocol::matchesDaily(resource)) {
+        Json cached = FieldOfflineProtocol::map(readJson(key).value_or(Json::object()));
+        Json data = FieldOfflineProtocol::map(cached.value("data", Json()));
+        data["log"] = server;
+        cached["data"] = std::move(data);
+        cached["offline"] = version;
+        db().put(key, dumped(cached));
     }
 }
 
@@ -483,6 +539,7 @@ void OfflineSyncService::resolveConflict(const QString& id, bool keepLocal) {
             other.conflict = conflict;
             store(*current, other);
         }
+        adoptServer(*current, *operation, conflict);
     }
     store(*current, *operation);
     emitStatus(SyncStatus::partial);

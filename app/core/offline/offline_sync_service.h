@@ -80,12 +80,22 @@ public:
     QCoro::Task<void> retry(QString id);
     void resolveConflict(const QString& id, bool keepLocal);
 
+    // Form drafts of the current scope. saveDraft throws OfflineStateError "offline_identity_required"
+    // without a scope; with the switch off it stores nothing and loadDraft finds nothing.
+    void saveDraft(const QString& key, const Json& draft);
+    std::optional<Json> loadDraft(const QString& key);
+    void clearDraft(const QString& key);
+    // The captured bytes of an offline photo reference ("offline-photo:" + id [+ ":" + index]) or of a
+    // backend URL whose upload was made offline on this device.
+    std::optional<QByteArray> photoBytes(const QString& reference);
+
     bool usingCache() const { return usingCache_; }
     SyncStatus lastStatus() const { return lastStatus_; }
     bool isDraining() const { return draining_; }
 
     // Short waits for tests; the application keeps the defaults.
     void setTimings(std::chrono::milliseconds debounce, std::chrono::milliseconds poll);
+    void setFieldReadLimit(std::chrono::milliseconds limit) { fieldReadLimit_ = limit; }
 
 signals:
     void syncStatusChanged(hm::SyncStatus status);
@@ -106,7 +116,23 @@ private:
     RequestOptions sendOptions(const PendingOperation& operation, const QString& scope) const;
     Outcome refused(PendingOperation& operation, const TransportError& error);
     void accept(const QString& scope, const PendingOperation& operation);
+    // Taking the backend's side of a conflict: its record replaces ours in the cache.
+    void adoptServer(const QString& scope, PendingOperation& operation, const Json& conflict);
     void startConnectivity();
+    void serial(const std::function<void()>& step);
+    HttpResponse response(const QString& path, const Json& data) const;
+    Json projection(const QString& scope, const PendingOperation& operation);
+    QCoro::Task<HttpResponse> send(QByteArray method, QString path, RequestBody body,
+                                   std::optional<Options> options, QueryParameters query, bool limited);
+    // A GET of a field read, limited so a dead link soon counts as a time-out.
+    QCoro::Task<HttpResponse> fieldGet(QString path, std::optional<Options> options, QueryParameters query);
+    QCoro::Task<HttpResponse> accountRead(QString path, QString user, std::optional<Options> options,
+                                          QueryParameters query);
+    QCoro::Task<HttpResponse> cachedRead(QString path, QString scope, QString user, QString cacheKey,
+                                         std::optional<Options> options, QueryParameters query);
+    QCoro::Task<void> primeNearby(QString scope);
+    HttpResponse queueWrite(const QByteArray& method, const QString& path, const QString& scope,
+                            const QString& user, Json body, Json files, bool multipart);
     QCoro::Task<void> drain();
     QCoro::Task<Outcome> replay(PendingOperation operation, QString scope);
 
@@ -125,6 +151,7 @@ private:
     QTimer pollTimer_;
     QTimer debounce_;
     QMetaObject::Connection connectivity_;
+    std::chrono::milliseconds fieldReadLimit_{6000};
 };
 
 }  // namespace hm
