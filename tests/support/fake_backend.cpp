@@ -235,7 +235,8 @@ RecordedRequest FakeBackend::record(const QHttpServerRequest& request) {
     recorded.body = request.body();
     // Qt's request keeps header order, spelling and repeats; the URL keeps the query as sent except that
     // needlessly escaped letters and digits come back plain (%41 reads as A), which no client relies on.
-    recorded.path = request.url().path();
+    // Encoded slashes stay encoded, so an id that holds "/" remains one segment for the routes.
+    recorded.path = request.url().path(QUrl::PrettyDecoded);
     recorded.rawQuery = request.url().query(QUrl::FullyEncoded).toUtf8();
     recorded.headers = request.headers();
     recorded.query = splitQuery(recorded.rawQuery);

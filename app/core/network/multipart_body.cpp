@@ -25,11 +25,13 @@ MultipartBody::MultipartBody() {
 
 MultipartBody& MultipartBody::addField(const QString& name, const QString& value) {
     fields_.append({name, value});
+    isFileInOrder_.append(false);
     return *this;
 }
 
 MultipartBody& MultipartBody::addFile(File file) {
     files_.append(std::move(file));
+    isFileInOrder_.append(true);
     return *this;
 }
 
@@ -49,13 +51,19 @@ QByteArray MultipartBody::contentType() const {
 }
 
 bool MultipartBody::encode(QByteArray* out, QString* error) const {
+    // Parts go out in the order they were added: some endpoints read the file before the fields.
     QByteArray body;
-    for (const Field& field : fields_) {
-        body += "--" + boundary_ + "\r\n";
-        body += "content-disposition: form-data; name=\"" + dispositionValue(field.name) + "\"\r\n\r\n";
-        body += field.value.toUtf8() + "\r\n";
-    }
-    for (const File& file : files_) {
+    qsizetype nextField = 0;
+    qsizetype nextFile = 0;
+    for (const bool isFile : isFileInOrder_) {
+        if (!isFile) {
+            const Field& field = fields_[nextField++];
+            body += "--" + boundary_ + "\r\n";
+            body += "content-disposition: form-data; name=\"" + dispositionValue(field.name) + "\"\r\n\r\n";
+            body += field.value.toUtf8() + "\r\n";
+            continue;
+        }
+        const File& file = files_[nextFile++];
         QByteArray data = file.data;
         if (!file.path.isEmpty()) {
             QFile source(file.path);

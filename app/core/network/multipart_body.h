@@ -46,6 +46,7 @@ public:
 private:
     QList<Field> fields_;
     QList<File> files_;
+    QList<bool> isFileInOrder_;  // the parts as added: a field (false) or a file (true), in turn
     QByteArray boundary_;
 };
 

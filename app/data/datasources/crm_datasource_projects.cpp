@@ -124,7 +124,8 @@ QCoro::Task<PaginatedProjects> CrmDataSource::getProjectsPaginated(int page, std
     PaginatedProjects result;
     result.projects = convertAll<Project>(Env::rows(response.data));
     const PageMeta meta = Env::pageMeta(response.data, result.projects.size());
-    const Json* current = Env::find(Env::map(Env::find(response.data, "meta")), "current_page");
+    const Json metaObject = Env::map(Env::find(response.data, "meta"));
+    const Json* current = Env::find(metaObject, "current_page");
     result.currentPage = current && !current->is_null() ? meta.currentPage : page;
     result.lastPage = meta.lastPage;
     result.total = meta.total;

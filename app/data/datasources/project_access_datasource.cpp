@@ -30,8 +30,9 @@ QCoro::Task<Json> ProjectAccessDataSource::save(QString projectId, Json members)
 QCoro::Task<bool> ProjectAccessDataSource::toggle(bool enabled) const {
     const QString path = QStringLiteral("/company/project-access");
     const HttpResponse response = co_await patch(path, BodyBuilder().set("enabled", enabled).build());
-    const Json* value = ResponseEnvelope::find(ResponseEnvelope::data(response.data), "enabled");
-    co_return value&&* value == true;
+    const Json data = ResponseEnvelope::data(response.data);
+    const Json* value = ResponseEnvelope::find(data, "enabled");
+    co_return value && *value == true;
 }
 
 const state::Provider<std::shared_ptr<ProjectAccessDataSource>>& projectAccessDataSourceProvider() {

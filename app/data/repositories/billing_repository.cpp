@@ -315,7 +315,8 @@ QCoro::Task<QString> BillingRepository::createProgressInvoice(QString orderId,
     } catch (const TransportError& error) {
         AppException::throwFrom(error);
     }
-    const Json* id = Env::find(Env::data(response->data), "invoice_id");
+    const Json data = Env::data(response->data);
+    const Json* id = Env::find(data, "invoice_id");
     if (!id || id->is_null()) Env::typeFailure("invoice_id", "expected a value");
     co_return id->is_string() ? QString::fromStdString(id->get<std::string>())
                               : QString::fromStdString(id->dump());

@@ -258,7 +258,8 @@ TEST(BaseDataSourceTest, QueryKeepsOrderRepeatsAndBrackets) {
             .add(QStringLiteral("amount"), 0.1)
             .add(QStringLiteral("page"), 2);
     const QString path = QStringLiteral("/things/") + BaseDataSource::segment(QStringLiteral("a/b c"));
-    ASSERT_TRUE(runTask(source.get(path, query)).value);
+    const auto answer = runTask(source.get(path, query));
+    ASSERT_TRUE(answer.value) << answer.failureText();
     const RecordedRequest request = f.backend.lastRequest();
     EXPECT_EQ(request.path.count(u'/'), 4) << request.path.toStdString();  // the id stays one segment
     EXPECT_EQ(QUrl::fromPercentEncoding(request.params.value(QStringLiteral("id")).toUtf8()),

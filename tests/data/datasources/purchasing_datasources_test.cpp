@@ -50,7 +50,7 @@ TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
          R"({"custom_message": "", "cc_emails": ["a@x.com"], "to_email": "s@x.com", "subject": "PO 7",
              "attach_pdf": true})"},
         {"export", ignoring<Json>([&] { return orders.exportPurchaseOrderToQuickBooks("po1"); }), "POST",
-         "/api/v1/orders/po1/export-quickbooks-po", "", ""},
+         "/api/v1/purchase-orders/po1/export-quickbooks-po", "", ""},
         {"requisitions",
          ignoring<WholeList<JsonValue>>([&] { return requisitions.getRequisitions(none, empty, none); }),
          "GET", "/api/v1/purchase-requisitions", "page=1&search=", ""},
@@ -190,9 +190,9 @@ TEST(CatalogDataSourceTest, SendsRequestsAndWrapsAnswers) {
     (void)runTask(prices.importCsv("a,b", "book.csv", columns));
     const auto parts = parseMultipart(f.backend.lastRequest());
     ASSERT_EQ(parts.size(), 2);
-    EXPECT_EQ(parts[0].name, "map[name]");
-    EXPECT_EQ(parts[0].data, "Item");
-    EXPECT_EQ(parts[1].name, "file");
+    EXPECT_EQ(parts[0].name, "file");  // the file first, then the column map, as added
+    EXPECT_EQ(parts[1].name, "map[name]");
+    EXPECT_EQ(parts[1].data, "Item");
 }
 
 TEST(CatalogRecordsTest, TakeoffsAndLabels) {

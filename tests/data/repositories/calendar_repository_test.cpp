@@ -89,7 +89,7 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
          ignoring<OrderedTextMap<std::vector<ActivityPhoto>>>([&] { return repo.getActivityPhotos("a1"); }),
          "GET", "/api/v1/activities/a1/photos", "", ""},
         {"delete photo", ignoring<void>([&] { return repo.deleteActivityPhoto("ph/1"); }), "DELETE",
-         "/api/v1/activity-photos/ph/1", "", ""},
+         "/api/v1/activity-photos/ph%2F1", "", ""},
         {"project photos", ignoring<std::vector<ProjectActivityPhotoGroup>>([&] {
              return repo.getProjectActivityPhotos("p1");
          }),

@@ -72,11 +72,12 @@ TEST(TaskRepositoryTest, PhotosGoAsRepeatedPartsAndListsAreRead) {
     ClientFixture f;
     TaskRepository repo(f.http);
     f.backend.setCatchAll(
-        [](const RecordedRequest&) { return Answer::rawJson(R"({"data": {"id": "t1"}})"); });
+        [](const RecordedRequest&) { return Answer::rawJson(R"({"data": {"id": "t1", "company_id": "c1"}})"); });
     std::vector<MultipartBody::File> files;
     for (const char* name : {"a.jpg", "b.jpg", "c.png"})
         files.push_back({"x", name, "image/jpeg", "bytes", {}});
-    ASSERT_TRUE(runTask(repo.uploadPhotos("t1", files)).value);
+    const auto uploaded = runTask(repo.uploadPhotos("t1", files));
+    ASSERT_TRUE(uploaded.value) << uploaded.failureText();
     const auto parts = parseMultipart(f.backend.lastRequest());
     ASSERT_EQ(parts.size(), 3);
     for (const auto& part : parts) EXPECT_EQ(part.name, "photos[]");
@@ -86,7 +87,7 @@ TEST(TaskRepositoryTest, PhotosGoAsRepeatedPartsAndListsAreRead) {
     const TaskRepository::ListOptions options;
     EXPECT_TRUE(runTask(repo.getTasks("pending", options)).value->items.isEmpty());
     f.backend.on("GET", "/api/v1/tasks",
-                 Answer::rawJson(R"({"data": {"data": [{"id": "t1"}], "current_page": 1, "last_page": 3}})"));
+                 Answer::rawJson(R"({"data": {"data": [{"id": "t1", "company_id": "c1"}], "current_page": 1, "last_page": 3}})"));
     const auto firstPage = runTask(repo.getTasks("pending", options));
     ASSERT_TRUE(firstPage.value) << firstPage.failureText();
     EXPECT_EQ(firstPage.value->items.size(), 1);
