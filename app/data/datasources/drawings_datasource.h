@@ -26,7 +26,7 @@ public:
     QCoro::Task<QList<Json>> links(QString projectId, QString rfiId) const;
 };
 
-// A job's spec books: the backend proposes the submittals a specification requires, line by line.
+// A job's spec books: the backend proposes the submittals each book section calls for, line by line.
 class SpecBookDataSource : public BaseDataSource {
 public:
     explicit SpecBookDataSource(std::shared_ptr<ApiClient> client);
