@@ -68,15 +68,7 @@ QCoro::Task<QList<Json>> JobMoneyRepository::scheduleImpacts(QString projectId) 
 }
 
 QList<Json> moneyRows(const Json* value) {
-    if (!value || value->is_null()) return {};
-    if (!value->is_array()) ResponseEnvelope::typeFailure("rows", "expected a list");
-    QList<Json> rows;
-    rows.reserve(static_cast<qsizetype>(value->size()));
-    for (const Json& element : *value) {
-        if (!element.is_object()) ResponseEnvelope::typeFailure("rows", "expected a list of maps");
-        rows.append(element);
-    }
-    return rows;
+    return ResponseEnvelope::list(value);
 }
 
 double moneyNumber(const Json* value) {
