@@ -12,27 +12,27 @@ namespace hm {
 ProcurementDataSource::ProcurementDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<WholeList<PurchaseOrderValue>> ProcurementDataSource::getPurchaseOrders(
+QCoro::Task<WholeList<PurchaseOrder>> ProcurementDataSource::getPurchaseOrders(
     std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1).opt(QStringLiteral("status"), status);
     auto call = get(QStringLiteral("/purchase-orders"), query);
-    return answers::firstPageOf(std::move(call));
+    return answers::firstPageOf<PurchaseOrder>(std::move(call));
 }
 
-QCoro::Task<JsonValue> ProcurementDataSource::getPurchaseOrderStats() const {
+QCoro::Task<PurchaseOrderStats> ProcurementDataSource::getPurchaseOrderStats() const {
     auto call = get(QStringLiteral("/purchase-orders/stats"));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseOrderStats>(std::move(call));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementDataSource::getPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementDataSource::getPurchaseOrder(QString id) const {
     auto call = get(ApiConstants::purchaseOrderById(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseOrder>(std::move(call));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementDataSource::updatePurchaseOrder(QString id, Json data) const {
+QCoro::Task<PurchaseOrder> ProcurementDataSource::updatePurchaseOrder(QString id, Json data) const {
     auto call = put(ApiConstants::purchaseOrderById(id), std::move(data));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseOrder>(std::move(call));
 }
 
 QCoro::Task<void> ProcurementDataSource::deletePurchaseOrder(QString id) const {
@@ -40,14 +40,14 @@ QCoro::Task<void> ProcurementDataSource::deletePurchaseOrder(QString id) const {
     return answers::nothingOf(std::move(call));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementDataSource::sendPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementDataSource::sendPurchaseOrder(QString id) const {
     auto call = post(ApiConstants::purchaseOrderSend(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseOrder>(std::move(call));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementDataSource::confirmPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementDataSource::confirmPurchaseOrder(QString id) const {
     auto call = post(ApiConstants::purchaseOrderConfirm(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseOrder>(std::move(call));
 }
 
 QCoro::Task<Json> ProcurementDataSource::receiveItems(Json items, QString id) const {
@@ -55,14 +55,14 @@ QCoro::Task<Json> ProcurementDataSource::receiveItems(Json items, QString id) co
     return answers::dataMapOrEmptyOf(std::move(call));
 }
 
-QCoro::Task<QList<JsonValue>> ProcurementDataSource::getReceivingHistory(QString id) const {
+QCoro::Task<QList<ReceivingRecord>> ProcurementDataSource::getReceivingHistory(QString id) const {
     auto call = get(ApiConstants::purchaseOrderReceivingHistory(id));
-    return answers::valuesOf(std::move(call));
+    return answers::listOf<ReceivingRecord>(std::move(call));
 }
 
-QCoro::Task<QList<JsonValue>> ProcurementDataSource::getPurchaseOrderEmailLogs(QString id) const {
+QCoro::Task<QList<POEmailLog>> ProcurementDataSource::getPurchaseOrderEmailLogs(QString id) const {
     auto call = get(ApiConstants::purchaseOrderEmailLogs(id));
-    return answers::valuesOf(std::move(call));
+    return answers::listOf<POEmailLog>(std::move(call));
 }
 
 QCoro::Task<Json> ProcurementDataSource::purchaseOrderEmailPreview(QString id,
@@ -86,10 +86,10 @@ QCoro::Task<SendPOEmailResult> ProcurementDataSource::sendPurchaseOrderEmail(QSt
     const Json payload = data ? ResponseEnvelope::map(data, false) : whole;
     const Json* inner = ResponseEnvelope::find(payload, "data");
     const Json order = inner ? ResponseEnvelope::map(inner, false) : payload;
-    std::optional<JsonValue> log;
+    std::optional<POEmailLog> log;
     if (const Json* value = ResponseEnvelope::find(payload, "email_log"); value && !value->is_null())
-        log = JsonValue(ResponseEnvelope::map(value, false));
-    co_return SendPOEmailResult{JsonValue(order), std::move(log)};
+        log = POEmailLog::fromJson(ResponseEnvelope::map(value, false));
+    co_return SendPOEmailResult{PurchaseOrder::fromJson(order), std::move(log)};
 }
 
 QCoro::Task<QByteArray> ProcurementDataSource::downloadPurchaseOrderPdf(QString id) const {
@@ -105,20 +105,20 @@ QCoro::Task<Json> ProcurementDataSource::exportPurchaseOrderToQuickBooks(QString
 ProcurementRepository::ProcurementRepository(std::shared_ptr<ProcurementDataSource> dataSource)
     : dataSource_(std::move(dataSource)) {}
 
-QCoro::Task<WholeList<PurchaseOrderValue>> ProcurementRepository::getPurchaseOrders(
+QCoro::Task<WholeList<PurchaseOrder>> ProcurementRepository::getPurchaseOrders(
     std::optional<QString> status) const {
     return dataSource_->getPurchaseOrders(std::move(status));
 }
 
-QCoro::Task<JsonValue> ProcurementRepository::getPurchaseOrderStats() const {
+QCoro::Task<PurchaseOrderStats> ProcurementRepository::getPurchaseOrderStats() const {
     return dataSource_->getPurchaseOrderStats();
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementRepository::getPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementRepository::getPurchaseOrder(QString id) const {
     return dataSource_->getPurchaseOrder(std::move(id));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementRepository::updatePurchaseOrder(QString id, Json data) const {
+QCoro::Task<PurchaseOrder> ProcurementRepository::updatePurchaseOrder(QString id, Json data) const {
     return dataSource_->updatePurchaseOrder(std::move(id), std::move(data));
 }
 
@@ -126,11 +126,11 @@ QCoro::Task<void> ProcurementRepository::deletePurchaseOrder(QString id) const {
     return dataSource_->deletePurchaseOrder(std::move(id));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementRepository::sendPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementRepository::sendPurchaseOrder(QString id) const {
     return dataSource_->sendPurchaseOrder(std::move(id));
 }
 
-QCoro::Task<PurchaseOrderValue> ProcurementRepository::confirmPurchaseOrder(QString id) const {
+QCoro::Task<PurchaseOrder> ProcurementRepository::confirmPurchaseOrder(QString id) const {
     return dataSource_->confirmPurchaseOrder(std::move(id));
 }
 
@@ -138,11 +138,11 @@ QCoro::Task<Json> ProcurementRepository::receiveItems(Json items, QString id) co
     return dataSource_->receiveItems(std::move(items), std::move(id));
 }
 
-QCoro::Task<QList<JsonValue>> ProcurementRepository::getReceivingHistory(QString id) const {
+QCoro::Task<QList<ReceivingRecord>> ProcurementRepository::getReceivingHistory(QString id) const {
     return dataSource_->getReceivingHistory(std::move(id));
 }
 
-QCoro::Task<QList<JsonValue>> ProcurementRepository::getPurchaseOrderEmailLogs(QString id) const {
+QCoro::Task<QList<POEmailLog>> ProcurementRepository::getPurchaseOrderEmailLogs(QString id) const {
     return dataSource_->getPurchaseOrderEmailLogs(std::move(id));
 }
 

@@ -10,18 +10,17 @@
 
 #include "core/state/provider.h"
 #include "data/datasources/base_datasource.h"
-#include "data/json/json_value.h"
+#include "data/json/json_fwd.h"
+#include "data/models/procurement/po_email_log.h"
+#include "data/models/procurement/purchase_order.h"
+#include "data/models/procurement/receiving_record.h"
 
 namespace hm {
 
-// Purchase orders, requisitions and vendor bills are handed out as the backend's objects (JsonValue) until
-// their records are in place; the envelopes and failures follow the record rules already.
-using PurchaseOrderValue = JsonValue;
-
 // The outcome of e-mailing a purchase order.
 struct SendPOEmailResult {
-    PurchaseOrderValue purchaseOrder;
-    std::optional<JsonValue> emailLog;  // none when the answer carries no log
+    PurchaseOrder purchaseOrder;
+    std::optional<POEmailLog> emailLog;  // none when the answer carries no log
 };
 
 // The backend's purchase orders: listed with counts, read, edited, sent, confirmed, received and exported.
@@ -38,16 +37,16 @@ public:
     explicit ProcurementDataSource(std::shared_ptr<ApiClient> client);
 
     // The first page only; `capped` says more pages exist.
-    QCoro::Task<WholeList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
-    QCoro::Task<JsonValue> getPurchaseOrderStats() const;
-    QCoro::Task<PurchaseOrderValue> getPurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> updatePurchaseOrder(QString id, Json data) const;
+    QCoro::Task<WholeList<PurchaseOrder>> getPurchaseOrders(std::optional<QString> status) const;
+    QCoro::Task<PurchaseOrderStats> getPurchaseOrderStats() const;
+    QCoro::Task<PurchaseOrder> getPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> updatePurchaseOrder(QString id, Json data) const;
     QCoro::Task<void> deletePurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> sendPurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> confirmPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> sendPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> confirmPurchaseOrder(QString id) const;
     QCoro::Task<Json> receiveItems(Json items, QString id) const;
-    QCoro::Task<QList<JsonValue>> getReceivingHistory(QString id) const;
-    QCoro::Task<QList<JsonValue>> getPurchaseOrderEmailLogs(QString id) const;
+    QCoro::Task<QList<ReceivingRecord>> getReceivingHistory(QString id) const;
+    QCoro::Task<QList<POEmailLog>> getPurchaseOrderEmailLogs(QString id) const;
     QCoro::Task<Json> purchaseOrderEmailPreview(QString id, std::optional<QString> customMessage,
                                                 std::optional<QString> subject) const;
     QCoro::Task<SendPOEmailResult> sendPurchaseOrderEmail(QString id, EmailOptions options) const;
@@ -60,16 +59,16 @@ class ProcurementRepository {
 public:
     explicit ProcurementRepository(std::shared_ptr<ProcurementDataSource> dataSource);
 
-    QCoro::Task<WholeList<PurchaseOrderValue>> getPurchaseOrders(std::optional<QString> status) const;
-    QCoro::Task<JsonValue> getPurchaseOrderStats() const;
-    QCoro::Task<PurchaseOrderValue> getPurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> updatePurchaseOrder(QString id, Json data) const;
+    QCoro::Task<WholeList<PurchaseOrder>> getPurchaseOrders(std::optional<QString> status) const;
+    QCoro::Task<PurchaseOrderStats> getPurchaseOrderStats() const;
+    QCoro::Task<PurchaseOrder> getPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> updatePurchaseOrder(QString id, Json data) const;
     QCoro::Task<void> deletePurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> sendPurchaseOrder(QString id) const;
-    QCoro::Task<PurchaseOrderValue> confirmPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> sendPurchaseOrder(QString id) const;
+    QCoro::Task<PurchaseOrder> confirmPurchaseOrder(QString id) const;
     QCoro::Task<Json> receiveItems(Json items, QString id) const;
-    QCoro::Task<QList<JsonValue>> getReceivingHistory(QString id) const;
-    QCoro::Task<QList<JsonValue>> getPurchaseOrderEmailLogs(QString id) const;
+    QCoro::Task<QList<ReceivingRecord>> getReceivingHistory(QString id) const;
+    QCoro::Task<QList<POEmailLog>> getPurchaseOrderEmailLogs(QString id) const;
     QCoro::Task<SendPOEmailResult> sendPurchaseOrderEmail(QString id,
                                                           ProcurementDataSource::EmailOptions options) const;
 

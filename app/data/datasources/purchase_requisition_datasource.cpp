@@ -12,7 +12,7 @@ namespace hm {
 PurchaseRequisitionDataSource::PurchaseRequisitionDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<WholeList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions(
+QCoro::Task<WholeList<PurchaseRequisition>> PurchaseRequisitionDataSource::getRequisitions(
     std::optional<QString> projectId, std::optional<QString> search, std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1)
@@ -20,22 +20,23 @@ QCoro::Task<WholeList<JsonValue>> PurchaseRequisitionDataSource::getRequisitions
         .opt(QStringLiteral("project_id"), projectId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/purchase-requisitions"), query);
-    return answers::firstPageOf(std::move(call));
+    return answers::firstPageOf<PurchaseRequisition>(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::getRequisition(QString id) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::getRequisition(QString id) const {
     auto call = get(ApiConstants::purchaseRequisitionById(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::createRequisition(Json data) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::createRequisition(Json data) const {
     auto call = post(QStringLiteral("/purchase-requisitions"), std::move(data));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::updateRequisition(QString id, Json data) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::updateRequisition(QString id,
+                                                                                  Json data) const {
     auto call = put(ApiConstants::purchaseRequisitionById(id), std::move(data));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
 QCoro::Task<void> PurchaseRequisitionDataSource::deleteRequisition(QString id) const {
@@ -43,21 +44,21 @@ QCoro::Task<void> PurchaseRequisitionDataSource::deleteRequisition(QString id) c
     return answers::nothingOf(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::submitRequisition(QString id) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::submitRequisition(QString id) const {
     auto call = post(ApiConstants::purchaseRequisitionSubmit(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::approveRequisition(QString id) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::approveRequisition(QString id) const {
     auto call = post(ApiConstants::purchaseRequisitionApprove(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::rejectRequisition(QString id,
-                                                                        QString rejectionReason) const {
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::rejectRequisition(
+    QString id, QString rejectionReason) const {
     auto call = post(ApiConstants::purchaseRequisitionReject(id),
                      BodyBuilder().set("rejection_reason", rejectionReason).build());
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
 QCoro::Task<Json> PurchaseRequisitionDataSource::convertToPurchaseOrder(QString id) const {
@@ -65,41 +66,41 @@ QCoro::Task<Json> PurchaseRequisitionDataSource::convertToPurchaseOrder(QString 
     return answers::dataMapOrEmptyOf(std::move(call));
 }
 
-QCoro::Task<JsonValue> PurchaseRequisitionDataSource::assignItemSupplier(
+QCoro::Task<PurchaseRequisition> PurchaseRequisitionDataSource::assignItemSupplier(
     QString id, QString itemId, std::optional<QString> supplierId) const {
     auto call = put(ApiConstants::purchaseRequisitionItemSupplier(id, itemId),
                     BodyBuilder().always("supplier_id", supplierId).build());
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<PurchaseRequisition>(std::move(call));
 }
 
 VendorBillDataSource::VendorBillDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
-QCoro::Task<WholeList<JsonValue>> VendorBillDataSource::getVendorBills(std::optional<QString> purchaseOrderId,
-                                                                       std::optional<QString> search,
-                                                                       std::optional<QString> status) const {
+QCoro::Task<WholeList<VendorBill>> VendorBillDataSource::getVendorBills(
+    std::optional<QString> purchaseOrderId, std::optional<QString> search,
+    std::optional<QString> status) const {
     QueryBuilder query;
     query.add(QStringLiteral("page"), 1)
         .opt(QStringLiteral("status"), status)
         .opt(QStringLiteral("purchase_order_id"), purchaseOrderId)
         .opt(QStringLiteral("search"), search);
     auto call = get(QStringLiteral("/vendor-bills"), query);
-    return answers::firstPageOf(std::move(call));
+    return answers::firstPageOf<VendorBill>(std::move(call));
 }
 
-QCoro::Task<JsonValue> VendorBillDataSource::getVendorBill(QString id) const {
+QCoro::Task<VendorBill> VendorBillDataSource::getVendorBill(QString id) const {
     auto call = get(ApiConstants::vendorBillById(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<VendorBill>(std::move(call));
 }
 
-QCoro::Task<JsonValue> VendorBillDataSource::createVendorBill(Json data) const {
+QCoro::Task<VendorBill> VendorBillDataSource::createVendorBill(Json data) const {
     auto call = post(QStringLiteral("/vendor-bills"), std::move(data));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<VendorBill>(std::move(call));
 }
 
-QCoro::Task<JsonValue> VendorBillDataSource::updateVendorBill(QString id, Json data) const {
+QCoro::Task<VendorBill> VendorBillDataSource::updateVendorBill(QString id, Json data) const {
     auto call = put(ApiConstants::vendorBillById(id), std::move(data));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<VendorBill>(std::move(call));
 }
 
 QCoro::Task<Json> VendorBillDataSource::getSummary() const {
@@ -120,15 +121,15 @@ QCoro::Task<void> VendorBillDataSource::dismissInbound(QString id) const {
     return answers::nothingOf(std::move(call));
 }
 
-QCoro::Task<JsonValue> VendorBillDataSource::approveVendorBill(QString id) const {
+QCoro::Task<VendorBill> VendorBillDataSource::approveVendorBill(QString id) const {
     auto call = post(ApiConstants::vendorBillApprove(id));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<VendorBill>(std::move(call));
 }
 
-QCoro::Task<JsonValue> VendorBillDataSource::recordPayment(QString id, double amount) const {
+QCoro::Task<VendorBill> VendorBillDataSource::recordPayment(QString id, double amount) const {
     Json body = BodyBuilder().set("amount", amount).set("payment_method", "bank_transfer");
     auto call = post(ApiConstants::vendorBillRecordPayment(id), std::move(body));
-    return answers::valueOf(std::move(call));
+    return answers::objectOf<VendorBill>(std::move(call));
 }
 
 QCoro::Task<Json> VendorBillDataSource::exportToQuickBooks(QString id) const {

@@ -10,7 +10,6 @@
 
 #include "data/datasources/answer_maps.h"
 #include "data/datasources/base_datasource.h"
-#include "data/json/json_value.h"
 
 namespace hm::answers {
 
@@ -27,25 +26,12 @@ QCoro::Task<QList<T>> listOf(QCoro::Task<HttpResponse> call) {
     co_return BaseDataSource::parseListResponse<T>(response);
 }
 
-// The object under "data" kept as the backend sent it (for records not in place yet).
-inline QCoro::Task<JsonValue> valueOf(QCoro::Task<HttpResponse> call) {
+// The first page of records, `capped` saying the backend has more pages.
+template <class T>
+QCoro::Task<WholeList<T>> firstPageOf(QCoro::Task<HttpResponse> call) {
     const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseObjectResponse<JsonValue>(
-        response, [](const Json& object) { return JsonValue(object); }, std::string_view("data"));
-}
-
-inline QCoro::Task<QList<JsonValue>> valuesOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    co_return BaseDataSource::parseListResponse<JsonValue>(
-        response, [](const Json& object) { return JsonValue(object); });
-}
-
-// One page of such objects, saying whether the backend has more pages.
-inline QCoro::Task<WholeList<JsonValue>> firstPageOf(QCoro::Task<HttpResponse> call) {
-    const HttpResponse response = co_await std::move(call);
-    WholeList<JsonValue> page;
-    page.items = BaseDataSource::parseListResponse<JsonValue>(
-        response, [](const Json& object) { return JsonValue(object); });
+    WholeList<T> page;
+    page.items = BaseDataSource::parseListResponse<T>(response);
     page.capped = morePages(response);
     co_return page;
 }

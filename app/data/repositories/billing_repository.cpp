@@ -45,22 +45,29 @@ QCoro::Task<Json> BillingRepository::guarded(QString prefix, Run run) const {
     }
 }
 
-QCoro::Task<Invoice> BillingRepository::invoiceCall(QString prefix, QByteArray method, QString path,
-                                                    RequestBody body) const {
+QCoro::Task<Json> BillingRepository::call(QString prefix, QByteArray method, QString path, RequestBody body,
+                                          QueryParameters query) const {
     const std::shared_ptr<ApiClient> client = client_;
-    Run run = [client, method, path, body]() -> QCoro::Task<Json> {
+    Run run = [client, method, path, body, query]() -> QCoro::Task<Json> {
         HttpResponse response;
         if (method == "GET")
-            response = co_await client->get(path);
+            response = co_await client->get(path, query);
         else if (method == "PUT")
             response = co_await client->put(path, body);
+        else if (method == "DELETE")
+            response = co_await client->del(path, body, query);
         else
             response = co_await client->post(path, body);
-        co_return Env::data(response.data);
+        co_return Json(std::move(response.data));
     };
-    const Json data = co_await guarded(prefix, std::move(run));
+    co_return co_await guarded(prefix, std::move(run));
+}
+
+void BillingRepository::rethrowPrefixed(const QString& prefix) {
     try {
-        co_return Invoice::fromJson(data);
+        throw;
+    } catch (const AppException&) {
+        throw;
     } catch (const std::exception& error) {
         throw AppException(prefix + QString::fromUtf8(error.what()));
     }
@@ -117,7 +124,8 @@ QCoro::Task<WholeList<Invoice>> BillingRepository::getInvoices(std::optional<QSt
 }
 
 QCoro::Task<Invoice> BillingRepository::getInvoice(QString id) const {
-    return invoiceCall(QStringLiteral("Failed to load invoice: "), "GET", invoicePath(id), RequestBody());
+    return recordCall<Invoice>(QStringLiteral("Failed to load invoice: "), "GET", invoicePath(id),
+                               RequestBody());
 }
 
 QCoro::Task<Json> BillingRepository::getInvoiceStats(std::optional<QDate> from, std::optional<QDate> to,
@@ -148,13 +156,13 @@ QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> p
 }
 
 QCoro::Task<Invoice> BillingRepository::createInvoice(Json fields) const {
-    return invoiceCall(QStringLiteral("Failed to create invoice: "), "POST", QStringLiteral("/invoices"),
-                       RequestBody(std::move(fields)));
+    return recordCall<Invoice>(QStringLiteral("Failed to create invoice: "), "POST",
+                               QStringLiteral("/invoices"), RequestBody(std::move(fields)));
 }
 
 QCoro::Task<Invoice> BillingRepository::updateInvoice(QString id, Json fields) const {
-    return invoiceCall(QStringLiteral("Failed to update invoice: "), "PUT", invoicePath(id),
-                       RequestBody(std::move(fields)));
+    return recordCall<Invoice>(QStringLiteral("Failed to update invoice: "), "PUT", invoicePath(id),
+                               RequestBody(std::move(fields)));
 }
 
 QCoro::Task<void> BillingRepository::deleteInvoice(QString id) const {
@@ -168,8 +176,8 @@ QCoro::Task<void> BillingRepository::deleteInvoice(QString id) const {
 }
 
 QCoro::Task<Invoice> BillingRepository::activateInvoice(QString id) const {
-    return invoiceCall(QStringLiteral("Failed to activate invoice: "), "POST", invoicePath(id, "activate"),
-                       RequestBody());
+    return recordCall<Invoice>(QStringLiteral("Failed to activate invoice: "), "POST",
+                               invoicePath(id, "activate"), RequestBody());
 }
 
 QCoro::Task<Invoice> BillingRepository::sendOrResend(QString action, QString prefix, QString id,
@@ -184,7 +192,7 @@ QCoro::Task<Invoice> BillingRepository::sendOrResend(QString action, QString pre
     if (extra.is_object())
         for (const auto& [key, value] : extra.items()) json[key] = value;
     const QString path = invoicePath(id) + QLatin1Char('/') + action;
-    co_return co_await invoiceCall(prefix, "POST", path, RequestBody(json));
+    co_return co_await recordCall<Invoice>(prefix, "POST", path, RequestBody(json));
 }
 
 QCoro::Task<Invoice> BillingRepository::sendInvoice(QString id, QStringList cc,
@@ -255,13 +263,13 @@ QCoro::Task<QString> BillingRepository::textPaymentLink(QString id) const {
 }
 
 QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString id) const {
-    return invoiceCall(QStringLiteral("Failed to sync invoice to QuickBooks: "), "POST",
-                       invoicePath(id, "export-quickbooks"), RequestBody());
+    return recordCall<Invoice>(QStringLiteral("Failed to sync invoice to QuickBooks: "), "POST",
+                               invoicePath(id, "export-quickbooks"), RequestBody());
 }
 
 QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString id) const {
-    return invoiceCall(QStringLiteral("Failed to pull payments from QuickBooks: "), "POST",
-                       invoicePath(id, "pull-quickbooks-payments"), RequestBody());
+    return recordCall<Invoice>(QStringLiteral("Failed to pull payments from QuickBooks: "), "POST",
+                               invoicePath(id, "pull-quickbooks-payments"), RequestBody());
 }
 
 QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, bool depositFirst) const {

@@ -16,6 +16,8 @@
 #include "core/state/provider.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/billing/invoice.h"
+#include "data/models/billing/payment.h"
+#include "data/models/billing/payment_plan.h"
 
 namespace hm {
 
@@ -35,7 +37,13 @@ private:
     std::string what_;
 };
 
-// Invoices (and, with the payment operations, the rest of billing). Converts its own failures: an
+// What a gateway refresh found: the payment as it stands now, and whether the gateway reported a refund.
+struct PaymentGatewaySync {
+    Payment payment;
+    bool refundDetected = false;
+};
+
+// Invoices, payments, instalments and payment plans. Converts its own failures: an
 // AppException passes unchanged, a transport error becomes AppException::fromTransportError, and any other
 // failure an AppException whose message is the operation's prefix and the failure's text.
 class BillingRepository {
@@ -75,11 +83,54 @@ public:
     QCoro::Task<Json> progressBilling(QString orderId) const;
     QCoro::Task<QString> createProgressInvoice(QString orderId, QMap<int, double> percents) const;
 
+    // Payments. `getPayments` reads the first page only (`perPage` per page).
+    QCoro::Task<QList<Payment>> getPayments(int perPage, std::optional<QString> clientId = std::nullopt,
+                                            std::optional<QString> projectId = std::nullopt,
+                                            std::optional<QString> status = std::nullopt) const;
+    QCoro::Task<Payment> getPayment(QString id) const;
+    QCoro::Task<Json> getPaymentStats() const;
+    QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId) const;
+    QCoro::Task<Payment> createPayment(Json fields) const;
+    QCoro::Task<void> createSplitPayment(Json fields) const;
+    QCoro::Task<Payment> updatePayment(QString id, Json fields) const;
+    QCoro::Task<Payment> refundPayment(QString id, double amount) const;
+    QCoro::Task<void> deletePayment(QString id, bool deleteInQuickBooks = false) const;
+    QCoro::Task<void> exportPaymentToQuickBooks(QString id) const;
+    QCoro::Task<PaymentGatewaySync> syncPaymentGatewayStatus(QString id) const;
+
+    // Instalments of payment plans. The lists of maps are the plan screens' own and travel unchanged.
+    QCoro::Task<Installment> updateInstallment(QString id, std::optional<double> amount = std::nullopt,
+                                               std::optional<QString> dueDate = std::nullopt) const;
+    QCoro::Task<void> deleteInstallment(QString id) const;
+    QCoro::Task<void> splitInstallment(QString id, Json parts) const;
+    QCoro::Task<void> saveInstallments(QString planId, Json installments) const;
+    // Sent without any body when nothing applies.
+    QCoro::Task<Json> sendInstallmentInvoice(QString id, std::optional<QString> customMessage = std::nullopt,
+                                             std::optional<QString> email = std::nullopt,
+                                             bool sendSms = false,
+                                             std::optional<QString> smsMessage = std::nullopt) const;
+    QCoro::Task<Installment> linkInstallmentPayment(QString id, QString paymentId) const;
+    QCoro::Task<Installment> unlinkInstallmentPayment(QString id) const;
+
 private:
     using Run = std::function<QCoro::Task<Json>()>;
     // Runs `run` with this repository's failure conversion; gives the answer body.
     QCoro::Task<Json> guarded(QString prefix, Run run) const;
-    QCoro::Task<Invoice> invoiceCall(QString prefix, QByteArray method, QString path, RequestBody body) const;
+    // One request with the failure conversion; gives the answer body.
+    QCoro::Task<Json> call(QString prefix, QByteArray method, QString path, RequestBody body = {},
+                           QueryParameters query = {}) const;
+    // Inside a catch: an AppException passes, any other failure becomes one with `prefix`.
+    [[noreturn]] static void rethrowPrefixed(const QString& prefix);
+    // A record built from the answer's "data" object.
+    template <class T>
+    QCoro::Task<T> recordCall(QString prefix, QByteArray method, QString path, RequestBody body = {}) const {
+        const Json answer = co_await call(prefix, method, path, body);
+        try {
+            co_return T::fromJson(ResponseEnvelope::data(answer));
+        } catch (...) {
+            rethrowPrefixed(prefix);
+        }
+    }
     QCoro::Task<Invoice> sendOrResend(QString action, QString prefix, QString id, QStringList cc,
                                       std::optional<QString> customMessage, QString email, Json extra) const;
 

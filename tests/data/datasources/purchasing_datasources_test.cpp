@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/app_exception_kinds.h"
+#include "data/datasources/bid_packages_datasource.h"
 #include "data/datasources/catalog_datasource.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/datasources/price_book_datasource.h"
 #include "data/datasources/procurement_datasource.h"
 #include "data/datasources/purchase_requisition_datasource.h"
-#include "data/datasources/bid_packages_datasource.h"
 #include "data/datasources/supplier_datasource.h"
 #include "data/json/json_read_error.h"
 #include "support/fake_backend_multipart.h"
 
 namespace hm::test {
 namespace {
+
+// A purchase order with the keys its record requires.
+std::string orderJson(const char* id) {
+    return std::string(R"({"id": ")") + id +
+           R"(", "company_id": "c", "supplier_id": "s", "number": "PO-1", "items": []})";
+}
 
 TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
     ClientFixture f;
@@ -32,11 +38,10 @@ TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
     full.subject = QStringLiteral("PO 7");
     const Json items = Json::array({{{"purchase_order_item_id", "l1"}}});
     const std::vector<CallCase> rows = {
-        {"orders", ignoring<WholeList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(none); }),
-         "GET", "/api/v1/purchase-orders", "page=1", ""},
-        {"draft orders",
-         ignoring<WholeList<PurchaseOrderValue>>([&] { return orders.getPurchaseOrders(draft); }), "GET",
-         "/api/v1/purchase-orders", "page=1&status=draft", ""},
+        {"orders", ignoring<WholeList<PurchaseOrder>>([&] { return orders.getPurchaseOrders(none); }), "GET",
+         "/api/v1/purchase-orders", "page=1", ""},
+        {"draft orders", ignoring<WholeList<PurchaseOrder>>([&] { return orders.getPurchaseOrders(draft); }),
+         "GET", "/api/v1/purchase-orders", "page=1&status=draft", ""},
         {"receive", ignoring<Json>([&] { return orders.receiveItems(items, "po1"); }), "POST",
          "/api/v1/purchase-orders/po1/receive", "", R"({"items": [{"purchase_order_item_id": "l1"}]})"},
         {"preview", ignoring<Json>([&] { return orders.purchaseOrderEmailPreview("po1", none, none); }),
@@ -51,16 +56,17 @@ TEST(PurchasingDataSourcesTest, SendEachOperationAsTheBackendExpects) {
              "attach_pdf": true})"},
         {"export", ignoring<Json>([&] { return orders.exportPurchaseOrderToQuickBooks("po1"); }), "POST",
          "/api/v1/purchase-orders/po1/export-quickbooks-po", "", ""},
-        {"requisitions",
-         ignoring<WholeList<JsonValue>>([&] { return requisitions.getRequisitions(none, empty, none); }),
+        {"requisitions", ignoring<WholeList<PurchaseRequisition>>([&] {
+             return requisitions.getRequisitions(none, empty, none);
+         }),
          "GET", "/api/v1/purchase-requisitions", "page=1&search=", ""},
         {"clear supplier",
-         ignoring<JsonValue>([&] { return requisitions.assignItemSupplier("r1", "l1", none); }), "PUT",
-         "/api/v1/purchase-requisitions/r1/items/l1/supplier", "", R"({"supplier_id": null})"},
+         ignoring<PurchaseRequisition>([&] { return requisitions.assignItemSupplier("r1", "l1", none); }),
+         "PUT", "/api/v1/purchase-requisitions/r1/items/l1/supplier", "", R"({"supplier_id": null})"},
         {"bills of an order",
-         ignoring<WholeList<JsonValue>>([&] { return bills.getVendorBills(QStringLiteral("po1")); }), "GET",
+         ignoring<WholeList<VendorBill>>([&] { return bills.getVendorBills(QStringLiteral("po1")); }), "GET",
          "/api/v1/vendor-bills", "page=1&purchase_order_id=po1", ""},
-        {"payment", ignoring<JsonValue>([&] { return bills.recordPayment("b1", 250.5); }), "POST",
+        {"payment", ignoring<VendorBill>([&] { return bills.recordPayment("b1", 250.5); }), "POST",
          "/api/v1/vendor-bills/b1/record-payment", "",
          R"({"amount": 250.5, "payment_method": "bank_transfer"})"},
         {"dismiss", ignoring<void>([&] { return bills.dismissInbound("m1"); }), "POST",
@@ -77,17 +83,20 @@ TEST(PurchasingDataSourcesTest, EnvelopesOfThePurchasingAnswers) {
     const ProcurementDataSource::EmailOptions options;
 
     f.backend.on("POST", "/api/v1/purchase-orders/po1/send-email",
-                 Answer::rawJson(R"({"data": {"id": "po1"}})"));
+                 Answer::rawJson(QByteArray::fromStdString(R"({"data": )" + orderJson("po1") + "}")));
     auto sent = runTask(orders.sendPurchaseOrderEmail("po1", options));
     ASSERT_TRUE(sent.value) << sent.failureText();
-    EXPECT_EQ((*sent.value->purchaseOrder)["id"], "po1");
+    EXPECT_EQ(sent.value->purchaseOrder.id, QStringLiteral("po1"));
     EXPECT_FALSE(sent.value->emailLog);
     f.backend.on("POST", "/api/v1/purchase-orders/po1/send-email",
-                 Answer::rawJson(R"({"data": {"data": {"id": "po2"}, "email_log": {"id": "l1"}}})"));
+                 Answer::rawJson(QByteArray::fromStdString(
+                     R"({"data": {"data": )" + orderJson("po2") +
+                     R"(, "email_log": {"id": "l1", "recipient_email": "s@x.com"}}})")));
     sent = runTask(orders.sendPurchaseOrderEmail("po1", options));
     ASSERT_TRUE(sent.value) << sent.failureText();
-    EXPECT_EQ((*sent.value->purchaseOrder)["id"], "po2");
+    EXPECT_EQ(sent.value->purchaseOrder.id, QStringLiteral("po2"));
     ASSERT_TRUE(sent.value->emailLog);
+    EXPECT_EQ(sent.value->emailLog->recipientEmail, QStringLiteral("s@x.com"));
 
     f.backend.on("POST", "/api/v1/purchase-orders/po1/receive", Answer::rawJson(R"({"message": "ok"})"));
     const Json items = Json::array();
@@ -96,11 +105,16 @@ TEST(PurchasingDataSourcesTest, EnvelopesOfThePurchasingAnswers) {
     EXPECT_TRUE(runTask(orders.getPurchaseOrder("po1")).failedWith<NotFoundException>());
     f.backend.on(
         "GET", "/api/v1/purchase-orders",
-        Answer::rawJson(R"({"data": [{"id": "po1"}], "meta": {"current_page": 1, "last_page": 2}})"));
+        Answer::rawJson(QByteArray::fromStdString(R"({"data": [)" + orderJson("po1") +
+                                                  R"(], "meta": {"current_page": 1, "last_page": 2}})")));
     const auto page = runTask(orders.getPurchaseOrders(std::nullopt));
     ASSERT_TRUE(page.value) << page.failureText();
-    EXPECT_EQ(page.value->items.size(), 1);
+    ASSERT_EQ(page.value->items.size(), 1);
+    EXPECT_EQ(page.value->items[0].number, QStringLiteral("PO-1"));
     EXPECT_TRUE(page.value->capped);
+    // An order the record cannot read fails the list rather than handing out half an order.
+    f.backend.on("GET", "/api/v1/purchase-orders", Answer::rawJson(R"({"data": [{"id": "po1"}]})"));
+    EXPECT_TRUE(runTask(orders.getPurchaseOrders(std::nullopt)).failedWith<JsonReadError>());
     f.backend.on("GET", "/api/v1/vendor-bills/summary", Answer::rawJson(R"({"open": 3})"));
     EXPECT_EQ(*runTask(bills.getSummary()).value, Json::parse(R"({"open": 3})"));
     f.backend.on("GET", "/api/v1/vendor-bills/inbox", Answer::rawJson(R"({})"));
