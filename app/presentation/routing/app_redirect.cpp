@@ -38,8 +38,9 @@ std::optional<QString> AppRedirect::operator()(const router::RouterState& state)
     const PermissionState& permissions = session_.permissions();
     const QUrl& uri = state.uri;
 
-    if (uri.scheme() == QLatin1String(kScheme) && path == QLatin1String("/")) {
-        // A link from outside: only locations on the allow-list open; anything else goes home.
+    if (uri.scheme() == QLatin1String(kScheme)) {
+        // A link from outside, whatever its path: only locations on the allow-list open, anything else goes
+        // home. Links that name a path beside the host are read the same way, so none gets past the list.
         const std::optional<QString> target =
             LocationRules::customSchemeTarget(uri.host(), uri.path(), uri.query(QUrl::FullyEncoded));
         return target ? *target : homeLocation();

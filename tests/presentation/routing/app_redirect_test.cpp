@@ -115,6 +115,7 @@ TEST_F(RedirectFixture, CustomSchemeLinksOpenOnlyAllowedLocations) {
         {"hollowmere://auth/callback?token=x", "/today"},
         {"hollowmere://settings/admin-users", "/today"},
         {"hollowmere://company/team/member-form?memberPermissionsJson=%7B%7D", "/today"},
+        {"hollowmere://x/payments/charge?amount=900", "/today"},  // a host in front does not get past the list
     };
     for (const auto& c : cases) EXPECT_EQ(at(c.link), QString(c.expected)) << c.link;
 }
