@@ -25,7 +25,7 @@ TEST(JobTabFold, FoldsWhatDoesNotFitIntoMore) {
     } cases[] = {
         {670, 7, {0, 7, false}},  // everything fits, no "More" even though no room is left for it
         {400, 1, {0, 3, true}},   // 100+80+90+70 = 340 <= 400-60+0.5
-        {400, 5, {3, 5, true}},   // window ending at the current tab: 110+60+70 = 240, +90 > 340.5
+        {400, 5, {2, 5, true}},   // window ending at the current tab: 110+60+70+90 = 330, +80 > 340.5
         {120, 4, {4, 4, true}},   // only the current tab fits, the first one included goes to "More"
         {50, 0, {0, 0, true}},    // the first tab is always taken
     };
