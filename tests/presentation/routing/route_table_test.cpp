@@ -108,7 +108,7 @@ TEST_F(RouteTable, RedirectOnlyRowsAndGuards) {
         const char* location;
         const char* lands;
     } cases[] = {
-        {"/login", "/auth/login"},  // signed in: the sign-in page moves on home
+        {"/login", "/today"},  // to the sign-in page, which sends a signed-in user home
         {"/jobs", "/projects"},
         {"/requisitions", "/procurement/requisitions"},
         {"/dashboard", "/today"},
