@@ -264,8 +264,10 @@ TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
     walk(routes::shellSettings());
     walk(routes::shellIntegrations());
     walk(routes::shellCompanySettings(session));
+    const QStringList shellOwn{"SplashLoader", "TodayScreen"};  // registered by the root view
     for (const QString& screen : named) {
-        EXPECT_TRUE(ScreenRegistry::has(screen) || screensNotBuiltYet().contains(screen))
+        EXPECT_TRUE(ScreenRegistry::has(screen) || screensNotBuiltYet().contains(screen) ||
+                    shellOwn.contains(screen))
             << screen.toStdString();
     }
     for (const QString& screen : screensNotBuiltYet()) {
