@@ -21,7 +21,7 @@ QList<HmDoor> buildDoors() {
     QList<HmDoor> doors;
     doors.append({"today",
                   [](const L& l) { return l.hmToday(); },
-                  Glyph::sunOutline,
+                  Glyph::sun,
                   {page("/today", [](const L& l) { return l.hmToday(); }),
                    page(
                        "/messages", [](const L& l) { return l.hmMessages(); }, "messages.view"),

@@ -87,9 +87,10 @@ TEST(RootView, RendersInBothThemesAndLanguages) {
                 for (int i = 0; i < 4; ++i) QApplication::processEvents();
                 const QImage frame = root.grab().toImage();
                 EXPECT_EQ(frame.size(), QSize(1280, 720));
-                EXPECT_TRUE(hasLabel(&root, QString::fromLatin1(language) == QLatin1String("en")
-                                                ? QStringLiteral("Directory")
-                                                : QStringLiteral("Contatos")));
+                ASSERT_NE(root.scaffold(), nullptr);
+                EXPECT_EQ(root.scaffold()->rail()->state().doors[6].label,
+                          QString::fromLatin1(language) == QLatin1String("en") ? QStringLiteral("Directory")
+                                                                               : QStringLiteral("Contatos"));
                 if (!dir.isEmpty()) {
                     QDir().mkpath(dir);
                     const QString name = QStringLiteral("shell_%1_%2_%3.png")

@@ -60,7 +60,6 @@ inline constexpr char16_t inventory = 0xe1a1;           // inventory_2
 inline constexpr char16_t analytics = 0xef3e;           // analytics
 inline constexpr char16_t home = 0xe88a;                // home
 inline constexpr char16_t construction = 0xea3c;        // construction
-inline constexpr char16_t sunOutline = 0xf02e;          // light_mode (outline sun)
 inline constexpr char16_t jobs = 0xe7ee;                // domain
 inline constexpr char16_t calendarMonth = 0xebcc;       // calendar_month
 inline constexpr char16_t requestQuote = 0xf1b6;        // request_quote

@@ -105,7 +105,7 @@ void TodayScreen::rebuild() {
     holder->setContentsMargins(inset, 24, inset, 32);
     auto* columnWidget = new QWidget(page);
     columnWidget->setMaximumWidth(880);
-    holder->addWidget(columnWidget, 1, Qt::AlignTop | Qt::AlignLeft);
+    holder->addWidget(columnWidget, 1, Qt::AlignTop);
     auto* column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -192,9 +192,9 @@ void TodayScreen::addActivities(QVBoxLayout* column) {
         open->setObjectName(QStringLiteral("todayOpenSchedule"));
         open->setFlat(true);
         open->setCursor(Qt::PointingHandCursor);
-        open->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; padding: 4px 8px; }")
-                .arg(hmColors(parent)[u"signal"].name()));
+        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; "
+                                           "background: transparent; padding: 4px 8px; }")
+                                .arg(hmColors(parent)[u"signal"].name()));
         connect(open, &QPushButton::clicked, this, [] { navigateFromShell(QStringLiteral("/calendar")); });
         row->addWidget(open);
         row->addStretch(1);
