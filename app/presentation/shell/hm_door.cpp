@@ -3,6 +3,7 @@
 #include "core/config/features.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/routing/location_rules.h"
 
 namespace hm {
 namespace {
@@ -166,12 +167,6 @@ QList<HmDoor> buildDoors() {
     return doors;
 }
 
-bool routeMatches(const QString& route, const QString& path) {
-    if (path == route) return true;
-    if (route == QLatin1String("/")) return false;
-    return path.startsWith(route.endsWith(QLatin1Char('/')) ? route : route + QLatin1Char('/'));
-}
-
 }  // namespace
 
 const QList<HmDoor>& hmDoors() {
@@ -199,13 +194,13 @@ HmLocation hmLocate(const QString& path) {
     qsizetype bestLength = -1;
     for (const HmDoor& door : hmDoors()) {
         for (const HmPage& page : door.pages) {
-            if (routeMatches(page.route, path) && page.route.size() > bestLength) {
+            if (LocationRules::underPrefix(path, page.route) && page.route.size() > bestLength) {
                 best = {&door, &page};
                 bestLength = page.route.size();
             }
         }
         for (const QString& extra : door.extraRoutes) {
-            if (routeMatches(extra, path) && extra.size() > bestLength) {
+            if (LocationRules::underPrefix(path, extra) && extra.size() > bestLength) {
                 best = {&door, nullptr};
                 bestLength = extra.size();
             }
