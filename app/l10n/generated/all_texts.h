@@ -22,6 +22,7 @@
 #include "l10n/generated/conversation_notification_sms_settings.h"
 #include "l10n/generated/document_pdf_card_settings.h"
 #include "l10n/generated/finance_integration_supplier_procurement_texts.h"
+#include "l10n/generated/hm_shell.h"
 #include "l10n/generated/invoices_payments_and_pdf.h"
 #include "l10n/generated/job_detail_board_checklist_schedule.h"
 #include "l10n/generated/job_screens.h"
@@ -74,6 +75,7 @@ class AllTexts : public AccountingAndPaymentSettingsTexts,
                  public ConversationNotificationSmsSettingsTexts,
                  public DocumentPdfCardSettingsTexts,
                  public FinanceIntegrationSupplierProcurementTextsTexts,
+                 public HmShellTexts,
                  public InvoicesPaymentsAndPdfTexts,
                  public JobDetailBoardChecklistScheduleTexts,
                  public JobScreensTexts,

@@ -1,26 +1,21 @@
 #include "presentation/app/root_tree.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "core/auth/auth_session.h"
+#include "l10n/app_localizations.h"
+#include "presentation/app/root_view.h"
+#include "presentation/theme/app_theme.h"
 
 namespace hm {
 namespace {
 
-// Stands where the root application view goes until the shell exists: the product's name on the intro
-// colour, so the window never shows an empty frame.
-QWidget* rootViewPlaceholder(QWidget* parent) {
-    auto* view = new QWidget(parent);
-    view->setObjectName(QStringLiteral("Hollowmere"));
-    auto* layout = new QVBoxLayout(view);
-    auto* title = new QLabel(QStringLiteral("Hollowmere"), view);
-    title->setObjectName(QStringLiteral("RootTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #F2F4F5; font-size: 34px; font-weight: 600; letter-spacing: 1px;"));
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addStretch();
-    return view;
+// The root view needs its texts and its theme before the first screen is built.
+void prepareRootView() {
+    if (!AppLocalizations::current())
+        AppLocalizations::setCurrentLocale(LocaleId::fromLocale(QLocale::system()));
+    AppTheme::apply(AppTheme::lightTheme());
 }
 
 }  // namespace
@@ -34,7 +29,8 @@ QWidget* RootTree::build() {
     intro->setPalette(palette);
     auto* layout = new QVBoxLayout(intro);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(rootViewPlaceholder(intro));
+    prepareRootView();
+    layout->addWidget(new RootView(AuthSession::instance(), intro));
     return intro;
 }
 

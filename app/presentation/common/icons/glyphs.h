@@ -58,5 +58,14 @@ inline constexpr char16_t payments = 0xef63;            // payments
 inline constexpr char16_t calendar = 0xe935;            // calendar_today
 inline constexpr char16_t inventory = 0xe1a1;           // inventory_2
 inline constexpr char16_t analytics = 0xef3e;           // analytics
+inline constexpr char16_t home = 0xe88a;                // home
+inline constexpr char16_t construction = 0xea3c;        // construction
+inline constexpr char16_t jobs = 0xe7ee;                // domain
+inline constexpr char16_t calendarMonth = 0xebcc;       // calendar_month
+inline constexpr char16_t requestQuote = 0xf1b6;        // request_quote
+inline constexpr char16_t attachMoney = 0xe227;         // attach_money
+inline constexpr char16_t groups = 0xf233;              // groups
+inline constexpr char16_t contacts = 0xe0ba;            // contacts
+inline constexpr char16_t barChart = 0xe26b;            // bar_chart
 
 }  // namespace hm::Glyph

@@ -1,0 +1,225 @@
+#include "presentation/features/today/today_screen.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "l10n/app_localizations.h"
+#include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/features/today/today_lines.h"
+#include "presentation/shared/shell/app_scaffold.h"
+#include "presentation/shared/shell/shell_navigation.h"
+#include "presentation/shell/marks/hm_flag_line.h"
+#include "presentation/shell/marks/hm_mark_font.h"
+#include "presentation/shell/marks/hm_section_head.h"
+#include "presentation/shell/marks/hm_status.h"
+#include "presentation/shell/marks/hm_tag.h"
+#include "presentation/shell/marks/hm_title.h"
+#include "presentation/theme/hm_colors.h"
+
+namespace hm {
+namespace {
+
+QLabel* mutedText(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(hmMarkFont(15, 400));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hmColors(parent)[u"muted"].name()));
+    return label;
+}
+
+// A row that opens something: content at the left, a chevron at the right, a divider below.
+class TapRow : public QFrame {
+public:
+    TapRow(std::function<void()> onTap, QWidget* parent) : QFrame(parent), onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("todayRow"));
+        setMinimumHeight(56);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("#todayRow { border: none; border-bottom: 1px solid %1; }")
+                          .arg(hmColors(this)[u"line"].name()));
+        row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 8, 0, 8);
+        row->setSpacing(12);
+    }
+    void finish() {
+        auto* chevron = new QLabel(this);
+        chevron->setPixmap(glyphPixmap(Glyph::chevronRight, 20, hmColors(this)[u"muted"]));
+        row->addWidget(chevron);
+    }
+    QHBoxLayout* row;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QFrame::mouseReleaseEvent(event);
+        if (onTap_) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+QString todayText(const AppLocalizations& l10n) {
+    const QDate today = QDate::currentDate();
+    const QLocale locale(l10n.locale().tag());
+    if (l10n.isPortugueseOrSpanish()) return locale.toString(today, QStringLiteral("ddd, d MMM"));
+    return locale.toString(today, QStringLiteral("ddd, MMM d"));
+}
+
+}  // namespace
+
+TodayScreen::TodayScreen(Source source, QWidget* parent) : QWidget(parent), source_(std::move(source)) {
+    setObjectName(QStringLiteral("TodayScreen"));
+    refresh();
+}
+
+void TodayScreen::refresh() {
+    data_ = source_ ? source_() : TodayData{};
+    rebuild();
+}
+
+void TodayScreen::rebuild() {
+    delete layout();
+    if (content_) content_->deleteLater();
+    const AppLocalizations& l10n = AppLocalizations::of();
+    const HmColors& colors = hmColors(this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    content_ = scroll;
+    outer->addWidget(scroll);
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("todayPage"));
+    page->setStyleSheet(QStringLiteral("#todayPage { background: %1; }").arg(colors[u"ground"].name()));
+    auto* holder = new QHBoxLayout(page);
+    const int inset = AppScaffold::isWideWidth(window()->width()) ? 32 : 16;
+    holder->setContentsMargins(inset, 24, inset, 32);
+    auto* columnWidget = new QWidget(page);
+    columnWidget->setMaximumWidth(880);
+    holder->addWidget(columnWidget, 1, Qt::AlignTop);
+    auto* column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* date = new QLabel(todayText(l10n), columnWidget);
+    date->setObjectName(QStringLiteral("todayDate"));
+    date->setFont(hmMarkFont(16, 600));
+    date->setStyleSheet(QStringLiteral("color: %1;").arg(colors[u"muted"].name()));
+    auto* titleRow = new QHBoxLayout;
+    if (QToolButton* menu = AppScaffold::mobileMenuButton(this, columnWidget))
+        titleRow->addWidget(menu, 0, Qt::AlignBottom);
+    titleRow->addWidget(new HmTitle(l10n.hmToday(), date, columnWidget), 1);
+    column->addLayout(titleRow);
+
+    if (data_.hasCompany && data_.timeClockEnabled) {
+        auto* clock = new QPushButton(data_.onTheClock ? l10n.hmClockOut() : l10n.hmClockIn(), columnWidget);
+        clock->setObjectName(QStringLiteral("todayClock"));
+        clock->setMinimumHeight(64);
+        clock->setFont(hmMarkFont(20, 700));
+        if (data_.onTheClock) {
+            clock->setStyleSheet(
+                QStringLiteral("QPushButton { border: 2px solid %1; color: %1; background: transparent; }")
+                    .arg(colors[u"ink"].name()));
+        } else {
+            clock->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; background: %2; }")
+                                     .arg(colors[u"on-signal"].name(), colors[u"signal"].name()));
+        }
+        const bool on = data_.onTheClock;
+        connect(clock, &QPushButton::clicked, this, [on] {
+            navigateFromShell(on ? QStringLiteral("/time-clock") : QStringLiteral("/time-clock?punch=1"),
+                              true);
+        });
+        column->addSpacing(16);
+        column->addWidget(clock);
+        if (on) column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
+    }
+
+    column->addWidget(new HmSectionHead(l10n.hmNeedsYou(), columnWidget));
+    const QList<NeedsYouLine> lines = TodayLines::needsYou(data_, l10n);
+    for (const NeedsYouLine& line : lines) {
+        const NeedsYouLine target = line;
+        column->addWidget(new HmFlagLine(
+            line.message, line.action, [target] { navigateFromShell(target.location, target.push); },
+            columnWidget));
+    }
+    if (lines.isEmpty()) {
+        column->addSpacing(12);
+        column->addWidget(mutedText(l10n.hmAllClear(), columnWidget));
+    }
+
+    column->addWidget(new HmSectionHead(l10n.hmTodaysWork(), columnWidget));
+    for (const TodayJobTask& task : data_.jobTasks) {
+        const QString projectId = task.projectId;
+        auto* row = new TapRow(
+            [projectId] { navigateFromShell(QStringLiteral("/job-schedule/") + projectId); }, columnWidget);
+        auto* name = new QLabel(task.name, row);
+        name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
+        name->setFont(hmMarkFont(16, 500));
+        row->row->addWidget(name, 1);
+        row->row->addWidget(mutedText(task.projectName, row));
+        row->finish();
+        column->addWidget(row);
+    }
+    addActivities(column);
+    column->addStretch(1);
+    scroll->setWidget(page);
+}
+
+void TodayScreen::addActivities(QVBoxLayout* column) {
+    const AppLocalizations& l10n = AppLocalizations::of();
+    QWidget* parent = column->parentWidget();
+    if (data_.activitiesLoading && data_.activities.isEmpty() && data_.jobTasks.isEmpty()) {
+        auto* loading = mutedText(QStringLiteral("…"), parent);
+        loading->setAlignment(Qt::AlignCenter);
+        column->addWidget(loading);
+        return;
+    }
+    if (data_.activities.isEmpty() && data_.jobTasks.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 12, 0, 0);
+        row->addWidget(mutedText(l10n.hmNothingToday(), parent));
+        auto* open = new QPushButton(l10n.hmOpenSchedule(), parent);
+        open->setObjectName(QStringLiteral("todayOpenSchedule"));
+        open->setFlat(true);
+        open->setCursor(Qt::PointingHandCursor);
+        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; "
+                                           "background: transparent; padding: 4px 8px; }")
+                                .arg(hmColors(parent)[u"signal"].name()));
+        connect(open, &QPushButton::clicked, this, [] { navigateFromShell(QStringLiteral("/calendar")); });
+        row->addWidget(open);
+        row->addStretch(1);
+        column->addLayout(row);
+        return;
+    }
+    for (const TodayActivity& activity : TodayLines::sortedActivities(data_.activities)) {
+        const QString id = activity.id;
+        auto* row =
+            new TapRow([id] { navigateFromShell(QStringLiteral("/calendar/activity/") + id, true); }, parent);
+        auto* time = new QLabel(TodayLines::timeOf(activity), row);
+        time->setFixedWidth(52);
+        time->setFont(hmMarkFont(15, 700));
+        row->row->addWidget(time);
+        if (!activity.projectCode.isEmpty()) row->row->addWidget(new HmTag(activity.projectCode, row));
+        auto* title = new QLabel(activity.title, row);
+        title->setTextFormat(Qt::PlainText);
+        title->setWordWrap(true);
+        title->setFont(hmMarkFont(16, 500));
+        row->row->addWidget(title, 1);
+        const ActivityStatusMark mark = TodayLines::status(activity.status, l10n);
+        row->row->addWidget(new HmStatus(mark.text, hmColors(row)[mark.token], row));
+        row->finish();
+        column->addWidget(row);
+    }
+}
+
+}  // namespace hm

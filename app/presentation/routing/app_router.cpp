@@ -1,0 +1,41 @@
+#include "presentation/routing/app_router.h"
+
+#include "core/auth/auth_notifier_listenable.h"
+#include "core/auth/auth_session.h"
+#include "presentation/routing/app_routes.h"
+#include "presentation/shared/navigation/navigation_pulse.h"
+#include "presentation/shared/shell/shell_navigation.h"
+
+namespace hm {
+
+AppRouter::AppRouter(AuthSession& session, router::ShellBuilder shell, QObject* parent)
+    : QObject(parent)
+    , session_(session)
+    , redirect_(std::make_shared<AppRedirect>(session))
+    , listenable_(new AuthNotifierListenable(session, this)) {
+    router::Router::Config config;
+    config.routes = buildAppRoutes(session, std::move(shell));
+    const std::shared_ptr<AppRedirect> redirect = redirect_;
+    config.redirect = [redirect](const router::RouterState& state) { return (*redirect)(state); };
+    config.redirectLimit = 5;
+    config.initialLocation = QStringLiteral("/");
+    router_ = std::make_unique<router::Router>(std::move(config), this);
+    connect(listenable_, &AuthNotifierListenable::notified, router_.get(), &router::Router::refresh);
+    navigationPulse().watch(router_.get());
+}
+
+AppRouter::~AppRouter() = default;
+
+void AppRouter::registerWithShell() {
+    router::Router* target = router_.get();
+    ShellRouter shell;
+    shell.go = [target](const QString& location) { target->go(location); };
+    shell.push = [target](const QString& location) { target->push(location); };
+    shell.replace = [target](const QString& location) { target->replace(location); };
+    shell.currentPath = [target]() -> std::optional<QString> { return target->top().state.matchedLocation; };
+    shell.canPop = [target] { return target->canPop(); };
+    shell.pop = [target] { target->pop(); };
+    setShellRouter(std::move(shell));
+}
+
+}  // namespace hm
