@@ -100,8 +100,8 @@ TEST(DiscountPresetRepositoryTest, Requests) {
          "PUT", "/api/v1/discount-presets/d1", "", R"({"is_active": false})"},
         {"edit", ignoring<DiscountPreset>([=] { return repo->updateDiscountPreset(QStringLiteral("d1"), QStringLiteral("S"), QStringLiteral("fixed"), 5.0, QStringLiteral("#000"), true); }),
          "PUT", "/api/v1/discount-presets/d1", "", R"({"name": "S", "type": "fixed", "value": 5.0, "color": "#000", "is_active": true})"},
-        {"delete", ignoring<void>([=] { return repo->deleteDiscountPreset(QStringLiteral("d 1")); }),
-         "DELETE", "/api/v1/discount-presets/d%201", "", ""},
+        {"delete", ignoring<void>([=] { return repo->deleteDiscountPreset(QStringLiteral("d/1")); }),
+         "DELETE", "/api/v1/discount-presets/d%2F1", "", ""},
     };
     // clang-format on
     expectRequests(f, rows, kPreset);
