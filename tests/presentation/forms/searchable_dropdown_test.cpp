@@ -49,10 +49,10 @@ struct SheetHarness {
         SearchableDropdownOptions o;
         o.label = QStringLiteral("Client");
         o.placeholder = QStringLiteral("Select Client");
-        o.sheetTitle = QStringLiteral("Select Client");
-        o.emptyMessage = QStringLiteral("No clients yet");
-        o.loadItems = search.loader();
-        o.isSelected = [this](const std::any& v) {
+        o.sheet.title = QStringLiteral("Select Client");
+        o.sheet.emptyMessage = QStringLiteral("No clients yet");
+        o.sheet.loadItems = search.loader();
+        o.sheet.isSelected = [this](const std::any& v) {
             return field->displayValue() && std::any_cast<QString>(v) == *field->displayValue();
         };
         o.onChanged = [this](const std::any& v) {
@@ -91,8 +91,8 @@ TEST(SearchableSheet, QueryChangesOnceAfterThePauseAndSpacesMeanNoQuery) {
 TEST(SearchableSheet, EmptyStatesAndCreateActions) {
     FakeSearch search;
     SheetHarness h(search, [&](SearchableDropdownOptions& o) {
-        o.onCreateWithQuery = [](const QString&) {};
-        o.createLabel = QStringLiteral("Create New Client");
+        o.sheet.onCreateWithQuery = [](const QString&) {};
+        o.sheet.createLabel = QStringLiteral("Create New Client");
     });
     SearchableSheet* sheet = h.open();
     EXPECT_EQ(sheet->createRow(), nullptr);  // no query yet
@@ -110,7 +110,8 @@ TEST(SearchableSheet, EmptyStatesAndCreateActions) {
     // With only onCreate there is no create row, but the header's add button is there.
     search.names = {};
     QStringList created;
-    SheetHarness plain(search, [&](SearchableDropdownOptions& o) { o.onCreate = [&] { created << "new"; }; });
+    SheetHarness plain(search,
+                       [&](SearchableDropdownOptions& o) { o.sheet.onCreate = [&] { created << "new"; }; });
     SearchableSheet* second = plain.open();
     EXPECT_EQ(second->bodyKind(), QStringLiteral("empty"));
     EXPECT_EQ(test::findByName<QLabel>(second, QStringLiteral("SheetMessage"))->text(),
@@ -146,7 +147,7 @@ TEST(SearchableSheet, FailuresAndGroups) {
     FakeSearch search;
     search.failure = std::make_exception_ptr(PermissionDeniedException());
     SheetHarness denied(search, [](SearchableDropdownOptions& o) {
-        o.errorMessage = QStringLiteral("Error loading clients");
+        o.sheet.errorMessage = QStringLiteral("Error loading clients");
     });
     SearchableSheet* sheet = denied.open();
     EXPECT_EQ(sheet->bodyKind(), QStringLiteral("error"));
@@ -154,7 +155,7 @@ TEST(SearchableSheet, FailuresAndGroups) {
               QStringLiteral("No permission to access this data. Ask your administrator for access."));
     search.failure = std::make_exception_ptr(std::runtime_error("boom"));
     SheetHarness failed(search, [](SearchableDropdownOptions& o) {
-        o.errorMessage = QStringLiteral("Error loading clients");
+        o.sheet.errorMessage = QStringLiteral("Error loading clients");
     });
     EXPECT_EQ(test::findByName<QLabel>(failed.open(), QStringLiteral("SheetMessage"))->text(),
               QStringLiteral("Error loading clients"));

@@ -64,20 +64,7 @@ void SearchableDropdownField::refreshBox() {
 
 void SearchableDropdownField::openSheet() {
     if (!options_.enabled || sheet_) return;
-    SearchableSheetOptions o;
-    o.title = options_.sheetTitle;
-    o.loadItems = options_.loadItems;
-    o.isSelected = options_.isSelected;
-    o.searchHint = options_.searchHint;
-    o.emptyMessage = options_.emptyMessage;
-    o.errorMessage = options_.errorMessage;
-    o.clearLabel = options_.clearLabel;
-    o.grouped = options_.grouped;
-    o.sortGroups = options_.sortGroups;
-    o.onCreate = options_.onCreate;
-    o.onCreateWithQuery = options_.onCreateWithQuery;
-    o.createLabel = options_.createLabel;
-    o.createIcon = options_.createIcon;
+    SearchableSheetOptions o = options_.sheet;
     o.allowClear = options_.allowClear;
     o.hasChoice = options_.displayValue.has_value();
     o.onSelected = [this](const std::any& value) { choose(value); };

@@ -6,11 +6,11 @@
 
 #include "presentation/common/forms/field_frame.h"
 #include "presentation/common/forms/search_entry.h"
+#include "presentation/common/forms/searchable_sheet.h"
 
 namespace hm {
 
 class InputBox;
-class SearchableSheet;
 
 struct SearchableDropdownOptions {
     QString label;
@@ -23,19 +23,8 @@ struct SearchableDropdownOptions {
     // Receives the chosen record, or an empty any when the choice is cleared.
     std::function<void(const std::any&)> onChanged;
     std::function<std::optional<QString>()> validator;
-    QString sheetTitle;
-    SearchLoader loadItems;
-    std::function<bool(const std::any&)> isSelected;
-    QString searchHint;
-    QString emptyMessage;
-    std::optional<QString> errorMessage;
-    std::optional<QString> clearLabel;
-    bool grouped = false;  // entries carry group names
-    bool sortGroups = false;
-    std::function<void()> onCreate;
-    std::function<void(const QString&)> onCreateWithQuery;
-    std::optional<QString> createLabel;
-    std::optional<char16_t> createIcon;
+    // The sheet's title, loader, texts, grouping and create actions; the field fills in the rest.
+    SearchableSheetOptions sheet;
 };
 
 // The field for choosing one record out of a list the backend searches. A click opens the search sheet;

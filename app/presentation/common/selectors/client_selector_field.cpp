@@ -34,34 +34,34 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
     SearchableDropdownOptions o;
     o.label = options_.label.value_or(texts.client());
     o.placeholder = texts.selectClient();
-    o.sheetTitle = texts.selectClient();
-    o.searchHint = texts.searchClients();
-    o.emptyMessage = texts.noClientsYet();
-    o.errorMessage = texts.errorLoadingClients();
-    o.clearLabel = texts.noClient();
-    o.createLabel = texts.createNewClient();
-    o.createIcon = FormGlyph::personAdd;
+    o.sheet.title = texts.selectClient();
+    o.sheet.searchHint = texts.searchClients();
+    o.sheet.emptyMessage = texts.noClientsYet();
+    o.sheet.errorMessage = texts.errorLoadingClients();
+    o.sheet.clearLabel = texts.noClient();
+    o.sheet.createLabel = texts.createNewClient();
+    o.sheet.createIcon = FormGlyph::personAdd;
     o.helperText = options_.helperText;
     o.enabled = options_.enabled;
     o.allowClear = !options_.isRequired;
-    o.grouped = options_.includeAccounts;
-    o.sortGroups = false;
-    o.onCreate = options_.onCreateNew;
-    o.onCreateWithQuery = options_.onCreateWithName;
+    o.sheet.grouped = options_.includeAccounts;
+    o.sheet.sortGroups = false;
+    o.sheet.onCreate = options_.onCreateNew;
+    o.sheet.onCreateWithQuery = options_.onCreateWithName;
     if (options_.isRequired) {
         o.validator = [this]() -> std::optional<QString> {
             if (!options_.selectedClientId && !shownName_) return AppLocalizations::of().pleaseSelectClient();
             return std::nullopt;
         };
     }
-    o.isSelected = [this](const std::any& value) {
+    o.sheet.isSelected = [this](const std::any& value) {
         if (const auto* account = std::any_cast<AccountChoice>(&value))
             return options_.selectedAccountId && account->id == *options_.selectedAccountId;
         if (const auto* client = std::any_cast<ClientChoice>(&value))
             return options_.selectedClientId && client->id == *options_.selectedClientId;
         return false;
     };
-    o.loadItems = [this](const QString& query, std::function<void(SearchState)> publish) {
+    o.sheet.loadItems = [this](const QString& query, std::function<void(SearchState)> publish) {
         loadItems(query, std::move(publish));
     };
     o.onChanged = [this](const std::any& value) { choose(value); };
