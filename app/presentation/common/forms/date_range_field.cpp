@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "core/utils/date_format_context.h"
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/hm_colors.h"
@@ -48,7 +48,7 @@ DateRangeField::DateRangeField(DateRangeFieldOptions options, QWidget* parent)
     }
     startClear_ = clearButton(this);
     endClear_ = clearButton(this);
-    auto* to = new QLabel(AppLocalizations::of().to(), this);
+    auto* to = new QLabel(formTexts().to(), this);
     styleLabel(to, TextRole::bodyMedium, hmColors(this)[u"muted"]);
     row->addWidget(startButton_, 1);
     row->addWidget(startClear_);
@@ -72,7 +72,7 @@ std::pair<QDate, QDate> DateRangeField::pickerRange(std::optional<QDate> first, 
 }
 
 QString DateRangeField::dateText(const QDate& date) {
-    return date_text::withSkeleton(QDateTime(date, QTime(0, 0)), QStringLiteral("en_US"),
+    return date_text::withSkeleton(QDateTime(date, QTime(0, 0)), QStringLiteral("en-US"),
                                    QStringLiteral("yMd"));
 }
 
@@ -83,7 +83,7 @@ void DateRangeField::setDates(std::optional<QDate> start, std::optional<QDate> e
 }
 
 void DateRangeField::refresh() {
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     startButton_->setText(options_.startDate ? dateText(*options_.startDate) : texts.startDate());
     endButton_->setText(options_.endDate ? dateText(*options_.endDate) : texts.endDate());
     startClear_->setVisible(options_.startDate.has_value());

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/dropdown_placement.h"
 #include "presentation/common/forms/dropdown_row.h"
 #include "presentation/common/icons/glyphs.h"
@@ -66,7 +66,7 @@ DropdownOverlay::DropdownOverlay(QWidget* field, QList<DropdownItem> items, QVar
     if (items_.size() >= 6) {
         search_ = new QLineEdit(panel_);
         search_->setObjectName(QStringLiteral("DropdownSearch"));
-        search_->setPlaceholderText(AppLocalizations::of().search());
+        search_->setPlaceholderText(formTexts().search());
         search_->addAction(glyphIcon(Glyph::search, 18, colors[u"muted"]), QLineEdit::LeadingPosition);
         search_->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: %1; margin: 4px 8px; }")
                                    .arg(AppColors::css(colors[u"ground"])));
@@ -115,7 +115,7 @@ void DropdownOverlay::rebuildRows() {
         delete item;
     }
     if (filtered_.isEmpty()) {
-        auto* none = new QLabel(AppLocalizations::of().noResultsFound(), list_);
+        auto* none = new QLabel(formTexts().noResultsFound(), list_);
         none->setObjectName(QStringLiteral("DropdownNoResults"));
         styleLabel(none, TextRole::bodyMedium, hmColors(this)[u"muted"]);
         none->setContentsMargins(16, 12, 16, 12);

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/hm_colors.h"
@@ -27,7 +27,7 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, const QS
     clear_ = new QToolButton(line_);
     clear_->setObjectName(QStringLiteral("SearchFieldClear"));
     clear_->setIcon(glyphIcon(Glyph::close, 18, muted));
-    clear_->setToolTip(AppLocalizations::of().clear());
+    clear_->setToolTip(formTexts().clear());
     clear_->setCursor(Qt::PointingHandCursor);
     clear_->setFocusPolicy(Qt::NoFocus);
     clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "core/errors/app_exception_kinds.h"
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/tappable_row.h"
@@ -90,7 +90,7 @@ SearchableSheet::SearchableSheet(SearchableSheetOptions options, QWidget* window
     title->setTextFormat(Qt::PlainText);
     styleLabel(title, TextRole::titleLarge);
     header->addWidget(title, 1);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     const QString createText = options_.createLabel.value_or(texts.createNew());
     const char16_t createGlyph = options_.createIcon.value_or(Glyph::add);
     if (canCreate()) {
@@ -229,7 +229,7 @@ QWidget* SearchableSheet::buildError(std::exception_ptr error) {
     } catch (...) {
     }
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     auto* icon = new QLabel(box);
@@ -253,7 +253,7 @@ QWidget* SearchableSheet::buildEmpty() {
     itemRows_.clear();
     createRow_ = nullptr;
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(12);
@@ -305,7 +305,7 @@ QWidget* SearchableSheet::buildRow(const SearchEntry& entry) {
 
 QWidget* SearchableSheet::buildCreateRow() {
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     auto* row = new TappableRow(false);
     row->setObjectName(QStringLiteral("SheetCreateRow"));
     auto* layout = new QHBoxLayout(row);

@@ -15,7 +15,7 @@
 
 #include "core/log/debug_console.h"
 #include "core/state/error_text.h"
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
@@ -64,7 +64,7 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     , document_(new QPdfDocument(this)) {
     setObjectName(QStringLiteral("PdfPreviewDialog"));
     setWindowTitle(fileName_);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     const HmColors& colors = hmColors(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -12,7 +12,7 @@
 
 #include "core/log/debug_console.h"
 #include "data/models/scheduling/route_stop.h"
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/tappable_row.h"
@@ -28,7 +28,7 @@ namespace hm {
 AddressAutocompleteField::AddressAutocompleteField(AddressAutocompleteOptions options, AddressLookup lookup,
                                                    QWidget* parent)
     : FieldFrame(parent), options_(std::move(options)), lookup_(std::move(lookup)) {
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     setLabel(options_.label.value_or(texts.supplierAddress()));
     const HmColors& colors = hmColors(this);
     line_ = new QLineEdit;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -40,7 +40,7 @@ BillToSelectorField::BillToSelectorField(BillToSelectorOptions options, QWidget*
     header->setSpacing(8);
     icon_ = new QLabel(block);
     header->addWidget(icon_);
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     auto* title = new QLabel(texts.elementBillTo() + u':', block);
     styleLabel(title, TextRole::titleSmall, {}, 600);
     header->addWidget(title, 1);

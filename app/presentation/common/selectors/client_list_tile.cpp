@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
@@ -109,7 +109,7 @@ QWidget* accountListTile(const AccountChoice& account, QWidget* parent) {
     column->addWidget(name);
     if (account.clientCount > 0)
         column->addWidget(plainLabel(
-            QStringLiteral("%1 %2").arg(account.clientCount).arg(AppLocalizations::of().clients().toLower()),
+            QStringLiteral("%1 %2").arg(account.clientCount).arg(formTexts().clients().toLower()),
             TextRole::bodySmall, colors[u"muted"], tile));
     row->addLayout(column, 1);
     return tile;

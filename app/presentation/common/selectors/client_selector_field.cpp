@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "l10n/app_localizations.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/icons/glyphs.h"
@@ -30,7 +30,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
                                          QWidget* parent)
     : QWidget(parent), options_(std::move(options)), source_(std::move(source)) {
     heldName_ = options_.selectedClientName ? options_.selectedClientName : options_.selectedAccountName;
-    const AppLocalizations& texts = AppLocalizations::of();
+    const AppLocalizations& texts = formTexts();
     SearchableDropdownOptions o;
     o.label = options_.label.value_or(texts.client());
     o.placeholder = texts.selectClient();
@@ -50,7 +50,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
     o.sheet.onCreateWithQuery = options_.onCreateWithName;
     if (options_.isRequired) {
         o.validator = [this]() -> std::optional<QString> {
-            if (!options_.selectedClientId && !shownName_) return AppLocalizations::of().pleaseSelectClient();
+            if (!options_.selectedClientId && !shownName_) return formTexts().pleaseSelectClient();
             return std::nullopt;
         };
     }
@@ -136,8 +136,8 @@ void ClientSelectorField::loadItems(const QString& query, std::function<void(Sea
     if (!source_.searchClients) return publish(SearchState::data({}));
     auto merged = std::make_shared<MergedSearch>();
     const bool withAccounts = options_.includeAccounts && source_.loadAccounts;
-    const QString clientsGroup = AppLocalizations::of().clients();
-    const QString accountsGroup = AppLocalizations::of().accounts();
+    const QString clientsGroup = formTexts().clients();
+    const QString accountsGroup = formTexts().accounts();
     auto publishMerged = [merged, publish, clientsGroup, accountsGroup] {
         if (!merged->clients) return;
         const ClientSelectorSource::ClientsState& clients = *merged->clients;
