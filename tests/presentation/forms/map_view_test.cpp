@@ -68,7 +68,7 @@ TEST(UniversalMap, FetchesTheVisibleTilesOnceAndStaysQuietOnFailures) {
     test::FakeBackend backend;
     const QByteArray png = pngTile();
     backend.on("GET", QStringLiteral("/tiles/:z/:x/:y"), [&](const test::RecordedRequest& request) {
-        if (request.path.endsWith(u"/3")) return test::Answer::error(500, QStringLiteral("down"));
+        if (request.path.endsWith(u"/5")) return test::Answer::error(500, QStringLiteral("down"));
         return test::Answer::text(png, "image/png");
     });
     TileLayer layer;
@@ -77,14 +77,18 @@ TEST(UniversalMap, FetchesTheVisibleTilesOnceAndStaysQuietOnFailures) {
     UniversalMapOptions options;
     options.latitude = 0;
     options.longitude = 0;
-    options.zoom = 2;
+    options.zoom = 2;  // below the lowest zoom: the camera starts at 3
     options.layer = layer;
     UniversalMap map(options);
     map.resize(1024, 1024);
     int zoom = -1;
     const QList<QPoint> tiles = map.visibleTiles(&zoom);
-    EXPECT_EQ(zoom, 2);
-    EXPECT_EQ(tiles.size(), 16);  // a 1024 view at zoom 2 covers the whole 4 x 4 world
+    EXPECT_EQ(zoom, 3);
+    // A 1024 view centred on 0,0 at zoom 3 covers columns and rows 2 to 5 of the 8 x 8 world; the tiles
+    // that only touch its edges are left out.
+    EXPECT_EQ(tiles.size(), 16);
+    EXPECT_EQ(tiles.first(), QPoint(2, 2));
+    EXPECT_EQ(tiles.last(), QPoint(5, 5));
     map.show();
     ASSERT_TRUE(backend.waitForRequests(16));
     ASSERT_TRUE(test::waitUntil([&] { return map.tileCache()->loadedCount() == 12; }));
@@ -92,10 +96,10 @@ TEST(UniversalMap, FetchesTheVisibleTilesOnceAndStaysQuietOnFailures) {
     QTest::qWait(50);
     map.repaint();
     EXPECT_EQ(backend.requests().size(), 16) << "loaded and failed tiles are not fetched again";
-    EXPECT_EQ(backend.requestsTo("GET", QStringLiteral("/tiles/2/1/2")).size(), 1);
+    EXPECT_EQ(backend.requestsTo("GET", QStringLiteral("/tiles/3/3/2")).size(), 1);
     const QImage shot = map.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(10, 10), QColor(0xFF9CC3A6));    // tile 0,0 loaded
-    EXPECT_EQ(shot.pixelColor(10, 1000), QColor(0xFFE0E0E0));  // row 3 failed: the background shows
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(0xFF9CC3A6));    // tile 2,2 loaded
+    EXPECT_EQ(shot.pixelColor(10, 1000), QColor(0xFFE0E0E0));  // row 5 failed: the background shows
 }
 
 // Press, move in steps and release, as a mouse drag delivers them.

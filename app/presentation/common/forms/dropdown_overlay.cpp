@@ -1,7 +1,6 @@
 #include "presentation/common/forms/dropdown_overlay.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,14 +10,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/dropdown_placement.h"
 #include "presentation/common/forms/dropdown_row.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
+#include "presentation/theme/soft_shadow.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -55,11 +55,7 @@ DropdownOverlay::DropdownOverlay(QWidget* field, QList<DropdownItem> items, QVar
             .arg(AppColors::css(colors[u"surface"]),
                  AppColors::css(AppColors::withAlpha(colors[u"line"], 0.5)))
             .arg(radius));
-    auto* shadow = new QGraphicsDropShadowEffect(panel_);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    panel_->setGraphicsEffect(shadow);
+    addSoftShadow(panel_, 24, 6, 60);
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
@@ -108,10 +104,12 @@ DropdownOverlay::DropdownOverlay(QWidget* field, QList<DropdownItem> items, QVar
 }
 
 void DropdownOverlay::rebuildRows() {
-    for (QWidget* row : rows_) row->deleteLater();
     rows_.clear();
     while (QLayoutItem* item = listLayout_->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     if (filtered_.isEmpty()) {
@@ -131,6 +129,10 @@ void DropdownOverlay::rebuildRows() {
         rows_ << row;
     }
     listLayout_->addStretch(1);
+    // The filtered rows are shown and placed now rather than on the next pass of the event loop, so a
+    // click that follows the last keystroke at once lands on the row the user sees.
+    for (QWidget* row : rows_) row->show();
+    listLayout_->activate();
 }
 
 void DropdownOverlay::place() {

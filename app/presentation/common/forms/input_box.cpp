@@ -62,7 +62,8 @@ void InputBox::setContent(QWidget* view, const QString& placeholder) {
 }
 
 QString InputBox::placeholderText() const {
-    return placeholder_->isVisible() ? placeholder_->text() : QString();
+    // Whether the box shows its placeholder does not depend on the window being on screen yet.
+    return placeholder_->isHidden() ? QString() : placeholder_->text();
 }
 
 void InputBox::setTrailingGlyph(char16_t glyph) {

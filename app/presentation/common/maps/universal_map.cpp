@@ -123,10 +123,13 @@ QList<QPoint> UniversalMap::visibleTiles(int* zoomOut) const {
     const double halfW = width() / 2.0 / scale;
     const double halfH = height() / 2.0 / scale;
     const int last = (1 << z) - 1;
+    // A tile whose edge merely touches the view's edge shows no pixel and is not fetched.
     const int x0 = std::max(0, static_cast<int>(std::floor((centre.x() - halfW) / TileMath::kTileSize)));
-    const int x1 = std::min(last, static_cast<int>(std::floor((centre.x() + halfW) / TileMath::kTileSize)));
+    const int x1 =
+        std::min(last, static_cast<int>(std::ceil((centre.x() + halfW) / TileMath::kTileSize)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor((centre.y() - halfH) / TileMath::kTileSize)));
-    const int y1 = std::min(last, static_cast<int>(std::floor((centre.y() + halfH) / TileMath::kTileSize)));
+    const int y1 =
+        std::min(last, static_cast<int>(std::ceil((centre.y() + halfH) / TileMath::kTileSize)) - 1);
     QList<QPoint> tiles;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) tiles << QPoint(x, y);

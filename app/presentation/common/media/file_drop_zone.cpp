@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMimeData>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
+#include "presentation/theme/soft_shadow.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -51,11 +51,7 @@ FileDropZone::FileDropZone(QWidget* child, FileDropZoneOptions options, QWidget*
                                  QStringLiteral("background: %1; border-radius: %2px; padding: 10px 20px;")
                                      .arg(AppColors::css(AppColors::withAlpha(colors[u"surface"], 0.95)))
                                      .arg(qRound(scaledRadius(this, 8))));
-    auto* shadow = new QGraphicsDropShadowEffect(overlayLabel_);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 26));
-    overlayLabel_->setGraphicsEffect(shadow);
+    addSoftShadow(overlayLabel_, 8, 2, 26);
     column->addWidget(overlayLabel_, 0, Qt::AlignHCenter);
     column->addStretch(1);
     overlay_->hide();
