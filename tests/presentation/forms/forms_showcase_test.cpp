@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "presentation/common/cards/section_card.h"
+#include "presentation/common/colors/color_from_hex.h"
+#include "presentation/common/colors/color_swatch_tile.h"
 #include "presentation/common/forms/app_dropdown_field.h"
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/forms/currency_input_formatter.h"
@@ -21,9 +23,12 @@
 #include "presentation/common/forms/search_field.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/forms/searchable_sheet.h"
+#include "presentation/common/forms/work_hours_editor.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/media/file_drop_zone.h"
 #include "presentation/common/media/file_list_item.h"
+#include "presentation/common/payments/card_preview.h"
+#include "presentation/common/selectors/activity_type_field.h"
 #include "presentation/common/selectors/client_selector_field.h"
 #include "presentation/common/selectors/team_member_selector_field.h"
 #include "presentation/theme/app_theme.h"
@@ -92,7 +97,7 @@ Showcase buildShowcase(Brightness brightness) {
     s.window = std::make_unique<QWidget>();
     QWidget* window = s.window.get();
     window->setObjectName(QStringLiteral("FormsShowcase"));
-    window->resize(1280, 940);
+    window->resize(1280, 1000);
     window->setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(32, 24, 32, 24);
@@ -161,10 +166,28 @@ Showcase buildShowcase(Brightness brightness) {
     notes->setText(
         QStringLiteral("Gate code 4471. Templating on Tuesday morning; the client keeps the sink."));
     auto* dates = new DateRangeField({.startDate = QDate(2026, 1, 5), .endDate = std::nullopt});
+    ActivityTypeFieldOptions activity;
+    activity.label = QStringLiteral("First visit");
+    activity.activityType = QStringLiteral("measurement");
+    activity.onChanged = [](const QString&) {};
+    auto* activityType = new ActivityTypeField(activity);
+
+    auto* swatches = new QWidget;
+    auto* swatchRow = new QHBoxLayout(swatches);
+    swatchRow->setContentsMargins(0, 0, 0, 0);
+    swatchRow->setSpacing(8);
+    for (const char* hex :
+         {"#15181B", "#4A7C59", "#1976D2", "#D32F2F", "#F57C00", "#7B1FA2", "#00796B", "#F5F5F5"})
+        swatchRow->addWidget(new ColorSwatchTile(
+            {.color = colorFromHex(QString::fromLatin1(hex)), .isSelected = QByteArray(hex) == "#1976D2"}));
+    swatchRow->addStretch(1);
+    auto* card = new CardPreview({QStringLiteral("4111 1111 1111 1111"), QStringLiteral("Ana Souza"),
+                                  QStringLiteral("7"), QStringLiteral("2029")});
 
     auto* left = stack(
         {new SectionCard({.title = QStringLiteral("Job"), .icon = Glyph::homeRepair},
-                         stack({name, row({s.client, team}), row({s.status, deposit}), dates})),
+                         stack({name, row({s.client, team}), row({s.status, deposit}),
+                                row({dates, activityType}), swatches})),
          new SectionCard({.title = QStringLiteral("Contact"), .icon = Glyph::people},
                          stack({row({email, new PhoneInputField(phone)}), row({reference, password})}))});
     auto* dropBox = new QLabel(QStringLiteral("Drag drawings and photos here"));
@@ -187,6 +210,7 @@ Showcase buildShowcase(Brightness brightness) {
                           [] {})});
     auto* right =
         stack({new SectionCard({.title = QStringLiteral("Files"), .icon = Glyph::folder}, files),
+               new SectionCard({.title = QStringLiteral("Deposit card"), .icon = Glyph::payments}, card),
                new SectionCard({.title = QStringLiteral("Notes"), .icon = Glyph::chatBubbleOutline}, notes)});
     auto* columns = new QHBoxLayout;
     columns->setSpacing(24);
@@ -226,6 +250,30 @@ TEST(FormsShowcase, ControlsRenderInBothThemes) {
         s.client->picker()->closeSheet();
     }
     AppTheme::apply(AppTheme::lightTheme());
+}
+
+TEST(FormsShowcase, WorkHoursEditorRenders) {
+    const QString dir = qEnvironmentVariable("HM_SHOWCASE_DIR");
+    WorkSchedule schedule = WorkSchedule::defaultSchedule();
+    // A short Friday without a lunch break.
+    WorkDaySchedule friday = schedule[QStringLiteral("friday")];
+    friday.end = QStringLiteral("15:30");
+    friday.lunchStart.reset();
+    friday.lunchEnd.reset();
+    schedule = schedule.copyWithDay(QStringLiteral("friday"), friday);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(760, 1060);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(24, 24, 24, 24);
+    auto* editor =
+        new WorkHoursEditor({.schedule = schedule, .onChanged = {}, .use12Hour = true, .prompt = {}});
+    column->addWidget(editor);
+    column->addStretch(1);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_NE(editor->daySwitch(QStringLiteral("sunday")), nullptr);
+    save(dir, &window, QStringLiteral("forms_work_hours.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QVariant>
 #include <optional>
 
@@ -14,6 +15,7 @@ struct DropdownItem {
     std::optional<QColor> dot;  // a coloured dot before the text (statuses, stages)
     QString secondLine;         // e.g. a member's role under the name
     bool muted = false;         // drawn in the muted colour ("Unassigned")
+    QIcon icon = {};            // an 18 px icon before the text (activity types)
 };
 
 }  // namespace hm

@@ -26,6 +26,12 @@ QWidget* DropdownRow::itemView(const DropdownItem& item, const QColor& textColor
             QStringLiteral("background: %1; border-radius: 5px;").arg(AppColors::css(*item.dot)));
         row->addWidget(dot);
     }
+    if (!item.icon.isNull()) {
+        auto* icon = new QLabel(view);
+        icon->setPixmap(item.icon.pixmap(18, 18));
+        icon->setFixedSize(18, 18);
+        row->addWidget(icon);
+    }
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto* label = new QLabel(item.text, view);

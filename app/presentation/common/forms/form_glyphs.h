@@ -24,5 +24,6 @@ inline constexpr char16_t zoomOut = 0xe900;          // zoom_out
 inline constexpr char16_t print = 0xe8ad;            // print
 inline constexpr char16_t folderOpen = 0xe2c8;       // folder_open
 inline constexpr char16_t block = 0xe14b;            // block
+inline constexpr char16_t schedule = 0xe8b5;         // schedule
 
 }  // namespace hm::FormGlyph

@@ -55,6 +55,8 @@ public:
 
     void clearQuery();
     void createNew();
+    // Searches the current query again (the records changed behind the sheet).
+    void refresh() { runQuery(); }
 
     // Groups entries by name in first-appearance order, the names sorted by character codes when asked.
     static QList<std::pair<QString, QList<SearchEntry>>> groupEntries(const QList<SearchEntry>& entries,
