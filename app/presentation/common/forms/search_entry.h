@@ -24,4 +24,14 @@ using SearchState = state::AsyncValue<QList<SearchEntry>>;
 // changes (loading, then data or error). Publishing after the sheet closed or the query moved on is safe.
 using SearchLoader = std::function<void(const QString& query, std::function<void(SearchState)> publish)>;
 
+// Hands a record search's state to the sheet: loading until the first answer, the error of a failed search,
+// else the entries `toEntries` makes of the records.
+template <class Records, class ToEntries>
+void publishSearch(const state::AsyncValue<Records>& state, const std::function<void(SearchState)>& publish,
+                   ToEntries toEntries) {
+    if (state.isLoading() && !state.hasValue()) return publish(SearchState::loading());
+    if (state.hasError() && !state.isLoading()) return publish(SearchState::error(state.error()));
+    publish(SearchState::data(toEntries(*state.valueOrNull())));
+}
+
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
+#include "presentation/common/selectors/tile_label.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -15,14 +16,6 @@
 
 namespace hm {
 namespace {
-
-QLabel* plainLabel(const QString& text, TextRole role, const QColor& color, QWidget* parent, int weight = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    styleLabel(label, role, color, weight);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
 
 QWidget* miniChip(char16_t glyph, const QString& text, const QColor& color, QWidget* parent) {
     auto* chip = new QWidget(parent);
@@ -67,7 +60,7 @@ QWidget* clientListTile(const ClientChoice& client, QWidget* parent) {
         chips->addStretch(1);
         column->addLayout(chips);
     }
-    auto* name = plainLabel(client.name, TextRole::bodyLarge, colors[u"ink"], tile);
+    auto* name = tileLabel(client.name, TextRole::bodyLarge, colors[u"ink"], tile);
     name->setObjectName(QStringLiteral("ClientTileName"));
     column->addWidget(name);
     QStringList parts;
@@ -75,11 +68,11 @@ QWidget* clientListTile(const ClientChoice& client, QWidget* parent) {
         if (!part.isEmpty()) parts << part;
     if (!parts.isEmpty())
         column->addWidget(
-            plainLabel(parts.join(QStringLiteral(" • ")), TextRole::bodySmall, colors[u"muted"], tile));
+            tileLabel(parts.join(QStringLiteral(" • ")), TextRole::bodySmall, colors[u"muted"], tile));
     row->addLayout(column, 1);
     if (client.projectCount > 0) {
         auto* count =
-            plainLabel(QString::number(client.projectCount), TextRole::labelMedium, colors[u"ink"], tile);
+            tileLabel(QString::number(client.projectCount), TextRole::labelMedium, colors[u"ink"], tile);
         count->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         count->setStyleSheet(count->styleSheet() +
                              QStringLiteral("background: %1; border-radius: 10px; padding: 2px 8px;")
@@ -104,13 +97,13 @@ QWidget* accountListTile(const AccountChoice& account, QWidget* parent) {
     row->addWidget(avatar, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    auto* name = plainLabel(account.name, TextRole::bodyLarge, colors[u"ink"], tile, 600);
+    auto* name = tileLabel(account.name, TextRole::bodyLarge, colors[u"ink"], tile, 600);
     name->setObjectName(QStringLiteral("AccountTileName"));
     column->addWidget(name);
     if (account.clientCount > 0)
-        column->addWidget(plainLabel(
-            QStringLiteral("%1 %2").arg(account.clientCount).arg(formTexts().clients().toLower()),
-            TextRole::bodySmall, colors[u"muted"], tile));
+        column->addWidget(
+            tileLabel(QStringLiteral("%1 %2").arg(account.clientCount).arg(formTexts().clients().toLower()),
+                      TextRole::bodySmall, colors[u"muted"], tile));
     row->addLayout(column, 1);
     return tile;
 }

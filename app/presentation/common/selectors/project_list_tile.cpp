@@ -8,6 +8,7 @@
 #include "data/models/project/project_extensions.h"
 #include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/selectors/tile_label.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -42,18 +43,12 @@ QWidget* projectListTile(const Project& project, QWidget* parent) {
     const bool hasCode = project.code && !project.code->isEmpty();
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    auto* titleLabel = new QLabel(hasCode ? *project.code + QStringLiteral(" — ") + title : title, tile);
+    auto* titleLabel = tileLabel(hasCode ? *project.code + QStringLiteral(" — ") + title : title,
+                                 TextRole::bodyLarge, colors[u"ink"], tile);
     titleLabel->setObjectName(QStringLiteral("ProjectTileTitle"));
-    titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    styleLabel(titleLabel, TextRole::bodyLarge, colors[u"ink"]);
     column->addWidget(titleLabel);
     if (const std::optional<QString> subtitle = subtitleWithLocation(project)) {
-        auto* sub = new QLabel(*subtitle, tile);
-        sub->setTextFormat(Qt::PlainText);
-        sub->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        styleLabel(sub, TextRole::bodySmall, colors[u"muted"]);
-        column->addWidget(sub);
+        column->addWidget(tileLabel(*subtitle, TextRole::bodySmall, colors[u"muted"], tile));
     }
     row->addLayout(column, 1);
 

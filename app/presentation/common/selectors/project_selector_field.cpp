@@ -97,15 +97,16 @@ void ProjectSelectorField::resolveNameIfNeeded() {
 void ProjectSelectorField::loadItems(const QString& query, std::function<void(SearchState)> publish) {
     if (!source_.searchProjects) return publish(SearchState::data({}));
     source_.searchProjects(options_.clientId, query, [publish](ProjectSelectorSource::ProjectsState state) {
-        if (state.isLoading() && !state.hasValue()) return publish(SearchState::loading());
-        if (state.hasError() && !state.isLoading()) return publish(SearchState::error(state.error()));
-        QList<SearchEntry> entries;
-        for (const Project& project : *state.valueOrNull()) {
-            if (!isOffered(project)) continue;
-            entries << SearchEntry{project, QString(),
-                                   [project](QWidget* parent) { return projectListTile(project, parent); }};
-        }
-        publish(SearchState::data(entries));
+        publishSearch(state, publish, [](const QList<Project>& projects) {
+            QList<SearchEntry> entries;
+            for (const Project& project : projects) {
+                if (!isOffered(project)) continue;
+                entries << SearchEntry{project, QString(), [project](QWidget* parent) {
+                                           return projectListTile(project, parent);
+                                       }};
+            }
+            return entries;
+        });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "presentation/common/forms/searchable_sheet.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/selectors/tile_label.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -41,11 +42,8 @@ QWidget* supplierTile(const Supplier& supplier, QWidget* parent) {
     row->addWidget(icon);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    auto* name = new QLabel(supplier.name, tile);
+    auto* name = tileLabel(supplier.name, TextRole::bodyLarge, colors[u"ink"], tile);
     name->setObjectName(QStringLiteral("SupplierTileName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    styleLabel(name, TextRole::bodyLarge, colors[u"ink"]);
     column->addWidget(name);
     QStringList parts;
     QStringList categories;
@@ -54,11 +52,8 @@ QWidget* supplierTile(const Supplier& supplier, QWidget* parent) {
     if (supplier.city && !supplier.city->isEmpty()) parts << *supplier.city;
     if (supplier.phone && !supplier.phone->isEmpty()) parts << *supplier.phone;
     if (!parts.isEmpty()) {
-        auto* sub = new QLabel(parts.join(QStringLiteral(" - ")), tile);
+        auto* sub = tileLabel(parts.join(QStringLiteral(" - ")), TextRole::bodySmall, colors[u"muted"], tile);
         sub->setObjectName(QStringLiteral("SupplierTileSubtitle"));
-        sub->setTextFormat(Qt::PlainText);
-        sub->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        styleLabel(sub, TextRole::bodySmall, colors[u"muted"]);
         column->addWidget(sub);
     }
     row->addLayout(column, 1);
@@ -147,13 +142,14 @@ void SupplierSelectorField::setSelection(std::optional<Supplier> supplier,
 void SupplierSelectorField::loadItems(const QString& query, std::function<void(SearchState)> publish) {
     if (!source_.searchSuppliers) return publish(SearchState::data({}));
     source_.searchSuppliers(query, [publish](SupplierSelectorSource::SuppliersState state) {
-        if (state.isLoading() && !state.hasValue()) return publish(SearchState::loading());
-        if (state.hasError() && !state.isLoading()) return publish(SearchState::error(state.error()));
-        QList<SearchEntry> entries;
-        for (const Supplier& supplier : *state.valueOrNull())
-            entries << SearchEntry{supplier, QString(),
-                                   [supplier](QWidget* parent) { return supplierTile(supplier, parent); }};
-        publish(SearchState::data(entries));
+        publishSearch(state, publish, [](const QList<Supplier>& suppliers) {
+            QList<SearchEntry> entries;
+            for (const Supplier& supplier : suppliers)
+                entries << SearchEntry{supplier, QString(), [supplier](QWidget* parent) {
+                                           return supplierTile(supplier, parent);
+                                       }};
+            return entries;
+        });
     });
 }
 
