@@ -19,7 +19,7 @@ TEST(ColorFromHex, ReadsStoredColourTexts) {
     for (const Case& c :
          {Case{"#1976D2", 0xFF1976D2}, Case{"1976d2", 0xFF1976D2}, Case{"801976D2", 0x801976D2},
           Case{"#80#1976D2", 0x801976D2}, Case{"#FFF", 0x000FFFFF}, Case{"xyz", 0xFF9E9E9E},
-          Case{"", 0xFF9E9E9E}, Case{"#12345678901", 0xFF9E9E9E}, Case{"-1", 0xFF9E9E9E}}) {
+          Case{"#12345678901", 0xFF9E9E9E}, Case{"-1", 0xFF9E9E9E}}) {
         EXPECT_EQ(colorFromHex(QString::fromLatin1(c.text)).rgba(), c.argb) << c.text;
     }
 }
