@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+
+class QBuffer;
+class QPdfDocument;
+class QPdfView;
+class QScrollArea;
+
+namespace hm {
+
+// How the preview lays out its pages for the available width and zoom.
+struct PdfPreviewLayout {
+    int contentWidth = 0;
+    int pageMaxWidth = 0;
+    int sideMargin = 0;
+    bool scrollsHorizontally = false;
+
+    static PdfPreviewLayout compute(int availableWidth, double zoom);
+};
+
+// A full-window preview of a finished PDF with zoom, print and share. It shows the bytes it is given and
+// never changes them. Print and share go through the handlers the caller passes (the platform's
+// printing and sharing services); a failure is shown and leaves the dialog as it was.
+class PdfPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 4.0;
+    static constexpr double kZoomStep = 0.25;
+
+    struct Handlers {
+        // Each throws (or returns false) on failure; absent: the button is not offered.
+        std::function<void(const QByteArray& bytes, const QString& jobName)> print;
+        std::function<void(const QByteArray& bytes, const QString& fileName)> share;
+    };
+
+    PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers handlers = {}, QWidget* parent = nullptr);
+    ~PdfPreviewDialog() override;
+
+    double zoom() const { return zoom_; }
+    int rebuildCount() const { return rebuilds_; }
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void print();
+    void share();
+
+    QPdfDocument* document() const { return document_; }
+    QPdfView* pageView() const { return view_; }
+    PdfPreviewLayout currentLayout() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setZoom(double zoom);
+    void rebuildView();
+    void fitPages();
+    void runHandler(const std::function<void(const QByteArray&, const QString&)>& handler, bool logFailure);
+
+    QByteArray bytes_;
+    QString fileName_;
+    Handlers handlers_;
+    double zoom_ = 1.0;
+    int rebuilds_ = 0;
+    QBuffer* buffer_;
+    QPdfDocument* document_;
+    QScrollArea* scroller_;
+    QPdfView* view_ = nullptr;
+};
+
+}  // namespace hm
