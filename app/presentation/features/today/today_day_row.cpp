@@ -8,11 +8,12 @@
 
 #include "data/models/project/project.h"
 #include "data/models/project/project_extensions.h"
-#include "l10n/feature_text_picker.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/forms/form_texts.h"
-#include "presentation/common/marks/hm_status.h"
-#include "presentation/common/marks/hm_tag.h"
 #include "presentation/common/selectors/activity_type_label.h"
+#include "presentation/features/today/today_lines.h"
+#include "presentation/shell/marks/hm_status.h"
+#include "presentation/shell/marks/hm_tag.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -31,30 +32,35 @@ QFont overpass(int size, int weight) {
     return font;
 }
 
-QString pick(const char* english, const char* spanish, const char* portuguese) {
-    return l10n::pickEnEsPt(formTexts(), QString::fromUtf8(english), QString::fromUtf8(spanish),
-                            QString::fromUtf8(portuguese));
-}
-
 }  // namespace
 
 TodayDayRow::StatusLook TodayDayRow::statusLook(ScheduledActivityStatus status) {
+    QString name = QStringLiteral("scheduled");
     switch (status) {
         case ScheduledActivityStatus::completed:
-            return {pick("Done", "Hecho", "Concluído"), u"success"};
+            name = QStringLiteral("completed");
+            break;
         case ScheduledActivityStatus::inProgress:
-            return {pick("In progress", "En curso", "Em andamento"), u"warning"};
+            name = QStringLiteral("inProgress");
+            break;
         case ScheduledActivityStatus::cancelled:
-            return {pick("Cancelled", "Cancelado", "Cancelado"), u"danger"};
+            name = QStringLiteral("cancelled");
+            break;
         case ScheduledActivityStatus::autoSchedule:
+            name = QStringLiteral("autoSchedule");
+            break;
         case ScheduledActivityStatus::unassigned:
+            name = QStringLiteral("unassigned");
+            break;
         case ScheduledActivityStatus::notStarted:
-            return {pick("Waiting", "En espera", "Aguardando"), u"warning"};
+            name = QStringLiteral("notStarted");
+            break;
         case ScheduledActivityStatus::scheduled:
         case ScheduledActivityStatus::confirmed:
             break;
     }
-    return {pick("Scheduled", "Programado", "Agendado"), u"info"};
+    const ActivityStatusMark mark = TodayLines::status(name, AppLocalizations::of());
+    return {mark.text, mark.token};
 }
 
 TodayDayRow::TodayDayRow(const ScheduledActivity& activity, std::function<void()> onTap, QWidget* parent)

@@ -30,7 +30,7 @@ public:
     // The status line's label and palette token for an activity status.
     struct StatusLook {
         QString label;
-        const char16_t* token;
+        QString token;
     };
     static StatusLook statusLook(ScheduledActivityStatus status);
 

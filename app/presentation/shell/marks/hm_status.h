@@ -10,6 +10,7 @@ class HmStatus : public QWidget {
 public:
     HmStatus(const QString& label, const QColor& color, QWidget* parent = nullptr);
     QString label() const { return label_; }
+    QColor color() const { return color_; }
 
     QSize sizeHint() const override;
 
