@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "presentation/common/overlays/intro_splash.h"
+
 namespace hm {
 namespace {
 
@@ -16,7 +18,8 @@ QWidget* rootViewPlaceholder(QWidget* parent) {
     auto* title = new QLabel(QStringLiteral("Hollowmere"), view);
     title->setObjectName(QStringLiteral("RootTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #F2F4F5; font-size: 34px; font-weight: 600; letter-spacing: 1px;"));
+    title->setStyleSheet(
+        QStringLiteral("color: #F2F4F5; font-size: 34px; font-weight: 600; letter-spacing: 1px;"));
     layout->addStretch();
     layout->addWidget(title);
     layout->addStretch();
@@ -26,15 +29,13 @@ QWidget* rootViewPlaceholder(QWidget* parent) {
 }  // namespace
 
 QWidget* RootTree::build() {
-    auto* intro = new QWidget;
-    intro->setObjectName(QStringLiteral("IntroSplash"));
+    // The intro layer covers the root view while the intro video plays; with reduced motion it never
+    // covers, and the root view shows at once on the same dark colour.
+    auto* intro = new IntroSplash(rootViewPlaceholder(nullptr));
     intro->setAutoFillBackground(true);
     QPalette palette = intro->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(kIntroBackground));
     intro->setPalette(palette);
-    auto* layout = new QVBoxLayout(intro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(rootViewPlaceholder(intro));
     return intro;
 }
 
