@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <stdexcept>
 
 #include "core/log/debug_console.h"
@@ -32,9 +33,15 @@ protected:
         DebugConsole::setSink(previous);
         Preferences::resetForTesting();
     }
+    // The holder goes away when nobody listens; the router keeps it in the program, `keep` in the tests.
+    static state::ProviderSubscription keep(state::ProviderContainer& container) {
+        return container.listen(permissionProvider, [](const PermissionState&) {});
+    }
     PermissionState loaded(state::ProviderContainer& container) {
-        container.read(permissionProvider);
-        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        while (container.read(permissionProvider).isLoading && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         return container.read(permissionProvider);
     }
 
@@ -48,6 +55,7 @@ protected:
 TEST_F(PermissionNotifierTest, AFreshInstallationLoadsNothingAskedAndThePlatformsLocationAnswer) {
     current = LocationPermission::whileInUse;
     state::ProviderContainer container;
+    const auto kept = keep(container);
     EXPECT_TRUE(container.read(permissionProvider).isLoading);
     const PermissionState state = loaded(container);
     EXPECT_EQ(state, (PermissionState{false, false, true, false, false}));
@@ -72,6 +80,7 @@ TEST_F(PermissionNotifierTest, LocationRequestAnswersTheGrantAndRemembersTheQues
         answer = c.platformAnswer;
         {
             state::ProviderContainer container;
+            const auto kept = keep(container);
             loaded(container);
             const auto outcome =
                 test::runTask(container.notifier(permissionProvider)->requestLocationPermission());
@@ -85,6 +94,7 @@ TEST_F(PermissionNotifierTest, LocationRequestAnswersTheGrantAndRemembersTheQues
         EXPECT_TRUE(lines.contains(QStringLiteral("📍 Location permission result: ") +
                                    locationPermissionName(answer)));
         state::ProviderContainer restarted;
+        const auto keptAfter = keep(restarted);
         const PermissionState after = loaded(restarted);
         EXPECT_TRUE(after.locationPermissionAsked) << locationPermissionName(answer).toStdString();
         EXPECT_EQ(after.hasLocationPermission, c.granted);
@@ -109,6 +119,7 @@ TEST_F(PermissionNotifierTest, NotificationRequestFollowsTheNotificationServiceS
             co_return;
         });
         state::ProviderContainer container;
+        const auto kept = keep(container);
         loaded(container);
         const auto outcome =
             test::runTask(container.notifier(permissionProvider)->requestNotificationPermission());

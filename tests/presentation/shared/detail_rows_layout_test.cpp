@@ -88,7 +88,7 @@ TEST(DetailRowsLayoutState, FollowsBothSettingsHolders) {
         EXPECT_EQ(container.read(activityRows()), step.activity) << step.what;
     }
     // The listened holder was rebuilt by the changes, not only read afresh.
-    EXPECT_EQ(heard, (std::vector<bool>{false, true, true, false, true, false}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "presentation/common/pdf/print_prebuilt_pdf.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -49,6 +51,18 @@ void printPages(QPdfDocument& document, QPrinter& printer) {
     painter.end();
 }
 
+// A document in memory is normally read at once; should the reader still be busy, the caller waits a
+// moment, as it would wait for the dialog anyway.
+void waitWhileLoading(QPdfDocument& document) {
+    if (document.status() != QPdfDocument::Status::Loading) return;
+    QEventLoop loop;
+    QObject::connect(&document, &QPdfDocument::statusChanged, &loop, [&loop](QPdfDocument::Status status) {
+        if (status != QPdfDocument::Status::Loading) loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 QPageLayout prebuiltPdfPageLayout() {
@@ -66,6 +80,7 @@ bool printPrebuiltPdf(const QByteArray& bytes, const QString& name) {
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
     document.load(&buffer);
+    waitWhileLoading(document);
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() == 0)
         throw std::runtime_error("The PDF could not be read for printing");
 

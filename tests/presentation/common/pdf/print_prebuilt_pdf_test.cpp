@@ -71,6 +71,7 @@ TEST_F(PrintPrebuiltPdfTest, PrintsThePagesUnchangedOnlyWhenConfirmed) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(output);
             printer.setPageSize(QPageSize(c.paper));
+            printer.setResolution(72);  // keeps the rendered pages small
             return c.confirm;
         });
         EXPECT_EQ(printPrebuiltPdf(pdf, QStringLiteral("Invoice INV-7")), c.confirm) << c.what;
