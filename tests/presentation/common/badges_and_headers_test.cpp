@@ -107,7 +107,7 @@ TEST_F(CustomerSuppliedBadgeTest, FollowsTheJobsLinesAndNeedsAJob) {
     QApplication::processEvents();
     EXPECT_EQ(none.badge(), nullptr);
     EXPECT_TRUE(none.isHidden());
-    EXPECT_EQ(backend->requests().size(), 2);
+    EXPECT_EQ(backend->requestsTo("GET", path).size(), 2);
 }
 
 TEST(SectionHeaders, BackOfficeCountPillOnlyAboveZero) {
