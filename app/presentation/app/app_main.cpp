@@ -10,7 +10,6 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/debug_console.h"
-#include "core/startup/retry_policy.h"
 #include "core/startup/startup_sequence.h"
 #include "core/state/provider_container.h"
 #include "core/storage/app_paths.h"
@@ -22,18 +21,21 @@
 #include "core/utils/project_facility_preference_cache.h"
 #include "core/utils/timezone_header_cache.h"
 #include "hm_host_api.h"
+#include "presentation/app/app_state_scope.h"
 #include "presentation/app/root_tree.h"
 
 namespace hm {
 namespace {
 
-QCoro::Task<void> nothing() { co_return; }
+QCoro::Task<void> nothing() {
+    co_return;
+}
 
 struct AppState {
     host::Host* host = nullptr;
     QPointer<QWidget> root;
     std::unique_ptr<StartupSequence> startup;
-    // The state scope: one container for the whole run, retrying failed loads by the transient-failure rule.
+    // The state scope: one container for the whole run.
     std::unique_ptr<state::ProviderContainer> container;
 };
 
@@ -64,12 +66,14 @@ StartupServices defaultServices() {
     services.loadAppInfo = AppInfo::load;
     services.preloadTheme = nothing;
     services.loadFacilityScope = []() -> QCoro::Task<void> { co_await FacilityScopeCache::load(); };
-    services.loadProjectFacility = []() -> QCoro::Task<void> { co_await ProjectFacilityPreferenceCache::load(); };
+    services.loadProjectFacility = []() -> QCoro::Task<void> {
+        co_await ProjectFacilityPreferenceCache::load();
+    };
     services.initPushMessaging = nothing;  // there is no push messaging on desktop
     services.initBadgeService = nothing;   // no icon badge on this platform
     services.removeBadge = nothing;
     services.buildRootTree = [] {
-        appState().container = std::make_unique<state::ProviderContainer>(retryOnlyTransientFailures);
+        appState().container = createAppStateScope();
         appState().root = RootTree::build();
     };
     services.attachRootTree = attachRoot;
@@ -100,7 +104,9 @@ QCoro::Task<void> runStartup() {
 
 }  // namespace
 
-state::ProviderContainer* AppMain::container() { return appState().container.get(); }
+state::ProviderContainer* AppMain::container() {
+    return appState().container.get();
+}
 
 void AppMain::start(host::Host& host) {
     AppState& state = appState();

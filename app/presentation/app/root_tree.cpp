@@ -6,6 +6,7 @@
 #include "core/auth/auth_session.h"
 #include "l10n/app_localizations.h"
 #include "presentation/app/root_view.h"
+#include "presentation/common/overlays/intro_splash.h"
 #include "presentation/theme/app_theme.h"
 
 namespace hm {
@@ -21,16 +22,14 @@ void prepareRootView() {
 }  // namespace
 
 QWidget* RootTree::build() {
-    auto* intro = new QWidget;
-    intro->setObjectName(QStringLiteral("IntroSplash"));
+    prepareRootView();
+    // The intro layer covers the root view while the intro video plays; with reduced motion it never
+    // covers, and the root view shows at once on the same dark colour.
+    auto* intro = new IntroSplash(new RootView(AuthSession::instance()));
     intro->setAutoFillBackground(true);
     QPalette palette = intro->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(kIntroBackground));
     intro->setPalette(palette);
-    auto* layout = new QVBoxLayout(intro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    prepareRootView();
-    layout->addWidget(new RootView(AuthSession::instance(), intro));
     return intro;
 }
 

@@ -5,11 +5,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/config/company_modules.h"
 #include "presentation/common/access/access_denied_wall.h"
 #include "presentation/common/banners/offline_banner.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/shared/shell/app_scaffold.h"
-#include "presentation/shared/shell/company_modules.h"
 #include "presentation/shared/shell/hm_field_bar.h"
 #include "presentation/shared/shell/hm_rail.h"
 #include "presentation/shared/shell/rail_row.h"

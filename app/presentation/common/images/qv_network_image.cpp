@@ -11,6 +11,18 @@ namespace hm {
 QvNetworkImage::QvNetworkImage(const QString& url, QSize size, ImageFit fit, QWidget* loading, QWidget* error,
                                double cornerRadius, QWidget* parent)
     : QWidget(parent), fit_(fit), radius_(cornerRadius) {
+    buildStack(size, loading, error);
+    NetworkImageCache::instance().load(url, this, [this](const QImage& image) { setImage(image); });
+}
+
+QvNetworkImage::QvNetworkImage(const QImage& image, QSize size, ImageFit fit, double cornerRadius,
+                               QWidget* parent)
+    : QWidget(parent), fit_(fit), radius_(cornerRadius) {
+    buildStack(size, nullptr, nullptr);
+    setImage(image);
+}
+
+void QvNetworkImage::buildStack(QSize size, QWidget* loading, QWidget* error) {
     setObjectName(QStringLiteral("QvNetworkImage"));
     setFixedSize(size);
     stack_ = new QStackedLayout(this);
@@ -20,7 +32,6 @@ QvNetworkImage::QvNetworkImage(const QString& url, QSize size, ImageFit fit, QWi
     stack_->addWidget(error_);
     stack_->addWidget(new QWidget);  // the picture is painted by this view itself
     stack_->setCurrentIndex(0);
-    NetworkImageCache::instance().load(url, this, [this](const QImage& image) { setImage(image); });
 }
 
 void QvNetworkImage::setImage(const QImage& image) {

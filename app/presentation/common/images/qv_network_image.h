@@ -15,6 +15,9 @@ class QvNetworkImage : public QWidget {
 public:
     QvNetworkImage(const QString& url, QSize size, ImageFit fit = ImageFit::cover, QWidget* loading = nullptr,
                    QWidget* error = nullptr, double cornerRadius = 0, QWidget* parent = nullptr);
+    // A picture the application already holds (captured on this device); nothing is fetched.
+    QvNetworkImage(const QImage& image, QSize size, ImageFit fit = ImageFit::cover, double cornerRadius = 0,
+                   QWidget* parent = nullptr);
 
     enum class Phase { loading, loaded, failed };
     Phase phase() const { return phase_; }
@@ -24,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void buildStack(QSize size, QWidget* loading, QWidget* error);
+
     ImageFit fit_;
     double radius_;
     QImage image_;

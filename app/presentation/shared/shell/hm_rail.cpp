@@ -5,11 +5,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/config/company_modules.h"
 #include "presentation/common/access/access_denied_wall.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/images/app_logo.h"
-#include "presentation/shared/shell/company_modules.h"
 #include "presentation/shared/shell/rail_row.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/theme/app_colors.h"

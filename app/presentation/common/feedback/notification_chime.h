@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QMediaPlayer;
+
+namespace hm {
+
+// The sound of a new incoming message. One shared player: a second chime stops the first and starts the
+// sound again. When the sound cannot be played the system alert sound is given instead.
+void playNotificationChime();
+
+// The folder the chime's sound is looked for in: the program's sound assets unless a test points elsewhere
+// (an empty folder restores them).
+QString notificationChimeFolder();
+void setNotificationChimeFolder(const QString& folder);
+
+// The shared player; null before the first chime.
+QMediaPlayer* notificationChimePlayer();
+
+}  // namespace hm

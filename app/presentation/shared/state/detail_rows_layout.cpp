@@ -1,0 +1,24 @@
+#include "presentation/shared/state/detail_rows_layout.h"
+
+#include "presentation/shared/state/calendar_settings_state.h"
+#include "presentation/shared/state/user_settings_state.h"
+
+namespace hm {
+
+bool detailRowsLayoutFor(state::Ref& ref, DetailScreen screen) {
+    const std::optional<UserSettings> user = ref.watch(userSettingsProvider);
+    const std::optional<CalendarSettings> calendar = ref.watch(calendarSettingsProvider);
+    std::optional<QString> userLayout;
+    if (user) userLayout = user->detailLayout;
+    std::optional<DetailLayoutCompanySettings> company;
+    if (calendar)
+        company = DetailLayoutCompanySettings{calendar->activityDetailLayout.value_or(QString()),
+                                              calendar->stackedDetailScreens};
+    return detailRowsLayoutDecision(userLayout, company, screen);
+}
+
+bool detailRowsLayout(state::Ref& ref) {
+    return detailRowsLayoutFor(ref, DetailScreen::activity);
+}
+
+}  // namespace hm
