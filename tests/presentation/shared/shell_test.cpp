@@ -189,6 +189,11 @@ TEST_F(ShellTest, ScaffoldSwitchesLayoutAt840AndTheMenuButtonOpensTheDrawer) {
     ASSERT_TRUE(test::click(menu.get()));
     EXPECT_TRUE(scaffold->isDrawerOpen());
     EXPECT_EQ(scaffold->rail()->width(), HmRail::kDrawerWidth);
+    // A screen still being built has no window of its own yet: the shell's width decides.
+    QLabel screenBeingBuilt;
+    window.resize(1280, 720);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(AppScaffold::mobileMenuButton(&screenBeingBuilt));
 }
 
 TEST(OfflineBanner, ShowsTheConnectionAndQueueState) {

@@ -1,5 +1,7 @@
 #include "presentation/common/states/empty_state.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,7 +62,11 @@ EmptyState::EmptyState(EmptyStateOptions o, QWidget* parent) : QWidget(parent) {
         styleLabel(message, TextRole::bodyMedium, scheme.onSurfaceVariant);
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);
-        message->setMaximumWidth(480);
+        // A centred, wrapped label gets its one-line size hint from the layout and clips its second line:
+        // fix its width and reserve the height the wrapped text needs.
+        const int width = std::min(480, QFontMetrics(message->font()).horizontalAdvance(o.message) + 8);
+        message->setFixedWidth(width);
+        message->setMinimumHeight(message->heightForWidth(width));
         column->addWidget(message, 0, Qt::AlignHCenter);
     }
     if (!o.actionLabel.isEmpty() && (o.onAction || !o.actionRoute.isEmpty())) {

@@ -101,7 +101,7 @@ void TodayScreen::rebuild() {
     page->setObjectName(QStringLiteral("todayPage"));
     page->setStyleSheet(QStringLiteral("#todayPage { background: %1; }").arg(colors[u"ground"].name()));
     auto* holder = new QHBoxLayout(page);
-    const int inset = AppScaffold::isWideWidth(window()->width()) ? 32 : 16;
+    const int inset = AppScaffold::isWideWidth(AppScaffold::windowWidthFor(this)) ? 32 : 16;
     holder->setContentsMargins(inset, 24, inset, 32);
     auto* columnWidget = new QWidget(page);
     columnWidget->setMaximumWidth(880);

@@ -152,8 +152,14 @@ void AppScaffold::applyLayout() {
     fieldBar_->setVisible(!wide);
 }
 
+int AppScaffold::windowWidthFor(const QWidget* context) {
+    const QWidget* window = context ? context->window() : nullptr;
+    if ((!window || window == context) && current()) window = current()->window();
+    return window ? window->width() : 0;
+}
+
 QToolButton* AppScaffold::mobileMenuButton(const QWidget* context, QWidget* parent) {
-    const int width = context && context->window() ? context->window()->width() : 0;
+    const int width = windowWidthFor(context);
     if (isWideWidth(width)) return nullptr;
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("MobileMenuButton"));

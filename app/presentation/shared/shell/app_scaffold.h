@@ -47,6 +47,9 @@ public:
     // mounted frame and does nothing when there is none.
     static QToolButton* mobileMenuButton(const QWidget* context, QWidget* parent = nullptr);
     static bool isWideWidth(int width) { return width >= kWideFrom; }
+    // The width of the window a screen shows in; a screen still being built (not yet placed in the shell)
+    // takes the shell's window.
+    static int windowWidthFor(const QWidget* context);
     static constexpr int kWideFrom = 840;
 
 protected:

@@ -136,7 +136,11 @@ void HmRail::addDoor(QVBoxLayout* list, const RailDoor& door) {
 
 void HmRail::rebuild() {
     while (QLayoutItem* item = column_->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Hidden at once: until the event loop deletes them, the old rows would still paint under the new.
+        if (item->widget()) {
+            item->widget()->hide();
+            item->widget()->deleteLater();
+        }
         delete item;
     }
     column_->addWidget(buildHeader());
