@@ -88,8 +88,8 @@ TEST(ClientReviewsDataSourceTest, RecordEnvelopes) {
     EXPECT_EQ(runTask(source.getSettings()).value->reviewWidgetTheme, QStringLiteral("dark"));
 
     f.backend.on("GET", "/api/v1/client-reviews",
-                 Answer::rawJson(R"({"data": [{"id": "a", "rating": 5, "status": "approved", "created_at": "2025-01-01"},
-                                              {"id": "b", "rating": 2, "status": "pending", "created_at": "2025-01-01"}]})"));
+                 Answer::rawJson(R"({"data": [{"id": "a", "rating": 5, "status": "approved", "created_at": "2025-01-01", "updated_at": "2025-01-01"},
+                                              {"id": "b", "rating": 2, "status": "pending", "created_at": "2025-01-01", "updated_at": "2025-01-01"}]})"));
     const auto reviews = runTask(source.getReviews());
     ASSERT_TRUE(reviews.value) << reviews.failureText();
     ASSERT_EQ(reviews.value->size(), 2);

@@ -8,7 +8,7 @@ namespace hm::test {
 namespace {
 
 const char* const kPayment =
-    R"({"id": "p1", "company_id": "c", "payment_method": "card", "payment_date": "2025-01-01", "status": "completed", "created_at": "2025-01-01"})";
+    R"({"id": "p1", "company_id": "c", "payment_method": "card", "payment_date": "2025-01-01", "status": "completed", "created_at": "2025-01-01", "updated_at": "2025-01-01"})";
 const char* const kInstallment =
     R"({"id": "n1", "payment_plan_id": "pp", "installment_number": 1, "due_date": "2025-02-01", "status": "pending",
         "created_at": "2025-01-01", "updated_at": "2025-01-01"})";
