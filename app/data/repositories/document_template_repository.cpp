@@ -4,9 +4,6 @@
 
 namespace hm {
 
-const state::NotifierProvider<CurrentCompanyIdNotifier> currentCompanyIdProvider(state::ProviderOptions{
-    QStringLiteral("currentCompanyIdProvider"), false});
-
 QCoro::Task<QList<DocumentTemplate>> DocumentTemplateRepository::list(QString companyId,
                                                                       DocumentTemplateType type) const {
     return source_->list(std::move(companyId), type);

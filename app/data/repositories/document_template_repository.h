@@ -12,6 +12,7 @@
 #include "core/state/notifier_provider.h"
 #include "core/state/provider.h"
 #include "data/datasources/document_template_datasource.h"
+#include "data/repositories/current_company_id_state.h"
 
 namespace hm {
 
@@ -30,16 +31,6 @@ public:
 private:
     std::shared_ptr<DocumentTemplateDataSource> source_;
 };
-
-// The signed-in user's company id; none while nobody is signed in or the user has no company. The session
-// keeps it current from the authentication state; it changes only when the id itself changes.
-class CurrentCompanyIdNotifier : public state::Notifier<std::optional<QString>> {
-public:
-    std::optional<QString> build(state::Ref&) override { return std::nullopt; }
-    void set(std::optional<QString> companyId) { setState(std::move(companyId)); }
-};
-
-extern const state::NotifierProvider<CurrentCompanyIdNotifier> currentCompanyIdProvider;
 
 // A document type as the key of the templates' family.
 inline size_t qHash(DocumentTemplateType type, size_t seed = 0) {
