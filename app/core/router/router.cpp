@@ -33,7 +33,10 @@ QString parentLocation(const QString& matchedLocation, const QString& parentPatt
 }  // namespace
 
 Router::Router(Config config, QObject* parent) : QObject(parent), config_(std::move(config)) {
-    pages_ = pagesFor(resolve(config_.initialLocation), true);
+    for (Page& page : pagesFor(resolve(config_.initialLocation), true)) {
+        page.serial = ++nextSerial_;
+        pages_.push_back(std::move(page));
+    }
 }
 
 Router::Resolution Router::resolve(const QString& location, std::any extra) const {
@@ -72,13 +75,15 @@ Router::Resolution Router::resolve(const QString& location, std::any extra) cons
 }
 
 std::vector<Page> Router::pagesFor(const Resolution& resolution, bool withParents) const {
-    if (!resolution.match) return {Page{resolution.state, nullptr, nullptr, QStringLiteral("route-not-found")}};
+    if (!resolution.match)
+        return {Page{resolution.state, nullptr, nullptr, QStringLiteral("route-not-found")}};
     const RouteMatch& match = *resolution.match;
     std::vector<Page> pages;
     QString pattern;
     for (const Route* route : match.chain) {
         if (route->isShell) continue;
-        pattern = route->path.startsWith(QLatin1Char('/')) ? route->path : pattern + QLatin1Char('/') + route->path;
+        pattern =
+            route->path.startsWith(QLatin1Char('/')) ? route->path : pattern + QLatin1Char('/') + route->path;
         const bool isLeaf = route == match.leaf();
         if (!route->builder || (!isLeaf && !withParents)) continue;
         RouterState state = resolution.state;
@@ -95,37 +100,57 @@ std::vector<Page> Router::pagesFor(const Resolution& resolution, bool withParent
     return pages;
 }
 
-void Router::go(const QString& location, std::any extra) {
-    pages_ = pagesFor(resolve(location, std::move(extra)), true);
+void Router::setPages(std::vector<Page> pages) {
+    QSet<quint64> kept;
+    for (Page& page : pages) {
+        if (page.serial == 0) page.serial = ++nextSerial_;
+        kept.insert(page.serial);
+    }
+    QList<quint64> closed;
+    for (const Page& page : pages_)
+        if (!kept.contains(page.serial)) closed << page.serial;
+    pages_ = std::move(pages);
     emit changed();
+    for (quint64 serial : closed) emit pageClosed(serial);
 }
 
-void Router::push(const QString& location, std::any extra) {
-    for (Page& page : pagesFor(resolve(location, std::move(extra)), false)) pages_.push_back(std::move(page));
-    emit changed();
+void Router::go(const QString& location, std::any extra) {
+    setPages(pagesFor(resolve(location, std::move(extra)), true));
+}
+
+quint64 Router::push(const QString& location, std::any extra) {
+    std::vector<Page> pages = pages_;
+    for (Page& page : pagesFor(resolve(location, std::move(extra)), false)) pages.push_back(std::move(page));
+    setPages(std::move(pages));
+    return pages_.back().serial;
 }
 
 void Router::replace(const QString& location, std::any extra) {
-    pages_.pop_back();
-    push(location, std::move(extra));
+    std::vector<Page> pages = pages_;
+    pages.pop_back();
+    for (Page& page : pagesFor(resolve(location, std::move(extra)), false)) pages.push_back(std::move(page));
+    setPages(std::move(pages));
 }
 
 void Router::pop() {
     if (!canPop()) return;
-    pages_.pop_back();
-    emit changed();
+    std::vector<Page> pages = pages_;
+    pages.pop_back();
+    setPages(std::move(pages));
 }
 
 void Router::refresh() {
     const RouterState& current = top().state;
     const Resolution resolution = resolve(current.location(), current.extra);
-    if (resolution.state.location() == current.location() && resolution.match.has_value() == !top().isError()) {
+    if (resolution.state.location() == current.location() &&
+        resolution.match.has_value() == !top().isError()) {
         return;
     }
-    pages_ = pagesFor(resolution, true);
-    emit changed();
+    setPages(pagesFor(resolution, true));
 }
 
-QString Router::location() const { return top().state.location(); }
+QString Router::location() const {
+    return top().state.location();
+}
 
 }  // namespace hm::router

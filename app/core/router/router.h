@@ -16,6 +16,7 @@ struct Page {
     const Route* route = nullptr;  // null for the error page
     const Route* shell = nullptr;  // the shell the page is shown in, if any
     QString key;
+    quint64 serial = 0;  // unique for the router's life, so a caller can wait for this very page to close
 
     bool isError() const { return route == nullptr; }
 };
@@ -37,7 +38,8 @@ public:
     explicit Router(Config config, QObject* parent = nullptr);
 
     void go(const QString& location, std::any extra = {});
-    void push(const QString& location, std::any extra = {});
+    // Answers the serial of the page pushed; `pageClosed` announces it when it leaves the stack.
+    quint64 push(const QString& location, std::any extra = {});
     void replace(const QString& location, std::any extra = {});
     bool canPop() const { return pages_.size() > 1; }
     void pop();
@@ -58,12 +60,16 @@ public:
 
 signals:
     void changed();
+    void pageClosed(quint64 serial);
 
 private:
     std::vector<Page> pagesFor(const Resolution& resolution, bool withParents) const;
+    // Installs the new stack: numbers its new pages and announces the pages that left.
+    void setPages(std::vector<Page> pages);
 
     Config config_;
     std::vector<Page> pages_;
+    quint64 nextSerial_ = 0;
 };
 
 }  // namespace hm::router

@@ -35,6 +35,17 @@ void AppRouter::registerWithShell() {
     shell.currentPath = [target]() -> std::optional<QString> { return target->top().state.matchedLocation; };
     shell.canPop = [target] { return target->canPop(); };
     shell.pop = [target] { target->pop(); };
+    shell.pushThen = [target](const QString& location, std::function<void()> onClosed) {
+        const quint64 serial = target->push(location);
+        if (!onClosed) return;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(target, &router::Router::pageClosed, target,
+                                       [connection, serial, onClosed = std::move(onClosed)](quint64 closed) {
+                                           if (closed != serial) return;
+                                           QObject::disconnect(*connection);
+                                           onClosed();
+                                       });
+    };
     setShellRouter(std::move(shell));
 }
 

@@ -5,7 +5,9 @@
 namespace hm::router {
 namespace {
 
-QWidget* noScreen(const RouterState&) { return nullptr; }
+QWidget* noScreen(const RouterState&) {
+    return nullptr;
+}
 
 Route page(QString path, QString name = {}, std::vector<Route> children = {}) {
     Route route;
@@ -45,7 +47,8 @@ TEST(RouteMatcher, CapturesParametersAndNestedChains) {
     EXPECT_EQ(line->parameters.value("lineId"), "7");
     EXPECT_NE(line->shell(), nullptr);
 
-    for (const char* missing : {"/clients/detail", "/clients/detail/1/extra", "/nowhere", "/quotes//lines/1"}) {
+    for (const char* missing :
+         {"/clients/detail", "/clients/detail/1/extra", "/nowhere", "/quotes//lines/1"}) {
         EXPECT_FALSE(matchRoutes(routes, missing)) << missing;
     }
 }
@@ -74,6 +77,29 @@ TEST(Router, GoBuildsParentPagesAndPushAddsOne) {
     EXPECT_EQ(router.location(), "/clients");
     router.pop();
     EXPECT_EQ(router.location(), "/clients") << "the last page is never popped";
+}
+
+TEST(Router, APushedPageAnnouncesWhenItLeavesTheStack) {
+    Router router({table(), {}, 5, "/today"});
+    QList<quint64> closed;
+    QObject::connect(&router, &Router::pageClosed, [&](quint64 serial) { closed << serial; });
+
+    const quint64 first = router.push("/calendar");
+    const quint64 second = router.push("/calendar");
+    EXPECT_NE(first, second) << "two pages of one location are told apart";
+    router.pop();
+    EXPECT_EQ(closed, QList<quint64>{second});
+
+    const quint64 replaced = router.push("/clients");
+    router.replace("/today");
+    EXPECT_EQ(closed.last(), replaced);
+
+    closed.clear();
+    router.go("/clients/detail/1");
+    EXPECT_TRUE(closed.contains(first)) << "a new location drops every page of the old stack";
+    EXPECT_EQ(closed.size(), 3);
+    router.refresh();
+    EXPECT_EQ(closed.size(), 3) << "an unchanged location closes nothing";
 }
 
 TEST(Router, GlobalRedirectRunsBeforeRouteRedirects) {
@@ -125,7 +151,8 @@ TEST(Router, RefreshFollowsAChangedRedirect) {
     bool signedIn = false;
     Router router({table(),
                    [&](const RouterState& state) -> std::optional<QString> {
-                       if (!signedIn && state.matchedLocation.startsWith("/clients")) return QString("/today");
+                       if (!signedIn && state.matchedLocation.startsWith("/clients"))
+                           return QString("/today");
                        return std::nullopt;
                    },
                    5, "/today"});

@@ -66,7 +66,8 @@ TEST_F(EmbeddedDialogTest, InvoiceOpensInsideWithABackArrowAndTheCrossClosesTheD
     EXPECT_TRUE(EmbeddedScope::of(quote));
     EXPECT_FALSE(EmbeddedScope::of(&window));
 
-    openInvoiceDetail(quote, "inv-7", true);
+    bool invoiceClosed = false;
+    openInvoiceDetail(quote, "inv-7", true, [&] { invoiceClosed = true; });
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(dialog->navigator()->count(), 2);
     QWidget* invoice = dialog->navigator()->currentWidget();
@@ -75,6 +76,8 @@ TEST_F(EmbeddedDialogTest, InvoiceOpensInsideWithABackArrowAndTheCrossClosesTheD
     EXPECT_EQ(back->objectName(), "EmbeddedBack");
     EXPECT_TRUE(test::click(back));
     ASSERT_TRUE(test::waitUntil([&] { return dialog->navigator()->count() == 1; }));
+    EXPECT_TRUE(test::waitUntil([&] { return invoiceClosed; }))
+        << "the opener learns that the invoice closed";
     QAbstractButton* close = embeddedDialogLeading(quote);
     close->show();
     EXPECT_EQ(close->objectName(), "EmbeddedClose");
@@ -96,6 +99,22 @@ TEST_F(EmbeddedDialogTest, LinksCloseTheDialogBeforeNavigatingAndDeletingClosesO
     pushFromEmbedded(quote, "/projects/detail/p-1");
     EXPECT_EQ(QCoro::waitFor(std::move(task)), std::nullopt);
     EXPECT_EQ(log, QStringList{"push /projects/detail/p-1"});
+
+    // With a completion, the push goes through the router's waiting push and reports the page's close.
+    std::function<void()> closeProject;
+    ShellRouter waiting = shellTargetRouter();
+    waiting.pushThen = [&](const QString& l, std::function<void()> onClosed) {
+        log << "push and wait " + l;
+        closeProject = std::move(onClosed);
+    };
+    setShellRouter(waiting);
+    bool projectClosed = false;
+    QWidget routerPage;
+    pushFromEmbedded(&routerPage, "/projects/detail/p-2", [&] { projectClosed = true; });
+    EXPECT_EQ(log.last(), "push and wait /projects/detail/p-2");
+    ASSERT_TRUE(closeProject);
+    closeProject();
+    EXPECT_TRUE(projectClosed);
 
     log.clear();
     auto second = showEmbeddedScreenDialog(&window, [] { return quoteScreen(); });

@@ -34,14 +34,28 @@ EmbeddedScreenDialog* dialogOf(const QWidget* widget) {
     return nullptr;
 }
 
-void openDetail(QWidget* context, const std::function<QWidget*(const QString&)>& builder, const QString& id,
-                const QString& path, bool embedded) {
-    EmbeddedNavigator* navigator = EmbeddedNavigator::of(context);
-    if (embedded && navigator && builder) {
-        navigator->push(builder(id));
+// Pushes a location on the application's router; `onClosed` runs once that page has left the stack.
+void pushLocation(const QString& location, std::function<void()> onClosed) {
+    const ShellRouter& router = shellTargetRouter();
+    if (onClosed && router.pushThen) {
+        router.pushThen(location, std::move(onClosed));
         return;
     }
-    navigateFromShell(path + QLatin1Char('/') + id, true);
+    navigateFromShell(location, true);
+}
+
+void openDetail(QWidget* context, const std::function<QWidget*(const QString&)>& builder, const QString& id,
+                const QString& path, bool embedded, std::function<void()> onClosed) {
+    EmbeddedNavigator* navigator = EmbeddedNavigator::of(context);
+    if (embedded && navigator && builder) {
+        QWidget* screen = builder(id);
+        // A page of the dialog's own stack is deleted when it is popped or when the dialog closes.
+        if (onClosed)
+            QObject::connect(screen, &QObject::destroyed, [onClosed = std::move(onClosed)] { onClosed(); });
+        navigator->push(screen);
+        return;
+    }
+    pushLocation(path + QLatin1Char('/') + id, std::move(onClosed));
 }
 
 }  // namespace
@@ -124,12 +138,14 @@ void setEmbeddedDetailBuilders(std::function<QWidget*(const QString&)> invoice,
     detailBuilders() = {std::move(invoice), std::move(order)};
 }
 
-void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded) {
-    openDetail(context, detailBuilders().invoice, invoiceId, QStringLiteral("/invoices/detail"), embedded);
+void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded,
+                       std::function<void()> onClosed) {
+    openDetail(context, detailBuilders().invoice, invoiceId, QStringLiteral("/invoices/detail"), embedded,
+               std::move(onClosed));
 }
 
 void openOrderDetail(QWidget* context, const QString& orderId, bool embedded) {
-    openDetail(context, detailBuilders().order, orderId, QStringLiteral("/orders/detail"), embedded);
+    openDetail(context, detailBuilders().order, orderId, QStringLiteral("/orders/detail"), embedded, {});
 }
 
 void popAfterEmbeddedAction(QWidget* context, const QString& fallbackPath, bool embedded) {
@@ -149,10 +165,10 @@ void popAfterEmbeddedAction(QWidget* context, const QString& fallbackPath, bool 
         navigateFromShell(fallbackPath);
 }
 
-void pushFromEmbedded(QWidget* context, const QString& path) {
+void pushFromEmbedded(QWidget* context, const QString& path, std::function<void()> onClosed) {
     // The router is reached through the shell, which outlives the dialog closed here.
     if (EmbeddedScreenDialog* dialog = dialogOf(context)) dialog->reject();
-    navigateFromShell(path, true);
+    pushLocation(path, std::move(onClosed));
 }
 
 void pushNamedFromEmbedded(QWidget* context, const QString& clientId) {

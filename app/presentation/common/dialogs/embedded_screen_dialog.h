@@ -52,12 +52,15 @@ QAbstractButton* embeddedDialogLeading(QWidget* context);
 void setEmbeddedDetailBuilders(std::function<QWidget*(const QString& invoiceId)> invoice,
                                std::function<QWidget*(const QString& orderId)> order);
 
-void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded);
+// `onClosed` runs when the opened screen has closed (its page left the dialog's or the application's stack).
+void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded,
+                       std::function<void()> onClosed = {});
 void openOrderDetail(QWidget* context, const QString& orderId, bool embedded);
 // After an action that ends the screen (such as deleting its record).
 void popAfterEmbeddedAction(QWidget* context, const QString& fallbackPath, bool embedded);
-// A link to another record: closes the embedded dialog first, then opens the path in the application.
-void pushFromEmbedded(QWidget* context, const QString& path);
+// A link to another record: closes the embedded dialog first, then opens the path in the application;
+// `onClosed` runs when that page has closed.
+void pushFromEmbedded(QWidget* context, const QString& path, std::function<void()> onClosed = {});
 void pushNamedFromEmbedded(QWidget* context, const QString& clientId);
 
 }  // namespace hm

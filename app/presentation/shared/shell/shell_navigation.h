@@ -16,6 +16,9 @@ struct ShellRouter {
     std::function<std::optional<QString>()> currentPath{};
     std::function<bool()> canPop{};  // a page to go back to
     std::function<void()> pop{};
+    // Stacks a page and calls `onClosed` once that page has left the stack (popped, replaced or dropped by
+    // a new location).
+    std::function<void(const QString&, std::function<void()> onClosed)> pushThen{};
 };
 
 void setShellRouter(ShellRouter router);
