@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/sample_pdf.h"
+
 #include <QBuffer>
 #include <QLabel>
 #include <QPainter>
@@ -93,17 +95,7 @@ TEST(FileListItem, IconColourAndTexts) {
 }
 
 QByteArray twoPagePdf() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.drawText(QPointF(200, 200), QStringLiteral("Quote Q-1042"));
-    writer.newPage();
-    painter.drawText(QPointF(200, 200), QStringLiteral("Terms"));
-    painter.end();
-    return bytes;
+    return test::samplePdf({QStringLiteral("Quote Q-1042"), QStringLiteral("Terms")});
 }
 
 TEST(PdfPreviewDialog, ShowsTheDocumentAndZoomsWithinLimits) {

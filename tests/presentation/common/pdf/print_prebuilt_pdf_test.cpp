@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/sample_pdf.h"
+
 #include "support/qstring_printer.h"
 
 #include <QBuffer>
@@ -17,17 +19,7 @@ namespace hm {
 namespace {
 
 QByteArray twoPagePdf() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.drawText(QPointF(100, 100), QStringLiteral("Invoice 1 of 2"));
-    writer.newPage();
-    painter.drawText(QPointF(100, 100), QStringLiteral("Invoice 2 of 2"));
-    painter.end();
-    return bytes;
+    return test::samplePdf({QStringLiteral("Invoice 1 of 2"), QStringLiteral("Invoice 2 of 2")});
 }
 
 class PrintPrebuiltPdfTest : public ::testing::Test {
