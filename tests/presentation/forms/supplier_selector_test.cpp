@@ -102,6 +102,9 @@ TEST(SupplierSelectorField, SearchesPicksAndCreatesWithTheTypedName) {
     sheet->createNew();
     EXPECT_EQ(data.formNames.last(), std::nullopt);
     EXPECT_EQ(chosen.size(), 1);
+    // The cleared search reloads the whole list; its rows are there for the user's next click.
+    ASSERT_TRUE(
+        test::waitUntil([&] { return sheet->itemRows().size() > 1 && sheet->itemRows()[1]->isVisible(); }));
     ASSERT_TRUE(test::click(sheet->itemRows()[1]));
     EXPECT_EQ(chosen.last(), std::optional<QString>(QStringLiteral("s2")));
     EXPECT_EQ(field->displayName(), std::optional<QString>(QStringLiteral("Stone Cutters")));

@@ -3,9 +3,10 @@
 #include <QTest>
 
 #include "data/models/project/project.h"
-#include "presentation/common/marks/hm_status.h"
-#include "presentation/common/marks/hm_tag.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/today/today_day_row.h"
+#include "presentation/shell/marks/hm_status.h"
+#include "presentation/shell/marks/hm_tag.h"
 #include "presentation/theme/hm_colors.h"
 #include "support/qt_print.h"
 #include "support/widget_helpers.h"
@@ -28,6 +29,7 @@ ScheduledActivity activityAt(std::optional<QString> time, std::optional<QString>
 }
 
 TEST(TodayDayRow, TimeCodeAndTitle) {
+    AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
     struct Case {
         std::optional<QString> time, code, jobTitle;
         const char* shownTime;
@@ -54,6 +56,7 @@ TEST(TodayDayRow, TimeCodeAndTitle) {
 }
 
 TEST(TodayDayRow, StatusLinesAndTap) {
+    AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
     struct Case {
         ScheduledActivityStatus status;
         const char* label;

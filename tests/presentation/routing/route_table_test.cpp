@@ -12,6 +12,7 @@
 #include "core/config/features.h"
 #include "data/models/procurement/vendor_bill_prefill.h"
 #include "data/models/scheduling/facility.h"
+#include "l10n/app_localizations.h"
 #include "presentation/routing/app_router.h"
 #include "presentation/routing/charge_request_rule.h"
 #include "presentation/routing/deferred_screen.h"
@@ -34,6 +35,8 @@ struct FeatureList {
 
 struct RouteTable : ::testing::Test {
     explicit RouteTable(const QString& features = QStringLiteral("all")) : features_(features) {
+        // Screens are built with the catalogue's texts; other tests may have left no language installed.
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
         AuthState auth;
         auth.status = AuthStatus::authenticated;
         auth.user = SessionUser{QStringLiteral("ana@example.com"), true, false};
@@ -291,6 +294,7 @@ TEST_F(RouteTableWithoutSwitches, SwitchedOffAreasGoElsewhere) {
 }
 
 TEST(DeferredScreen, LoadsOnceRetriesOnFailureAndIsInstantAfterwards) {
+    AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
     DeferredScreen::forgetForTesting();
     std::vector<DeferredScreen::Done> pending;
     const auto loader = [&pending](DeferredScreen::Done done) { pending.push_back(std::move(done)); };

@@ -136,6 +136,11 @@ TEST_F(ShellTest, AForbiddenPageOpensTheAccessWallInsteadOfNavigating) {
     // Without a company every page is open and the drawer closes before navigating.
     state.company.reset();
     rail->setState(state);
+    // The rebuilt rows show with the next pass of the event loop, before any click can reach them.
+    ASSERT_TRUE(test::waitUntil([&] {
+        QWidget* door = test::findByName(rail, QStringLiteral("RailDoor_books"));
+        return door && door->isVisible();
+    }));
     ASSERT_TRUE(test::click(test::findByName(rail, QStringLiteral("RailDoor_books"))));
     EXPECT_EQ(drawerClosed, 1);
     EXPECT_EQ(log_.calls, QStringList{QStringLiteral("go /accounting")});

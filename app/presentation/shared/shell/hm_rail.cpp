@@ -136,10 +136,12 @@ void HmRail::addDoor(QVBoxLayout* list, const RailDoor& door) {
 
 void HmRail::rebuild() {
     while (QLayoutItem* item = column_->takeAt(0)) {
-        // Hidden at once: until the event loop deletes them, the old rows would still paint under the new.
-        if (item->widget()) {
-            item->widget()->hide();
-            item->widget()->deleteLater();
+        // Taken out at once: until the event loop deletes them (a row may be the sender of the click that
+        // caused this rebuild), the old rows would still paint under the new ones and be found by name.
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
         }
         delete item;
     }
