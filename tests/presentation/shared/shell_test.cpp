@@ -199,6 +199,10 @@ TEST_F(ShellTest, ScaffoldSwitchesLayoutAt840AndTheMenuButtonOpensTheDrawer) {
     window.resize(1280, 720);
     QCoreApplication::processEvents();
     EXPECT_FALSE(AppScaffold::mobileMenuButton(&screenBeingBuilt));
+    EXPECT_TRUE(menu->isHidden()) << "a button made while narrow goes once the window is wide";
+    window.resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->isHidden());
 }
 
 TEST(OfflineBanner, ShowsTheConnectionAndQueueState) {

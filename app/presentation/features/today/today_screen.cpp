@@ -187,7 +187,10 @@ void TodayScreen::addActivities(QVBoxLayout* column) {
     if (data_.activities.isEmpty() && data_.jobTasks.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 12, 0, 0);
-        row->addWidget(mutedText(l10n.hmNothingToday(), parent));
+        QLabel* nothing = mutedText(l10n.hmNothingToday(), parent);
+        // One short sentence beside its button: wrapping would squeeze it to the button's height.
+        nothing->setWordWrap(false);
+        row->addWidget(nothing);
         auto* open = new QPushButton(l10n.hmOpenSchedule(), parent);
         open->setObjectName(QStringLiteral("todayOpenSchedule"));
         open->setFlat(true);

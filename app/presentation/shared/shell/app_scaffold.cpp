@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,6 +153,45 @@ void AppScaffold::applyLayout() {
     fieldBar_->setVisible(!wide);
 }
 
+namespace {
+
+// The phone-width menu button follows its window's width: a screen built before its window took its size
+// still loses the button once it shows in a wide window, and gets it back when the window narrows.
+class MobileMenuButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange) watchWindow();
+        return QToolButton::event(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == watched_ && event->type() == QEvent::Resize) follow();
+        return false;
+    }
+
+private:
+    void watchWindow() {
+        QWidget* top = window();
+        if (top == this) return;
+        if (top != watched_) {
+            if (watched_) watched_->removeEventFilter(this);
+            watched_ = top;
+            top->installEventFilter(this);
+        }
+        follow();
+    }
+    void follow() {
+        const bool narrow = !AppScaffold::isWideWidth(watched_->width());
+        if (narrow == isHidden()) setVisible(narrow);
+    }
+
+    QPointer<QWidget> watched_;
+};
+
+}  // namespace
+
 int AppScaffold::windowWidthFor(const QWidget* context) {
     const QWidget* window = context ? context->window() : nullptr;
     if ((!window || window == context) && current()) window = current()->window();
@@ -161,7 +201,7 @@ int AppScaffold::windowWidthFor(const QWidget* context) {
 QToolButton* AppScaffold::mobileMenuButton(const QWidget* context, QWidget* parent) {
     const int width = windowWidthFor(context);
     if (isWideWidth(width)) return nullptr;
-    auto* button = new QToolButton(parent);
+    auto* button = new MobileMenuButton(parent);
     button->setObjectName(QStringLiteral("MobileMenuButton"));
     button->setIcon(glyphIcon(Glyph::menu, 24, AppTheme::current().scheme.onSurface));
     button->setToolTip(menuText());
