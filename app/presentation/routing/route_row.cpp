@@ -7,7 +7,7 @@
 
 namespace hm {
 
-RouteRow RouteRow::screen(QString path, QString screen, QList<ArgSpec> args) {
+RouteRow RouteRow::screen(QString path, QString screen, QList<RouteArg> args) {
     RouteRow row;
     row.path_ = std::move(path);
     row.screen_ = std::move(screen);
@@ -75,16 +75,16 @@ router::Route RouteRow::route(const QString& parentPath) const {
     if (!screen_.isEmpty()) {
         const QString screen = screen_;
         const QString unit = unit_;
-        const QList<ArgSpec> args = args_;
+        const QList<RouteArg> args = args_;
         route.builder = [screen, unit, args](const router::RouterState& state) {
             ScreenRequest request{screen, unit, state.location(), {}, {}};
             bool missing = false;
-            for (const ArgSpec& spec : args) {
-                if (spec.acceptsExtra) {
-                    if (spec.acceptsExtra(state.extra)) request.extra = state.extra;
+            for (const RouteArg& rule : args) {
+                if (rule.acceptsExtra) {
+                    if (rule.acceptsExtra(state.extra)) request.extra = state.extra;
                     continue;
                 }
-                request.args.insert(spec.name, spec.read(state, missing));
+                request.args.insert(rule.name, rule.read(state, missing));
             }
             if (missing) return ScreenRegistry::notFound(state);
             return ScreenRegistry::build(request);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/router/route.h"
-#include "presentation/routing/arg_spec.h"
+#include "presentation/routing/route_arg.h"
 
 namespace hm {
 
@@ -17,7 +17,7 @@ public:
     enum class Page { routerDefault, page, pageWithQuery, fullLocation };
 
     // A row that shows `screen` with `args`.
-    static RouteRow screen(QString path, QString screen, QList<ArgSpec> args = {});
+    static RouteRow screen(QString path, QString screen, QList<RouteArg> args = {});
     // A row that only sends the user on.
     static RouteRow redirectTo(QString path, QString target);
 
@@ -47,7 +47,7 @@ private:
     bool hasName_ = true;
     QString screen_;
     QString unit_;
-    QList<ArgSpec> args_;
+    QList<RouteArg> args_;
     Page page_ = Page::routerDefault;
     std::function<QString(const router::RouterState&)> key_;
     router::RedirectFn redirect_;

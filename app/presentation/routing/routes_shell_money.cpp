@@ -9,7 +9,7 @@
 namespace hm::routes {
 namespace {
 
-ArgSpec chargeAmount() {
+RouteArg chargeAmount() {
     return {QStringLiteral("amount"),
             [](const router::RouterState& state, bool& missing) -> QVariant {
                 const auto amount =
@@ -22,7 +22,7 @@ ArgSpec chargeAmount() {
 
 // The quick payment reads "quote_id" and "quote_label" of a map handed along; any other object counts as
 // empty.
-ArgSpec quickPaymentEntry(const QString& key) {
+RouteArg quickPaymentEntry(const QString& key) {
     return {key,
             [key](const router::RouterState& state, bool&) -> QVariant {
                 const auto* map = state.extraAs<QVariantMap>();
@@ -32,7 +32,7 @@ ArgSpec quickPaymentEntry(const QString& key) {
             {}};
 }
 
-ArgSpec projectToRefresh() {
+RouteArg projectToRefresh() {
     return {QStringLiteral("refreshProjectId"),
             [](const router::RouterState& state, bool&) -> QVariant {
                 const auto* text = state.extraAs<QString>();

@@ -10,7 +10,7 @@ namespace hm::routes {
 namespace {
 
 // The trash tab by the exact name of a kind of deleted record; none when no kind has that name.
-ArgSpec trashTab() {
+RouteArg trashTab() {
     return {QStringLiteral("tab"),
             [](const router::RouterState& state, bool&) -> QVariant {
                 const auto tab = state.queryParameter(QStringLiteral("tab"));
@@ -26,7 +26,7 @@ ArgSpec trashTab() {
 }
 
 // The planner's day: an ISO 8601 date or date-time; none when absent or unreadable.
-ArgSpec plannerDay() {
+RouteArg plannerDay() {
     return {QStringLiteral("date"),
             [](const router::RouterState& state, bool&) -> QVariant {
                 const auto text = state.queryParameter(QStringLiteral("date"));

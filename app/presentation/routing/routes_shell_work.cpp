@@ -8,7 +8,7 @@ namespace hm::routes {
 namespace {
 
 // The schedule's mode from the query, compared letter for letter: 2 crew, 3 labor, 0 otherwise.
-ArgSpec scheduleMode() {
+RouteArg scheduleMode() {
     return {QStringLiteral("mode"),
             [](const router::RouterState& state, bool&) -> QVariant {
                 const auto mode = state.queryParameter(QStringLiteral("mode"));

@@ -1,4 +1,4 @@
-#include "presentation/routing/arg_spec.h"
+#include "presentation/routing/route_arg.h"
 
 #include <QDate>
 
@@ -6,7 +6,7 @@
 
 namespace hm::arg {
 
-ArgSpec path(const QString& parameter) {
+RouteArg path(const QString& parameter) {
     return {parameter,
             [parameter](const router::RouterState& state, bool&) -> QVariant {
                 return state.pathParameters.value(parameter, QString());
@@ -14,7 +14,7 @@ ArgSpec path(const QString& parameter) {
             {}};
 }
 
-ArgSpec query(const QString& key, bool emptyWhenAbsent) {
+RouteArg query(const QString& key, bool emptyWhenAbsent) {
     return {key,
             [key, emptyWhenAbsent](const router::RouterState& state, bool&) -> QVariant {
                 if (const auto value = state.queryParameter(key)) return *value;
@@ -23,7 +23,7 @@ ArgSpec query(const QString& key, bool emptyWhenAbsent) {
             {}};
 }
 
-ArgSpec required(const QString& key) {
+RouteArg required(const QString& key) {
     return {key,
             [key](const router::RouterState& state, bool& missing) -> QVariant {
                 const auto value = state.queryParameter(key);
@@ -36,7 +36,7 @@ ArgSpec required(const QString& key) {
             {}};
 }
 
-ArgSpec flag(const QString& key, const QString& value) {
+RouteArg flag(const QString& key, const QString& value) {
     return {key,
             [key, value](const router::RouterState& state, bool&) -> QVariant {
                 return state.queryParameter(key) == value;
@@ -44,7 +44,7 @@ ArgSpec flag(const QString& key, const QString& value) {
             {}};
 }
 
-ArgSpec dateOrToday(const QString& key) {
+RouteArg dateOrToday(const QString& key) {
     return {key,
             [key](const router::RouterState& state, bool&) -> QVariant {
                 if (const auto value = state.queryParameter(key)) return *value;
@@ -53,7 +53,7 @@ ArgSpec dateOrToday(const QString& key) {
             {}};
 }
 
-ArgSpec inApp(const QString& key) {
+RouteArg inApp(const QString& key) {
     return {key,
             [key](const router::RouterState& state, bool&) -> QVariant {
                 const auto* values = state.extraAs<InAppValues>();

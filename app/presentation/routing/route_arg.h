@@ -10,7 +10,7 @@
 namespace hm {
 
 // How one argument of a screen is taken from a navigation.
-struct ArgSpec {
+struct RouteArg {
     QString name;
     // The value for this navigation; a null value means absent. `missing` is set when a required value lacks.
     std::function<QVariant(const router::RouterState&, bool& missing)> read;
@@ -20,23 +20,23 @@ struct ArgSpec {
 
 namespace arg {
 
-ArgSpec path(const QString& parameter);
+RouteArg path(const QString& parameter);
 // The query value, absent when the query lacks it; `emptyWhenAbsent` gives "" instead.
-ArgSpec query(const QString& key, bool emptyWhenAbsent = false);
-ArgSpec required(const QString& key);
+RouteArg query(const QString& key, bool emptyWhenAbsent = false);
+RouteArg required(const QString& key);
 // True exactly when the raw query value equals `value` (letter case included).
-ArgSpec flag(const QString& key, const QString& value);
+RouteArg flag(const QString& key, const QString& value);
 // Today's local date ("yyyy-MM-dd") when the query lacks the value.
-ArgSpec dateOrToday(const QString& key);
+RouteArg dateOrToday(const QString& key);
 // A value only the app itself can hand over (see InAppValues).
-ArgSpec inApp(const QString& key);
+RouteArg inApp(const QString& key);
 
 template <typename T>
-ArgSpec extraOf(const QString& name) {
-    ArgSpec spec;
-    spec.name = name;
-    spec.acceptsExtra = [](const std::any& extra) { return std::any_cast<T>(&extra) != nullptr; };
-    return spec;
+RouteArg extraOf(const QString& name) {
+    RouteArg rule;
+    rule.name = name;
+    rule.acceptsExtra = [](const std::any& extra) { return std::any_cast<T>(&extra) != nullptr; };
+    return rule;
 }
 
 }  // namespace arg
