@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/input_formatter_binding.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -69,7 +69,7 @@ AppFormField* AppFormField::email(FieldValidator validator, QWidget* parent, QSt
     AppFormFieldOptions o;
     o.label = QStringLiteral("Email");  // the same word in every language
     o.helperText = std::move(helperText);
-    o.prefixIcon = FormGlyph::emailOutline;
+    o.prefixIcon = Glyph::emailOutline;
     o.emailKeyboard = true;
     o.textInputAction = action == TextInputAction::unspecified ? TextInputAction::next : action;
     o.validator = std::move(validator);

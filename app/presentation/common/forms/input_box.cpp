@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/app_colors.h"
@@ -17,7 +16,7 @@
 namespace hm {
 
 InputBox::InputBox(QWidget* parent)
-    : QFrame(parent), row_(new QHBoxLayout(this)), trailingGlyph_(FormGlyph::arrowDropDown) {
+    : QFrame(parent), row_(new QHBoxLayout(this)), trailingGlyph_(Glyph::arrowDropDown) {
     setObjectName(QStringLiteral("InputBox"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

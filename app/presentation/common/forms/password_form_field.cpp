@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/hm_colors.h"
@@ -57,8 +56,8 @@ bool PasswordFormField::validate() {
 
 void PasswordFormField::refreshToggle() {
     line_->setEchoMode(obscured_ ? QLineEdit::Password : QLineEdit::Normal);
-    toggle_->setIcon(glyphIcon(obscured_ ? FormGlyph::visibility : FormGlyph::visibilityOff, 20,
-                               hmColors(this)[u"muted"]));
+    toggle_->setIcon(
+        glyphIcon(obscured_ ? Glyph::visibility : Glyph::visibilityOff, 20, hmColors(this)[u"muted"]));
     toggle_->setProperty("obscured", obscured_);
 }
 

@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/input_formatter_binding.h"
 #include "presentation/common/forms/phone_countries.h"
 #include "presentation/common/forms/phone_mask_formatter.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
@@ -67,7 +67,7 @@ PhoneInputField::PhoneInputField(PhoneInputOptions options, QWidget* parent)
     countryButton_->setLayoutDirection(Qt::RightToLeft);
     countryButton_->setCursor(Qt::PointingHandCursor);
     const HmColors& colors = hmColors(this);
-    countryButton_->setIcon(glyphIcon(FormGlyph::arrowDropDown, 20, colors[u"muted"]));
+    countryButton_->setIcon(glyphIcon(Glyph::arrowDropDown, 20, colors[u"muted"]));
     countryButton_->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; border: 2px solid %2; border-radius: 4px;"
                        " padding: 6px 6px 6px 10px; font-size: 15px; color: %3; }")

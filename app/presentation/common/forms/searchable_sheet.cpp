@@ -12,9 +12,8 @@
 #include <map>
 
 #include "core/errors/app_exception_kinds.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_glyphs.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -258,7 +257,7 @@ QWidget* SearchableSheet::buildEmpty() {
     auto* column = new QVBoxLayout(box);
     column->setSpacing(12);
     auto* icon = new QLabel(box);
-    icon->setPixmap(glyphPixmap(FormGlyph::searchOff, 48, colors[u"muted"]));
+    icon->setPixmap(glyphPixmap(Glyph::searchOff, 48, colors[u"muted"]));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* message = new QLabel(query_.isEmpty() ? options_.emptyMessage : texts.noResultsFound(), box);
     message->setObjectName(QStringLiteral("SheetMessage"));

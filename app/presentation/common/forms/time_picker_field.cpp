@@ -8,9 +8,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/input_box.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -22,7 +22,7 @@ TimePickerField::TimePickerField(TimePickerFieldOptions options, QWidget* parent
     setLabel(options_.label);
     setHelperText(options_.caption);
     box_->setDense(true);
-    box_->setTrailingGlyph(FormGlyph::schedule);
+    box_->setTrailingGlyph(Glyph::schedule);
     auto* text = new QLabel(displayText());
     text->setObjectName(QStringLiteral("TimePickerText"));
     text->setTextFormat(Qt::PlainText);

@@ -15,9 +15,8 @@
 
 #include "core/log/debug_console.h"
 #include "core/state/error_text.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_glyphs.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/app_colors.h"
@@ -81,11 +80,11 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     auto* title = new QLabel(texts.preview(), bar);
     styleLabel(title, TextRole::titleLarge);
     row->addWidget(title, 1);
-    auto* out = barButton(FormGlyph::zoomOut, texts.zoomOut(), bar);
+    auto* out = barButton(Glyph::zoomOut, texts.zoomOut(), bar);
     out->setObjectName(QStringLiteral("PdfZoomOut"));
     connect(out, &QToolButton::clicked, this, &PdfPreviewDialog::zoomOut);
     row->addWidget(out);
-    auto* in = barButton(FormGlyph::zoomIn, texts.zoomIn(), bar);
+    auto* in = barButton(Glyph::zoomIn, texts.zoomIn(), bar);
     in->setObjectName(QStringLiteral("PdfZoomIn"));
     connect(in, &QToolButton::clicked, this, &PdfPreviewDialog::zoomIn);
     row->addWidget(in);
@@ -94,7 +93,7 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     row->addWidget(reset);
     row->addSpacing(8);
     if (handlers_.print) {
-        auto* print = barButton(FormGlyph::print, texts.printing().remove(QStringLiteral("...")), bar);
+        auto* print = barButton(Glyph::print, texts.printing().remove(QStringLiteral("...")), bar);
         connect(print, &QToolButton::clicked, this, &PdfPreviewDialog::print);
         row->addWidget(print);
     }

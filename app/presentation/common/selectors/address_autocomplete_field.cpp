@@ -12,9 +12,8 @@
 
 #include "core/log/debug_console.h"
 #include "data/models/scheduling/route_stop.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_glyphs.h"
+#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -34,7 +33,7 @@ AddressAutocompleteField::AddressAutocompleteField(AddressAutocompleteOptions op
     line_ = new QLineEdit;
     line_->setObjectName(QStringLiteral("AddressInput"));
     line_->setPlaceholderText(options_.hint.value_or(texts.startTypingAddress()));
-    line_->addAction(glyphIcon(FormGlyph::locationOn, 20, colors[u"muted"]), QLineEdit::LeadingPosition);
+    line_->addAction(glyphIcon(Glyph::locationOn, 20, colors[u"muted"]), QLineEdit::LeadingPosition);
     auto* end = new QHBoxLayout(line_);
     end->setContentsMargins(0, 0, 8, 0);
     end->addStretch(1);
@@ -153,7 +152,7 @@ void AddressAutocompleteField::showList() {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(12, 6, 12, 6);
         auto* pin = new QLabel(row);
-        pin->setPixmap(glyphPixmap(FormGlyph::locationOn, 20, colors[u"muted"]));
+        pin->setPixmap(glyphPixmap(Glyph::locationOn, 20, colors[u"muted"]));
         layout->addWidget(pin);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);

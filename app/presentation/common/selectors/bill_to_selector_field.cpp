@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "presentation/common/forms/form_texts.h"
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/theme/app_colors.h"
@@ -63,8 +62,7 @@ BillToSelectorField::BillToSelectorField(BillToSelectorOptions options, QWidget*
     };
     account_ =
         segment(QStringLiteral("account"), Glyph::business, options_.accountName.value_or(texts.account()));
-    client_ =
-        segment(QStringLiteral("client"), FormGlyph::person, options_.clientName.value_or(texts.client()));
+    client_ = segment(QStringLiteral("client"), Glyph::person, options_.clientName.value_or(texts.client()));
     column->addLayout(segments);
     outer->addWidget(block);
     refresh();
@@ -80,8 +78,7 @@ void BillToSelectorField::refresh() {
     const bool account = options_.billToType == u"account";
     account_->setChecked(account);
     client_->setChecked(!account);
-    icon_->setPixmap(
-        glyphPixmap(account ? Glyph::business : FormGlyph::person, 20, hmColors(this)[u"signal"]));
+    icon_->setPixmap(glyphPixmap(account ? Glyph::business : Glyph::person, 20, hmColors(this)[u"signal"]));
 }
 
 }  // namespace hm

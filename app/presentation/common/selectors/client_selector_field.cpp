@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "presentation/common/forms/form_texts.h"
-#include "presentation/common/forms/form_glyphs.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -40,7 +39,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
     o.sheet.errorMessage = texts.errorLoadingClients();
     o.sheet.clearLabel = texts.noClient();
     o.sheet.createLabel = texts.createNewClient();
-    o.sheet.createIcon = FormGlyph::personAdd;
+    o.sheet.createIcon = Glyph::personAdd;
     o.helperText = options_.helperText;
     o.enabled = options_.enabled;
     o.allowClear = !options_.isRequired;
@@ -76,7 +75,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
         createButton_ = new QToolButton(this);
         createButton_->setObjectName(QStringLiteral("ClientCreateButton"));
         const HmColors& colors = hmColors(this);
-        createButton_->setIcon(glyphIcon(FormGlyph::personAdd, 22, colors[u"ink"]));
+        createButton_->setIcon(glyphIcon(Glyph::personAdd, 22, colors[u"ink"]));
         createButton_->setIconSize(QSize(22, 22));
         createButton_->setToolTip(texts.createNewClient());
         createButton_->setFixedSize(44, 44);
@@ -109,7 +108,7 @@ void ClientSelectorField::setSelection(std::optional<QString> clientId, std::opt
 }
 
 void ClientSelectorField::resolveDisplayName() {
-    picker_->setPrefixIcon(options_.selectedAccountId ? Glyph::business : FormGlyph::person);
+    picker_->setPrefixIcon(options_.selectedAccountId ? Glyph::business : Glyph::person);
     std::optional<QString> name = heldName_;
     if (!name) name = options_.selectedClientName;
     if (!name) name = options_.selectedAccountName;

@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/app_dropdown_field.h"
-#include "presentation/common/forms/form_glyphs.h"
+#include "presentation/common/forms/form_texts.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -80,7 +80,7 @@ void TeamMemberSelectorField::showTeam(const TeamState& state) {
         AppDropdownFieldOptions o;
         o.value = options_.selectedUserId ? QVariant(*options_.selectedUserId) : QVariant();
         o.label = options_.label.value_or(formTexts().selectTeamMember());
-        o.prefixIcon = FormGlyph::personSearch;
+        o.prefixIcon = Glyph::personSearch;
         o.onChanged = [this](const QVariant& value) {
             if (options_.onChanged)
                 options_.onChanged(value.isNull() ? std::nullopt : std::optional<QString>(value.toString()));
