@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     hm::runner::MarkProcessStart();
+    // The application library embeds browser views; they need one shared GL context set up before the app.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
     QApplication::setOrganizationName(QStringLiteral("Hollowmere"));

@@ -6,6 +6,9 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Browser views start a separate engine process; tests use their plain fallbacks unless a run asks.
+    if (qEnvironmentVariableIsEmpty("HM_WEBVIEW")) qputenv("HM_WEBVIEW", "off");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("HollowmereTests"));
     QApplication::setApplicationName(QStringLiteral("hollowmere-tests"));
