@@ -39,6 +39,7 @@ inline constexpr char16_t check = 0xe5ca;               // check
 inline constexpr char16_t systemUpdate = 0xe62a;        // system_update
 inline constexpr char16_t download = 0xf090;            // download
 inline constexpr char16_t openInNew = 0xe89e;           // open_in_new
+inline constexpr char16_t groupAdd = 0xe7f0;            // group_add
 inline constexpr char16_t installDesktop = 0xeb71;      // install_desktop
 inline constexpr char16_t arrowBack = 0xe5c4;           // arrow_back
 inline constexpr char16_t trendingUp = 0xe8e5;          // trending_up
