@@ -6,6 +6,7 @@
 #include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/json/json.h"
+#include "data/repositories/repository_value.h"
 
 namespace hm {
 
@@ -52,12 +53,9 @@ const state::Provider<std::shared_ptr<WidgetBlockDataSource>>& widgetBlockDataSo
 }
 
 const state::FutureProvider<std::vector<Json>>& widgetBlocksProvider() {
-    static const state::FutureProvider<std::vector<Json>> provider(
-        [](state::Ref& ref) -> QCoro::Task<std::vector<Json>> {
-            const auto source = ref.watch(widgetBlockDataSourceProvider());
-            co_return co_await source->list();
-        },
-        state::ProviderOptions{QStringLiteral("widgetBlocksProvider")});
+    static const state::FutureProvider<std::vector<Json>> provider =
+        repositoryValue(QStringLiteral("widgetBlocksProvider"), widgetBlockDataSourceProvider(),
+                        &WidgetBlockDataSource::list, false);
     return provider;
 }
 

@@ -10,6 +10,7 @@
 #include "data/json/json.h"
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
+#include "data/repositories/repository_value.h"
 
 namespace hm {
 namespace {
@@ -153,12 +154,9 @@ const state::Provider<std::shared_ptr<IntegrationFilesRepository>>& integrationF
 }
 
 const state::FutureProvider<CalendarFeed>& calendarFeedProvider() {
-    static const state::FutureProvider<CalendarFeed> provider(
-        [](state::Ref& ref) -> QCoro::Task<CalendarFeed> {
-            const auto repository = ref.watch(integrationFilesRepositoryProvider());
-            co_return co_await repository->getCalendarFeed();
-        },
-        state::ProviderOptions{QStringLiteral("calendarFeedProvider"), true});
+    static const state::FutureProvider<CalendarFeed> provider =
+        repositoryValue(QStringLiteral("calendarFeedProvider"), integrationFilesRepositoryProvider(),
+                        &IntegrationFilesRepository::getCalendarFeed);
     return provider;
 }
 

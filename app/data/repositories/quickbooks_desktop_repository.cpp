@@ -6,6 +6,7 @@
 #include "data/json/json.h"
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
+#include "data/repositories/repository_value.h"
 
 namespace hm {
 namespace {
@@ -74,12 +75,9 @@ const state::Provider<std::shared_ptr<QuickBooksDesktopRepository>>& quickBooksD
 }
 
 const state::FutureProvider<QbdStatus>& qbdStatusProvider() {
-    static const state::FutureProvider<QbdStatus> provider(
-        [](state::Ref& ref) -> QCoro::Task<QbdStatus> {
-            const auto repository = ref.watch(quickBooksDesktopRepositoryProvider());
-            co_return co_await repository->status();
-        },
-        state::ProviderOptions{QStringLiteral("qbdStatusProvider"), true});
+    static const state::FutureProvider<QbdStatus> provider =
+        repositoryValue(QStringLiteral("qbdStatusProvider"), quickBooksDesktopRepositoryProvider(),
+                        &QuickBooksDesktopRepository::status);
     return provider;
 }
 

@@ -11,6 +11,7 @@
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
 #include "data/repositories/quickbooks_desktop_repository.h"
+#include "data/repositories/repository_value.h"
 
 namespace hm {
 namespace {
@@ -186,12 +187,9 @@ serviceIntegrationsRepositoryProvider() {
 }
 
 const state::FutureProvider<MarketplaceLeadsState>& marketplaceLeadsProvider() {
-    static const state::FutureProvider<MarketplaceLeadsState> provider(
-        [](state::Ref& ref) -> QCoro::Task<MarketplaceLeadsState> {
-            const auto repository = ref.watch(serviceIntegrationsRepositoryProvider());
-            co_return co_await repository->marketplaceLeads();
-        },
-        state::ProviderOptions{QStringLiteral("marketplaceLeadsProvider"), true});
+    static const state::FutureProvider<MarketplaceLeadsState> provider =
+        repositoryValue(QStringLiteral("marketplaceLeadsProvider"), serviceIntegrationsRepositoryProvider(),
+                        &ServiceIntegrationsRepository::marketplaceLeads);
     return provider;
 }
 
@@ -206,12 +204,9 @@ const state::FutureProvider<FleetState>& fleetProvider() {
 }
 
 const state::FutureProvider<ThumbtackAccount>& thumbtackAccountProvider() {
-    static const state::FutureProvider<ThumbtackAccount> provider(
-        [](state::Ref& ref) -> QCoro::Task<ThumbtackAccount> {
-            const auto repository = ref.watch(serviceIntegrationsRepositoryProvider());
-            co_return co_await repository->thumbtack();
-        },
-        state::ProviderOptions{QStringLiteral("thumbtackAccountProvider"), true});
+    static const state::FutureProvider<ThumbtackAccount> provider =
+        repositoryValue(QStringLiteral("thumbtackAccountProvider"), serviceIntegrationsRepositoryProvider(),
+                        &ServiceIntegrationsRepository::thumbtack);
     return provider;
 }
 

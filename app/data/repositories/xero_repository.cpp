@@ -7,6 +7,7 @@
 #include "data/json/json_reader.h"
 #include "data/repositories/direct_request.h"
 #include "data/repositories/quickbooks_desktop_repository.h"
+#include "data/repositories/repository_value.h"
 
 namespace hm {
 namespace {
@@ -98,22 +99,14 @@ const state::Provider<std::shared_ptr<XeroRepository>>& xeroRepositoryProvider()
 }
 
 const state::FutureProvider<XeroStatus>& xeroStatusProvider() {
-    static const state::FutureProvider<XeroStatus> provider(
-        [](state::Ref& ref) -> QCoro::Task<XeroStatus> {
-            const auto repository = ref.watch(xeroRepositoryProvider());
-            co_return co_await repository->status();
-        },
-        state::ProviderOptions{QStringLiteral("xeroStatusProvider"), true});
+    static const state::FutureProvider<XeroStatus> provider = repositoryValue(
+        QStringLiteral("xeroStatusProvider"), xeroRepositoryProvider(), &XeroRepository::status);
     return provider;
 }
 
 const state::FutureProvider<std::vector<XeroAccount>>& xeroAccountsProvider() {
-    static const state::FutureProvider<std::vector<XeroAccount>> provider(
-        [](state::Ref& ref) -> QCoro::Task<std::vector<XeroAccount>> {
-            const auto repository = ref.watch(xeroRepositoryProvider());
-            co_return co_await repository->accounts();
-        },
-        state::ProviderOptions{QStringLiteral("xeroAccountsProvider"), true});
+    static const state::FutureProvider<std::vector<XeroAccount>> provider = repositoryValue(
+        QStringLiteral("xeroAccountsProvider"), xeroRepositoryProvider(), &XeroRepository::accounts);
     return provider;
 }
 
