@@ -5,6 +5,7 @@
 #include "data/datasources/body_builder.h"
 #include "data/datasources/response_envelope.h"
 #include "data/json/json.h"
+#include "data/repositories/direct_request.h"
 #include "data/repositories/quickbooks_repository.h"
 
 namespace hm {
@@ -32,6 +33,20 @@ std::vector<T> recordsOf(const std::vector<Json>& rows) {
 
 std::vector<Json> rowsOf(const Json& list) {
     return std::vector<Json>(list.begin(), list.end());
+}
+
+// The records of a link list ("data" must be a list of objects).
+template <class T>
+QCoro::Task<std::vector<T>> linkList(std::shared_ptr<HttpClient> client, QString path) {
+    const HttpResponse response = co_await sendDirect(client, "GET", std::move(path));
+    co_return answers::toRecords<T>(answers::requiredMapList(answers::body(response), "data"));
+}
+
+// The link a POST created, from the answer's "data" object.
+template <class T>
+QCoro::Task<T> newLink(std::shared_ptr<HttpClient> client, QString path, Json body) {
+    const HttpResponse response = co_await sendDirect(client, "POST", std::move(path), std::move(body));
+    co_return T::fromJson(answers::dataMap(response));
 }
 
 void unexpected(const char* operation, const Json* data) {
@@ -113,47 +128,40 @@ QCoro::Task<void> QuickBooksRepository::deleteProductMapping(QString mappingId) 
 }
 
 QCoro::Task<std::vector<QuickBooksVendorMapping>> QuickBooksRepository::getVendorMappings() const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("vendors"));
-    co_return recordsOf<QuickBooksVendorMapping>(rows);
+    co_return co_await linkList<QuickBooksVendorMapping>(client_, mappingPath("vendors"));
 }
 
 QCoro::Task<QuickBooksVendorMapping> QuickBooksRepository::createVendorMapping(
     QString supplierId, QString quickbooksVendorId) const {
     const Json body =
         BodyBuilder().set("supplier_id", supplierId).set("quickbooks_vendor_id", quickbooksVendorId);
-    auto call = send("POST", mappingPath("vendors"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksVendorMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksVendorMapping>(client_, mappingPath("vendors"), body);
 }
 
 QCoro::Task<std::vector<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings() const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("estimates"));
-    co_return recordsOf<QuickBooksEstimateMapping>(rows);
+    co_return co_await linkList<QuickBooksEstimateMapping>(client_, mappingPath("estimates"));
 }
 
 QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
     QString quoteId, QString quickbooksEstimateId) const {
     const Json body =
         BodyBuilder().set("quote_id", quoteId).set("quickbooks_estimate_id", quickbooksEstimateId);
-    auto call = send("POST", mappingPath("estimates"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksEstimateMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksEstimateMapping>(client_, mappingPath("estimates"), body);
 }
 
 QCoro::Task<std::vector<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings() const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("invoices"));
-    co_return recordsOf<QuickBooksInvoiceMapping>(rows);
+    co_return co_await linkList<QuickBooksInvoiceMapping>(client_, mappingPath("invoices"));
 }
 
 QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
     QString orderId, QString quickbooksInvoiceId) const {
     const Json body =
         BodyBuilder().set("order_id", orderId).set("quickbooks_invoice_id", quickbooksInvoiceId);
-    auto call = send("POST", mappingPath("invoices"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksInvoiceMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksInvoiceMapping>(client_, mappingPath("invoices"), body);
 }
 
 QCoro::Task<std::vector<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings() const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("payments"));
-    co_return recordsOf<QuickBooksPaymentMapping>(rows);
+    co_return co_await linkList<QuickBooksPaymentMapping>(client_, mappingPath("payments"));
 }
 
 QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping(
@@ -165,13 +173,12 @@ QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping
                           .opt("payment_date", details.paymentDate)
                           .opt("amount", details.amount)
                           .opt("payment_method", details.paymentMethod);
-    auto call = send("POST", mappingPath("payments"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksPaymentMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksPaymentMapping>(client_, mappingPath("payments"), body);
 }
 
 QCoro::Task<std::vector<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods() const {
-    const std::vector<Json> rows = co_await requiredRows(QStringLiteral("/quickbooks/payment-methods"));
-    co_return recordsOf<QuickBooksPaymentMethod>(rows);
+    co_return co_await linkList<QuickBooksPaymentMethod>(client_,
+                                                         QStringLiteral("/quickbooks/payment-methods"));
 }
 
 QCoro::Task<Json> QuickBooksRepository::importPaymentMethods() const {
@@ -181,8 +188,7 @@ QCoro::Task<Json> QuickBooksRepository::importPaymentMethods() const {
 
 QCoro::Task<std::vector<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
     const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("payment-methods"));
-    co_return recordsOf<QuickBooksPaymentMethodMapping>(rows);
+    co_return co_await linkList<QuickBooksPaymentMethodMapping>(client_, mappingPath("payment-methods"));
 }
 
 QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
@@ -190,8 +196,7 @@ QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMet
     const Json body = BodyBuilder()
                           .set("payment_method_id", paymentMethodId)
                           .set("quickbooks_payment_method_id", quickbooksPaymentMethodId);
-    auto call = send("POST", mappingPath("payment-methods"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksPaymentMethodMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksPaymentMethodMapping>(client_, mappingPath("payment-methods"), body);
 }
 
 QCoro::Task<void> QuickBooksRepository::unlinkPaymentMethod(QString mappingId) const {
@@ -199,8 +204,7 @@ QCoro::Task<void> QuickBooksRepository::unlinkPaymentMethod(QString mappingId) c
 }
 
 QCoro::Task<std::vector<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates() const {
-    const std::vector<Json> rows = co_await requiredRows(QStringLiteral("/quickbooks/tax-rates"));
-    co_return recordsOf<QuickBooksTaxRate>(rows);
+    co_return co_await linkList<QuickBooksTaxRate>(client_, QStringLiteral("/quickbooks/tax-rates"));
 }
 
 QCoro::Task<Json> QuickBooksRepository::importTaxRates() const {
@@ -209,16 +213,14 @@ QCoro::Task<Json> QuickBooksRepository::importTaxRates() const {
 }
 
 QCoro::Task<std::vector<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings() const {
-    const std::vector<Json> rows = co_await requiredRows(mappingPath("tax-rates"));
-    co_return recordsOf<QuickBooksTaxRateMapping>(rows);
+    co_return co_await linkList<QuickBooksTaxRateMapping>(client_, mappingPath("tax-rates"));
 }
 
 QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(QString taxRateId,
                                                                         QString quickbooksTaxRateId) const {
     const Json body =
         BodyBuilder().set("tax_rate_id", taxRateId).set("quickbooks_tax_rate_id", quickbooksTaxRateId);
-    auto call = send("POST", mappingPath("tax-rates"), body);
-    co_return co_await answers::dataRecordOf<QuickBooksTaxRateMapping>(std::move(call));
+    co_return co_await newLink<QuickBooksTaxRateMapping>(client_, mappingPath("tax-rates"), body);
 }
 
 QCoro::Task<void> QuickBooksRepository::unlinkTaxRate(QString mappingId) const {
