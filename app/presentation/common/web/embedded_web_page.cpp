@@ -20,21 +20,26 @@ bool isInlineScheme(const QString& scheme) {
 // Held content may carry tracking pixels, remote style sheets or file references: none of them is fetched.
 class InlineOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    InlineOnlyInterceptor(bool allowResources, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), allowResources_(allowResources) {}
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (!isInlineScheme(info.requestUrl().scheme())) info.block(true);
+        const QString scheme = info.requestUrl().scheme();
+        if (!isInlineScheme(scheme) && !(allowResources_ && scheme == QLatin1String("qrc"))) info.block(true);
     }
+
+private:
+    bool allowResources_;
 };
 
 // One private, in-memory profile per kind: nothing shown here shares cookies or storage with anything else.
 QWebEngineProfile* profileFor(EmbeddedWebPage::Kind kind) {
-    static QWebEngineProfile* content = nullptr;
-    static QWebEngineProfile* live = nullptr;
-    QWebEngineProfile*& profile = kind == EmbeddedWebPage::Kind::content ? content : live;
+    static QWebEngineProfile* profiles[3] = {};
+    QWebEngineProfile*& profile = profiles[int(kind)];
     if (!profile) {
         profile = new QWebEngineProfile(QCoreApplication::instance());
-        if (kind == EmbeddedWebPage::Kind::content)
-            profile->setUrlRequestInterceptor(new InlineOnlyInterceptor(profile));
+        if (kind != EmbeddedWebPage::Kind::live)
+            profile->setUrlRequestInterceptor(
+                new InlineOnlyInterceptor(kind == EmbeddedWebPage::Kind::editor, profile));
     }
     return profile;
 }
@@ -46,7 +51,7 @@ EmbeddedWebPage::EmbeddedWebPage(Kind kind, QObject* parent)
     setBackgroundColor(QColor(Qt::white));
     QWebEngineSettings* s = settings();
     const bool content = kind == Kind::content;
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, !content);
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, kind != Kind::content);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
@@ -60,13 +65,15 @@ bool EmbeddedWebPage::navigationAllowed(Kind kind, const QUrl& url, bool linkCli
     if (kind == Kind::live)
         return scheme == QLatin1String("https") || scheme == QLatin1String("http") ||
                (!isMainFrame && isInlineScheme(scheme));
-    // Only the document handed to setHtml (a data: or about: address) is ever shown.
+    // Only the document handed to setHtml (a data: or about: address, or the editor's resource) is shown.
+    if (kind == Kind::editor)
+        return !linkClicked && (isInlineScheme(scheme) || scheme == QLatin1String("qrc"));
     return !linkClicked && isInlineScheme(scheme);
 }
 
 bool EmbeddedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     const bool linkClicked = type == NavigationTypeLinkClicked;
-    if (kind_ == Kind::content && linkClicked) openWebLink(url);
+    if (kind_ != Kind::live && linkClicked) openWebLink(url);
     return navigationAllowed(kind_, url, linkClicked, isMainFrame);
 }
 

@@ -19,7 +19,8 @@ std::function<bool(const QUrl&)>& testOpener() {
 }  // namespace
 
 bool webViewAllowed() {
-    if (qEnvironmentVariable("HM_WEBVIEW").compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) return false;
+    if (qEnvironmentVariable("HM_WEBVIEW").compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+        return false;
 #ifdef Q_OS_UNIX
     // The engine refuses to run as root inside its sandbox and ends the whole process. We never turn the
     // sandbox off ourselves: only when the person running the program did so is the engine started.
