@@ -22,7 +22,7 @@ namespace hm {
 namespace {
 
 constexpr int kNarrow = 600;
-constexpr char16_t kSearch = 0xe8b6;  // search
+constexpr char16_t kSearch = Glyph::search;
 
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);

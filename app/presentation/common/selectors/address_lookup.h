@@ -5,25 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "data/models/scheduling/geocoding_records.h"
+
 namespace hm {
-
-struct AddressSuggestion {
-    QString placeId;
-    QString description;    // the whole address on one line
-    QString mainText;       // the row's title
-    QString secondaryText;  // the row's subtitle
-};
-
-struct AddressDetails {
-    std::optional<QString> formattedAddress;
-    std::optional<QString> street;
-    std::optional<QString> city;
-    std::optional<QString> state;
-    std::optional<QString> country;
-    std::optional<QString> postalCode;
-    std::optional<double> latitude;
-    std::optional<double> longitude;
-};
 
 // The maps service behind the address field (the geocoding data source in the app). Each call answers
 // once through `done` or `failed`; an answer after the field gave up on the request is ignored.
