@@ -12,6 +12,7 @@
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
 #include "core/utils/locale_detector.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/json/json.h"
 
@@ -21,18 +22,6 @@ namespace {
 using Env = ResponseEnvelope;
 
 const QString kPlatform = QStringLiteral("windows");
-
-// `object[key]` when it is text.
-std::optional<QString> textAt(const Json& object, std::string_view key) {
-    const Json* value = Env::find(object, key);
-    if (!value || !value->is_string()) return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
-}
-
-bool exactlyTrue(const Json& object, std::string_view key) {
-    const Json* value = Env::find(object, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
 
 // The object under `key`; a missing one, or one of another kind, fails the reading.
 const Json& requiredObject(const Json& object, std::string_view key) {
@@ -63,7 +52,7 @@ QString typeName(const std::exception& error) {
 
 // A sign-in answer that carries no usable token cannot start a session.
 QString requiredToken(const Json& answer) {
-    const QString token = textAt(answer, "token").value_or(QString());
+    const QString token = answers::textIfAny(answer, "token").value_or(QString());
     if (token.isEmpty()) throw AppException(QString::fromUtf8(AuthDataSource::kMissingTokenMessage));
     return token;
 }
@@ -77,7 +66,7 @@ Json AuthDataSource::unwrap(const Json& body) {
 std::shared_ptr<AppException> AuthDataSource::mapTransportError(const TransportError& error) const {
     const std::optional<int> status = error.httpStatus();
     const Json body = error.response() ? error.response()->data : Json();
-    const std::optional<QString> message = textAt(body, "message");
+    const std::optional<QString> message = answers::textIfAny(body, "message");
     if (status == 401)
         return std::make_shared<AppException>(message.value_or(QStringLiteral("Invalid email or password.")));
     if (status == 422) {
@@ -98,7 +87,7 @@ QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
         const HttpResponse response = co_await post(QStringLiteral("/auth/login"), body);
         const Json answer = unwrap(response.data);
         AuthResponse result;
-        result.message = textAt(answer, "message").value_or(QStringLiteral("Login successful"));
+        result.message = answers::textIfAny(answer, "message").value_or(QStringLiteral("Login successful"));
         result.user = AuthUser::fromJson(requiredObject(answer, "user"));
         result.token = requiredToken(answer);
         co_return result;
@@ -125,9 +114,9 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
     SocialAuthResult result;
     result.authResponse.user = AuthUser::fromJson(requiredObject(answer, "user"));
     result.authResponse.token = requiredToken(answer);
-    result.needsUserType = exactlyTrue(answer, "needs_user_type");
-    result.needsName = exactlyTrue(answer, "needs_name");
-    result.needsSettingsConfirmation = exactlyTrue(answer, "needs_settings_confirmation");
+    result.needsUserType = answers::isTrue(answer, "needs_user_type");
+    result.needsName = answers::isTrue(answer, "needs_name");
+    result.needsSettingsConfirmation = answers::isTrue(answer, "needs_settings_confirmation");
     result.authResponse.needsUserType = result.needsUserType;
     result.authResponse.needsName = result.needsName;
     co_return result;
@@ -149,9 +138,9 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser() const {
     const Json answer = unwrap(response.data);
     AuthUserStatus status;
     status.user = AuthUser::fromJson(requiredObject(answer, "user"));
-    status.needsUserType = exactlyTrue(answer, "needs_user_type");
-    status.needsName = exactlyTrue(answer, "needs_name");
-    status.needsSettingsConfirmation = exactlyTrue(answer, "needs_settings_confirmation");
+    status.needsUserType = answers::isTrue(answer, "needs_user_type");
+    status.needsName = answers::isTrue(answer, "needs_name");
+    status.needsSettingsConfirmation = answers::isTrue(answer, "needs_settings_confirmation");
     const Json* settings = Env::find(answer, "settings");
     if (settings && settings->is_object()) status.settings = UserSettings::fromJson(*settings);
     co_return status;

@@ -7,6 +7,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/json/json.h"
 
@@ -17,16 +18,6 @@ using Env = ResponseEnvelope;
 
 QString idText(qint64 id) {
     return QString::number(id);
-}
-
-bool exactlyTrue(const Json& object, std::string_view key) {
-    const Json* value = Env::find(object, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
-
-QString messageOr(const Json& body, const QString& fallback) {
-    const Json* message = Env::find(body, "message");
-    return message && message->is_string() ? QString::fromStdString(message->get<std::string>()) : fallback;
 }
 
 // The required "data" object of an answer.
@@ -179,8 +170,8 @@ QCoro::Task<Json> CompanyDataSource::uploadMedia(QString companyId, QString coll
     form.addFile({QStringLiteral("file"), fileName, contentTypeFor(fileName), bytes, {}});
     const HttpResponse response = co_await post(ApiConstants::companyMedia(companyId), std::move(form));
     const Json& body = response.data;
-    if (!body.is_object() || !exactlyTrue(body, "success"))
-        throw AppException(messageOr(body, QStringLiteral("Upload failed")));
+    if (!body.is_object() || !answers::isTrue(body, "success"))
+        throw AppException(answers::textIfAny(body, "message").value_or(QStringLiteral("Upload failed")));
     const Json* data = Env::find(body, "data");
     const Json& level = data && data->is_object() ? *data : body;
     const Json* media = Env::find(level, "media");
@@ -189,13 +180,14 @@ QCoro::Task<Json> CompanyDataSource::uploadMedia(QString companyId, QString coll
 
 QCoro::Task<void> CompanyDataSource::deleteMedia(QString companyId, int mediaId) const {
     const HttpResponse response = co_await del(ApiConstants::companyMediaById(companyId, mediaId));
-    if (response.data.is_object() && !exactlyTrue(response.data, "success"))
-        throw AppException(messageOr(response.data, QStringLiteral("Delete failed")));
+    if (response.data.is_object() && !answers::isTrue(response.data, "success"))
+        throw AppException(
+            answers::textIfAny(response.data, "message").value_or(QStringLiteral("Delete failed")));
 }
 
 QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId) const {
     const HttpResponse response = co_await get(ApiConstants::companyFiles(companyId));
-    if (!response.data.is_object() || !exactlyTrue(response.data, "success"))
+    if (!response.data.is_object() || !answers::isTrue(response.data, "success"))
         throw AppException(QStringLiteral("Invalid files response format"));
     co_return CompanyFilesResponse::fromJson(Env::dataIfObject(response.data));
 }

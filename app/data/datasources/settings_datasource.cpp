@@ -4,6 +4,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/json/json.h"
 
@@ -26,11 +27,6 @@ Json unwrapped(const HttpResponse& response, const char* message) {
     return Env::unwrapSuccess(response.data);
 }
 
-bool exactlyTrue(const Json& object, std::string_view key) {
-    const Json* value = Env::find(object, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
-
 QString htmlOf(const Json& level) {
     const Json* html = Env::find(level, "html");
     if (!html || html->is_null()) return {};
@@ -48,10 +44,8 @@ EmailSettings settingsOf(const HttpResponse& response) {
 
 // A test send fails when an object answer does not say "success": true.
 void checkTestSent(const HttpResponse& response, const char* fallback) {
-    if (!response.data.is_object() || exactlyTrue(response.data, "success")) return;
-    const Json* message = Env::find(response.data, "message");
-    throw AppException(message && message->is_string() ? QString::fromStdString(message->get<std::string>())
-                                                       : QString::fromLatin1(fallback));
+    if (!response.data.is_object() || answers::isTrue(response.data, "success")) return;
+    throw AppException(answers::textIfAny(response.data, "message").value_or(QString::fromLatin1(fallback)));
 }
 
 // "data" when present and not null, else the body.
@@ -103,11 +97,11 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(QString companyId, QByt
     form.addBytes(QStringLiteral("logo"), fileName, bytes);
     const HttpResponse response = co_await post(email(companyId, "/upload-logo"), std::move(form));
     const QString failed = QStringLiteral("Failed to upload logo");
-    if (!response.data.is_object() || !exactlyTrue(response.data, "success")) throw AppException(failed);
+    if (!response.data.is_object() || !answers::isTrue(response.data, "success")) throw AppException(failed);
     const Json level = Env::dataIfObject(response.data);
-    const Json* url = Env::find(level, "url");
-    if (!url || !url->is_string()) throw AppException(failed);
-    co_return QString::fromStdString(url->get<std::string>());
+    const std::optional<QString> url = answers::textIfAny(level, "url");
+    if (!url) throw AppException(failed);
+    co_return *url;
 }
 
 QCoro::Task<void> SettingsDataSource::removeEmailLogo(QString companyId) const {

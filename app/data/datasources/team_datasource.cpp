@@ -4,6 +4,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/json/json.h"
 
@@ -70,14 +71,10 @@ TeamMember TeamDataSource::parseMember(const Json& body) {
 InvitationResult TeamDataSource::parseInvitation(const Json& body) {
     if (!body.is_object()) throw AppException(kInvitationFormat);
     const Json& level = answerLevel(body);
-    const auto text = [](const Json& object, std::string_view key) -> std::optional<QString> {
-        const Json* value = Env::find(object, key);
-        if (!value || !value->is_string()) return std::nullopt;
-        return QString::fromStdString(value->get<std::string>());
-    };
-    const std::optional<QString> kind = text(level, "type");
+    const std::optional<QString> kind = answers::textIfAny(level, "type");
     InvitationResult result;
-    result.message = text(body, "message").value_or(text(level, "message").value_or(QString()));
+    result.message = answers::textIfAny(body, "message")
+                         .value_or(answers::textIfAny(level, "message").value_or(QString()));
     if (kind == u"added") {
         result.type = InvitationType::added;
         const Json* member = Env::find(level, "member");

@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/network_client_provider.h"
 #include "core/state/ref.h"
+#include "data/datasources/answer_maps.h"
 #include "data/json/json.h"
 
 namespace hm {
@@ -24,9 +25,9 @@ QList<T> listUnder(const HttpResponse& response, std::string_view key) {
 
 std::shared_ptr<AppException> UserPreferencesDataSource::mapTransportError(
     const TransportError& error) const {
-    const Json* message = error.response() ? Env::find(error.response()->data, "message") : nullptr;
-    if (message && message->is_string())
-        return std::make_shared<AppException>(QString::fromStdString(message->get<std::string>()));
+    const std::optional<QString> message =
+        error.response() ? answers::textIfAny(error.response()->data, "message") : std::nullopt;
+    if (message) return std::make_shared<AppException>(*message);
     return std::make_shared<AppException>(error.message().isEmpty() ? QStringLiteral("Network error")
                                                                     : error.message());
 }

@@ -7,6 +7,7 @@
 #include "core/network/http_client.h"
 #include "core/network/transport_error.h"
 #include "core/state/ref.h"
+#include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/datasources/query_builder.h"
 #include "data/datasources/response_envelope.h"
@@ -95,9 +96,7 @@ std::optional<QString> refusalText(const TransportError& error, Refusal refusal)
         }
         if (!texts.isEmpty()) return texts.join(u'\n');
     }
-    const Json* message = Env::find(body, "message");
-    if (message && message->is_string()) return QString::fromStdString(message->get<std::string>());
-    return std::nullopt;
+    return answers::textIfAny(body, "message");
 }
 
 [[noreturn]] void raise(const std::exception_ptr& failure, const QString& prefix, Refusal refusal) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/provider_container.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/json/json_read_error.h"
 #include "data/repositories/company_repository.h"
+#include "data/repositories/current_company_id_state.h"
 
 namespace hm::test {
 namespace {
@@ -202,6 +204,21 @@ TEST(CompanyRepositoryTest, CatalogueIsCachedPerCompanyUntilARoleChanges) {
     ASSERT_FALSE(taskFailure(repo.deleteCustomRole("A", "r1")));
     ASSERT_FALSE(runTask(repo.getPermissionCatalog(QStringLiteral("B"))).failure);
     EXPECT_EQ(count(), 3);
+}
+
+// A company switch or a sign-out changes the company id, which gives a fresh repository: no catalogue of the
+// previous company survives it.
+TEST(CompanyRepositoryTest, ACompanySwitchStartsWithAnEmptyCatalogue) {
+    resetNetworkState();
+    state::ProviderContainer container;
+    container.notifier(currentCompanyIdProvider)->setCompanyId(QStringLiteral("A"));
+    const std::shared_ptr<CompanyRepository> first = container.read(companyRepositoryProvider());
+    EXPECT_EQ(container.read(companyRepositoryProvider()), first);
+    container.notifier(currentCompanyIdProvider)->setCompanyId(QStringLiteral("B"));
+    const std::shared_ptr<CompanyRepository> switched = container.read(companyRepositoryProvider());
+    EXPECT_NE(switched, first);
+    container.notifier(currentCompanyIdProvider)->setCompanyId(std::nullopt);
+    EXPECT_NE(container.read(companyRepositoryProvider()), switched);
 }
 
 }  // namespace
