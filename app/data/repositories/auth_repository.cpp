@@ -65,11 +65,12 @@ QCoro::Task<void> AuthRepository::clearStoredSession() const {
 }
 
 QCoro::Task<bool> AuthRepository::isAuthenticated() const {
-    const std::optional<QString> token = co_await store_->read(kAuthToken);
+    std::optional<QString> token = co_await store_->read(kAuthToken);
     const std::optional<QString> userId = co_await store_->read(kUserId);
+    // An empty stored token is no session: the requests must not carry it as a bearer token.
+    if (token && token->isEmpty()) token.reset();
     TokenInvalidationManager::setToken(token, userId);
-    // An empty stored token would send "Bearer " with every request: it is no session.
-    co_return token && !token->isEmpty();
+    co_return token.has_value();
 }
 
 QCoro::Task<std::optional<QString>> AuthRepository::getToken() const {

@@ -72,9 +72,10 @@ TEST_F(AuthRepositoryTest, StoredTokenDecidesTheSession) {
     EXPECT_FALSE(TokenInvalidationManager::cachedUserId());
     EXPECT_EQ(*runTask(repo.getToken()).value, QStringLiteral("login-as"));
 
-    // An empty stored token is no session.
-    f.store->values = {{"auth_token", ""}};
+    // An empty stored token is no session and never reaches the requests.
+    f.store->values = {{"auth_token", ""}, {"user_id", "9"}};
     EXPECT_FALSE(*runTask(repo.isAuthenticated()).value);
+    EXPECT_FALSE(TokenInvalidationManager::cachedToken());
 }
 
 TEST_F(AuthRepositoryTest, LoginAsSessionIsKeptUntilCleared) {
