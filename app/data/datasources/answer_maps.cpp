@@ -73,6 +73,17 @@ QString requiredText(const Json& object, std::string_view key) {
     return JsonReader(object).text(key);
 }
 
+std::optional<QString> textIfAny(const Json& object, std::string_view key) {
+    const Json* value = ResponseEnvelope::find(object, key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return QString::fromStdString(value->get<std::string>());
+}
+
+bool isTrue(const Json& object, std::string_view key) {
+    const Json* value = ResponseEnvelope::find(object, key);
+    return value && value->is_boolean() && value->get<bool>();
+}
+
 QStringList textForms(const Json& object, std::string_view key) {
     return ResponseEnvelope::texts(ResponseEnvelope::find(ResponseEnvelope::body(object), key));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "data/json/json_fwd.h"
@@ -50,6 +51,11 @@ inline JsonList dataItems(const HttpResponse& response) {
 QByteArray bytes(const HttpResponse& response);
 // `object[key]`, which must be present and be text.
 QString requiredText(const Json& object, std::string_view key);
+// `object[key]` when it is text; none for any other kind or a missing key (also for a body that is no
+// object).
+std::optional<QString> textIfAny(const Json& object, std::string_view key);
+// `object[key]` is exactly the JSON boolean true (a text "true" or a 1 is not).
+bool isTrue(const Json& object, std::string_view key);
 // The text form of every element of `object[key]` (missing or null: empty).
 QStringList textForms(const Json& object, std::string_view key);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors/app_exception.h"
 #include "core/network/network_test_support.h"
 #include "data/json/json.h"
 #include "support/task_failure.h"
@@ -39,6 +40,18 @@ struct TaskResult {
         }
     }
 };
+
+// The AppException a failure holds (a copy of its base part), or none for any other failure.
+inline std::optional<AppException> appFailure(const std::exception_ptr& failure) {
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException& e) {
+        return e;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 template <class T>
 TaskResult<T> runTask(QCoro::Task<T> task) {

@@ -35,6 +35,54 @@ CrmWorkflowSettings CrmWorkflowSettings::fromJson(const Json& json) {
     return c;
 }
 
+CrmWorkflowSettings CrmWorkflowSettings::defaults() {
+    struct Rule {
+        const char* event;
+        bool enabled;
+        const char* from;  // nullptr: from any stage
+        const char* to;
+    };
+    static constexpr Rule kRules[] = {
+        {"quote_created", true, "lead", "design"},
+        {"drawing_created", true, "lead", "design"},
+        {"quote_sent", true, "design", "quoted"},
+        {"quote_accepted_internally", true, "quoted", "approved"},
+        {"quote_accepted_by_client", true, "quoted", "approved"},
+        {"quote_rejected", true, "quoted", "design"},
+        {"contract_signed", true, "quoted", "approved"},
+        {"contract_sent", false, nullptr, "template"},
+        {"deposit_paid", false, "approved", "template"},
+        {"order_created", false, "approved", "template"},
+        {"fabrication_scheduled", true, "layout", "production"},
+        {"template_completed", false, "template", "layout"},
+        {"fabrication_completed", false, "production", "installation"},
+        {"installation_scheduled", true, "production", "installation"},
+        {"installation_completed", true, "installation", "invoice"},
+        {"invoice_created", false, "installation", "invoice"},
+        {"invoice_paid", false, "invoice", "completed"},
+        {"template_scheduled", false, "approved", "template"},
+        {"measurement_scheduled", false, "approved", "template"},
+        {"measurement_completed", false, "template", "layout"},
+        {"layout_scheduled", false, "template", "layout"},
+        {"layout_completed", false, "layout", "production"},
+        {"delivery_scheduled", false, "production", "installation"},
+        {"delivery_completed", false, "installation", "invoice"},
+        {"inspection_completed", false, "installation", "invoice"},
+        {"repair_scheduled", false, "completed", "installation"},
+        {"repair_completed", false, "installation", "completed"},
+        {"all_activities_completed", false, nullptr, "completed"},
+    };
+    CrmWorkflowSettings settings;
+    for (const Rule& rule : kRules) {
+        AutoTransitionRule r;
+        r.enabled = rule.enabled;
+        if (rule.from) r.fromSlug = QString::fromLatin1(rule.from);
+        r.toSlug = QString::fromLatin1(rule.to);
+        settings.automaticTransitions.emplace(QString::fromLatin1(rule.event), std::move(r));
+    }
+    return settings;
+}
+
 Json CrmWorkflowSettings::toJson() const {
     return JsonWriter()
         .put("automatic_transitions", automaticTransitions)

@@ -31,6 +31,10 @@ struct CrmWorkflowSettings {
     static CrmWorkflowSettings fromJson(const Json& json);
     Json toJson() const;
     bool operator==(const CrmWorkflowSettings&) const = default;
+
+    // The settings of a company that has saved none: the standard stage moves, every switch off. An empty
+    // object reads as no rules at all, so this is not what fromJson gives for {}.
+    static CrmWorkflowSettings defaults();
 };
 
 }  // namespace hm
