@@ -109,8 +109,9 @@ TEST_F(ReminderStateTest, UnreadableStoredTextsGiveAnEmptyStateAndAreOverwritten
         auto prefs = Preferences::instance();
         prefs->setValue(State::kDayKeyPref, QStringLiteral("2026-3-7"));
         prefs->setValue(State::kSnoozedUntilPref, QStringLiteral("not json"));
-        prefs->setValue(State::kLastShownAtPref,
-                        QStringLiteral(R"({"checkin": "yesterday", "clock_out_forgot": "2026-03-07T07:55:00.000"})"));
+        prefs->setValue(
+            State::kLastShownAtPref,
+            QStringLiteral(R"({"checkin": "yesterday", "clock_out_forgot": "2026-03-07T07:55:00.000"})"));
         prefs->setValue(State::kDelayedUntilPref, QStringLiteral("soon"));
         prefs->sync();
     }
@@ -141,7 +142,8 @@ TEST(ReminderStateTextsTest, DayKeysAndDateTimeTexts) {
     EXPECT_EQ(State::dayKeyOf(QDate(2026, 12, 15)), QStringLiteral("2026-12-15"));
     const QDateTime moment(QDate(2026, 3, 7), QTime(8, 5, 0, 120));
     EXPECT_EQ(State::dateTimeText(moment), QStringLiteral("2026-03-07T08:05:00.120"));
-    EXPECT_EQ(State::decodeMap(State::encodeMap({{QStringLiteral("checkin"), moment}})).value("checkin"), moment);
+    EXPECT_EQ(State::decodeMap(State::encodeMap({{QStringLiteral("checkin"), moment}})).value("checkin"),
+              moment);
     EXPECT_TRUE(State::decodeMap(QStringLiteral("[1, 2]")).isEmpty());
 }
 

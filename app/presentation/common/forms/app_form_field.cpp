@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -39,6 +40,18 @@ AppFormField::AppFormField(AppFormFieldOptions options, QWidget* parent)
     if (options_.emailKeyboard) line_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     if (options_.prefixIcon)
         line_->addAction(glyphIcon(*options_.prefixIcon, 20, muted), QLineEdit::LeadingPosition);
+    if (!options_.prefixText.isEmpty()) {
+        // Drawn inside the box, after the leading icon, and kept out of the text itself.
+        auto* prefix = new QLabel(options_.prefixText, line_);
+        prefix->setObjectName(QStringLiteral("FieldPrefixText"));
+        prefix->setTextFormat(Qt::PlainText);
+        auto* inside = new QHBoxLayout(line_);
+        const int lead = options_.prefixIcon ? 36 : 10;
+        inside->setContentsMargins(lead, 0, 0, 0);
+        inside->addWidget(prefix);
+        inside->addStretch(1);
+        line_->setTextMargins(prefix->sizeHint().width() + 2, 0, 0, 0);
+    }
     if (!options_.inputFormatters.empty()) {
         auto* binding = new InputFormatterBinding(line_, options_.inputFormatters);
         connect(binding, &InputFormatterBinding::edited, this, [this](const QString& text) {
