@@ -1,0 +1,36 @@
+#include "presentation/common/quickbooks/quickbooks_chip_style.h"
+
+#include <QLabel>
+
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_styles.h"
+
+namespace hm {
+namespace {
+
+QString rgba(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+}  // namespace
+
+void styleQuickbooksChip(QWidget* chip, const QColor& color) {
+    const int radius = qRound(12 * AppTheme::current().radius.scale);
+    chip->setObjectName(chip->objectName().isEmpty() ? QStringLiteral("QuickbooksChip") : chip->objectName());
+    chip->setAttribute(Qt::WA_StyledBackground, true);
+    chip->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                            .arg(chip->objectName(), rgba(color, 0.10), rgba(color, 0.30))
+                            .arg(radius));
+}
+
+void styleQuickbooksChipText(QLabel* label, const QColor& color) {
+    label->setTextFormat(Qt::PlainText);
+    styleLabel(label, TextRole::labelSmall, color, QFont::Medium);
+}
+
+}  // namespace hm
