@@ -152,7 +152,9 @@ QCoro::Task<void> PaymentMethodSelectorField::showMethodPicker() {
                 if (sheetGuard) sheetGuard->finish();
             });
     };
-    co_await AppBottomSheet::show(this, builder, 0.65, true);
+    const double openAt = 0.65;
+    const bool draggable = true;
+    co_await AppBottomSheet::show(this, builder, openAt, draggable);
 }
 
 }  // namespace hm
