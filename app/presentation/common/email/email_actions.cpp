@@ -103,7 +103,8 @@ QCoro::Task<void> EmailActions::show(QWidget* context, QString email,
     const std::optional<QVariant> choice = co_await AppBottomSheet::showSimple(context, builder);
     if (!choice || !view) co_return;
     if (choice->toInt() == static_cast<int>(Target::mailApp)) {
-        co_await openMailApp(view, email);
+        QWidget* target = view;
+        co_await openMailApp(target, email);
     } else if (compose) {
         compose(email);
     }
