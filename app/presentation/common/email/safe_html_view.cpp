@@ -1,5 +1,7 @@
 #include "presentation/common/email/safe_html_view.h"
 
+#include <QRegularExpression>
+
 namespace hm {
 
 SafeHtmlView::SafeHtmlView(const QString& html, QWidget* parent) : QTextBrowser(parent) {
@@ -7,7 +9,13 @@ SafeHtmlView::SafeHtmlView(const QString& html, QWidget* parent) : QTextBrowser(
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
-    setHtml(html);
+    // Scripts never run here; their text would only show as clutter.
+    static const QRegularExpression scripts(QStringLiteral("<script\\b[^>]*>.*?</script\\s*>"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    QString cleaned = html;
+    cleaned.remove(scripts);
+    setHtml(cleaned);
 }
 
 QVariant SafeHtmlView::loadResource(int, const QUrl&) {
