@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/error_text.h"
+#include "data/json/json.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/email/safe_html_view.h"
 #include "presentation/common/feedback/app_loader.h"
@@ -50,7 +51,7 @@ EmailContentDialog::EmailContentDialog(EmailLog log, LoadDetail loadDetail, QWid
     new QVBoxLayout(this);
     auto* spinner = new AppLoader(48, AppTheme::current().scheme.primary, QString(), this);
     replaceContent(spinner);
-    loadDetail();
+    fetchDetail();
 }
 
 void EmailContentDialog::replaceContent(QWidget* content) {
@@ -59,7 +60,7 @@ void EmailContentDialog::replaceContent(QWidget* content) {
     layout()->addWidget(content);
 }
 
-QCoro::Task<void> EmailContentDialog::loadDetail() {
+QCoro::Task<void> EmailContentDialog::fetchDetail() {
     QPointer<EmailContentDialog> self(this);
     const QString id = log_.id;
     std::optional<EmailLog> detail;

@@ -29,7 +29,7 @@ public:
     bool isLoading() const { return loading_; }
 
 private:
-    QCoro::Task<void> loadDetail();
+    QCoro::Task<void> fetchDetail();
     void showError(const QString& text);
     void showDetail(const EmailLog& detail);
     void replaceContent(QWidget* content);
