@@ -29,7 +29,9 @@ QCoro::Task<void> openPage(QString url) {
 QuoteDepositPaymentLinkActions::QuoteDepositPaymentLinkActions(QString quoteId,
                                                                std::optional<QString> depositPaymentUrl,
                                                                QWidget* parent)
-    : QWidget(parent), quoteId_(std::move(quoteId)), url_(buildQuoteDepositPaymentUrl(depositPaymentUrl)) {
+    : QWidget(parent)
+    , quoteId_(std::move(quoteId))
+    , url_(outside_links::buildQuoteDepositPaymentUrl(depositPaymentUrl)) {
     setObjectName(QStringLiteral("QuoteDepositPaymentLinkActions"));
     const AppLocalizations& texts = uiTexts();
     const ColorScheme& scheme = AppTheme::current().scheme;

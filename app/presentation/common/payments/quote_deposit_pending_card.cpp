@@ -118,7 +118,7 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(QuoteDepositPendingCardOptions 
 }
 
 bool QuoteDepositPendingCard::hasPaymentUrl() const {
-    return !buildQuoteDepositPaymentUrl(options_.depositPaymentUrl).isEmpty();
+    return !outside_links::buildQuoteDepositPaymentUrl(options_.depositPaymentUrl).isEmpty();
 }
 
 QCoro::Task<bool> recordQuoteManualDeposit(QWidget* context, ManualDepositRequest request,
