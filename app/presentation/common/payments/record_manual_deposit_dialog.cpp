@@ -15,6 +15,7 @@
 
 #include "core/time/clock.h"
 #include "data/models/app_currency.h"
+#include "data/models/quotes/quote.h"
 #include "data/repositories/crm_repository.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/app_loader.h"
