@@ -149,11 +149,12 @@ QWidget* RecordManualDepositDialog::buildContent() {
     AppDropdownFieldOptions method;
     method.label = texts.depositPaymentMethod();
     method.items = {
-        DropdownItem{QStringLiteral("cash"), texts.commissionPaymentMethodCash()},
-        DropdownItem{QStringLiteral("check"), texts.commissionPaymentMethodCheck()},
-        DropdownItem{QStringLiteral("credit_card"), texts.bankCreditCard()},
-        DropdownItem{QStringLiteral("bank_transfer"), texts.commissionPaymentMethodBankTransfer()},
-        DropdownItem{QStringLiteral("other"), texts.accountTypeOther()}};
+        DropdownItem{QStringLiteral("cash"), texts.commissionPaymentMethodCash(), std::nullopt, QString()},
+        DropdownItem{QStringLiteral("check"), texts.commissionPaymentMethodCheck(), std::nullopt, QString()},
+        DropdownItem{QStringLiteral("credit_card"), texts.bankCreditCard(), std::nullopt, QString()},
+        DropdownItem{QStringLiteral("bank_transfer"), texts.commissionPaymentMethodBankTransfer(),
+                     std::nullopt, QString()},
+        DropdownItem{QStringLiteral("other"), texts.accountTypeOther(), std::nullopt, QString()}};
     method.onChanged = [this](const QVariant& value) {
         paymentMethod_ = value.toString();
         methodField_->setValue(value);

@@ -56,11 +56,12 @@ void SurchargeOverrideField::rebuild() {
     setVisible(default_.has_value());
     if (!default_) return;
     const AppLocalizations& texts = uiTexts();
-    DropdownItem inherit{kInherit, inheritText(*default_)};
+    DropdownItem inherit{kInherit, inheritText(*default_), std::nullopt, QString()};
     inherit.muted = true;
     AppDropdownFieldOptions options;
     options.value = keyOf(value_);
-    options.items = {inherit, DropdownItem{kOn, texts.enabled()}, DropdownItem{kOff, texts.disabled()}};
+    options.items = {inherit, DropdownItem{kOn, texts.enabled(), std::nullopt, QString()},
+                     DropdownItem{kOff, texts.disabled(), std::nullopt, QString()}};
     options.label = texts.surchargeOverrideLabel();
     options.helperText = texts.surchargeOverrideHelper();
     options.onChanged = [this](const QVariant& chosen) {
