@@ -30,8 +30,8 @@ QuickbooksSyncStatusDetails QuickbooksSyncBadge::statusDetails(const std::option
         if (lastSyncedAt && lastSyncedAt->isValid()) {
             const QString tag = LocaleId::fromLocale(QLocale()).tag();
             tooltip += QLatin1Char('\n') + texts.companycamLastSync() + QStringLiteral(": ") +
-                       withSkeleton(*lastSyncedAt, tag, QStringLiteral("yMd")) + QLatin1Char(' ') +
-                       withSkeleton(*lastSyncedAt, tag, QStringLiteral("Hm"));
+                       date_text::withSkeleton(*lastSyncedAt, tag, QStringLiteral("yMd")) + QLatin1Char(' ') +
+                       date_text::withSkeleton(*lastSyncedAt, tag, QStringLiteral("Hm"));
         }
         return {kCloudDone, QColor::fromRgba(0xFF2B7A48), texts.quickbooksSynced(), tooltip};
     }
