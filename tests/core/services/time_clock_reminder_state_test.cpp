@@ -99,7 +99,7 @@ TEST_F(ReminderStateTest, ARestartOnALaterDayDropsTheStoredDayBeforeAnythingShow
     restart();
     EXPECT_EQ(stored(State::kDayKeyPref), QStringLiteral("2026-3-9"));
     for (const QString& key : {State::kSnoozedUntilPref, State::kLastShownAtPref, State::kDelayedUntilPref}) {
-        EXPECT_FALSE(Preferences::instance()->contains(key)) << key;
+        EXPECT_FALSE(Preferences::instance()->contains(key)) << key.toStdString();
     }
     EXPECT_TRUE(state().shouldRemind(State::kCheckIn));
 }

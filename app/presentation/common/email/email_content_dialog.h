@@ -16,6 +16,7 @@ namespace hm {
 // e-mail is loaded once when the dialog opens.
 class EmailContentDialog : public QDialog {
 public:
+    using QDialog::show;
     using LoadDetail = std::function<QCoro::Task<EmailLog>(QString id)>;
 
     EmailContentDialog(EmailLog log, LoadDetail loadDetail, QWidget* parent);

@@ -12,6 +12,7 @@ namespace hm {
 // deleted in QuickBooks too.
 class DeletePaymentDialog : public QDialog {
 public:
+    using QDialog::show;
     DeletePaymentDialog(const QString& amountText, QWidget* parent);
 
     bool alsoInQuickBooks() const;

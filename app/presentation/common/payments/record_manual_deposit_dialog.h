@@ -46,6 +46,7 @@ struct ManualDepositEnvironment {
 // everything entered.
 class RecordManualDepositDialog : public QDialog {
 public:
+    using QDialog::show;
     using Recorder = std::function<QCoro::Task<void>(ManualQuoteDeposit)>;
 
     RecordManualDepositDialog(ManualDepositRequest request, ManualDepositEnvironment environment,

@@ -49,7 +49,9 @@ TEST(PaymentPicturesTest, NamesFindTheirPicturesInTableOrder) {
             asset ? std::optional(QStringLiteral("assets/icons/payment/") + QLatin1String(asset))
                   : std::nullopt;
         EXPECT_EQ(found, expected) << name;
-        if (found) EXPECT_FALSE(PaymentPictures::render(*found, QSize(36, 24)).isNull()) << name;
+        if (found) {
+            EXPECT_FALSE(PaymentPictures::render(*found, QSize(36, 24)).isNull()) << name;
+        }
     }
     EXPECT_EQ(PaymentPictures::fallbackIcon(QStringLiteral("Pix")).second.rgba(), 0xFF32BCAD);
     EXPECT_FALSE(
