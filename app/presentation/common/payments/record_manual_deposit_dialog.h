@@ -28,7 +28,7 @@ struct ManualDepositRequest {
     QString quoteId;
     double amount = 0;  // the requested deposit
     QString currency;   // the quote's currency code; only pre-fills the amount
-    std::optional<QString> quoteNumber;
+    std::optional<QString> quoteNumber{};
 };
 
 // What the dialog needs of the signed-in user and the company.

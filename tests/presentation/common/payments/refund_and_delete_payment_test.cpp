@@ -266,7 +266,9 @@ TEST_F(RefundFlowTest, DeleteAsksAboutQuickBooksOnlyForLinkedPayments) {
             test::findByText(d, QStringLiteral("Are you sure you want to delete the payment of $80.00? This "
                                                "action cannot be undone.")))
             << row.name;
-        if (row.act == Act::tickAndConfirm) ASSERT_TRUE(test::click(d->findChild<QCheckBox*>()));
+        if (row.act == Act::tickAndConfirm) {
+            ASSERT_TRUE(test::click(d->findChild<QCheckBox*>()));
+        }
         ASSERT_TRUE(
             test::clickText(d, row.act == Act::cancel ? QStringLiteral("Cancel") : QStringLiteral("Delete")))
             << row.name;
