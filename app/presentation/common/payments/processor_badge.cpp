@@ -6,6 +6,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/payments/payment_pictures.h"
 #include "presentation/theme/app_theme.h"
+#include "presentation/theme/color_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -16,14 +17,11 @@ ProcessorBadge::ProcessorBadge(const std::optional<QString>& gatewayName, QWidge
     const ProcessorMark mark = PaymentPictures::processorMark(gatewayName);
     label_ = mark.label;
     const QColor color = mark.color.isValid() ? mark.color : theme.scheme.primary;
-    QColor fill = mark.color.isValid() ? mark.color : theme.scheme.primaryContainer;
-    fill.setAlphaF(mark.color.isValid() ? 0.12f : 0.5f);
+    const QString fill = mark.color.isValid() ? colorToCssRgba(mark.color, 0.12)
+                                              : colorToCssRgba(theme.scheme.primaryContainer, 0.5);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#ProcessorBadge { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
-                      .arg(fill.red())
-                      .arg(fill.green())
-                      .arg(fill.blue())
-                      .arg(fill.alpha())
+    setStyleSheet(QStringLiteral("#ProcessorBadge { background: %1; border-radius: %2px; }")
+                      .arg(fill)
                       .arg(qRound(12 * theme.radius.scale)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 8, 2);

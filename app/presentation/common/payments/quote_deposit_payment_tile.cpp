@@ -8,6 +8,7 @@
 #include "presentation/common/payments/quote_deposit_payment_link_actions.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_theme.h"
+#include "presentation/theme/color_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -16,15 +17,6 @@ namespace {
 constexpr char16_t kSavings = 0xe2eb;  // savings
 constexpr QRgb kPending = 0xFFF57C00;
 constexpr QRgb kPaid = 0xFF4CAF50;
-
-QString tint(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 }  // namespace
 
@@ -42,9 +34,9 @@ QuoteDepositPaymentTile::QuoteDepositPaymentTile(const QuoteDepositPayment& paym
     setStyleSheet(
         QStringLiteral("#QuoteDepositPaymentTile { background: %1; border: 1px solid %2; border-radius: "
                        "%3px; } #DepositIcon, #DepositStatusChip { background: %4; border-radius: %5px; }")
-            .arg(tint(status, 0.05), tint(status, 0.25))
+            .arg(colorToCssRgba(status, 0.05), colorToCssRgba(status, 0.25))
             .arg(radius)
-            .arg(tint(status, 0.12))
+            .arg(colorToCssRgba(status, 0.12))
             .arg(qRound(8 * theme.radius.scale)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);

@@ -3,28 +3,16 @@
 #include <QLabel>
 
 #include "presentation/theme/app_theme.h"
+#include "presentation/theme/color_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
-namespace {
-
-QString rgba(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
-}  // namespace
-
 void styleQuickbooksChip(QWidget* chip, const QColor& color) {
     const int radius = qRound(12 * AppTheme::current().radius.scale);
     chip->setObjectName(chip->objectName().isEmpty() ? QStringLiteral("QuickbooksChip") : chip->objectName());
     chip->setAttribute(Qt::WA_StyledBackground, true);
     chip->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
-                            .arg(chip->objectName(), rgba(color, 0.10), rgba(color, 0.30))
+                            .arg(chip->objectName(), colorToCssRgba(color, 0.10), colorToCssRgba(color, 0.30))
                             .arg(radius));
 }
 
