@@ -31,7 +31,7 @@ TEST(QuickbooksSyncBadgeTest, StatusIsComparedExactly) {
         const QuickbooksSyncStatusDetails details =
             QuickbooksSyncBadge::statusDetails(row.status, std::nullopt);
         EXPECT_EQ(details.label, QString::fromLatin1(row.label))
-            << row.status.value_or(QStringLiteral("none"));
+            << row.status.value_or(QStringLiteral("none")).toStdString();
         EXPECT_EQ(details.color.rgba(), row.color) << row.label;
     }
     EXPECT_EQ(QuickbooksSyncBadge::statusDetails(QStringLiteral("synced"), std::nullopt).tooltip,
