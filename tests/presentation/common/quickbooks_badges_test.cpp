@@ -38,8 +38,8 @@ TEST(QuickbooksSyncBadgeTest, StatusIsComparedExactly) {
               QStringLiteral("Synced"));
     const QDateTime synced(QDate(2026, 3, 5), QTime(14, 7));
     const QString tooltip = QuickbooksSyncBadge::statusDetails(QStringLiteral("synced"), synced).tooltip;
-    EXPECT_TRUE(tooltip.startsWith(QStringLiteral("Synced\nLast sync: "))) << tooltip;
-    EXPECT_TRUE(tooltip.endsWith(QStringLiteral("14:07"))) << tooltip;
+    EXPECT_TRUE(tooltip.startsWith(QStringLiteral("Synced\nLast sync: "))) << tooltip.toStdString();
+    EXPECT_TRUE(tooltip.endsWith(QStringLiteral("14:07"))) << tooltip.toStdString();
 }
 
 TEST(QuickbooksSyncBadgeTest, ClientAndInvoiceRulesAndTheCompactForm) {
