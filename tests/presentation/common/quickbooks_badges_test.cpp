@@ -75,11 +75,11 @@ TEST(QuickbooksSyncBadgeTest, SyncingRowShowsOnlyTheSyncingChip) {
     syncing.show();
     EXPECT_TRUE(test::findByText(&syncing, QStringLiteral("Syncing...")));
     EXPECT_FALSE(test::findByText(&syncing, QStringLiteral("QuickBooks Sync Status")));
-    EXPECT_FALSE(syncing.findChild<QuickbooksSyncBadge*>());
+    EXPECT_FALSE(syncing.findChild<QWidget*>(QStringLiteral("QuickbooksSyncBadge")));
 
     QuickBooksSyncRow idle(QStringLiteral("pending"), {}, false);
     idle.show();
-    ASSERT_TRUE(idle.findChild<QuickbooksSyncBadge*>());
+    ASSERT_TRUE(idle.findChild<QWidget*>(QStringLiteral("QuickbooksSyncBadge")));
     EXPECT_TRUE(test::findByText(&idle, QStringLiteral("Pending sync")));
 
     QuickBooksOnlyBadge only;

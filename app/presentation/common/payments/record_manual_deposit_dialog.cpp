@@ -265,7 +265,8 @@ QCoro::Task<void> RecordManualDepositDialog::submit() {
     }
     submitting_ = false;
     refresh();
-    SnackBarHelper::showApiError(this, failure);
+    // The message area belongs to the window behind the dialog.
+    SnackBarHelper::showApiError(parentWidget() ? parentWidget() : this, failure);
 }
 
 void RecordManualDepositDialog::reject() {

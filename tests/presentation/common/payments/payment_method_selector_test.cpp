@@ -95,7 +95,7 @@ TEST(PaymentMethodPickerTest, SearchAndGroups) {
         {"   ", {"ONLINE PAYMENT", "Card online", "Terminal", "MANUAL PAYMENT", "Cash", "Bank Check"}},
         {"STRIPE", {"ONLINE PAYMENT", "Card online"}},
         {"c", {"ONLINE PAYMENT", "Card online", "MANUAL PAYMENT", "Cash", "Bank Check"}},
-        {"ch", {"Cash", "Bank Check"}},  // only manual methods: no header
+        {"h", {"Cash", "Bank Check"}},  // only manual methods: no header
         {"zelle", {"No results found"}},
     };
     for (const Row& row : rows) {
@@ -143,7 +143,7 @@ TEST(PaymentMethodSelectorTest, FirstMethodIsOfferedAndAnEmptyChoiceFailsValidat
     ASSERT_TRUE(test::click(field->box()));
     AppBottomSheet* sheet = nullptr;
     ASSERT_TRUE(test::waitUntil([&] { return (sheet = window.findChild<AppBottomSheet*>()) != nullptr; }));
-    auto* content = sheet->findChild<PaymentMethodPickerSheet*>();
+    auto* content = sheet->findChild<QWidget*>(QStringLiteral("PaymentMethodPickerSheet"));
     ASSERT_TRUE(content);
     ASSERT_TRUE(test::click(test::findByText(content, QStringLiteral("Cash"))->parentWidget()));
     ASSERT_EQ(reported.size(), 2);

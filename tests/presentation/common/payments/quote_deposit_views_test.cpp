@@ -55,7 +55,9 @@ TEST(QuoteDepositViewsTest, TileShowsStateAmountAndLinksOnlyWhilePending) {
         EXPECT_EQ(labelText(&tile, "DepositTitle"), QString::fromLatin1(row.title)) << row.name;
         EXPECT_EQ(labelText(&tile, "DepositAmount"), QString::fromLatin1(row.amount)) << row.name;
         EXPECT_EQ(labelText(&tile, "DepositStatusChip"), QString::fromLatin1(row.chip)) << row.name;
-        EXPECT_EQ(tile.findChild<QuoteDepositPaymentLinkActions*>() != nullptr, row.links) << row.name;
+        EXPECT_EQ(tile.findChild<QWidget*>(QStringLiteral("QuoteDepositPaymentLinkActions")) != nullptr,
+                  row.links)
+            << row.name;
     }
 }
 
@@ -137,7 +139,9 @@ TEST(QuoteDepositViewsTest, PendingCardShowsWhatItsInputsAsk) {
         EXPECT_EQ(test::findByText(&card, QStringLiteral("Link to existing QuickBooks payment")) != nullptr,
                   row.quickBooks)
             << row.name;
-        EXPECT_EQ(card.findChild<QuoteDepositPaymentLinkActions*>() != nullptr, row.linkActions) << row.name;
+        EXPECT_EQ(card.findChild<QWidget*>(QStringLiteral("QuoteDepositPaymentLinkActions")) != nullptr,
+                  row.linkActions)
+            << row.name;
         EXPECT_EQ(test::findByText(&card, QStringLiteral("Set up online payments")) != nullptr,
                   row.notConfigured)
             << row.name;

@@ -267,7 +267,9 @@ TEST_F(RefundFlowTest, DeleteAsksAboutQuickBooksOnlyForLinkedPayments) {
                                                "action cannot be undone.")))
             << row.name;
         if (row.act == Act::tickAndConfirm) {
-            ASSERT_TRUE(test::click(d->findChild<QCheckBox*>()));
+            auto* alsoInQuickBooks = d->findChild<QCheckBox*>();
+            ASSERT_TRUE(alsoInQuickBooks);
+            alsoInQuickBooks->click();
         }
         ASSERT_TRUE(
             test::clickText(d, row.act == Act::cancel ? QStringLiteral("Cancel") : QStringLiteral("Delete")))
