@@ -38,7 +38,7 @@ AppFormField::AppFormField(AppFormFieldOptions options, QWidget* parent)
     line_->setEnabled(options_.enabled);
     if (options_.obscureText) line_->setEchoMode(QLineEdit::Password);
     if (options_.emailKeyboard) line_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    if (options_.prefixIcon)
+    if (options_.prefixIcon && options_.prefixText.isEmpty())
         line_->addAction(glyphIcon(*options_.prefixIcon, 20, muted), QLineEdit::LeadingPosition);
     if (!options_.prefixText.isEmpty()) {
         // Drawn inside the box, after the leading icon, and kept out of the text itself.
@@ -46,11 +46,18 @@ AppFormField::AppFormField(AppFormFieldOptions options, QWidget* parent)
         prefix->setObjectName(QStringLiteral("FieldPrefixText"));
         prefix->setTextFormat(Qt::PlainText);
         auto* inside = new QHBoxLayout(line_);
-        const int lead = options_.prefixIcon ? 36 : 10;
-        inside->setContentsMargins(lead, 0, 0, 0);
+        inside->setContentsMargins(10, 0, 0, 0);
+        inside->setSpacing(8);
+        int lead = 10;
+        if (options_.prefixIcon) {
+            auto* icon = new QLabel(line_);
+            icon->setPixmap(glyphPixmap(*options_.prefixIcon, 20, muted));
+            inside->addWidget(icon);
+            lead += 20 + inside->spacing();
+        }
         inside->addWidget(prefix);
         inside->addStretch(1);
-        line_->setTextMargins(prefix->sizeHint().width() + 2, 0, 0, 0);
+        line_->setTextMargins(lead + prefix->sizeHint().width(), 0, 0, 0);
     }
     if (!options_.inputFormatters.empty()) {
         auto* binding = new InputFormatterBinding(line_, options_.inputFormatters);

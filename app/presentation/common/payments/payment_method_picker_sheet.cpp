@@ -62,6 +62,7 @@ PaymentMethodPickerSheet::PaymentMethodPickerSheet(QList<PaymentMethod> methods,
         texts.searchPaymentMethodHint(), {}, this);
     search_->setContentsMargins(16, 0, 16, 8);
     column->addWidget(search_);
+    setFocusProxy(search_->lineEdit());
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

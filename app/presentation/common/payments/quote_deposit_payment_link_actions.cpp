@@ -48,6 +48,10 @@ QuoteDepositPaymentLinkActions::QuoteDepositPaymentLinkActions(QString quoteId,
     open_->setProperty("hmVariant", QStringLiteral("filled"));
     open_->setEnabled(hasUrl());
     connect(open_, &QPushButton::clicked, this, [this] { openPage(url_); });
+    for (QPushButton* button : {copy_, open_}) {
+        button->setStyleSheet(QStringLiteral("padding: 0 10px;"));
+        button->setMinimumWidth(0);
+    }
     layout_->addWidget(copy_, 1);
     layout_->addWidget(open_, 1);
 }

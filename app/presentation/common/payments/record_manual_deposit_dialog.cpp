@@ -75,6 +75,8 @@ RecordManualDepositDialog::RecordManualDepositDialog(ManualDepositRequest reques
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(buildContent());
     scroll->setMinimumWidth(kContentWidth + 8);
     scroll->setMinimumHeight(std::min(scroll->widget()->sizeHint().height(), 560));

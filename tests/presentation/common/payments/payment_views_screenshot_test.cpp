@@ -33,6 +33,8 @@ protected:
     void save(QWidget* widget, const char* name) {
         widget->show();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
         EXPECT_TRUE(
             test::grabToPng(widget, dir_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
     }
@@ -109,6 +111,8 @@ TEST_F(PaymentViewsScreenshotTest, ViewsAndFields) {
          method("4", "Bank Check"), method("5", "Pix"), method("6", "Zelle")},
         method("3", "Cash"), {}, {});
     sheet.resize(480, 640);
+    sheet.show();
+    sheet.setFocus();
     sheet.setAutoFillBackground(true);
     save(&sheet, "payment_method_picker");
 }
