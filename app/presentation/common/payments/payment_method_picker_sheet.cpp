@@ -57,7 +57,10 @@ PaymentMethodPickerSheet::PaymentMethodPickerSheet(QList<PaymentMethod> methods,
     column->addWidget(new DialogHeader(std::move(header), this));
     search_ = new SearchField(
         [this](const QString& text) {
-            query_ = text.trimmed().toLower();
+            // The search box also reports cursor moves and focus changes; only a new query rebuilds.
+            const QString query = text.trimmed().toLower();
+            if (query == query_) return;
+            query_ = query;
             rebuild();
         },
         texts.searchPaymentMethodHint(), {}, this);
