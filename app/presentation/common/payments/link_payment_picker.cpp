@@ -1,0 +1,166 @@
+#include "presentation/common/payments/link_payment_picker.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/time/date_time.h"
+#include "core/utils/date_format_context.h"
+#include "core/utils/locale_id.h"
+#include "data/json/json.h"
+#include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/forms/tappable_row.h"
+#include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_styles.h"
+
+namespace hm {
+namespace {
+
+std::optional<QString> textAt(const Json& map, const char* key) {
+    if (!map.is_object()) return std::nullopt;
+    const auto found = map.find(key);
+    if (found == map.end() || found->is_null()) return std::nullopt;
+    if (found->is_string()) return QString::fromStdString(found->get<std::string>());
+    return QString::fromStdString(found->dump());
+}
+
+QString dateText(const QString& text) {
+    const std::optional<DateTime> parsed = DateTime::parseIso8601(text);
+    if (!parsed) return text;
+    return date_text::withSkeleton(parsed->toQDateTime(), LocaleId::fromLocale(QLocale()).tag(),
+                                   QStringLiteral("yMMMd"));
+}
+
+}  // namespace
+
+std::optional<QString> LinkPaymentPicker::methodOf(const Json& candidate) {
+    const QString method = textAt(candidate, "payment_method").value_or(QString()).trimmed();
+    if (method.isEmpty()) return std::nullopt;
+    return method;
+}
+
+std::optional<double> LinkPaymentPicker::amountOf(const Json& candidate) {
+    if (!candidate.is_object()) return std::nullopt;
+    const auto found = candidate.find("amount");
+    if (found == candidate.end() || !found->is_number()) return std::nullopt;
+    return found->get<double>();
+}
+
+LinkPickerOption LinkPaymentPicker::candidateOption(const Json& candidate) {
+    LinkPickerOption option;
+    const QString currency = textAt(candidate, "currency").value_or(QString());
+    option.title =
+        (currency + QLatin1Char(' ') + QString::number(amountOf(candidate).value_or(0), 'f', 2)).trimmed();
+    QStringList parts;
+    const QString date = textAt(candidate, "payment_date").value_or(QString());
+    if (!date.isEmpty()) parts << dateText(date);
+    if (const std::optional<QString> method = methodOf(candidate)) parts << *method;
+    if (const std::optional<QString> number = textAt(candidate, "doc_number"))
+        parts << QLatin1Char('#') + *number;
+    option.details = parts.join(QStringLiteral(" · "));
+    option.note = textAt(candidate, "note").value_or(QString());
+    if (candidate.is_object() && candidate.contains("note") && !candidate["note"].is_string())
+        option.note.clear();
+    return option;
+}
+
+LinkPaymentPicker::LinkPaymentPicker(const QString& title, const QString& hint, char16_t icon,
+                                     const QList<LinkPickerOption>& options, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("LinkPaymentPicker"));
+    setWindowTitle(title);
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 20, 0, 12);
+    column->setSpacing(4);
+    auto* heading = new QLabel(title, this);
+    heading->setContentsMargins(24, 0, 24, 0);
+    styleLabel(heading, TextRole::titleLarge);
+    column->addWidget(heading);
+    auto* explanation = new QLabel(hint, this);
+    explanation->setWordWrap(true);
+    explanation->setContentsMargins(24, 0, 24, 8);
+    styleLabel(explanation, TextRole::bodySmall, scheme.onSurfaceVariant);
+    column->addWidget(explanation);
+    for (int index = 0; index < options.size(); ++index) {
+        const LinkPickerOption& option = options[index];
+        auto* row = new TappableRow(false, this);
+        row->setObjectName(QStringLiteral("LinkPickerOption"));
+        row->setCursor(Qt::PointingHandCursor);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(24, 8, 24, 8);
+        layout->setSpacing(16);
+        auto* glyph = new QLabel(row);
+        glyph->setPixmap(glyphPixmap(icon, 22, scheme.onSurfaceVariant));
+        layout->addWidget(glyph, 0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        for (const auto& [text, role, color, weight] :
+             {std::tuple{option.title, TextRole::bodyLarge, QColor(), int(QFont::DemiBold)},
+              std::tuple{option.details, TextRole::bodyMedium, QColor(), int(QFont::Normal)},
+              std::tuple{option.note, TextRole::bodySmall, scheme.onSurfaceVariant, int(QFont::Normal)}}) {
+            if (text.isEmpty()) continue;
+            auto* line = new QLabel(text, row);
+            line->setTextFormat(Qt::PlainText);
+            line->setWordWrap(true);
+            styleLabel(line, role, color, weight);
+            lines->addWidget(line);
+        }
+        layout->addLayout(lines, 1);
+        connect(row, &TappableRow::clicked, this, [this, index] {
+            chosen_ = index;
+            accept();
+        });
+        column->addWidget(row);
+    }
+    setMinimumWidth(420);
+}
+
+QCoro::Task<bool> LinkPaymentPicker::pickAndLinkQuickBooksPayment(QWidget* context, LoadCandidates load,
+                                                                  LinkCandidate link) {
+    QPointer<QWidget> view(context);
+    Json candidates;
+    std::exception_ptr failure;
+    try {
+        candidates = co_await load();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (view) SnackBarHelper::showApiError(view, failure);
+        co_return false;
+    }
+    if (!view) co_return false;
+    if (!candidates.is_array() || candidates.empty()) {
+        SnackBarHelper::showInfo(view, uiTexts().noUnlinkedQuickbooksPayments());
+        co_return false;
+    }
+    QList<LinkPickerOption> options;
+    for (const Json& candidate : candidates) options.append(candidateOption(candidate));
+    auto* picker =
+        new LinkPaymentPicker(uiTexts().selectQuickbooksPayment(), uiTexts().selectQuickbooksPaymentHint(),
+                              Glyph::receipt, options, view);
+    QPointer<LinkPaymentPicker> guard(picker);
+    co_await runDialog(picker);
+    const std::optional<int> chosen = guard ? guard->chosen() : std::nullopt;
+    if (!chosen || !view) co_return false;
+    const Json candidate = candidates[static_cast<size_t>(*chosen)];
+    try {
+        co_await link(candidate);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (view) SnackBarHelper::showApiError(view, failure);
+        co_return false;
+    }
+    if (view) SnackBarHelper::showSuccess(view, uiTexts().paymentLinkedToQuickbooks());
+    co_return true;
+}
+
+}  // namespace hm
