@@ -163,4 +163,35 @@ QCoro::Task<bool> LinkPaymentPicker::pickAndLinkQuickBooksPayment(QWidget* conte
     co_return true;
 }
 
+LinkPickerOption LinkPaymentPicker::paymentOption(const Payment& payment,
+                                                  const std::function<QString(double)>& formatMoney,
+                                                  const std::function<QString(const DateTime&)>& formatDate) {
+    QStringList parts;
+    if (!payment.paymentMethod.isEmpty()) parts << payment.paymentMethod;
+    const QString date = formatDate(payment.paymentDate);
+    if (!date.isEmpty()) parts << date;
+    if (!payment.referenceNumber.value_or(QString()).isEmpty())
+        parts << QLatin1Char('#') + *payment.referenceNumber;
+    return {formatMoney(payment.amount), parts.join(QStringLiteral(" · ")), QString()};
+}
+
+QCoro::Task<std::optional<Payment>> LinkPaymentPicker::pickRecordedPayment(
+    QWidget* context, QList<Payment> payments, std::function<QString(double)> formatMoney,
+    std::function<QString(const DateTime&)> formatDate) {
+    if (payments.isEmpty()) {
+        SnackBarHelper::showInfo(context, uiTexts().noLinkablePayments());
+        co_return std::nullopt;
+    }
+    QList<LinkPickerOption> options;
+    for (const Payment& payment : payments) options.append(paymentOption(payment, formatMoney, formatDate));
+    auto* picker = new LinkPaymentPicker(uiTexts().selectPaymentToSettleInstallment(),
+                                         uiTexts().selectPaymentToSettleInstallmentHint(), Glyph::payments,
+                                         options, context);
+    QPointer<LinkPaymentPicker> guard(picker);
+    co_await runDialog(picker);
+    const std::optional<int> chosen = guard ? guard->chosen() : std::nullopt;
+    if (!chosen) co_return std::nullopt;
+    co_return payments[*chosen];
+}
+
 }  // namespace hm

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/json/json_fwd.h"
+#include "data/models/billing/payment.h"
 
 namespace hm {
 
@@ -33,6 +34,14 @@ public:
     // (also when the calling view went away meanwhile); every failure is shown and gives false.
     static QCoro::Task<bool> pickAndLinkQuickBooksPayment(QWidget* context, LoadCandidates load,
                                                           LinkCandidate link);
+    // Lets the user pick the recorded payment that settles an instalment; nothing when the list is empty
+    // (after saying so) or the picker was dismissed.
+    static QCoro::Task<std::optional<Payment>> pickRecordedPayment(
+        QWidget* context, QList<Payment> payments, std::function<QString(double)> formatMoney,
+        std::function<QString(const DateTime&)> formatDate);
+    static LinkPickerOption paymentOption(const Payment& payment,
+                                          const std::function<QString(double)>& formatMoney,
+                                          const std::function<QString(const DateTime&)>& formatDate);
     // How a candidate map from the backend reads in the list.
     static LinkPickerOption candidateOption(const Json& candidate);
     // The candidate's "payment_method" trimmed; none when missing or blank.

@@ -89,5 +89,42 @@ TEST_F(LinkFlowTest, ThePickedCandidateIsLinked) {
     EXPECT_EQ(message(), QStringLiteral("Payment linked to QuickBooks"));
 }
 
+TEST_F(LinkFlowTest, RecordedPaymentsToSettleAnInstalment) {
+    const std::function<QString(double)> money = [](double amount) {
+        return QStringLiteral("$%1").arg(amount, 0, 'f', 2);
+    };
+    const std::function<QString(const DateTime&)> date = [](const DateTime&) {
+        return QStringLiteral("Mar 5, 2026");
+    };
+    Payment check;
+    check.amount = 300;
+    check.paymentMethod = QStringLiteral("check");
+    check.referenceNumber = QStringLiteral("881");
+    Payment cash;
+    cash.amount = 120;
+    cash.paymentMethod = QStringLiteral("cash");
+    EXPECT_EQ(LinkPaymentPicker::paymentOption(check, money, date).details,
+              QStringLiteral("check · Mar 5, 2026 · #881"));
+    EXPECT_EQ(LinkPaymentPicker::paymentOption(cash, money, date).details,
+              QStringLiteral("cash · Mar 5, 2026"));
+
+    const QList<Payment> none;
+    EXPECT_EQ(QCoro::waitFor(LinkPaymentPicker::pickRecordedPayment(&window_, none, money, date)),
+              std::nullopt);
+    EXPECT_EQ(message(), QStringLiteral("No recorded payment available to link"));
+
+    const QList<Payment> offered{check, cash};
+    auto task = LinkPaymentPicker::pickRecordedPayment(&window_, offered, money, date);
+    QDialog* picker = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        picker = window_.findChild<QDialog*>(QStringLiteral("LinkPaymentPicker"));
+        return picker && picker->isVisible();
+    }));
+    ASSERT_TRUE(test::click(test::findByText(picker, QStringLiteral("$120.00"))->parentWidget()));
+    const std::optional<Payment> chosen = QCoro::waitFor(std::move(task));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->paymentMethod, QStringLiteral("cash"));
+}
+
 }  // namespace
 }  // namespace hm
