@@ -8,7 +8,7 @@
 #include "core/utils/contact_links.h"
 #include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/tappable_row.h"
+#include "presentation/common/forms/icon_text_row.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_theme.h"
@@ -22,25 +22,9 @@ constexpr char16_t kOpenInNew = 0xe89e;  // open_in_new
 
 QWidget* choiceRow(const QString& title, const QString& subtitle, char16_t icon, std::function<void()> onTap,
                    QWidget* parent) {
-    const ColorScheme& scheme = AppTheme::current().scheme;
-    auto* row = new TappableRow(false, parent);
-    row->setCursor(Qt::PointingHandCursor);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(20, 10, 20, 10);
-    layout->setSpacing(16);
-    auto* glyph = new QLabel(row);
-    glyph->setPixmap(glyphPixmap(icon, 22, scheme.onSurfaceVariant));
-    layout->addWidget(glyph);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* heading = new QLabel(title, row);
-    styleLabel(heading, TextRole::bodyLarge);
-    auto* detail = new QLabel(subtitle, row);
-    detail->setWordWrap(true);
-    styleLabel(detail, TextRole::bodySmall, scheme.onSurfaceVariant);
-    texts->addWidget(heading);
-    texts->addWidget(detail);
-    layout->addLayout(texts, 1);
+    const QColor muted = AppTheme::current().scheme.onSurfaceVariant;
+    auto* row = new IconTextRow(icon, {{title, TextRole::bodyLarge}, {subtitle, TextRole::bodySmall, muted}},
+                                20, parent);
     QObject::connect(row, &TappableRow::clicked, row, std::move(onTap));
     return row;
 }

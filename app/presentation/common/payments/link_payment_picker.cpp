@@ -11,7 +11,7 @@
 #include "data/json/json.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/tappable_row.h"
+#include "presentation/common/forms/icon_text_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
@@ -89,29 +89,12 @@ LinkPaymentPicker::LinkPaymentPicker(const QString& title, const QString& hint, 
     column->addWidget(explanation);
     for (int index = 0; index < options.size(); ++index) {
         const LinkPickerOption& option = options[index];
-        auto* row = new TappableRow(false, this);
+        auto* row = new IconTextRow(icon,
+                                    {{option.title, TextRole::bodyLarge, QColor(), QFont::DemiBold},
+                                     {option.details, TextRole::bodyMedium},
+                                     {option.note, TextRole::bodySmall, scheme.onSurfaceVariant}},
+                                    24, this);
         row->setObjectName(QStringLiteral("LinkPickerOption"));
-        row->setCursor(Qt::PointingHandCursor);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(24, 8, 24, 8);
-        layout->setSpacing(16);
-        auto* glyph = new QLabel(row);
-        glyph->setPixmap(glyphPixmap(icon, 22, scheme.onSurfaceVariant));
-        layout->addWidget(glyph, 0, Qt::AlignTop);
-        auto* lines = new QVBoxLayout;
-        lines->setSpacing(2);
-        for (const auto& [text, role, color, weight] :
-             {std::tuple{option.title, TextRole::bodyLarge, QColor(), int(QFont::DemiBold)},
-              std::tuple{option.details, TextRole::bodyMedium, QColor(), int(QFont::Normal)},
-              std::tuple{option.note, TextRole::bodySmall, scheme.onSurfaceVariant, int(QFont::Normal)}}) {
-            if (text.isEmpty()) continue;
-            auto* line = new QLabel(text, row);
-            line->setTextFormat(Qt::PlainText);
-            line->setWordWrap(true);
-            styleLabel(line, role, color, weight);
-            lines->addWidget(line);
-        }
-        layout->addLayout(lines, 1);
         connect(row, &TappableRow::clicked, this, [this, index] {
             chosen_ = index;
             accept();
