@@ -69,6 +69,19 @@ QCoro::Task<bool> launchContactUri(const QUrl& uri) {
     co_return current.launch(uri);
 }
 
+QCoro::Task<bool> launchWebUri(const QUrl& uri) {
+    const QString scheme = uri.scheme().toLower();
+    if (!uri.isValid() || uri.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        debugPrint(QStringLiteral("⚠️ [ContactLinks] refused to open a web link of scheme \"%1\"")
+                       .arg(uri.scheme()));
+        co_return false;
+    }
+    const UrlLauncher& current = launcher();
+    if (!current.canLaunch || !current.launch || !current.canLaunch(uri)) co_return false;
+    co_return current.launch(uri);
+}
+
 QString encodeUriComponent(const QString& text) {
     return QString::fromLatin1(text.toUtf8().toPercentEncoding("!~*'()"));
 }

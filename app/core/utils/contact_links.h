@@ -22,6 +22,10 @@ void setUrlLauncher(UrlLauncher launcher);
 // (answer false, one debug line) so data can never make this open a web page, a file or another program.
 QCoro::Task<bool> launchContactUri(const QUrl& uri);
 
+// Opens an http or https page in the outside browser. Any other scheme (file, javascript, custom
+// programs) is refused with false, so a link that came with data can only ever show a web page.
+QCoro::Task<bool> launchWebUri(const QUrl& uri);
+
 QString buildMailtoUri(const QString& address, const std::optional<QString>& subject = std::nullopt,
                        const std::optional<QString>& body = std::nullopt);
 QString buildTelUri(const QString& phone);

@@ -103,6 +103,9 @@ constexpr Literal kEnglish[] = {
      108},                                                                    // quotePaymentCardNotSupported
     {u"Link to a job to account for the payment in financial reports.", 62},  // paymentProjectHelper
     {u"Register Receipt", 16},                                                // registerReceipt
+    {u"The card was refunded, but recording the refund failed. Retry records it without refunding the card "
+     u"again.",
+     106},  // refundChargedNotRecorded
 };
 
 constexpr Literal kPortuguese[] = {
@@ -204,6 +207,9 @@ constexpr Literal kPortuguese[] = {
     {u"Vincule a um projeto para contabilizar o pagamento nos relatórios financeiros.",
      78},                            // paymentProjectHelper
     {u"Registrar Recebimento", 21},  // registerReceipt
+    {u"O cartão foi reembolsado, mas o registro do reembolso falhou. Tentar novamente apenas registra o "
+     u"reembolso, sem reembolsar o cartão de novo.",
+     140},  // refundChargedNotRecorded
 };
 
 constexpr Literal kSpanish[] = {
@@ -302,6 +308,9 @@ constexpr Literal kSpanish[] = {
     {u"Vincula a un proyecto para contabilizar el pago en los informes financieros.",
      76},                       // paymentProjectHelper
     {u"Registrar Recibo", 16},  // registerReceipt
+    {u"Se reembolsó la tarjeta, pero no se pudo registrar el reembolso. Reintentar solo lo registra, sin "
+     u"reembolsar la tarjeta otra vez.",
+     129},  // refundChargedNotRecorded
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -560,6 +569,9 @@ QString PaymentsTexts::paymentProjectHelper() const {
 }
 QString PaymentsTexts::registerReceipt() const {
     return literalFor(owner(*this), kTable, 82);
+}
+QString PaymentsTexts::refundChargedNotRecorded() const {
+    return literalFor(owner(*this), kTable, 83);
 }
 
 }  // namespace hm::l10n

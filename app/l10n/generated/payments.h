@@ -93,6 +93,7 @@ public:
     QString quotePaymentCardNotSupported() const;
     QString paymentProjectHelper() const;
     QString registerReceipt() const;
+    QString refundChargedNotRecorded() const;
 
 protected:
     PaymentsTexts() = default;

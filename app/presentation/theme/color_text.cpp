@@ -19,4 +19,13 @@ QString colorToHex(const QColor& color) {
     return QStringLiteral("#%1").arg(color.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
+QString colorToCssRgba(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(opacity));
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
 }  // namespace hm

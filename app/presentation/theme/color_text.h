@@ -10,5 +10,7 @@ namespace hm {
 std::optional<QColor> hexToColor(const std::optional<QString>& text);
 // "#" and RRGGBB in upper case; the opacity is dropped.
 QString colorToHex(const QColor& color);
+// "rgba(r, g, b, a)" for style sheets: the colour at `opacity` (0 to 1), its own opacity replaced.
+QString colorToCssRgba(QColor color, double opacity);
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -37,8 +38,27 @@ AppFormField::AppFormField(AppFormFieldOptions options, QWidget* parent)
     line_->setEnabled(options_.enabled);
     if (options_.obscureText) line_->setEchoMode(QLineEdit::Password);
     if (options_.emailKeyboard) line_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    if (options_.prefixIcon)
+    if (options_.prefixIcon && options_.prefixText.isEmpty())
         line_->addAction(glyphIcon(*options_.prefixIcon, 20, muted), QLineEdit::LeadingPosition);
+    if (!options_.prefixText.isEmpty()) {
+        // Drawn inside the box, after the leading icon, and kept out of the text itself.
+        auto* prefix = new QLabel(options_.prefixText, line_);
+        prefix->setObjectName(QStringLiteral("FieldPrefixText"));
+        prefix->setTextFormat(Qt::PlainText);
+        auto* inside = new QHBoxLayout(line_);
+        inside->setContentsMargins(10, 0, 0, 0);
+        inside->setSpacing(8);
+        int lead = 10;
+        if (options_.prefixIcon) {
+            auto* icon = new QLabel(line_);
+            icon->setPixmap(glyphPixmap(*options_.prefixIcon, 20, muted));
+            inside->addWidget(icon);
+            lead += 20 + inside->spacing();
+        }
+        inside->addWidget(prefix);
+        inside->addStretch(1);
+        line_->setTextMargins(lead + prefix->sizeHint().width(), 0, 0, 0);
+    }
     if (!options_.inputFormatters.empty()) {
         auto* binding = new InputFormatterBinding(line_, options_.inputFormatters);
         connect(binding, &InputFormatterBinding::edited, this, [this](const QString& text) {

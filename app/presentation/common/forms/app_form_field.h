@@ -26,6 +26,7 @@ struct AppFormFieldOptions {
     QString helperText;
     std::optional<char16_t> prefixIcon;
     QWidget* suffix = nullptr;  // taken over by the field
+    QString prefixText;         // fixed text before the entry, e.g. a currency symbol and a space
     TextCapitalization textCapitalization = TextCapitalization::none;
     TextInputAction textInputAction = TextInputAction::unspecified;
     bool emailKeyboard = false;

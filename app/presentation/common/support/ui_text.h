@@ -15,4 +15,12 @@ QString uiText(Getter getter, const char* english) {
     return QString::fromUtf8(english);
 }
 
+// The installed catalogue, or the English one while none is installed; for texts with arguments, which
+// have no literal of their own.
+inline const AppLocalizations& uiTexts() {
+    if (const AppLocalizations* texts = AppLocalizations::current()) return *texts;
+    static const AppLocalizations english = AppLocalizations::forLanguageTag(QStringLiteral("en"));
+    return english;
+}
+
 }  // namespace hm
