@@ -1,6 +1,7 @@
 #include "presentation/app/app_main.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "core/storage/box_store.h"
 #include "core/storage/store_error.h"
 #include "core/utils/app_info.h"
+#include "core/utils/contact_links.h"
 #include "core/utils/facility_scope_cache.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/project_facility_preference_cache.h"
@@ -112,6 +114,9 @@ void AppMain::start(host::Host& host) {
     AppState& state = appState();
     if (state.startup) return;
     state.host = &host;
+    // Links that leave the app (mail, phone, web pages) go to the desktop's own programs.
+    contact_links::setUrlLauncher({[](const QUrl&) { return true; },
+                                   [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
     state.startup = std::make_unique<StartupSequence>(defaultServices());
     runStartup();
 }

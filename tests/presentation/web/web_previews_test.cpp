@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTextDocument>
 
+#include "core/utils/contact_links.h"
 #include "presentation/common/web/embedded_web_page.h"
 #include "presentation/common/web/html_preview_widget.h"
 #include "presentation/common/web/static_html_view.h"
@@ -16,12 +17,13 @@ namespace {
 class WebPreviewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setWebLinkOpenerForTests([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
+        contact_links::setUrlLauncher({[](const QUrl&) { return true; },
+                                       [this](const QUrl& url) {
+                                           opened.append(url);
+                                           return true;
+                                       }});
     }
-    void TearDown() override { setWebLinkOpenerForTests(nullptr); }
+    void TearDown() override { contact_links::setUrlLauncher({}); }
     QList<QUrl> opened;
 };
 
@@ -72,7 +74,7 @@ TEST_F(WebPreviewsTest, OnlyWebLinksLeaveForTheSystemBrowser) {
                  {"mailto:a@b.example", false},     {"custom-app://open", false}};
     for (const auto& row : cases) {
         opened.clear();
-        EXPECT_EQ(openWebLink(QUrl(QString::fromLatin1(row.link))), row.opened) << row.link;
+        openWebLink(QUrl(QString::fromLatin1(row.link)));
         EXPECT_EQ(opened.size(), row.opened ? 1 : 0) << row.link;
     }
 

@@ -20,9 +20,9 @@
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/web_view_support.h"
 #include "presentation/theme/text_styles.h"
 
@@ -108,7 +108,7 @@ DesktopCameraCaptureScreen::DesktopCameraCaptureScreen(QWidget* parent)
         reject();
     });
     bar->addWidget(close);
-    auto* title = new QLabel(formTexts().takePhoto(), this);
+    auto* title = new QLabel(uiTexts().takePhoto(), this);
     styleLabel(title, TextRole::titleLarge, Qt::white);
     bar->addWidget(title);
     bar->addStretch();
@@ -184,7 +184,7 @@ void DesktopCameraCaptureScreen::onPhotoCaptured(const QString& base64) {
         QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
         SnackBarHelper::showError(
-            this, formTexts().failedToProcessPhoto() + QStringLiteral(": the photo could not be decoded"));
+            this, uiTexts().failedToProcessPhoto() + QStringLiteral(": the photo could not be decoded"));
         return;
     }
     photo_ = decoded.decoded;

@@ -10,10 +10,10 @@
 #include "presentation/common/colors/color_from_hex.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/dialogs/dialog_actions.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -34,7 +34,7 @@ ColorFormDialog::ColorFormDialog(const QString& title, const QString& label, con
     , label_(new QLineEdit(label, this))
     , hex_(new QLineEdit(hex, this))
     , previewBar_(new QWidget(this)) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     setWindowTitle(title);
     auto* column = new QVBoxLayout(this);
@@ -112,7 +112,7 @@ QCoro::Task<std::optional<CompanyColor>> ColorFormDialog::ask(QWidget* context, 
 
 QCoro::Task<std::optional<CompanyColor>> pickReplacementColor(QWidget* context,
                                                               QList<CompanyColor> candidates) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* dialog = new QDialog(context);
     dialog->setFixedWidth(300);
     auto* column = new QVBoxLayout(dialog);

@@ -15,10 +15,10 @@
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/dialogs/dialog_actions.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/wrap_layout.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -38,7 +38,7 @@ void clearLayout(QLayout* layout) {
 
 QCoro::Task<UnifiedColorPickerDialog::RemoveAction> askInUse(QWidget* context) {
     using Action = UnifiedColorPickerDialog::RemoveAction;
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* dialog = new QDialog(context);
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
@@ -91,7 +91,7 @@ UnifiedColorPickerDialog::UnifiedColorPickerDialog(QString initialHex,
     prompts_.colorForm = &ColorFormDialog::ask;
     prompts_.inUse = &askInUse;
     prompts_.replacement = &pickReplacementColor;
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     const int windowWidth = parent ? parent->window()->width() : 420;
     setFixedSize(std::clamp(qRound(windowWidth * 0.85), 300, 420), 520);
@@ -208,7 +208,7 @@ void UnifiedColorPickerDialog::rebuildPresets() {
 
 void UnifiedColorPickerDialog::rebuildCompanySection() {
     clearLayout(companyBody_);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     const QList<CompanyColor> saved = source_.colors ? source_.colors() : QList<CompanyColor>{};
     if (addButton_) addButton_->setEnabled(saved.size() < kMaxCompanyColors);
@@ -240,7 +240,7 @@ void UnifiedColorPickerDialog::rebuildCompanySection() {
 }
 
 QWidget* UnifiedColorPickerDialog::manageRow(const CompanyColor& colour, int index) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
@@ -280,7 +280,7 @@ QWidget* UnifiedColorPickerDialog::manageRow(const CompanyColor& colour, int ind
 }
 
 QCoro::Task<void> UnifiedColorPickerDialog::addCompanyColor() {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     QList<CompanyColor> saved = source_.colors ? source_.colors() : QList<CompanyColor>{};
     if (saved.size() >= kMaxCompanyColors) {
         SnackBarHelper::showError(this, texts.maxCompanyColorsReached());
@@ -297,7 +297,7 @@ QCoro::Task<void> UnifiedColorPickerDialog::addCompanyColor() {
 }
 
 QCoro::Task<void> UnifiedColorPickerDialog::editCompanyColor(int index) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     QList<CompanyColor> saved = source_.colors ? source_.colors() : QList<CompanyColor>{};
     if (index < 0 || index >= saved.size()) co_return;
     QPointer<UnifiedColorPickerDialog> self(this);
@@ -338,7 +338,7 @@ QCoro::Task<void> UnifiedColorPickerDialog::removeCompanyColor(int index) {
         }
     }
     saved.removeAt(index);
-    co_await saveBrandColors(saved, formTexts().colorRemoved());
+    co_await saveBrandColors(saved, uiTexts().colorRemoved());
 }
 
 QCoro::Task<void> UnifiedColorPickerDialog::saveBrandColors(QList<CompanyColor> colors, QString successText) {

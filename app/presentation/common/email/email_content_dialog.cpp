@@ -10,7 +10,7 @@
 #include "core/state/error_text.h"
 #include "data/json/json.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
-#include "presentation/common/email/safe_html_view.h"
+#include "presentation/common/web/static_html_view.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -162,7 +162,7 @@ void EmailContentDialog::showDetail(const EmailLog& detail) {
     auto* rule = new QFrame(box);
     rule->setFrameShape(QFrame::HLine);
     column->addWidget(rule);
-    column->addWidget(new SafeHtmlView(*detail.bodyHtml, box), 1);
+    column->addWidget(new StaticHtmlView(*detail.bodyHtml, box), 1);
     if (QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
         resize(std::min(900, window->width() - 32), static_cast<int>(window->height() * 0.9) - 48);
     } else {

@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "core/utils/date_format_context.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -48,7 +48,7 @@ DateRangeField::DateRangeField(DateRangeFieldOptions options, QWidget* parent)
     }
     startClear_ = clearButton(this);
     endClear_ = clearButton(this);
-    auto* to = new QLabel(formTexts().to(), this);
+    auto* to = new QLabel(uiTexts().to(), this);
     styleLabel(to, TextRole::bodyMedium, hmColors(this)[u"muted"]);
     row->addWidget(startButton_, 1);
     row->addWidget(startClear_);
@@ -83,7 +83,7 @@ void DateRangeField::setDates(std::optional<QDate> start, std::optional<QDate> e
 }
 
 void DateRangeField::refresh() {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     startButton_->setText(options_.startDate ? dateText(*options_.startDate) : texts.startDate());
     endButton_->setText(options_.endDate ? dateText(*options_.endDate) : texts.endDate());
     startClear_->setVisible(options_.startDate.has_value());

@@ -12,9 +12,9 @@
 
 #include "presentation/common/forms/dropdown_placement.h"
 #include "presentation/common/forms/dropdown_row.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -62,7 +62,7 @@ DropdownOverlay::DropdownOverlay(QWidget* field, QList<DropdownItem> items, QVar
     if (items_.size() >= 6) {
         search_ = new QLineEdit(panel_);
         search_->setObjectName(QStringLiteral("DropdownSearch"));
-        search_->setPlaceholderText(formTexts().search());
+        search_->setPlaceholderText(uiTexts().search());
         search_->addAction(glyphIcon(Glyph::search, 18, colors[u"muted"]), QLineEdit::LeadingPosition);
         search_->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: %1; margin: 4px 8px; }")
                                    .arg(AppColors::css(colors[u"ground"])));
@@ -113,7 +113,7 @@ void DropdownOverlay::rebuildRows() {
         delete item;
     }
     if (filtered_.isEmpty()) {
-        auto* none = new QLabel(formTexts().noResultsFound(), list_);
+        auto* none = new QLabel(uiTexts().noResultsFound(), list_);
         none->setObjectName(QStringLiteral("DropdownNoResults"));
         styleLabel(none, TextRole::bodyMedium, hmColors(this)[u"muted"]);
         none->setContentsMargins(16, 12, 16, 12);

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
 
@@ -27,7 +27,7 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, const QS
     clear_ = new QToolButton(line_);
     clear_->setObjectName(QStringLiteral("SearchFieldClear"));
     clear_->setIcon(glyphIcon(Glyph::close, 18, muted));
-    clear_->setToolTip(formTexts().clear());
+    clear_->setToolTip(uiTexts().clear());
     clear_->setCursor(Qt::PointingHandCursor);
     clear_->setFocusPolicy(Qt::NoFocus);
     clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));

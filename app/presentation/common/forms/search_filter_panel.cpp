@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/glass_panel.h"
 #include "presentation/common/layout/wrap_layout.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 
 namespace hm {
@@ -71,7 +71,7 @@ SearchFilterPanel::SearchFilterPanel(SearchFilterPanelOptions options, QWidget* 
     searchRow->addWidget(line_, 1);
     toggle_->setParent(content);
     toggle_->setAutoRaise(true);
-    toggle_->setToolTip(formTexts().filters());
+    toggle_->setToolTip(uiTexts().filters());
     connect(toggle_, &QToolButton::clicked, this, [this] { setExpanded(!expanded_); });
     searchRow->addWidget(toggle_);
     column->addLayout(searchRow);

@@ -13,10 +13,10 @@
 
 #include "core/errors/app_exception_kinds.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -89,7 +89,7 @@ SearchableSheet::SearchableSheet(SearchableSheetOptions options, QWidget* window
     title->setTextFormat(Qt::PlainText);
     styleLabel(title, TextRole::titleLarge);
     header->addWidget(title, 1);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const QString createText = options_.createLabel.value_or(texts.createNew());
     const char16_t createGlyph = options_.createIcon.value_or(Glyph::add);
     if (canCreate()) {
@@ -228,7 +228,7 @@ QWidget* SearchableSheet::buildError(std::exception_ptr error) {
     } catch (...) {
     }
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     auto* icon = new QLabel(box);
@@ -252,7 +252,7 @@ QWidget* SearchableSheet::buildEmpty() {
     itemRows_.clear();
     createRow_ = nullptr;
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(12);
@@ -304,7 +304,7 @@ QWidget* SearchableSheet::buildRow(const SearchEntry& entry) {
 
 QWidget* SearchableSheet::buildCreateRow() {
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* row = new TappableRow(false);
     row->setObjectName(QStringLiteral("SheetCreateRow"));
     auto* layout = new QHBoxLayout(row);

@@ -8,9 +8,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/input_box.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -55,7 +55,7 @@ std::optional<QTime> TimePickerField::parse(const QString& text) {
 }
 
 QString TimePickerField::displayFormat(const std::optional<QString>& value, bool use12Hour) {
-    if (!value) return formTexts().notSet();
+    if (!value) return uiTexts().notSet();
     const std::optional<QTime> time = parse(*value);
     if (!time) return *value;
     const QLocale locale;
@@ -70,7 +70,7 @@ QString TimePickerField::storageFormat(QTime time) {
 
 std::optional<QTime> TimePickerField::promptWithDialog(QWidget* parent, QTime initial, bool use24Hour) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(formTexts().selectTime());
+    dialog.setWindowTitle(uiTexts().selectTime());
     auto* column = new QVBoxLayout(&dialog);
     auto* editor = new QTimeEdit(initial, &dialog);
     editor->setDisplayFormat(use24Hour ? QStringLiteral("HH:mm") : QStringLiteral("h:mm AP"));

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/toggle_switch.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -26,7 +26,7 @@ WorkHoursEditor::WorkHoursEditor(WorkHoursEditorOptions options, QWidget* parent
 }
 
 QString WorkHoursEditor::dayLabel(const QString& weekday) {
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     if (weekday == u"monday") return t.monday();
     if (weekday == u"tuesday") return t.tuesday();
     if (weekday == u"wednesday") return t.wednesday();
@@ -101,7 +101,7 @@ QWidget* WorkHoursEditor::dayRow(const QString& weekday, const WorkDaySchedule& 
     styleLabel(name, TextRole::bodyLarge, colors[u"ink"], 600);
     header->addWidget(name);
     header->addStretch(1);
-    auto* helper = new QLabel(formTexts().whDayToggleHelper());
+    auto* helper = new QLabel(uiTexts().whDayToggleHelper());
     styleLabel(helper, TextRole::bodySmall, colors[u"muted"]);
     header->addWidget(helper);
     auto* toggle = new ToggleSwitch;
@@ -118,7 +118,7 @@ QWidget* WorkHoursEditor::dayRow(const QString& weekday, const WorkDaySchedule& 
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::css(colors[u"line"])));
     column->addWidget(divider);
 
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     struct Slot {
         QString label;
         QString caption;

@@ -15,11 +15,11 @@
 #include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/desktop_image_picker.h"
 #include "presentation/common/images/user_avatar.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -117,7 +117,7 @@ EntityAvatarPickerSheet::EntityAvatarPickerSheet(AvatarEntityKind kind, QString 
                                                  std::optional<QString> currentUrl,
                                                  AvatarPickerServices services, QWidget* parent)
     : QWidget(parent), kind_(kind), entityName_(std::move(entityName)), services_(std::move(services)) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 0, 16, 24);
@@ -239,7 +239,7 @@ QCoro::Task<void> EntityAvatarPickerSheet::chooseFromGallery() {
         emit chosen(url);
         co_return;
     }
-    SnackBarHelper::showError(this, formTexts().errorSelectingImage(failure));
+    SnackBarHelper::showError(this, uiTexts().errorSelectingImage(failure));
 }
 
 void EntityAvatarPickerSheet::removeAvatar() {

@@ -12,11 +12,11 @@
 
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/markup/photo_markup_canvas.h"
 #include "presentation/common/markup/photo_markup_swatch.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -77,7 +77,7 @@ const QList<QRgb>& PhotoMarkupScreen::colors() {
 }
 
 QString PhotoMarkupScreen::text(const char* key) const {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     for (const PageText& row : kTexts) {
         if (qstrcmp(row.key, key) != 0) continue;
         if (texts.isPortuguese()) return QString::fromUtf8(row.portuguese);

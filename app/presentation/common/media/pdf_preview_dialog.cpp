@@ -16,9 +16,9 @@
 #include "core/log/debug_console.h"
 #include "core/state/error_text.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -63,7 +63,7 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     , document_(new QPdfDocument(this)) {
     setObjectName(QStringLiteral("PdfPreviewDialog"));
     setWindowTitle(fileName_);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

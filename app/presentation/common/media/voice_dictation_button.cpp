@@ -14,10 +14,10 @@
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/media/dictation_level_meter.h"
 #include "presentation/common/media/dictation_recorder.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -115,7 +115,7 @@ QString VoiceDictationButton::privateFolder() {
 
 void VoiceDictationButton::refreshLook() {
     const HmColors& colors = hmColors(this);
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     switch (phase_) {
         case Phase::transcribing:
             setToolTip(t.transcribing());
@@ -152,7 +152,7 @@ void VoiceDictationButton::paintEvent(QPaintEvent* event) {
 void VoiceDictationButton::startRecording() {
     if (phase_ != Phase::idle || !options_.enabled) return;
     if (!options_.recorder->hasPermission()) {
-        SnackBarHelper::showError(this, formTexts().aiVoiceMicDenied());
+        SnackBarHelper::showError(this, uiTexts().aiVoiceMicDenied());
         return;
     }
     // A fresh, unpredictable name in a folder only this user can read.
@@ -171,7 +171,7 @@ void VoiceDictationButton::startRecording() {
         phase_ = Phase::idle;
         if (bubble_) bubble_->hide();
         refreshLook();
-        SnackBarHelper::showError(this, formTexts().speechNotAvailable());
+        SnackBarHelper::showError(this, uiTexts().speechNotAvailable());
         return;
     }
     maxTimer_->start();
@@ -227,7 +227,7 @@ void VoiceDictationButton::stopAndTranscribe() {
     levelTimer_->stop();
     if (phase_ != Phase::recording) return;
     if (bubble_) bubble_->hide();
-    const std::optional<QString> language = formTexts().locale().languageCode;
+    const std::optional<QString> language = uiTexts().locale().languageCode;
     phase_ = Phase::transcribing;
     refreshLook();
     QPointer<VoiceDictationButton> self(this);
@@ -255,7 +255,7 @@ void VoiceDictationButton::finish(std::optional<QString> transcript) {
     phase_ = Phase::idle;
     refreshLook();
     if (!transcript || transcript->isEmpty()) {
-        SnackBarHelper::showError(this, formTexts().transcriptionFailed());
+        SnackBarHelper::showError(this, uiTexts().transcriptionFailed());
         return;
     }
     if (options_.target)

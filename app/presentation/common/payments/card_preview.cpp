@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/payments/card_brand.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/radius_scale_theme.h"
 
 namespace hm {
@@ -95,7 +95,7 @@ QString CardPreview::numberText() const {
 
 QString CardPreview::holderText() const {
     // Never trimmed: what was typed is what the card shows.
-    return data_.holderName.isEmpty() ? formTexts().yourName() : data_.holderName.toUpper();
+    return data_.holderName.isEmpty() ? uiTexts().yourName() : data_.holderName.toUpper();
 }
 
 QString CardPreview::expiryText() const {
@@ -199,7 +199,7 @@ void CardPreview::paintEvent(QPaintEvent*) {
     const QRectF holderArea(inner.left(), inner.top(), inner.width() - expiryWidth - 16, inner.height());
     drawLabelPair(painter, holderArea, QStringLiteral("CARD HOLDER"), holderText(), Qt::AlignLeft);
     const QRectF expiryArea(inner.right() - expiryWidth, inner.top(), expiryWidth, inner.height());
-    drawLabelPair(painter, expiryArea, formTexts().cardExpires(), expiryText(), Qt::AlignRight);
+    drawLabelPair(painter, expiryArea, uiTexts().cardExpires(), expiryText(), Qt::AlignRight);
 }
 
 }  // namespace hm

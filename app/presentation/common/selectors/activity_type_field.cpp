@@ -6,9 +6,9 @@
 #include "data/json/enum_table.h"
 #include "data/models/scheduling/scheduled_activity_type.h"
 #include "presentation/common/forms/app_dropdown_field.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/activity_type_label.h"
+#include "presentation/common/support/ui_text.h"
 
 namespace hm {
 namespace {

@@ -1,11 +1,11 @@
 #include "presentation/common/selectors/activity_type_label.h"
 
-#include "presentation/common/forms/form_texts.h"
+#include "presentation/common/support/ui_text.h"
 
 namespace hm {
 
 QString activityTypeLabel(ScheduledActivityType type) {
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     switch (type) {
         case ScheduledActivityType::template_:
             return t.activityTypeTemplate();

@@ -13,10 +13,10 @@
 #include "core/log/debug_console.h"
 #include "data/models/scheduling/route_stop.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -27,7 +27,7 @@ namespace hm {
 AddressAutocompleteField::AddressAutocompleteField(AddressAutocompleteOptions options, AddressLookup lookup,
                                                    QWidget* parent)
     : FieldFrame(parent), options_(std::move(options)), lookup_(std::move(lookup)) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     setLabel(options_.label.value_or(texts.supplierAddress()));
     const HmColors& colors = hmColors(this);
     line_ = new QLineEdit;

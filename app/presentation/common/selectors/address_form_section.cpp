@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "presentation/common/forms/app_form_field.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/address_autocomplete_field.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 
 namespace hm {
@@ -32,7 +32,7 @@ AddressFormSection::AddressFormSection(AddressFormValues initial,
                                        std::function<void(double, double)> onCoordinates,
                                        AddressLookup lookup, QWidget* parent)
     : QWidget(parent), onCoordinates_(std::move(onCoordinates)) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -77,7 +77,7 @@ AddressFormValues AddressFormSection::values() const {
 void AddressFormSection::setManualFieldsShown(bool shown) {
     showManual_ = shown;
     manual_->setVisible(shown);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     toggle_->setText(shown ? texts.hideManualEntry() : texts.enterAddressManually());
     toggle_->setIcon(glyphIcon(shown ? Glyph::expandLess : kExpandMore, 20, hmColors(this)[u"primary"]));
 }

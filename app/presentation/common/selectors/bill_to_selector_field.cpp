@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -39,7 +39,7 @@ BillToSelectorField::BillToSelectorField(BillToSelectorOptions options, QWidget*
     header->setSpacing(8);
     icon_ = new QLabel(block);
     header->addWidget(icon_);
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* title = new QLabel(texts.elementBillTo() + u':', block);
     styleLabel(title, TextRole::titleSmall, {}, 600);
     header->addWidget(title, 1);

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/selectors/tile_label.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -102,7 +102,7 @@ QWidget* accountListTile(const AccountChoice& account, QWidget* parent) {
     column->addWidget(name);
     if (account.clientCount > 0)
         column->addWidget(
-            tileLabel(QStringLiteral("%1 %2").arg(account.clientCount).arg(formTexts().clients().toLower()),
+            tileLabel(QStringLiteral("%1 %2").arg(account.clientCount).arg(uiTexts().clients().toLower()),
                       TextRole::bodySmall, colors[u"muted"], tile));
     row->addLayout(column, 1);
     return tile;

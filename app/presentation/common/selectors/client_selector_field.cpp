@@ -5,11 +5,11 @@
 #include <QToolButton>
 #include <memory>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/client_list_tile.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -29,7 +29,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
                                          QWidget* parent)
     : QWidget(parent), options_(std::move(options)), source_(std::move(source)) {
     heldName_ = options_.selectedClientName ? options_.selectedClientName : options_.selectedAccountName;
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     SearchableDropdownOptions o;
     o.label = options_.label.value_or(texts.client());
     o.placeholder = texts.selectClient();
@@ -49,7 +49,7 @@ ClientSelectorField::ClientSelectorField(ClientSelectorOptions options, ClientSe
     o.sheet.onCreateWithQuery = options_.onCreateWithName;
     if (options_.isRequired) {
         o.validator = [this]() -> std::optional<QString> {
-            if (!options_.selectedClientId && !shownName_) return formTexts().pleaseSelectClient();
+            if (!options_.selectedClientId && !shownName_) return uiTexts().pleaseSelectClient();
             return std::nullopt;
         };
     }
@@ -135,8 +135,8 @@ void ClientSelectorField::loadItems(const QString& query, std::function<void(Sea
     if (!source_.searchClients) return publish(SearchState::data({}));
     auto merged = std::make_shared<MergedSearch>();
     const bool withAccounts = options_.includeAccounts && source_.loadAccounts;
-    const QString clientsGroup = formTexts().clients();
-    const QString accountsGroup = formTexts().accounts();
+    const QString clientsGroup = uiTexts().clients();
+    const QString accountsGroup = uiTexts().accounts();
     auto publishMerged = [merged, publish, clientsGroup, accountsGroup] {
         if (!merged->clients) return;
         const ClientSelectorSource::ClientsState& clients = *merged->clients;

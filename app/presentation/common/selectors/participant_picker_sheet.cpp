@@ -11,11 +11,11 @@
 #include "presentation/common/colors/color_from_hex.h"
 #include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/search_field.h"
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/selectors/participant_groups.h"
 #include "presentation/common/selectors/team_role_label.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -25,7 +25,7 @@ ParticipantPickerSheet::ParticipantPickerSheet(QList<qint64> initialIds, QString
                                                std::optional<QString> activityTypeKey,
                                                const ParticipantSources& sources, QWidget* parent)
     : QWidget(parent), localIds_(std::move(initialIds)), activityTypeKey_(std::move(activityTypeKey)) {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -110,7 +110,7 @@ void ParticipantPickerSheet::rebuild() {
     }
     shownIds_.clear();
     headers_.clear();
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const QList<TeamMember> members = participants::pickable(lastTeam_.value_or(QList<TeamMember>{}));
     const QString q = query_.trimmed().toLower();
     QList<TeamMember> shown;

@@ -7,12 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/layout/wrap_layout.h"
 #include "presentation/common/selectors/participant_groups.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -32,7 +32,7 @@ ParticipantsSelectorField::ParticipantsSelectorField(
         shown_ = QStringLiteral("nothing");
         return;
     }
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     auto* label = new QLabel(options_.label.value_or(texts.participantsOptional()), this);
     label->setTextFormat(Qt::PlainText);
     styleLabel(label, TextRole::labelLarge);
@@ -83,7 +83,7 @@ void ParticipantsSelectorField::showTeam(const ParticipantTeamState& state) {
         return;
     }
     if (state.hasError() && !state.hasValue()) {
-        auto* message = new QLabel(formTexts().couldNotLoadTeamMembers(), this);
+        auto* message = new QLabel(uiTexts().couldNotLoadTeamMembers(), this);
         styleLabel(message, TextRole::bodySmall, colors[u"danger"]);
         body_->addWidget(message);
         shown_ = QStringLiteral("error");
@@ -91,7 +91,7 @@ void ParticipantsSelectorField::showTeam(const ParticipantTeamState& state) {
     }
     const QList<TeamMember> pickable = participants::pickable(*state.valueOrNull());
     if (pickable.isEmpty()) {
-        auto* message = new QLabel(formTexts().noTeamMembersAvailable(), this);
+        auto* message = new QLabel(uiTexts().noTeamMembersAvailable(), this);
         styleLabel(message, TextRole::bodySmall, colors[u"muted"]);
         body_->addWidget(message);
         shown_ = QStringLiteral("empty");
@@ -136,7 +136,7 @@ QWidget* ParticipantsSelectorField::chip(qint64 userId, const QList<TeamMember>&
     auto* remove = new QToolButton(chip);
     remove->setAutoRaise(true);
     remove->setIcon(glyphIcon(Glyph::close, 16, colors[u"muted"]));
-    remove->setAccessibleName(formTexts().remove() + QLatin1Char(' ') + name);
+    remove->setAccessibleName(uiTexts().remove() + QLatin1Char(' ') + name);
     remove->setCursor(Qt::PointingHandCursor);
     connect(remove, &QToolButton::clicked, this, [this, userId] { removeChip(userId); });
     row->addWidget(remove);
@@ -144,7 +144,7 @@ QWidget* ParticipantsSelectorField::chip(qint64 userId, const QList<TeamMember>&
 }
 
 QWidget* ParticipantsSelectorField::addButton() {
-    const AppLocalizations& texts = formTexts();
+    const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     const bool hasSelection = !options_.selectedIds.isEmpty();
     addText_ = hasSelection ? texts.addMoreParticipants() : texts.addParticipants();
@@ -168,8 +168,9 @@ QWidget* ParticipantsSelectorField::addButton() {
     if (hasSelection) {
         auto* badge = new QLabel(QString::number(options_.selectedIds.size()), button);
         styleLabel(badge, TextRole::labelSmall, colors[u"on-primary"], 600);
-        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 2px 8px;")
-                                 .arg(colors[u"on-primary"].name(), colors[u"primary"].name()));
+        badge->setStyleSheet(
+            QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 2px 8px;")
+                .arg(colors[u"on-primary"].name(), colors[u"primary"].name()));
         row->addWidget(badge);
     }
     button->setMinimumHeight(row->sizeHint().height());

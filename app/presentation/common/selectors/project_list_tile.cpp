@@ -6,9 +6,9 @@
 
 #include "data/models/project/project.h"
 #include "data/models/project/project_extensions.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/tile_label.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -35,7 +35,7 @@ QWidget* projectListTile(const Project& project, QWidget* parent) {
     row->addWidget(badge);
 
     ProjectTexts texts;
-    const AppLocalizations& l10n = formTexts();
+    const AppLocalizations& l10n = uiTexts();
     texts.translateProjectType = [&l10n](const QString& name, bool isSystem) {
         return l10n.translateProjectType(name, isSystem);
     };

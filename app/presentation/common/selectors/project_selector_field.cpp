@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "data/models/project/project_extensions.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/selectors/project_list_tile.h"
+#include "presentation/common/support/ui_text.h"
 
 namespace hm {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr char16_t kFolderOutlined = 0xe2c7;  // folder_open
 
 QString labelOf(const Project& project) {
-    const AppLocalizations& l10n = formTexts();
+    const AppLocalizations& l10n = uiTexts();
     ProjectTexts texts;
     texts.translateProjectType = [&l10n](const QString& name, bool isSystem) {
         return l10n.translateProjectType(name, isSystem);
@@ -35,7 +35,7 @@ ProjectSelectorField::ProjectSelectorField(ProjectSelectorOptions options, Proje
     , options_(std::move(options))
     , source_(std::move(source))
     , heldName_(options_.projectName) {
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     SearchableDropdownOptions o;
     o.label = options_.label.value_or(t.projectOptional());
     o.placeholder = t.selectProject();

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "l10n/feature_text_picker.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/forms/searchable_dropdown_field.h"
 #include "presentation/common/forms/searchable_sheet.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/tile_label.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -58,7 +58,7 @@ QWidget* supplierTile(const Supplier& supplier, QWidget* parent) {
     }
     row->addLayout(column, 1);
     if (supplier.isSystem) {
-        auto* chip = new QLabel(formTexts().systemLabel(), tile);
+        auto* chip = new QLabel(uiTexts().systemLabel(), tile);
         chip->setObjectName(QStringLiteral("SupplierSystemChip"));
         styleLabel(chip, TextRole::labelSmall, colors[u"muted"]);
         chip->setStyleSheet(
@@ -74,7 +74,7 @@ QWidget* supplierTile(const Supplier& supplier, QWidget* parent) {
 }  // namespace
 
 QString SupplierSelectorField::categoryLabel(const QString& key) {
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     if (key == u"materials")
         return l10n::pickEnEsPt(t, QStringLiteral("Materials"), QStringLiteral("Materiales"),
                                 QStringLiteral("Materiais"));
@@ -96,7 +96,7 @@ SupplierSelectorField::SupplierSelectorField(SupplierSelectorOptions options, Su
     , options_(std::move(options))
     , source_(std::move(source))
     , heldName_(nameOf(options_.supplier, options_.supplierName)) {
-    const AppLocalizations& t = formTexts();
+    const AppLocalizations& t = uiTexts();
     SearchableDropdownOptions o;
     o.label = options_.label.value_or(QString());
     o.placeholder = t.supplierHint();

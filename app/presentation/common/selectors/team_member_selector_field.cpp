@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "presentation/common/forms/app_dropdown_field.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -66,7 +66,7 @@ void TeamMemberSelectorField::showTeam(const TeamState& state) {
         content_ = bar;
         shown_ = QStringLiteral("loading");
     } else if (state.hasError() && !state.isLoading()) {
-        auto* message = new QLabel(formTexts().errorLoadingTeam(), this);
+        auto* message = new QLabel(uiTexts().errorLoadingTeam(), this);
         message->setTextFormat(Qt::PlainText);
         styleLabel(message, TextRole::bodySmall, colors[u"danger"]);
         content_ = message;
@@ -79,14 +79,14 @@ void TeamMemberSelectorField::showTeam(const TeamState& state) {
         }
         AppDropdownFieldOptions o;
         o.value = options_.selectedUserId ? QVariant(*options_.selectedUserId) : QVariant();
-        o.label = options_.label.value_or(formTexts().selectTeamMember());
+        o.label = options_.label.value_or(uiTexts().selectTeamMember());
         o.prefixIcon = Glyph::personSearch;
         o.onChanged = [this](const QVariant& value) {
             if (options_.onChanged)
                 options_.onChanged(value.isNull() ? std::nullopt : std::optional<QString>(value.toString()));
         };
         if (options_.allowUnassigned)
-            o.items << DropdownItem{QVariant(), formTexts().unassigned(), std::nullopt, {}, true};
+            o.items << DropdownItem{QVariant(), uiTexts().unassigned(), std::nullopt, {}, true};
         for (const TeamMember& member : members) {
             DropdownItem item{member.userId, member.user->name, std::nullopt, {}, false};
             if (options_.showRole) item.secondLine = member.roleLabel.value_or(enumNameText(member.role));

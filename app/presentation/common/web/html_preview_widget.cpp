@@ -7,7 +7,7 @@
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/embedded_web_page.h"
 #include "presentation/common/web/static_html_view.h"
 #include "presentation/common/web/web_view_support.h"
@@ -26,7 +26,7 @@ QWidget* centred(QWidget* child, QWidget* parent) {
 }  // namespace
 
 HtmlPreviewWidget::HtmlPreviewWidget(QWidget* parent) : QWidget(parent), stack_(new QStackedLayout(this)) {
-    auto* waiting = new QLabel(formTexts().loadingPreview());
+    auto* waiting = new QLabel(uiTexts().loadingPreview());
     waiting->setTextFormat(Qt::PlainText);
     waitingPage_ = centred(waiting, this);
     loaderPage_ = centred(new AppLoader(40), this);
@@ -80,7 +80,7 @@ void HtmlPreviewWidget::load() {
         return;
     }
     if (fallback_) {
-        fallback_->setHtml(*html_);
+        fallback_->showHtml(*html_);
         ++loads_;
         show(Shown::fallback);
         return;

@@ -1,6 +1,7 @@
 #include "presentation/common/web/static_html_view.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "presentation/common/web/web_view_support.h"
@@ -14,6 +15,19 @@ StaticHtmlView::StaticHtmlView(QWidget* parent) : QTextBrowser(parent) {
     setViewportMargins(12, 12, 12, 12);
     setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: #15181b; }"));
     connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
+}
+
+StaticHtmlView::StaticHtmlView(const QString& html, QWidget* parent) : StaticHtmlView(parent) {
+    showHtml(html);
+}
+
+void StaticHtmlView::showHtml(const QString& html) {
+    static const QRegularExpression scripts(
+        QStringLiteral("<script\\b[^>]*>.*?</script\\s*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString cleaned = html;
+    cleaned.remove(scripts);
+    setHtml(cleaned);
 }
 
 QVariant StaticHtmlView::loadResource(int type, const QUrl& name) {

@@ -10,6 +10,11 @@ namespace hm {
 class StaticHtmlView : public QTextBrowser {
 public:
     explicit StaticHtmlView(QWidget* parent = nullptr);
+    StaticHtmlView(const QString& html, QWidget* parent);
+
+    // Shows the document with its scripts taken out: they never run here, and their text would only show
+    // as clutter.
+    void showHtml(const QString& html);
 
     QVariant loadResource(int type, const QUrl& name) override;
 };

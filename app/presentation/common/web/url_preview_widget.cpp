@@ -7,9 +7,9 @@
 #include "core/log/debug_console.h"
 #include "data/models/web_link.h"
 #include "presentation/common/feedback/app_loader.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/states/empty_state.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/embedded_web_page.h"
 #include "presentation/common/web/web_view_support.h"
 
@@ -50,7 +50,7 @@ void UrlPreviewWidget::makeUnavailable(const QString& reason) {
         web_ = nullptr;
     }
     if (!unavailablePage_) {
-        const AppLocalizations& texts = formTexts();
+        const AppLocalizations& texts = uiTexts();
         EmptyStateOptions options;
         options.icon = Glyph::language;
         options.iconSize = 48;

@@ -1,22 +1,12 @@
 #include "presentation/common/web/web_view_support.h"
 
-#include <QDesktopServices>
-
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
-#include "core/log/debug_console.h"
-#include "data/models/web_link.h"
+#include "core/utils/contact_links.h"
 
 namespace hm {
-
-namespace {
-std::function<bool(const QUrl&)>& testOpener() {
-    static std::function<bool(const QUrl&)> opener;
-    return opener;
-}
-}  // namespace
 
 bool webViewAllowed() {
     if (qEnvironmentVariable("HM_WEBVIEW").compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
@@ -31,20 +21,8 @@ bool webViewAllowed() {
     return true;
 }
 
-bool openWebLink(const QUrl& url) {
-    const auto link = webLinkOrNone(url.toString());
-    if (!link) {
-        debugPrint(QStringLiteral("Refused to open a link that is not a web address: ") + url.scheme() +
-                   QStringLiteral(":"));
-        return false;
-    }
-    const QUrl target(*link);
-    if (testOpener()) return testOpener()(target);
-    return QDesktopServices::openUrl(target);
-}
-
-void setWebLinkOpenerForTests(std::function<bool(const QUrl&)> opener) {
-    testOpener() = std::move(opener);
+void openWebLink(const QUrl& url) {
+    contact_links::launchWebUri(url);
 }
 
 }  // namespace hm

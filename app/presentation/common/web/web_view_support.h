@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 class QWidget;
 
@@ -13,10 +12,8 @@ namespace hm {
 // root with the engine's sandbox on, which the engine would end with the whole program.
 bool webViewAllowed();
 
-// Opens a link from shown content in the system browser, only when it is a web address (http or https);
-// anything else (file:, javascript:, custom schemes) is refused and logged. Answers whether it was handed on.
-bool openWebLink(const QUrl& url);
-// Tests replace the system browser.
-void setWebLinkOpenerForTests(std::function<bool(const QUrl&)> opener);
+// Opens a link clicked in shown content in the system browser through the app's URL launcher, only when it
+// is a web address (http or https); anything else (file:, javascript:, custom schemes) is refused and logged.
+void openWebLink(const QUrl& url);
 
 }  // namespace hm

@@ -9,8 +9,8 @@
 #include "data/models/project/project.h"
 #include "data/models/project/project_extensions.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/forms/form_texts.h"
 #include "presentation/common/selectors/activity_type_label.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/features/today/today_lines.h"
 #include "presentation/shell/marks/hm_status.h"
 #include "presentation/shell/marks/hm_tag.h"
@@ -90,7 +90,7 @@ TodayDayRow::TodayDayRow(const ScheduledActivity& activity, std::function<void()
 
     QString title;
     if (project) {
-        const AppLocalizations& texts = formTexts();
+        const AppLocalizations& texts = uiTexts();
         ProjectTexts projectTexts;
         projectTexts.translateProjectType = [&texts](const QString& name, bool isSystem) {
             return texts.translateProjectType(name, isSystem);

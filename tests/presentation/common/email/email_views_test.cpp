@@ -7,7 +7,7 @@
 #include "core/errors/app_exception.h"
 #include "presentation/common/email/email_actions.h"
 #include "presentation/common/email/email_content_dialog.h"
-#include "presentation/common/email/safe_html_view.h"
+#include "presentation/common/web/static_html_view.h"
 #include "support/qstring_printer.h"
 #include "support/widget_helpers.h"
 
@@ -92,7 +92,7 @@ TEST(EmailContentDialogTest, BodyOrSummaryOrError) {
         ASSERT_TRUE(test::waitUntil([&] { return !dialog->isLoading(); })) << row.name;
         QApplication::processEvents();
         EXPECT_TRUE(test::findByText(dialog, QString::fromLatin1(row.shows))) << row.name;
-        auto* view = dialog->findChild<SafeHtmlView*>();
+        auto* view = dialog->findChild<StaticHtmlView*>();
         EXPECT_EQ(view != nullptr, row.body) << row.name;
         if (view) {
             EXPECT_FALSE(view->openLinks());
