@@ -1,18 +1,13 @@
 #include "presentation/common/camera/desktop_camera_capture_screen.h"
 
-#include <QFile>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "core/log/debug_console.h"
@@ -23,23 +18,13 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/common/web/page_bridge.h"
 #include "presentation/common/web/web_view_support.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
 
 namespace {
-
-// The object the page's bridge posts to through the browser's channel.
-class CameraBridge : public QObject {
-    Q_OBJECT
-public:
-    explicit CameraBridge(DesktopCameraCaptureScreen* screen) : QObject(screen), screen_(screen) {}
-    Q_INVOKABLE void post(const QString& message) { screen_->onMessage(message); }
-
-private:
-    DesktopCameraCaptureScreen* screen_;
-};
 
 // The camera page may use the camera and nothing else, and may never leave its own address.
 class CameraWebPage : public QWebEnginePage {
@@ -67,24 +52,12 @@ private:
     QString origin_;
 };
 
-// Defines the page's three bridge objects before any of its own script runs.
-QString bridgeScript() {
-    QFile channelJs(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    channelJs.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(channelJs.readAll()) + QStringLiteral(R"JS(
-(function(){
-  var queue = [], bridge = null;
-  function send(name, m){ var text = JSON.stringify({channel: name, data: m});
-    if (bridge) bridge.post(text); else queue.push(text); }
-  ['PhotoCaptured','CameraReady','CameraError'].forEach(function(name){
-    window[name] = { postMessage: function(m){ send(name, m); } };
-  });
-  new QWebChannel(qt.webChannelTransport, function(channel){
-    bridge = channel.objects.bridge; queue.forEach(function(t){ bridge.post(t); }); queue = [];
-  });
-})();
-)JS");
-}
+// The page's three bridge objects.
+constexpr const char kPageSide[] = R"JS(
+['PhotoCaptured','CameraReady','CameraError'].forEach(function(name){
+  window[name] = { postMessage: function(m){ __hmPost(JSON.stringify({channel: name, data: m})); } };
+});
+)JS";
 
 }  // namespace
 
@@ -138,15 +111,8 @@ bool DesktopCameraCaptureScreen::start() {
     // A private, in-memory profile, made after the view so that the page is destroyed before it.
     auto* profile = new QWebEngineProfile(this);
     auto* page = new CameraWebPage(server_->origin(), profile, web_);
-    auto* channel = new QWebChannel(page);
-    channel->registerObject(QStringLiteral("bridge"), new CameraBridge(this));
-    page->setWebChannel(channel);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("camera-bridge"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(bridgeScript());
-    page->scripts().insert(script);
+    installPageBridge(
+        page, [this](const QString& message) { onMessage(message); }, QLatin1String(kPageSide));
     web_->setPage(page);
     stack_->addWidget(web_);
     stack_->setCurrentWidget(web_);
@@ -158,15 +124,9 @@ bool DesktopCameraCaptureScreen::start() {
 }
 
 void DesktopCameraCaptureScreen::onMessage(const QString& text) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (!document.isObject()) {
-        debugPrint(QStringLiteral("Windows camera message error: ") +
-                   (error.error != QJsonParseError::NoError ? error.errorString()
-                                                            : QStringLiteral("not an object")));
-        return;
-    }
-    const QJsonObject message = document.object();
+    const auto read = readPageMessage(text, QStringLiteral("Windows camera message error: "));
+    if (!read) return;
+    const QJsonObject& message = *read;
     const QString channel = message.value(QLatin1String("channel")).toString();
     if (channel == QLatin1String("PhotoCaptured")) {
         if (!message.value(QLatin1String("data")).isString()) {
@@ -221,5 +181,3 @@ QCoro::Task<std::optional<QByteArray>> DesktopCameraCaptureScreen::capture(QWidg
 }
 
 }  // namespace hm
-
-#include "desktop_camera_capture_screen.moc"

@@ -8,15 +8,13 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <chrono>
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/web/embedded_web_page.h"
+#include "presentation/common/web/page_bridge.h"
 #include "presentation/common/web/web_view_support.h"
 
 namespace hm {
@@ -35,33 +33,10 @@ constexpr const char kFullPageStyle[] = R"CSS(<style>
 .ql-editor.ql-blank::before{left:32px;right:32px}
 </style>)CSS";
 
-// The page's side of the bridge: EditorBridge.postMessage goes to the application through the browser's
-// channel.
-class EditorBridge : public QObject {
-    Q_OBJECT
-public:
-    explicit EditorBridge(HtmlEditorWidget* editor) : QObject(editor), editor_(editor) {}
-    Q_INVOKABLE void post(const QString& message) { editor_->processMessage(message); }
-
-private:
-    HtmlEditorWidget* editor_;
-};
-
-QString bridgeScript() {
-    QFile channelJs(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    channelJs.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(channelJs.readAll()) + QStringLiteral(R"JS(
-(function(){
-  var queue = [], bridge = null;
-  window.EditorBridge = { postMessage: function(m){
-    var text = typeof m === 'string' ? m : JSON.stringify(m);
-    if (bridge) bridge.post(text); else queue.push(text); } };
-  new QWebChannel(qt.webChannelTransport, function(channel){
-    bridge = channel.objects.bridge; queue.forEach(function(t){ bridge.post(t); }); queue = [];
-  });
-})();
-)JS");
-}
+// The name the editor page posts through.
+constexpr const char kPageSide[] = R"JS(
+window.EditorBridge = { postMessage: function(m){ __hmPost(typeof m === 'string' ? m : JSON.stringify(m)); } };
+)JS";
 
 }  // namespace
 
@@ -93,15 +68,8 @@ HtmlEditorWidget::HtmlEditorWidget(HtmlEditorOptions options, QWidget* parent)
     }
     web_ = new QWebEngineView(this);
     auto* webPage = new EmbeddedWebPage(EmbeddedWebPage::Kind::editor, web_);
-    auto* channel = new QWebChannel(webPage);
-    channel->registerObject(QStringLiteral("bridge"), new EditorBridge(this));
-    webPage->setWebChannel(channel);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("editor-bridge"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(bridgeScript());
-    webPage->scripts().insert(script);
+    installPageBridge(
+        webPage, [this](const QString& message) { processMessage(message); }, QLatin1String(kPageSide));
     connect(webPage, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
                 if (status != QWebEnginePage::NormalTerminationStatus)
@@ -255,5 +223,3 @@ void HtmlEditorWidget::processMessage(const QString& text) {
 }
 
 }  // namespace hm
-
-#include "html_editor_widget.moc"
