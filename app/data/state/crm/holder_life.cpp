@@ -1,7 +1,8 @@
 #include "data/state/crm/holder_life.h"
 
 #include <QCoro/QCoroSignal>
-#include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/log/debug_console.h"
 #include "core/state/error_text.h"
@@ -23,9 +24,15 @@ void HolderLife::begin(state::Ref& ref) {
 }
 
 QCoro::Task<> untilBuildEnds(state::Ref& ref) {
-    auto* gate = new QObject;
-    ref.onDispose([gate] { gate->deleteLater(); });
-    co_await qCoro(gate, &QObject::destroyed);
+    // Woken by a timer the disposal starts: a deleted object's destroyed signal does not reliably resume a
+    // waiting coroutine, and a build that never ends would keep its notifier alive.
+    const QPointer<QTimer> wake = new QTimer;
+    wake->setSingleShot(true);
+    ref.onDispose([wake] {
+        if (wake) wake->start(0);
+    });
+    co_await qCoro(wake.data(), &QTimer::timeout);
+    delete wake.data();
 }
 
 void logFailure(const QString& prefix, const std::exception_ptr& error) {

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/log/debug_console.h"
@@ -72,17 +73,15 @@ QCoro::Task<> invalidateProjectsKanbanCache(state::ProviderContainer& container,
     container.invalidate(projectsKanbanProvider);
     container.invalidate(projectsByKanbanStageProvider);
     if (!waitForFetch) co_return;
-    // Listening starts the new request; the wait ends with its answer or failure.
-    QPointer<QObject> settled = new QObject;
+    // Listening starts the new request; a timer started by its outcome wakes this wait.
+    const QPointer<QTimer> settled = new QTimer;
+    settled->setSingleShot(true);
     auto subscription =
-        container.listen(allProjectsProvider, [settled](const state::AsyncValue<QList<Project>>& v) {
-            if (!v.isLoading() && settled) settled->deleteLater();
+        container.listen(allProjectsProvider, [settled](const state::AsyncValue<QList<Project>>& value) {
+            if (!value.isLoading() && settled && !settled->isActive()) settled->start(0);
         });
-    if (container.read(allProjectsProvider).isLoading()) {
-        co_await qCoro(settled.data(), &QObject::destroyed);
-    } else if (settled) {
-        delete settled.data();
-    }
+    if (container.read(allProjectsProvider).isLoading()) co_await qCoro(settled.data(), &QTimer::timeout);
+    delete settled.data();
     subscription.close();
 }
 

@@ -3,18 +3,15 @@
 #include "core/log/debug_console.h"
 #include "data/state/crm/clients_state.h"
 #include "data/state/crm/paginated_clients_state.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
 
+using test::idsOf;
+
 using test::Answer;
 using test::RecordedRequest;
-
-QStringList idsOf(const QList<Client>& clients) {
-    QStringList ids;
-    for (const Client& client : clients) ids << client.id;
-    return ids;
-}
 
 // One page answer: the clients named by `ids`, with "meta" when lastPage is given.
 Answer clientPage(const QStringList& ids, std::optional<int> lastPage = std::nullopt, int total = 0) {
@@ -39,15 +36,15 @@ TEST_F(ClientsStateTest, FirstPageReplacesLaterPagesAppendAndTheLastPageStopsPag
     EXPECT_EQ(shownIds(), (QStringList{"a", "b"}));
     EXPECT_EQ(paged()->total(), 3);
 
-    test::runTask(paged()->loadNextPage());
+    test::taskFailure(paged()->loadNextPage());
     EXPECT_EQ(shownIds(), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(paged()->currentPage(), 2);
     EXPECT_FALSE(paged()->isLoadingMore());
 
-    test::runTask(paged()->loadNextPage());  // already on the last page
+    test::taskFailure(paged()->loadNextPage());  // already on the last page
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), 2);
 
-    test::runTask(paged()->refresh());
+    test::taskFailure(paged()->refresh());
     EXPECT_EQ(shownIds(), (QStringList{"a", "b"}));
 }
 
@@ -56,7 +53,7 @@ TEST_F(ClientsStateTest, AnAnswerWithoutMetaIsOneLastPage) {
     EXPECT_EQ(shownIds(), (QStringList{"a", "b"}));
     EXPECT_EQ(paged()->lastPage(), 1);
     EXPECT_EQ(paged()->total(), 2);
-    test::runTask(paged()->loadNextPage());
+    test::taskFailure(paged()->loadNextPage());
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), 1);
 }
 
@@ -86,24 +83,24 @@ TEST_F(ClientsStateTest, FiltersAndSearchBuildTheQuery) {
          "per_page=50&page=1&status=inactive"},
     };
     for (const auto& c : cases) {
-        test::runTask(c.change(*paged()));
+        test::taskFailure(c.change(*paged()));
         EXPECT_EQ(test::decodedQuery(backend->lastRequest()), c.query) << c.what;
-        test::runTask(paged()->clearFilters(true));
+        test::taskFailure(paged()->clearFilters(true));
     }
 }
 
 TEST_F(ClientsStateTest, ClearFiltersKeepsTheSearchUnlessAskedAndAlwaysReloads) {
     backend->on("GET", "/api/v1/clients", clientPage({"a"}, 1, 1));
     settled(paginatedClientsProvider);
-    test::runTask(paged()->setSearch(QStringLiteral("Ana")));
-    test::runTask(paged()->setSource(QStringLiteral("web")));
-    test::runTask(paged()->clearFilters());
+    test::taskFailure(paged()->setSearch(QStringLiteral("Ana")));
+    test::taskFailure(paged()->setSource(QStringLiteral("web")));
+    test::taskFailure(paged()->clearFilters());
     EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("per_page=50&page=1&search=Ana"));
     const int before = requestCount("GET", "/api/v1/clients");
-    test::runTask(paged()->clearFilters(true));
+    test::taskFailure(paged()->clearFilters(true));
     EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("per_page=50&page=1"));
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), before + 1);
-    test::runTask(paged()->setSearch(QString()));  // unchanged: no request
+    test::taskFailure(paged()->setSearch(QString()));  // unchanged: no request
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), before + 1);
 }
 
@@ -117,7 +114,7 @@ TEST_F(ClientsStateTest, AnOlderSearchAnsweringLateIsDropped) {
     });
     settled(paginatedClientsProvider);
     paged()->setSearch(QStringLiteral("old"));
-    test::runTask(paged()->setSearch(QStringLiteral("new")));
+    test::taskFailure(paged()->setSearch(QStringLiteral("new")));
     ASSERT_TRUE(backend->waitForRequests(3));
     QTest::qWait(450);
     EXPECT_EQ(shownIds(), QStringList{"new"});
@@ -130,7 +127,7 @@ TEST_F(ClientsStateTest, ALaterPageFailingKeepsTheListAndAFirstPageFailingShowsT
         return clientPage({"a"}, 3, 3);
     });
     settled(paginatedClientsProvider);
-    test::runTask(paged()->loadNextPage());
+    test::taskFailure(paged()->loadNextPage());
     const auto afterFailedPage = settled(paginatedClientsProvider);
     EXPECT_FALSE(afterFailedPage.hasError());
     EXPECT_EQ(idsOf(afterFailedPage.value()), QStringList{"a"});
@@ -138,7 +135,7 @@ TEST_F(ClientsStateTest, ALaterPageFailingKeepsTheListAndAFirstPageFailingShowsT
     EXPECT_FALSE(paged()->isLoadingMore());
 
     backend->on("GET", "/api/v1/clients", Answer::error(500, QStringLiteral("down")));
-    test::runTask(paged()->refresh());
+    test::taskFailure(paged()->refresh());
     EXPECT_TRUE(settled(paginatedClientsProvider).hasError());
 }
 
@@ -150,8 +147,8 @@ TEST_F(ClientsStateTest, ACompanySwitchDropsPagesFiltersAndLateAnswers) {
         return clientPage({page == u"1" ? QStringLiteral("p1") : QStringLiteral("p2")}, 3, 3);
     });
     settled(paginatedClientsProvider);
-    test::runTask(paged()->setSource(QStringLiteral("web")));
-    test::runTask(paged()->loadNextPage());
+    test::taskFailure(paged()->setSource(QStringLiteral("web")));
+    test::taskFailure(paged()->loadNextPage());
     paged()->loadNextPage();
     ASSERT_TRUE(backend->waitForRequests(4));
     switchCompany(QStringLiteral("co2"));
@@ -164,8 +161,7 @@ TEST_F(ClientsStateTest, ACompanySwitchDropsPagesFiltersAndLateAnswers) {
 
 TEST_F(ClientsStateTest, TheWholeListReloadsAfterWritesAndOnCompanySwitch) {
     backend->on("GET", "/api/v1/clients", Answer::json(QJsonObject{{"data", test::idRecords({"a", "b"})}}));
-    backend->on("POST", "/api/v1/clients",
-                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "c"}, {"name", "C"}}}}));
+    backend->on("POST", "/api/v1/clients", Answer::json(QJsonObject{{"data", test::record("c")}}));
     ASSERT_TRUE(settled(clientsProvider).hasValue());
     EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("all=true"));
 

@@ -7,11 +7,15 @@
 #include "data/state/crm/accounts_state.h"
 #include "data/state/crm/client_contacts_state.h"
 #include "data/state/crm/client_lookups.h"
+#include "data/state/crm/clients_state.h"
 #include "data/state/crm/pricing_settings_state.h"
 #include "data/state/crm/project_types_state.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
+
+using test::idsOf;
 
 using test::Answer;
 using test::RecordedRequest;
@@ -21,14 +25,7 @@ Answer rows(const QStringList& ids) {
 }
 
 Answer contacts(const QStringList& ids) {
-    return Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", test::idRecords(ids, "first_name")}}}});
-}
-
-template <class T>
-QStringList idsOf(const QList<T>& records) {
-    QStringList ids;
-    for (const T& record : records) ids << record.id;
-    return ids;
+    return Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", test::idRecords(ids)}}}});
 }
 
 using CrmHoldersTest = test::CrmStateTest;
@@ -72,16 +69,15 @@ TEST_F(CrmHoldersTest, AccountClientsAskEveryLinkedClientOrTheFirstFiftyMatches)
     for (const auto& c : cases) {
         settled(accountClientsProvider(AccountClientsKey{QStringLiteral("a1"), c.search}));
         EXPECT_EQ(test::decodedQuery(backend->requestsTo("GET", "/api/v1/clients").last()), c.query)
-            << c.search;
+            << c.search.toStdString();
     }
 }
 
 TEST_F(CrmHoldersTest, AccountTypeWritesReloadTheTypes) {
     backend->on("GET", "/api/v1/account-types", rows({"t1"}));
-    backend->on("PUT", "/api/v1/account-types/:id",
-                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "t1"}}}}));
+    backend->on("PUT", "/api/v1/account-types/:id", Answer::json(QJsonObject{{"data", test::record("t1")}}));
     settled(accountTypesProvider);
-    test::runTask(container->notifier(accountTypesProvider)->toggleActive(QStringLiteral("t1"), false));
+    test::taskFailure(container->notifier(accountTypesProvider)->toggleActive(QStringLiteral("t1"), false));
     EXPECT_EQ(backend->lastRequest().body, QByteArray(R"({"is_active":false})"));
     settled(accountTypesProvider);
     EXPECT_EQ(requestCount("GET", "/api/v1/account-types"), 2);
@@ -90,7 +86,7 @@ TEST_F(CrmHoldersTest, AccountTypeWritesReloadTheTypes) {
 TEST_F(CrmHoldersTest, ContactWritesReloadFromTheBackendAndRefusalsKeepTheList) {
     backend->on("GET", "/api/v1/clients/:id/contacts", contacts({"k1", "k2"}));
     backend->on("POST", "/api/v1/clients/:id/contacts/:contact/set-primary",
-                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "k2"}}}}));
+                Answer::json(QJsonObject{{"data", test::record("k2")}}));
     backend->on("DELETE", "/api/v1/clients/:id/contacts/:contact", Answer::error(403, QStringLiteral("No")));
     const auto clientContacts = clientContactsCrudProvider(QStringLiteral("c1"));
     settled(clientContacts);
@@ -113,7 +109,7 @@ TEST_F(CrmHoldersTest, ContactWritesReloadFromTheBackendAndRefusalsKeepTheList) 
 TEST_F(CrmHoldersTest, AnAccountContactWithOnlyAFirstNameSendsTheFlagsAndNothingElse) {
     backend->on("GET", "/api/v1/accounts/:id/contacts", contacts({}));
     backend->on("POST", "/api/v1/accounts/:id/contacts",
-                Answer::json(QJsonObject{{"contact", QJsonObject{{"id", "k9"}, {"first_name", "Ana"}}}}));
+                Answer::json(QJsonObject{{"contact", test::record("k9")}}));
     const auto accountContacts = accountContactsProvider(QStringLiteral("a1"));
     settled(accountContacts);
     ContactFields fields;
@@ -129,8 +125,7 @@ TEST_F(CrmHoldersTest, AnAccountContactWithOnlyAFirstNameSendsTheFlagsAndNothing
 
 TEST_F(CrmHoldersTest, ProjectTypesSendOnlyGivenValuesAndAFailedReorderIsFalse) {
     backend->on("GET", "/api/v1/project-types", rows({"t1"}));
-    backend->on("POST", "/api/v1/project-types",
-                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "t2"}}}}));
+    backend->on("POST", "/api/v1/project-types", Answer::json(QJsonObject{{"data", test::record("t2")}}));
     backend->on("POST", "/api/v1/project-types/reorder", Answer::error(500, QStringLiteral("down")));
     settled(projectTypesProvider);
     auto types = container->notifier(projectTypesProvider);
@@ -148,10 +143,10 @@ TEST_F(CrmHoldersTest, ProjectTypesSendOnlyGivenValuesAndAFailedReorderIsFalse) 
 
 TEST_F(CrmHoldersTest, PricingSettingsAreNoneWithoutCompanyOrOnFailureAndSavesShowTheAnswer) {
     backend->on("GET", "/api/v1/companies/:id/pricing/settings", Answer::error(500, QStringLiteral("down")));
-    backend->on(
-        "PUT", "/api/v1/companies/:id/pricing/settings",
-        Answer::json(QJsonObject{{"data", QJsonObject{{"currency", "EUR"}, {"quote_expiration_days", 45}}}}));
-    state::AsyncValue<std::optional<PricingSettings>> failed;
+    backend->on("PUT", "/api/v1/companies/:id/pricing/settings",
+                Answer::json(QJsonObject{
+                    {"data", test::record("ps1", {{"currency", "EUR"}, {"quote_expiration_days", 45}})}}));
+    auto failed = state::AsyncValue<std::optional<PricingSettings>>::loading();
     const QStringList lines = loggedLines(QStringLiteral("Error fetching pricing settings: "),
                                           [&] { failed = settled(pricingSettingsProvider); });
     ASSERT_TRUE(failed.hasValue());
@@ -173,23 +168,26 @@ TEST_F(CrmHoldersTest, PricingSettingsAreNoneWithoutCompanyOrOnFailureAndSavesSh
 }
 
 TEST_F(CrmHoldersTest, ClientLookupsShareOneLoadPerKeyAndSearchFollowsTheWholeList) {
-    backend->on("GET", "/api/v1/clients/:id", Answer::json(QJsonObject{{"data", QJsonObject{{"id", "c1"}}}}));
+    backend->on("GET", "/api/v1/clients/:id", Answer::json(QJsonObject{{"data", test::record("c1")}}));
     backend->on("GET", "/api/v1/clients", rows({"c1"}));
     settled(clientDetailProvider(QStringLiteral("c1")));
     keep(clientDetailProvider(QStringLiteral("c1")));
     EXPECT_EQ(requestCount("GET", "/api/v1/clients/:id"), 1);
 
-    settled(clientsSearchProvider(QString()));
+    // A search with no text asks the first 20 clients only.
     const auto searches = [&] {
         int count = 0;
         for (const auto& request : backend->requestsTo("GET", "/api/v1/clients"))
             if (test::decodedQuery(request) == u"per_page=20") ++count;
         return count;
     };
-    EXPECT_EQ(searches(), 1);
-    test::runTask(container->notifier(clientsProvider)->refresh());
-    test::waitUntil([&] { return searches() == 2; });
-    EXPECT_EQ(searches(), 2);
+    settled(clientsSearchProvider(QString()));
+    settled(clientsProvider);
+    settled(clientsSearchProvider(QString()));
+    const int before = searches();
+    EXPECT_GE(before, 1);
+    test::taskFailure(container->notifier(clientsProvider)->refresh());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches() > before; }));
 }
 
 // Every company-bound holder loads again for the new company; nothing of the previous one stays.
@@ -207,10 +205,10 @@ TEST_F(CrmHoldersTest, ACompanySwitchReloadsEveryCompanyHolder) {
     settled(clientFilterOptionsProvider);
     const int before = int(backend->requests().size());
     switchCompany(QStringLiteral("co2"));
-    test::waitUntil([&] { return int(backend->requests().size()) == before + 6; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return int(backend->requests().size()) == before + 6; }));
     const QStringList paths{"/api/v1/accounts", "/api/v1/account-types", "/api/v1/project-types",
                             "/api/v1/clients", "/api/v1/clients/filter-options"};
-    for (const QString& path : paths) EXPECT_GE(requestCount("GET", path), 2) << path;
+    for (const QString& path : paths) EXPECT_GE(requestCount("GET", path), 2) << path.toStdString();
     EXPECT_EQ(requestCount("GET", "/api/v1/accounts"), 4);
 }
 

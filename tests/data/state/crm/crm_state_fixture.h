@@ -4,8 +4,6 @@
 
 #include "support/qstring_printer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,15 +23,6 @@
 #include "support/in_memory_secure_store_for_tests.h"
 
 namespace hm::test {
-
-template <class Predicate>
-bool waitUntil(Predicate done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
 
 // The CRM holders talk to the real repositories, so the fake backend stands at the build's backend address.
 class CrmStateTest : public ::testing::Test {
@@ -59,7 +48,7 @@ protected:
                 container->listen(provider, [](const auto&) {})));
             listened_.insert(provider.core().get());
         }
-        waitUntil([&] { return !container->read(provider).isLoading(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !container->read(provider).isLoading(); }, 5000));
         return container->read(provider);
     }
     template <class P>
@@ -92,10 +81,17 @@ private:
     QSet<const void*> listened_;
 };
 
-// A JSON object list of records {"id": ..., extra} for answers.
-inline QJsonArray idRecords(const QStringList& ids, const char* nameKey = "name") {
+// A record of the signed-in company as the backend sends it, with the keys every CRM record reads (the id
+// doubles as its name), plus `extra`.
+inline QJsonObject record(const QString& id, const QJsonObject& extra = {}) {
+    QJsonObject object{{"id", id}, {"company_id", "co1"}, {"name", id}, {"first_name", id}, {"slug", id}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) object.insert(it.key(), it.value());
+    return object;
+}
+
+inline QJsonArray idRecords(const QStringList& ids) {
     QJsonArray records;
-    for (const QString& id : ids) records.append(QJsonObject{{"id", id}, {nameKey, id}});
+    for (const QString& id : ids) records.append(record(id));
     return records;
 }
 

@@ -10,8 +10,7 @@ using test::Answer;
 
 Answer jobs(const QStringList& ids) {
     QJsonArray rows;
-    for (const QString& id : ids)
-        rows.append(QJsonObject{{"id", id}, {"priority", "medium"}, {"stage", "lead"}});
+    for (const QString& id : ids) rows.append(test::record(id, {{"priority", "medium"}, {"stage", "lead"}}));
     return Answer::json(QJsonObject{{"data", rows}});
 }
 
@@ -72,13 +71,12 @@ TEST_F(JobBoardStateTest, DroppingTheCacheWithWaitReturnsAfterTheNewListOrItsFai
     backend->on("GET", "/api/v1/projects", jobs({"p1"}));
     EXPECT_EQ(leadColumn(), QStringList{"p1"});
     backend->on("GET", "/api/v1/projects", jobs({"p1", "p2"}).withDelay(150));
-    test::runTask(invalidateProjectsKanbanCache(*container, true));
+    test::taskFailure(invalidateProjectsKanbanCache(*container, true));
     EXPECT_FALSE(container->read(allProjectsProvider).isLoading());
     EXPECT_EQ(container->read(allProjectsProvider).value().size(), 2);
 
     backend->on("GET", "/api/v1/projects", Answer::error(500, QStringLiteral("down")));
-    const auto waited = test::runTask(invalidateProjectsKanbanCache(*container, true));
-    EXPECT_FALSE(waited.failure);
+    EXPECT_FALSE(test::taskFailure(invalidateProjectsKanbanCache(*container, true)));
     EXPECT_TRUE(container->read(allProjectsProvider).hasError());
     EXPECT_TRUE(settled(projectsKanbanProvider).hasError());
 }

@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "data/state/crm/kanban_columns.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
+
+using test::idsOf;
 
 DateTime at(int day, int hour = 12) {
     return *DateTime::local(2026, 3, day, hour);
@@ -39,12 +42,6 @@ KanbanStage boardStage(const QString& slug, bool cancelled = false) {
     stage.slug = slug;
     stage.isCancelled = cancelled;
     return stage;
-}
-
-QStringList idsOf(const QList<Project>& projects) {
-    QStringList ids;
-    for (const Project& project : projects) ids << project.id;
-    return ids;
 }
 
 QStringList sorted(QList<Project> projects, const KanbanFilters& filters) {
@@ -86,7 +83,7 @@ TEST(KanbanColumns, SortKeysInBothDirections) {
         filters.sortBy = c.sortBy;
         filters.sortAscending = c.ascending;
         EXPECT_EQ(sorted(jobs, filters), c.expected)
-            << kanbanSortByText(c.sortBy) << " ascending " << c.ascending;
+            << kanbanSortByText(c.sortBy).toStdString() << " ascending " << c.ascending;
     }
 }
 

@@ -3,15 +3,18 @@
 #include "data/state/crm/client_lookups.h"
 #include "data/state/crm/paginated_projects_state.h"
 #include "data/state/crm/projects_state.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
+
+using test::idsOf;
 
 using test::Answer;
 using test::RecordedRequest;
 
 QJsonObject jobRow(const QString& id, const QString& clientId = QString()) {
-    return QJsonObject{{"id", id}, {"client_id", clientId}, {"stage", "lead"}};
+    return test::record(id, {{"client_id", clientId}, {"stage", "lead"}});
 }
 
 Answer jobList(const QStringList& ids, std::optional<int> lastPage = std::nullopt) {
@@ -20,12 +23,6 @@ Answer jobList(const QStringList& ids, std::optional<int> lastPage = std::nullop
     QJsonObject body{{"data", rows}};
     if (lastPage) body["meta"] = QJsonObject{{"last_page", *lastPage}, {"total", 9}};
     return Answer::json(body);
-}
-
-QStringList idsOf(const QList<Project>& projects) {
-    QStringList ids;
-    for (const Project& project : projects) ids << project.id;
-    return ids;
 }
 
 class ProjectsStateTest : public test::CrmStateTest {
@@ -46,7 +43,7 @@ TEST_F(ProjectsStateTest, OnlyTheNewestLoadPublishes) {
     });
     settled(projectsProvider);
     jobs()->refresh();
-    test::runTask(jobs()->refresh());
+    test::taskFailure(jobs()->refresh());
     QTest::qWait(400);
     EXPECT_EQ(idsOf(settled(projectsProvider).value()), QStringList{"newer"});
 }
@@ -74,7 +71,7 @@ TEST_F(ProjectsStateTest, DeleteRemovesAtOnceRestoresOnRefusalAndLooksUpAnUnlist
 TEST_F(ProjectsStateTest, CreatingAJobForAClientReloadsThatClientsDetail) {
     backend->on("GET", "/api/v1/projects", jobList({"p1"}));
     backend->on("POST", "/api/v1/projects", Answer::json(QJsonObject{{"project", jobRow("p2", "c1")}}));
-    backend->on("GET", "/api/v1/clients/:id", Answer::json(QJsonObject{{"data", QJsonObject{{"id", "c1"}}}}));
+    backend->on("GET", "/api/v1/clients/:id", Answer::json(QJsonObject{{"data", test::record("c1")}}));
     settled(projectsProvider);
     settled(clientDetailProvider(QStringLiteral("c1")));
     const struct {
@@ -104,10 +101,10 @@ TEST_F(ProjectsStateTest, PagedJobsAppendPagesAndAFailingLaterPageKeepsThem) {
     EXPECT_EQ(requestCount("GET", "/api/v1/projects"), 0);
 
     const std::optional<QString> client = QStringLiteral("c1");
-    test::runTask(paged()->setFilters(client, std::nullopt, std::nullopt));
+    test::taskFailure(paged()->setFilters(client, std::nullopt, std::nullopt));
     EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("page=1&client_id=c1"));
-    test::runTask(paged()->loadNextPage());
-    test::runTask(paged()->loadNextPage());
+    test::taskFailure(paged()->loadNextPage());
+    test::taskFailure(paged()->loadNextPage());
     const auto shown = settled(paginatedProjectsProvider);
     EXPECT_FALSE(shown.hasError());
     EXPECT_EQ(idsOf(shown.value()), (QStringList{"p1", "p2"}));
@@ -120,7 +117,7 @@ TEST_F(ProjectsStateTest, PagedJobsDropTheAnswerOfReplacedFilters) {
         return search == u"old" ? jobList({"old"}, 1).withDelay(300) : jobList({"new"}, 1);
     });
     paged()->setFilters(std::nullopt, QStringLiteral("old"), std::nullopt);
-    test::runTask(paged()->setFilters(std::nullopt, QStringLiteral("new"), std::nullopt));
+    test::taskFailure(paged()->setFilters(std::nullopt, QStringLiteral("new"), std::nullopt));
     QTest::qWait(400);
     EXPECT_EQ(idsOf(settled(paginatedProjectsProvider).value()), QStringList{"new"});
 }

@@ -6,9 +6,12 @@
 
 #include "data/json/json.h"
 #include "data/state/crm/quotes_filter.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
+
+using test::idsOf;
 
 Quote quote(const QString& id, double total, std::optional<DateTime> created) {
     Quote q;
@@ -16,12 +19,6 @@ Quote quote(const QString& id, double total, std::optional<DateTime> created) {
     q.total = total;
     q.createdAt = created;
     return q;
-}
-
-QStringList idsOf(const QList<Quote>& quotes) {
-    QStringList ids;
-    for (const Quote& q : quotes) ids << q.id;
-    return ids;
 }
 
 Client clientNamed(const QString& name) {
@@ -78,8 +75,9 @@ TEST(QuotesFilter, ClientSideFiltersKeepOnlyWhatPassesEveryRule) {
         {"expired or expiring", [](QuotesFilter& f) { f.expiringOnly = true; }, {"tooLate", "before"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(idsOf(applyQuoteClientFilters(quotes, QuotesFilter().copyWith(c.changes))), c.kept)
-            << c.what;
+        QuotesFilter filter;
+        c.set(filter);
+        EXPECT_EQ(idsOf(applyQuoteClientFilters(quotes, filter)), c.kept) << c.what;
     }
 }
 
@@ -107,7 +105,7 @@ TEST(QuotesFilter, SearchLooksThroughNumberNamesAndJobInAnyCase) {
     for (const auto& c : cases) {
         QuotesFilter filter;
         filter.search = c.term;
-        EXPECT_EQ(idsOf(applyQuoteClientFilters(quotes, filter)), c.kept) << c.term;
+        EXPECT_EQ(idsOf(applyQuoteClientFilters(quotes, filter)), c.kept) << c.term.toStdString();
     }
 }
 

@@ -4,33 +4,30 @@
 #include "data/json/json.h"
 #include "data/state/crm/quote_lookups.h"
 #include "data/state/crm/quotes_state.h"
+#include "record_ids.h"
 
 namespace hm {
 namespace {
+
+using test::idsOf;
 
 using test::Answer;
 using test::RecordedRequest;
 
 Answer quoteList(const QStringList& ids, int delayMs = 0) {
     QJsonArray rows;
-    for (const QString& id : ids) rows.append(QJsonObject{{"id", id}, {"total", 10}});
+    for (const QString& id : ids) rows.append(test::record(id, {{"total", 10}}));
     return Answer::json(QJsonObject{{"data", rows}}).withDelay(delayMs);
 }
 
 Answer oneQuote(const QString& id) {
-    return Answer::json(QJsonObject{{"quote", QJsonObject{{"id", id}, {"total", 10}}}});
+    return Answer::json(QJsonObject{{"quote", test::record(id, {{"total", 10}})}});
 }
 
 QuotesFilter withStatus(const QString& status) {
     QuotesFilter filter;
     filter.status = status;
     return filter;
-}
-
-QStringList idsOf(const QList<Quote>& quotes) {
-    QStringList ids;
-    for (const Quote& q : quotes) ids << q.id;
-    return ids;
 }
 
 class QuotesStateTest : public test::CrmStateTest {
@@ -49,7 +46,7 @@ TEST_F(QuotesStateTest, TwoQuickFilterChangesPublishOnlyTheSecond) {
     });
     EXPECT_EQ(shownIds(), QStringList{"all"});
     quotes()->setFilters(withStatus(QStringLiteral("draft")), QString());
-    test::runTask(quotes()->setFilters(withStatus(QStringLiteral("sent")), QStringLiteral("p1")));
+    test::taskFailure(quotes()->setFilters(withStatus(QStringLiteral("sent")), QStringLiteral("p1")));
     QTest::qWait(400);
     EXPECT_EQ(shownIds(), QStringList{"sent"});
     EXPECT_EQ(backend->lastRequest().queryValue(QStringLiteral("project_id")), QStringLiteral("p1"));
@@ -120,7 +117,7 @@ TEST_F(QuotesStateTest, AFailedActionIsLoggedRaisedAndReloadsNothing) {
 TEST_F(QuotesStateTest, ACompanySwitchReloadsWithTheDefaultFilter) {
     backend->on("GET", "/api/v1/quotes", quoteList({"q1"}));
     settled(quotesProvider);
-    test::runTask(quotes()->setFilters(withStatus(QStringLiteral("sent")), QString()));
+    test::taskFailure(quotes()->setFilters(withStatus(QStringLiteral("sent")), QString()));
     switchCompany(QStringLiteral("co2"));
     settled(quotesProvider);
     EXPECT_EQ(requestCount("GET", "/api/v1/quotes"), 3);

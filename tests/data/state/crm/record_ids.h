@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+namespace hm::test {
+
+// The ids of a list of records, in list order: what a test compares a shown list with.
+template <class Records>
+QStringList idsOf(const Records& records) {
+    QStringList ids;
+    for (const auto& record : records) ids << record.id;
+    return ids;
+}
+
+}  // namespace hm::test
