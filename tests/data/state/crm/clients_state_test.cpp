@@ -84,7 +84,7 @@ TEST_F(ClientsStateTest, FiltersAndSearchBuildTheQuery) {
     };
     for (const auto& c : cases) {
         test::taskFailure(c.change(*paged()));
-        EXPECT_EQ(test::decodedQuery(backend->lastRequest()), c.query) << c.what;
+        EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/clients")), c.query) << c.what;
         test::taskFailure(paged()->clearFilters(true));
     }
 }
@@ -95,10 +95,11 @@ TEST_F(ClientsStateTest, ClearFiltersKeepsTheSearchUnlessAskedAndAlwaysReloads) 
     test::taskFailure(paged()->setSearch(QStringLiteral("Ana")));
     test::taskFailure(paged()->setSource(QStringLiteral("web")));
     test::taskFailure(paged()->clearFilters());
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("per_page=50&page=1&search=Ana"));
+    EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/clients")),
+              QStringLiteral("per_page=50&page=1&search=Ana"));
     const int before = requestCount("GET", "/api/v1/clients");
     test::taskFailure(paged()->clearFilters(true));
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("per_page=50&page=1"));
+    EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/clients")), QStringLiteral("per_page=50&page=1"));
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), before + 1);
     test::taskFailure(paged()->setSearch(QString()));  // unchanged: no request
     EXPECT_EQ(requestCount("GET", "/api/v1/clients"), before + 1);
@@ -156,14 +157,14 @@ TEST_F(ClientsStateTest, ACompanySwitchDropsPagesFiltersAndLateAnswers) {
     QTest::qWait(450);
     EXPECT_EQ(shownIds(), QStringList{"p1"});
     EXPECT_EQ(paged()->source(), std::nullopt);
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("per_page=50&page=1"));
+    EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/clients")), QStringLiteral("per_page=50&page=1"));
 }
 
 TEST_F(ClientsStateTest, TheWholeListReloadsAfterWritesAndOnCompanySwitch) {
     backend->on("GET", "/api/v1/clients", Answer::json(QJsonObject{{"data", test::idRecords({"a", "b"})}}));
     backend->on("POST", "/api/v1/clients", Answer::json(QJsonObject{{"data", test::record("c")}}));
     ASSERT_TRUE(settled(clientsProvider).hasValue());
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("all=true"));
+    EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/clients")), QStringLiteral("all=true"));
 
     ClientFields fields;
     fields.name = QStringLiteral("C");
@@ -212,7 +213,7 @@ TEST_F(ClientsStateTest, DeleteRemovesAtOnceAndPutsTheListBackWhenRefused) {
         EXPECT_EQ(idsOf(container->read(clientsProvider).value()), QStringList{"b"}) << c.what;
         EXPECT_EQ(test::runTask(std::move(task)).value, c.ok) << c.what;
         EXPECT_EQ(idsOf(container->read(clientsProvider).value()), c.after) << c.what;
-        EXPECT_EQ(test::decodedQuery(backend->lastRequest()), c.query) << c.what;
+        EXPECT_EQ(test::decodedQuery(lastTo("DELETE", "/api/v1/clients/:id")), c.query) << c.what;
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(CrmHoldersTest, AccountTypeWritesReloadTheTypes) {
     backend->on("PUT", "/api/v1/account-types/:id", Answer::json(QJsonObject{{"data", test::record("t1")}}));
     settled(accountTypesProvider);
     test::taskFailure(container->notifier(accountTypesProvider)->toggleActive(QStringLiteral("t1"), false));
-    EXPECT_EQ(backend->lastRequest().body, QByteArray(R"({"is_active":false})"));
+    EXPECT_EQ(lastTo("PUT", "/api/v1/account-types/:id").body, QByteArray(R"({"is_active":false})"));
     settled(accountTypesProvider);
     EXPECT_EQ(requestCount("GET", "/api/v1/account-types"), 2);
 }
@@ -155,8 +155,10 @@ TEST_F(CrmHoldersTest, PricingSettingsAreNoneWithoutCompanyOrOnFailureAndSavesSh
 
     auto pricing = container->notifier(pricingSettingsProvider);
     EXPECT_EQ(test::runTask(pricing->updateSettings(Json{{"currency", "EUR"}})).value, true);
-    EXPECT_EQ(backend->lastRequest().path, QStringLiteral("/api/v1/companies/co1/pricing/settings"));
-    EXPECT_EQ(backend->lastRequest().body, QByteArray(R"({"currency":"EUR"})"));
+    EXPECT_EQ(lastTo("PUT", "/api/v1/companies/:id/pricing/settings").path,
+              QStringLiteral("/api/v1/companies/co1/pricing/settings"));
+    EXPECT_EQ(lastTo("PUT", "/api/v1/companies/:id/pricing/settings").body,
+              QByteArray(R"({"currency":"EUR"})"));
     ASSERT_TRUE(container->read(pricingSettingsProvider).value().has_value());
     EXPECT_EQ(container->read(pricingSettingsProvider).value()->quoteExpirationDays, 45);
 

@@ -69,6 +69,11 @@ protected:
     }
     void switchCompany(const QString& id) { container->notifier(currentCompanyIdProvider)->setCompanyId(id); }
 
+    // The last request to that route (other routes' requests may come later).
+    RecordedRequest lastTo(const QByteArray& method, const QString& path) const {
+        const QList<RecordedRequest> requests = backend->requestsTo(method, path);
+        return requests.isEmpty() ? RecordedRequest() : requests.last();
+    }
     int requestCount(const QByteArray& method, const QString& path) const {
         return int(backend->requestsTo(method, path).size());
     }

@@ -29,7 +29,8 @@ TEST_F(JobBoardStateTest, OneRequestFeedsBothBoardsAndFilterChangesDoNotRefetch)
     backend->on("GET", "/api/v1/projects", jobs({"p1", "p2"}));
     EXPECT_EQ(leadColumn(), (QStringList{"p1", "p2"}));
     ASSERT_TRUE(settled(projectsByKanbanStageProvider).hasValue());
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("page=1&per_page=200"));
+    EXPECT_EQ(test::decodedQuery(backend->requestsTo("GET", "/api/v1/projects").last()),
+              QStringLiteral("page=1&per_page=200"));
 
     auto filters = container->notifier(kanbanFiltersProvider);
     filters->togglePriority(ProjectPriority::urgent);

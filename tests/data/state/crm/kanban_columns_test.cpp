@@ -10,6 +10,7 @@
 namespace hm {
 namespace {
 
+using test::clientNamed;
 using test::idsOf;
 
 DateTime at(int day, int hour = 12) {
@@ -22,12 +23,6 @@ Project job(const QString& id, ProjectPriority priority = ProjectPriority::mediu
     project.priority = priority;
     project.createdAt = at(createdDay);
     return project;
-}
-
-Client clientNamed(const QString& name) {
-    Client client;
-    client.name = name;
-    return client;
 }
 
 ProjectType typeWithId(const QString& id) {

@@ -102,7 +102,7 @@ TEST_F(ProjectsStateTest, PagedJobsAppendPagesAndAFailingLaterPageKeepsThem) {
 
     const std::optional<QString> client = QStringLiteral("c1");
     test::taskFailure(paged()->setFilters(client, std::nullopt, std::nullopt));
-    EXPECT_EQ(test::decodedQuery(backend->lastRequest()), QStringLiteral("page=1&client_id=c1"));
+    EXPECT_EQ(test::decodedQuery(lastTo("GET", "/api/v1/projects")), QStringLiteral("page=1&client_id=c1"));
     test::taskFailure(paged()->loadNextPage());
     test::taskFailure(paged()->loadNextPage());
     const auto shown = settled(paginatedProjectsProvider);

@@ -11,6 +11,7 @@
 namespace hm {
 namespace {
 
+using test::clientNamed;
 using test::idsOf;
 
 Quote quote(const QString& id, double total, std::optional<DateTime> created) {
@@ -19,12 +20,6 @@ Quote quote(const QString& id, double total, std::optional<DateTime> created) {
     q.total = total;
     q.createdAt = created;
     return q;
-}
-
-Client clientNamed(const QString& name) {
-    Client client;
-    client.name = name;
-    return client;
 }
 
 QuotesFilter sortedBy(QuotesSortBy sortBy, bool ascending) {

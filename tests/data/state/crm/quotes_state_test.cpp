@@ -49,8 +49,8 @@ TEST_F(QuotesStateTest, TwoQuickFilterChangesPublishOnlyTheSecond) {
     test::taskFailure(quotes()->setFilters(withStatus(QStringLiteral("sent")), QStringLiteral("p1")));
     QTest::qWait(400);
     EXPECT_EQ(shownIds(), QStringList{"sent"});
-    EXPECT_EQ(backend->lastRequest().queryValue(QStringLiteral("project_id")), QStringLiteral("p1"));
-    EXPECT_EQ(backend->lastRequest().queryValue(QStringLiteral("status")), QStringLiteral("sent"));
+    EXPECT_EQ(lastTo("GET", "/api/v1/quotes").queryValue(QStringLiteral("project_id")), QStringLiteral("p1"));
+    EXPECT_EQ(lastTo("GET", "/api/v1/quotes").queryValue(QStringLiteral("status")), QStringLiteral("sent"));
 }
 
 TEST_F(QuotesStateTest, DeleteRemovesAtOnceDropsClientListsAndRestoresOnFailure) {
@@ -109,7 +109,12 @@ TEST_F(QuotesStateTest, AFailedActionIsLoggedRaisedAndReloadsNothing) {
         rejected = test::runTask(quotes()->rejectQuote(QStringLiteral("q1"), QString()));
     });
     EXPECT_TRUE(rejected.failure);
-    EXPECT_EQ(backend->lastRequest().json().object().value("comment").toString(QStringLiteral("absent")), "");
+    EXPECT_EQ(lastTo("POST", "/api/v1/quotes/:id/reject")
+                  .json()
+                  .object()
+                  .value("comment")
+                  .toString(QStringLiteral("absent")),
+              "");
     EXPECT_EQ(lines.size(), 1);
     EXPECT_EQ(requestCount("GET", "/api/v1/quotes"), 1);
 }
@@ -121,7 +126,7 @@ TEST_F(QuotesStateTest, ACompanySwitchReloadsWithTheDefaultFilter) {
     switchCompany(QStringLiteral("co2"));
     settled(quotesProvider);
     EXPECT_EQ(requestCount("GET", "/api/v1/quotes"), 3);
-    EXPECT_FALSE(backend->lastRequest().hasQuery(QStringLiteral("status")));
+    EXPECT_FALSE(lastTo("GET", "/api/v1/quotes").hasQuery(QStringLiteral("status")));
     EXPECT_EQ(quotes()->filter().status, std::nullopt);
 }
 
