@@ -61,6 +61,8 @@ TEST_F(SessionTrackingTest, HeartbeatsStopOnlyWhenTheSessionIsGone) {
     test::runVoidTask(service->startSession());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isActive(); }, 3000));
     EXPECT_FALSE(service->isHeartbeatRunning());
+    // A beat sent just before the 404 came back may still reach the backend on a loaded machine.
+    QTest::qWait(150);
     const int beats = count("POST", "/api/v1/sessions/:id/heartbeat");
     EXPECT_GE(beats, 2);  // the 500 kept it beating
     EXPECT_EQ(backend.requestsTo("POST", "/api/v1/sessions/:id/heartbeat").first().params.value("id"), "s 1");

@@ -2,7 +2,9 @@
 
 #include "support/sample_pdf.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
@@ -152,6 +154,25 @@ TEST(PdfPreviewDialog, PrintFailureIsLoggedAndLeavesTheDialog) {
     EXPECT_TRUE(lines.contains(QStringLiteral("Print failed: no printer"))) << lines.join(u'|').toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_DOUBLE_EQ(dialog.zoom(), 1.25);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(PdfPreviewDialog, TheResultIsHandedOverFirstAndAGoneScreenShowsNothing) {
+    auto* screen = new QWidget;
+    bool handedOver = false;
+    auto task = showPdfPreviewDialog(
+        screen, QStringLiteral("Q-1042.pdf"), [&] { handedOver = true; },
+        test::samplePdf({QStringLiteral("Quote")}));
+    EXPECT_TRUE(handedOver);  // before the dialog appears
+    delete screen;            // the screen closed before the preview could show
+    QCoro::waitFor(std::move(task));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<PdfPreviewDialog*>(top), nullptr);
 }
 
 }  // namespace

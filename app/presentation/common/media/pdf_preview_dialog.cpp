@@ -1,13 +1,16 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,6 +18,7 @@
 
 #include "core/log/debug_console.h"
 #include "core/state/error_text.h"
+#include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -187,6 +191,21 @@ void PdfPreviewDialog::print() {
 
 void PdfPreviewDialog::share() {
     if (handlers_.share) runHandler(handlers_.share, false);
+}
+
+QCoro::Task<void> showPdfPreviewDialog(QWidget* context, QString fileName, std::function<void()> beforeShow,
+                                       QByteArray bytes, PdfPreviewDialog::Handlers handlers) {
+    QPointer<QWidget> guard(context);
+    if (beforeShow) beforeShow();
+    for (int turn = 0; turn < 2; ++turn) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(0);
+        co_await qCoro(&timer, &QTimer::timeout);
+    }
+    if (!guard) co_return;
+    auto* dialog = new PdfPreviewDialog(bytes, fileName, handlers, guard->window());
+    co_await runDialog(dialog);
 }
 
 }  // namespace hm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <functional>
 
@@ -71,5 +72,10 @@ private:
     QScrollArea* scroller_;
     QPdfView* view_ = nullptr;
 };
+
+// Hands the result over first (`beforeShow`), lets the caller's screen settle for two event-loop turns,
+// then shows the preview over the window of `context` when that is still there; completes when it closes.
+QCoro::Task<void> showPdfPreviewDialog(QWidget* context, QString fileName, std::function<void()> beforeShow,
+                                       QByteArray bytes, PdfPreviewDialog::Handlers handlers = {});
 
 }  // namespace hm
