@@ -5,6 +5,7 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/features/settings/change_password_screen.h"
 #include "presentation/features/settings/company_modules_settings_screen.h"
+#include "presentation/features/settings/profile_edit_screen.h"
 #include "presentation/features/settings/settings_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/shell/shell_navigation.h"
@@ -49,6 +50,18 @@ void registerSettingsScreens(SettingsScreensServices services) {
             if (shellTargetRouter().pop) shellTargetRouter().pop();
         };
         return new ChangePasswordScreen(std::move(hooks));
+    });
+    ScreenRegistry::add(QStringLiteral("ProfileEditScreen"), [shared](const ScreenRequest&) {
+        ProfileEditScreen::Hooks hooks;
+        hooks.user = shared->currentUser;
+        hooks.updateProfile = shared->updateProfile;
+        hooks.requestDeletion = shared->requestAccountDeletion;
+        hooks.cancelDeletion = shared->cancelAccountDeletion;
+        hooks.push = &push;
+        hooks.close = [] {
+            if (shellTargetRouter().pop) shellTargetRouter().pop();
+        };
+        return new ProfileEditScreen(std::move(hooks));
     });
     ScreenRegistry::add(QStringLiteral("CompanyModulesSettingsScreen"), [shared](const ScreenRequest&) {
         CompanyModulesSettingsScreen::Hooks hooks;

@@ -20,13 +20,17 @@ struct SettingsScreensServices {
     std::function<void()> clearRecent{};
     std::function<QCoro::Task<void>()> logout{};
     std::function<QCoro::Task<void>(QString current, QString next, QString confirmation)> changePassword{};
+    std::function<QCoro::Task<void>(QString name, QString email, std::optional<QString> phone)>
+        updateProfile{};
+    std::function<QCoro::Task<DateTime>()> requestAccountDeletion{};
+    std::function<QCoro::Task<void>()> cancelAccountDeletion{};
     std::function<QCoro::Task<Company>(QString companyId, QStringList disabledModules)> saveDisabledModules{};
     std::function<void(const Company& saved)> applySavedCompany{};
     std::function<void()> switchCompany{};
     UrlLauncher launcher{};
 };
 
-// Registers the settings hub, the password change and the modules screens with the router's screens.
+// Registers the settings hub, the profile, password change and modules screens with the router's screens.
 void registerSettingsScreens(SettingsScreensServices services);
 
 }  // namespace hm
