@@ -173,7 +173,12 @@ void ProfileEditScreen::setSaving(bool saving) {
 
 void ProfileEditScreen::rebuildDangerZone() {
     while (QLayoutItem* item = dangerZone_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Out of the tree at once (searches see only the new views), deleted once the current event ends.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
     const std::optional<AuthUser> user = hooks_.user ? hooks_.user() : std::nullopt;

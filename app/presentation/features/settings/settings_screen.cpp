@@ -28,7 +28,12 @@ const QColor kDestructiveRed(0xBF, 0x2E, 0x28);
 
 void clearSlot(QVBoxLayout* slot) {
     while (QLayoutItem* item = slot->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Out of the tree at once (searches see only the new views), deleted once the current event ends.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
 }

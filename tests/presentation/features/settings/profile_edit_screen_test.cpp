@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qstring_printer.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 

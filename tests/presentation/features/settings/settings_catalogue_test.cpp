@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qstring_printer.h"
+
 #include "core/config/features.h"
 #include "presentation/features/settings/settings_catalogue.h"
 #include "settings_test_users.h"

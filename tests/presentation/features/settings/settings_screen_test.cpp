@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qstring_printer.h"
+
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
@@ -15,10 +17,18 @@
 namespace hm {
 namespace {
 
+// The tile class carries no meta-object of its own, so findChildren cannot tell it from other frames.
+QList<SettingsNavTile*> tilesUnder(QWidget* root) {
+    QList<SettingsNavTile*> tiles;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (auto* tile = dynamic_cast<SettingsNavTile*>(widget)) tiles << tile;
+    return tiles;
+}
+
 QStringList tileTitles(QWidget* root) {
     QStringList out;
     if (!root) return out;
-    for (SettingsNavTile* tile : root->findChildren<SettingsNavTile*>()) {
+    for (SettingsNavTile* tile : tilesUnder(root)) {
         if (!tile->isVisibleTo(root)) continue;
         if (auto* title = test::findByName<ElidedLabel>(tile, QStringLiteral("SettingsNavTileTitle")))
             out << title->fullText();
@@ -95,7 +105,7 @@ TEST_F(SettingsScreenTest, PermissionsAndModulesDecideWhichTilesAreOffered) {
     // Outlook calendar and the calendar feed are switched off in this build; Google Calendar stays open to
     // a member, Calendar Settings is greyed out.
     EXPECT_EQ(tileTitles(results), QStringList({"Calendar Settings", "Google Calendar"}));
-    for (SettingsNavTile* tile : results->findChildren<SettingsNavTile*>())
+    for (SettingsNavTile* tile : tilesUnder(results))
         EXPECT_EQ(
             tile->tapAction() != SettingsNavTile::TapAction::none,
             test::findByName<ElidedLabel>(tile, "SettingsNavTileTitle")->fullText() == "Google Calendar");
@@ -118,11 +128,11 @@ TEST_F(SettingsScreenTest, ContractorWithoutCompanyGetsEveryCompanyTileLocked) {
     SettingsScreen* screen = open(test::settingsUser(std::nullopt));
     QWidget* area = test::findByName(screen, "SettingsCompanyArea");
     ASSERT_TRUE(area);
-    const QList<SettingsNavTile*> tiles = area->findChildren<SettingsNavTile*>();
+    const QList<SettingsNavTile*> tiles = tilesUnder(area);
     ASSERT_FALSE(tiles.isEmpty());
     for (SettingsNavTile* tile : tiles) EXPECT_TRUE(tile->isLocked());
     bool trashLocked = false;
-    for (SettingsNavTile* tile : screen->findChildren<SettingsNavTile*>())
+    for (SettingsNavTile* tile : tilesUnder(screen))
         if (test::findByName<ElidedLabel>(tile, "SettingsNavTileTitle")->fullText() == "Trash")
             trashLocked = tile->isLocked();
     EXPECT_TRUE(trashLocked);
