@@ -8,6 +8,9 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 
 namespace hm {
+namespace {
+constexpr int kTileHeight = 78;
+}  // namespace
 
 int SettingsGroupPanel::columnsFor(int width) {
     if (width >= 1500) return 5;
@@ -40,7 +43,10 @@ SettingsGroupPanel::SettingsGroupPanel(const std::vector<SettingsEntry>& entries
         options.route = entry.route;
         options.scope = entry.scope;
         options.onTap = entry.action;
-        tiles.append(new SettingsNavTile(std::move(options)));
+        auto* tile = new SettingsNavTile(std::move(options));
+        // Room for a title that wraps to its second line next to a scope chip; the grid's rows do not grow.
+        tile->setMinimumHeight(kTileHeight);
+        tiles.append(tile);
     }
     auto* grid = new ColumnGrid(tiles, &SettingsGroupPanel::columnsFor, 0, 0);
     column->addWidget(grid);
