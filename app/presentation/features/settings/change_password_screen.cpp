@@ -84,7 +84,6 @@ ChangePasswordScreen::ChangePasswordScreen(Hooks hooks, QWidget* parent)
         [this](const QString&) { submit(); });
     submit_ = new QPushButton(uiText(&AppLocalizations::changePassword, "Change Password"));
     submit_->setObjectName(QStringLiteral("ChangePasswordSubmit"));
-    submit_->setProperty("hmFilled", true);
     submit_->setMinimumHeight(44);
     connect(submit_, &QPushButton::clicked, this, [this] { submit(); });
 

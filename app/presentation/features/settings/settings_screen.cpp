@@ -159,7 +159,7 @@ QWidget* SettingsScreen::buildBrowseTop() {
                         TextRole::bodyLarge));
         auto* signIn = new QPushButton(uiText(&AppLocalizations::signIn, "Sign In"));
         signIn->setObjectName(QStringLiteral("SettingsSignIn"));
-        signIn->setProperty("hmFilled", true);
+        signIn->setMinimumSize(160, 40);
         connect(signIn, &QPushButton::clicked, this, [this] {
             if (context_.go) context_.go(QStringLiteral("/auth/login"));
         });
