@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "core/time/date_time.h"
+#include "data/models/auth_user.h"
+
+class QVBoxLayout;
+
+namespace hm {
+
+class AppFormField;
+class PhoneInputField;
+class SaveButtonBar;
+
+// The signed-in user's own profile: name, e-mail and phone, with the ways to their preferences, the
+// password change and the account-deletion request. Fields are filled once when the screen opens, so a
+// session change never overwrites what the user is typing.
+class ProfileEditScreen : public QWidget {
+public:
+    struct Hooks {
+        std::function<std::optional<AuthUser>()> user{};
+        // Saves the profile; throws with the backend's failure text when refused.
+        std::function<QCoro::Task<void>(QString name, QString email, std::optional<QString> phone)>
+            updateProfile{};
+        std::function<QCoro::Task<DateTime>()> requestDeletion{};
+        std::function<QCoro::Task<void>()> cancelDeletion{};
+        std::function<void(const QString& route)> push{};
+        std::function<void()> close{};
+    };
+
+    explicit ProfileEditScreen(Hooks hooks, QWidget* parent = nullptr);
+
+    AppFormField* nameField() const { return name_; }
+    AppFormField* emailField() const { return email_; }
+    void setPhone(std::optional<QString> phone) { phone_ = std::move(phone); }
+    bool saving() const { return saving_; }
+
+    QCoro::Task<void> save();
+    QCoro::Task<void> requestDeletion();
+    QCoro::Task<void> cancelDeletion();
+    // The day the account will be gone: thirty days after the request, day/month/year in every language.
+    static QString deletionDate(const DateTime& requestedAt);
+
+private:
+    void rebuildDangerZone();
+    void setSaving(bool saving);
+
+    Hooks hooks_;
+    AppFormField* name_;
+    AppFormField* email_;
+    PhoneInputField* phoneField_;
+    std::optional<QString> phone_;
+    QVBoxLayout* dangerZone_;
+    SaveButtonBar* saveBar_;
+    bool saving_ = false;
+};
+
+}  // namespace hm
