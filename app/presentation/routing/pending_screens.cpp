@@ -203,7 +203,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("TimeOffScreen"),
         QStringLiteral("TimesheetsScreen"),
         QStringLiteral("ToolboxTalkScreen"),
-        QStringLiteral("TrashScreen"),
         QStringLiteral("VendorBillDetailScreen"),
         QStringLiteral("VendorBillFormScreen"),
         QStringLiteral("VendorBillsListScreen"),

@@ -45,7 +45,7 @@ TEST(DetailRowsLayoutState, FollowsBothSettingsHolders) {
     std::vector<bool> heard;
     auto subscription = container.listen(clientRows(), [&](bool rows) { heard.push_back(rows); });
     auto user = container.notifier(userSettingsProvider);
-    auto company = container.notifier(calendarSettingsProvider);
+    auto company = container.notifier(calendarSettingsProvider(QString()));
 
     const struct Step {
         const char* what;
