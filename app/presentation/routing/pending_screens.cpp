@@ -127,7 +127,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("PoolScreen"),
         QStringLiteral("PoolVisitScreen"),
         QStringLiteral("PoolsScreen"),
-        QStringLiteral("PreferencesScreen"),
         QStringLiteral("PriceBookScreen"),
         QStringLiteral("ProcoreImportScreen"),
         QStringLiteral("ProfileEditScreen"),
