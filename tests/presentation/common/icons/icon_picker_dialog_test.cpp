@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/utils/icon_names.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
@@ -15,7 +16,7 @@ TEST(IconPickerDialog, SearchReadsUnderscoresAsSpacesIgnoresCaseAndKeepsTableOrd
     EXPECT_EQ(water, (QStringList{QStringLiteral("water_drop"), QStringLiteral("water")}));
     EXPECT_EQ(IconPickerDialog::matchingNames(QStringLiteral("Water")), water);
     EXPECT_TRUE(IconPickerDialog::matchingNames(QStringLiteral("fire place")).isEmpty());
-    EXPECT_EQ(IconPickerDialog::matchingNames(QString()).size(), 102);
+    EXPECT_EQ(IconPickerDialog::matchingNames(QString()).size(), IconNames::all().size());
 }
 
 TEST(IconPickerDialog, RemoveShowsOnlyWithASelectionAndConfirmReturnsIt) {
