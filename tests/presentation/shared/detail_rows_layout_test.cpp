@@ -76,8 +76,8 @@ TEST(DetailRowsLayoutState, FollowsBothSettingsHolders) {
          false, false, false},
         {"company settings gone, user settings reloading",
          [&] {
-             company->clear();
-             user->clear();
+             company->setState(state::AsyncValue<CalendarSettings>::loading());
+             user->setState(state::AsyncValue<UserSettings>::loading());
          },
          false, false, false},
     };

@@ -126,9 +126,9 @@ TEST_F(UserSettingsFixture, ASessionPassingThroughLoadingKeepsTheUsersSettingsAn
 
 TEST_F(UserSettingsFixture, ASetterSendsOnlyItsKeyAndHoldsTheBackendsRecord) {
     signIn();
-    std::vector<AutoSaveSignal> signals;
+    std::vector<AutoSaveSignal> reports;
     auto heard = container.listen(autoSaveFeedbackProvider, [&](const std::optional<AutoSaveSignal>& signal) {
-        if (signal) signals.push_back(*signal);
+        if (signal) reports.push_back(*signal);
     });
     // The backend changes another key too; the holder shows the whole answer.
     f.backend.on(
@@ -139,8 +139,8 @@ TEST_F(UserSettingsFixture, ASetterSendsOnlyItsKeyAndHoldsTheBackendsRecord) {
     EXPECT_EQ(bodyOf(f.backend.lastRequest()), Json::parse(R"({"currency": "EUR"})"));
     EXPECT_EQ(value().valueOrNull()->currency, QStringLiteral("EUR"));
     EXPECT_EQ(value().valueOrNull()->timeFormat, QStringLiteral("12h"));
-    ASSERT_EQ(signals.size(), 1u);
-    EXPECT_FALSE(signals[0].failed);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].failed);
     heard.close();
 
     // The partial objects of the other setters.
@@ -171,9 +171,9 @@ TEST_F(UserSettingsFixture, ARefusedPriceModeKeepsThePreviousRecordAndTheEntryMo
     signIn();
     const UserSettings before = *value().valueOrNull();
     CurrencyInputFormatter::setWholeUnitEntry(false);
-    std::vector<AutoSaveSignal> signals;
+    std::vector<AutoSaveSignal> reports;
     auto heard = container.listen(autoSaveFeedbackProvider, [&](const std::optional<AutoSaveSignal>& signal) {
-        if (signal) signals.push_back(*signal);
+        if (signal) reports.push_back(*signal);
     });
     f.backend.on("PUT", "/api/v1/auth/settings", Answer::rawJson(R"({"message": "Not allowed"})", 422));
     EXPECT_FALSE(run(notifier()->updatePriceEntryMode(QStringLiteral("whole"))));
@@ -181,8 +181,8 @@ TEST_F(UserSettingsFixture, ARefusedPriceModeKeepsThePreviousRecordAndTheEntryMo
     EXPECT_TRUE(value().hasError());
     ASSERT_NE(value().valueOrNull(), nullptr);
     EXPECT_EQ(*value().valueOrNull(), before);
-    ASSERT_EQ(signals.size(), 1u);
-    EXPECT_TRUE(signals[0].failed);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].failed);
     heard.close();
 }
 
