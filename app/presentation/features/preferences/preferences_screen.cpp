@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <nlohmann/json.hpp>
 
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
@@ -19,12 +21,14 @@
 #include "presentation/common/cards/settings_card.h"
 #include "presentation/common/cards/settings_scope_chip.h"
 #include "presentation/common/cards/settings_scope_title.h"
+#include "presentation/common/colors/color_swatch_tile.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/forms/toggle_switch.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/preferences/appearance_choices.h"
 #include "presentation/shared/state/calendar_settings_state.h"
 #include "presentation/shared/state/locale_state.h"
 #include "presentation/shared/state/theme_state.h"
@@ -166,6 +170,8 @@ PreferencesScreen::PreferencesScreen(state::ProviderContainer& container,
 
     settingsWatch_ = std::make_unique<state::ProviderSubscription>(container_.listen(
         userSettingsProvider, [this](const state::AsyncValue<UserSettings>&) { render(); }));
+    themeWatch_ = std::make_unique<state::ProviderSubscription>(
+        container_.listen(appThemeProvider, [this](const ThemeState&) { render(); }));
     if (account_ && account_().isAdmin) {
         calendarWatch_ = std::make_unique<state::ProviderSubscription>(
             container_.listen(calendarSettingsProvider(QString()),
@@ -176,6 +182,7 @@ PreferencesScreen::PreferencesScreen(state::ProviderContainer& container,
 
 PreferencesScreen::~PreferencesScreen() {
     if (settingsWatch_) settingsWatch_->close();
+    if (themeWatch_) themeWatch_->close();
     if (calendarWatch_) calendarWatch_->close();
 }
 
@@ -462,6 +469,77 @@ QWidget* PreferencesScreen::appearanceCard() {
     }));
     return new SettingsCard(uiText(&L::appearance, "Appearance"), Glyph::palette, tiles,
                             SettingsScope::personal);
+}
+
+QString PreferencesScreen::presetLabel(const QString& id) {
+    if (id == QStringLiteral("default")) return uiText(&L::fontSizeDefault, "Default");
+    if (id == QStringLiteral("warm_earth")) return uiText(&L::presetWarmEarth, "Warm Earth");
+    if (id == QStringLiteral("forest_green")) return uiText(&L::presetForestGreen, "Forest");
+    if (id == QStringLiteral("ocean")) return uiText(&L::presetOcean, "Ocean");
+    if (id == QStringLiteral("sunset")) return uiText(&L::presetSunset, "Sunset");
+    if (id == QStringLiteral("slate")) return uiText(&L::presetSlate, "Slate");
+    return id;
+}
+
+void PreferencesScreen::applyAccent(const QColor& chosen) {
+    const bool builtIn = chosen.rgba() == kBuiltInAccent;
+    auto theme = container_.notifier(appThemeProvider);
+    // The new look shows at once; the backend copy follows and a refusal does not undo it here.
+    theme->setSeedColor(builtIn ? std::nullopt : std::optional<QColor>(chosen));
+    const std::optional<Json> custom = customThemeForAccent(chosen, container_.read(appThemeProvider));
+    auto notifier = container_.notifier(userSettingsProvider);
+    runSave([notifier, custom] { return notifier->updateCustomTheme(custom); });
+}
+
+QWidget* PreferencesScreen::accentBlock() {
+    const ThemeState theme = container_.read(appThemeProvider);
+    const QRgb shown = theme.seedColor ? theme.seedColor->rgba() : kBuiltInAccent;
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+    auto* heading = new QLabel(uiText(&L::themeColor, "Theme Color"));
+    styleLabel(heading, TextRole::titleSmall);
+    layout->addWidget(heading);
+    auto* presetsLabel = new QLabel(uiText(&L::presets, "Presets"));
+    styleLabel(presetsLabel, TextRole::labelMedium);
+    layout->addWidget(presetsLabel);
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(8);
+    for (const ThemePresetChoice& preset : themePresets()) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(4);
+        ColorSwatchTile::Options options;
+        options.color = QColor::fromRgba(preset.color);
+        options.isSelected = preset.color == shown;
+        options.shape = ColorSwatchTile::Shape::circle;
+        options.onTap = [this, color = preset.color] { applyAccent(QColor::fromRgba(color)); };
+        cell->addWidget(new ColorSwatchTile(options), 0, Qt::AlignHCenter);
+        auto* label = new QLabel(presetLabel(preset.id));
+        styleLabel(label, TextRole::labelSmall, {}, preset.color == shown ? QFont::Bold : QFont::Normal);
+        cell->addWidget(label, 0, Qt::AlignHCenter);
+        strip->addLayout(cell);
+    }
+    strip->addStretch(1);
+    layout->addLayout(strip);
+    auto* moreLabel = new QLabel(uiText(&L::moreColors, "More colors"));
+    styleLabel(moreLabel, TextRole::labelMedium);
+    layout->addWidget(moreLabel);
+    auto* palette = new QGridLayout;
+    palette->setSpacing(8);
+    const QList<QRgb>& colors = accentPalette();
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        ColorSwatchTile::Options options;
+        options.color = QColor::fromRgba(colors[i]);
+        options.isSelected = colors[i] == shown;
+        options.size = 40;
+        options.shape = ColorSwatchTile::Shape::circle;
+        options.onTap = [this, color = colors[i]] { applyAccent(QColor::fromRgba(color)); };
+        palette->addWidget(new ColorSwatchTile(options), static_cast<int>(i / 10), static_cast<int>(i % 10));
+    }
+    palette->setColumnStretch(10, 1);
+    layout->addLayout(palette);
+    return block;
 }
 
 QWidget* PreferencesScreen::accountCard() {

@@ -8,6 +8,7 @@
 
 #include "data/models/user_type.h"
 
+class QColor;
 class QVBoxLayout;
 
 namespace hm {
@@ -56,6 +57,9 @@ private:
     QWidget* timeClockCard();
     QWidget* appearanceCard();
     QWidget* accountCard();
+    QWidget* accentBlock();
+    void applyAccent(const QColor& chosen);
+    static QString presetLabel(const QString& id);
     void choose(const QString& title, const QList<std::pair<QString, QString>>& options,
                 const QString& selected,
                 std::function<std::function<QCoro::Task<bool>()>(const QString&)> action);
@@ -65,6 +69,7 @@ private:
     QVBoxLayout* body_;
     std::unique_ptr<state::ProviderSubscription> settingsWatch_;
     std::unique_ptr<state::ProviderSubscription> calendarWatch_;
+    std::unique_ptr<state::ProviderSubscription> themeWatch_;
     bool twoColumn_ = false;
     bool saving_ = false;
 };
