@@ -109,6 +109,8 @@ TEST_F(TrashFixture, TheScreenOpensOnTheAskedKindShowsCountsAndWaitsForAPauseInT
     ASSERT_TRUE(test::waitUntil([&] { return tab->state().loadedOnce(); }));
     EXPECT_NE(test::findByText(tab, QStringLiteral("—")), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return test::findByText(tab, QStringLiteral("Ana")) != nullptr; }));
+    if (const QByteArray dir = qgetenv("HM_SCREENSHOT_DIR"); !dir.isEmpty())
+        test::grabToPng(&screen, QString::fromLocal8Bit(dir) + QStringLiteral("/trash.png"));
 
     f.backend.clearRequests();
     test::typeText(tab->searchLine(), QStringLiteral("gr"));
