@@ -91,7 +91,12 @@ TEST_F(TrashFixture, TheScreenOpensOnTheAskedKindShowsCountsAndWaitsForAPauseInT
     f.backend.on("GET", QStringLiteral("/api/v1/trash/invoices/deleters"),
                  Answer::rawJson(R"({"success": true, "data": [{"id": "u1", "name": "Ana"}]})"));
     f.backend.on("GET", QStringLiteral("/api/v1/trash/invoices"),
-                 Answer::rawJson(R"({"success": true, "data": {"data": [{"id": "9", "title": " "}],
+                 Answer::rawJson(R"({"success": true, "data": {"data": [
+                     {"id": "7", "title": "INV-1042 Kitchen island", "subtitle": "Marble & Co. - $4,820.00",
+                      "deleted_at": "2026-12-17T05:10:00Z", "deleted_by": {"id": "u1", "name": "Ana"}},
+                     {"id": "8", "title": "INV-1039 Bathroom vanity", "subtitle": "Rio Homes",
+                      "deleted_at": "2026-12-14T09:00:00Z", "deleted_by": {"id": "u1", "name": "Ana"}},
+                     {"id": "9", "title": " "}],
                                      "meta": {"current_page": 1, "last_page": 1}}})"));
     TrashScreen screen(source, TrashEntityType::invoices);
     screen.resize(1000, 700);
