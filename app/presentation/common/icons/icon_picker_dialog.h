@@ -17,6 +17,7 @@ class IconPickerDialog : public QDialog {
 public:
     IconPickerDialog(std::optional<QString> current, QWidget* parent = nullptr);
 
+    using QDialog::show;
     static QCoro::Task<std::optional<QString>> show(QWidget* context, std::optional<QString> current);
     // The names shown for a search, in the table's order: every name whose words ("_" read as a space)
     // contain the lower-cased search.
