@@ -115,7 +115,8 @@ TEST_F(PreferencesFixture, TheLanguageSwitchesOnlyAfterTheBackendAccepted) {
     f.backend.clearRequests();
     f.backend.on(
         "GET", "/api/v1/auth/settings",
-        Answer::rawJson(R"({"data": {"settings": {"locale": "it-IT", "measurement_unit": "metric"}}})"));
+        Answer::rawJson(
+            R"({"success": true, "data": {"settings": {"locale": "it-IT", "measurement_unit": "metric"}}})"));
     ASSERT_TRUE(test::clickText(screen.get(), QStringLiteral("Try again")));
     ASSERT_TRUE(test::waitUntil(
         [&] { return test::findByText(screen.get(), QStringLiteral("Timezone")) != nullptr; }));
