@@ -29,6 +29,8 @@ protected:
     Ref& ref() const;
     // Tells listeners and dependents; a no-op once the provider was disposed.
     void publish();
+    // False once the provider was disposed: late answers of its methods must not be published then.
+    bool attached() const { return m_element != nullptr; }
 
 private:
     template <class>

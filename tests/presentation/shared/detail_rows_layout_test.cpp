@@ -45,7 +45,7 @@ TEST(DetailRowsLayoutState, FollowsBothSettingsHolders) {
     std::vector<bool> heard;
     auto subscription = container.listen(clientRows(), [&](bool rows) { heard.push_back(rows); });
     auto user = container.notifier(userSettingsProvider);
-    auto company = container.notifier(calendarSettingsProvider);
+    auto company = container.notifier(calendarSettingsProvider(QString()));
 
     const struct Step {
         const char* what;
@@ -76,8 +76,8 @@ TEST(DetailRowsLayoutState, FollowsBothSettingsHolders) {
          false, false, false},
         {"company settings gone, user settings reloading",
          [&] {
-             company->clear();
-             user->clear();
+             company->setState(state::AsyncValue<CalendarSettings>::loading());
+             user->setState(state::AsyncValue<UserSettings>::loading());
          },
          false, false, false},
     };

@@ -97,4 +97,34 @@ inline constexpr char16_t print = 0xe8ad;            // print
 inline constexpr char16_t folderOpen = 0xe2c8;       // folder_open
 inline constexpr char16_t block = 0xe14b;            // block
 
+// Trash and preferences.
+inline constexpr char16_t restore = 0xe8b3;             // restore
+inline constexpr char16_t history = 0xe889;             // history
+inline constexpr char16_t sort = 0xe164;                // sort
+inline constexpr char16_t viewInAr = 0xe9fe;            // view_in_ar
+inline constexpr char16_t workOutline = 0xe943;         // work_outline
+inline constexpr char16_t shoppingCart = 0xe8cc;        // shopping_cart
+inline constexpr char16_t shoppingBag = 0xf1cc;         // shopping_bag
+inline constexpr char16_t assignment = 0xe85d;          // assignment
+inline constexpr char16_t description = 0xe873;         // description
+inline constexpr char16_t gavel = 0xe90e;               // gavel
+inline constexpr char16_t labelOutline = 0xe893;        // label_outline
+inline constexpr char16_t deleteIcon = 0xe872;          // delete
+inline constexpr char16_t flag = 0xe153;                // flag
+inline constexpr char16_t accessTime = 0xe192;          // access_time
+inline constexpr char16_t accessTimeFilled = 0xefd6;    // access_time_filled
+inline constexpr char16_t keyboard = 0xe312;            // keyboard
+inline constexpr char16_t viewAgenda = 0xe8e9;          // view_agenda
+inline constexpr char16_t squareFoot = 0xea49;          // square_foot
+inline constexpr char16_t straighten = 0xe41c;          // straighten
+inline constexpr char16_t notifications = 0xe7f4;       // notifications
+inline constexpr char16_t notificationsActive = 0xe7f7; // notifications_active
+inline constexpr char16_t timer = 0xe425;               // timer
+inline constexpr char16_t cameraAlt = 0xe3b0;           // camera_alt
+inline constexpr char16_t engineering = 0xea3d;         // engineering
+inline constexpr char16_t palette = 0xe40a;             // palette
+inline constexpr char16_t lightMode = 0xe518;           // light_mode
+inline constexpr char16_t darkMode = 0xe51c;            // dark_mode
+inline constexpr char16_t brightnessAuto = 0xe1ab;      // brightness_auto
+
 }  // namespace hm::Glyph

@@ -1,20 +1,69 @@
 #include "presentation/shared/state/calendar_settings_state.h"
 
+#include <exception>
+
+#include "core/state/provider_container.h"
+#include "core/state/ref.h"
+#include "core/utils/user_scoped_state.h"
+#include "data/repositories/current_company_id_state.h"
+#include "data/repositories/settings_repository.h"
+#include "presentation/shared/state/company_settings_source.h"
+
 namespace hm {
 
-std::optional<CalendarSettings> CalendarSettingsNotifier::build(state::Ref&) {
-    return std::nullopt;
+std::optional<QString> CalendarSettingsNotifier::facility() const {
+    if (facilityId_.isEmpty()) return std::nullopt;
+    return facilityId_;
 }
 
-void CalendarSettingsNotifier::setLoaded(CalendarSettings settings) {
-    setState(std::move(settings));
+QCoro::Task<CalendarSettings> CalendarSettingsNotifier::build(state::Ref& ref) {
+    const std::optional<QString> companyId = ref.watch(currentCompanyIdProvider);
+    if (!companyId) co_return CalendarSettings::defaultSettings();
+    std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref);
+    CalendarSettings settings = co_await repository->getCalendarSettings(*companyId, facility());
+    co_return settings;
 }
 
-void CalendarSettingsNotifier::clear() {
-    setState(std::nullopt);
+QCoro::Task<> CalendarSettingsNotifier::save(CalendarSettings settings) {
+    const std::optional<QString> companyId = currentCompanyId(ref());
+    if (!companyId) co_return;
+    std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref());
+    const state::AsyncValue<CalendarSettings> before = state();
+    setLoading();
+    std::exception_ptr failure;
+    try {
+        CalendarSettings saved =
+            co_await repository->updateCalendarSettings(*companyId, std::move(settings), facility());
+        if (attached()) setData(std::move(saved));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    if (attached()) setState(before);
+    std::rethrow_exception(failure);
 }
 
-const state::NotifierProvider<CalendarSettingsNotifier> calendarSettingsProvider(state::ProviderOptions{
-    QStringLiteral("calendarSettingsProvider"), false});
+QCoro::Task<> CalendarSettingsNotifier::addHoliday(Holiday holiday) {
+    const std::optional<QString> companyId = currentCompanyId(ref());
+    if (!companyId) co_return;
+    std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref());
+    co_await repository->addHoliday(*companyId, std::move(holiday), facility());
+    if (attached()) ref().invalidateSelf();
+}
+
+QCoro::Task<> CalendarSettingsNotifier::removeHoliday(QString date) {
+    const std::optional<QString> companyId = currentCompanyId(ref());
+    if (!companyId) co_return;
+    std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref());
+    co_await repository->removeHoliday(*companyId, std::move(date), facility());
+    if (attached()) ref().invalidateSelf();
+}
+
+const state::AsyncNotifierProviderFamily<CalendarSettingsNotifier, QString> calendarSettingsProvider(
+    state::ProviderOptions{QStringLiteral("calendarSettingsProvider"), false});
+
+namespace {
+const UserScopedRegistration calendarSettingsReset(calendarSettingsProvider);
+}
 
 }  // namespace hm

@@ -6,8 +6,10 @@
 namespace hm {
 
 bool detailRowsLayoutFor(state::Ref& ref, DetailScreen screen) {
-    const std::optional<UserSettings> user = ref.watch(userSettingsProvider);
-    const std::optional<CalendarSettings> calendar = ref.watch(calendarSettingsProvider);
+    const state::AsyncValue<UserSettings> userState = ref.watch(userSettingsProvider);
+    const state::AsyncValue<CalendarSettings> calendarState = ref.watch(calendarSettingsProvider(QString()));
+    const UserSettings* user = userState.valueOrNull();
+    const CalendarSettings* calendar = calendarState.valueOrNull();
     std::optional<QString> userLayout;
     if (user) userLayout = user->detailLayout;
     std::optional<DetailLayoutCompanySettings> company;
