@@ -20,7 +20,9 @@ QCoro::Task<CalendarSettings> CalendarSettingsNotifier::build(state::Ref& ref) {
     const std::optional<QString> companyId = ref.watch(currentCompanyIdProvider);
     if (!companyId) co_return CalendarSettings::defaultSettings();
     std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref);
-    CalendarSettings settings = co_await repository->getCalendarSettings(*companyId, facility());
+    const QString company = *companyId;
+    const std::optional<QString> facilityId = facility();
+    CalendarSettings settings = co_await repository->getCalendarSettings(company, facilityId);
     co_return settings;
 }
 
@@ -32,8 +34,9 @@ QCoro::Task<> CalendarSettingsNotifier::save(CalendarSettings settings) {
     setLoading();
     std::exception_ptr failure;
     try {
-        CalendarSettings saved =
-            co_await repository->updateCalendarSettings(*companyId, std::move(settings), facility());
+        const QString company = *companyId;
+        const std::optional<QString> facilityId = facility();
+        CalendarSettings saved = co_await repository->updateCalendarSettings(company, settings, facilityId);
         if (attached()) setData(std::move(saved));
     } catch (...) {
         failure = std::current_exception();
@@ -47,7 +50,9 @@ QCoro::Task<> CalendarSettingsNotifier::addHoliday(Holiday holiday) {
     const std::optional<QString> companyId = currentCompanyId(ref());
     if (!companyId) co_return;
     std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref());
-    co_await repository->addHoliday(*companyId, std::move(holiday), facility());
+    const QString company = *companyId;
+    const std::optional<QString> facilityId = facility();
+    co_await repository->addHoliday(company, holiday, facilityId);
     if (attached()) ref().invalidateSelf();
 }
 
@@ -55,7 +60,9 @@ QCoro::Task<> CalendarSettingsNotifier::removeHoliday(QString date) {
     const std::optional<QString> companyId = currentCompanyId(ref());
     if (!companyId) co_return;
     std::shared_ptr<SettingsRepository> repository = companySettingsRepository(ref());
-    co_await repository->removeHoliday(*companyId, std::move(date), facility());
+    const QString company = *companyId;
+    const std::optional<QString> facilityId = facility();
+    co_await repository->removeHoliday(company, date, facilityId);
     if (attached()) ref().invalidateSelf();
 }
 

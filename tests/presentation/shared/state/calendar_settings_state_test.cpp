@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/app_exception.h"
+#include "data/json/json.h"
 #include "core/network/network_test_support.h"
 #include "core/state/provider_container.h"
 #include "data/repositories/current_company_id_state.h"
@@ -18,12 +19,15 @@ using test::Answer;
 
 const QString kCalendar = QStringLiteral("/api/v1/companies/c1/settings/calendar");
 
+// A full settings answer: the company's defaults with the two values the tests look at.
 QByteArray calendarAnswer(int slot, bool photo) {
-    return QStringLiteral(
-               R"({"success": true, "data": {"time_slot_duration": %1, "require_clock_photo": %2}})")
-        .arg(slot)
-        .arg(photo ? QStringLiteral("true") : QStringLiteral("false"))
-        .toUtf8();
+    Json data = CalendarSettings::defaultSettings().toJson();
+    data["time_slot_duration"] = slot;
+    data["require_clock_photo"] = photo;
+    Json body = Json::object();
+    body["success"] = true;
+    body["data"] = data;
+    return QByteArray::fromStdString(body.dump());
 }
 
 struct CalendarSettingsFixture : ::testing::Test {
@@ -39,6 +43,7 @@ struct CalendarSettingsFixture : ::testing::Test {
         watch = std::make_shared<state::ProviderSubscription>(
             container.listen(companyWide, [](const state::AsyncValue<CalendarSettings>&) {}));
         ASSERT_TRUE(settled());
+        ASSERT_NE(value().valueOrNull(), nullptr) << friendlyErrorMessage(value().error()).toStdString();
     }
     void TearDown() override {
         watch->close();
@@ -62,7 +67,7 @@ TEST_F(CalendarSettingsFixture, WithoutACompanyTheDefaultsHoldAndNothingIsAsked)
     EXPECT_EQ(f.backend.requests().size(), 0);
 }
 
-TEST_F(CalendarSettingsFixture, DISABLED_AnAcceptedSavePublishesTheBackendsSettings) {
+TEST_F(CalendarSettingsFixture, AnAcceptedSavePublishesTheBackendsSettings) {
     ASSERT_EQ(value().valueOrNull()->timeSlotDuration, 45);
     f.backend.on("PUT", kCalendar, Answer::rawJson(calendarAnswer(60, false)));
     CalendarSettings changed = *value().valueOrNull();
@@ -74,7 +79,7 @@ TEST_F(CalendarSettingsFixture, DISABLED_AnAcceptedSavePublishesTheBackendsSetti
 }
 
 // Every reader keeps the settings the company really has, and the caller learns that the save failed.
-TEST_F(CalendarSettingsFixture, DISABLED_ARefusedSaveKeepsThePreviousSettingsAndReachesTheCaller) {
+TEST_F(CalendarSettingsFixture, ARefusedSaveKeepsThePreviousSettingsAndReachesTheCaller) {
     const CalendarSettings before = *value().valueOrNull();
     std::vector<bool> photoFlagsHeard;
     auto heard = container.listen(companyWide, [&](const state::AsyncValue<CalendarSettings>& next) {
