@@ -93,7 +93,8 @@ QCoro::Task<> UserSettingsNotifier::refresh() {
 }
 
 QCoro::Task<bool> UserSettingsNotifier::updateSetting(Json partial) {
-    if (!state().valueOrNull()) co_return false;
+    // After a failed load the record still shown is an earlier one (the signed-out defaults): never save from it.
+    if (!state().valueOrNull() || state().hasError()) co_return false;
     std::shared_ptr<AutoSaveFeedback> feedback = ref().container().notifier(autoSaveFeedbackProvider);
     UserSettingsSource from = source();
     std::exception_ptr failure;
@@ -190,7 +191,7 @@ QCoro::Task<bool> UserSettingsNotifier::updatePriceEntryMode(QString mode) {
 QCoro::Task<bool> UserSettingsNotifier::updateNotificationGroup(QString group, QString channel,
                                                                 bool enabled) {
     const UserSettings* held = state().valueOrNull();
-    if (!held) co_return false;
+    if (!held || state().hasError()) co_return false;
     Json channels = Json::object();
     for (const QString& each : {QStringLiteral("push"), QStringLiteral("email")})
         channels[each.toStdString()] =

@@ -211,11 +211,11 @@ TEST_F(UserSettingsFixture, ConfirmSettingsKeepsThemeAndSwitchesAndResetsTheRest
 }
 
 TEST_F(UserSettingsFixture, NothingHeldMeansNoRequest) {
-    // A failed first load leaves nothing held.
+    // A failed first load leaves no record of this user to save from.
     f.backend.on("GET", "/api/v1/auth/settings", Answer::rawJson(R"({"message": "down"})", 500));
     status->setStatus(AuthStatus::authenticated);
     ASSERT_TRUE(settled());
-    ASSERT_EQ(value().valueOrNull(), nullptr);
+    ASSERT_TRUE(value().hasError());
     f.backend.clearRequests();
     EXPECT_FALSE(run(notifier()->updateLocale(QStringLiteral("es-ES"))));
     EXPECT_FALSE(
