@@ -17,6 +17,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/wrap_layout.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
@@ -25,16 +26,6 @@
 namespace hm {
 
 namespace {
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
 
 QCoro::Task<UnifiedColorPickerDialog::RemoveAction> askInUse(QWidget* context) {
     using Action = UnifiedColorPickerDialog::RemoveAction;
@@ -197,7 +188,7 @@ bool UnifiedColorPickerDialog::canAddCompanyColor() const {
 
 void UnifiedColorPickerDialog::rebuildPresets() {
     auto* wrap = presetHost_->layout();
-    clearLayout(wrap);
+    clearLayoutLater(wrap);
     const QStringList all = presetColors() + extraColors_;
     for (const QString& hex : all) {
         ColorSwatchTile::Options options{colorFromHex(hex), hex.toUpper() == currentHex_.toUpper(),
@@ -207,7 +198,7 @@ void UnifiedColorPickerDialog::rebuildPresets() {
 }
 
 void UnifiedColorPickerDialog::rebuildCompanySection() {
-    clearLayout(companyBody_);
+    clearLayoutLater(companyBody_);
     const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);
     const QList<CompanyColor> saved = source_.colors ? source_.colors() : QList<CompanyColor>{};

@@ -19,6 +19,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/desktop_image_picker.h"
 #include "presentation/common/images/user_avatar.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -160,13 +161,7 @@ EntityAvatarPickerSheet::EntityAvatarPickerSheet(AvatarEntityKind kind, QString 
 }
 
 void EntityAvatarPickerSheet::buildPresets() {
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutLater(grid_);
     const QList<AvatarPreset>& presets = avatarPresets(kind_);
     for (int i = 0; i < presets.size(); ++i) {
         auto* disc = new PresetDisc(presets.at(i), busy_ && busyPreset_ == i, this);

@@ -12,6 +12,7 @@
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -153,13 +154,7 @@ void PaymentMethodNamePickerSheet::setQuery(const QString& query) {
 }
 
 void PaymentMethodNamePickerSheet::rebuild() {
-    while (QLayoutItem* item = list_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutLater(list_);
     rows_.clear();
     const AppLocalizations& texts = uiTexts();
     const HmColors& colors = hmColors(this);

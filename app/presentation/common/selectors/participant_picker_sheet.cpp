@@ -13,6 +13,7 @@
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/forms/search_field.h"
 #include "presentation/common/images/user_avatar.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/selectors/participant_groups.h"
 #include "presentation/common/selectors/team_role_label.h"
 #include "presentation/common/support/ui_text.h"
@@ -101,13 +102,7 @@ void ParticipantPickerSheet::toggle(qint64 userId, bool checked) {
 }
 
 void ParticipantPickerSheet::rebuild() {
-    while (QLayoutItem* item = list_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutLater(list_);
     shownIds_.clear();
     headers_.clear();
     const AppLocalizations& texts = uiTexts();

@@ -10,6 +10,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/wrap_layout.h"
 #include "presentation/common/selectors/participant_groups.h"
 #include "presentation/common/support/ui_text.h"
@@ -58,13 +59,7 @@ ParticipantsSelectorField::ParticipantsSelectorField(
 }
 
 void ParticipantsSelectorField::clearBody() {
-    while (QLayoutItem* item = body_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutLater(body_);
     chipNames_.clear();
     addText_.clear();
 }
