@@ -7,7 +7,7 @@
 namespace hm {
 
 std::optional<QDateTime> TimeClockReminderSchedule::parseTime(const std::optional<QString>& text,
-                                                               const QDate& today) {
+                                                              const QDate& today) {
     if (!text) return std::nullopt;
     const QStringList parts = text->split(u':');
     if (parts.size() != 2) return std::nullopt;

@@ -14,14 +14,17 @@ using Schedule = TimeClockReminderSchedule;
 const QDate kDay(2026, 3, 9);
 const Schedule::Hours kHours{QStringLiteral("17:00"), QStringLiteral("12:00"), QStringLiteral("12:30")};
 
-QDateTime at(int h, int m, int s = 0, const QDate& day = kDay) { return QDateTime(day, QTime(h, m, s)); }
+QDateTime at(int h, int m, int s = 0, const QDate& day = kDay) {
+    return QDateTime(day, QTime(h, m, s));
+}
 
 // Runs a pass every 30 seconds over [from, to) and records the first time each message appeared.
 std::vector<std::pair<QDateTime, Schedule::ShortMessage>> passes(Schedule& schedule, const QDateTime& from,
                                                                  const QDateTime& to, bool onBreak) {
     std::vector<std::pair<QDateTime, Schedule::ShortMessage>> shown;
     for (QDateTime now = from; now < to; now = now.addSecs(30))
-        for (const auto& message : schedule.takeShortMessages(now, kHours, onBreak)) shown.push_back({now, message});
+        for (const auto& message : schedule.takeShortMessages(now, kHours, onBreak))
+            shown.push_back({now, message});
     return shown;
 }
 
@@ -97,13 +100,13 @@ TEST(TimeClockReminderScheduleTest, ForgottenStepsAfterTheGrace) {
         bool onBreak;
         std::vector<QString> expected;
     } rows[] = {
-        {at(12, 5, 0), true, false, {}},                       // exactly 5 minutes late is still fine
-        {at(12, 5, 30), true, false, {breakStart}},            // break start forgotten
-        {at(12, 30, 0), true, false, {}},                      // the break window has passed
-        {at(12, 35, 30), true, true, {breakEnd}},              // break end forgotten
-        {at(12, 35, 30), false, false, {}},                    // not clocked in: nothing here
-        {at(17, 5, 30), true, false, {clockOut}},              // clock-out forgotten
-        {at(17, 5, 30), true, true, {breakEnd}},               // on a break at day end: no clock-out yet
+        {at(12, 5, 0), true, false, {}},             // exactly 5 minutes late is still fine
+        {at(12, 5, 30), true, false, {breakStart}},  // break start forgotten
+        {at(12, 30, 0), true, false, {}},            // the break window has passed
+        {at(12, 35, 30), true, true, {breakEnd}},    // break end forgotten
+        {at(12, 35, 30), false, false, {}},          // not clocked in: nothing here
+        {at(17, 5, 30), true, false, {clockOut}},    // clock-out forgotten
+        {at(17, 5, 30), true, true, {breakEnd}},     // on a break at day end: no clock-out yet
     };
     for (const Row& row : rows)
         EXPECT_EQ(Schedule::forgottenSteps(row.now, kHours, row.clockedIn, row.onBreak), row.expected)

@@ -33,7 +33,8 @@ QString ActivityTimerFace::formatted(std::chrono::seconds elapsed) {
 std::vector<User> ActivityTimerFace::crew(const ScheduledActivity& activity) {
     std::vector<User> out;
     auto add = [&out](const User& user) {
-        const bool known = std::any_of(out.begin(), out.end(), [&](const User& u) { return u.id == user.id; });
+        const bool known =
+            std::any_of(out.begin(), out.end(), [&](const User& u) { return u.id == user.id; });
         if (!known) out.push_back(user);
     };
     if (activity.assignedUser) add(*activity.assignedUser);

@@ -98,17 +98,17 @@ inline constexpr char16_t folderOpen = 0xe2c8;       // folder_open
 inline constexpr char16_t block = 0xe14b;            // block
 
 // Reminders and the activity timer.
-inline constexpr char16_t timer = 0xe425;          // timer
-inline constexpr char16_t pause = 0xe034;          // pause
-inline constexpr char16_t remove = 0xe15b;         // remove
-inline constexpr char16_t snooze = 0xe046;         // snooze
-inline constexpr char16_t scheduleSend = 0xea0a;   // schedule_send
-inline constexpr char16_t login = 0xea77;          // login
-inline constexpr char16_t logout = 0xe9ba;         // logout
-inline constexpr char16_t eventBusy = 0xe615;      // event_busy
-inline constexpr char16_t restaurant = 0xe56c;     // restaurant
-inline constexpr char16_t alarm = 0xe855;          // alarm
-inline constexpr char16_t checkCircle = 0xe86c;    // check_circle
-inline constexpr char16_t timeFilled = 0xefd6;     // access_time_filled
-inline constexpr char16_t skipNext = 0xe044;       // skip_next
+inline constexpr char16_t timer = 0xe425;         // timer
+inline constexpr char16_t pause = 0xe034;         // pause
+inline constexpr char16_t remove = 0xe15b;        // remove
+inline constexpr char16_t snooze = 0xe046;        // snooze
+inline constexpr char16_t scheduleSend = 0xea0a;  // schedule_send
+inline constexpr char16_t login = 0xea77;         // login
+inline constexpr char16_t logout = 0xe9ba;        // logout
+inline constexpr char16_t eventBusy = 0xe615;     // event_busy
+inline constexpr char16_t restaurant = 0xe56c;    // restaurant
+inline constexpr char16_t alarm = 0xe855;         // alarm
+inline constexpr char16_t checkCircle = 0xe86c;   // check_circle
+inline constexpr char16_t timeFilled = 0xefd6;    // access_time_filled
+inline constexpr char16_t skipNext = 0xe044;      // skip_next
 }  // namespace hm::Glyph

@@ -38,7 +38,9 @@ void CollapsedTimersChip::setColor(const QColor& color) {
     update();
 }
 
-double CollapsedTimersChip::shift() const { return (1.0 - shown_) * 0.42 * width(); }
+double CollapsedTimersChip::shift() const {
+    return (1.0 - shown_) * 0.42 * width();
+}
 
 void CollapsedTimersChip::slideTo(double shown) {
     slide_->stop();
@@ -47,9 +49,13 @@ void CollapsedTimersChip::slideTo(double shown) {
     slide_->start();
 }
 
-void CollapsedTimersChip::enterEvent(QEnterEvent*) { slideTo(1.0); }
+void CollapsedTimersChip::enterEvent(QEnterEvent*) {
+    slideTo(1.0);
+}
 
-void CollapsedTimersChip::leaveEvent(QEvent*) { slideTo(0.0); }
+void CollapsedTimersChip::leaveEvent(QEvent*) {
+    slideTo(0.0);
+}
 
 void CollapsedTimersChip::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()) && onExpand) onExpand();

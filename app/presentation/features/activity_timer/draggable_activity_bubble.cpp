@@ -48,13 +48,20 @@ QLabel* glyphLabel(char16_t glyph, int size, const QColor& color, QWidget* paren
     return label;
 }
 
-QString colorCss(const QColor& color) { return AppColors::css(color); }
+QString colorCss(const QColor& color) {
+    return AppColors::css(color);
+}
 
 }  // namespace
 
-DraggableActivityBubble::DraggableActivityBubble(const ScheduledActivity& activity, const ActivityBubbleLook& look,
-                                                 int initialBottom, QWidget* parent)
-    : QWidget(parent), activity_(activity), look_(look), initialBottom_(initialBottom), bottom_(initialBottom) {
+DraggableActivityBubble::DraggableActivityBubble(const ScheduledActivity& activity,
+                                                 const ActivityBubbleLook& look, int initialBottom,
+                                                 QWidget* parent)
+    : QWidget(parent)
+    , activity_(activity)
+    , look_(look)
+    , initialBottom_(initialBottom)
+    , bottom_(initialBottom) {
     setObjectName(QStringLiteral("activityBubble"));
     setAttribute(Qt::WA_TranslucentBackground);
     pulse_ = new QVariantAnimation(this);
@@ -112,9 +119,13 @@ void DraggableActivityBubble::syncPulse() {
     }
 }
 
-bool DraggableActivityBubble::isPulsing() const { return pulse_->state() == QAbstractAnimation::Running; }
+bool DraggableActivityBubble::isPulsing() const {
+    return pulse_->state() == QAbstractAnimation::Running;
+}
 
-bool DraggableActivityBubble::isOvertime() const { return ActivityTimerFace::isOvertime(activity_, elapsed_); }
+bool DraggableActivityBubble::isOvertime() const {
+    return ActivityTimerFace::isOvertime(activity_, elapsed_);
+}
 
 QColor DraggableActivityBubble::currentColor() const {
     return isOvertime() ? QColor::fromRgba(ActivityTimerFace::kOvertimeColor) : look_.color;
@@ -294,7 +305,8 @@ void DraggableActivityBubble::rebuildCard() {
     titles->setSpacing(2);
     auto* typeName = new QLabel(look_.typeName, card_);
     typeName->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 0.5px;").arg(colorCss(c)));
+        QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 0.5px;")
+            .arg(colorCss(c)));
     titles->addWidget(typeName);
     if (activity_.project) {
         const Project& project = *activity_.project;
@@ -306,14 +318,16 @@ void DraggableActivityBubble::rebuildCard() {
         if (!code.isEmpty()) {
             auto* badge = new QLabel(code, card_);
             badge->setTextFormat(Qt::PlainText);
-            badge->setStyleSheet(QStringLiteral("background: #ECEFF4; color: #37474F; border-radius: 4px;"
-                                                " padding: 1px 5px; font-size: 11px; font-weight: 600;"));
+            badge->setStyleSheet(
+                QStringLiteral("background: #ECEFF4; color: #37474F; border-radius: 4px;"
+                               " padding: 1px 5px; font-size: 11px; font-weight: 600;"));
             line->addWidget(badge);
         }
         if (!name.isEmpty()) {
             auto* nameLabel = new QLabel(card_);
             nameLabel->setTextFormat(Qt::PlainText);
-            nameLabel->setText(QFontMetrics(nameLabel->font()).elidedText(name, Qt::ElideRight, cardWidth - 150));
+            nameLabel->setText(
+                QFontMetrics(nameLabel->font()).elidedText(name, Qt::ElideRight, cardWidth - 150));
             nameLabel->setStyleSheet(QStringLiteral("color: #1C1B1F; font-size: 13px;"));
             line->addWidget(nameLabel, 1);
         }
@@ -340,8 +354,8 @@ void DraggableActivityBubble::rebuildCard() {
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(12, 10, 12, 10);
     const char16_t stateGlyph = ActivityTimerFace::isPaused(activity_) ? Glyph::pause
-                                : isOvertime()                        ? Glyph::warningAmber
-                                                                      : Glyph::timer;
+                                : isOvertime()                         ? Glyph::warningAmber
+                                                                       : Glyph::timer;
     stripRow->addStretch();
     cardTimeIcon_ = glyphLabel(stateGlyph, 20, c, strip);
     cardTimeIcon_->setObjectName(QStringLiteral("activityBubbleStateIcon"));
@@ -364,7 +378,8 @@ void DraggableActivityBubble::rebuildCard() {
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    auto actionButton = [this](const QString& name, char16_t glyph, const QString& label, const QColor& color) {
+    auto actionButton = [this](const QString& name, char16_t glyph, const QString& label,
+                               const QColor& color) {
         auto* button = new QPushButton(glyphIcon(glyph, 16, color), label, card_);
         button->setObjectName(name);
         button->setCursor(Qt::PointingHandCursor);
@@ -372,9 +387,10 @@ void DraggableActivityBubble::rebuildCard() {
         fill.setAlphaF(0.1);
         QColor edge = color;
         edge.setAlphaF(0.3);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px;"
-                                             " color: %3; font-size: 12px; font-weight: 600; padding: 8px; }")
-                                  .arg(colorCss(fill), colorCss(edge), colorCss(color)));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px;"
+                           " color: %3; font-size: 12px; font-weight: 600; padding: 8px; }")
+                .arg(colorCss(fill), colorCss(edge), colorCss(color)));
         return button;
     };
     auto* details = actionButton(QStringLiteral("activityBubbleDetails"), Glyph::openInNew,

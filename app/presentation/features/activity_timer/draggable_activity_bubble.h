@@ -21,8 +21,8 @@ namespace hm {
 class DraggableActivityBubble : public QWidget {
     Q_OBJECT
 public:
-    DraggableActivityBubble(const ScheduledActivity& activity, const ActivityBubbleLook& look, int initialBottom,
-                            QWidget* parent = nullptr);
+    DraggableActivityBubble(const ScheduledActivity& activity, const ActivityBubbleLook& look,
+                            int initialBottom, QWidget* parent = nullptr);
     ~DraggableActivityBubble() override;
 
     // New data from the list: a different activity restarts the clock; an undragged bubble follows its row.

@@ -25,7 +25,8 @@ std::shared_ptr<Preferences> preferences() {
 
 }  // namespace
 
-FloatingActivityBubble::FloatingActivityBubble(QWidget* child, QWidget* parent) : QWidget(parent), child_(child) {
+FloatingActivityBubble::FloatingActivityBubble(QWidget* child, QWidget* parent)
+    : QWidget(parent), child_(child) {
     setObjectName(QStringLiteral("floatingActivityBubble"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +92,8 @@ void FloatingActivityBubble::rebuild() {
                 bubble->onComplete = [this](const ScheduledActivity& a) {
                     if (onComplete) onComplete(a);
                 };
-                connect(bubble, &DraggableActivityBubble::placementChanged, this, &FloatingActivityBubble::place);
+                connect(bubble, &DraggableActivityBubble::placementChanged, this,
+                        &FloatingActivityBubble::place);
                 bubble->show();
             }
             kept[activity.id] = bubble;

@@ -37,12 +37,18 @@ TimeClockReminderDialog* createCheckInReminderDialog(int hour, const CheckInRemi
         };
     };
     std::vector<TimeClockReminderDialog::Action> actions{
-        {QStringLiteral("checkInNotWorking"), texts.notWorkingToday(), Glyph::eventBusy, QColor(0x6B, 0x6F, 0x76),
-         false, closeThen(answers.notWorkingToday)},
-        {QStringLiteral("checkInSnooze"), texts.snooze(), Glyph::snooze, {}, false, closeThen(answers.snooze)},
-        {QStringLiteral("checkInLate"), texts.goingToBeLate(), Glyph::scheduleSend, QColor::fromRgba(0xFFFF9800),
-         false, closeThen(answers.goingToBeLate)},
-        {QStringLiteral("checkInNow"), texts.checkInNow(), Glyph::login, green, true, closeThen(answers.checkInNow)},
+        {QStringLiteral("checkInNotWorking"), texts.notWorkingToday(), Glyph::eventBusy,
+         QColor(0x6B, 0x6F, 0x76), false, closeThen(answers.notWorkingToday)},
+        {QStringLiteral("checkInSnooze"),
+         texts.snooze(),
+         Glyph::snooze,
+         {},
+         false,
+         closeThen(answers.snooze)},
+        {QStringLiteral("checkInLate"), texts.goingToBeLate(), Glyph::scheduleSend,
+         QColor::fromRgba(0xFFFF9800), false, closeThen(answers.goingToBeLate)},
+        {QStringLiteral("checkInNow"), texts.checkInNow(), Glyph::login, green, true,
+         closeThen(answers.checkInNow)},
     };
     auto* dialog = new TimeClockReminderDialog(Glyph::timeFilled, green, greeting(texts, hour),
                                                texts.checkInReminderMessage(), actions, parent);

@@ -38,8 +38,8 @@ QDialog* createDelayInputDialog(QWidget* context) {
     circle->setFixedSize(56, 56);
     circle->setAlignment(Qt::AlignCenter);
     circle->setPixmap(glyphPixmap(Glyph::scheduleSend, 28, kOrange));
-    circle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 28px;").arg(AppColors::css(AppColors::withAlpha(kOrange, 0.15))));
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 28px;")
+                              .arg(AppColors::css(AppColors::withAlpha(kOrange, 0.15))));
     column->addWidget(circle, 0, Qt::AlignHCenter);
     auto* title = new QLabel(texts.goingToBeLate(), dialog);
     title->setAlignment(Qt::AlignCenter);
@@ -107,8 +107,9 @@ QCoro::Task<std::optional<std::chrono::minutes>> showSnoozeBottomSheet(QWidget* 
             auto* button = new QPushButton(glyphIcon(Glyph::timer, 22, row.color), row.label, content);
             button->setObjectName(QStringLiteral("snooze%1").arg(row.minutes));
             button->setCursor(Qt::PointingHandCursor);
-            button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 12px 20px;"
-                                                 " font-size: 15px; } QPushButton:hover { background: #0F000000; }"));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { text-align: left; border: none; padding: 12px 20px;"
+                               " font-size: 15px; } QPushButton:hover { background: #0F000000; }"));
             const int minutes = row.minutes;
             QObject::connect(button, &QPushButton::clicked, content, [guard, minutes] {
                 if (guard) guard->finish(minutes);

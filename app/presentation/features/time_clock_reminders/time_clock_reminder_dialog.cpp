@@ -33,7 +33,8 @@ TimeClockReminderDialog::TimeClockReminderDialog(char16_t icon, const QColor& co
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("timeClockReminderCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#timeClockReminderCard { background: #FFFFFF; border-radius: 24px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#timeClockReminderCard { background: #FFFFFF; border-radius: 24px; }"));
     card->setMaximumWidth(440);
     card->setMinimumWidth(280);
     outer->addStretch();
@@ -48,8 +49,8 @@ TimeClockReminderDialog::TimeClockReminderDialog(char16_t icon, const QColor& co
     circle->setFixedSize(64, 64);
     circle->setAlignment(Qt::AlignCenter);
     circle->setPixmap(glyphPixmap(icon, 32, color));
-    circle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 32px;").arg(AppColors::css(AppColors::withAlpha(color, 0.15))));
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 32px;")
+                              .arg(AppColors::css(AppColors::withAlpha(color, 0.15))));
     column->addWidget(circle, 0, Qt::AlignHCenter);
     auto* titleLabel = new QLabel(title, card);
     titleLabel->setObjectName(QStringLiteral("timeClockReminderTitle"));
@@ -77,14 +78,16 @@ TimeClockReminderDialog::TimeClockReminderDialog(char16_t icon, const QColor& co
         button->setObjectName(action.objectName);
         button->setCursor(Qt::PointingHandCursor);
         if (action.filled) {
-            button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                                 " border-radius: 20px; padding: 9px 18px; font-weight: 600; }")
-                                      .arg(tone.name()));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                               " border-radius: 20px; padding: 9px 18px; font-weight: 600; }")
+                    .arg(tone.name()));
         } else {
-            button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                                                 " border-radius: 20px; padding: 9px 12px; font-weight: 600; }"
-                                                 " QPushButton:hover { background: %2; }")
-                                      .arg(tone.name(), AppColors::css(AppColors::withAlpha(tone, 0.08))));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                               " border-radius: 20px; padding: 9px 12px; font-weight: 600; }"
+                               " QPushButton:hover { background: %2; }")
+                    .arg(tone.name(), AppColors::css(AppColors::withAlpha(tone, 0.08))));
         }
         const auto onTap = action.onTap;
         connect(button, &QPushButton::clicked, this, [onTap] {

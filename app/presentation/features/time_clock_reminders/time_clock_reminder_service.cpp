@@ -103,9 +103,10 @@ void TimeClockReminderService::checkReminders() {
     if (!hours) return;
     // Even when the user is not clocked in, the pass keeps the day's bookkeeping current.
     if (status->isCheckedIn || status->isOnBreak) {
-        for (const Schedule::ShortMessage& message : schedule_.takeShortMessages(now, *hours, status->isOnBreak)) {
-            const bool withAction = message.key == Schedule::kBreakTimeNow || message.key == Schedule::kBreakOver ||
-                                    message.key == Schedule::kDayEnded;
+        for (const Schedule::ShortMessage& message :
+             schedule_.takeShortMessages(now, *hours, status->isOnBreak)) {
+            const bool withAction = message.key == Schedule::kBreakTimeNow ||
+                                    message.key == Schedule::kBreakOver || message.key == Schedule::kDayEnded;
             if (sources_.showMessage) sources_.showMessage(message, messageText(message), withAction);
         }
     }
@@ -144,23 +145,28 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
     };
     const QColor muted(0x6B, 0x6F, 0x76);
     if (!look.skipBreak)
-        actions.push_back({QStringLiteral("reminderDismissToday"), texts.dismissForToday(), Glyph::close, muted, false,
-                           dismiss});
-    actions.push_back({QStringLiteral("reminderSnooze"), texts.snooze(), Glyph::snooze, {}, false,
+        actions.push_back({QStringLiteral("reminderDismissToday"), texts.dismissForToday(), Glyph::close,
+                           muted, false, dismiss});
+    actions.push_back({QStringLiteral("reminderSnooze"),
+                       texts.snooze(),
+                       Glyph::snooze,
+                       {},
+                       false,
                        [self, key, cancelNotification] {
                            if (!self) return;
                            if (self->dialog_) self->dialog_->reject();
                            [](QPointer<TimeClockReminderService> view, QString reminder,
                               std::function<void()> cancel) -> QCoro::Task<> {
-                               const auto chosen = co_await showSnoozeBottomSheet(view ? view->window() : nullptr);
+                               const auto chosen =
+                                   co_await showSnoozeBottomSheet(view ? view->window() : nullptr);
                                if (!chosen) co_return;
                                TimeClockReminderState::instance().snooze(reminder, *chosen);
                                cancel();
                            }(self, key, cancelNotification);
                        }});
     if (look.skipBreak)
-        actions.push_back({QStringLiteral("reminderSkipToday"), texts.skipBreakToday(), Glyph::skipNext, muted, false,
-                           dismiss});
+        actions.push_back({QStringLiteral("reminderSkipToday"), texts.skipBreakToday(), Glyph::skipNext,
+                           muted, false, dismiss});
     actions.push_back({QStringLiteral("reminderPrimary"), (texts.*look.primary)(), look.primaryIcon,
                        QColor::fromRgba(look.color), true, [self, cancelNotification] {
                            if (!self) return;
@@ -170,7 +176,8 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
                                if (self) self->openTimeClock();
                            });
                        }});
-    dialog_ = new TimeClockReminderDialog(look.icon, QColor::fromRgba(look.color), title, message, actions, this);
+    dialog_ =
+        new TimeClockReminderDialog(look.icon, QColor::fromRgba(look.color), title, message, actions, this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QDialog::finished, this, [this, key] {
         dialogOpen_ = false;

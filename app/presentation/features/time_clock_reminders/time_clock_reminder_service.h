@@ -36,7 +36,8 @@ public:
         // or disabled.
         std::function<std::optional<TimeClockReminderSchedule::Hours>(const QString& weekday)> workHours;
         // Shows a heads-up message; `withAction` asks for the "open the time clock" action.
-        std::function<void(const TimeClockReminderSchedule::ShortMessage&, const QString& text, bool withAction)>
+        std::function<void(const TimeClockReminderSchedule::ShortMessage&, const QString& text,
+                           bool withAction)>
             showMessage;
         std::function<void(const QString& route)> openRoute;
         NotificationService* notifications = nullptr;

@@ -21,9 +21,10 @@ TEST(ActivityTimerFaceTest, FormatsHoursOnlyFromOneHour) {
     const struct {
         std::chrono::seconds elapsed;
         const char* text;
-    } rows[] = {{0s, "00:00"}, {247s, "04:07"}, {3599s, "59:59"}, {3600s, "01:00:00"}, {3847s, "01:04:07"},
-                {360000s, "100:00:00"}};
-    for (const auto& row : rows) EXPECT_EQ(ActivityTimerFace::formatted(row.elapsed), QString::fromLatin1(row.text));
+    } rows[] = {{0s, "00:00"},       {247s, "04:07"},     {3599s, "59:59"},
+                {3600s, "01:00:00"}, {3847s, "01:04:07"}, {360000s, "100:00:00"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(ActivityTimerFace::formatted(row.elapsed), QString::fromLatin1(row.text));
 }
 
 TEST(ActivityTimerFaceTest, ElapsedRunsFromStartBeforeCheckInAndFromWorkAfter) {
@@ -74,7 +75,7 @@ TEST(ActivityTimerFaceTest, DragStaysInsideTheWindow) {
         int w, h;
         Offsets expected;
     } rows[] = {
-        {{90, 16}, -30, -40, 800, 600, {130, 46}},     // follows the pointer
+        {{90, 16}, -30, -40, 800, 600, {130, 46}},       // follows the pointer
         {{90, 16}, -5000, -5000, 800, 600, {500, 730}},  // far up-left: window - 100 / window - 70
         {{90, 16}, 5000, 5000, 800, 600, {10, 10}},      // far down-right: 10 from each edge
         {{90, 16}, 0, 0, 60, 100, {10, 10}},             // a window too small for both limits

@@ -40,7 +40,8 @@ protected:
         Preferences::resetForTesting();
     }
     std::vector<ScheduledActivity> three() const {
-        return {running("a", 60, clock_.now()), running("b", 120, clock_.now()), running("c", 180, clock_.now())};
+        return {running("a", 60, clock_.now()), running("b", 120, clock_.now()),
+                running("c", 180, clock_.now())};
     }
     std::vector<double> bottoms() const {
         std::vector<double> out;

@@ -20,7 +20,9 @@ namespace {
 using Schedule = TimeClockReminderSchedule;
 
 // Monday 2026-03-09, local time.
-QDateTime monday(int h, int m, int s = 0) { return QDateTime(QDate(2026, 3, 9), QTime(h, m, s)); }
+QDateTime monday(int h, int m, int s = 0) {
+    return QDateTime(QDate(2026, 3, 9), QTime(h, m, s));
+}
 
 class TimeClockReminderServiceTest : public ::testing::Test {
 protected:
@@ -47,8 +49,9 @@ protected:
         Preferences::resetForTesting();
     }
     QPushButton* button(const char* name) const {
-        return service_->openDialog() ? findByName<QPushButton>(service_->openDialog(), QString::fromLatin1(name))
-                                      : nullptr;
+        return service_->openDialog()
+                   ? findByName<QPushButton>(service_->openDialog(), QString::fromLatin1(name))
+                   : nullptr;
     }
 
     test::TempAppSupport support_;
@@ -128,7 +131,9 @@ TEST(CheckInReminderDialogTest, GreetsByHourAndEachAnswerClosesFirst) {
     const struct {
         int hour;
         const char* title;
-    } rows[] = {{11, "Good morning! 👋"}, {12, "Good afternoon! 👋"}, {17, "Good afternoon! 👋"},
+    } rows[] = {{11, "Good morning! 👋"},
+                {12, "Good afternoon! 👋"},
+                {17, "Good afternoon! 👋"},
                 {18, "Good evening! 👋"}};
     for (const auto& row : rows) {
         std::unique_ptr<TimeClockReminderDialog> dialog(createCheckInReminderDialog(row.hour, {}, nullptr));
