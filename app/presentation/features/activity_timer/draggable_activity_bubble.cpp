@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/time/clock.h"
+#include "core/utils/readable_color.h"
 #include "data/models/project/project.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int kMargin = 6;  // room for the pulse and the shadow around the pill
 constexpr int kPillHeight = 40;
-
-QColor readableOn(const QColor& c) {
-    const double luminance = 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
-    return luminance > 0.6 ? QColor(0x1C, 0x1B, 0x1F) : QColor(Qt::white);
-}
 
 QFont monoFont(int pixelSize) {
     QFont font(QStringLiteral("monospace"));
@@ -48,9 +44,6 @@ QLabel* glyphLabel(char16_t glyph, int size, const QColor& color, QWidget* paren
     return label;
 }
 
-QString colorCss(const QColor& color) {
-    return AppColors::css(color);
-}
 
 }  // namespace
 
@@ -65,15 +58,12 @@ DraggableActivityBubble::DraggableActivityBubble(const ScheduledActivity& activi
     setObjectName(QStringLiteral("activityBubble"));
     setAttribute(Qt::WA_TranslucentBackground);
     pulse_ = new QVariantAnimation(this);
+    // Up in 1.5 s and back down in 1.5 s, looping, so the motion never jumps at a turn.
     pulse_->setStartValue(0.0);
-    pulse_->setEndValue(1.0);
-    pulse_->setDuration(1500);
-    pulse_->setLoopCount(-1);
-    pulse_->setEasingCurve(QEasingCurve::InOutSine);
-    // Back and forth: a loop that runs up then down keeps the motion continuous at each turn.
     pulse_->setKeyValueAt(0.5, 1.0);
     pulse_->setEndValue(0.0);
     pulse_->setDuration(3000);
+    pulse_->setLoopCount(-1);
     connect(pulse_, &QVariantAnimation::valueChanged, this, [this] {
         if (!expanded_) QWidget::update();
     });
@@ -200,7 +190,7 @@ void DraggableActivityBubble::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = currentColor();
-    const QColor fg = readableOn(c);
+    const QColor fg = QColor::fromRgba(ReadableColor::foreground(c.rgba()));
     const double v = pulse_->currentValue().toDouble();
     const QRectF pill(kMargin, kMargin, width() - 2 * kMargin, kPillHeight);
     const QPointF centre = pill.center();
@@ -287,7 +277,7 @@ void DraggableActivityBubble::rebuildCard() {
     border.setAlphaF(0.3);
     card_->setStyleSheet(QStringLiteral("#activityBubbleCard { background: #FFFFFF; border: 2px solid %1;"
                                         " border-radius: 16px; }")
-                             .arg(colorCss(border)));
+                             .arg(AppColors::css(border)));
     auto* column = new QVBoxLayout(card_);
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(10);
@@ -299,14 +289,14 @@ void DraggableActivityBubble::rebuildCard() {
     iconTile->setPixmap(glyphPixmap(look_.icon, 18, c));
     iconTile->setAlignment(Qt::AlignCenter);
     iconTile->setFixedSize(34, 34);
-    iconTile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(colorCss(tint)));
+    iconTile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(AppColors::css(tint)));
     header->addWidget(iconTile);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto* typeName = new QLabel(look_.typeName, card_);
     typeName->setStyleSheet(
         QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 0.5px;")
-            .arg(colorCss(c)));
+            .arg(AppColors::css(c)));
     titles->addWidget(typeName);
     if (activity_.project) {
         const Project& project = *activity_.project;
@@ -350,7 +340,7 @@ void DraggableActivityBubble::rebuildCard() {
     stripTint.setAlphaF(0.1);
     strip->setAttribute(Qt::WA_StyledBackground);
     strip->setStyleSheet(QStringLiteral("#activityBubbleTimerStrip { background: %1; border-radius: 10px; }")
-                             .arg(colorCss(stripTint)));
+                             .arg(AppColors::css(stripTint)));
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(12, 10, 12, 10);
     const char16_t stateGlyph = ActivityTimerFace::isPaused(activity_) ? Glyph::pause
@@ -364,7 +354,7 @@ void DraggableActivityBubble::rebuildCard() {
     cardTime_ = new QLabel(formattedTime(), strip);
     cardTime_->setObjectName(QStringLiteral("activityBubbleCardTime"));
     cardTime_->setFont(monoFont(22));
-    cardTime_->setStyleSheet(QStringLiteral("color: %1;").arg(colorCss(c)));
+    cardTime_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::css(c)));
     stripRow->addWidget(cardTime_);
     stripRow->addStretch();
     column->addWidget(strip);
@@ -390,7 +380,7 @@ void DraggableActivityBubble::rebuildCard() {
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px;"
                            " color: %3; font-size: 12px; font-weight: 600; padding: 8px; }")
-                .arg(colorCss(fill), colorCss(edge), colorCss(color)));
+                .arg(AppColors::css(fill), AppColors::css(edge), AppColors::css(color)));
         return button;
     };
     auto* details = actionButton(QStringLiteral("activityBubbleDetails"), Glyph::openInNew,
