@@ -27,12 +27,13 @@ CheckInReminder::CheckInReminder(Sources sources, QWidget* parent)
     timer_->setInterval(kPeriodMs);
     connect(timer_, &QTimer::timeout, this, [this] { checkAndRemind(); });
     timer_->start();
+    QPointer<CheckInReminder> self(this);
     [](QPointer<CheckInReminder> view) -> QCoro::Task<> {
         co_await TimeClockReminderState::instance().init();
         QTimer::singleShot(kFirstCheckMs, view.data(), [view] {
             if (view && view->alive()) view->checkAndRemind();
         });
-    }(QPointer<CheckInReminder>(this));
+    }(self);
 }
 
 bool CheckInReminder::alive() const {
@@ -66,8 +67,9 @@ QCoro::Task<> CheckInReminder::checkAndRemind() {
     state.markShown(TimeClockReminderState::kCheckIn);
     if (notifications) {
         const AppLocalizations& texts = uiTexts();
-        const QJsonObject payload{{QStringLiteral("type"), QStringLiteral("time_clock_reminder")},
-                                  {QStringLiteral("action"), QStringLiteral("checkin")}};
+        const std::optional<QJsonObject> payload =
+            QJsonObject{{QStringLiteral("type"), QStringLiteral("time_clock_reminder")},
+                        {QStringLiteral("action"), QStringLiteral("checkin")}};
         const QString title = texts.checkInReminderNotifTitle();
         const QString body = texts.checkInReminderMessage();
         co_await notifications->showLocalNotification(kNotificationId, title, body, payload);

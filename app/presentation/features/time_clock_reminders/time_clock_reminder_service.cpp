@@ -126,8 +126,8 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
     const QString message = (texts.*look.message)();
     NotificationService* notifications = sources_.notifications;
     if (notifications) {
-        const QJsonObject payload{{QStringLiteral("type"), QStringLiteral("time_clock_reminder")},
-                                  {QStringLiteral("action"), key}};
+        const std::optional<QJsonObject> payload = QJsonObject{
+            {QStringLiteral("type"), QStringLiteral("time_clock_reminder")}, {QStringLiteral("action"), key}};
         notifications->showLocalNotification(look.notificationId, title, message, payload);
     }
     dialogOpen_ = true;
@@ -155,6 +155,9 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
                        [self, key, cancelNotification] {
                            if (!self) return;
                            if (self->dialog_) self->dialog_->reject();
+                           QPointer<TimeClockReminderService> view = self;
+                           QString reminder = key;
+                           std::function<void()> cancel = cancelNotification;
                            [](QPointer<TimeClockReminderService> view, QString reminder,
                               std::function<void()> cancel) -> QCoro::Task<> {
                                const auto chosen =
@@ -162,7 +165,7 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
                                if (!chosen) co_return;
                                TimeClockReminderState::instance().snooze(reminder, *chosen);
                                cancel();
-                           }(self, key, cancelNotification);
+                           }(view, reminder, cancel);
                        }});
     if (look.skipBreak)
         actions.push_back({QStringLiteral("reminderSkipToday"), texts.skipBreakToday(), Glyph::skipNext,
