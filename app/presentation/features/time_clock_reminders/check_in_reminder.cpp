@@ -119,12 +119,14 @@ QCoro::Task<> CheckInReminder::notWorkingToday() {
 }
 
 QCoro::Task<> CheckInReminder::snoozeChosen() {
-    const auto chosen = co_await showSnoozeBottomSheet(window());
+    QWidget* context = window();
+    const auto chosen = co_await showSnoozeBottomSheet(context);
     if (chosen) TimeClockReminderState::instance().snooze(TimeClockReminderState::kCheckIn, *chosen);
 }
 
 QCoro::Task<> CheckInReminder::delayChosen() {
-    const auto chosen = co_await showDelayInputDialog(window());
+    QWidget* context = window();
+    const auto chosen = co_await showDelayInputDialog(context);
     if (chosen) TimeClockReminderState::instance().setDelay(*chosen);
 }
 

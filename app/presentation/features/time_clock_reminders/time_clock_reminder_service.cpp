@@ -160,8 +160,8 @@ void TimeClockReminderService::showPersistentReminder(const QString& key) {
                            std::function<void()> cancel = cancelNotification;
                            [](QPointer<TimeClockReminderService> view, QString reminder,
                               std::function<void()> cancel) -> QCoro::Task<> {
-                               const auto chosen =
-                                   co_await showSnoozeBottomSheet(view ? view->window() : nullptr);
+                               QWidget* context = view ? view->window() : nullptr;
+                               const auto chosen = co_await showSnoozeBottomSheet(context);
                                if (!chosen) co_return;
                                TimeClockReminderState::instance().snooze(reminder, *chosen);
                                cancel();
