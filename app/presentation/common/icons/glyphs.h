@@ -127,4 +127,16 @@ inline constexpr char16_t lightMode = 0xe518;           // light_mode
 inline constexpr char16_t darkMode = 0xe51c;            // dark_mode
 inline constexpr char16_t brightnessAuto = 0xe1ab;      // brightness_auto
 
+// Reminders and the activity timer.
+inline constexpr char16_t pause = 0xe034;         // pause
+inline constexpr char16_t remove = 0xe15b;        // remove
+inline constexpr char16_t snooze = 0xe046;        // snooze
+inline constexpr char16_t scheduleSend = 0xea0a;  // schedule_send
+inline constexpr char16_t login = 0xea77;         // login
+inline constexpr char16_t logout = 0xe9ba;        // logout
+inline constexpr char16_t eventBusy = 0xe615;     // event_busy
+inline constexpr char16_t restaurant = 0xe56c;    // restaurant
+inline constexpr char16_t alarm = 0xe855;         // alarm
+inline constexpr char16_t checkCircle = 0xe86c;   // check_circle
+inline constexpr char16_t skipNext = 0xe044;      // skip_next
 }  // namespace hm::Glyph
