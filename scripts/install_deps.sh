@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick dbus dbus-x11 gnome-keyring
   g++-mingw-w64-x86-64
-  fonts-dejavu-core fonts-material-design-icons-iconfont
+  fonts-dejavu-core fonts-material-design-icons-iconfont fonts-noto-color-emoji
   fonts-roboto-unhinted  # 2:0~20170802-3, Apache-2.0: the PDF typeface; its four faces also ship in assets/fonts
 )
 

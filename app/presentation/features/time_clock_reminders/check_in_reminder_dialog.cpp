@@ -50,7 +50,7 @@ TimeClockReminderDialog* createCheckInReminderDialog(int hour, const CheckInRemi
         {QStringLiteral("checkInNow"), texts.checkInNow(), Glyph::login, green, true,
          closeThen(answers.checkInNow)},
     };
-    auto* dialog = new TimeClockReminderDialog(Glyph::timeFilled, green, greeting(texts, hour),
+    auto* dialog = new TimeClockReminderDialog(Glyph::accessTimeFilled, green, greeting(texts, hour),
                                                texts.checkInReminderMessage(), actions, parent);
     *holder = dialog;
     return dialog;

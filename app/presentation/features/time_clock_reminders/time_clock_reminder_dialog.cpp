@@ -35,8 +35,10 @@ TimeClockReminderDialog::TimeClockReminderDialog(char16_t icon, const QColor& co
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
         QStringLiteral("#timeClockReminderCard { background: #FFFFFF; border-radius: 24px; }"));
-    card->setMaximumWidth(440);
-    card->setMinimumWidth(280);
+    // A fixed card width lets the wrapped action row report its real height; with a free width the
+    // column is laid out for one row and the other buttons are cut off.
+    const int available = parentWidget() ? parentWidget()->width() - 48 : 440;
+    card->setFixedWidth(qBound(280, available, 440));
     outer->addStretch();
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
@@ -95,6 +97,7 @@ TimeClockReminderDialog::TimeClockReminderDialog(char16_t icon, const QColor& co
         });
         wrap->addWidget(button);
     }
+    row->setMinimumHeight(wrap->heightForWidth(card->width() - 48));
     column->addWidget(row);
 }
 

@@ -1,5 +1,6 @@
 #include "data/state/activity_timer/activity_timer_face.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "support/fake_clock.h"
@@ -28,7 +29,7 @@ TEST(ActivityTimerFaceTest, FormatsHoursOnlyFromOneHour) {
 }
 
 TEST(ActivityTimerFaceTest, ElapsedRunsFromStartBeforeCheckInAndFromWorkAfter) {
-    test::FakeClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::UTC));
+    test::FakeClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC));
     ScheduledActivity activity;
     EXPECT_EQ(ActivityTimerFace::elapsed(activity, clock.now()), 0s);
     activity.startedAt = DateTime::fromQDateTime(clock.now().addSecs(-600));

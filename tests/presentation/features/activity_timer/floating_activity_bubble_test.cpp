@@ -1,5 +1,6 @@
 #include "presentation/features/activity_timer/floating_activity_bubble.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -50,7 +51,7 @@ protected:
     }
 
     test::TempAppSupport support_;
-    test::FakeClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::UTC)};
+    test::FakeClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC)};
     QWidget* content_ = nullptr;
     std::unique_ptr<FloatingActivityBubble> overlay_;
 };
@@ -108,7 +109,7 @@ TEST_F(FloatingActivityBubbleTest, TicksTurnsRedAndStopsPulsingWhilePaused) {
     EXPECT_EQ(bubble->currentColor(), QColor::fromRgba(ActivityTimerFace::kOvertimeColor));
     EXPECT_NE(typeColor, bubble->currentColor());
     bubble->setExpanded(true);
-    auto* icon = findByName<QLabel>(bubble, QStringLiteral("activityBubbleStateIcon"));
+    auto* icon = test::findByName<QLabel>(bubble, QStringLiteral("activityBubbleStateIcon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->property("glyph").toInt(), int(Glyph::warningAmber));
     bubble->setExpanded(false);
@@ -132,7 +133,7 @@ TEST_F(FloatingActivityBubbleTest, CardSitsAtTheEdgeAndMinimizingRestoresTheDrag
     EXPECT_EQ(bubble->rightOffset(), 116 + 40);
     bubble->setExpanded(true);
     EXPECT_EQ(bubble->rightOffset(), 16 + 40);
-    auto* minimize = findByName<QWidget>(bubble, QStringLiteral("activityBubbleMinimize"));
+    auto* minimize = test::findByName<QWidget>(bubble, QStringLiteral("activityBubbleMinimize"));
     ASSERT_NE(minimize, nullptr);
     QMetaObject::invokeMethod(minimize, "click");
     EXPECT_FALSE(bubble->isExpanded());
@@ -147,9 +148,9 @@ TEST_F(FloatingActivityBubbleTest, DetailsAndCompleteReportTheActivity) {
     overlay_->setActivities(three());
     DraggableActivityBubble* bubble = overlay_->bubbles()[1];
     bubble->setExpanded(true);
-    findByName<QPushButton>(bubble, QStringLiteral("activityBubbleComplete"))->click();
+    test::findByName<QPushButton>(bubble, QStringLiteral("activityBubbleComplete"))->click();
     EXPECT_EQ(completed, "b");
-    findByName<QPushButton>(bubble, QStringLiteral("activityBubbleDetails"))->click();
+    test::findByName<QPushButton>(bubble, QStringLiteral("activityBubbleDetails"))->click();
     EXPECT_EQ(details, "b");
     EXPECT_FALSE(bubble->isExpanded());
 }

@@ -1,5 +1,6 @@
 #include "presentation/features/time_clock_reminders/check_in_reminder.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
@@ -110,7 +111,7 @@ TEST_F(CheckInReminderTest, CheckInNowDirectOrThroughTheTimeClock) {
         status_->requirePhoto = photo;
         pass();
         ASSERT_TRUE(reminder_->isDialogOpen());
-        findByName<QPushButton>(reminder_->openDialog(), QStringLiteral("checkInNow"))->click();
+        test::findByName<QPushButton>(reminder_->openDialog(), QStringLiteral("checkInNow"))->click();
         EXPECT_FALSE(reminder_->isDialogOpen());
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(checkIns_, photo ? 0 : 1) << photo;

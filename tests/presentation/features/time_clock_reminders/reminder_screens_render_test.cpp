@@ -1,3 +1,4 @@
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,7 +36,7 @@ User member(const char* id, const char* name) {
 TEST(ReminderScreensRenderTest, TimerBubblesAndCard) {
     test::TempAppSupport support;
     Preferences::resetForTesting();
-    test::FakeClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 0), QTimeZone::UTC));
+    test::FakeClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC));
     auto* content = new QWidget;
     content->setStyleSheet(QStringLiteral("background: #F4F6F9;"));
     auto* column = new QVBoxLayout(content);

@@ -50,7 +50,7 @@ protected:
     }
     QPushButton* button(const char* name) const {
         return service_->openDialog()
-                   ? findByName<QPushButton>(service_->openDialog(), QString::fromLatin1(name))
+                   ? test::findByName<QPushButton>(service_->openDialog(), QString::fromLatin1(name))
                    : nullptr;
     }
 
@@ -137,7 +137,7 @@ TEST(CheckInReminderDialogTest, GreetsByHourAndEachAnswerClosesFirst) {
                 {18, "Good evening! 👋"}};
     for (const auto& row : rows) {
         std::unique_ptr<TimeClockReminderDialog> dialog(createCheckInReminderDialog(row.hour, {}, nullptr));
-        EXPECT_EQ(visibleText(findByName(dialog.get(), QStringLiteral("timeClockReminderTitle"))),
+        EXPECT_EQ(test::visibleText(test::findByName(dialog.get(), QStringLiteral("timeClockReminderTitle"))),
                   QString::fromUtf8(row.title));
     }
     QStringList answered;
@@ -145,7 +145,7 @@ TEST(CheckInReminderDialogTest, GreetsByHourAndEachAnswerClosesFirst) {
     answers.checkInNow = [&] { answered << QStringLiteral("now"); };
     std::unique_ptr<TimeClockReminderDialog> dialog(createCheckInReminderDialog(9, answers, nullptr));
     dialog->open();
-    findByName<QPushButton>(dialog.get(), QStringLiteral("checkInNow"))->click();
+    test::findByName<QPushButton>(dialog.get(), QStringLiteral("checkInNow"))->click();
     EXPECT_EQ(answered, QStringList{"now"});
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -153,11 +153,11 @@ TEST(CheckInReminderDialogTest, GreetsByHourAndEachAnswerClosesFirst) {
 TEST(DelayInputDialogTest, ChipsGiveTheirMinutes) {
     std::unique_ptr<QDialog> dialog(createDelayInputDialog(nullptr));
     for (const int minutes : {15, 30, 60, 90}) {
-        auto* chip = findByName<QPushButton>(dialog.get(), QStringLiteral("delayChip%1").arg(minutes));
+        auto* chip = test::findByName<QPushButton>(dialog.get(), QStringLiteral("delayChip%1").arg(minutes));
         ASSERT_NE(chip, nullptr);
         EXPECT_EQ(chip->text(), QStringLiteral("%1 min").arg(minutes));
     }
-    findByName<QPushButton>(dialog.get(), QStringLiteral("delayChip30"))->click();
+    test::findByName<QPushButton>(dialog.get(), QStringLiteral("delayChip30"))->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->property("minutes").toInt(), 30);
 }
