@@ -87,9 +87,9 @@ QWidget* buildSessionEndedNotice(QWidget* parent) {
 
 LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent), deps_(std::move(deps)) {
     setObjectName(QStringLiteral("LoginScreen"));
-    notifier_ = deps_.container->notifier(authProvider);
+    notifier_ = deps_.container->notifier(*deps_.auth);
     const AppLocalizations& l10n = AppLocalizations::of();
-    const SignInState state = deps_.container->read(authProvider);
+    const SignInState state = deps_.container->read(*deps_.auth);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -118,7 +118,7 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     const Validators::Validator emailRule = Validators::email(texts);
     email_ = AppFormField::email(
         [this, emailRule](const QString& text) -> std::optional<QString> {
-            const SignInState now = deps_.container->read(authProvider);
+            const SignInState now = deps_.container->read(*deps_.auth);
             if (auto server = serverFieldError(now, QStringLiteral("email"))) return server;
             if (text.trimmed().isEmpty()) return AppLocalizations::of().pleaseEnterEmail();
             if (!text.contains(QLatin1Char('@'))) return AppLocalizations::of().pleaseEnterValidEmail();
@@ -129,7 +129,7 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     password_ = new PasswordFormField(
         l10n.password(),
         [this](const QString& text) -> std::optional<QString> {
-            const SignInState now = deps_.container->read(authProvider);
+            const SignInState now = deps_.container->read(*deps_.auth);
             if (auto server = serverFieldError(now, QStringLiteral("password"))) return server;
             if (text.isEmpty()) return AppLocalizations::of().pleaseEnterPassword();
             return std::nullopt;
@@ -177,7 +177,7 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     form->addStretch();
 
     subscription_ = std::make_unique<state::ProviderSubscription>(
-        deps_.container->listen(authProvider, [this](const SignInState& next) { onStateChanged(next); }));
+        deps_.container->listen(*deps_.auth, [this](const SignInState& next) { onStateChanged(next); }));
     onStateChanged(state);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/services/oauth_loopback_server.h"
 #include "core/state/provider_subscription.h"
+#include "data/state/auth/auth_notifier.h"
 #include "data/state/auth/sign_in_state.h"
 
 class QLabel;
@@ -16,7 +17,6 @@ class QPushButton;
 namespace hm {
 
 class AppFormField;
-class AuthNotifier;
 class PasswordFormField;
 class SocialSignInButton;
 class AppLoader;
@@ -29,6 +29,7 @@ class ProviderContainer;
 // browser sign-in runs (the system browser and the loopback return in the app, a stand-in in tests).
 struct LoginScreenDeps {
     state::ProviderContainer* container = nullptr;
+    const state::NotifierProvider<AuthNotifier>* auth = &authProvider;
     std::function<void(const QString&)> go;
     std::function<QCoro::Task<OAuthCallbackResult>()> startBrowserSignIn;
 };

@@ -17,8 +17,9 @@
 namespace hm {
 
 OAuthCallbackScreen::OAuthCallbackScreen(OAuthCallbackArgs args, state::ProviderContainer& container,
-                                         std::function<void(const QString&)> go, QWidget* parent)
-    : QWidget(parent), args_(std::move(args)), container_(container), go_(std::move(go)) {
+                                         std::function<void(const QString&)> go,
+                                         const state::NotifierProvider<AuthNotifier>& auth, QWidget* parent)
+    : QWidget(parent), args_(std::move(args)), container_(container), auth_(auth), go_(std::move(go)) {
     setObjectName(QStringLiteral("OAuthCallbackScreen"));
     const AppLocalizations& l10n = AppLocalizations::of();
     auto* layout = new QVBoxLayout(this);
@@ -76,7 +77,7 @@ QCoro::Task<void> OAuthCallbackScreen::processCallback() {
         co_return;
     }
     std::weak_ptr<bool> alive = alive_;
-    std::shared_ptr<AuthNotifier> notifier = container_.notifier(authProvider);
+    std::shared_ptr<AuthNotifier> notifier = container_.notifier(auth_);
     QString failure;
     try {
         bool done = false;

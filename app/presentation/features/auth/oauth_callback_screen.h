@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "data/state/auth/auth_notifier.h"
+
 namespace hm {
 
 namespace state {
@@ -27,7 +29,9 @@ class OAuthCallbackScreen : public QWidget {
     Q_OBJECT
 public:
     OAuthCallbackScreen(OAuthCallbackArgs args, state::ProviderContainer& container,
-                        std::function<void(const QString&)> go, QWidget* parent = nullptr);
+                        std::function<void(const QString&)> go,
+                        const state::NotifierProvider<AuthNotifier>& auth = authProvider,
+                        QWidget* parent = nullptr);
     ~OAuthCallbackScreen() override;
 
     bool isProcessing() const { return processing_; }
@@ -39,6 +43,7 @@ private:
 
     OAuthCallbackArgs args_;
     state::ProviderContainer& container_;
+    const state::NotifierProvider<AuthNotifier>& auth_;
     std::function<void(const QString&)> go_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool processing_ = true;
