@@ -7,6 +7,7 @@
 #include "core/services/secure_storage_service.h"
 #include "core/state/provider_container.h"
 #include "data/datasources/datasource_test_support.h"
+#include "data/models/company.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/current_company_id_state.h"
 #include "support/fake_clock.h"
@@ -275,6 +276,37 @@ TEST_F(AuthNotifierTest, SilentRefreshPublishesOnlyChanges) {
     awaitVoid(notifier->refreshUserSilently());
     EXPECT_TRUE(state().needsName);
     EXPECT_EQ(published.size(), count + 1);
+}
+
+TEST_F(AuthNotifierTest, SavedCompanyReplacesOnlyItsOwnFields) {
+    auto notifier =
+        signedIn(R"({"id": 7, "name": "Ana", "email": "ana@b.c", "company": {"id": 3, "name": "Acme",
+        "country": "BR", "user_time_clock_only": true, "user_role": "member", "timezone": "America/Recife"}})");
+    Company saved;
+    saved.id = QStringLiteral("3");
+    saved.name = QStringLiteral("Acme Stone");
+    saved.country = QStringLiteral("US");
+    saved.quoteNumberStart = 500;
+    notifier->updateCompanyFromModel(saved);
+    const AuthCompany company = *state().user->company;
+    EXPECT_EQ(company.name, "Acme Stone");
+    EXPECT_EQ(company.quoteNumberStart, 500);
+    EXPECT_EQ(company.country, QStringLiteral("BR"));  // the session's own value until the next reload
+    EXPECT_TRUE(company.userTimeClockOnly);
+    EXPECT_EQ(company.userRole, QStringLiteral("member"));
+    EXPECT_EQ(company.timezone, QStringLiteral("America/Recife"));
+
+    // A user who had no company owns the one they just saved, and the session reloads the user.
+    signin::AuthState noCompany = state();
+    noCompany.user->company.reset();
+    notifier->setState(noCompany);
+    f.backend.clearRequests();
+    notifier->updateCompanyFromModel(saved);
+    EXPECT_EQ(state().user->company->userRole, QStringLiteral("owner"));
+    EXPECT_TRUE(state().user->company->userPermissions->at("delete_company"));
+    EXPECT_EQ(companyId(), QStringLiteral("3"));
+    EXPECT_TRUE(f.backend.waitForRequests(1));
+    EXPECT_EQ(f.backend.requestsTo("GET", "/api/v1/auth/user").size(), 1);
 }
 
 TEST(SignInStateTest, CopyWithKeepsAbsentValuesAndFlagsEmptyFields) {

@@ -14,6 +14,7 @@
 #include "data/json/json.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/current_company_id_state.h"
+#include "data/state/auth/session_company.h"
 
 namespace hm {
 namespace {
@@ -323,6 +324,17 @@ QCoro::Task<void> AuthNotifier::refreshUserSilently() {
         publish(now.copyWith(change));
     } catch (...) {
     }
+}
+
+void AuthNotifier::updateCompanyFromModel(const Company& company) {
+    if (!state().user) return;
+    const bool hadCompany = state().user->company.has_value();
+    AuthUser user = *state().user;
+    user.company = sessionCompanyAfterSave(company, user.company);
+    AuthStateChange change;
+    change.user = user;
+    publish(state().copyWith(change));
+    if (!hadCompany) refreshUserSilently();
 }
 
 QCoro::Task<bool> AuthNotifier::startImpersonation(QString token, QString userName) {

@@ -15,6 +15,7 @@
 namespace hm {
 
 class AuthRepository;
+struct Company;
 struct UserSettings;
 
 // Holds who is signed in for the whole run: the start-up check of the stored token, sign-in and sign-out,
@@ -33,6 +34,8 @@ public:
     QCoro::Task<void> checkAuthStatus();
     QCoro::Task<void> logout();
     QCoro::Task<void> refreshUserSilently();
+    // Puts a company the user has just saved into the session's user.
+    void updateCompanyFromModel(const Company& company);
     QCoro::Task<bool> startImpersonation(QString token, QString userName);
     QCoro::Task<void> stopImpersonation();
 
