@@ -1,6 +1,7 @@
 #include "data/state/auth/auth_notifier.h"
 
 #include <QCoro/QCoroTimer>
+#include <QTimer>
 
 #include "core/async/time_limit.h"
 #include "core/auth/auth_session.h"
@@ -126,7 +127,10 @@ signin::AuthState AuthNotifier::build(state::Ref&) {
         if (alive.lock()) handleTokenInvalidation();
     });
     const int generation = ++generation_;
-    initializeAuth(generation);
+    // Started after this build has returned its state, which every step of the check reads.
+    QTimer::singleShot(0, [this, alive, generation] {
+        if (alive.lock()) initializeAuth(generation);
+    });
     signin::AuthState loading;
     loading.status = AuthStatus::loading;
     if (sessionSink()) sessionSink()(loading);
@@ -134,20 +138,16 @@ signin::AuthState AuthNotifier::build(state::Ref&) {
 }
 
 void AuthNotifier::publish(signin::AuthState next) {
-    const std::optional<QString> before = hasState() && state().user && state().user->company
-                                              ? std::optional(state().user->company->id)
-                                              : std::nullopt;
-    const std::optional<QString> after =
+    const std::optional<QString> companyId =
         next.user && next.user->company ? std::optional(next.user->company->id) : std::nullopt;
     setState(next);
     if (sessionSink()) sessionSink()(next);
-    // Holders keyed on the company reload when it changes, including to none at sign-out.
-    if (before != after) {
-        try {
-            ref().notifier(currentCompanyIdProvider)->setCompanyId(after);
-        } catch (const std::exception& e) {
-            debugPrint(QStringLiteral("Auth: company id not published: ") + QString::fromUtf8(e.what()));
-        }
+    // Holders keyed on the company reload when it changes, including to none at sign-out. Set every time:
+    // a new session may have reset the id even when the company stayed the same.
+    try {
+        ref().notifier(currentCompanyIdProvider)->setCompanyId(companyId);
+    } catch (const std::exception& e) {
+        debugPrint(QStringLiteral("Auth: company id not published: ") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -51,6 +51,12 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
     });
 }
 
+QCoro::Task<void> signOut(state::ProviderContainer& container) {
+    const std::shared_ptr<AuthNotifier> notifier = container.notifier(authProvider);
+    co_await notifier->logout();
+    go(QStringLiteral("/auth/login"));
+}
+
 void startAuthSession(state::ProviderContainer& container) {
     AuthNotifier::setSessionSink([](const signin::AuthState& state) {
         AuthSession::instance().setAuth(signin::toSessionState(state));
