@@ -158,7 +158,9 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
 
     auto* signUpRow = new QHBoxLayout;
     signUpRow->addStretch();
-    signUpRow->addWidget(textLabel(l10n.noAccount(), TextRole::bodyMedium, column));
+    QLabel* noAccount = textLabel(l10n.noAccount(), TextRole::bodyMedium, column);
+    noAccount->setWordWrap(false);
+    signUpRow->addWidget(noAccount);
     auto* signUp = textButton(l10n.signUp(), column);
     connect(signUp, &QPushButton::clicked, this, [this] {
         if (deps_.go) deps_.go(QStringLiteral("/register"));
