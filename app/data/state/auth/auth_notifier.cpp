@@ -54,8 +54,9 @@ QString failureText(const std::exception_ptr& failure) {
 std::optional<QMap<QString, QString>> fieldErrorsOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const ValidationException& e) {
-        if (!e.errors() || !e.errors()->is_object()) return QMap<QString, QString>{};
+    } catch (const AppException& e) {
+        if (!e.errors()) return std::nullopt;
+        if (!e.errors()->is_object()) return QMap<QString, QString>{};
         QMap<QString, QString> fields;
         for (auto it = e.errors()->begin(); it != e.errors()->end(); ++it) {
             if (!it.value().is_array() || it.value().empty()) continue;
@@ -75,6 +76,8 @@ bool isUnauthorized(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const UnauthorizedException&) {
         return true;
+    } catch (const AppException& e) {
+        return e.statusCode() == 401;
     } catch (...) {
         return false;
     }
@@ -162,6 +165,10 @@ void AuthNotifier::publishFailure(const std::exception_ptr& failure) {
 
 QCoro::Task<void> AuthNotifier::initializeAuth(int generation) {
     std::weak_ptr<bool> alive = alive_;
+    bootstrapping_ = true;
+    const std::shared_ptr<bool> done(nullptr, [this, alive](bool*) {
+        if (alive.lock()) bootstrapping_ = false;
+    });
     const std::shared_ptr<AuthRepository> repo = repository();
     for (int attempt = 0;; ++attempt) {
         try {
@@ -250,6 +257,9 @@ QCoro::Task<void> AuthNotifier::checkAuthStatus() {
 }
 
 void AuthNotifier::handleTokenInvalidation() {
+    // The start-up check decides on its own answers: a rejected stored token ends it without deleting the
+    // token or blaming another device.
+    if (bootstrapping_) return;
     if (state().isImpersonating && state().originalToken) {
         if (!stoppingImpersonation_) stopImpersonation();
         return;

@@ -72,6 +72,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int generation_ = 0;
     bool stoppingImpersonation_ = false;
+    bool bootstrapping_ = false;
 };
 
 // Whether a failed start-up attempt is worth another try: time-outs, transport failures and 5xx answers.
