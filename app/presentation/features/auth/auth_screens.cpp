@@ -34,19 +34,24 @@ QCoro::Task<OAuthCallbackResult> browserSignIn() {
 
 void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
     ScreenRegistry::add(QStringLiteral("LoginScreen"), [container](const ScreenRequest&) -> QWidget* {
+        // Without the run's state scope (a root view built on its own) there is no session to sign in to.
+        if (!container()) return new QWidget;
         LoginScreenDeps deps;
         deps.container = container();
         deps.go = go;
         deps.startBrowserSignIn = browserSignIn;
         return new LoginScreen(deps);
     });
-    ScreenRegistry::add(QStringLiteral("OAuthCallbackScreen"), [container](const ScreenRequest& request) {
-        OAuthCallbackArgs args{request.text(QStringLiteral("state")), request.text(QStringLiteral("token")),
-                               request.text(QStringLiteral("error")),
-                               request.text(QStringLiteral("redirect"))};
-        return new OAuthCallbackScreen(args, *container(), go);
-    });
-    ScreenRegistry::add(QStringLiteral("CompleteNameScreen"), [container](const ScreenRequest&) {
+    ScreenRegistry::add(
+        QStringLiteral("OAuthCallbackScreen"), [container](const ScreenRequest& request) -> QWidget* {
+            if (!container()) return new QWidget;
+            OAuthCallbackArgs args{
+                request.text(QStringLiteral("state")), request.text(QStringLiteral("token")),
+                request.text(QStringLiteral("error")), request.text(QStringLiteral("redirect"))};
+            return new OAuthCallbackScreen(args, *container(), go);
+        });
+    ScreenRegistry::add(QStringLiteral("CompleteNameScreen"), [container](const ScreenRequest&) -> QWidget* {
+        if (!container()) return new QWidget;
         return new CompleteNameScreen(*container(), go);
     });
 }
