@@ -1,21 +1,13 @@
 #include "core/services/social_auth_service.h"
 
+#include "core/auth/auth_callback_gate.h"
+
 #include <QCoro/QCoroSignal>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
 
 namespace hm {
-namespace {
-
-QString randomState() {
-    quint32 words[8];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
-}
-
-}  // namespace
 
 SocialAuthService::SocialAuthService(QString backendBaseUrl, UrlLauncher launcher)
     : backendBaseUrl_(std::move(backendBaseUrl)), launcher_(std::move(launcher)) {}
@@ -28,7 +20,8 @@ std::function<QString()>& SocialAuthService::appleUnavailableMessage() {
 }
 
 QCoro::Task<OAuthCallbackResult> SocialAuthService::startExternalOAuth() {
-    const QString state = randomState();
+    // The loopback return counts only with the state of a sign-in this app started, and only once.
+    const QString state = AuthCallbackGate::instance().begin(AuthCallbackGate::Kind::socialSignIn);
     // The server outlives this call briefly so the browser receives the whole result page before the
     // connection goes away.
     auto deleteSoon = [](OAuthLoopbackServer* s) { QTimer::singleShot(5000, s, &QObject::deleteLater); };
@@ -44,6 +37,7 @@ QCoro::Task<OAuthCallbackResult> SocialAuthService::startExternalOAuth() {
     if (launcher_.canLaunch) canLaunch = co_await launcher_.canLaunch(signInUrl);
     if (!canLaunch) {
         server->close();
+        AuthCallbackGate::instance().take(state);
         throw std::runtime_error("Could not launch OAuth URL");
     }
     co_await launcher_.launch(signInUrl);
@@ -51,6 +45,7 @@ QCoro::Task<OAuthCallbackResult> SocialAuthService::startExternalOAuth() {
     server->startTimeout(timeoutMs_);
     if (!server->isFinished()) co_await qCoro(server.get(), &OAuthLoopbackServer::finished);
     server->close();
+    AuthCallbackGate::instance().take(state);
     if (!server->result()) throw OAuthTimeoutError();
     co_return *server->result();
 }

@@ -25,6 +25,7 @@
 #include "hm_host_api.h"
 #include "presentation/app/app_state_scope.h"
 #include "presentation/app/root_tree.h"
+#include "presentation/features/auth/auth_screens.h"
 
 namespace hm {
 namespace {
@@ -76,6 +77,7 @@ StartupServices defaultServices() {
     services.removeBadge = nothing;
     services.buildRootTree = [] {
         appState().container = createAppStateScope();
+        startAuthSession(*appState().container);
         appState().root = RootTree::build();
     };
     services.attachRootTree = attachRoot;
@@ -115,8 +117,8 @@ void AppMain::start(host::Host& host) {
     if (state.startup) return;
     state.host = &host;
     // Links that leave the app (mail, phone, web pages) go to the desktop's own programs.
-    contact_links::setUrlLauncher({[](const QUrl&) { return true; },
-                                   [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+    contact_links::setUrlLauncher(
+        {[](const QUrl&) { return true; }, [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
     state.startup = std::make_unique<StartupSequence>(defaultServices());
     runStartup();
 }

@@ -1,0 +1,72 @@
+#include "presentation/features/auth/auth_screens.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "core/auth/auth_session.h"
+#include "core/services/social_auth_service.h"
+#include "core/state/provider_container.h"
+#include "data/state/auth/auth_notifier.h"
+#include "presentation/features/auth/complete_name_screen.h"
+#include "presentation/features/auth/login_screen.h"
+#include "presentation/features/auth/oauth_callback_screen.h"
+#include "presentation/routing/screen_registry.h"
+#include "presentation/shared/shell/shell_navigation.h"
+
+namespace hm {
+namespace {
+
+void go(const QString& location) {
+    if (shellTargetRouter().go) shellTargetRouter().go(location);
+}
+
+QCoro::Task<OAuthCallbackResult> browserSignIn() {
+    UrlLauncher launcher;
+    launcher.canLaunch = [](const QUrl&) -> QCoro::Task<bool> { co_return true; };
+    launcher.launch = [](const QUrl& url) -> QCoro::Task<bool> { co_return QDesktopServices::openUrl(url); };
+    SocialAuthService service(QStringLiteral(HM_BACKEND_URL), launcher);
+    const OAuthCallbackResult result = co_await service.startExternalOAuth();
+    co_return result;
+}
+
+}  // namespace
+
+void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
+    ScreenRegistry::add(QStringLiteral("LoginScreen"), [container](const ScreenRequest&) -> QWidget* {
+        // Without the run's state scope (a root view built on its own) there is no session to sign in to.
+        if (!container()) return new QWidget;
+        LoginScreenDeps deps;
+        deps.container = container();
+        deps.go = go;
+        deps.startBrowserSignIn = browserSignIn;
+        return new LoginScreen(deps);
+    });
+    ScreenRegistry::add(
+        QStringLiteral("OAuthCallbackScreen"), [container](const ScreenRequest& request) -> QWidget* {
+            if (!container()) return new QWidget;
+            OAuthCallbackArgs args{
+                request.text(QStringLiteral("state")), request.text(QStringLiteral("token")),
+                request.text(QStringLiteral("error")), request.text(QStringLiteral("redirect"))};
+            return new OAuthCallbackScreen(args, *container(), go);
+        });
+    ScreenRegistry::add(QStringLiteral("CompleteNameScreen"), [container](const ScreenRequest&) -> QWidget* {
+        if (!container()) return new QWidget;
+        return new CompleteNameScreen(*container(), go);
+    });
+}
+
+QCoro::Task<void> signOut(state::ProviderContainer& container) {
+    const std::shared_ptr<AuthNotifier> notifier = container.notifier(authProvider);
+    co_await notifier->logout();
+    go(QStringLiteral("/auth/login"));
+}
+
+void startAuthSession(state::ProviderContainer& container) {
+    AuthNotifier::setSessionSink([](const signin::AuthState& state) {
+        AuthSession::instance().setAuth(signin::toSessionState(state));
+    });
+    (void)container.read(authProvider);
+}
+
+}  // namespace hm

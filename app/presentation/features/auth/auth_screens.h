@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <functional>
+
+namespace hm {
+
+namespace state {
+class ProviderContainer;
+}
+
+// Registers the sign-in, callback and complete-name screens; `container` gives the run's state scope when
+// a screen is built.
+void registerAuthScreens(std::function<state::ProviderContainer*()> container);
+
+// Points the sign-in state at the router's session and the signed-in company, then starts the start-up
+// check of the stored token.
+void startAuthSession(state::ProviderContainer& container);
+
+// Signs the user out and shows the sign-in screen (the settings screen's sign-out).
+QCoro::Task<void> signOut(state::ProviderContainer& container);
+
+}  // namespace hm
