@@ -70,9 +70,13 @@ std::shared_ptr<AppException> AuthDataSource::mapTransportError(const TransportE
     if (status == 401)
         return std::make_shared<AppException>(message.value_or(QStringLiteral("Invalid email or password.")));
     if (status == 422) {
+        // The field errors travel with the message so the sign-in form can put each under its field.
+        std::optional<Json> errors;
+        if (body.is_object() && body.contains("errors") && body["errors"].is_object())
+            errors = body["errors"];
         if (std::optional<QString> first = firstFieldMessage(body))
-            return std::make_shared<AppException>(*first);
-        if (message) return std::make_shared<AppException>(*message);
+            return std::make_shared<AppException>(*first, 422, errors);
+        if (message) return std::make_shared<AppException>(*message, 422, errors);
     }
     if (status == 429)
         return std::make_shared<AppException>(

@@ -14,7 +14,13 @@ QHash<QString, ScreenRegistry::Factory>& factories() {
     return table;
 }
 
+int& placeholderScopes() {
+    static int count = 0;
+    return count;
+}
+
 QWidget* construct(const ScreenRequest& request) {
+    if (placeholderScopes() > 0) return new NotAvailableScreen(request);
     const auto it = factories().constFind(request.screen);
     if (it != factories().constEnd()) return it.value()(request);
     return new NotAvailableScreen(request);
@@ -34,6 +40,14 @@ QWidget* ScreenRegistry::build(const ScreenRequest& request) {
     if (request.unit.isEmpty()) return construct(request);
     return new DeferredScreen(request.unit, DeferredScreen::compiledIn(),
                               [request]() { return construct(request); });
+}
+
+ScreenRegistry::PlaceholderScope::PlaceholderScope() {
+    ++placeholderScopes();
+}
+
+ScreenRegistry::PlaceholderScope::~PlaceholderScope() {
+    --placeholderScopes();
 }
 
 QWidget* ScreenRegistry::notFound(const router::RouterState& state) {

@@ -22,6 +22,16 @@ public:
     static QWidget* build(const ScreenRequest& request);
     // The page shown for a location no route can show.
     static QWidget* notFound(const router::RouterState& state);
+
+    // While one is alive every screen is built as the shared placeholder, which keeps its request: checks of
+    // the route table read what the router hands a screen, whichever areas have registered theirs.
+    class PlaceholderScope {
+    public:
+        PlaceholderScope();
+        ~PlaceholderScope();
+        PlaceholderScope(const PlaceholderScope&) = delete;
+        PlaceholderScope& operator=(const PlaceholderScope&) = delete;
+    };
 };
 
 }  // namespace hm

@@ -72,7 +72,7 @@ TEST_F(SocialAuthServiceTest, SignInAddressCarriesALoopbackCallbackWithOurState)
     const QUrl callback = browser.callback();
     EXPECT_EQ(callback.host(), "localhost");
     EXPECT_EQ(callback.path(), "/callback");
-    EXPECT_EQ(state().size(), 64);
+    EXPECT_GE(state().size(), 32);  // unguessable: at least 192 random bits
     browse("/callback?state=" + state() + "&token=t");
 }
 

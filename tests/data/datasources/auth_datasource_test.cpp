@@ -148,7 +148,15 @@ TEST(AuthDataSourceTest, TransportErrorsAreWordedForTheSignInScreen) {
         const std::optional<AppException> error = appFailure(result.failure);
         ASSERT_TRUE(error) << result.failureText();
         EXPECT_EQ(error->message().toStdString(), c.message);
-        EXPECT_FALSE(error->statusCode());
+        // Validation answers keep their status and field errors for the form; the others carry neither.
+        if (c.status == 422) {
+            EXPECT_EQ(error->statusCode(), 422);
+            ASSERT_TRUE(error->errors());
+            EXPECT_EQ(error->errors()->contains("email"), c.body.contains("\"email\""));
+        } else {
+            EXPECT_FALSE(error->statusCode());
+            EXPECT_FALSE(error->errors());
+        }
     }
     // A 422 with nothing usable, and other statuses, keep the shared mapping with its status.
     f.backend.on("POST", "/api/v1/auth/login", Answer::rawJson(R"({"errors": {"email": []}})", 422));

@@ -13,6 +13,7 @@
 #include "data/models/procurement/vendor_bill_prefill.h"
 #include "data/models/scheduling/facility.h"
 #include "l10n/app_localizations.h"
+#include "presentation/app/shell_screens.h"
 #include "presentation/routing/app_router.h"
 #include "presentation/routing/charge_request_rule.h"
 #include "presentation/routing/deferred_screen.h"
@@ -47,6 +48,8 @@ struct RouteTable : ::testing::Test {
         app = std::make_unique<AppRouter>(
             session, [](const router::RouterState&, QWidget* navigator) { return navigator; });
     }
+
+    ScreenRegistry::PlaceholderScope placeholders;
 
     router::Router::Resolution resolve(const QString& location, std::any extra = {}) {
         return app->router().resolve(location, std::move(extra));
@@ -267,10 +270,11 @@ TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
     walk(routes::shellSettings());
     walk(routes::shellIntegrations());
     walk(routes::shellCompanySettings(session));
-    const QStringList shellOwn{"SplashLoader", "TodayScreen"};  // registered by the root view
+    // What the root view registers at start; a session that outlives this test backs the factories.
+    static AuthSession registrationSession;
+    registerShellScreens(registrationSession);
     for (const QString& screen : named) {
-        EXPECT_TRUE(ScreenRegistry::has(screen) || screensNotBuiltYet().contains(screen) ||
-                    shellOwn.contains(screen))
+        EXPECT_TRUE(ScreenRegistry::has(screen) || screensNotBuiltYet().contains(screen))
             << screen.toStdString();
     }
     for (const QString& screen : screensNotBuiltYet()) {

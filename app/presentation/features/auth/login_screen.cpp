@@ -263,6 +263,8 @@ QString LoginScreen::routeAfterAuth(SocialAuthStep step, const signin::AuthState
 }
 
 void LoginScreen::handleLogin() {
+    // The server's word on the last attempt must not block the next one: the new attempt replaces it.
+    if (notifier_->state().fieldErrors) notifier_->clearError();
     const bool emailOk = email_->validate();
     const bool passwordOk = password_->validate();
     if (!emailOk || !passwordOk) return;

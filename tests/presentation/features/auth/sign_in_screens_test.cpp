@@ -12,6 +12,7 @@
 #include "core/state/provider_container.h"
 #include "data/repositories/auth_repository.h"
 #include "data/state/auth/auth_notifier.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/forms/password_form_field.h"
 #include "presentation/features/auth/login_screen.h"
@@ -35,6 +36,8 @@ struct SignInScreens : ::testing::Test {
                                                state::ProviderOptions{QStringLiteral("authProvider"), false}};
     state::ProviderContainer container;
     QStringList visited;
+
+    void SetUp() override { AppLocalizations::setCurrentLocale(LocaleId{QStringLiteral("en"), QString()}); }
 
     SignInScreens() {
         f.backend.on("GET", "/api/v1/auth/user",
