@@ -29,12 +29,23 @@ struct AuthState {
     bool operator==(const AuthState&) const = default;
 };
 
+struct PermissionStateChange {
+    std::optional<bool> locationPermissionAsked{};
+    std::optional<bool> notificationPermissionAsked{};
+    std::optional<bool> hasLocationPermission{};
+    std::optional<bool> hasNotificationPermission{};
+    std::optional<bool> isLoading{};
+};
+
+// The device permissions as navigation sees them; the permission holder publishes it to the session.
 struct PermissionState {
     bool locationPermissionAsked = false;
     bool notificationPermissionAsked = false;
     bool hasLocationPermission = false;
     bool hasNotificationPermission = false;
     bool isLoading = false;
+
+    PermissionState copyWith(const PermissionStateChange& change) const;
     bool operator==(const PermissionState&) const = default;
 };
 

@@ -67,7 +67,9 @@ PermissionState PermissionNotifier::build(state::Ref& ref) {
     QTimer::singleShot(0, [this, alive = alive_] {
         if (*alive) firstLoad();
     });
-    return PermissionState{};
+    PermissionState loading;
+    loading.isLoading = true;  // navigation waits for the first read before asking anything
+    return loading;
 }
 
 void PermissionNotifier::firstLoad() {

@@ -6,29 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/auth/auth_state.h"
 #include "core/services/location_platform.h"
 #include "core/state/notifier_provider.h"
 
 namespace hm {
-
-struct PermissionStateChange {
-    std::optional<bool> locationPermissionAsked{};
-    std::optional<bool> notificationPermissionAsked{};
-    std::optional<bool> hasLocationPermission{};
-    std::optional<bool> hasNotificationPermission{};
-    std::optional<bool> isLoading{};
-};
-
-struct PermissionState {
-    bool locationPermissionAsked = false;
-    bool notificationPermissionAsked = false;
-    bool hasLocationPermission = false;
-    bool hasNotificationPermission = false;
-    bool isLoading = true;
-
-    PermissionState copyWith(const PermissionStateChange& change) const;
-    bool operator==(const PermissionState&) const = default;
-};
 
 // The location and notification permissions: whether each question was put (remembered in the
 // preferences store, so the onboarding asks once per installation) and whether each is granted (read from

@@ -85,6 +85,9 @@ QString buildStyleSheet(const ThemeData& theme) {
                .arg(c(u"ink"), small)
         << QStringLiteral("QPushButton[hmVariant=\"icon\"]:focus, QToolButton:focus { border-color: %1; }")
                .arg(focus)
+        // A field's own icons (leading action, clear button) are laid out by the field at their icon's size;
+        // the tool-button minimums above would push them down and clip them.
+        << QStringLiteral("QLineEdit QToolButton { border: none; padding: 0; min-height: 0; min-width: 0; }")
         << QStringLiteral(
                "QPushButton[hmVariant=\"chip\"], QToolButton[hmVariant=\"chip\"] { background: %1; color: %2;"
                " border: 1px solid %3; border-radius: %4; padding: 4px 8px; min-height: 24px; min-width: 0;"

@@ -141,4 +141,11 @@ inline constexpr char16_t restaurant = 0xe56c;    // restaurant
 inline constexpr char16_t alarm = 0xe855;         // alarm
 inline constexpr char16_t checkCircle = 0xe86c;   // check_circle
 inline constexpr char16_t skipNext = 0xe044;      // skip_next
+
+// Permission prompts.
+inline constexpr char16_t nearMe = 0xe569;         // near_me
+inline constexpr char16_t localShipping = 0xe558;  // local_shipping
+inline constexpr char16_t map = 0xe55b;            // map
+inline constexpr char16_t newReleases = 0xe031;    // new_releases
+inline constexpr char16_t chat = 0xe0b7;           // chat
 }  // namespace hm::Glyph

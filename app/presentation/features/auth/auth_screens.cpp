@@ -5,12 +5,15 @@
 #include <QUrlQuery>
 
 #include "core/auth/auth_session.h"
+#include "core/services/permission_notifier.h"
 #include "core/services/social_auth_service.h"
 #include "core/state/provider_container.h"
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/features/auth/complete_name_screen.h"
 #include "presentation/features/auth/login_screen.h"
 #include "presentation/features/auth/oauth_callback_screen.h"
+#include "presentation/features/permissions/location_permission_screen.h"
+#include "presentation/features/permissions/notification_permission_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
@@ -54,6 +57,18 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
         if (!container()) return new QWidget;
         return new CompleteNameScreen(*container(), go);
     });
+    ScreenRegistry::add(QStringLiteral("LocationPermissionScreen"),
+                        [container](const ScreenRequest&) -> QWidget* {
+                            if (!container()) return new QWidget;
+                            return new LocationPermissionScreen(container()->notifier(permissionProvider),
+                                                                AuthSession::instance(), go);
+                        });
+    ScreenRegistry::add(QStringLiteral("NotificationPermissionScreen"),
+                        [container](const ScreenRequest&) -> QWidget* {
+                            if (!container()) return new QWidget;
+                            return new NotificationPermissionScreen(container()->notifier(permissionProvider),
+                                                                    AuthSession::instance(), go);
+                        });
 }
 
 QCoro::Task<void> signOut(state::ProviderContainer& container) {
@@ -66,6 +81,12 @@ void startAuthSession(state::ProviderContainer& container) {
     AuthNotifier::setSessionSink([](const signin::AuthState& state) {
         AuthSession::instance().setAuth(signin::toSessionState(state));
     });
+    // Navigation reads the device permissions from the session: it waits while they load and stops leading
+    // to the permission page once the question was asked.
+    static std::optional<state::ProviderSubscription> permissions;
+    permissions.emplace(container.listen(
+        permissionProvider, [](const PermissionState& next) { AuthSession::instance().setPermissions(next); },
+        true));
     (void)container.read(authProvider);
 }
 
