@@ -193,6 +193,7 @@ public:
     QString clientLinkedToAccount(const QString& text1) const;
     QString failedToSendEmail(const QString& text1) const;
     QString qbCustomerAlreadyLinked(const QString& text1) const;
+    QString quickbooksCustomerWithoutId() const;
 
 protected:
     ClientAndAccountScreensTexts() = default;
