@@ -218,8 +218,6 @@ constexpr Literal kEnglish[] = {
     {u"Client linked to the account {1}", 32},  // clientLinkedToAccount
     {u"Failed to send email: {1}", 25},         // failedToSendEmail
     {u"This QuickBooks customer is already linked to client \"{1}\"", 58},  // qbCustomerAlreadyLinked
-    {u"This QuickBooks customer has no ID, so the client cannot be linked to it.",
-     73},  // quickbooksCustomerWithoutId
 };
 
 constexpr Literal kPortuguese[] = {
@@ -438,8 +436,6 @@ constexpr Literal kPortuguese[] = {
     {u"Cliente vinculado à conta {1}", 29},  // clientLinkedToAccount
     {u"Falha ao enviar e-mail: {1}", 27},    // failedToSendEmail
     {u"Este cliente do QuickBooks já está vinculado ao cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
-    {u"Este cliente do QuickBooks não tem ID, então o cliente não pode ser vinculado a ele.",
-     84},  // quickbooksCustomerWithoutId
 };
 
 constexpr Literal kSpanish[] = {
@@ -660,8 +656,6 @@ constexpr Literal kSpanish[] = {
     {u"Cliente vinculado a la cuenta {1}", 33},  // clientLinkedToAccount
     {u"Error al enviar correo: {1}", 27},        // failedToSendEmail
     {u"Este cliente de QuickBooks ya está vinculado al cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
-    {u"Este cliente de QuickBooks no tiene ID, así que el cliente no se puede vincular a él.",
-     85},  // quickbooksCustomerWithoutId
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -1220,9 +1214,6 @@ QString ClientAndAccountScreensTexts::failedToSendEmail(const QString& text1) co
 }
 QString ClientAndAccountScreensTexts::qbCustomerAlreadyLinked(const QString& text1) const {
     return formatFor(owner(*this), kTable, 182, {text1});
-}
-QString ClientAndAccountScreensTexts::quickbooksCustomerWithoutId() const {
-    return literalFor(owner(*this), kTable, 183);
 }
 
 }  // namespace hm::l10n

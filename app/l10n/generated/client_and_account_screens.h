@@ -193,7 +193,6 @@ public:
     QString clientLinkedToAccount(const QString& text1) const;
     QString failedToSendEmail(const QString& text1) const;
     QString qbCustomerAlreadyLinked(const QString& text1) const;
-    QString quickbooksCustomerWithoutId() const;
 
 protected:
     ClientAndAccountScreensTexts() = default;

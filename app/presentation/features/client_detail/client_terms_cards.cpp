@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/provider_container.h"
+#include "core/utils/decimal_rounding.h"
 #include "data/repositories/crm_repository.h"
 #include "data/state/crm/client_lookups.h"
 #include "l10n/app_localizations.h"
@@ -67,7 +68,7 @@ QCoro::Task<> togglePoRequired(QWidget* page, state::ProviderContainer* containe
 }  // namespace
 
 QString commissionPercentText(double percentage) {
-    return QString::number(percentage, 'f', 1) + QLatin1Char('%');
+    return fixedDecimalText(percentage, 1) + QLatin1Char('%');
 }
 
 QWidget* buildClientCommissionCard(const ClientDetailContext& context) {

@@ -203,11 +203,7 @@ QCoro::Task<> linkClientToQuickBooksCustomer(QWidget* page, state::ProviderConta
     QPointer<QWidget> self(page);
     const QString customerId = quickBooksCustomerIdOf(customer);
     if (customerId.isEmpty()) {
-        if (self)
-            SnackBarHelper::showError(self,
-                                      uiText(&L::quickbooksCustomerWithoutId,
-                                             "This QuickBooks customer has no ID, so the client cannot be "
-                                             "linked to it."));
+        if (self) SnackBarHelper::showError(self, uiText(&L::failedToLink, "Failed to link"));
         co_return;
     }
     try {
