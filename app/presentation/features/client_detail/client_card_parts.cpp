@@ -6,7 +6,11 @@
 #include <QToolButton>
 
 #include "data/json/json.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/features/clients/client_kind_label.h"
+#include "presentation/features/clients/client_source.h"
 #include "presentation/theme/hm_colors.h"
 
 namespace hm {
@@ -64,11 +68,13 @@ QString nameOfUser(const std::optional<JsonValue>& user) {
 }
 
 QString clientKindText(const Client& client) {
-    return client.type == ClientType::dealer ? QStringLiteral("Dealer") : QStringLiteral("Customer");
+    return ClientKindLabel::kindLabel(client, uiTexts());
 }
 
 QString clientSourceText(const QString& source) {
-    return source;
+    // A source the app does not know is shown as stored.
+    const std::optional<ClientSource> known = clientSourceFromApi(source);
+    return known ? getLocalizedSourceLabel(uiTexts(), *known) : source;
 }
 
 }  // namespace hm
