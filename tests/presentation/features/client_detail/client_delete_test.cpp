@@ -59,7 +59,9 @@ TEST_F(ClientDeleteTest, DetachOrArchiveDecidesTheDeleteRequest) {
         const QList<test::RecordedRequest> deletes =
             backend->requestsTo("DELETE", QStringLiteral("/api/v1/clients/c1"));
         ASSERT_EQ(deletes.size(), c.deletes ? 1 : 0);
-        if (c.deletes) EXPECT_EQ(test::decodedQuery(deletes.first()), c.query);
+        if (c.deletes) {
+            EXPECT_EQ(test::decodedQuery(deletes.first()), c.query);
+        }
         EXPECT_EQ(left, c.deletes ? 1 : 0);
     }
 }
@@ -97,7 +99,7 @@ TEST_F(ClientDeleteTest, TheDialogListsTheJobsAndKeepsAccountLinkedOnesByDefault
     const auto request = backend->requestsTo("GET", QStringLiteral("/api/v1/projects")).first();
     EXPECT_EQ(request.queryValue(QStringLiteral("client_id")), QStringLiteral("c1"));
     EXPECT_EQ(request.queryValue(QStringLiteral("per_page")), QStringLiteral("50"));
-    dialog.show();
+    dialog.setVisible(true);
     int lines = 0;
     for (QLabel* label : dialog.findChildren<QLabel*>(QStringLiteral("DeleteDialogProjectLine"))) {
         if (label->isVisible()) ++lines;

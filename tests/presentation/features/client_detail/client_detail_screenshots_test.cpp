@@ -4,6 +4,7 @@
 #include "core/state/provider_container.h"
 #include "data/state/crm/client_lookups.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_detail/add_card_dialog.h"
 #include "presentation/features/client_detail/client_delete_dialog.h"
 #include "presentation/features/client_detail/client_detail_screen.h"
@@ -137,7 +138,7 @@ protected:
         client.name = QStringLiteral("Marina Alves Interiores");
         ClientDeleteDialog remove(*container, {QStringLiteral("c1")},
                                   uiTexts().deleteClientWithProjectsQuestion(3), std::nullopt, page.get());
-        remove.show();
+        remove.setVisible(true);
         test::waitUntil([&] { return remove.projects().size() == 3; }, 3000);
         test::waitUntil([] { return false; }, 200);
         remove.adjustSize();
@@ -145,7 +146,7 @@ protected:
         page->show();
         ClientDetailContext context = contextFor(client);
         AddCardDialog add(context, page.get());
-        add.show();
+        add.setVisible(true);
         test::waitUntil([] { return false; }, 600);
         add.adjustSize();
         test::grabToPng(&add, QStringLiteral("%1/add_card_%2.png").arg(dir, language));
