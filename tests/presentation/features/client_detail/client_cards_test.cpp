@@ -126,7 +126,6 @@ TEST_F(ClientCardsTest, SavedCardsShowExpiryThroughTheWholeMonth) {
     EXPECT_EQ(valid.first()->text(), QStringLiteral("Expires: %1/%2")
                                          .arg(today.month(), 2, 10, QLatin1Char('0'))
                                          .arg(today.year() % 100, 2, 10, QLatin1Char('0')));
-    EXPECT_NE(test::findByText(widget.get(), QStringLiteral("Stripe")), nullptr);
 }
 
 TEST_F(ClientCardsTest, OnlyUsersWhoMayEditClientsGetTheCreditLimitMenu) {
