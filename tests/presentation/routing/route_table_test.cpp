@@ -267,7 +267,8 @@ TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
     walk(routes::shellSettings());
     walk(routes::shellIntegrations());
     walk(routes::shellCompanySettings(session));
-    const QStringList shellOwn{"SplashLoader", "TodayScreen"};  // registered by the root view
+    const QStringList shellOwn{"SplashLoader", "TodayScreen",
+                               "ClientDetailScreen"};  // registered by the root view
     for (const QString& screen : named) {
         EXPECT_TRUE(ScreenRegistry::has(screen) || screensNotBuiltYet().contains(screen) ||
                     shellOwn.contains(screen))

@@ -111,8 +111,7 @@ AddCardDialog::AddCardDialog(ClientDetailContext context, QWidget* parent)
     cancel_ = new QPushButton(uiText(&L::cancel, "Cancel"), this);
     cancel_->setProperty("hmVariant", QStringLiteral("text"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    saveButton_ =
-        new QPushButton(glyphIcon(Glyph::save, 18, scheme.onPrimary), uiText(&L::save, "Save"), this);
+    saveButton_ = new QPushButton(glyphIcon(Glyph::save, 18, scheme.primary), uiText(&L::save, "Save"), this);
     saveButton_->setObjectName(QStringLiteral("AddCardSave"));
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(cancel_);
