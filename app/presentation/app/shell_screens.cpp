@@ -6,6 +6,7 @@
 #include "presentation/app/app_main.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/features/auth/auth_screens.h"
+#include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -28,6 +29,7 @@ void registerShellScreens(AuthSession& session) {
             return data;
         });
     });
+    registerClientDetailScreens();
 }
 
 }  // namespace hm

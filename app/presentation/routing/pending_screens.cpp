@@ -36,7 +36,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ChangelogScreen"),
         QStringLiteral("ChatScreenWrapper"),
         QStringLiteral("ChatWidgetSettingsScreen"),
-        QStringLiteral("ClientDetailScreen"),
         QStringLiteral("ClientEditWrapper"),
         QStringLiteral("ClientFilesScreen"),
         QStringLiteral("ClientFormScreen"),
