@@ -4,6 +4,8 @@
 
 #include "core/auth/auth_session.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/features/audit_log/audit_log_screens.h"
+#include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -25,6 +27,8 @@ void registerShellScreens(AuthSession& session) {
             return data;
         });
     });
+    registerNotificationSettingsScreens();
+    registerAuditLogScreens();
 }
 
 }  // namespace hm
