@@ -7,8 +7,9 @@
 namespace hm {
 
 void registerAuditLogScreens() {
-    ScreenRegistry::add(QStringLiteral("AuditLogScreen"),
-                        [](const ScreenRequest&) { return new AuditLogScreen(*AppMain::container(), AuditLogScreen::Hooks{}); });
+    ScreenRegistry::add(QStringLiteral("AuditLogScreen"), [](const ScreenRequest&) {
+        return new AuditLogScreen(*AppMain::container(), AuditLogScreen::Hooks{});
+    });
 }
 
 }  // namespace hm

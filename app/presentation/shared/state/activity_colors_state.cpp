@@ -42,6 +42,7 @@ QCoro::Task<ActivityColorSettings> ActivityColorsNotifier::build(state::Ref& ref
     }
     debugPrint(QStringLiteral("🎨 ActivityColors: ERROR fetching: ") + friendlyErrorMessage(failure));
     std::rethrow_exception(failure);
+    co_return ActivityColorSettings();
 }
 
 QCoro::Task<std::optional<QString>> ActivityColorsNotifier::saveColors(std::map<QString, QString> changes) {

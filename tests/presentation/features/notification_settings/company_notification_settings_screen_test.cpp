@@ -108,7 +108,9 @@ TEST_F(CompanyNotificationScreenFixture, AnAcceptedChangeShowsAndARefusedOneKeep
     QStringList labels;
     for (QPushButton* chip : chips(screen.get(), QStringLiteral("client_quote_follow_ups_days"))) {
         labels << chip->text();
-        if (chip->text() == QStringLiteral("4")) EXPECT_FALSE(chip->isEnabled());
+        if (chip->text() == QStringLiteral("4")) {
+            EXPECT_FALSE(chip->isEnabled());
+        }
     }
     EXPECT_EQ(labels.mid(2, 3), (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
 
