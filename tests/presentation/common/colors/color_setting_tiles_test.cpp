@@ -23,16 +23,20 @@ TEST(ColorSettingTiles, FiveTilesMakeThreeRowsWithTheLastRightHalfEmpty) {
     EXPECT_TRUE(grid->itemAtPosition(2, 0)->widget()->isAncestorOf(tiles[4]));
 
     ColorSettingsSection empty(QStringLiteral("Brand"), {});
+    empty.show();
     EXPECT_EQ(empty.rowCount(), 0);
     EXPECT_EQ(empty.findChildren<ColorPickerTile*>().size(), 0);
-    EXPECT_NE(test::findByText(&empty, QStringLiteral("Brand")), nullptr);
+    EXPECT_TRUE(
+        test::waitUntil([&] { return test::findByText(&empty, QStringLiteral("Brand")) != nullptr; }));
 }
 
 TEST(ColorSettingTiles, TheTileShowsUpperCaseHexAndPassesOnTheDialogsChoice) {
     QString handed;
     ColorPickerTile tile(QStringLiteral("Accent"), QStringLiteral("#1a2b3c"),
                          [&handed](const QString& hex) { handed = hex; });
-    EXPECT_NE(test::findByText(&tile, QStringLiteral("#1A2B3C")), nullptr);
+    tile.show();
+    EXPECT_TRUE(
+        test::waitUntil([&] { return test::findByText(&tile, QStringLiteral("#1A2B3C")) != nullptr; }));
     QString opened;
     ColorPickerTile::setOpener(
         [&opened](QWidget*, const QString& hex, std::function<void(const QString&)> onChosen) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
+#include <QLabel>
 #include <QSlider>
 
 #include "core/state/provider_container.h"
@@ -69,7 +70,8 @@ struct AppearanceFixture : ::testing::Test {
     }
     QSlider* slider(QWidget* screen, const QString& title) {
         for (auto* scale : screen->findChildren<ScaleSlider*>())
-            if (scale->isVisible() && test::findByText(scale, title)) return scale->findChild<QSlider*>();
+            for (auto* label : scale->findChildren<QLabel*>())
+                if (scale->isVisible() && label->text() == title) return scale->findChild<QSlider*>();
         return nullptr;
     }
 };
