@@ -52,6 +52,9 @@ struct AuditLogFixture : ::testing::Test {
     std::chrono::milliseconds delay = 10ms;
     QList<TeamMember> members;
 
+    // A page asked for just before a screen closed still finishes against this fixture; let it end here.
+    void TearDown() override { QTest::qWait(350); }
+
     std::unique_ptr<AuditLogScreen> open(int width = 1100) {
         AuditLogScreen::Hooks hooks;
         hooks.fetchPage = [this](int page, AuditLogFilters filters) -> QCoro::Task<AuditLogPage> {

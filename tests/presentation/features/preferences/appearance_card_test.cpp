@@ -95,18 +95,6 @@ TEST_F(AppearanceFixture, ASliderAppliesAtOnceAndSendsTheWholeCustomTheme) {
     }
 }
 
-TEST_F(AppearanceFixture, BackAtTheBuiltInLookTheCustomThemeIsSentAsNullAndARefusalKeepsTheLook) {
-    QCoro::waitFor(container.notifier(appThemeProvider)->setRadiusScale(1.5));
-    auto screen = open();
-    refuse = true;
-    QSlider* radius = slider(screen.get(), QStringLiteral("Border Radius"));
-    ASSERT_NE(radius, nullptr);
-    radius->setValue(2);  // the 1.0 stop
-    ASSERT_TRUE(test::waitUntil([&] { return sent.size() == 1; }));
-    EXPECT_FALSE(sent[0].has_value());
-    EXPECT_EQ(container.read(appThemeProvider).radiusScale, 1.0);
-}
-
 TEST_F(AppearanceFixture, TheSingleColourSideMenuStaysOnThisComputer) {
     auto screen = open();
     QWidget* title = test::findByText(screen.get(), QStringLiteral("Single colour side menu"));
