@@ -20,6 +20,7 @@
 #include "presentation/common/forms/toggle_switch.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/layout/layout_clearing.h"
+#include "presentation/common/layout/wrap_layout.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_theme.h"
@@ -59,12 +60,11 @@ QPushButton* chip(const QString& text, bool selected, bool enabled) {
 }
 
 QWidget* chipRow(const QList<QPushButton*>& chips) {
+    // The chips wrap onto further lines so a narrow window never scrolls sideways.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new WrapLayout(row, 8, 8);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(8);
     for (QPushButton* button : chips) layout->addWidget(button);
-    layout->addStretch(1);
     return row;
 }
 
