@@ -204,6 +204,9 @@ constexpr Literal kEnglish[] = {
     {u"Account deletion scheduled for {1}. Check your email to cancel.", 63},  // deletionPendingBanner
     {u"Version {1} ({2})", 17},                                                // version
     {u"No settings found for \"{1}\"", 27},                                    // noSettingsFoundFor
+    {u"Due date", 8},                                                          // notifDueDate
+    {u"{1}d before", 11},                                                      // notifDaysBeforeDue
+    {u"{1}d after", 10},                                                       // notifDaysAfterDue
 };
 
 constexpr Literal kPortuguese[] = {
@@ -409,6 +412,9 @@ constexpr Literal kPortuguese[] = {
     {u"Exclusão agendada para {1}. Acesse seu e-mail para cancelar.", 60},  // deletionPendingBanner
     {u"Versão {1} ({2})", 16},                                              // version
     {u"Nenhuma configuração encontrada para \"{1}\"", 42},                  // noSettingsFoundFor
+    {u"Data de vencimento", 18},                                            // notifDueDate
+    {u"{1}d antes", 10},                                                    // notifDaysBeforeDue
+    {u"{1}d depois", 11},                                                   // notifDaysAfterDue
 };
 
 constexpr Literal kSpanish[] = {
@@ -617,6 +623,9 @@ constexpr Literal kSpanish[] = {
     {u"Eliminación programada para {1}. Revisa tu correo para cancelar.", 64},  // deletionPendingBanner
     {u"Versión {1} ({2})", 17},                                                 // version
     {u"No se encontraron ajustes para \"{1}\"", 36},                            // noSettingsFoundFor
+    {u"Fecha de vencimiento", 20},                                              // notifDueDate
+    {u"{1}d antes", 10},                                                        // notifDaysBeforeDue
+    {u"{1}d después", 12},                                                      // notifDaysAfterDue
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -1169,6 +1178,15 @@ QString SettingsHubPreferencesProfileTexts::version(const QString& text1, const 
 }
 QString SettingsHubPreferencesProfileTexts::noSettingsFoundFor(const QString& text1) const {
     return formatFor(owner(*this), kTable, 180, {text1});
+}
+QString SettingsHubPreferencesProfileTexts::notifDueDate() const {
+    return literalFor(owner(*this), kTable, 181);
+}
+QString SettingsHubPreferencesProfileTexts::notifDaysBeforeDue(int days) const {
+    return formatFor(owner(*this), kTable, 182, {QString::number(days)});
+}
+QString SettingsHubPreferencesProfileTexts::notifDaysAfterDue(int days) const {
+    return formatFor(owner(*this), kTable, 183, {QString::number(days)});
 }
 
 }  // namespace hm::l10n

@@ -191,6 +191,9 @@ public:
     QString deletionPendingBanner(const QString& text1) const;
     QString version(const QString& text1, const QString& text2) const;
     QString noSettingsFoundFor(const QString& text1) const;
+    QString notifDueDate() const;
+    QString notifDaysBeforeDue(int days) const;
+    QString notifDaysAfterDue(int days) const;
 
 protected:
     SettingsHubPreferencesProfileTexts() = default;

@@ -7,6 +7,8 @@
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/features/auth/auth_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
+#include "presentation/features/audit_log/audit_log_screens.h"
+#include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -30,6 +32,8 @@ void registerShellScreens(AuthSession& session) {
         });
     });
     registerClientDetailScreens();
+    registerNotificationSettingsScreens();
+    registerAuditLogScreens();
 }
 
 }  // namespace hm

@@ -28,8 +28,9 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
-#include "presentation/features/preferences/appearance_choices.h"
+#include "presentation/features/preferences/preference_tiles.h"
 #include "presentation/shared/state/calendar_settings_state.h"
+#include "presentation/shared/state/dashboard_preferences_state.h"
 #include "presentation/shared/state/locale_state.h"
 #include "presentation/shared/state/theme_state.h"
 #include "presentation/shared/state/user_settings_state.h"
@@ -100,51 +101,6 @@ QString layoutLabel(const QString& value) {
     return uiText(&L::detailScreenLayoutAuto, "As the company set it");
 }
 
-QString themeLabel(const QString& value) {
-    if (value == QStringLiteral("light")) return uiText(&L::themeLight, "Light");
-    if (value == QStringLiteral("dark")) return uiText(&L::themeDark, "Dark");
-    return uiText(&L::themeSystem, "System");
-}
-
-char16_t themeIcon(const QString& value) {
-    if (value == QStringLiteral("light")) return Glyph::lightMode;
-    if (value == QStringLiteral("dark")) return Glyph::darkMode;
-    return Glyph::brightnessAuto;
-}
-
-QWidget* navTile(char16_t icon, const QString& title, const QString& subtitle, std::function<void()> onTap) {
-    SettingsNavTileOptions options;
-    options.icon = icon;
-    options.title = title;
-    options.subtitle = subtitle;
-    options.onTap = std::move(onTap);
-    options.scope = SettingsScope::personal;
-    return new SettingsNavTile(std::move(options));
-}
-
-QWidget* switchTile(char16_t icon, const QString& title, const QString& subtitle, bool on, bool enabled,
-                    std::function<void(bool)> onToggle, QWidget* afterTitle = nullptr) {
-    auto* toggle = new ToggleSwitch;
-    toggle->setChecked(on);
-    toggle->setEnabled(enabled);
-    QObject::connect(toggle, &ToggleSwitch::toggled, toggle, [onToggle](bool value) { onToggle(value); });
-    SettingsNavTileOptions options;
-    options.icon = icon;
-    options.title = title;
-    options.subtitle = subtitle;
-    options.trailing = toggle;
-    options.scope = SettingsScope::personal;
-    auto* tile = new SettingsNavTile(std::move(options));
-    if (!afterTitle) return tile;
-    auto* row = new QWidget;
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->setSpacing(8);
-    rowLayout->addWidget(tile, 1);
-    rowLayout->addWidget(afterTitle);
-    return row;
-}
-
 }  // namespace
 
 void PreferencesScreen::setChooser(Chooser next) {
@@ -172,6 +128,8 @@ PreferencesScreen::PreferencesScreen(state::ProviderContainer& container,
         userSettingsProvider, [this](const state::AsyncValue<UserSettings>&) { render(); }));
     themeWatch_ = std::make_unique<state::ProviderSubscription>(
         container_.listen(appThemeProvider, [this](const ThemeState&) { render(); }));
+    dashboardWatch_ = std::make_unique<state::ProviderSubscription>(
+        container_.listen(dashboardPreferencesProvider, [this](const DashboardPreferences&) { render(); }));
     if (account_ && account_().isAdmin) {
         calendarWatch_ = std::make_unique<state::ProviderSubscription>(
             container_.listen(calendarSettingsProvider(QString()),
@@ -183,6 +141,7 @@ PreferencesScreen::PreferencesScreen(state::ProviderContainer& container,
 PreferencesScreen::~PreferencesScreen() {
     if (settingsWatch_) settingsWatch_->close();
     if (themeWatch_) themeWatch_->close();
+    if (dashboardWatch_) dashboardWatch_->close();
     if (calendarWatch_) calendarWatch_->close();
 }
 
@@ -218,10 +177,17 @@ void PreferencesScreen::choose(const QString& title, const Options& options, con
 
 void PreferencesScreen::render() {
     while (QLayoutItem* item = body_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Hidden at once so the old cards never show under the new ones before they are deleted.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         if (QLayout* layout = item->layout()) {
             while (QLayoutItem* inner = layout->takeAt(0)) {
-                if (QWidget* widget = inner->widget()) widget->deleteLater();
+                if (QWidget* widget = inner->widget()) {
+                    widget->hide();
+                    widget->deleteLater();
+                }
                 delete inner;
             }
         }
@@ -281,8 +247,8 @@ QWidget* PreferencesScreen::locationCard() {
     auto notifier = container_.notifier(userSettingsProvider);
     const AppLocale locale = AppLocaleInfo::fromCode(s.locale);
     QList<QWidget*> tiles;
-    tiles.append(
-        navTile(Glyph::flag, uiText(&L::language, "Language"), AppLocaleInfo::displayName(locale), [=, this] {
+    tiles.append(preferenceNavTile(
+        Glyph::flag, uiText(&L::language, "Language"), AppLocaleInfo::displayName(locale), [=, this] {
             Options options;
             for (const AppLocale each : {AppLocale::ptBR, AppLocale::enUS, AppLocale::esES, AppLocale::itIT})
                 options.append({AppLocaleInfo::code(each), AppLocaleInfo::flag(each) + QStringLiteral("  ") +
@@ -299,7 +265,7 @@ QWidget* PreferencesScreen::locationCard() {
                        };
                    });
         }));
-    tiles.append(navTile(Glyph::schedule, uiText(&L::timezone, "Timezone"), s.timezone, [=, this] {
+    tiles.append(preferenceNavTile(Glyph::schedule, uiText(&L::timezone, "Timezone"), s.timezone, [=, this] {
         const Options zones = {{QStringLiteral("America/Sao_Paulo"), QStringLiteral("São Paulo (GMT-3)")},
                                {QStringLiteral("America/New_York"), QStringLiteral("New York (GMT-5)")},
                                {QStringLiteral("America/Los_Angeles"), QStringLiteral("Los Angeles (GMT-8)")},
@@ -313,15 +279,16 @@ QWidget* PreferencesScreen::locationCard() {
     }));
     const QString h12 = uiText(&L::timeFormat12h, "12-hour (2:00 PM)");
     const QString h24 = uiText(&L::timeFormat24h, "24-hour (14:00)");
-    tiles.append(navTile(Glyph::accessTime, uiText(&L::timeFormat, "Time Format"),
-                         s.timeFormat == QStringLiteral("12h") ? h12 : h24, [=, this] {
-                             choose(uiText(&L::timeFormat, "Time Format"),
-                                    {{QStringLiteral("24h"), h24}, {QStringLiteral("12h"), h12}},
-                                    s.timeFormat, [notifier](const QString& value) {
-                                        return
-                                            [notifier, value] { return notifier->updateTimeFormat(value); };
-                                    });
-                         }));
+    tiles.append(preferenceNavTile(Glyph::accessTime, uiText(&L::timeFormat, "Time Format"),
+                                   s.timeFormat == QStringLiteral("12h") ? h12 : h24, [=, this] {
+                                       choose(uiText(&L::timeFormat, "Time Format"),
+                                              {{QStringLiteral("24h"), h24}, {QStringLiteral("12h"), h12}},
+                                              s.timeFormat, [notifier](const QString& value) {
+                                                  return [notifier, value] {
+                                                      return notifier->updateTimeFormat(value);
+                                                  };
+                                              });
+                                   }));
     return new SettingsCard(uiText(&L::location, "Location"), Glyph::language, tiles,
                             SettingsScope::personal);
 }
@@ -330,7 +297,7 @@ QWidget* PreferencesScreen::unitsCard() {
     const UserSettings s = *container_.read(userSettingsProvider).valueOrNull();
     auto notifier = container_.notifier(userSettingsProvider);
     QList<QWidget*> tiles;
-    tiles.append(navTile(
+    tiles.append(preferenceNavTile(
         Glyph::attachMoney, uiText(&L::currency, "Currency"),
         currencyLabel(AppCurrencyInfo::fromCode(s.currency)), [=, this] {
             Options options;
@@ -342,43 +309,42 @@ QWidget* PreferencesScreen::unitsCard() {
         }));
     const QString whole = uiText(&L::priceEntryModeWhole, "As typed (25 = 25.00)");
     const QString cents = uiText(&L::priceEntryModeCents, "Cents first (2500 = 25.00)");
-    tiles.append(navTile(Glyph::keyboard, uiText(&L::priceEntryMode, "Price typing"),
-                         s.priceEntryMode == QStringLiteral("whole") ? whole : cents, [=, this] {
-                             choose(uiText(&L::priceEntryMode, "Price typing"),
-                                    {{QStringLiteral("cents"), cents}, {QStringLiteral("whole"), whole}},
-                                    s.priceEntryMode, [notifier](const QString& value) {
-                                        return [notifier, value] {
-                                            return notifier->updatePriceEntryMode(value);
-                                        };
-                                    });
-                         }));
-    tiles.append(
-        navTile(Glyph::viewAgenda, uiText(&L::detailScreenLayout, "Detail screen layout"),
-                layoutLabel(s.detailLayout), [=, this] {
-                    Options options;
-                    for (const char* value : {"auto", "rows", "columns"})
-                        options.append({QString::fromLatin1(value), layoutLabel(QString::fromLatin1(value))});
-                    choose(uiText(&L::detailScreenLayout, "Detail screen layout"), options, s.detailLayout,
-                           [notifier](const QString& value) {
-                               return [notifier, value] { return notifier->updateDetailLayout(value); };
-                           });
-                }));
-    tiles.append(
-        navTile(Glyph::squareFoot, uiText(&L::measurementUnit, "Measurement unit"),
-                measurementName(measurementUnitFromCode(s.measurementUnit)), [=, this] {
-                    choose(uiText(&L::measurementUnit, "Measurement unit"),
-                           {{QStringLiteral("metric"), measurementName(MeasurementUnit::metric)},
-                            {QStringLiteral("imperial"), measurementName(MeasurementUnit::imperial)}},
-                           s.measurementUnit, [notifier](const QString& value) {
-                               return [notifier, value] { return notifier->updateMeasurementUnit(value); };
-                           });
-                }));
+    tiles.append(preferenceNavTile(
+        Glyph::keyboard, uiText(&L::priceEntryMode, "Price typing"),
+        s.priceEntryMode == QStringLiteral("whole") ? whole : cents, [=, this] {
+            choose(uiText(&L::priceEntryMode, "Price typing"),
+                   {{QStringLiteral("cents"), cents}, {QStringLiteral("whole"), whole}}, s.priceEntryMode,
+                   [notifier](const QString& value) {
+                       return [notifier, value] { return notifier->updatePriceEntryMode(value); };
+                   });
+        }));
+    tiles.append(preferenceNavTile(
+        Glyph::viewAgenda, uiText(&L::detailScreenLayout, "Detail screen layout"),
+        layoutLabel(s.detailLayout), [=, this] {
+            Options options;
+            for (const char* value : {"auto", "rows", "columns"})
+                options.append({QString::fromLatin1(value), layoutLabel(QString::fromLatin1(value))});
+            choose(uiText(&L::detailScreenLayout, "Detail screen layout"), options, s.detailLayout,
+                   [notifier](const QString& value) {
+                       return [notifier, value] { return notifier->updateDetailLayout(value); };
+                   });
+        }));
+    tiles.append(preferenceNavTile(
+        Glyph::squareFoot, uiText(&L::measurementUnit, "Measurement unit"),
+        measurementName(measurementUnitFromCode(s.measurementUnit)), [=, this] {
+            choose(uiText(&L::measurementUnit, "Measurement unit"),
+                   {{QStringLiteral("metric"), measurementName(MeasurementUnit::metric)},
+                    {QStringLiteral("imperial"), measurementName(MeasurementUnit::imperial)}},
+                   s.measurementUnit, [notifier](const QString& value) {
+                       return [notifier, value] { return notifier->updateMeasurementUnit(value); };
+                   });
+        }));
     const Options rounding = roundingOptions(s.measurementUnit);
     QString roundingText = rounding.first().second;
     for (const auto& [value, label] : rounding)
         if (value == s.defaultRounding) roundingText = label;
-    tiles.append(
-        navTile(Glyph::straighten, uiText(&L::defaultRounding, "Default Rounding"), roundingText, [=, this] {
+    tiles.append(preferenceNavTile(
+        Glyph::straighten, uiText(&L::defaultRounding, "Default Rounding"), roundingText, [=, this] {
             choose(uiText(&L::defaultRounding, "Default Rounding"), rounding, s.defaultRounding,
                    [notifier](const QString& value) {
                        return [notifier, value] { return notifier->updateDefaultRounding(value); };
@@ -407,19 +373,19 @@ QWidget* PreferencesScreen::timeClockCard() {
     const UserSettings s = *container_.read(userSettingsProvider).valueOrNull();
     auto notifier = container_.notifier(userSettingsProvider);
     QList<QWidget*> tiles;
-    tiles.append(
-        switchTile(Glyph::timer, uiText(&L::enableTimeClock, "Enable Time Clock"),
-                   uiText(&L::enableTimeClockDescription, "Show time clock indicator in the navigation bar"),
-                   s.timeClockEnabled, !saving_, [this, notifier](bool on) {
-                       runSave([notifier, on] { return notifier->updateTimeClockEnabled(on); });
-                   }));
+    tiles.append(preferenceSwitchTile(
+        Glyph::timer, uiText(&L::enableTimeClock, "Enable Time Clock"),
+        uiText(&L::enableTimeClockDescription, "Show time clock indicator in the navigation bar"),
+        s.timeClockEnabled, !saving_, [this, notifier](bool on) {
+            runSave([notifier, on] { return notifier->updateTimeClockEnabled(on); });
+        }));
     const PreferencesAccount account = account_ ? account_() : PreferencesAccount{};
     if (account.isAdmin) {
         auto calendarProvider = calendarSettingsProvider(QString());
         const state::AsyncValue<CalendarSettings> calendar = container_.read(calendarProvider);
         if (const CalendarSettings* company = calendar.valueOrNull(); company && !calendar.hasError()) {
             const CalendarSettings current = *company;
-            tiles.append(switchTile(
+            tiles.append(preferenceSwitchTile(
                 Glyph::cameraAlt, uiText(&L::requirePhotoOnClock, "Require photo on clock in/out"),
                 uiText(&L::requirePhotoOnClockHint, "When on, users must take a photo to clock in and out."),
                 current.requireClockPhoto, !saving_,
@@ -443,103 +409,6 @@ QWidget* PreferencesScreen::timeClockCard() {
     }
     return new SettingsCard(uiText(&L::timeClock, "Time Clock"), Glyph::accessTimeFilled, tiles,
                             SettingsScope::personal);
-}
-
-QWidget* PreferencesScreen::appearanceCard() {
-    const UserSettings s = *container_.read(userSettingsProvider).valueOrNull();
-    auto notifier = container_.notifier(userSettingsProvider);
-    QList<QWidget*> tiles;
-    tiles.append(navTile(themeIcon(s.theme), uiText(&L::theme, "Theme"), themeLabel(s.theme), [=, this] {
-        Options options;
-        for (const char* value : {"system", "light", "dark"})
-            options.append({QString::fromLatin1(value), themeLabel(QString::fromLatin1(value))});
-        choose(uiText(&L::theme, "Theme"), options, s.theme, [this, notifier](const QString& value) {
-            return [this, notifier, value]() -> QCoro::Task<bool> {
-                const bool accepted = co_await notifier->updateTheme(value);
-                // The look changes only once the backend kept the choice.
-                if (accepted) {
-                    const AppThemeMode mode = value == QStringLiteral("light")  ? AppThemeMode::light
-                                              : value == QStringLiteral("dark") ? AppThemeMode::dark
-                                                                                : AppThemeMode::system;
-                    co_await container_.notifier(appThemeProvider)->setThemeMode(mode);
-                }
-                co_return accepted;
-            };
-        });
-    }));
-    return new SettingsCard(uiText(&L::appearance, "Appearance"), Glyph::palette, tiles,
-                            SettingsScope::personal);
-}
-
-QString PreferencesScreen::presetLabel(const QString& id) {
-    if (id == QStringLiteral("default")) return uiText(&L::fontSizeDefault, "Default");
-    if (id == QStringLiteral("warm_earth")) return uiText(&L::presetWarmEarth, "Warm Earth");
-    if (id == QStringLiteral("forest_green")) return uiText(&L::presetForestGreen, "Forest");
-    if (id == QStringLiteral("ocean")) return uiText(&L::presetOcean, "Ocean");
-    if (id == QStringLiteral("sunset")) return uiText(&L::presetSunset, "Sunset");
-    if (id == QStringLiteral("slate")) return uiText(&L::presetSlate, "Slate");
-    return id;
-}
-
-void PreferencesScreen::applyAccent(const QColor& chosen) {
-    const bool builtIn = chosen.rgba() == kBuiltInAccent;
-    auto theme = container_.notifier(appThemeProvider);
-    // The new look shows at once; the backend copy follows and a refusal does not undo it here.
-    theme->setSeedColor(builtIn ? std::nullopt : std::optional<QColor>(chosen));
-    const std::optional<Json> custom = customThemeForAccent(chosen, container_.read(appThemeProvider));
-    auto notifier = container_.notifier(userSettingsProvider);
-    runSave([notifier, custom] { return notifier->updateCustomTheme(custom); });
-}
-
-QWidget* PreferencesScreen::accentBlock() {
-    const ThemeState theme = container_.read(appThemeProvider);
-    const QRgb shown = theme.seedColor ? theme.seedColor->rgba() : kBuiltInAccent;
-    auto* block = new QWidget;
-    auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
-    auto* heading = new QLabel(uiText(&L::themeColor, "Theme Color"));
-    styleLabel(heading, TextRole::titleSmall);
-    layout->addWidget(heading);
-    auto* presetsLabel = new QLabel(uiText(&L::presets, "Presets"));
-    styleLabel(presetsLabel, TextRole::labelMedium);
-    layout->addWidget(presetsLabel);
-    auto* strip = new QHBoxLayout;
-    strip->setSpacing(8);
-    for (const ThemePresetChoice& preset : themePresets()) {
-        auto* cell = new QVBoxLayout;
-        cell->setSpacing(4);
-        ColorSwatchTile::Options options;
-        options.color = QColor::fromRgba(preset.color);
-        options.isSelected = preset.color == shown;
-        options.shape = ColorSwatchTile::Shape::circle;
-        options.onTap = [this, color = preset.color] { applyAccent(QColor::fromRgba(color)); };
-        cell->addWidget(new ColorSwatchTile(options), 0, Qt::AlignHCenter);
-        auto* label = new QLabel(presetLabel(preset.id));
-        styleLabel(label, TextRole::labelSmall, {}, preset.color == shown ? QFont::Bold : QFont::Normal);
-        cell->addWidget(label, 0, Qt::AlignHCenter);
-        strip->addLayout(cell);
-    }
-    strip->addStretch(1);
-    layout->addLayout(strip);
-    auto* moreLabel = new QLabel(uiText(&L::moreColors, "More colors"));
-    styleLabel(moreLabel, TextRole::labelMedium);
-    layout->addWidget(moreLabel);
-    auto* palette = new QGridLayout;
-    palette->setSpacing(8);
-    const QList<QRgb>& colors = accentPalette();
-    for (qsizetype i = 0; i < colors.size(); ++i) {
-        ColorSwatchTile::Options options;
-        options.color = QColor::fromRgba(colors[i]);
-        options.isSelected = colors[i] == shown;
-        options.size = 40;
-        options.shape = ColorSwatchTile::Shape::circle;
-        options.onTap = [this, color = colors[i]] { applyAccent(QColor::fromRgba(color)); };
-        palette->addWidget(new ColorSwatchTile(options), static_cast<int>(i / 10), static_cast<int>(i % 10));
-    }
-    palette->setColumnStretch(10, 1);
-    layout->addLayout(palette);
-    return block;
 }
 
 QWidget* PreferencesScreen::accountCard() {

@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace hm {
 
+class AppThemeNotifier;
 namespace state {
 class ProviderContainer;
 class ProviderSubscription;
@@ -59,6 +60,7 @@ private:
     QWidget* accountCard();
     QWidget* accentBlock();
     void applyAccent(const QColor& chosen);
+    void applyScale(QCoro::Task<> (AppThemeNotifier::*setter)(double), const char* key, double value);
     static QString presetLabel(const QString& id);
     void choose(const QString& title, const QList<std::pair<QString, QString>>& options,
                 const QString& selected,
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<state::ProviderSubscription> settingsWatch_;
     std::unique_ptr<state::ProviderSubscription> calendarWatch_;
     std::unique_ptr<state::ProviderSubscription> themeWatch_;
+    std::unique_ptr<state::ProviderSubscription> dashboardWatch_;
     bool twoColumn_ = false;
     bool saving_ = false;
 };

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/app_exception.h"
-#include "data/json/json.h"
 #include "core/network/network_test_support.h"
 #include "core/state/provider_container.h"
+#include "data/json/json.h"
 #include "data/repositories/current_company_id_state.h"
 #include "data/repositories/settings_repository.h"
 #include "presentation/shared/state/company_settings_source.h"
