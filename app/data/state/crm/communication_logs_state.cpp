@@ -60,6 +60,7 @@ QCoro::Task<state::NoValue> EmailLogNotifier::build(state::Ref&) {
 QCoro::Task<void> EmailLogNotifier::resend(QString emailLogId) {
     // A resend under way keeps its notifier even when the tile that started it goes away.
     const auto self = shared_from_this();
+    state::KeepAliveLink keepAlive = ref().keepAlive();
     setLoading();
     const auto source = ref().read(emailLogDataSourceProvider());
     std::exception_ptr error;
@@ -68,6 +69,7 @@ QCoro::Task<void> EmailLogNotifier::resend(QString emailLogId) {
     } catch (...) {
         error = std::current_exception();
     }
+    keepAlive.close();
     if (error) {
         setError(error);
         std::rethrow_exception(error);

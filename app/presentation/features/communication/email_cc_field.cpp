@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/auth/auth_session.h"
-#include "data/state/crm/email_recipients.h"
 #include "presentation/common/icons/crm_glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
@@ -50,16 +49,8 @@ QString EmailCcField::errorText() const {
 
 void EmailCcField::addTyped() {
     if (!input_) return;
-    const QString text = input_->text().trimmed();
-    if (text.isEmpty()) return;
-    if (!isRecipientAddress(text)) {
-        error_->setText(uiText(&AppLocalizations::invalidEmail, "Invalid email"));
-        error_->show();
-        return;
-    }
-    error_->hide();
-    input_->clear();
-    if (!cc_.contains(text)) report(cc_ + QStringList{text});
+    const std::optional<QString> address = takeTypedAddress(input_, error_);
+    if (address && !cc_.contains(*address)) report(cc_ + QStringList{*address});
 }
 
 void EmailCcField::report(QStringList next) const {

@@ -11,6 +11,7 @@
 #include "data/state/crm/communication_logs_state.h"
 #include "presentation/common/icons/crm_glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/plain_scroll_area.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/communication/compose_email_dialog.h"
 #include "presentation/features/communication/email_log_list.h"
@@ -21,13 +22,6 @@
 namespace hm {
 
 namespace {
-QScrollArea* scrolling(QWidget* body) {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(body);
-    return area;
-}
 
 QToolButton* headerButton(char16_t glyph, const QString& tip, const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -65,11 +59,12 @@ EmailLogSection::EmailLogSection(state::ProviderContainer& container, std::optio
     }
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
+    tabs_->addTab(plainScrollArea(new EmailLogList(container_, EmailLogList::Kind::clientActivity, projectId_,
+                                                   clientId_)),
+                  uiText(&AppLocalizations::clientLog, "Client Log"));
     tabs_->addTab(
-        scrolling(new EmailLogList(container_, EmailLogList::Kind::clientActivity, projectId_, clientId_)),
-        uiText(&AppLocalizations::clientLog, "Client Log"));
-    tabs_->addTab(scrolling(new EmailLogList(container_, EmailLogList::Kind::emails, projectId_, clientId_)),
-                  uiText(&AppLocalizations::emailLog, "Email Log"));
+        plainScrollArea(new EmailLogList(container_, EmailLogList::Kind::emails, projectId_, clientId_)),
+        uiText(&AppLocalizations::emailLog, "Email Log"));
     tabs_->setFixedHeight(kTabHeight);
     column->addWidget(tabs_);
 }

@@ -20,6 +20,19 @@
 
 namespace hm {
 
+std::optional<QString> takeTypedAddress(QLineEdit* input, QLabel* error) {
+    const QString text = input->text().trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    if (!isRecipientAddress(text)) {
+        error->setText(uiText(&AppLocalizations::invalidEmail, "Invalid email"));
+        error->show();
+        return std::nullopt;
+    }
+    error->hide();
+    input->clear();
+    return text;
+}
+
 EmailRecipientsEditor::EmailRecipientsEditor(QStringList addresses, OnChanged onChanged, const QString& label,
                                              QWidget* parent)
     : QFrame(parent), addresses_(std::move(addresses)), onChanged_(std::move(onChanged)) {
@@ -77,23 +90,14 @@ QString EmailRecipientsEditor::errorText() const {
 }
 
 void EmailRecipientsEditor::add(bool refocus) {
-    const QString text = input_->text().trimmed();
-    if (text.isEmpty()) {
+    if (input_->text().trimmed().isEmpty()) {
         if (refocus) input_->setFocus();
         return;
     }
-    if (!isRecipientAddress(text)) {
-        error_->setText(uiText(&AppLocalizations::invalidEmail, "Invalid email"));
-        error_->show();
-        return;
-    }
-    error_->hide();
-    input_->clear();
+    const std::optional<QString> address = takeTypedAddress(input_, error_);
+    if (!address) return;
     if (refocus) input_->setFocus();
-    if (addresses_.contains(text)) return;
-    QStringList next = addresses_;
-    next.append(text);
-    if (onChanged_) onChanged_(next);
+    if (!addresses_.contains(*address) && onChanged_) onChanged_(addresses_ + QStringList{*address});
 }
 
 bool EmailRecipientsEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -3,12 +3,17 @@
 #include <QFrame>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace hm {
+
+// Takes the address typed in `input`, trimmed: a valid one empties the input and hides `error`; an invalid
+// one shows "Invalid email" in `error` and stays typed. None for an empty or invalid text.
+std::optional<QString> takeTypedAddress(QLineEdit* input, QLabel* error);
 
 // A list of addresses as removable chips with an input to add one more. The owner keeps the list: every
 // change is reported through `onChanged` and the owner hands the new list back with setAddresses.

@@ -19,6 +19,7 @@
 #include "presentation/common/icons/crm_glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
+#include "presentation/common/layout/plain_scroll_area.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/html_preview_widget.h"
@@ -73,14 +74,6 @@ StatusLook statusLook(const QString& status, const QWidget* context) {
     if (status == QStringLiteral("signed")) return {texts.signed_(), QColor(0xFF4CAF50)};
     if (status == QStringLiteral("expired")) return {texts.expired(), colors[u"danger"]};
     return {status, colors[u"muted"]};
-}
-
-QScrollArea* scrolling(QWidget* body) {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(body);
-    return area;
 }
 
 }  // namespace
@@ -162,7 +155,7 @@ void ContractDetailScreen::render() {
         divider->setFrameShape(QFrame::VLine);
         divider->setFixedWidth(1);
         line->addWidget(divider);
-        line->addWidget(scrolling(buildInfoPanel()), 2);
+        line->addWidget(plainScrollArea(buildInfoPanel()), 2);
         body_->addWidget(row);
         return;
     }
@@ -170,7 +163,7 @@ void ContractDetailScreen::render() {
     QWidget* preview = buildContractPreview();
     preview->setFixedHeight(500);
     info->layout()->addWidget(preview);
-    body_->addWidget(scrolling(info));
+    body_->addWidget(plainScrollArea(info));
 }
 
 QWidget* ContractDetailScreen::buildInfoPanel() {

@@ -24,6 +24,7 @@ class ProviderContainer;
 // is sent before "Update"; a successful save closes the dialog accepted.
 class ReminderFormDialog : public QDialog {
 public:
+    using QDialog::show;
     ReminderFormDialog(state::ProviderContainer& container, DeadlineReminder reminder,
                        QWidget* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/crm_glyphs.h"
 #include "presentation/common/layout/layout_clearing.h"
+#include "presentation/common/layout/plain_scroll_area.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/reminders/reminder_look.h"
@@ -39,15 +40,11 @@ RemindersTab::RemindersTab(state::ProviderContainer& container, Kind kind, Remin
     , retry_(std::move(retry)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* area = new QScrollArea(this);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     column_ = new QVBoxLayout(body);
     column_->setContentsMargins(16, 12, 16, 16);
     column_->setSpacing(8);
-    area->setWidget(body);
-    outer->addWidget(area);
+    outer->addWidget(plainScrollArea(body));
     watcher_ = new state::Watcher(this);
 }
 

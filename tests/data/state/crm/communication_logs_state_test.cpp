@@ -80,6 +80,7 @@ TEST_F(CommunicationLogsTest, ClientMailsAreDroppedWhenNobodyWatches) {
 }
 
 TEST_F(CommunicationLogsTest, ResendPublishesItsOutcomeAndFailsTheCallerWithTheSameError) {
+    keep(emailLogProvider);  // the state is read between the calls, as a watching view would
     auto notifier = container->notifier(emailLogProvider);
     backend->on("POST", "/api/v1/email-logs/:id/resend", Answer::error(422, "Not resendable"));
     const std::exception_ptr failure = test::taskFailure(notifier->resend("e1"));

@@ -12,7 +12,7 @@ using test::Answer;
 QJsonObject contract(const QString& id, const QString& projectId = "j1") {
     return QJsonObject{{"id", id},
                        {"project_id", projectId},
-                       {"client_id", "c1"},
+                       {"client_id", "c1"}, {"company_id", "co1"},
                        {"title", "Deck"},
                        {"body_html", "<p>x</p>"}};
 }

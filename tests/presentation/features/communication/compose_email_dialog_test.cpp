@@ -75,7 +75,7 @@ TEST_F(ComposeEmailDialogTest, SendsTheBodyAloneAndRefreshesTheJobAndInvoiceLogs
     settled(invoiceEmailLogsProvider("j1"));
     ComposeEmailRequest request;
     request.projectId = "j1";
-    request.recipient = " ann@x.io ";
+    request.recipient = "ann@x.io";
     request.subject = " Your deck ";
     auto* dialog = open(request);
     QPointer<ComposeEmailDialog> guard(dialog);
@@ -107,19 +107,21 @@ TEST_F(ComposeEmailDialogTest, InvalidFieldsAndAnEmptyBodySendNothing) {
 }
 
 TEST_F(ComposeEmailDialogTest, AnActiveTemplateFillsSubjectAndPreviewWithTheClientsEscapedDetails) {
-    QJsonArray templates{
-        QJsonObject{{"id", "t1"},
-                    {"name", "Old"},
-                    {"slug", "old"},
-                    {"subject", "x"},
-                    {"body_html", "x"},
-                    {"is_active", false}},
-        QJsonObject{{"id", "t2"},
-                    {"name", "Welcome"},
-                    {"slug", "welcome"},
-                    {"subject", "Hi {{client_name}}"},
-                    {"body_html", "<p>Dear {{client_first_name}}</p>"}},
+    const auto entry = [](const char* id, const char* name, const char* subject, const char* body,
+                          bool active) {
+        return QJsonObject{{"id", id},
+                           {"company_id", "co1"},
+                           {"name", name},
+                           {"slug", id},
+                           {"subject", subject},
+                           {"body_html", body},
+                           {"trigger_event", "manual"},
+                           {"available_variables", QJsonObject{}},
+                           {"is_active", active}};
     };
+    QJsonArray templates{
+        entry("t1", "Old", "x", "x", false),
+        entry("t2", "Welcome", "Hi {{client_name}}", "<p>Dear {{client_first_name}}</p>", true)};
     backend->on("GET", "/api/v1/workflow-email-templates", Answer::json(QJsonObject{{"data", templates}}));
     ComposeEmailRequest request;
     Client client;

@@ -158,7 +158,7 @@ TEST_F(CrmViewsScreenshotTest, MailReminderAndContractViews) {
             {"data",
              QJsonObject{{"id", "k1"},
                          {"project_id", "j1"},
-                         {"client_id", "c1"},
+                         {"client_id", "c1"}, {"company_id", "co1"},
                          {"number", "CT-2026-014"},
                          {"title", "Kitchen countertop agreement"},
                          {"status", "viewed"},

@@ -10,6 +10,7 @@
 #include "presentation/features/reminders/reminder_form_dialog.h"
 #include "presentation/features/reminders/reminder_look.h"
 #include "presentation/features/reminders/reminders_screen.h"
+#include "presentation/features/reminders/reminders_tab.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
@@ -115,16 +116,22 @@ TEST_F(RemindersTest, TabsAskForTheirFiltersAndTodayListsOnlyTodaysReminders) {
     screen.resize(900, 700);
     screen.show();
     ASSERT_TRUE(test::waitUntil([&] { return test::findByText(&screen, "Call a") != nullptr; }));
-    EXPECT_FALSE(test::findByText(screen.tab(0), "Call b"));
+    EXPECT_FALSE(test::findByText(static_cast<QWidget*>(screen.tab(0)), QStringLiteral("Call b")));
 
     screen.applyFilters({"sent", "follow_up"});
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("GET", "/api/v1/reminders") >= 5; }));
-    QSet<QString> queries;
-    for (const auto& request : backend->requestsTo("GET", "/api/v1/reminders"))
-        queries << test::decodedQuery(request);
-    EXPECT_TRUE(queries.contains("page=1&status=pending"));
-    EXPECT_TRUE(queries.contains("page=1&status=pending&type=follow_up"));
-    EXPECT_TRUE(queries.contains("page=1&status=sent&type=follow_up"));
+    const QStringList expected{"page=1&status=pending", "page=1&status=pending&type=follow_up",
+                               "page=1&status=sent&type=follow_up"};
+    const auto asked = [&] {
+        QSet<QString> queries;
+        for (const auto& request : backend->requestsTo("GET", "/api/v1/reminders"))
+            queries << test::decodedQuery(request);
+        return queries;
+    };
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QSet<QString> queries = asked();
+        return std::all_of(expected.begin(), expected.end(),
+                           [&](const QString& q) { return queries.contains(q); });
+    }));
 
     screen.onReminderTap(reminderOn(today));
     screen.onReminderTap(
