@@ -94,6 +94,8 @@ ReminderCard::ReminderCard(DeadlineReminder reminder, bool showStatus, Handlers 
             reminder_.remindable->title.value_or(reminder_.remindable->number.value_or(QString()));
         auto* record = tileLabel(name, TextRole::bodySmall, muted, this);
         record->setObjectName(QStringLiteral("reminderRecord"));
+        // Its own width (cut at 220): after the stretch an ignored width would leave it none.
+        record->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         record->setMaximumWidth(220);
         third->addWidget(record);
     }
