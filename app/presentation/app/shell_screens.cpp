@@ -9,12 +9,16 @@
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
+#include "presentation/features/contracts/contract_screens.h"
+#include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
 
 void registerShellScreens(AuthSession& session) {
+    registerContractScreens();
+    registerReminderScreens();
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
