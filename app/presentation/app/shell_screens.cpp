@@ -4,12 +4,14 @@
 
 #include "core/auth/auth_session.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
 
 void registerShellScreens(AuthSession& session) {
+    registerAccountScreens();
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
