@@ -29,6 +29,7 @@
 #include "presentation/features/account_form/account_form_screen.h"
 #include "presentation/features/account_form/payment_terms_dialog.h"
 #include "presentation/features/accounts/account_type_label.h"
+#include "presentation/features/accounts/dropdown_choice.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -37,13 +38,6 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
-
-DropdownItem choice(const QVariant& value, const QString& text) {
-    DropdownItem item;
-    item.value = value;
-    item.text = text;
-    return item;
-}
 
 constexpr char16_t kCategory = 0xe574;
 constexpr char16_t kToggle = 0xe9f6;
@@ -135,9 +129,9 @@ QWidget* AccountFormScreen::basicCard(bool paired) {
     language.label = uiText(&L::documentLanguage, "Document language");
     language.value = state_.locale ? QVariant(*state_.locale) : QVariant();
     language.items = {noneItem(uiText(&L::documentLanguageSameAsCompany, "Same as company")),
-                      choice(QStringLiteral("en"), QStringLiteral("English")),
-                      choice(QStringLiteral("pt_BR"), QStringLiteral("Português")),
-                      choice(QStringLiteral("es"), QStringLiteral("Español"))};
+                      dropdownChoice(QStringLiteral("en"), QStringLiteral("English")),
+                      dropdownChoice(QStringLiteral("pt_BR"), QStringLiteral("Português")),
+                      dropdownChoice(QStringLiteral("es"), QStringLiteral("Español"))};
     language.prefixIcon = Glyph::language;
     language.onChanged = [this](const QVariant& value) {
         state_.locale = value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
@@ -204,7 +198,7 @@ QWidget* AccountFormScreen::typeDropdown() {
             uiText(&L::accountTypeHelper, "Classify the account to filter and generate reports by type");
         options.items << noneItem(uiText(&L::none, "None"));
         for (const AccountTypeItem& type : *list)
-            if (type.isActive) options.items << choice(type.slug, accountTypeItemLabel(type));
+            if (type.isActive) options.items << dropdownChoice(type.slug, accountTypeItemLabel(type));
         options.onChanged = [this](const QVariant& value) {
             state_.typeSlug = value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
             rebuild();
@@ -222,8 +216,8 @@ QWidget* AccountFormScreen::statusDropdown() {
         uiText(&L::accountStatusHelper, "Inactive accounts won't appear as an option when linking clients");
     options.prefixIcon = kToggle;
     options.value = state_.status;
-    options.items = {choice(QStringLiteral("active"), uiText(&L::active, "ACTIVE")),
-                     choice(QStringLiteral("inactive"), uiText(&L::inactive, "Inactive"))};
+    options.items = {dropdownChoice(QStringLiteral("active"), uiText(&L::active, "ACTIVE")),
+                     dropdownChoice(QStringLiteral("inactive"), uiText(&L::inactive, "Inactive"))};
     options.onChanged = [this](const QVariant& value) {
         if (value.isNull() || value.toString().isEmpty()) return;
         state_.status = value.toString();
@@ -243,8 +237,8 @@ QWidget* AccountFormScreen::managerSelector() {
     bool listed = false;
     for (const TeamMember& member : *members_) {
         if (!member.isActive || !member.user) continue;
-        options.items << choice(member.userId,
-                                member.user->name.isEmpty() ? QStringLiteral("U") : member.user->name);
+        options.items << dropdownChoice(
+            member.userId, member.user->name.isEmpty() ? QStringLiteral("U") : member.user->name);
         listed = listed || member.userId == state_.defaultProjectManagerId;
     }
     if (options.items.size() == 1) return nullptr;
@@ -401,8 +395,8 @@ QWidget* AccountFormScreen::taxRateSelector() {
     bool shown = false;
     for (const TaxRate& rate : *taxRates_) {
         if (!rate.isActive) continue;
-        options.items << choice(rate.id,
-                                QStringLiteral("%1 (%2%)").arg(rate.name, numberText(rate.taxPercentage)));
+        options.items << dropdownChoice(
+            rate.id, QStringLiteral("%1 (%2%)").arg(rate.name, numberText(rate.taxPercentage)));
         shown = shown || rate.id == state_.defaultTaxRateId;
     }
     options.value = shown ? QVariant(*state_.defaultTaxRateId) : QVariant();
@@ -428,7 +422,7 @@ QWidget* AccountFormScreen::paymentTermsField() {
                                 "Pre-fills new estimates for clients under this account (e.g. NET 30)");
     options.prefixIcon = Glyph::accessTime;
     options.items << noneItem(uiText(&L::none, "None"));
-    for (const QString& term : terms) options.items << choice(term, term);
+    for (const QString& term : terms) options.items << dropdownChoice(term, term);
     options.value = current.isEmpty() ? QVariant() : QVariant(current);
     options.onChanged = [this](const QVariant& value) {
         state_.paymentTerms = value.isNull() ? QString() : value.toString();
@@ -460,10 +454,10 @@ QWidget* AccountFormScreen::commissionCard() {
         type.label = uiText(&L::commissionType, "Commission Type");
         type.prefixIcon = kCategory;
         type.value = state_.defaultCommissionType ? QVariant(*state_.defaultCommissionType) : QVariant();
-        type.items = {choice(QStringLiteral("inclusive"),
-                             uiText(&L::commissionTypeInclusive, "Inclusive (added to total)")),
-                      choice(QStringLiteral("deductive"),
-                             uiText(&L::commissionTypeDeductive, "Deductive (from margin)"))};
+        type.items = {dropdownChoice(QStringLiteral("inclusive"),
+                                     uiText(&L::commissionTypeInclusive, "Inclusive (added to total)")),
+                      dropdownChoice(QStringLiteral("deductive"),
+                                     uiText(&L::commissionTypeDeductive, "Deductive (from margin)"))};
         type.onChanged = [this](const QVariant& value) {
             state_.defaultCommissionType = value.toString();
             rebuild();
@@ -473,9 +467,10 @@ QWidget* AccountFormScreen::commissionCard() {
         rate.prefixIcon = kPercent;
         rate.value =
             state_.defaultCommissionRateType ? QVariant(*state_.defaultCommissionRateType) : QVariant();
-        rate.items = {choice(QStringLiteral("percentage"), uiText(&L::percentage, "Percentage")),
-                      choice(QStringLiteral("fixed"), uiText(&L::commissionFixedAmount, "Fixed Amount")),
-                      choice(QStringLiteral("both"), uiText(&L::commissionRateBoth, "Percentage + Fixed"))};
+        rate.items = {
+            dropdownChoice(QStringLiteral("percentage"), uiText(&L::percentage, "Percentage")),
+            dropdownChoice(QStringLiteral("fixed"), uiText(&L::commissionFixedAmount, "Fixed Amount")),
+            dropdownChoice(QStringLiteral("both"), uiText(&L::commissionRateBoth, "Percentage + Fixed"))};
         rate.onChanged = [this](const QVariant& value) {
             state_.defaultCommissionRateType = value.toString();
             rebuild();

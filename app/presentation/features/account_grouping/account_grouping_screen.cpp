@@ -24,6 +24,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/accounts/account_type_label.h"
+#include "presentation/features/accounts/dropdown_choice.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -32,13 +33,6 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
-
-DropdownItem choice(const QVariant& value, const QString& text) {
-    DropdownItem item;
-    item.value = value;
-    item.text = text;
-    return item;
-}
 
 constexpr char16_t kDoneAll = 0xe877;
 constexpr char16_t kHub = 0xe9f4;
@@ -267,7 +261,8 @@ QWidget* AccountGroupingScreen::card(const AccountGroupingRow& row) {
     type.label = uiText(&L::type, "Type");
     type.isDense = true;
     type.value = row.type;
-    for (const QString& slug : builtInAccountTypeSlugs()) type.items << choice(slug, accountTypeLabel(slug));
+    for (const QString& slug : builtInAccountTypeSlugs())
+        type.items << dropdownChoice(slug, accountTypeLabel(slug));
     if (!row.busy) {
         type.onChanged = [this, key](const QVariant& value) {
             if (AccountGroupingRow* target = rowOf(key)) target->type = value.toString();

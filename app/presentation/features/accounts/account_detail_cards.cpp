@@ -47,10 +47,6 @@ constexpr char16_t kDirections = 0xe52e;
 constexpr char16_t kPercent = 0xeb58;
 constexpr char16_t kUpdate = 0xe923;
 
-QString errorWord() {
-    return uiTexts().isPortuguese() ? QStringLiteral("Erro") : QStringLiteral("Error");
-}
-
 QLabel* chip(const QString& text, const QColor& fg, const QColor& bg) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -380,7 +376,7 @@ QWidget* AccountDetailScreen::contactsSection() {
     if (value.isLoading() && !value.hasValue()) {
         layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
     } else if (value.hasError() && !value.hasValue()) {
-        layout->addWidget(new QLabel(errorWord()));
+        layout->addWidget(new QLabel(uiText(&L::errorGeneric, "Error")));
         auto* retry = new QPushButton(uiText(&L::retry, "Retry"));
         retry->setFlat(true);
         connect(retry, &QPushButton::clicked, this,
@@ -466,7 +462,7 @@ QWidget* AccountDetailScreen::projectsSection(const Account& a) {
     if (value.isLoading() && !value.hasValue()) {
         layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
     } else if (value.hasError() && !value.hasValue()) {
-        layout->addWidget(new QLabel(errorWord()));
+        layout->addWidget(new QLabel(uiText(&L::errorGeneric, "Error")));
     } else if (value.value().isEmpty()) {
         auto* none = new QLabel(uiText(&L::noProjects, "No jobs"));
         none->setAlignment(Qt::AlignCenter);

@@ -34,6 +34,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/accounts/account_detail_format.h"
 #include "presentation/features/accounts/account_linked_clients.h"
+#include "presentation/features/accounts/account_menu.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -61,8 +62,11 @@ AccountFields unchangedFields(const Account& a) {
     return f;
 }
 
-QString errorWord() {
-    return uiTexts().isPortuguese() ? QStringLiteral("Erro") : QStringLiteral("Error");
+// The client form tied to the account.
+QString clientCreateLocation(const Account& a) {
+    return QStringLiteral("/clients/create?accountId=%1&accountName=%2")
+        .arg(QString::fromUtf8(QUrl::toPercentEncoding(a.id)),
+             QString::fromUtf8(QUrl::toPercentEncoding(a.name)));
 }
 
 }  // namespace
@@ -203,9 +207,7 @@ QWidget* AccountDetailScreen::menuButton(const Account& a) {
                             self->container_.invalidate(accountDetailProvider(self->accountId_));
                     });
             } else if (value == u"create_client") {
-                const QString location = QStringLiteral("/clients/create?accountId=%1&accountName=%2")
-                                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(a.id)),
-                                                  QString::fromUtf8(QUrl::toPercentEncoding(a.name)));
+                const QString location = clientCreateLocation(a);
                 self->nav_.pushForAnswer(location, EntityPrefillData::fromAccount(a), {});
             } else if (value == u"delete") {
                 self->deleteAccount();
@@ -289,18 +291,14 @@ QCoro::Task<> AccountDetailScreen::updateAccount(AccountFields fields, AccountUp
 
 QCoro::Task<> AccountDetailScreen::deleteAccount() {
     QPointer<AccountDetailScreen> self(this);
-    const QString title = uiText(&L::deleteAccount, "Delete account");
-    const QString message = uiText(&L::confirmDeleteAccount,
-                                   "Are you sure you want to delete your account? This "
-                                   "action is irreversible and all your data will be lost.");
-    const std::optional<bool> answer = co_await ConfirmationDialog::showDelete(this, title, message);
-    if (!self || answer != true) co_return;
+    const bool confirmed = co_await confirmAccountDelete(this);
+    if (!self || !confirmed) co_return;
     auto notifier = container_.notifier(accountsProvider);
     const QString id = accountId_;
     const bool deleted = co_await notifier->deleteAccount(id);
     if (!self) co_return;
     if (!deleted) {
-        SnackBarHelper::showError(this, errorWord());
+        SnackBarHelper::showError(this, uiText(&L::errorGeneric, "Error"));
         co_return;
     }
     SnackBarHelper::showSuccess(this, uiText(&L::accountDeletedSuccess, "Account deleted successfully"));
@@ -324,7 +322,7 @@ QCoro::Task<> AccountDetailScreen::deleteContact(Contact contact) {
     if (deleted)
         SnackBarHelper::showSuccess(this, uiText(&L::contactDeleted, "Contact deleted successfully"));
     else
-        SnackBarHelper::showError(this, errorWord());
+        SnackBarHelper::showError(this, uiText(&L::errorGeneric, "Error"));
 }
 
 QCoro::Task<> AccountDetailScreen::addProject(Account a) {
@@ -389,9 +387,7 @@ QCoro::Task<> AccountDetailScreen::addProject(Account a) {
 }
 
 void AccountDetailScreen::addLinkedClient(const Account& a) {
-    const QString location = QStringLiteral("/clients/create?accountId=%1&accountName=%2")
-                                 .arg(QString::fromUtf8(QUrl::toPercentEncoding(a.id)),
-                                      QString::fromUtf8(QUrl::toPercentEncoding(a.name)));
+    const QString location = clientCreateLocation(a);
     QPointer<AccountDetailScreen> self(this);
     nav_.pushForAnswer(location, {}, [self](const std::any& answer) {
         if (!self || !answeredTrue(answer)) return;

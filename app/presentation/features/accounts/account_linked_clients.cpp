@@ -25,10 +25,6 @@ namespace {
 
 using L = AppLocalizations;
 
-QString errorWord() {
-    return uiTexts().isPortuguese() ? QStringLiteral("Erro") : QStringLiteral("Error");
-}
-
 }  // namespace
 
 AccountLinkedClients::AccountLinkedClients(state::ProviderContainer& container, AccountNavigation navigation,
@@ -101,7 +97,7 @@ void AccountLinkedClients::renderList() {
         return;
     }
     if (value.hasError() && !value.hasValue()) {
-        list_->addWidget(new QLabel(errorWord()));
+        list_->addWidget(new QLabel(uiText(&L::errorGeneric, "Error")));
         return;
     }
     const QList<Client>& clients = value.value();

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/menus/app_popup_menu_item.h"
 #include "presentation/common/support/ui_text.h"
@@ -25,6 +26,16 @@ void showAccountMenu(QWidget* context, const QPoint& globalPosition,
         if (onChoice && (value == u"view" || value == u"edit" || value == u"delete")) onChoice(value);
     });
     menu->popup(globalPosition);
+}
+
+QCoro::Task<bool> confirmAccountDelete(QWidget* context) {
+    using L = AppLocalizations;
+    const QString title = uiText(&L::deleteAccount, "Delete account");
+    const QString message = uiText(&L::confirmDeleteAccount,
+                                   "Are you sure you want to delete your account? This "
+                                   "action is irreversible and all your data will be lost.");
+    const std::optional<bool> answer = co_await ConfirmationDialog::showDelete(context, title, message);
+    co_return answer == true;
 }
 
 }  // namespace hm

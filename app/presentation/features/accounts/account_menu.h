@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -12,5 +13,8 @@ namespace hm {
 // "edit" or "delete" and nothing runs when the menu closes without a choice.
 void showAccountMenu(QWidget* context, const QPoint& globalPosition,
                      std::function<void(const QString&)> onChoice);
+
+// The question before an account is deleted; true only when confirmed.
+QCoro::Task<bool> confirmAccountDelete(QWidget* context);
 
 }  // namespace hm

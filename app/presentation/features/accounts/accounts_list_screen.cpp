@@ -475,12 +475,8 @@ QWidget* AccountsListScreen::buildBulkBar() {
 
 QCoro::Task<> AccountsListScreen::deleteAccount(Account account) {
     QPointer<AccountsListScreen> self(this);
-    const QString title = uiText(&L::deleteAccount, "Delete account");
-    const QString message = uiText(&L::confirmDeleteAccount,
-                                   "Are you sure you want to delete your account? This "
-                                   "action is irreversible and all your data will be lost.");
-    const std::optional<bool> answer = co_await ConfirmationDialog::showDelete(this, title, message);
-    if (!self || answer != true) co_return;
+    const bool confirmed = co_await confirmAccountDelete(this);
+    if (!self || !confirmed) co_return;
     auto notifier = container_.notifier(accountsProvider);
     const QString id = account.id;
     const bool deleted = co_await notifier->deleteAccount(id);
@@ -488,8 +484,7 @@ QCoro::Task<> AccountsListScreen::deleteAccount(Account account) {
     if (deleted)
         SnackBarHelper::showSuccess(this, uiText(&L::accountDeletedSuccess, "Account deleted successfully"));
     else
-        SnackBarHelper::showError(
-            this, uiTexts().isPortuguese() ? QStringLiteral("Erro") : QStringLiteral("Error"));
+        SnackBarHelper::showError(this, uiText(&L::errorGeneric, "Error"));
 }
 
 QCoro::Task<> AccountsListScreen::bulkDelete() {

@@ -6,6 +6,7 @@
 
 #include "data/datasources/datasource_test_support.h"
 #include "data/state/crm/accounts_state.h"
+#include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/common/table/virtual_table_model.h"
 #include "presentation/features/account_form/account_form_screen.h"
@@ -115,6 +116,7 @@ TEST_F(AccountScreens, TheFormCreatesAndAnswersTheNewAccount) {
     shoot(screen, "account_form");
     screen.submit();
     EXPECT_TRUE(answers.empty()) << "a form without a name does not save";
+    screen.findChild<AppFormField*>("accountNameField")->setText("Dune Homes");
     screen.formState().name = "Dune Homes";
     EXPECT_FALSE(test::taskFailure(screen.submit()));
     ASSERT_EQ(answers.size(), 1u);
