@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         CrmStateTest::SetUp();
         if (IsSkipped()) return;
-        const QJsonObject saved{{"data", QJsonObject{{"account", test::record("a1")}}}};
+        const QJsonObject saved{{"data", test::record("a1")}};
         backend->on("GET", "/api/v1/accounts", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
         backend->on("POST", "/api/v1/accounts", Answer::json(saved));
         backend->on("PUT", "/api/v1/accounts/:id", Answer::json(saved));

@@ -107,9 +107,8 @@ TEST_F(AccountScreens, TheListShowsTheTableAndFiltersInMemory) {
 }
 
 TEST_F(AccountScreens, TheFormCreatesAndAnswersTheNewAccount) {
-    backend->on(
-        "POST", "/api/v1/accounts",
-        Answer::json(QJsonObject{{"data", QJsonObject{{"account", accountRecord("a9", "Dune Homes")}}}}));
+    backend->on("POST", "/api/v1/accounts",
+                Answer::json(QJsonObject{{"data", accountRecord("a9", "Dune Homes")}}));
     AccountFormScreen screen(*container, nav, std::nullopt, std::nullopt);
     show(screen, 1280, 900);
     QTest::qWait(200);
@@ -184,25 +183,23 @@ TEST_F(AccountScreens, TheTypesScreenSplitsBuiltInAndCustomTypes) {
 }
 
 TEST_F(AccountScreens, TheDetailPageShowsTheAccount) {
-    backend->on(
-        "GET", "/api/v1/accounts/:id",
-        Answer::json(QJsonObject{
-            {"data", QJsonObject{{"account", accountRecord("a1", "Acme Builders",
-                                                           {{"type", "builder"},
-                                                            {"status", "active"},
-                                                            {"email", "ops@acme.com"},
-                                                            {"phone", "5125550100"},
-                                                            {"website", "acme.example"},
-                                                            {"tax_id", "TX-99"},
-                                                            {"address", "1 Main St"},
-                                                            {"city", "Austin"},
-                                                            {"state", "TX"},
-                                                            {"zip_code", "78701"},
-                                                            {"clients_count", 2},
-                                                            {"discount_percentage", 12.5},
-                                                            {"payment_terms", "NET 30"},
-                                                            {"notes", "Gate code **12**"},
-                                                            {"created_at", "2024-03-05T10:00:00Z"}})}}}}));
+    backend->on("GET", "/api/v1/accounts/:id",
+                Answer::json(QJsonObject{{"data", accountRecord("a1", "Acme Builders",
+                                                                {{"type", "builder"},
+                                                                 {"status", "active"},
+                                                                 {"email", "ops@acme.com"},
+                                                                 {"phone", "5125550100"},
+                                                                 {"website", "acme.example"},
+                                                                 {"tax_id", "TX-99"},
+                                                                 {"address", "1 Main St"},
+                                                                 {"city", "Austin"},
+                                                                 {"state", "TX"},
+                                                                 {"zip_code", "78701"},
+                                                                 {"clients_count", 2},
+                                                                 {"discount_percentage", 12.5},
+                                                                 {"payment_terms", "NET 30"},
+                                                                 {"notes", "Gate code **12**"},
+                                                                 {"created_at", "2024-03-05T10:00:00Z"}})}}));
     backend->on(
         "GET", "/api/v1/accounts/:id/contacts",
         Answer::json(QJsonObject{
