@@ -153,11 +153,14 @@ void AccountFormScreen::rebuild() {
         for (QWidget* card : {basicCard(paired), addressCard(), pricingCard(), commissionCard(), notesCard()})
             outer->addWidget(card);
     }
-    auto* row = new QHBoxLayout;
+    // One widget per rebuild, so the next rebuild takes all of it away.
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     row->addWidget(wrap, 100);
     row->addStretch(1);
-    body_->addLayout(row);
+    body_->addWidget(holder);
     body_->addStretch(1);
 
     clearLayoutLater(barHost_);

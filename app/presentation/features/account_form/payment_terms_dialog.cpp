@@ -104,7 +104,9 @@ void PaymentTermsDialog::renderList() {
         return;
     }
     for (int i = 0; i < terms_.size(); ++i) {
-        auto* row = new QHBoxLayout;
+        auto* rowBox = new QWidget;
+        auto* row = new QHBoxLayout(rowBox);
+        row->setContentsMargins(0, 0, 0, 0);
         const auto arrow = [this, i, muted](char16_t icon, int to, bool enabled) {
             auto* button = new QToolButton;
             button->setAutoRaise(true);
@@ -123,7 +125,7 @@ void PaymentTermsDialog::renderList() {
         remove->setIcon(glyphIcon(Glyph::close, 18, muted));
         connect(remove, &QToolButton::clicked, this, [this, i] { removeAt(i); });
         row->addWidget(remove);
-        list_->addLayout(row);
+        list_->addWidget(rowBox);
     }
 }
 

@@ -110,12 +110,13 @@ void AccountDetailScreen::resizeEvent(QResizeEvent* event) {
 void AccountDetailScreen::render() {
     clearLayoutLater(layout_);
     band_ = width() >= kWideFrom ? accountDetailColumns(width()) : 0;
-    auto* bar = new QHBoxLayout;
+    auto* barBox = new QWidget;
+    auto* bar = new QHBoxLayout(barBox);
     bar->setContentsMargins(16, 12, 12, 8);
     auto* title = new QLabel(uiText(&L::accountDetails, "Account Details"));
     styleLabel(title, TextRole::headlineSmall, {}, QFont::DemiBold);
     bar->addWidget(title, 1);
-    layout_->addLayout(bar);
+    layout_->addWidget(barBox);
     const auto value = container_.read(accountDetailProvider(accountId_));
     if (!value.hasValue() || (value.isLoading() && !value.isRefreshing())) {
         if (value.hasError() && !value.isLoading()) {

@@ -303,18 +303,20 @@ void AccountsListScreen::renderBody() {
         return;
     }
     fab_->setVisible(!list_.isSelectionMode());
-    placeFab();
     const QList<Account> shown = list_.filter(all);
     if (shown.isEmpty()) {
         auto* none = new QLabel(uiText(&L::noAccountsFound, "No accounts found"));
         none->setObjectName(QStringLiteral("accountsNoneFound"));
         none->setAlignment(Qt::AlignCenter);
         bodyHost_->addWidget(none, 1);
+        placeFab();
         return;
     }
     const ListViewMode mode = watchListMode(container_, this, ListViewScreen::accounts);
     bodyHost_->addWidget(mode == ListViewMode::table ? buildTable(shown) : buildCards(shown), 1);
     if (list_.isSelectionMode() && !list_.selectedIds().isEmpty()) bodyHost_->addWidget(buildBulkBar());
+    // Above the list just added.
+    placeFab();
 }
 
 QWidget* AccountsListScreen::buildCards(const QList<Account>& shown) {
