@@ -48,6 +48,11 @@ QCoro::Task<bool> confirmAll(QWidget* parent, int count) {
     co_return answer == true;
 }
 
+// A button shows "&" as written instead of taking it as a shortcut mark.
+QString buttonText(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
 AccountGroupingScreen::Confirmer& confirmer() {
     static AccountGroupingScreen::Confirmer confirm = confirmAll;
     return confirm;
@@ -342,14 +347,14 @@ QWidget* AccountGroupingScreen::card(const AccountGroupingRow& row) {
     if (row.busy) actions->addWidget(new AppLoader(18));
     const bool enabled = !row.busy && !approvingAll_ && !row.selected.isEmpty();
     if (row.hasExistingAccount()) {
-        auto* link = new QPushButton(
-            uiTexts().linkToExistingAccount(row.suggestion.existingAccountName.value_or(QString())));
+        auto* link = new QPushButton(buttonText(
+            uiTexts().linkToExistingAccount(row.suggestion.existingAccountName.value_or(QString()))));
         link->setObjectName(QStringLiteral("groupingLinkExisting"));
         link->setEnabled(enabled);
         connect(link, &QPushButton::clicked, this, [this, key] { approve(key, true); });
         actions->addWidget(link);
     }
-    auto* create = new QPushButton(uiText(&L::createAccountAndLink, "Create account & link"));
+    auto* create = new QPushButton(buttonText(uiText(&L::createAccountAndLink, "Create account & link")));
     create->setObjectName(QStringLiteral("groupingCreate"));
     create->setEnabled(enabled);
     create->setStyleSheet(

@@ -73,7 +73,8 @@ QWidget* infoRow(char16_t icon, const QString& label, const QString& value, cons
     texts->addWidget(caption);
     QWidget* shown = nullptr;
     if (onTap) {
-        auto* button = new QPushButton(value);
+        // A button shows "&" as written instead of taking it as a shortcut mark.
+        auto* button = new QPushButton(QString(value).replace(u'&', QStringLiteral("&&")));
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(
@@ -481,7 +482,7 @@ QWidget* AccountDetailScreen::projectsSection(const Account& a) {
             folder->setPixmap(glyphIcon(Glyph::folder, 20, colors[u"primary"]).pixmap(20, 20));
             row->addWidget(folder);
             if (present(project.code)) row->addWidget(new ProjectCodeBadge(*project.code));
-            auto* title = new QPushButton(localizedTitle(project, texts));
+            auto* title = new QPushButton(localizedTitle(project, texts).replace(u'&', QStringLiteral("&&")));
             title->setFlat(true);
             title->setCursor(Qt::PointingHandCursor);
             title->setStyleSheet(
