@@ -161,6 +161,7 @@ void AccountFormScreen::rebuild() {
     row->addWidget(wrap, 100);
     row->addStretch(1);
     body_->addWidget(holder);
+    holder->show();
     body_->addStretch(1);
 
     clearLayoutLater(barHost_);
@@ -172,6 +173,7 @@ void AccountFormScreen::rebuild() {
     saveBar_ = new SaveButtonBar(bar);
     saveBar_->setObjectName(QStringLiteral("accountFormSaveBar"));
     barHost_->addWidget(saveBar_);
+    saveBar_->show();
 }
 
 void AccountFormScreen::resizeEvent(QResizeEvent* event) {

@@ -54,8 +54,9 @@ protected:
                  QJsonArray{
                      QJsonObject{{"slug", "builder"}, {"name", "Builder"}, {"is_builtin", true}},
                      QJsonObject{{"slug", "dealer"}, {"name", "Dealer"}, {"is_builtin", true}},
-                     QJsonObject{{"id", 5}, {"slug", "interior"}, {"name", "Interior"}},
-                     QJsonObject{{"id", 6}, {"slug", "old"}, {"name", "Old kind"}, {"is_active", false}}}}}));
+                     QJsonObject{{"id", "5"}, {"slug", "interior"}, {"name", "Interior"}},
+                     QJsonObject{
+                         {"id", "6"}, {"slug", "old"}, {"name", "Old kind"}, {"is_active", false}}}}}));
         nav.push = [this](const QString& location) { pushed << location; };
         nav.pushForAnswer = [this](const QString& location, std::any, std::function<void(const std::any&)>) {
             pushed << location;
