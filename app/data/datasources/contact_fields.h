@@ -18,8 +18,11 @@ struct ContactFields {
     std::optional<QString> notes;
     bool receiveQuotes = false;
     bool receiveInvoices = false;
+    // An edit sends the optional texts as null when emptied, so that emptying a field clears it.
+    bool clearEmptied = false;
 
-    // "first_name", the optional texts when given, both flags always, then "notes" when given.
+    // "first_name", the optional texts when given (null when not given and `clearEmptied`), both flags
+    // always, then "notes".
     Json toBody() const;
 };
 

@@ -150,6 +150,9 @@ struct AccountUpdateSwitches {
     bool clearPriceList = false;
     bool clearCreditLimit = false;
     bool sendLocale = false;
+    // The account form sends every text and location key, null for the ones the user emptied, so that
+    // emptying a field clears it. Single-field edits (notes, picture) leave this off.
+    bool clearEmptied = false;
 };
 
 // One page of projects.

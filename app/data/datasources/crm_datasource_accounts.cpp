@@ -34,6 +34,20 @@ void addAddress(BodyBuilder& body, const AccountFields& f) {
         .opt("formatted_address", f.formattedAddress);
 }
 
+// The same keys, each null when not given: the location the form cleared is cleared on the backend.
+void addAddressOrNull(BodyBuilder& body, const AccountFields& f) {
+    body.always("address", f.address)
+        .always("address_line_2", f.addressLine2)
+        .always("city", f.city)
+        .always("state", f.state)
+        .always("zip_code", f.zipCode)
+        .always("country", f.country)
+        .always("latitude", f.latitude)
+        .always("longitude", f.longitude)
+        .always("place_id", f.placeId)
+        .always("formatted_address", f.formattedAddress);
+}
+
 void addCommission(BodyBuilder& body, const AccountFields& f) {
     body.set("default_commission_enabled", f.defaultCommissionEnabled)
         .opt("default_commission_type", f.defaultCommissionType)
@@ -101,16 +115,28 @@ QCoro::Task<Account> CrmDataSource::createAccount(AccountFields f, bool createCl
 QCoro::Task<Account> CrmDataSource::updateAccount(QString id, AccountFields f,
                                                   AccountUpdateSwitches s) const {
     BodyBuilder body;
-    body.set("name", f.name).opt("type", f.type).opt("status", f.status).opt("email", f.email);
+    const auto text = [&body, &s](std::string_view key, const std::optional<QString>& value) {
+        if (s.clearEmptied)
+            body.always(key, value);
+        else
+            body.opt(key, value);
+    };
+    body.set("name", f.name);
+    text("type", f.type);
+    body.opt("status", f.status);
+    text("email", f.email);
     if (f.locale || s.sendLocale) body.always("locale", f.locale);
-    body.opt("phone", f.phone)
-        .opt("cell", f.cell)
-        .always("fax", f.fax)
-        .opt("website", f.website)
-        .opt("tax_id", f.taxId)
-        .opt("notes", f.notes);
+    text("phone", f.phone);
+    text("cell", f.cell);
+    body.always("fax", f.fax);
+    text("website", f.website);
+    text("tax_id", f.taxId);
+    text("notes", f.notes);
     if (f.avatarUrl || s.clearAvatar) body.always("avatar_url", f.avatarUrl);
-    addAddress(body, f);
+    if (s.clearEmptied)
+        addAddressOrNull(body, f);
+    else
+        addAddress(body, f);
     body.set("po_required", f.poRequired).set("tax_exempt", f.taxExempt);
     addSurchargeOverride(body, f.surchargeOverride);
     body.always("default_tax_rate_id", f.defaultTaxRateId)
@@ -121,7 +147,7 @@ QCoro::Task<Account> CrmDataSource::updateAccount(QString id, AccountFields f,
         .always("default_project_manager_id", managerId(f.defaultProjectManagerId))
         .set("credit_limit_enabled", f.creditLimitEnabled);
     if (f.creditLimit || s.clearCreditLimit) body.always("credit_limit", f.creditLimit);
-    body.opt("credit_limit_notes", f.creditLimitNotes);
+    text("credit_limit_notes", f.creditLimitNotes);
     addCommission(body, f);
     const QString path = ApiConstants::accountById(id);
     const HttpResponse response = co_await put(path, body.build());

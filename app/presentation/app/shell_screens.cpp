@@ -11,6 +11,7 @@
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
+#include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -19,6 +20,7 @@ namespace hm {
 void registerShellScreens(AuthSession& session) {
     registerContractScreens();
     registerReminderScreens();
+    registerAccountScreens();
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

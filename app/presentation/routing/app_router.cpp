@@ -36,17 +36,26 @@ void AppRouter::registerWithShell() {
     shell.canPop = [target] { return target->canPop(); };
     shell.pop = [target] { target->pop(); };
     shell.pushThen = [target](const QString& location, std::function<void()> onClosed) {
-        const quint64 serial = target->push(location);
-        if (!onClosed) return;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(target, &router::Router::pageClosed, target,
-                                       [connection, serial, onClosed = std::move(onClosed)](quint64 closed) {
-                                           if (closed != serial) return;
-                                           QObject::disconnect(*connection);
-                                           onClosed();
-                                       });
+        pushAndWatch(target, location, {}, std::move(onClosed));
+    };
+    shell.pushWithExtraThen = [target](const QString& location, std::any extra,
+                                       std::function<void()> onClosed) {
+        pushAndWatch(target, location, std::move(extra), std::move(onClosed));
     };
     setShellRouter(std::move(shell));
+}
+
+void AppRouter::pushAndWatch(router::Router* target, const QString& location, std::any extra,
+                             std::function<void()> onClosed) {
+    const quint64 serial = target->push(location, std::move(extra));
+    if (!onClosed) return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(target, &router::Router::pageClosed, target,
+                                   [connection, serial, onClosed = std::move(onClosed)](quint64 closed) {
+                                       if (closed != serial) return;
+                                       QObject::disconnect(*connection);
+                                       onClosed();
+                                   });
 }
 
 }  // namespace hm

@@ -25,6 +25,9 @@ public:
     void registerWithShell();
 
 private:
+    static void pushAndWatch(router::Router* target, const QString& location, std::any extra,
+                             std::function<void()> onClosed);
+
     AuthSession& session_;
     std::shared_ptr<AppRedirect> redirect_;
     AuthNotifierListenable* listenable_;

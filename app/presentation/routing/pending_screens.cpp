@@ -7,15 +7,9 @@ const QStringList& screensNotBuiltYet() {
     // page. An area that registers its screen removes it here, so this list only shrinks.
     static const QStringList screens = {
         QStringLiteral("AcceptInvitationScreen"),
-        QStringLiteral("AccountDetailScreen"),
-        QStringLiteral("AccountEditWrapper"),
-        QStringLiteral("AccountFormScreen"),
-        QStringLiteral("AccountGroupingScreen"),
-        QStringLiteral("AccountTypesScreen"),
         QStringLiteral("AccountingExportScreen"),
         QStringLiteral("AccountingScreen"),
         QStringLiteral("AccountingSettingsScreen"),
-        QStringLiteral("AccountsListScreen"),
         QStringLiteral("ActivityDetailScreen"),
         QStringLiteral("ActivityTypesSettingsScreen"),
         QStringLiteral("AdminCompaniesScreen"),

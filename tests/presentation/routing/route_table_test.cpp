@@ -19,6 +19,7 @@
 #include "presentation/routing/deferred_screen.h"
 #include "presentation/routing/in_app_values.h"
 #include "presentation/routing/not_available_screen.h"
+#include "presentation/features/accounts/account_screens.h"
 #include "presentation/routing/pending_screens.h"
 #include "presentation/routing/route_not_found_screen.h"
 #include "presentation/routing/route_tables.h"
@@ -255,6 +256,7 @@ TEST_F(RouteTable, PageKeysSeparateParameterSets) {
 }
 
 TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
+    registerAccountScreens();
     QSet<QString> named;
     std::function<void(const std::vector<RouteRow>&)> walk = [&](const std::vector<RouteRow>& rows) {
         for (const RouteRow& row : rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,8 @@ struct ShellRouter {
     // Stacks a page and calls `onClosed` once that page has left the stack (popped, replaced or dropped by
     // a new location).
     std::function<void(const QString&, std::function<void()> onClosed)> pushThen{};
+    // pushThen with the route's extra object (a prefill handed to a form).
+    std::function<void(const QString&, std::any extra, std::function<void()> onClosed)> pushWithExtraThen{};
 };
 
 void setShellRouter(ShellRouter router);
