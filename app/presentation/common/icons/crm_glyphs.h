@@ -11,7 +11,6 @@ inline constexpr char16_t subject = 0xe8d2;                 // subject
 inline constexpr char16_t replay = 0xe042;                  // replay
 inline constexpr char16_t outgoingMail = 0xf0d2;            // outgoing_mail
 inline constexpr char16_t errorIcon = 0xe000;               // error
-inline constexpr char16_t checkCircle = 0xe86c;             // check_circle
 inline constexpr char16_t verified = 0xef76;                // verified
 inline constexpr char16_t addCircleOutline = 0xe148;        // add_circle_outline
 inline constexpr char16_t filterList = 0xe152;              // filter_list
