@@ -3,7 +3,9 @@
 #include <QVBoxLayout>
 
 #include "core/auth/auth_session.h"
+#include "presentation/app/app_main.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/features/clients/client_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -16,6 +18,7 @@ void registerShellScreens(AuthSession& session) {
         layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
         return page;
     });
+    registerClientScreens(&AppMain::container);
     AuthSession* source = &session;
     ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
         return new TodayScreen([source] {

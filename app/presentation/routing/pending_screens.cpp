@@ -43,7 +43,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ClientPortalSettingsScreen"),
         QStringLiteral("ClientReviewsDashboardScreen"),
         QStringLiteral("ClientReviewsSettingsScreen"),
-        QStringLiteral("ClientsListScreen"),
         QStringLiteral("CommissionReportScreen"),
         QStringLiteral("CompanyCamConnectScreen"),
         QStringLiteral("CompanyEditScreen"),
