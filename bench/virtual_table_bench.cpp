@@ -12,6 +12,7 @@
 
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/theme/app_theme.h"
+#include "support/widget_bench.h"
 
 namespace {
 
@@ -59,23 +60,7 @@ QString field(const Invoice& row, int column) {
     }
 }
 
-// Waits until the viewport has painted once.
-class PaintProbe : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void paintNow(QWidget* viewport) {
-    PaintProbe probe;
-    viewport->installEventFilter(&probe);
-    viewport->update();
-    while (!probe.painted) QApplication::processEvents();
-    viewport->removeEventFilter(&probe);
-}
+using hm::bench::paintNow;
 
 QList<hm::VirtualTableColumn> columns() {
     QList<hm::VirtualTableColumn> list;
@@ -182,11 +167,5 @@ BENCHMARK(BM_StandardModelFilter)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    hm::AppTheme::apply(hm::AppTheme::lightTheme());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return hm::bench::runWidgetBenchmarks(argc, argv);
 }

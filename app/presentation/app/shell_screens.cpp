@@ -12,6 +12,7 @@
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/accounts/account_screens.h"
+#include "presentation/features/clients/client_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -28,6 +29,7 @@ void registerShellScreens(AuthSession& session) {
         return page;
     });
     registerAuthScreens([] { return AppMain::container(); });
+    registerClientScreens(&AppMain::container);
     AuthSession* source = &session;
     ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
         return new TodayScreen([source] {

@@ -35,7 +35,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ClientPortalSettingsScreen"),
         QStringLiteral("ClientReviewsDashboardScreen"),
         QStringLiteral("ClientReviewsSettingsScreen"),
-        QStringLiteral("ClientsListScreen"),
         QStringLiteral("CommissionReportScreen"),
         QStringLiteral("CompanyCamConnectScreen"),
         QStringLiteral("CompanyEditScreen"),

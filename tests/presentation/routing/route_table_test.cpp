@@ -284,7 +284,7 @@ TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
         EXPECT_FALSE(ScreenRegistry::has(screen))
             << screen.toStdString() << " is built: take it off the list";
     }
-    EXPECT_EQ(requestFor("/clients").screen, "ClientsListScreen");
+    EXPECT_EQ(requestFor("/client-reviews").screen, "ClientReviewsDashboardScreen");
 }
 
 struct RouteTableWithoutSwitches : RouteTable {

@@ -142,6 +142,9 @@ void DealerTypeSelector::rebuild() {
         wrap_->addWidget(add);
     }
 
+    // Children made after the selector is on screen start hidden.
+    for (int i = 0; i < wrap_->count(); ++i)
+        if (QWidget* widget = wrap_->itemAt(i)->widget()) widget->show();
     const bool showEntry = entryMode_ && !hasCustom;
     if (showEntry) wrap_->addWidget(entryRow_);
     entryRow_->setVisible(showEntry);

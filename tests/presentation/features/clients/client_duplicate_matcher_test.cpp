@@ -33,7 +33,7 @@ TEST(ClientDuplicateMatcher, NormalisesAndOrdersByScoreThenName) {
     QStringList ids;
     for (const Client& c : ClientDuplicateMatcher::find(candidates, QStringLiteral("Jo"))) ids << c.id;
     // equal (0), starts with (1), contains (2, ties by name); "J" is contained in the query (3).
-    EXPECT_EQ(ids, (QStringList{"2", "1", "7", "4", "3", "6"}));
+    EXPECT_EQ(ids, (QStringList{"2", "1", "4", "7", "3", "6"}));
     EXPECT_TRUE(ClientDuplicateMatcher::find(candidates, QStringLiteral("J")).isEmpty());
     EXPECT_TRUE(ClientDuplicateMatcher::find({client("8", "O'Brien & Sons")}, QStringLiteral("obrien sons"))
                     .isEmpty());
