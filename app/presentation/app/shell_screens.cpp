@@ -4,6 +4,7 @@
 
 #include "core/auth/auth_session.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/features/client_form/client_form_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -25,6 +26,7 @@ void registerShellScreens(AuthSession& session) {
             return data;
         });
     });
+    registerClientFormScreens();
 }
 
 }  // namespace hm
