@@ -37,6 +37,7 @@ public:
     AccountSelectorSheet(AppBottomSheet* sheet, QList<Account> accounts, std::optional<QString> selectedId,
                          Callbacks callbacks, QWidget* parent = nullptr);
 
+    using QWidget::show;
     // Opens the sheet over `context`; completes when it has closed.
     static QCoro::Task<void> show(QWidget* context, QList<Account> accounts,
                                   std::optional<QString> selectedId, Callbacks callbacks);

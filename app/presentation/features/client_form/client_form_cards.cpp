@@ -85,6 +85,13 @@ QWidget* rowOf(QList<QPair<QWidget*, int>> parts) {
     return row;
 }
 
+DropdownItem item(const QString& value, const QString& text) {
+    DropdownItem entry;
+    entry.value = value;
+    entry.text = text;
+    return entry;
+}
+
 QString noDecimals(double value) {
     return QString::number(value, 'f', 0);
 }
@@ -354,10 +361,10 @@ QWidget* ClientFormScreen::buildCommissionCard() {
                "Inclusive: commission is already included in the price. Deductive: deducted from the total");
     type.prefixIcon = kCategory;
     type.value = values_.commissionType ? QVariant(*values_.commissionType) : QVariant();
-    type.items = {{QStringLiteral("inclusive"),
-                   uiText(&AppLocalizations::commissionTypeInclusive, "Inclusive (added to total)")},
-                  {QStringLiteral("deductive"),
-                   uiText(&AppLocalizations::commissionTypeDeductive, "Deductive (from margin)")}};
+    type.items = {item(QStringLiteral("inclusive"),
+                       uiText(&AppLocalizations::commissionTypeInclusive, "Inclusive (added to total)")),
+                  item(QStringLiteral("deductive"),
+                       uiText(&AppLocalizations::commissionTypeDeductive, "Deductive (from margin)"))};
     type.onChanged = [this](const QVariant& value) {
         values_.commissionType = value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
         commissionType_->setValue(value);
@@ -370,9 +377,9 @@ QWidget* ClientFormScreen::buildCommissionCard() {
     rate.prefixIcon = kCalculate;
     rate.value = values_.commissionRateType ? QVariant(*values_.commissionRateType) : QVariant();
     rate.items = {
-        {QStringLiteral("percentage"), uiText(&AppLocalizations::percentage, "Percentage")},
-        {QStringLiteral("fixed"), uiText(&AppLocalizations::commissionFixedAmount, "Fixed Amount")},
-        {QStringLiteral("both"), uiText(&AppLocalizations::commissionRateBoth, "Percentage + Fixed")}};
+        item(QStringLiteral("percentage"), uiText(&AppLocalizations::percentage, "Percentage")),
+        item(QStringLiteral("fixed"), uiText(&AppLocalizations::commissionFixedAmount, "Fixed Amount")),
+        item(QStringLiteral("both"), uiText(&AppLocalizations::commissionRateBoth, "Percentage + Fixed"))};
     rate.onChanged = [this](const QVariant& value) {
         values_.commissionRateType = value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
         rateType_->setValue(value);

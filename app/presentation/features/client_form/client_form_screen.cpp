@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/config/link_settings.h"
 #include "core/errors/app_exception.h"
 #include "core/log/debug_console.h"
 #include "core/state/provider_container.h"
@@ -423,12 +424,12 @@ QCoro::Task<void> ClientFormScreen::applyAvatarLookup(QString email) {
     QPointer<ClientFormScreen> self(this);
     int status = 0;
     try {
-        status = co_await services_.headStatus(QUrl(gravatarCheckUrl(email)));
+        status = co_await services_.headStatus(QUrl(outside_links::gravatarCheckUrl(email)));
     } catch (...) {
         co_return;
     }
     if (!self || status != 200 || values_.avatarChosenByHand) co_return;
-    const QString found = gravatarUrl(email);
+    const QString found = outside_links::gravatarUrl(email);
     if (values_.avatarUrl == found) co_return;
     // A picture the client already has (uploaded or chosen) is only replaced when the user agrees.
     const bool hasOwnPicture = values_.avatarUrl && !values_.avatarUrl->isEmpty() &&

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QPushButton>
+
+#include "presentation/common/forms/app_form_field.h"
 
 #include "support/qstring_printer.h"
 #include "support/widget_helpers.h"
