@@ -15,6 +15,7 @@
 #include "presentation/common/forms/currency_input_formatter.h"
 #include "presentation/common/forms/numeric_input_formatter.h"
 #include "presentation/common/forms/phone_input_field.h"
+#include "presentation/common/forms/toggle_switch.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/entity_avatar_picker_sheet.h"
@@ -29,6 +30,10 @@
 #include "presentation/features/client_form/client_tags_field.h"
 #include "presentation/features/client_form/document_language_field.h"
 #include "presentation/features/client_form/form_switch_row.h"
+#include "presentation/features/clients/client_source.h"
+#include "presentation/features/clients/client_source_field.h"
+#include "presentation/features/clients/client_type_selector.h"
+#include "presentation/features/clients/dealer_type_selector.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -107,13 +112,42 @@ void ClientFormScreen::buildCards() {
 }
 
 QWidget* ClientFormScreen::buildTypeCard() {
+    auto* type = new ClientTypeSelector(values_.type, [this](ClientType chosen) { setClientType(chosen); });
+    typeSelector_ = type;
     dealerTypeBox_ = new QWidget;
     auto* column = new QVBoxLayout(dealerTypeBox_);
     column->setContentsMargins(0, 0, 0, 0);
     auto* heading = new QLabel(uiText(&AppLocalizations::dealerSubType, "Business type"));
     styleLabel(heading, TextRole::titleSmall, AppTheme::current().scheme.onSurface, 600);
     column->addWidget(heading);
-    return ClientFormParts::card(uiText(&AppLocalizations::clientType, "Client Type"), {dealerTypeBox_});
+    DealerTypeSelectorOptions options;
+    options.selected = values_.dealerType;
+    options.customType = values_.dealerTypeCustom;
+    options.onChanged = [this](std::optional<DealerType> chosen) {
+        values_.dealerType = chosen;
+        dealerTypes_->setInputs(values_.dealerType, values_.dealerTypeCustom);
+        refreshVisibility();
+    };
+    options.onCustomChanged = [this](std::optional<QString> custom) {
+        values_.dealerTypeCustom = std::move(custom);
+        dealerTypes_->setInputs(values_.dealerType, values_.dealerTypeCustom);
+        refreshVisibility();
+    };
+    dealerTypes_ = new DealerTypeSelector(options);
+    column->addWidget(dealerTypes_);
+    return ClientFormParts::card(uiText(&AppLocalizations::clientType, "Client Type"),
+                                 {type, dealerTypeBox_});
+}
+
+void ClientFormScreen::setClientType(ClientType type) {
+    values_.type = type;
+    // The automatic account belongs to a business client only.
+    if (type != ClientType::dealer && values_.createAccount) {
+        values_.createAccount = false;
+        createAccount_->toggle()->setChecked(false);
+    }
+    typeSelector_->setSelected(type);
+    refreshVisibility();
 }
 
 QWidget* ClientFormScreen::buildBasicCard() {
@@ -194,7 +228,11 @@ QWidget* ClientFormScreen::buildBasicCard() {
     language_ = new DocumentLanguageField(
         values_.locale, QString(), [this](std::optional<QString> tag) { values_.locale = std::move(tag); });
 
-    QList<QWidget*> children{identityHost_, duplicateHost_, createAccount_, email_, phoneRow_, language_};
+    auto* source = new ClientSourceField(clientSourceFromApi(values_.source),
+                                         [this](ClientSource chosen) { values_.source = apiValue(chosen); });
+    source->setObjectName(QStringLiteral("ClientSourceField"));
+    QList<QWidget*> children{identityHost_, duplicateHost_, createAccount_, email_,
+                             phoneRow_,     language_,      source};
     rebuildAvatar();
     return ClientFormParts::card(uiText(&AppLocalizations::basicInfo, "Basic Info"), children);
 }

@@ -30,12 +30,12 @@
 #include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_form/client_form_parts.h"
-#include "presentation/features/client_form/client_name_match.h"
 #include "presentation/features/client_form/client_save_request.h"
 #include "presentation/features/client_form/client_tags_field.h"
 #include "presentation/features/client_form/document_language_field.h"
 #include "presentation/features/client_form/form_switch_row.h"
 #include "presentation/features/client_form/qb_customer_fill.h"
+#include "presentation/features/clients/client_duplicate_matcher.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -268,7 +268,7 @@ void ClientFormScreen::onNameChanged(const QString& text) {
 }
 
 QCoro::Task<QList<Client>> ClientFormScreen::findDuplicateClients(QString name) {
-    if (ClientNameMatch::normalizeName(name).size() < 2) co_return QList<Client>();
+    if (ClientDuplicateMatcher::normalize(name).size() < 2) co_return QList<Client>();
     QList<Client> clients;
     const state::AsyncValue<QList<Client>> held = container_.read(clientsProvider);
     if (held.hasValue()) {
@@ -283,8 +283,9 @@ QCoro::Task<QList<Client>> ClientFormScreen::findDuplicateClients(QString name) 
         }
         if (!self) co_return QList<Client>();
     }
-    const QString editingId = inputs_.client ? inputs_.client->id : QString();
-    co_return ClientNameMatch::candidates(clients, name, editingId);
+    const std::optional<QString> editingId =
+        inputs_.client ? std::optional<QString>(inputs_.client->id) : std::nullopt;
+    co_return ClientDuplicateMatcher::find(clients, name, editingId);
 }
 
 void ClientFormScreen::rebuildDuplicates() {

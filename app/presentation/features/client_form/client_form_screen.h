@@ -34,6 +34,8 @@ class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class ClientTagsField;
+class ClientTypeSelector;
+class DealerTypeSelector;
 class DocumentLanguageField;
 class FormSwitchRow;
 class PhoneInputField;
@@ -139,6 +141,7 @@ private:
     void rebuildQbBanner();
     void rebuildMap();
     void refreshVisibility();
+    void setClientType(ClientType type);
     void onEmailChanged();
     void writeTexts();
     void setSaving(bool saving);
@@ -183,6 +186,8 @@ private:
     QWidget* creditBox_ = nullptr;
     QWidget* commissionBox_ = nullptr;
     QWidget* dealerTypeBox_ = nullptr;
+    ClientTypeSelector* typeSelector_ = nullptr;
+    DealerTypeSelector* dealerTypes_ = nullptr;
     QWidget* phoneRow_ = nullptr;
     AppFormField* name_ = nullptr;
     AppFormField* account_ = nullptr;

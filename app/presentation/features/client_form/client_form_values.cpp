@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "data/models/crm/entity_prefill_data.h"
+#include "presentation/features/clients/client_source.h"
 
 namespace hm {
 namespace {
@@ -56,7 +57,9 @@ ClientFormValues ClientFormValues::start(const Client* client, const EntityPrefi
         v.type = c.type;
         v.dealerType = c.dealerType;
         v.dealerTypeCustom = c.dealerTypeCustom;
-        v.source = c.source;
+        // A stored source the form does not know stays as it is: the save sends none.
+        if (const std::optional<ClientSource> source = clientSourceFromApi(c.source))
+            v.source = apiValue(*source);
         v.tags = c.tags;
         v.priceListId = wholeNumber(c.priceListId);
         v.defaultPricingTierId = c.defaultPricingTierId;
