@@ -241,6 +241,8 @@ void ClientFormScreen::arrangeIdentity() {
     rebuildAvatar();
     for (QWidget* part : {avatarHost_, static_cast<QWidget*>(name_), accountHost_}) part->setParent(nullptr);
     delete identityHost_->layout();
+    // The rows of the previous arrangement are empty now.
+    for (QWidget* row : identityHost_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->deleteLater();
     auto* column = new QVBoxLayout(identityHost_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);

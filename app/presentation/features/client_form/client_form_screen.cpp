@@ -291,8 +291,9 @@ QCoro::Task<QList<Client>> ClientFormScreen::findDuplicateClients(QString name) 
 void ClientFormScreen::rebuildDuplicates() {
     ClientFormParts::fillDuplicateArea(duplicateHost_, checking_, candidates_, [this](const Client& client) {
         const QString route = QStringLiteral("/clients/detail/") + client.id;
+        const auto go = services_.go;
         closeForm();
-        if (services_.go) services_.go(route);
+        if (go) go(route);
     });
 }
 
@@ -306,6 +307,8 @@ QCoro::Task<void> ClientFormScreen::submit() {
     const bool editing = isEditing();
     const ClientSaveRequest request = ClientSaveRequest::build(values, editing ? &*inputs_.client : nullptr);
     std::shared_ptr<ClientsNotifier> clients = container_.notifier(clientsProvider);
+    std::shared_ptr<QuickBooksRepository> qb = container_.read(quickBooksRepositoryProvider());
+    const std::optional<QString> linkedCustomer = values.linkedQbCustomerId;
     std::exception_ptr failure;
     std::optional<Client> saved;
     try {
@@ -325,7 +328,16 @@ QCoro::Task<void> ClientFormScreen::submit() {
         co_return;
     }
     if (!editing && saved) {
-        co_await afterCreate(*saved);
+        // The link belongs to the new client whether or not the form is still open.
+        if (linkedCustomer) {
+            try {
+                co_await qb->createCustomerMapping(saved->id, *linkedCustomer);
+            } catch (const std::exception& error) {
+                debugPrint(QStringLiteral("Error creating QB customer mapping: ") +
+                           QString::fromUtf8(error.what()));
+            }
+        }
+        if (self) co_await afterCreate(*saved);
         co_return;
     }
     if (!self) co_return;
@@ -336,30 +348,18 @@ QCoro::Task<void> ClientFormScreen::submit() {
                       : uiText(&AppLocalizations::clientCreated, "Client created successfully!"));
     if (services_.canPop && services_.canPop()) {
         closeForm();
-    } else if (services_.go) {
-        services_.go(QStringLiteral("/clients"));
+    } else if (const auto go = services_.go) {
+        go(QStringLiteral("/clients"));
     }
 }
 
 QCoro::Task<void> ClientFormScreen::afterCreate(Client client) {
-    QPointer<ClientFormScreen> self(this);
-    if (values_.linkedQbCustomerId) {
-        const QString customerId = *values_.linkedQbCustomerId;
-        try {
-            std::shared_ptr<QuickBooksRepository> qb = container_.read(quickBooksRepositoryProvider());
-            co_await qb->createCustomerMapping(client.id, customerId);
-        } catch (const std::exception& error) {
-            debugPrint(QStringLiteral("Error creating QB customer mapping: ") +
-                       QString::fromUtf8(error.what()));
-        } catch (...) {
-            debugPrint(QStringLiteral("Error creating QB customer mapping: unknown error"));
-        }
-    }
-    if (!self) co_return;
     if (inputs_.onboarding) {
         const QString route = QStringLiteral("/projects/create?clientId=") + client.id;
+        // Closing may take the page down with it: keep what the next step needs first.
+        const auto push = services_.push;
         closeForm();
-        if (services_.push) services_.push(route);
+        if (push) push(route);
         co_return;
     }
     co_await showPostCreationDialog(client);
@@ -369,11 +369,13 @@ QCoro::Task<void> ClientFormScreen::showPostCreationDialog(Client client) {
     QPointer<ClientFormScreen> self(this);
     const std::optional<QString> choice = co_await services_.nextSteps(this);
     if (!self) co_return;
+    const auto go = services_.go;
+    const auto push = services_.push;
     closeForm();
     if (choice == u"detail") {
-        if (services_.go) services_.go(QStringLiteral("/clients/detail/") + client.id);
+        if (go) go(QStringLiteral("/clients/detail/") + client.id);
     } else if (choice == u"project") {
-        if (services_.push) services_.push(QStringLiteral("/projects/create?clientId=") + client.id);
+        if (push) push(QStringLiteral("/projects/create?clientId=") + client.id);
     }
 }
 
