@@ -24,6 +24,7 @@
 #include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/client_form/client_form_parts.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -257,12 +258,7 @@ QWidget* AccountSelectorSheet::buildCreateForm() {
         Glyph::business);
     name_->setObjectName(QStringLiteral("NewAccountName"));
     email_ = AppFormField::email(
-        [](const QString& text) -> std::optional<QString> {
-            if (!text.isEmpty() && !text.contains(u'@'))
-                return uiText(&AppLocalizations::pleaseEnterValidEmail, "Please enter a valid email");
-            return std::nullopt;
-        },
-        nullptr,
+        &ClientFormParts::emailError, nullptr,
         uiText(&AppLocalizations::accountEmailHelper, "Main contact email for the partner business"));
     email_->setObjectName(QStringLiteral("NewAccountEmail"));
     PhoneInputOptions phone;

@@ -184,15 +184,9 @@ QWidget* ClientFormScreen::buildBasicCard() {
         },
         true);
 
-    email_ = AppFormField::email(
-        [](const QString& text) -> std::optional<QString> {
-            if (!text.isEmpty() && !text.contains(u'@'))
-                return uiText(&AppLocalizations::pleaseEnterValidEmail, "Please enter a valid email");
-            return std::nullopt;
-        },
-        nullptr,
-        uiText(&AppLocalizations::clientEmailHelper,
-               "Used for sending estimates, invoices, and job notifications"));
+    email_ = AppFormField::email(&ClientFormParts::emailError, nullptr,
+                                 uiText(&AppLocalizations::clientEmailHelper,
+                                        "Used for sending estimates, invoices, and job notifications"));
     email_->setObjectName(QStringLiteral("ClientEmail"));
     email_->setText(values_.email);
     // Only the text counts: moving the caret around must not start another lookup.

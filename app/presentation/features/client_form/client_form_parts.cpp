@@ -94,6 +94,12 @@ QWidget* duplicateRow(const Client& client, const std::function<void(const Clien
 
 }  // namespace
 
+std::optional<QString> ClientFormParts::emailError(const QString& text) {
+    if (!text.isEmpty() && !text.contains(u'@'))
+        return uiText(&AppLocalizations::pleaseEnterValidEmail, "Please enter a valid email");
+    return std::nullopt;
+}
+
 void ClientFormParts::onClick(QWidget* widget, std::function<void()> onClick) {
     widget->installEventFilter(new ClickFilter(widget, std::move(onClick)));
     widget->setCursor(Qt::PointingHandCursor);

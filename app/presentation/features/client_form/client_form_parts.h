@@ -27,6 +27,8 @@ public:
                                std::function<void()> onClose);
     static void fillQbBanner(QWidget* host, bool customerChosen, std::function<void()> onImport,
                              std::function<void()> onClear);
+    // An e-mail may be left empty; a given one needs an "@".
+    static std::optional<QString> emailError(const QString& text);
     // Runs `onClick` on a left click anywhere on the widget (a read-only box that opens a picker).
     static void onClick(QWidget* widget, std::function<void()> onClick);
 };

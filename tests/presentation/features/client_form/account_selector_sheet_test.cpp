@@ -54,13 +54,13 @@ TEST(AccountSelectorSheetTest, TappingARowHandsTheAccountOver) {
     sheet.show();
     ASSERT_EQ(sheet.rows().size(), 2);
     sheet.setQuery(QStringLiteral("acm"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     ASSERT_EQ(sheet.rows().size(), 1);
     EXPECT_TRUE(test::click(sheet.rows().first()));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->id, u"a1");
     sheet.setQuery(QStringLiteral("zzz"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(sheet.rows().isEmpty());
 }
 
