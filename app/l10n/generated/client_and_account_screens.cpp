@@ -218,11 +218,6 @@ constexpr Literal kEnglish[] = {
     {u"Client linked to the account {1}", 32},  // clientLinkedToAccount
     {u"Failed to send email: {1}", 25},         // failedToSendEmail
     {u"This QuickBooks customer is already linked to client \"{1}\"", 58},  // qbCustomerAlreadyLinked
-    {u"View client", 11},                                                   // viewClientShort
-    {u"All clients", 11},                                                   // allClientsShort
-    {u"A Gravatar picture was found for this email. Replace the current picture?",
-     73},                                                              // gravatarReplaceQuestion
-    {u"This QuickBooks customer has no id and cannot be linked", 55},  // qbCustomerWithoutId
 };
 
 constexpr Literal kPortuguese[] = {
@@ -441,11 +436,6 @@ constexpr Literal kPortuguese[] = {
     {u"Cliente vinculado à conta {1}", 29},  // clientLinkedToAccount
     {u"Falha ao enviar e-mail: {1}", 27},    // failedToSendEmail
     {u"Este cliente do QuickBooks já está vinculado ao cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
-    {u"Ver cliente", 11},                                                      // viewClientShort
-    {u"Todos os clientes", 17},                                                // allClientsShort
-    {u"Encontramos uma foto do Gravatar para este e-mail. Substituir a foto atual?",
-     75},                                                                     // gravatarReplaceQuestion
-    {u"Este cliente do QuickBooks não tem id e não pode ser vinculado", 62},  // qbCustomerWithoutId
 };
 
 constexpr Literal kSpanish[] = {
@@ -666,11 +656,6 @@ constexpr Literal kSpanish[] = {
     {u"Cliente vinculado a la cuenta {1}", 33},  // clientLinkedToAccount
     {u"Error al enviar correo: {1}", 27},        // failedToSendEmail
     {u"Este cliente de QuickBooks ya está vinculado al cliente \"{1}\"", 61},  // qbCustomerAlreadyLinked
-    {u"Ver cliente", 11},                                                      // viewClientShort
-    {u"Todos los clientes", 18},                                               // allClientsShort
-    {u"Se encontró una foto de Gravatar para este correo. ¿Reemplazar la foto actual?",
-     78},                                                                    // gravatarReplaceQuestion
-    {u"Este cliente de QuickBooks no tiene id y no se puede vincular", 61},  // qbCustomerWithoutId
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -1229,18 +1214,6 @@ QString ClientAndAccountScreensTexts::failedToSendEmail(const QString& text1) co
 }
 QString ClientAndAccountScreensTexts::qbCustomerAlreadyLinked(const QString& text1) const {
     return formatFor(owner(*this), kTable, 182, {text1});
-}
-QString ClientAndAccountScreensTexts::viewClientShort() const {
-    return literalFor(owner(*this), kTable, 183);
-}
-QString ClientAndAccountScreensTexts::allClientsShort() const {
-    return literalFor(owner(*this), kTable, 184);
-}
-QString ClientAndAccountScreensTexts::gravatarReplaceQuestion() const {
-    return literalFor(owner(*this), kTable, 185);
-}
-QString ClientAndAccountScreensTexts::qbCustomerWithoutId() const {
-    return literalFor(owner(*this), kTable, 186);
 }
 
 }  // namespace hm::l10n

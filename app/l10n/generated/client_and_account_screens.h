@@ -193,10 +193,6 @@ public:
     QString clientLinkedToAccount(const QString& text1) const;
     QString failedToSendEmail(const QString& text1) const;
     QString qbCustomerAlreadyLinked(const QString& text1) const;
-    QString viewClientShort() const;
-    QString allClientsShort() const;
-    QString gravatarReplaceQuestion() const;
-    QString qbCustomerWithoutId() const;
 
 protected:
     ClientAndAccountScreensTexts() = default;

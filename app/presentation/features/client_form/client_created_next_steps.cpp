@@ -11,6 +11,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/client_form/client_form_texts.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -51,10 +52,10 @@ ClientCreatedNextSteps::ClientCreatedNextSteps(std::function<void(const QString&
     connect(project, &QPushButton::clicked, this, [onChoice] { onChoice(QStringLiteral("project")); });
     column->addWidget(project);
     auto* row = new QHBoxLayout;
-    auto* detail = textButton(uiText(&AppLocalizations::viewClientShort, "View client"),
-                              QStringLiteral("NextStepDetail"), scheme.primary);
-    auto* list = textButton(uiText(&AppLocalizations::allClientsShort, "All clients"),
-                            QStringLiteral("NextStepList"), scheme.primary);
+    auto* detail =
+        textButton(ClientFormTexts::viewClientShort(), QStringLiteral("NextStepDetail"), scheme.primary);
+    auto* list =
+        textButton(ClientFormTexts::allClientsShort(), QStringLiteral("NextStepList"), scheme.primary);
     connect(detail, &QPushButton::clicked, this, [onChoice] { onChoice(QStringLiteral("detail")); });
     connect(list, &QPushButton::clicked, this, [onChoice] { onChoice(QStringLiteral("list")); });
     row->addWidget(detail, 1);

@@ -30,6 +30,7 @@
 #include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_form/client_form_parts.h"
+#include "presentation/features/client_form/client_form_texts.h"
 #include "presentation/features/client_form/client_save_request.h"
 #include "presentation/features/client_form/client_tags_field.h"
 #include "presentation/features/client_form/document_language_field.h"
@@ -491,8 +492,7 @@ QCoro::Task<void> ClientFormScreen::showQbCustomerSearch() {
     }
     // Without an id there is nothing to link on save: refuse rather than fill a form that cannot link.
     if (QbCustomerFill::text(*customer, "id").isEmpty()) {
-        SnackBarHelper::showError(this, uiText(&AppLocalizations::qbCustomerWithoutId,
-                                               "This QuickBooks customer has no id and cannot be linked"));
+        SnackBarHelper::showError(this, ClientFormTexts::qbCustomerWithoutId());
         co_return;
     }
     fillFromQbCustomer(*customer);

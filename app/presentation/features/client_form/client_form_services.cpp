@@ -11,6 +11,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_form/client_created_next_steps.h"
 #include "presentation/features/client_form/client_form_screen.h"
+#include "presentation/features/client_form/client_form_texts.h"
 #include "presentation/features/client_form/qb_customer_search_dialog.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
@@ -73,8 +74,7 @@ void ClientFormServices::fillDefaults(state::ProviderContainer& container) {
         confirmAvatarReplace = [](QWidget* context) {
             return AppConfirmDialog::show(
                 context, uiText(&AppLocalizations::gravatarApplied, "Gravatar avatar detected"),
-                uiText(&AppLocalizations::gravatarReplaceQuestion,
-                       "A Gravatar picture was found for this email. Replace the current picture?"),
+                ClientFormTexts::gravatarReplaceQuestion(),
                 uiText(&AppLocalizations::replacePhoto, "Replace Photo"));
         };
     }
