@@ -87,7 +87,7 @@ QWidget* duplicateRow(const Client& client, const std::function<void(const Clien
     auto* open = new QLabel;
     open->setPixmap(glyphIcon(Glyph::openInNew, 18, scheme.primary).pixmap(18, 18));
     line->addWidget(open);
-    row->setMinimumHeight(texts->sizeHint().height() + 12);
+    row->setMinimumHeight(std::max(44, texts->sizeHint().height() + 12));
     QObject::connect(row, &QPushButton::clicked, row, [client, onOpen] { onOpen(client); });
     return row;
 }
