@@ -13,6 +13,7 @@
 #include "data/models/procurement/vendor_bill_prefill.h"
 #include "data/models/scheduling/facility.h"
 #include "l10n/app_localizations.h"
+#include "presentation/features/client_form/client_form_screens.h"
 #include "presentation/routing/app_router.h"
 #include "presentation/routing/charge_request_rule.h"
 #include "presentation/routing/deferred_screen.h"
@@ -252,6 +253,8 @@ TEST_F(RouteTable, PageKeysSeparateParameterSets) {
 }
 
 TEST_F(RouteTable, EveryScreenIsRegisteredOrListedAsNotBuiltYet) {
+    // The areas register with the shell; without a root view in this run they are registered here.
+    registerClientFormScreens();
     QSet<QString> named;
     std::function<void(const std::vector<RouteRow>&)> walk = [&](const std::vector<RouteRow>& rows) {
         for (const RouteRow& row : rows) {
