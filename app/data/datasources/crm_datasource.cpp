@@ -148,6 +148,7 @@ QCoro::Task<Client> CrmDataSource::createClient(ClientFields f, bool createAccou
         .opt("discount_percentage", f.discountPercentage)
         .opt("type", f.type)
         .opt("dealer_type", f.dealerType)
+        .opt("dealer_type_custom", f.dealerTypeCustom)
         .opt("account_id", f.accountId);
     if (!f.accountId) body.opt("account_name", f.accountName);
     body.opt("email", f.email).opt("locale", f.locale);
@@ -170,7 +171,7 @@ QCoro::Task<Client> CrmDataSource::updateClient(QString id, ClientFields f, Clie
     body.opt("discount_percentage", f.discountPercentage)
         .opt("type", f.type)
         .always("dealer_type", f.dealerType)
-        .setNull("dealer_type_custom");
+        .always("dealer_type_custom", f.dealerTypeCustom);
     if (f.accountId || s.clearAccount) body.always("account_id", f.accountId);
     if (!f.accountId && !s.clearAccount) body.opt("account_name", f.accountName);
     body.opt("email", f.email);
@@ -178,6 +179,10 @@ QCoro::Task<Client> CrmDataSource::updateClient(QString id, ClientFields f, Clie
     addContactAndPlace(body, f);
     if (f.avatarUrl || s.clearAvatar) body.always("avatar", f.avatarUrl);
     addCommission(body, f);
+    for (const QString& key : s.nullKeys) {
+        const std::string name = key.toStdString();
+        if (!body.json().contains(name)) body.setNull(name);
+    }
     co_return co_await clientCall(Method::Put, ApiConstants::clientById(id), RequestBody(body.build()));
 }
 

@@ -58,6 +58,7 @@ struct ClientFields {
     std::optional<double> discountPercentage;
     std::optional<QString> type;        // "customer" or "dealer"
     std::optional<QString> dealerType;  // "contractor", "dealer", "designer" or "other"
+    std::optional<QString> dealerTypeCustom;  // the business type in the user's own words
     std::optional<QString> accountId;
     std::optional<QString> accountName;  // a new account, when no account id is given
     std::optional<QString> email;
@@ -99,6 +100,8 @@ struct ClientUpdateSwitches {
     bool clearAvatar = false;
     bool clearPricingTier = false;
     bool sendLocale = false;
+    // Keys the user emptied in the form: sent as null so the stored value goes too.
+    QStringList nullKeys;
 };
 
 // The fields of an account form. Values that are not given are left out of the body, except the keys that

@@ -13,6 +13,7 @@
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/clients/client_screens.h"
+#include "presentation/features/client_form/client_form_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -42,6 +43,7 @@ void registerShellScreens(AuthSession& session) {
     registerClientDetailScreens();
     registerNotificationSettingsScreens();
     registerAuditLogScreens();
+    registerClientFormScreens();
 }
 
 }  // namespace hm

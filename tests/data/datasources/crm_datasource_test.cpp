@@ -50,7 +50,7 @@ TEST(CrmDataSourceTest, ClientAndAccountRequests) {
     ClientFields off = onlyName;
     off.surchargeOverride = QStringLiteral("off");
     off.creditLimit = 1500.5;
-    ClientUpdateSwitches clear{true, true, true, true};
+    ClientUpdateSwitches clear{true, true, true, true, {}};
     AccountFields account;
     account.name = QStringLiteral("Acme");
     AccountFields managed = account;
