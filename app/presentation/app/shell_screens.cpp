@@ -3,26 +3,49 @@
 #include <QVBoxLayout>
 
 #include "core/auth/auth_session.h"
+#include "core/state/provider_container.h"
+#include "data/state/auth/auth_notifier.h"
 #include "presentation/app/app_main.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/features/accounts/account_screens.h"
+#include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/auth/auth_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
-#include "presentation/features/audit_log/audit_log_screens.h"
-#include "presentation/features/notification_settings/notification_settings_screens.h"
-#include "presentation/features/contracts/contract_screens.h"
-#include "presentation/features/reminders/reminder_screens.h"
-#include "presentation/features/accounts/account_screens.h"
-#include "presentation/features/clients/client_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
+#include "presentation/features/clients/client_screens.h"
+#include "presentation/features/contracts/contract_screens.h"
+#include "presentation/features/notification_settings/notification_settings_screens.h"
+#include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
+namespace {
+
+// The signed-in user as the sign-in holder has it; none before sign-in or without a state scope.
+std::optional<AuthUser> signedInUser() {
+    state::ProviderContainer* container = AppMain::container();
+    if (!container) return std::nullopt;
+    return container->read(authProvider).user;
+}
+
+std::optional<AuthCompany> signedInCompany() {
+    const std::optional<AuthUser> user = signedInUser();
+    return user ? user->company : std::nullopt;
+}
+
+ClientDetailServices clientDetailServices() {
+    ClientDetailServices services;
+    services.company = signedInCompany;
+    return services;
+}
+
+}  // namespace
 
 void registerShellScreens(AuthSession& session) {
     registerContractScreens();
     registerReminderScreens();
-    registerAccountScreens();
+    registerAccountScreens({.currentUser = signedInUser});
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
@@ -30,7 +53,12 @@ void registerShellScreens(AuthSession& session) {
         return page;
     });
     registerAuthScreens([] { return AppMain::container(); });
-    registerClientScreens(&AppMain::container);
+    ClientsListContext clients;
+    clients.hasPermission = [](const QString& permission) {
+        const std::optional<AuthCompany> company = signedInCompany();
+        return company && company->hasPermission(permission);
+    };
+    registerClientScreens(&AppMain::container, clients);
     AuthSession* source = &session;
     ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
         return new TodayScreen([source] {
@@ -40,10 +68,10 @@ void registerShellScreens(AuthSession& session) {
             return data;
         });
     });
-    registerClientDetailScreens();
-    registerNotificationSettingsScreens();
+    registerClientDetailScreens(clientDetailServices());
+    registerNotificationSettingsScreens(signedInUser);
     registerAuditLogScreens();
-    registerClientFormScreens();
+    registerClientFormScreens(signedInCompany);
 }
 
 }  // namespace hm

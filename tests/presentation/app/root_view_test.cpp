@@ -55,8 +55,8 @@ TEST(RootView, ShowsTheShellAroundTodayAndFollowsTheRouter) {
     navigateFromShell(QStringLiteral("/clients/detail/4"));
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     EXPECT_EQ(root.scaffold()->rail()->state().locatedDoorKey, "directory");
-    EXPECT_NE(root.findChild<NotAvailableScreen*>(), nullptr);
-    EXPECT_TRUE(shellTargetRouter().canPop());  // the list page sits under the detail
+    EXPECT_EQ(root.findChild<RouteNotFoundScreen*>(), nullptr);  // the client page, not the missing-page view
+    EXPECT_TRUE(shellTargetRouter().canPop());                   // the list page sits under the detail
     shellTargetRouter().pop();
     EXPECT_EQ(root.appRouter().router().location(), "/clients");
 
