@@ -137,8 +137,9 @@ ClientDetailContext ClientDetailScreen::context() const {
     ClientDetailContext context;
     context.container = &container_;
     context.page = const_cast<ClientDetailScreen*>(this);
-    if (const Client* client = container_.read(clientDetailProvider(id_)).valueOrNull())
-        context.client = *client;
+    // read() gives a copy: keep it while its value is used, a pointer into a temporary would dangle.
+    const state::AsyncValue<Client> loaded = container_.read(clientDetailProvider(id_));
+    if (const Client* client = loaded.valueOrNull()) context.client = *client;
     const std::optional<AuthCompany> company = services_.company ? services_.company() : std::nullopt;
     if (company) {
         context.canEdit = company->hasPermission(QStringLiteral("crm.edit_clients"));
@@ -148,13 +149,14 @@ ClientDetailContext ClientDetailScreen::context() const {
         context.canEditCompany = company->canEditCompany();
     }
     std::optional<FormatSettings> format;
-    if (const UserSettings* settings = container_.read(userSettingsProvider).valueOrNull()) {
+    const state::AsyncValue<UserSettings> userSettings = container_.read(userSettingsProvider);
+    if (const UserSettings* settings = userSettings.valueOrNull()) {
         format = FormatSettings{settings->locale, settings->currency, settings->timeFormat};
     }
     context.money = CurrencyFormatter::resolve(viewLocale(), format);
     context.showMoney = container_.read(financialVisibilityProvider);
-    if (const auto* connection = container_.read(quickBooksConnectionProvider).valueOrNull())
-        context.connection = *connection;
+    const auto connectionState = container_.read(quickBooksConnectionProvider);
+    if (const auto* connection = connectionState.valueOrNull()) context.connection = *connection;
     context.openExternal = services_.openExternal;
     context.sessionToken = services_.sessionToken;
     return context;

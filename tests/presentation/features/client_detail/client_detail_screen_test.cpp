@@ -1,6 +1,7 @@
 #include "presentation/features/client_detail/client_detail_screen.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "client_detail_fixture.h"
 #include "core/state/provider_container.h"
@@ -101,6 +102,32 @@ TEST(ClientMasonryTest, ColumnCountByWidth) {
     for (const auto& [width, columns] :
          std::vector<std::pair<int, int>>{{900, 2}, {1219, 2}, {1220, 3}, {1616, 4}, {3000, 4}, {300, 1}}) {
         EXPECT_EQ(ClientMasonryLayout::columnsFor(width), columns) << width;
+    }
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// Every card reads the same loaded client: the text fields must reach the later cards too.
+TEST_F(ClientDetailScreenTest, EveryCardSeesTheClientsTextFields) {
+    for (const int width : {1000, 700}) {
+        SCOPED_TRACE(width);
+        answerClient(QJsonObject{{"email", "ana@mail.test"},
+                                 {"portal_enabled", true},
+                                 {"address", "1 Oak St"},
+                                 {"city", "Austin"},
+                                 {"latitude", 30.1},
+                                 {"longitude", -97.9}});
+        auto screen = open(companyWith({}), width);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::findByName(screen.get(), QStringLiteral("PortalAccessSubtitle")), nullptr);
+        const QList<QLabel*> labels = screen->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->isVisible() && label->text().contains(QStringLiteral("1 Oak St"));
+        }));
     }
 }
 
