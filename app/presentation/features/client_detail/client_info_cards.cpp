@@ -306,9 +306,13 @@ QWidget* buildClientMapCard(const ClientDetailContext& context) {
     auto* pin = new QLabel(card);
     pin->setPixmap(glyphPixmap(Glyph::locationOn, 18, colors[u"primary"]));
     row->addWidget(pin);
-    auto* address =
-        plainLabel(client.formattedAddress.value_or(clientAddressText(client)), TextRole::bodySmall, card);
+    // At most two lines under the map: the address runs on as one line that wraps, from the top, so a
+    // third line is cut whole instead of halving the first and the last.
+    QString addressText = client.formattedAddress.value_or(clientAddressText(client));
+    addressText.replace(QLatin1Char('\n'), QStringLiteral(", "));
+    auto* address = plainLabel(addressText, TextRole::bodySmall, card);
     address->setWordWrap(true);
+    address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     address->setMaximumHeight(address->fontMetrics().lineSpacing() * 2 + 2);
     row->addWidget(address, 1);
     auto* directions = new QPushButton(uiText(&L::directions, "Directions"), card);
