@@ -33,7 +33,7 @@ ClientStatusPrompts& prompts() {
     return instance;
 }
 
-struct ReasonDialogSpec {
+struct ReasonDialogTexts {
     char16_t icon = 0;
     QColor iconColor{};
     QString title;
@@ -45,34 +45,34 @@ struct ReasonDialogSpec {
 };
 
 // The typed reason exactly as entered; none when cancelled or dismissed.
-QCoro::Task<std::optional<QString>> askReason(QWidget* page, ReasonDialogSpec spec) {
+QCoro::Task<std::optional<QString>> askReason(QWidget* page, ReasonDialogTexts texts) {
     auto* dialog = new QDialog(page);
     dialog->setObjectName(QStringLiteral("ClientReasonDialog"));
-    dialog->setWindowTitle(spec.title);
+    dialog->setWindowTitle(texts.title);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     auto* heading = new QHBoxLayout;
     auto* icon = new QLabel(dialog);
-    icon->setPixmap(glyphIcon(spec.icon, 24, spec.iconColor).pixmap(24, 24));
+    icon->setPixmap(glyphIcon(texts.icon, 24, texts.iconColor).pixmap(24, 24));
     heading->addWidget(icon);
     heading->addSpacing(8);
-    auto* title = new QLabel(spec.title, dialog);
+    auto* title = new QLabel(texts.title, dialog);
     styleLabel(title, TextRole::titleLarge, {}, QFont::DemiBold);
     heading->addWidget(title, 1);
     layout->addLayout(heading);
     layout->addSpacing(12);
-    auto* message = new QLabel(spec.message, dialog);
+    auto* message = new QLabel(texts.message, dialog);
     message->setWordWrap(true);
     message->setMaximumWidth(480);
     styleLabel(message, TextRole::bodyMedium);
     layout->addWidget(message);
     layout->addSpacing(16);
-    auto* label = new QLabel(spec.label, dialog);
+    auto* label = new QLabel(texts.label, dialog);
     styleLabel(label, TextRole::labelMedium);
     layout->addWidget(label);
     auto* field = new QPlainTextEdit(dialog);
     field->setObjectName(QStringLiteral("ReasonField"));
-    field->setPlaceholderText(spec.hint);
+    field->setPlaceholderText(texts.hint);
     field->setTabChangesFocus(true);
     field->setFixedHeight(field->fontMetrics().lineSpacing() * 2 + 18);
     layout->addWidget(field);
@@ -82,8 +82,8 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* page, ReasonDialogSpec sp
     auto* cancel = new QPushButton(uiText(&L::cancel, "Cancel"), dialog);
     cancel->setProperty("hmVariant", QStringLiteral("text"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto* confirm = new QPushButton(spec.confirm, dialog);
-    if (spec.danger) confirm->setProperty("hmVariant", QStringLiteral("filledDanger"));
+    auto* confirm = new QPushButton(texts.confirm, dialog);
+    if (texts.danger) confirm->setProperty("hmVariant", QStringLiteral("filledDanger"));
     QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
     actions->addWidget(cancel);
     actions->addWidget(confirm);
@@ -94,9 +94,9 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* page, ReasonDialogSpec sp
     co_return guard->toPlainText();
 }
 
-QCoro::Task<std::optional<QString>> reasonFor(QWidget* page, QString action, ReasonDialogSpec spec) {
+QCoro::Task<std::optional<QString>> reasonFor(QWidget* page, QString action, ReasonDialogTexts texts) {
     if (prompts().reason) co_return prompts().reason(action);
-    co_return co_await askReason(page, std::move(spec));
+    co_return co_await askReason(page, std::move(texts));
 }
 
 std::optional<QString> sentReason(const QString& typed) {
@@ -133,15 +133,15 @@ void refreshClientLists(state::ProviderContainer& container, const QString& clie
 
 QCoro::Task<> deactivateClientFromPage(QWidget* page, state::ProviderContainer& container, Client client) {
     QPointer<QWidget> self(page);
-    ReasonDialogSpec spec;
-    spec.icon = Glyph::personOff;
-    spec.iconColor = hmColors(page)[u"muted"];
-    spec.title = uiText(&L::deactivateClient, "Deactivate Client");
-    spec.message = uiText(&L::confirmDeactivateClient, "Mark this client as inactive?");
-    spec.label = uiText(&L::deactivationReason, "Deactivation reason");
-    spec.hint = uiText(&L::deactivationReasonHint, "");
-    spec.confirm = spec.title;
-    const std::optional<QString> typed = co_await reasonFor(page, QStringLiteral("deactivate"), spec);
+    ReasonDialogTexts texts;
+    texts.icon = Glyph::personOff;
+    texts.iconColor = hmColors(page)[u"muted"];
+    texts.title = uiText(&L::deactivateClient, "Deactivate Client");
+    texts.message = uiText(&L::confirmDeactivateClient, "Mark this client as inactive?");
+    texts.label = uiText(&L::deactivationReason, "Deactivation reason");
+    texts.hint = uiText(&L::deactivationReasonHint, "");
+    texts.confirm = texts.title;
+    const std::optional<QString> typed = co_await reasonFor(page, QStringLiteral("deactivate"), texts);
     if (!typed) co_return;
     try {
         const auto repository = container.read(crmRepositoryProvider());
@@ -178,16 +178,16 @@ QCoro::Task<> reactivateClientFromPage(QWidget* page, state::ProviderContainer& 
 
 QCoro::Task<> lockClientFromPage(QWidget* page, state::ProviderContainer& container, Client client) {
     QPointer<QWidget> self(page);
-    ReasonDialogSpec spec;
-    spec.icon = Glyph::lockOutline;
-    spec.iconColor = hmColors(page)[u"danger"];
-    spec.title = uiText(&L::lockClient, "Lock Client");
-    spec.message = uiText(&L::confirmLockClient, "Are you sure you want to lock this client?");
-    spec.label = uiText(&L::lockReason, "Lock reason");
-    spec.hint = uiText(&L::lockReasonHint, "");
-    spec.confirm = spec.title;
-    spec.danger = true;
-    const std::optional<QString> typed = co_await reasonFor(page, QStringLiteral("lock"), spec);
+    ReasonDialogTexts texts;
+    texts.icon = Glyph::lockOutline;
+    texts.iconColor = hmColors(page)[u"danger"];
+    texts.title = uiText(&L::lockClient, "Lock Client");
+    texts.message = uiText(&L::confirmLockClient, "Are you sure you want to lock this client?");
+    texts.label = uiText(&L::lockReason, "Lock reason");
+    texts.hint = uiText(&L::lockReasonHint, "");
+    texts.confirm = texts.title;
+    texts.danger = true;
+    const std::optional<QString> typed = co_await reasonFor(page, QStringLiteral("lock"), texts);
     if (!typed) co_return;
     try {
         const auto repository = container.read(crmRepositoryProvider());
