@@ -46,6 +46,18 @@ signin::AuthState signedOut(const signin::AuthState& current) {
     return current.copyWith(change);
 }
 
+// The signed-in state the backend's user answer gives; what "view as" adds differs between the callers.
+AuthStateChange signedInChange(const AuthUserStatus& status, bool impersonating) {
+    AuthStateChange change;
+    change.status = AuthStatus::authenticated;
+    change.user = status.user;
+    change.needsUserType = status.needsUserType;
+    change.needsName = status.needsName;
+    change.needsSettingsConfirmation = status.needsSettingsConfirmation;
+    change.isImpersonating = impersonating;
+    return change;
+}
+
 QString failureText(const std::exception_ptr& failure) {
     return friendlyErrorMessage(failure);
 }
@@ -194,13 +206,7 @@ QCoro::Task<void> AuthNotifier::initializeAuth(int generation) {
             prefetchedSettings() = status.settings;
             const std::optional<ImpersonationSession> viewAs = co_await repo->readImpersonationSession();
             if (!alive.lock() || generation != generation_) co_return;
-            AuthStateChange change;
-            change.status = AuthStatus::authenticated;
-            change.user = status.user;
-            change.needsUserType = status.needsUserType;
-            change.needsName = status.needsName;
-            change.needsSettingsConfirmation = status.needsSettingsConfirmation;
-            change.isImpersonating = viewAs.has_value();
+            AuthStateChange change = signedInChange(status, viewAs.has_value());
             if (viewAs) {
                 const QString name = viewAs->userName.isEmpty() ? status.user.name : viewAs->userName;
                 change.impersonatedUserName = name;
@@ -239,13 +245,7 @@ QCoro::Task<void> AuthNotifier::checkAuthStatus() {
         const AuthUserStatus status = co_await repo->getCurrentUser();
         const std::optional<ImpersonationSession> viewAs = co_await repo->readImpersonationSession();
         if (!alive.lock()) co_return;
-        AuthStateChange change;
-        change.status = AuthStatus::authenticated;
-        change.user = status.user;
-        change.needsUserType = status.needsUserType;
-        change.needsName = status.needsName;
-        change.needsSettingsConfirmation = status.needsSettingsConfirmation;
-        change.isImpersonating = viewAs.has_value();
+        AuthStateChange change = signedInChange(status, viewAs.has_value());
         if (viewAs) {
             if (!viewAs->userName.isEmpty()) change.impersonatedUserName = viewAs->userName;
             if (!viewAs->adminToken.isEmpty()) change.originalToken = viewAs->adminToken;
