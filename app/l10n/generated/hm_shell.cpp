@@ -55,6 +55,7 @@ constexpr Literal kEnglish[] = {
     {u"Overview", 8},               // hmTabOverview
     {u"Daily log", 9},              // hmTabDailyLog
     {u"Punch", 5},                  // hmTabPunch
+    {u"Forms", 5},                  // formsTab
     {u"Docs", 4},                   // hmTabDocs
     {u"People", 6},                 // hmTabPeople
     {u"More", 4},                   // hmTabMore
@@ -85,6 +86,10 @@ constexpr Literal kEnglish[] = {
     {u"Something to fix before the job closes. Pick the job first.", 59},  // hmCapturePunchHint
     {u"Receipt or bill", 15},                                              // hmCaptureReceipt
     {u"Enter a vendor bill for a job.", 30},                               // hmCaptureReceiptHint
+    {u"Toolbox talk", 12},                                                 // sfTalk
+    {u"Five minutes with the crew, signed on this phone", 48},             // sfCaptureTalkHint
+    {u"Observation", 11},                                                  // frCaptureTitle
+    {u"Something is wrong on this job", 30},                               // frCaptureHint
     {u"This screen is not available yet", 32},                             // hmNotAvailableYet
     {u"It is on its way in a coming version. Everything else in the menu works as usual.",
      81},                                          // hmNotAvailableYetHint
@@ -159,6 +164,7 @@ constexpr Literal kPortuguese[] = {
     {u"Resumo", 6},                           // hmTabOverview
     {u"Diário", 6},                           // hmTabDailyLog
     {u"Pendências", 10},                      // hmTabPunch
+    {u"Formulários", 11},                     // formsTab
     {u"Documentos", 10},                      // hmTabDocs
     {u"Pessoas", 7},                          // hmTabPeople
     {u"Mais", 4},                             // hmTabMore
@@ -189,6 +195,10 @@ constexpr Literal kPortuguese[] = {
     {u"Algo a corrigir antes de fechar a obra. Escolha a obra primeiro.", 64},  // hmCapturePunchHint
     {u"Recibo ou conta", 15},                                                   // hmCaptureReceipt
     {u"Lance uma conta de fornecedor para uma obra.", 44},                      // hmCaptureReceiptHint
+    {u"Diálogo de segurança", 20},                                              // sfTalk
+    {u"Cinco minutos com a equipe, assinado neste telefone", 51},               // sfCaptureTalkHint
+    {u"Observação", 10},                                                        // frCaptureTitle
+    {u"Algo está errado neste job", 26},                                        // frCaptureHint
     {u"Esta tela ainda não está disponível", 35},                               // hmNotAvailableYet
     {u"Ela chega em uma próxima versão. O restante do menu funciona normalmente.",
      73},                                           // hmNotAvailableYetHint
@@ -263,6 +273,7 @@ constexpr Literal kSpanish[] = {
     {u"Resumen", 7},                         // hmTabOverview
     {u"Bitácora", 8},                        // hmTabDailyLog
     {u"Pendientes", 10},                     // hmTabPunch
+    {u"Formularios", 11},                    // formsTab
     {u"Documentos", 10},                     // hmTabDocs
     {u"Personas", 8},                        // hmTabPeople
     {u"Más", 3},                             // hmTabMore
@@ -293,6 +304,10 @@ constexpr Literal kSpanish[] = {
     {u"Algo por corregir antes de cerrar la obra. Elige la obra primero.", 65},  // hmCapturePunchHint
     {u"Recibo o factura", 16},                                                   // hmCaptureReceipt
     {u"Registra una factura de proveedor para una obra.", 48},                   // hmCaptureReceiptHint
+    {u"Charla de seguridad", 19},                                                // sfTalk
+    {u"Cinco minutos con la cuadrilla, firmado en este teléfono", 56},           // sfCaptureTalkHint
+    {u"Observación", 11},                                                        // frCaptureTitle
+    {u"Algo está mal en esta obra", 26},                                         // frCaptureHint
     {u"Esta pantalla aún no está disponible", 36},                               // hmNotAvailableYet
     {u"Llegará en una próxima versión. El resto del menú funciona con normalidad.",
      74},                                            // hmNotAvailableYetHint
@@ -466,146 +481,161 @@ QString HmShellTexts::hmTabDailyLog() const {
 QString HmShellTexts::hmTabPunch() const {
     return literalFor(owner(*this), kTable, 45);
 }
-QString HmShellTexts::hmTabDocs() const {
+QString HmShellTexts::formsTab() const {
     return literalFor(owner(*this), kTable, 46);
 }
-QString HmShellTexts::hmTabPeople() const {
+QString HmShellTexts::hmTabDocs() const {
     return literalFor(owner(*this), kTable, 47);
 }
-QString HmShellTexts::hmTabMore() const {
+QString HmShellTexts::hmTabPeople() const {
     return literalFor(owner(*this), kTable, 48);
 }
-QString HmShellTexts::hmDailyLogEmpty() const {
+QString HmShellTexts::hmTabMore() const {
     return literalFor(owner(*this), kTable, 49);
 }
-QString HmShellTexts::hmPeopleEmpty() const {
+QString HmShellTexts::hmDailyLogEmpty() const {
     return literalFor(owner(*this), kTable, 50);
 }
-QString HmShellTexts::hmOpenCrew() const {
+QString HmShellTexts::hmPeopleEmpty() const {
     return literalFor(owner(*this), kTable, 51);
 }
-QString HmShellTexts::hmNeedsYou() const {
+QString HmShellTexts::hmOpenCrew() const {
     return literalFor(owner(*this), kTable, 52);
 }
-QString HmShellTexts::hmAllClear() const {
+QString HmShellTexts::hmNeedsYou() const {
     return literalFor(owner(*this), kTable, 53);
 }
-QString HmShellTexts::hmReview() const {
+QString HmShellTexts::hmAllClear() const {
     return literalFor(owner(*this), kTable, 54);
 }
-QString HmShellTexts::hmTodaysWork() const {
+QString HmShellTexts::hmReview() const {
     return literalFor(owner(*this), kTable, 55);
 }
-QString HmShellTexts::hmNothingToday() const {
+QString HmShellTexts::hmTodaysWork() const {
     return literalFor(owner(*this), kTable, 56);
 }
-QString HmShellTexts::hmOpenSchedule() const {
+QString HmShellTexts::hmNothingToday() const {
     return literalFor(owner(*this), kTable, 57);
 }
-QString HmShellTexts::hmClockIn() const {
+QString HmShellTexts::hmOpenSchedule() const {
     return literalFor(owner(*this), kTable, 58);
 }
-QString HmShellTexts::hmClockOut() const {
+QString HmShellTexts::hmClockIn() const {
     return literalFor(owner(*this), kTable, 59);
 }
-QString HmShellTexts::hmOnTheClock() const {
+QString HmShellTexts::hmClockOut() const {
     return literalFor(owner(*this), kTable, 60);
 }
-QString HmShellTexts::hmStatusScheduled() const {
+QString HmShellTexts::hmOnTheClock() const {
     return literalFor(owner(*this), kTable, 61);
 }
-QString HmShellTexts::hmStatusWaiting() const {
+QString HmShellTexts::hmStatusScheduled() const {
     return literalFor(owner(*this), kTable, 62);
 }
-QString HmShellTexts::hmStatusInProgress() const {
+QString HmShellTexts::hmStatusWaiting() const {
     return literalFor(owner(*this), kTable, 63);
 }
-QString HmShellTexts::hmStatusDone() const {
+QString HmShellTexts::hmStatusInProgress() const {
     return literalFor(owner(*this), kTable, 64);
 }
-QString HmShellTexts::hmStatusCancelled() const {
+QString HmShellTexts::hmStatusDone() const {
     return literalFor(owner(*this), kTable, 65);
 }
-QString HmShellTexts::hmCapture() const {
+QString HmShellTexts::hmStatusCancelled() const {
     return literalFor(owner(*this), kTable, 66);
 }
-QString HmShellTexts::hmCaptureTitle() const {
+QString HmShellTexts::hmCapture() const {
     return literalFor(owner(*this), kTable, 67);
 }
-QString HmShellTexts::hmCaptureDailyLog() const {
+QString HmShellTexts::hmCaptureTitle() const {
     return literalFor(owner(*this), kTable, 68);
 }
-QString HmShellTexts::hmCaptureDailyLogHint() const {
+QString HmShellTexts::hmCaptureDailyLog() const {
     return literalFor(owner(*this), kTable, 69);
 }
-QString HmShellTexts::hmCapturePunch() const {
+QString HmShellTexts::hmCaptureDailyLogHint() const {
     return literalFor(owner(*this), kTable, 70);
 }
-QString HmShellTexts::hmCapturePunchHint() const {
+QString HmShellTexts::hmCapturePunch() const {
     return literalFor(owner(*this), kTable, 71);
 }
-QString HmShellTexts::hmCaptureReceipt() const {
+QString HmShellTexts::hmCapturePunchHint() const {
     return literalFor(owner(*this), kTable, 72);
 }
-QString HmShellTexts::hmCaptureReceiptHint() const {
+QString HmShellTexts::hmCaptureReceipt() const {
     return literalFor(owner(*this), kTable, 73);
 }
-QString HmShellTexts::hmNotAvailableYet() const {
+QString HmShellTexts::hmCaptureReceiptHint() const {
     return literalFor(owner(*this), kTable, 74);
 }
-QString HmShellTexts::hmNotAvailableYetHint() const {
+QString HmShellTexts::sfTalk() const {
     return literalFor(owner(*this), kTable, 75);
 }
-QString HmShellTexts::scLookahead() const {
+QString HmShellTexts::sfCaptureTalkHint() const {
     return literalFor(owner(*this), kTable, 76);
 }
-QString HmShellTexts::svcTitle() const {
+QString HmShellTexts::frCaptureTitle() const {
     return literalFor(owner(*this), kTable, 77);
 }
-QString HmShellTexts::spTitle() const {
+QString HmShellTexts::frCaptureHint() const {
     return literalFor(owner(*this), kTable, 78);
 }
-QString HmShellTexts::plTitle() const {
+QString HmShellTexts::hmNotAvailableYet() const {
     return literalFor(owner(*this), kTable, 79);
 }
-QString HmShellTexts::lsTitle() const {
+QString HmShellTexts::hmNotAvailableYetHint() const {
     return literalFor(owner(*this), kTable, 80);
 }
-QString HmShellTexts::catMeasure() const {
+QString HmShellTexts::scLookahead() const {
     return literalFor(owner(*this), kTable, 81);
 }
-QString HmShellTexts::catTitle() const {
+QString HmShellTexts::svcTitle() const {
     return literalFor(owner(*this), kTable, 82);
 }
-QString HmShellTexts::pbTitle() const {
+QString HmShellTexts::spTitle() const {
     return literalFor(owner(*this), kTable, 83);
 }
-QString HmShellTexts::tcCrewClock() const {
+QString HmShellTexts::plTitle() const {
     return literalFor(owner(*this), kTable, 84);
 }
-QString HmShellTexts::tcTimesheets() const {
+QString HmShellTexts::lsTitle() const {
     return literalFor(owner(*this), kTable, 85);
 }
-QString HmShellTexts::tcTimeOff() const {
+QString HmShellTexts::catMeasure() const {
     return literalFor(owner(*this), kTable, 86);
 }
-QString HmShellTexts::sfTitle() const {
+QString HmShellTexts::catTitle() const {
     return literalFor(owner(*this), kTable, 87);
 }
+QString HmShellTexts::pbTitle() const {
+    return literalFor(owner(*this), kTable, 88);
+}
+QString HmShellTexts::tcCrewClock() const {
+    return literalFor(owner(*this), kTable, 89);
+}
+QString HmShellTexts::tcTimesheets() const {
+    return literalFor(owner(*this), kTable, 90);
+}
+QString HmShellTexts::tcTimeOff() const {
+    return literalFor(owner(*this), kTable, 91);
+}
+QString HmShellTexts::sfTitle() const {
+    return literalFor(owner(*this), kTable, 92);
+}
 QString HmShellTexts::hmOverdueInvoices(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 93 : 88, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 98 : 93, {QString::number(count)});
 }
 QString HmShellTexts::hmWarnings(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 94 : 89, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 99 : 94, {QString::number(count)});
 }
 QString HmShellTexts::hmMoreDoneNotInvoiced(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 95 : 90, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 100 : 95, {QString::number(count)});
 }
 QString HmShellTexts::hmOpenEstimates(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 96 : 91, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 101 : 96, {QString::number(count)});
 }
 QString HmShellTexts::hmUnreadMessages(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 97 : 92, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 102 : 97, {QString::number(count)});
 }
 
 }  // namespace hm::l10n

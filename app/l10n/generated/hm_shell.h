@@ -56,6 +56,7 @@ public:
     QString hmTabOverview() const;
     QString hmTabDailyLog() const;
     QString hmTabPunch() const;
+    QString formsTab() const;
     QString hmTabDocs() const;
     QString hmTabPeople() const;
     QString hmTabMore() const;
@@ -84,6 +85,10 @@ public:
     QString hmCapturePunchHint() const;
     QString hmCaptureReceipt() const;
     QString hmCaptureReceiptHint() const;
+    QString sfTalk() const;
+    QString sfCaptureTalkHint() const;
+    QString frCaptureTitle() const;
+    QString frCaptureHint() const;
     QString hmNotAvailableYet() const;
     QString hmNotAvailableYetHint() const;
     QString scLookahead() const;

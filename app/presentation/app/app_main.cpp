@@ -1,4 +1,5 @@
 #include "presentation/app/app_main.h"
+#include "presentation/shared/state/theme_state.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -67,7 +68,7 @@ StartupServices defaultServices() {
     services.setTimezoneHeader = TimezoneHeaderCache::setTimezone;
     services.openBoxStore = [] { BoxStore::init(AppPaths::boxStoreFile()); };
     services.loadAppInfo = AppInfo::load;
-    services.preloadTheme = nothing;
+    services.preloadTheme = [] { return AppThemeNotifier::preloadTheme(); };
     services.loadFacilityScope = []() -> QCoro::Task<void> { co_await FacilityScopeCache::load(); };
     services.loadProjectFacility = []() -> QCoro::Task<void> {
         co_await ProjectFacilityPreferenceCache::load();

@@ -6,6 +6,7 @@
 #include "core/state/provider_container.h"
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/app/app_main.h"
+#include "presentation/app/settings_area.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/audit_log/audit_log_screens.h"
@@ -72,6 +73,7 @@ void registerShellScreens(AuthSession& session) {
     registerNotificationSettingsScreens(signedInUser);
     registerAuditLogScreens();
     registerClientFormScreens(signedInCompany);
+    registerSettingsArea();
 }
 
 }  // namespace hm

@@ -4,7 +4,6 @@
 
 #include "core/config/features.h"
 #include "l10n/app_localizations.h"
-#include "l10n/feature_text_picker.h"
 
 namespace hm {
 
@@ -35,8 +34,7 @@ QStringList HmJobTabs::labels(const AppLocalizations& l10n) {
         else if (name == QLatin1String("punch"))
             labels << l10n.hmTabPunch();
         else if (name == QLatin1String("forms"))
-            labels << l10n::pickEnPtEs(l10n, QStringLiteral("Forms"), QStringLiteral("Formulários"),
-                                       QStringLiteral("Formularios"));
+            labels << l10n.formsTab();
         else if (name == QLatin1String("docs"))
             labels << l10n.hmTabDocs();
         else if (name == QLatin1String("money"))

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QShortcut>
 
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
@@ -23,6 +22,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -68,10 +68,11 @@ AccountFormScreen::AccountFormScreen(state::ProviderContainer& container, Accoun
     layout->addWidget(scroll, 1);
     layout->addLayout(barHost_);
 
-    auto* shortcut = new QShortcut(QKeySequence::Save, this);
-    connect(shortcut, &QShortcut::activated, this, [this] {
+    // Saving closes the form, so "save" and "save and close" are the same action here.
+    auto saveFromKeys = [this] {
         if (!saving_) submit();
-    });
+    };
+    new FormShortcutsWrapper(this, {saveFromKeys, saveFromKeys});
     typesWatch_ = std::make_unique<state::ProviderSubscription>(
         container_.listen(accountTypesProvider, [this](const auto&) { rebuild(); }));
     pricingWatch_ = std::make_unique<state::ProviderSubscription>(

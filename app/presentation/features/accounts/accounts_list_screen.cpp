@@ -1,4 +1,5 @@
 #include "presentation/features/accounts/accounts_list_screen.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,6 +109,13 @@ AccountsListScreen::AccountsListScreen(state::ProviderContainer& container, Acco
         container_.listen(accountsProvider, [this](const auto&) { renderBody(); }));
     modeWatch_ = std::make_unique<state::ProviderSubscription>(
         container_.listen(screenViewPreferencesProvider, [this](const auto&) { render(); }));
+    ListShortcutsWrapper::Callbacks keys;
+    keys.newItem = [this] {
+        if (fab_->isVisibleTo(this)) navigateToCreate();
+    };
+    keys.search = [this] { toggleSearch(); };
+    keys.refresh = [this] { refresh(); };
+    new ListShortcutsWrapper(this, std::move(keys));
     render();
 }
 

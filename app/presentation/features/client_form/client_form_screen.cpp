@@ -1,12 +1,10 @@
 #include "presentation/features/client_form/client_form_screen.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -37,6 +35,7 @@
 #include "presentation/features/client_form/form_switch_row.h"
 #include "presentation/features/client_form/qb_customer_fill.h"
 #include "presentation/features/clients/client_duplicate_matcher.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -91,10 +90,11 @@ ClientFormScreen::ClientFormScreen(state::ProviderContainer& container, ClientFo
     bar.onSave = [this] { submit(); };
     saveBar_ = new SaveButtonBar(bar);
     page->addWidget(saveBar_);
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, [this] {
+    // Saving closes the form, so "save" and "save and close" are the same action here.
+    auto saveFromKeys = [this] {
         if (!saving_) submit();
-    });
+    };
+    new FormShortcutsWrapper(this, {saveFromKeys, saveFromKeys});
 
     connect(&nameTimer_, &QTimer::timeout, this, [this] {
         const int remembered = generation_;

@@ -1,4 +1,5 @@
 #include "presentation/features/clients/clients_list_screen.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -152,6 +153,14 @@ ClientsListScreen::ClientsListScreen(state::ProviderContainer& container, Client
         container_.listen(clientFilterOptionsProvider, [this](const auto&) {
             if (searchOpen_) rebuildSearchPanel();
         }));
+    ListShortcutsWrapper::Callbacks keys;
+    keys.newItem = [this] {
+        if (context_->may(QStringLiteral("crm.create_clients")))
+            context_->go(QStringLiteral("/clients/create"));
+    };
+    keys.search = [this] { toggleSearch(); };
+    keys.refresh = [this] { container_.notifier(paginatedClientsProvider)->refresh(); };
+    new ListShortcutsWrapper(this, std::move(keys));
     render();
 }
 
@@ -604,21 +613,6 @@ QCoro::Task<> ClientsListScreen::handleBulkAction(QString value) {
             break;
         case ClientBulkDeleteReport::Kind::none:
             break;
-    }
-}
-
-void ClientsListScreen::keyPressEvent(QKeyEvent* event) {
-    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (ctrl && !shift && event->key() == Qt::Key_N) {
-        if (context_->may(QStringLiteral("crm.create_clients")))
-            context_->go(QStringLiteral("/clients/create"));
-    } else if (ctrl && !shift && event->key() == Qt::Key_F) {
-        toggleSearch();
-    } else if ((ctrl && event->key() == Qt::Key_R) || event->key() == Qt::Key_F5) {
-        container_.notifier(paginatedClientsProvider)->refresh();
-    } else if (!(ctrl && shift && event->key() == Qt::Key_F)) {
-        QWidget::keyPressEvent(event);
     }
 }
 

@@ -62,7 +62,6 @@ public:
     QCoro::Task<> handleBulkAction(QString value);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
