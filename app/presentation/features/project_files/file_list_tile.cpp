@@ -1,15 +1,15 @@
 #include "presentation/features/project_files/file_list_tile.h"
 
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
 
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"
-#include "presentation/common/support/ui_text.h"
 #include "presentation/features/project_files/project_files_glyphs.h"
+#include "presentation/features/project_files/staged_remove_button.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -83,15 +83,7 @@ FileListTile::FileListTile(const StagedFile& file, std::function<void()> onRemov
     texts->addWidget(name);
     texts->addWidget(size);
     row->addLayout(texts, 1);
-    auto* remove = new QToolButton;
-    remove->setObjectName(QStringLiteral("removeStagedFile"));
-    remove->setAutoRaise(true);
-    remove->setIcon(glyphIcon(Glyph::close, 18, scheme.onSurfaceVariant));
-    remove->setToolTip(uiText(&AppLocalizations::remove, "Remove"));
-    connect(remove, &QToolButton::clicked, this, [onRemove] {
-        if (onRemove) onRemove();
-    });
-    row->addWidget(remove);
+    row->addWidget(stagedRemoveButton(QStringLiteral("removeStagedFile"), std::move(onRemove)));
 }
 
 QWidget* FileListTile::thumbnail(const StagedFile& file) {

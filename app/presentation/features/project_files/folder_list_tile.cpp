@@ -1,14 +1,14 @@
 #include "presentation/features/project_files/folder_list_tile.h"
 
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QToolButton>
 
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"
-#include "presentation/common/support/ui_text.h"
 #include "presentation/features/project_files/project_files_glyphs.h"
+#include "presentation/features/project_files/staged_remove_button.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -46,15 +46,7 @@ FolderListTile::FolderListTile(const QString& name, int fileCount, std::function
     auto* chevron = new QLabel;
     chevron->setPixmap(glyphPixmap(Glyph::chevronRight, 20, scheme.outline));
     row->addWidget(chevron);
-    auto* remove = new QToolButton;
-    remove->setObjectName(QStringLiteral("removeStagedFolder"));
-    remove->setAutoRaise(true);
-    remove->setIcon(glyphIcon(Glyph::close, 18, scheme.onSurfaceVariant));
-    remove->setToolTip(uiText(&AppLocalizations::remove, "Remove"));
-    connect(remove, &QToolButton::clicked, this, [onRemove] {
-        if (onRemove) onRemove();
-    });
-    row->addWidget(remove);
+    row->addWidget(stagedRemoveButton(QStringLiteral("removeStagedFolder"), std::move(onRemove)));
 }
 
 QString FolderListTile::countText(int fileCount) {

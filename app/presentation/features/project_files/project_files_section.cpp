@@ -15,6 +15,7 @@
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
+#include "presentation/common/layout/plain_scroll_area.h"
 #include "presentation/common/media/file_drop_zone.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/project_files/file_list_tile.h"
@@ -69,6 +70,34 @@ QToolButton* iconButton(const QString& objectName, char16_t glyph, const QString
     button->setToolTip(tooltip);
     button->setEnabled(enabled);
     return button;
+}
+
+// The panes of the wide layout scroll up and down only.
+QScrollArea* verticalScroll(QWidget* body) {
+    QScrollArea* scroll = plainScrollArea(body);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+// Adds a pane of the wide layout to `split`: a header of an icon and `title` over a rule. Answers the
+// pane's column, whose first item is the header row; the body goes below the rule.
+QVBoxLayout* addPane(QHBoxLayout* split, const QString& objectName, char16_t glyph, QLabel* title,
+                     int stretch) {
+    auto* pane = new QWidget;
+    pane->setObjectName(objectName);
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(12, 10, 12, 10);
+    header->setSpacing(8);
+    header->addWidget(iconLabel(glyph, 18, AppTheme::current().scheme.onSurfaceVariant));
+    styleLabel(title, TextRole::labelLarge, {}, 600);
+    header->addWidget(title, 1);
+    column->addLayout(header);
+    column->addWidget(rule(false));
+    split->addWidget(pane, stretch);
+    return column;
 }
 
 // A box that runs an action when clicked, unless it is disabled.
@@ -208,20 +237,9 @@ QWidget* ProjectFilesSection::wideLayout() {
     split->setContentsMargins(1, 1, 1, 1);
     split->setSpacing(0);
 
-    auto* folders = new QWidget;
-    folders->setObjectName(QStringLiteral("filesFolderPane"));
-    auto* folderColumn = new QVBoxLayout(folders);
-    folderColumn->setContentsMargins(0, 0, 0, 0);
-    folderColumn->setSpacing(0);
-    auto* folderHeader = new QHBoxLayout;
-    folderHeader->setContentsMargins(12, 10, 12, 10);
-    folderHeader->setSpacing(8);
-    folderHeader->addWidget(iconLabel(Glyph::accountTree, 18, scheme.onSurfaceVariant));
     auto* foldersTitle = new QLabel(uiText(&L::folders, "Folders"));
-    styleLabel(foldersTitle, TextRole::labelLarge, {}, 600);
-    folderHeader->addWidget(foldersTitle, 1);
-    folderColumn->addLayout(folderHeader);
-    folderColumn->addWidget(rule(false));
+    QVBoxLayout* folderColumn =
+        addPane(split, QStringLiteral("filesFolderPane"), Glyph::accountTree, foldersTitle, 1);
     auto* treeBody = new QWidget;
     auto* rows = new QVBoxLayout(treeBody);
     rows->setContentsMargins(0, 4, 0, 4);
@@ -235,49 +253,26 @@ QWidget* ProjectFilesSection::wideLayout() {
     rows->addWidget(new FolderTreeNode(top));
     addFolderTree(rows, staged_.localFolders(), 1);
     rows->addStretch(1);
-    auto* treeScroll = new QScrollArea;
-    treeScroll->setObjectName(QStringLiteral("filesTreeScroll"));
-    treeScroll->setFrameShape(QFrame::NoFrame);
-    treeScroll->setWidgetResizable(true);
-    treeScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    treeScroll->setWidget(treeBody);
-    folderColumn->addWidget(treeScroll, 1);
-    split->addWidget(folders, 1);
+    folderColumn->addWidget(verticalScroll(treeBody), 1);
     split->addWidget(rule(true));
 
-    auto* filesPane = new QWidget;
-    filesPane->setObjectName(QStringLiteral("filesFilePane"));
-    auto* fileColumn = new QVBoxLayout(filesPane);
-    fileColumn->setContentsMargins(0, 0, 0, 0);
-    fileColumn->setSpacing(0);
-    auto* fileHeader = new QHBoxLayout;
-    fileHeader->setContentsMargins(12, 10, 12, 10);
-    fileHeader->setSpacing(8);
-    fileHeader->addWidget(iconLabel(Glyph::folderOpen, 18, scheme.onSurfaceVariant));
     const QStringList& path = staged_.folderPathNames();
     const QString shown = staged_.currentFolderId() && !path.isEmpty() ? path.last() : filesText();
     auto* shownName = new ElidedLabel(shown);
     shownName->setObjectName(QStringLiteral("filesPaneTitle"));
-    styleLabel(shownName, TextRole::labelLarge, {}, 600);
-    fileHeader->addWidget(shownName, 1);
+    QVBoxLayout* fileColumn =
+        addPane(split, QStringLiteral("filesFilePane"), Glyph::folderOpen, shownName, 2);
+    auto* fileHeader = static_cast<QHBoxLayout*>(fileColumn->itemAt(0)->layout());
     const int count = int(staged_.currentFiles().size());
     auto* countLabel = new QLabel(QString::number(count) +
                                   (count == 1 ? QStringLiteral(" arquivo") : QStringLiteral(" arquivos")));
     countLabel->setObjectName(QStringLiteral("filesPaneCount"));
     styleLabel(countLabel, TextRole::bodySmall, scheme.onSurfaceVariant);
     fileHeader->addWidget(countLabel);
-    fileColumn->addLayout(fileHeader);
-    fileColumn->addWidget(rule(false));
     if (count > 0) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("filesPaneScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QWidget* list = fileList(4);
         list->layout()->setContentsMargins(8, 8, 8, 8);
-        scroll->setWidget(list);
-        fileColumn->addWidget(scroll, 1);
+        fileColumn->addWidget(verticalScroll(list), 1);
     } else {
         auto* empty = new QWidget;
         empty->setObjectName(QStringLiteral("filesPaneEmpty"));
@@ -298,7 +293,6 @@ QWidget* ProjectFilesSection::wideLayout() {
         centre->addStretch(1);
         fileColumn->addWidget(empty, 1);
     }
-    split->addWidget(filesPane, 2);
     return box;
 }
 
@@ -374,12 +368,8 @@ QWidget* ProjectFilesSection::breadcrumb() {
         }
     }
     row->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    QScrollArea* scroll = plainScrollArea(trail);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidget(trail);
     scroll->setFixedHeight(trail->sizeHint().height() + 4);
     return scroll;
 }
