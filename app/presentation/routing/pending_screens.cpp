@@ -113,7 +113,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ProcoreImportScreen"),
         QStringLiteral("ProfileEditScreen"),
         QStringLiteral("ProjectDetailScreen"),
-        QStringLiteral("ProjectEditWrapper"),
         QStringLiteral("ProjectEstimateDetailScreen"),
         QStringLiteral("ProjectFormScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
