@@ -72,10 +72,16 @@ QToolButton* iconButton(const QString& objectName, char16_t glyph, const QString
     return button;
 }
 
-// The panes of the wide layout scroll up and down only.
-QScrollArea* verticalScroll(QWidget* body) {
+// A scroll area that lets the card show through; `along` is the one direction it scrolls.
+QScrollArea* seeThroughScroll(QWidget* body, Qt::Orientation along) {
     QScrollArea* scroll = plainScrollArea(body);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    if (along == Qt::Vertical)
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    else
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return scroll;
 }
 
@@ -139,7 +145,8 @@ ProjectFilesSection::ProjectFilesSection(ProjectStagedFiles& staged, QWidget* pa
     dropZone_ = new FileDropZone(card, drop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(dropZone_);
+    // The card keeps its natural height; the form around it scrolls.
+    layout->addWidget(dropZone_, 0, Qt::AlignTop);
     connect(&staged_, &ProjectStagedFiles::changed, this, [this] { rebuild(); });
     rebuild();
 }
@@ -213,7 +220,7 @@ QWidget* ProjectFilesSection::header() {
         badge->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 2px 8px; }")
                 .arg(scheme.primaryContainer.name()));
-        row->addWidget(badge);
+        row->addWidget(badge, 0, Qt::AlignVCenter);
     }
     auto* folder = iconButton(QStringLiteral("createFolderAction"), Glyph::createNewFolder,
                               uiText(&L::createFolder, "Create folder"), true);
@@ -253,7 +260,7 @@ QWidget* ProjectFilesSection::wideLayout() {
     rows->addWidget(new FolderTreeNode(top));
     addFolderTree(rows, staged_.localFolders(), 1);
     rows->addStretch(1);
-    folderColumn->addWidget(verticalScroll(treeBody), 1);
+    folderColumn->addWidget(seeThroughScroll(treeBody, Qt::Vertical), 1);
     split->addWidget(rule(true));
 
     const QStringList& path = staged_.folderPathNames();
@@ -272,7 +279,7 @@ QWidget* ProjectFilesSection::wideLayout() {
     if (count > 0) {
         QWidget* list = fileList(4);
         list->layout()->setContentsMargins(8, 8, 8, 8);
-        fileColumn->addWidget(verticalScroll(list), 1);
+        fileColumn->addWidget(seeThroughScroll(list, Qt::Vertical), 1);
     } else {
         auto* empty = new QWidget;
         empty->setObjectName(QStringLiteral("filesPaneEmpty"));
@@ -368,8 +375,7 @@ QWidget* ProjectFilesSection::breadcrumb() {
         }
     }
     row->addStretch(1);
-    QScrollArea* scroll = plainScrollArea(trail);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = seeThroughScroll(trail, Qt::Horizontal);
     scroll->setFixedHeight(trail->sizeHint().height() + 4);
     return scroll;
 }

@@ -46,6 +46,14 @@ QString textOf(QWidget* root, const QString& objectName) {
     return label ? label->text() : QStringLiteral("<none>");
 }
 
+// The visible rows of the folder tree, top to bottom.
+QList<FolderTreeNode*> treeRows(QWidget* root) {
+    QList<FolderTreeNode*> rows;
+    for (QWidget* widget : root->findChildren<QWidget*>(QStringLiteral("folderTreeNode")))
+        if (widget->isVisible()) rows << static_cast<FolderTreeNode*>(widget);
+    return rows;
+}
+
 void shoot(QWidget& widget, const QString& name) {
     const QString dir = qEnvironmentVariable("HM_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
@@ -186,7 +194,7 @@ TEST_F(ProjectFilesSectionTest, TheHeaderCountsFilesAndTheLimitDisablesEveryWayT
 TEST_F(ProjectFilesSectionTest, TheWideTreeListsEveryFolderDepthFirstAndTheFilesPaneCountsInPortuguese) {
     stageSample();
     auto view = section(true, 1000);
-    QList<FolderTreeNode*> rows = view->findChildren<FolderTreeNode*>();
+    QList<FolderTreeNode*> rows = treeRows(view.get());
     ASSERT_EQ(rows.size(), 4);
     QStringList labels;
     QList<int> indents;
@@ -207,7 +215,7 @@ TEST_F(ProjectFilesSectionTest, TheWideTreeListsEveryFolderDepthFirstAndTheFiles
     ASSERT_TRUE(test::click(rows[2]));
     settle();
     EXPECT_EQ(staged.currentFolderId(), details);
-    EXPECT_EQ(view->findChildren<FolderTreeNode*>()[2]->isSelected(), true);
+    EXPECT_TRUE(treeRows(view.get())[2]->isSelected());
     staged.navigateToFolder(plans, QStringLiteral("Plans"));
     settle();
     EXPECT_EQ(textOf(view.get(), QStringLiteral("filesPaneCount")), QStringLiteral("1 arquivo"));
