@@ -11,7 +11,12 @@ namespace {
 using test::Answer;
 
 QJsonObject phase(const QString& id, const QString& name) {
-    return QJsonObject{{"id", id}, {"project_id", "p1"}, {"name", name}, {"area_ids", QJsonArray{"a1"}}};
+    return QJsonObject{{"id", id},
+                       {"project_id", "p1"},
+                       {"name", name},
+                       {"area_ids", QJsonArray{"a1"}},
+                       {"shape_ids", QJsonArray{}},
+                       {"stage", "lead"}};
 }
 
 class ProjectPhasesStateTest : public test::CrmStateTest {
@@ -29,8 +34,7 @@ protected:
         backend->on(
             "POST", "/api/v1/projects/p1/phases",
             Answer::json(QJsonObject{{"data", QJsonArray{phase("ph2", "East"), phase("ph3", "West")}}}));
-        backend->on("PATCH", "/api/v1/phases/ph1",
-                    Answer::json(QJsonObject{{"data", phase("ph1", "North")}}));
+        backend->on("PATCH", "/api/v1/phases/ph1", Answer::json(phase("ph1", "North")));
         backend->on("DELETE", "/api/v1/phases/ph1", Answer::empty());
     }
     std::shared_ptr<ProjectPhaseActions> actions() {

@@ -7,6 +7,7 @@
 #include "data/models/project/project.h"
 #include "data/models/quotes/quote.h"
 #include "data/state/crm/project_lookups.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/features/account_form/account_edit_wrapper.h"
 #include "presentation/features/client_form/client_edit_wrapper.h"
@@ -23,6 +24,15 @@ using test::findByName;
 
 class RecordEditWrappers : public test::CrmStateTest {
 protected:
+    // The stand-in page for a missing form reads the installed catalogue.
+    void SetUp() override {
+        CrmStateTest::SetUp();
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
+    }
+    void TearDown() override {
+        AppLocalizations::clearCurrent();
+        CrmStateTest::TearDown();
+    }
     static void settle() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
