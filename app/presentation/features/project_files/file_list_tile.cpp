@@ -1,10 +1,10 @@
 #include "presentation/features/project_files/file_list_tile.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"

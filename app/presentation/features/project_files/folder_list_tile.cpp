@@ -1,9 +1,9 @@
 #include "presentation/features/project_files/folder_list_tile.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 #include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/icon_from_name.h"
