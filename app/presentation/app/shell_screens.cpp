@@ -16,6 +16,7 @@
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
+#include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -74,6 +75,7 @@ void registerShellScreens(AuthSession& session) {
     registerAuditLogScreens();
     registerClientFormScreens(signedInCompany);
     registerSettingsArea();
+    registerRecordEditScreens();
 }
 
 }  // namespace hm

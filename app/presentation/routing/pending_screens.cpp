@@ -109,7 +109,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("PriceBookScreen"),
         QStringLiteral("ProcoreImportScreen"),
         QStringLiteral("ProjectDetailScreen"),
-        QStringLiteral("ProjectEditWrapper"),
         QStringLiteral("ProjectEstimateDetailScreen"),
         QStringLiteral("ProjectFormScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
