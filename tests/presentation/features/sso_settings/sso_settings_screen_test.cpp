@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/errors/app_exception.h"
 #include "core/network/network_test_support.h"
 #include "core/state/provider_container.h"
 #include "data/json/json.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/common/forms/app_dropdown_field.h"
 #include "presentation/common/forms/app_form_field.h"
@@ -47,7 +49,11 @@ struct SsoSettings : ::testing::Test {
         window.resize(900, 1400);
         host = SnackBarHost::install(&window);
         window.show();
+        SnackBarHelper::Hooks hooks;
+        hooks.apiErrorUserMessage = [](std::exception_ptr e) { return friendlyErrorMessage(e); };
+        SnackBarHelper::setHooks(hooks);
     }
+    void TearDown() override { SnackBarHelper::setHooks({}); }
     std::unique_ptr<SsoSettingsScreen> open() {
         auto screen = std::make_unique<SsoSettingsScreen>(
             container, [] {}, f.api, &window);
@@ -67,8 +73,8 @@ struct SsoSettings : ::testing::Test {
 };
 
 TEST_F(SsoSettings, ShowsTheConnectionAndSendsEachActionsBody) {
-    f.backend.on("GET", "/api/v1/sso/connection", Answer::rawJson(connection()));
     f.backend.on("*", "/api/v1/sso/:what", Answer::rawJson(connection(R"({"email_domain": "ACME.COM"})")));
+    f.backend.on("GET", "/api/v1/sso/connection", Answer::rawJson(connection()));
     std::unique_ptr<SsoSettingsScreen> screen = open();
     EXPECT_EQ(screen->field("sso_domain")->text(), "acme.com");
     EXPECT_TRUE(findByText(screen.get(), "Acme Remodeling"));
