@@ -51,6 +51,7 @@ SelectUserTypeScreen::SelectUserTypeScreen(state::ProviderContainer& container,
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     selector_ = new UserTypeSelector(selected_, [this](UserType type) { selected_ = type; });
     scroll->setWidget(selector_);
     body->addWidget(scroll, 1);

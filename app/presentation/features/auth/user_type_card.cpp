@@ -97,6 +97,7 @@ UserTypeCard::UserTypeCard(UserType type, std::function<void(UserType)> onTap, Q
         list->addLayout(row);
     }
     layout->addWidget(benefits_);
+    // Side by side, the cards share the height of the tallest; their content stays at the top.
     layout->addStretch();
     benefits_->hide();
     restyle();

@@ -10,8 +10,12 @@ namespace hm {
 UserTypeSelector::UserTypeSelector(UserType selected, std::function<void(UserType)> onChanged,
                                    QWidget* parent)
     : QWidget(parent), onChanged_(std::move(onChanged)), selected_(selected) {
-    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    // The cards keep their natural height; the room below them stays empty.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    outer->addLayout(layout_);
+    outer->addStretch(1);
     for (UserType type : {UserType::fabricator, UserType::professional, UserType::homeowner}) {
         auto* card = new UserTypeCard(
             type,
@@ -21,7 +25,7 @@ UserTypeSelector::UserTypeSelector(UserType selected, std::function<void(UserTyp
             },
             this);
         cards_.push_back(card);
-        layout_->addWidget(card, 1);
+        layout_->addWidget(card);
     }
     applyLayout(false);
 }
@@ -41,6 +45,7 @@ void UserTypeSelector::applyLayout(bool wide) {
     wide_ = wide;
     layout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     layout_->setSpacing(wide ? 16 : 12);
+    for (int i = 0; i < layout_->count(); ++i) layout_->setStretch(i, wide ? 1 : 0);
     for (UserTypeCard* card : cards_) {
         card->setSelected(card->type() == selected_);
         card->setExpanded(wide || card->type() == selected_);
