@@ -118,7 +118,11 @@ TEST_F(SsoApiTest, DiscoveryAndExchange) {
         }
         ASSERT_TRUE(result.failedWith<TransportError>()) << c.answer.constData();
         if (c.status == 200) {
-            EXPECT_EQ(result.failureText(), "missing token") << c.answer.constData();
+            try {
+                std::rethrow_exception(result.failure);
+            } catch (const TransportError& e) {
+                EXPECT_EQ(e.message(), "missing token") << c.answer.constData();
+            }
         }
     }
     EXPECT_TRUE(f.store->values.value("auth_token").isEmpty());
