@@ -1,10 +1,19 @@
 #include "presentation/features/auth/auth_page_column.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace hm {
+
+QLabel* centredText(const QString& text, TextRole role, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    styleLabel(label, role);
+    return label;
+}
 
 QVBoxLayout* addCentredColumn(QVBoxLayout* outer, QWidget* owner, int maxWidth, bool centreVertically) {
     auto* scroll = new QScrollArea(owner);

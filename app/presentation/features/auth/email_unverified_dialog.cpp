@@ -12,6 +12,7 @@
 #include "data/repositories/email_verification_repository.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/features/auth/auth_page_column.h"
 #include "presentation/features/auth/busy_button.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -24,14 +25,6 @@ constexpr char16_t kUnreadLetter = 0xf18a;  // mark_email_unread
 QPointer<EmailUnverifiedDialog>& openDialog() {
     static QPointer<EmailUnverifiedDialog> dialog;
     return dialog;
-}
-
-QLabel* centred(const QString& text, TextRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    styleLabel(label, role);
-    return label;
 }
 
 }  // namespace
@@ -50,10 +43,10 @@ EmailUnverifiedDialog::EmailUnverifiedDialog(std::optional<QString> message,
     auto* icon = new QLabel(this);
     icon->setPixmap(glyphPixmap(kUnreadLetter, 40, AppTheme::current().scheme.primary));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
-    layout->addWidget(centred(l10n.confirmEmailToSendTitle(), TextRole::titleLarge, this));
+    layout->addWidget(centredText(l10n.confirmEmailToSendTitle(), TextRole::titleLarge, this));
     const QString body = message && !message->isEmpty() ? *message : l10n.confirmEmailToSendBody();
-    layout->addWidget(centred(body, TextRole::bodyMedium, this));
-    result_ = centred(QString(), TextRole::titleSmall, this);
+    layout->addWidget(centredText(body, TextRole::bodyMedium, this));
+    result_ = centredText(QString(), TextRole::titleSmall, this);
     result_->hide();
     layout->addWidget(result_);
 

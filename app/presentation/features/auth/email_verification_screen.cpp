@@ -30,14 +30,6 @@ namespace {
 const QColor kSuccessGreen(0x2B, 0x7A, 0x48);
 constexpr int kCooldownSeconds = 60;
 
-QLabel* centredText(TextRole role, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    styleLabel(label, role);
-    return label;
-}
-
 }  // namespace
 
 EmailVerificationScreen::EmailVerificationScreen(EmailVerificationDeps deps, QWidget* parent)
@@ -84,9 +76,9 @@ EmailVerificationScreen::EmailVerificationScreen(EmailVerificationDeps deps, QWi
     badge_->setFixedSize(96, 96);
     badge_->setAlignment(Qt::AlignCenter);
     column->addWidget(badge_, 0, Qt::AlignHCenter);
-    heading_ = centredText(TextRole::headlineSmall, content);
+    heading_ = centredText(QString(), TextRole::headlineSmall, content);
     column->addWidget(heading_);
-    description_ = centredText(TextRole::bodyMedium, content);
+    description_ = centredText(QString(), TextRole::bodyMedium, content);
     description_->setProperty("hmTone", QStringLiteral("muted"));
     column->addWidget(description_);
 
@@ -130,7 +122,7 @@ EmailVerificationScreen::EmailVerificationScreen(EmailVerificationDeps deps, QWi
     resendBusy_->hide();
     connect(resend_, &QPushButton::clicked, this, [this] { resendEmail(); });
     column->addWidget(resend_, 0, Qt::AlignHCenter);
-    spamNote_ = centredText(TextRole::bodySmall, content);
+    spamNote_ = centredText(QString(), TextRole::bodySmall, content);
     spamNote_->setText(l10n.checkSpamFolder());
     spamNote_->setProperty("hmTone", QStringLiteral("muted"));
     column->addWidget(spamNote_);

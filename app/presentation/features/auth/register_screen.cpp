@@ -25,14 +25,6 @@
 namespace hm {
 namespace {
 
-QLabel* centredText(const QString& text, TextRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    styleLabel(label, role);
-    return label;
-}
-
 QFrame* dividerLine(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::HLine);

@@ -25,14 +25,6 @@
 namespace hm {
 namespace {
 
-QLabel* centredText(const QString& text, TextRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    styleLabel(label, role);
-    return label;
-}
-
 // The address as typed, blanks included: a stray blank is reported rather than silently dropped.
 std::optional<QString> emailProblem(const QString& text) {
     static const QRegularExpression pattern(
