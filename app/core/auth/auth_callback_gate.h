@@ -11,7 +11,7 @@ namespace hm {
 // once.
 class AuthCallbackGate {
 public:
-    enum class Kind { signIn, socialSignIn, viewAs };
+    enum class Kind { signIn, socialSignIn, viewAs, companySignIn };
 
     static AuthCallbackGate& instance();
 

@@ -117,6 +117,8 @@ ScreenTracker& ScreenTracker::instance() {
 std::optional<QString> ScreenTracker::normalize(const QString& location) {
     QString path = location.section(QLatin1Char('?'), 0, 0);
     if (path.endsWith(QLatin1Char('/'))) path.chop(1);
+    // The route travels with every request; a password-reset link's token must not travel with it.
+    if (path.startsWith(QLatin1String("/reset-password/"))) return QStringLiteral("/reset-password");
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

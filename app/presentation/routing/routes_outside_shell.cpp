@@ -33,7 +33,9 @@ std::vector<RouteRow> outsideShell() {
     rows.push_back(R::redirectTo("/company", "/company/edit").noName());
     rows.push_back(R::redirectTo("/jobs", "/projects").noName());
     rows.push_back(R::redirectTo("/requisitions", "/procurement/requisitions").noName());
-    rows.push_back(R::screen("/auth/login", "LoginScreen"));
+    // A company sign-in comes back here; the screen honours it only for a state value it is waiting for.
+    rows.push_back(R::screen("/auth/login", "LoginScreen",
+                             {arg::query("state"), arg::query("sso_code"), arg::query("sso_error")}));
     rows.push_back(R::screen("/register", "RegisterScreen"));
     rows.push_back(
         R::screen("/reset-password/:token", "ResetPasswordScreen", {arg::path("token"), arg::query("email")})

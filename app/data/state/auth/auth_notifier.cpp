@@ -532,6 +532,46 @@ QCoro::Task<bool> AuthNotifier::updateProfile(QString email, QString name, std::
     }
 }
 
+QCoro::Task<bool> AuthNotifier::updateUserType(UserType userType) {
+    const std::optional<UserType> chosen = userType;
+    co_return co_await saveUserType(chosen);
+}
+
+QCoro::Task<bool> AuthNotifier::skipUserType() {
+    const std::optional<UserType> none;
+    co_return co_await saveUserType(none);
+}
+
+QCoro::Task<bool> AuthNotifier::saveUserType(std::optional<UserType> userType) {
+    std::weak_ptr<bool> alive = alive_;
+    const std::shared_ptr<AuthRepository> repo = repository();
+    AuthStateChange loading;
+    loading.status = AuthStatus::loading;
+    loading.clearErrors = true;
+    publish(state().copyWith(loading));
+    try {
+        AuthUser user;
+        if (userType) {
+            user = co_await repo->updateUserType(*userType);
+        } else {
+            user = co_await repo->skipUserType();
+        }
+        if (!alive.lock()) co_return false;
+        AuthStateChange change;
+        change.status = AuthStatus::authenticated;
+        change.user = user;
+        change.needsUserType = false;
+        // Skipping also skips the settings confirmation that follows the type.
+        if (!userType) change.needsSettingsConfirmation = false;
+        publish(state().copyWith(change));
+        co_return true;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (alive.lock()) publishFailure(failure);
+        co_return false;
+    }
+}
+
 void AuthNotifier::markSettingsConfirmed() {
     AuthStateChange change;
     change.needsSettingsConfirmation = false;

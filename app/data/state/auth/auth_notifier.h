@@ -10,6 +10,7 @@
 
 #include "core/state/notifier.h"
 #include "core/state/notifier_provider.h"
+#include "data/models/user_type.h"
 #include "data/state/auth/sign_in_state.h"
 
 namespace hm {
@@ -48,6 +49,10 @@ public:
     QCoro::Task<void> resetPassword(QString email, QString password, QString passwordConfirmation,
                                     QString token);
     QCoro::Task<bool> updateProfile(QString email, QString name, std::optional<QString> phone);
+    // Both answer true on success; a failure settles in the error state (with field errors when the backend
+    // names them).
+    QCoro::Task<bool> updateUserType(UserType userType);
+    QCoro::Task<bool> skipUserType();
     void markSettingsConfirmed();
     void clearError();
 
@@ -61,6 +66,8 @@ public:
 
 private:
     QCoro::Task<void> initializeAuth(int generation);
+    // None skips the choice.
+    QCoro::Task<bool> saveUserType(std::optional<UserType> userType);
     QCoro::Task<void> syncUserSettings(std::optional<UserSettings> settings);
     void startNewSession();
     void handleTokenInvalidation();

@@ -9,7 +9,8 @@ namespace state {
 class ProviderContainer;
 }
 
-// Registers the sign-in, callback and complete-name screens; `container` gives the run's state scope when
+// Registers the sign-in, sign-up, callback, password-reset, e-mail verification, complete-name and
+// user-type screens; `container` gives the run's state scope when
 // a screen is built.
 void registerAuthScreens(std::function<state::ProviderContainer*()> container);
 

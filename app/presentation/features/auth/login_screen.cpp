@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/errors/app_exception.h"
@@ -139,10 +140,23 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     connect(email_->lineEdit(), &QLineEdit::returnPressed, password_->lineEdit(),
             qOverload<>(&QWidget::setFocus));
 
-    auto* forgot = textButton(l10n.forgotPassword(), column);
-    forgot->setObjectName(QStringLiteral("ForgotPasswordButton"));
-    connect(forgot, &QPushButton::clicked, this, &LoginScreen::showForgotPasswordDialog);
-    form->addWidget(forgot, 0, Qt::AlignRight);
+    companySignIn_ = new CompanySignInSection(
+        *deps_.container, deps_.api, notifier_,
+        [this] {
+            const QString target = routeAfterAuth(SocialAuthStep::authenticated, notifier_->state());
+            if (deps_.go && !target.isEmpty()) deps_.go(target);
+        },
+        column);
+    form->addWidget(companySignIn_);
+    connect(email_->lineEdit(), &QLineEdit::textChanged, companySignIn_,
+            &CompanySignInSection::onEmailChanged);
+    connect(companySignIn_, &CompanySignInSection::discoveryChanged, this,
+            &LoginScreen::applyPasswordVisibility);
+
+    forgot_ = textButton(l10n.forgotPassword(), column);
+    forgot_->setObjectName(QStringLiteral("ForgotPasswordButton"));
+    connect(forgot_, &QPushButton::clicked, this, &LoginScreen::showForgotPasswordDialog);
+    form->addWidget(forgot_, 0, Qt::AlignRight);
 
     signIn_ = new QPushButton(l10n.signIn(), column);
     signIn_->setObjectName(QStringLiteral("SignInButton"));
@@ -154,7 +168,8 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     connect(signIn_, &QPushButton::clicked, this, &LoginScreen::handleLogin);
     form->addWidget(signIn_);
 
-    form->addWidget(buildSocialSection());
+    social_ = buildSocialSection();
+    form->addWidget(social_);
 
     auto* signUpRow = new QHBoxLayout;
     signUpRow->addStretch();
@@ -181,6 +196,19 @@ LoginScreen::LoginScreen(LoginScreenDeps deps, QWidget* parent) : QWidget(parent
     subscription_ = std::make_unique<state::ProviderSubscription>(
         deps_.container->listen(*deps_.auth, [this](const SignInState& next) { onStateChanged(next); }));
     onStateChanged(state);
+    applyPasswordVisibility();
+    // After the first frame, so a failure message has a shown screen to stand on.
+    QTimer::singleShot(0, companySignIn_, [section = companySignIn_, returned = deps_.companySignInReturn] {
+        section->finish(returned);
+    });
+}
+
+void LoginScreen::applyPasswordVisibility() {
+    const bool show = companySignIn_->showsPassword();
+    password_->setVisible(show);
+    forgot_->setVisible(show);
+    signIn_->setVisible(show);
+    social_->setVisible(show);
 }
 
 LoginScreen::~LoginScreen() {
@@ -223,6 +251,7 @@ void LoginScreen::onStateChanged(const signin::AuthState& state) {
     signIn_->setText(loading ? QString() : AppLocalizations::of().signIn());
     signInBusy_->setVisible(loading);
     google_->button()->setEnabled(!loading);
+    companySignIn_->setLoading(loading);
     notice_->setVisible(state.logoutReason == signin::LogoutReason::sessionReplaced);
     if (state.status == AuthStatus::authenticated) return;
     if (state.fieldErrors && !state.fieldErrors->isEmpty()) {

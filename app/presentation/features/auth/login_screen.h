@@ -10,8 +10,13 @@
 #include "core/state/provider_subscription.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/auth/sign_in_state.h"
+#include "presentation/features/auth/company_sign_in_section.h"
 
 class QLabel;
+
+namespace hm {
+class ApiClient;
+}
 class QPushButton;
 
 namespace hm {
@@ -32,6 +37,10 @@ struct LoginScreenDeps {
     const state::NotifierProvider<AuthNotifier>* auth = &authProvider;
     std::function<void(const QString&)> go;
     std::function<QCoro::Task<OAuthCallbackResult>()> startBrowserSignIn;
+    // The backend client of company sign-in; none: the run's shared one.
+    std::shared_ptr<ApiClient> api;
+    // What the route's query brought back from a company sign-in ("state", "sso_code", "sso_error").
+    CompanySignInReturn companySignInReturn;
 };
 
 // The "/auth/login" screen: e-mail and password, Google through the browser, password recovery and the
@@ -46,6 +55,8 @@ public:
     PasswordFormField* passwordField() const { return password_; }
     QPushButton* signInButton() const { return signIn_; }
     QWidget* sessionEndedNotice() const { return notice_; }
+    CompanySignInSection* companySignIn() const { return companySignIn_; }
+    QWidget* socialSection() const { return social_; }
 
     // Where a settled sign-in leads: onboarding steps first, then home.
     static QString routeAfterAuth(signin::SocialAuthStep step, const signin::AuthState& state);
@@ -56,6 +67,7 @@ private:
     QCoro::Task<void> runLogin(QString email, QString password);
     QCoro::Task<void> handleBrowserSignIn();
     void showForgotPasswordDialog();
+    void applyPasswordVisibility();
     QWidget* buildSocialSection();
 
     LoginScreenDeps deps_;
@@ -68,6 +80,9 @@ private:
     AppLoader* signInBusy_ = nullptr;
     SocialSignInButton* google_ = nullptr;
     QWidget* notice_ = nullptr;
+    CompanySignInSection* companySignIn_ = nullptr;
+    QWidget* social_ = nullptr;
+    QPushButton* forgot_ = nullptr;
     QLabel* version_ = nullptr;
 };
 

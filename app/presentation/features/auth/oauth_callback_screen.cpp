@@ -68,7 +68,8 @@ QCoro::Task<void> OAuthCallbackScreen::processCallback() {
         showError(args_.error);
         co_return;
     }
-    if (!kind) {
+    // A company sign-in returns to the sign-in screen with a code, never here with a token.
+    if (!kind || *kind == AuthCallbackGate::Kind::companySignIn) {
         showError(AppLocalizations::of().authenticationFailed());
         co_return;
     }

@@ -1,12 +1,15 @@
 #include "presentation/features/settings/settings_screens.h"
 
+#include <QApplication>
 #include <memory>
 
+#include "presentation/app/app_main.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/features/settings/change_password_screen.h"
 #include "presentation/features/settings/company_modules_settings_screen.h"
 #include "presentation/features/settings/profile_edit_screen.h"
 #include "presentation/features/settings/settings_screen.h"
+#include "presentation/features/sso_settings/sso_settings_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
@@ -41,6 +44,11 @@ void registerSettingsScreens(SettingsScreensServices services) {
         context.actions.push = &push;
         context.actions.switchCompany = shared->switchCompany;
         context.actions.openLink = [shared](const QUrl& url) { openIfPossible(shared->launcher, url); };
+        context.actions.openCompanySignIn = [] {
+            if (state::ProviderContainer* container = AppMain::container()) {
+                openSsoSettings(QApplication::activeWindow(), *container);
+            }
+        };
         return new SettingsScreen(std::move(context));
     });
     ScreenRegistry::add(QStringLiteral("ChangePasswordScreen"), [shared](const ScreenRequest&) {
