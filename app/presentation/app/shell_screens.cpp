@@ -15,6 +15,7 @@
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
+#include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -53,6 +54,7 @@ void registerShellScreens(AuthSession& session) {
         return page;
     });
     registerAuthScreens([] { return AppMain::container(); });
+    registerOnboardingScreens([] { return AppMain::container(); });
     ClientsListContext clients;
     clients.hasPermission = [](const QString& permission) {
         const std::optional<AuthCompany> company = signedInCompany();
@@ -61,12 +63,14 @@ void registerShellScreens(AuthSession& session) {
     registerClientScreens(&AppMain::container, clients);
     AuthSession* source = &session;
     ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
-        return new TodayScreen([source] {
-            TodayData data;
-            const AuthState& auth = source->auth();
-            data.hasCompany = auth.user && auth.user->hasCompany;
-            return data;
-        });
+        return new TodayScreen(
+            [source] {
+                TodayData data;
+                const AuthState& auth = source->auth();
+                data.hasCompany = auth.user && auth.user->hasCompany;
+                return data;
+            },
+            nullptr, gettingStartedCardFactory([] { return AppMain::container(); }));
     });
     registerClientDetailScreens(clientDetailServices());
     registerNotificationSettingsScreens(signedInUser);
