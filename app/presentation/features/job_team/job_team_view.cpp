@@ -103,6 +103,9 @@ void JobTeamView::setRole(qint64 userId, std::optional<QString> role) {
 void JobTeamView::render() {
     if (content_) {
         layout()->removeWidget(content_);
+        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
+        content_->hide();
+        content_->setParent(nullptr);
         content_->deleteLater();
         content_ = nullptr;
     }
@@ -263,6 +266,7 @@ QWidget* JobTeamView::personRow(const Json& person, QWidget* parent) {
     auto* dropdown = new AppDropdownField(options, row);
     dropdown->setObjectName(QStringLiteral("job-role-") + QString::number(userId));
     dropdown->setFixedWidth(180);
+    dropdown->setEnabled(flag(data, "can_manage"));
     line->addWidget(dropdown);
     return row;
 }

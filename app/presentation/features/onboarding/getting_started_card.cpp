@@ -176,6 +176,9 @@ void GettingStartedCard::watchCompany() {
 void GettingStartedCard::render() {
     if (content_) {
         layout()->removeWidget(content_);
+        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
+        content_->hide();
+        content_->setParent(nullptr);
         content_->deleteLater();
         content_ = nullptr;
     }
@@ -247,6 +250,8 @@ void GettingStartedCard::render() {
 
 QCoro::Task<void> GettingStartedCard::guard(std::function<QCoro::Task<void>()> action) {
     std::weak_ptr<bool> alive = alive_;
+    // The container outlives the card; the status is fetched again even when the card closed meanwhile.
+    state::ProviderContainer* container = &container_;
     const std::optional<QString> company = companyId();
     busy_ = true;
     render();
@@ -273,14 +278,15 @@ QCoro::Task<void> GettingStartedCard::guard(std::function<QCoro::Task<void>()> a
         busy_ = false;
         render();
     }
-    if (company) container_.invalidate(gettingStartedProvider(*company));
+    if (company) container->invalidate(gettingStartedProvider(*company));
     if (passOn) std::rethrow_exception(passOn);
 }
 
-QCoro::Task<void> GettingStartedCard::writeSettings(QString companyId, Json settings) {
+QCoro::Task<void> GettingStartedCard::writeSettings(std::shared_ptr<ApiClient> client, QString companyId,
+                                                    Json settings) {
     const QString path = QStringLiteral("/companies/") + BaseDataSource::segment(companyId) +
                          QStringLiteral("/settings/onboarding");
-    auto call = api()->put(path, std::move(settings));
+    auto call = client->put(path, std::move(settings));
     co_await std::move(call);
 }
 
@@ -290,7 +296,7 @@ QCoro::Task<void> GettingStartedCard::hideChecklist() {
     const QString id = *company;
     std::function<QCoro::Task<void>()> action = [this, id]() {
         Json settings{{"setup_checklist_dismissed", true}};
-        return writeSettings(id, std::move(settings));
+        return writeSettings(api(), id, std::move(settings));
     };
     co_await guard(std::move(action));
 }
@@ -349,7 +355,7 @@ QCoro::Task<void> GettingStartedCard::createSample(QString companyId, GsSampleTr
                 {"project_id", projectId.toStdString()},
                 {"quote_id", quoteId.toStdString()}};
     Json settings{{"sample_job", sample}};
-    auto saving = writeSettings(companyId, std::move(settings));
+    auto saving = writeSettings(client, companyId, std::move(settings));
     co_await std::move(saving);
     if (alive.lock() && shown_) hooks_.open(QStringLiteral("/projects/detail/") + projectId);
 }
@@ -383,7 +389,7 @@ QCoro::Task<void> GettingStartedCard::removeSample(QString companyId, Json sampl
         }
     }
     Json settings{{"sample_job", nullptr}};
-    auto saving = writeSettings(companyId, std::move(settings));
+    auto saving = writeSettings(client, companyId, std::move(settings));
     co_await std::move(saving);
 }
 

@@ -58,7 +58,8 @@ private:
     std::optional<QString> companyId() const;
     // Runs one card action with the buttons held; a request failure is shown, the status fetched again.
     QCoro::Task<void> guard(std::function<QCoro::Task<void>()> action);
-    QCoro::Task<void> writeSettings(QString companyId, Json settings);
+    static QCoro::Task<void> writeSettings(std::shared_ptr<ApiClient> client, QString companyId,
+                                           Json settings);
     QCoro::Task<void> createSample(QString companyId, GsSampleTrade trade);
     QCoro::Task<void> removeSample(QString companyId, Json sample);
     std::shared_ptr<ApiClient> api() const;

@@ -212,6 +212,9 @@ void InitialPreferencesScreen::setValues(Values values) {
 void InitialPreferencesScreen::rebuild() {
     if (content_) {
         layout()->removeWidget(content_);
+        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
+        content_->hide();
+        content_->setParent(nullptr);
         content_->deleteLater();
     }
     confirm_ = nullptr;
