@@ -131,6 +131,8 @@ GettingStartedCard::GettingStartedCard(state::ProviderContainer& container, Gett
                                        const state::NotifierProvider<AuthNotifier>* auth, QWidget* parent)
     : QWidget(parent), container_(container), hooks_(std::move(hooks)), auth_(auth ? *auth : authProvider) {
     setObjectName(QStringLiteral("GettingStartedCard"));
+    // Only as tall as its rows: the home page's column places it, nothing stretches it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (!hooks_.pickSample) hooks_.pickSample = sheetPick;
     if (!hooks_.confirmRemove) hooks_.confirmRemove = dialogConfirm;
     if (!hooks_.open) hooks_.open = [](const QString& location) { navigateFromShell(location, true); };
