@@ -17,6 +17,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_dropdown_field.h"
 #include "presentation/common/forms/toggle_switch.h"
+#include "presentation/common/layout/drop_replaced_widget.h"
 #include "presentation/features/job_team/project_access_l10n.h"
 #include "presentation/theme/text_styles.h"
 
@@ -101,14 +102,8 @@ void JobTeamView::setRole(qint64 userId, std::optional<QString> role) {
 }
 
 void JobTeamView::render() {
-    if (content_) {
-        layout()->removeWidget(content_);
-        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
-        content_->hide();
-        content_->setParent(nullptr);
-        content_->deleteLater();
-        content_ = nullptr;
-    }
+    dropReplacedWidget(content_);
+    content_ = nullptr;
     if (error_) {
         content_ = new QWidget(this);
         auto* column = new QVBoxLayout(content_);

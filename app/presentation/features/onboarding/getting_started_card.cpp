@@ -22,6 +22,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/drop_replaced_widget.h"
 #include "presentation/features/onboarding/getting_started_l10n.h"
 #include "presentation/features/onboarding/getting_started_steps.h"
 #include "presentation/shared/shell/shell_navigation.h"
@@ -176,14 +177,8 @@ void GettingStartedCard::watchCompany() {
 }
 
 void GettingStartedCard::render() {
-    if (content_) {
-        layout()->removeWidget(content_);
-        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
-        content_->hide();
-        content_->setParent(nullptr);
-        content_->deleteLater();
-        content_ = nullptr;
-    }
+    dropReplacedWidget(content_);
+    content_ = nullptr;
     sample_ = nullptr;
     hide_ = nullptr;
     shown_ = false;

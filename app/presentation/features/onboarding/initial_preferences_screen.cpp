@@ -21,6 +21,7 @@
 #include "presentation/common/forms/app_dropdown_field.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/drop_replaced_widget.h"
 #include "presentation/features/auth/login_screen.h"
 #include "presentation/shared/state/locale_state.h"
 #include "presentation/shared/state/user_settings_state.h"
@@ -210,13 +211,8 @@ void InitialPreferencesScreen::setValues(Values values) {
 }
 
 void InitialPreferencesScreen::rebuild() {
-    if (content_) {
-        layout()->removeWidget(content_);
-        // Out of the tree at once (a redraw may start from one of its own buttons), deleted afterwards.
-        content_->hide();
-        content_->setParent(nullptr);
-        content_->deleteLater();
-    }
+    dropReplacedWidget(content_);
+    content_ = nullptr;
     confirm_ = nullptr;
     skip_ = nullptr;
     if (!ready_) {
