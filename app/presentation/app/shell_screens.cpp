@@ -17,6 +17,7 @@
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
+#include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -55,6 +56,7 @@ void registerShellScreens(AuthSession& session) {
         return page;
     });
     registerAuthScreens([] { return AppMain::container(); });
+    registerOnboardingScreens([] { return AppMain::container(); });
     ClientsListContext clients;
     clients.hasPermission = [](const QString& permission) {
         const std::optional<AuthCompany> company = signedInCompany();
@@ -63,12 +65,14 @@ void registerShellScreens(AuthSession& session) {
     registerClientScreens(&AppMain::container, clients);
     AuthSession* source = &session;
     ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
-        return new TodayScreen([source] {
-            TodayData data;
-            const AuthState& auth = source->auth();
-            data.hasCompany = auth.user && auth.user->hasCompany;
-            return data;
-        });
+        return new TodayScreen(
+            [source] {
+                TodayData data;
+                const AuthState& auth = source->auth();
+                data.hasCompany = auth.user && auth.user->hasCompany;
+                return data;
+            },
+            nullptr, gettingStartedCardFactory([] { return AppMain::container(); }));
     });
     registerClientDetailScreens(clientDetailServices());
     registerNotificationSettingsScreens(signedInUser);

@@ -73,7 +73,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("HolidayMessagesScreen"),
         QStringLiteral("ImportHistoryScreen"),
         QStringLiteral("IncidentScreen"),
-        QStringLiteral("InitialPreferencesScreen"),
         QStringLiteral("InstallSignOffTemplateFormScreen"),
         QStringLiteral("InstallSignOffTemplatesScreen"),
         QStringLiteral("InvoiceDetailScreen"),

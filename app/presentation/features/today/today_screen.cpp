@@ -73,7 +73,8 @@ QString todayText(const AppLocalizations& l10n) {
 
 }  // namespace
 
-TodayScreen::TodayScreen(Source source, QWidget* parent) : QWidget(parent), source_(std::move(source)) {
+TodayScreen::TodayScreen(Source source, QWidget* parent, CardFactory topCard)
+    : QWidget(parent), source_(std::move(source)), topCard_(std::move(topCard)) {
     setObjectName(QStringLiteral("TodayScreen"));
     refresh();
 }
@@ -143,6 +144,9 @@ void TodayScreen::rebuild() {
         if (on) column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
     }
 
+    if (data_.hasCompany && topCard_) {
+        if (QWidget* card = topCard_(columnWidget)) column->addWidget(card);
+    }
     column->addWidget(new HmSectionHead(l10n.hmNeedsYou(), columnWidget));
     const QList<NeedsYouLine> lines = TodayLines::needsYou(data_, l10n);
     for (const NeedsYouLine& line : lines) {

@@ -14,8 +14,10 @@ namespace hm {
 class TodayScreen : public QWidget {
 public:
     using Source = std::function<TodayData()>;
+    // Builds a card shown under the title for a user with a company (the getting-started checklist).
+    using CardFactory = std::function<QWidget*(QWidget* parent)>;
 
-    explicit TodayScreen(Source source, QWidget* parent = nullptr);
+    explicit TodayScreen(Source source, QWidget* parent = nullptr, CardFactory topCard = {});
 
     // Reads the data again and redraws (pull to refresh, a state holder changed).
     void refresh();
@@ -26,6 +28,7 @@ private:
     void addActivities(QVBoxLayout* column);
 
     Source source_;
+    CardFactory topCard_;
     TodayData data_;
     QWidget* content_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "data/state/activity_timer/activity_timer_face.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 #include "support/fake_clock.h"
 #include "support/qstring_printer.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/activity_timer/floating_activity_bubble.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 #include <QLabel>
 #include <QPushButton>

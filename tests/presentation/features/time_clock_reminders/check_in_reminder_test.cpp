@@ -1,7 +1,7 @@
 #include "presentation/features/time_clock_reminders/check_in_reminder.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 #include <QCoro/QCoroTask>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 #include <QDir>
 #include <QLabel>

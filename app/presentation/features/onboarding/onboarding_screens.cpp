@@ -1,0 +1,36 @@
+#include "presentation/features/onboarding/onboarding_screens.h"
+
+#include "core/state/provider_container.h"
+#include "presentation/features/onboarding/getting_started_card.h"
+#include "presentation/features/onboarding/initial_preferences_screen.h"
+#include "presentation/routing/screen_registry.h"
+#include "presentation/shared/shell/shell_navigation.h"
+
+namespace hm {
+namespace {
+
+void go(const QString& location) {
+    if (shellTargetRouter().go) shellTargetRouter().go(location);
+}
+
+}  // namespace
+
+void registerOnboardingScreens(std::function<state::ProviderContainer*()> container) {
+    ScreenRegistry::add(QStringLiteral("InitialPreferencesScreen"),
+                        [container](const ScreenRequest&) -> QWidget* {
+                            // Without the run's state scope there are no settings to confirm.
+                            if (!container()) return new QWidget;
+                            return new InitialPreferencesScreen(*container(), go);
+                        });
+}
+
+std::function<QWidget*(QWidget* parent)> gettingStartedCardFactory(
+    std::function<state::ProviderContainer*()> container) {
+    return [container](QWidget* parent) -> QWidget* {
+        state::ProviderContainer* scope = container();
+        if (!scope) return nullptr;
+        return new GettingStartedCard(*scope, {}, nullptr, parent);
+    };
+}
+
+}  // namespace hm
