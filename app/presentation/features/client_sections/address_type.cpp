@@ -1,6 +1,7 @@
 #include "presentation/features/client_sections/address_type.h"
 
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/features/client_sections/section_glyphs.h"
 #include "presentation/common/support/ui_text.h"
 
 namespace hm {
@@ -16,7 +17,7 @@ QString addressTypeLabel(const QString& type) {
 char16_t addressTypeIcon(const QString& type) {
     if (type == u"primary") return Glyph::home;
     if (type == u"billing") return Glyph::receipt;
-    if (type == u"shipping") return Glyph::localShipping;
+    if (type == u"shipping") return SectionGlyph::localShipping;
     if (type == u"job_site") return Glyph::construction;
     return Glyph::locationOn;
 }

@@ -20,6 +20,7 @@
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/features/client_sections/section_glyphs.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
@@ -149,7 +150,7 @@ void ClientAddressesSection::render() {
 
     if (saved.isEmpty() && sites.isEmpty()) {
         EmptyStateOptions empty;
-        empty.icon = Glyph::locationOff;
+        empty.icon = SectionGlyph::locationOff;
         empty.iconSize = 48;
         empty.title = uiText(&AppLocalizations::noAddressesYet, "No addresses yet");
         empty.message =
@@ -277,7 +278,7 @@ QList<RecordMenuEntry> ClientAddressesSection::menuFor(const Address& address) {
     QList<RecordMenuEntry> entries;
     entries.append({QStringLiteral("edit"), Glyph::edit, uiText(&AppLocalizations::edit, "Edit")});
     if (!address.isPrimary)
-        entries.append({QStringLiteral("set_primary"), Glyph::star,
+        entries.append({QStringLiteral("set_primary"), SectionGlyph::star,
                         uiText(&AppLocalizations::setPrimary, "Set as Primary")});
     if (!address.isBilling)
         entries.append({QStringLiteral("set_billing"), Glyph::receipt,

@@ -22,6 +22,7 @@
 #include "presentation/common/email/email_actions.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/features/client_sections/section_glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/layout/layout_clearing.h"
@@ -133,7 +134,7 @@ void ClientContactsCard::addClientRows(const Client& client) {
         rows.append({Glyph::phone, phoneLabel + QStringLiteral(" 2"), PhoneFormatter::format(phone2),
                      [this, phone2] { launch(phoneLink(phone2)); }});
     if (!cell.isEmpty())
-        rows.append({Glyph::chat, uiText(&AppLocalizations::cellPhone, "Cell Phone"),
+        rows.append({SectionGlyph::chat, uiText(&AppLocalizations::cellPhone, "Cell Phone"),
                      PhoneFormatter::format(cell), [this, cell] { launch(whatsAppLink(cell)); }});
     if (rows.isEmpty()) {
         auto* none = new QLabel(uiText(&AppLocalizations::noContactInfo, "No contact info"), content);
@@ -256,7 +257,7 @@ QList<RecordMenuEntry> ClientContactsCard::menuFor(const Contact& contact) {
     QList<RecordMenuEntry> entries;
     entries.append({QStringLiteral("edit"), Glyph::edit, uiText(&AppLocalizations::edit, "Edit")});
     if (!contact.isPrimary)
-        entries.append({QStringLiteral("set_primary"), Glyph::star,
+        entries.append({QStringLiteral("set_primary"), SectionGlyph::star,
                         uiText(&AppLocalizations::setPrimary, "Set as Primary")});
     entries.append(
         {QStringLiteral("delete"), Glyph::deleteIcon, uiText(&AppLocalizations::delete_, "Delete"), true});

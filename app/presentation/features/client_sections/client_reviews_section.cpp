@@ -12,6 +12,7 @@
 #include "data/state/crm/client_reviews_state.h"
 #include "presentation/common/cards/status_badge.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/features/client_sections/section_glyphs.h"
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
@@ -76,7 +77,7 @@ QWidget* ClientReviewsSection::header(bool failed) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(failed ? glyphLabel(Glyph::errorOutline, 20, theme.scheme.error, holder)
-                          : glyphLabel(Glyph::starOutline, 20, theme.scheme.primary, holder));
+                          : glyphLabel(SectionGlyph::starOutline, 20, theme.scheme.primary, holder));
     auto* title = new QLabel(uiText(&AppLocalizations::clientReviews, "Client Reviews"), holder);
     styleLabel(title, TextRole::titleMedium, {}, QFont::DemiBold);
     row->addWidget(title, 1);
@@ -119,7 +120,7 @@ QWidget* ClientReviewsSection::reviewCard(const ClientReview& review) {
     auto* top = new QHBoxLayout();
     top->setSpacing(2);
     for (int i = 1; i <= 5; ++i) {
-        top->addWidget(glyphLabel(i <= review.rating ? Glyph::star : Glyph::starOutline, 18,
+        top->addWidget(glyphLabel(i <= review.rating ? SectionGlyph::star : SectionGlyph::starOutline, 18,
                                   QColor::fromRgba(kStarColor), card));
     }
     top->addStretch(1);
@@ -128,7 +129,7 @@ QWidget* ClientReviewsSection::reviewCard(const ClientReview& review) {
             new StatusBadge(StatusBadgeOptions{.label = uiText(&AppLocalizations::featured, "Featured"),
                                                .variant = BadgeVariant::info,
                                                .size = BadgeSize::small,
-                                               .icon = Glyph::star},
+                                               .icon = SectionGlyph::star},
                             card));
     }
     column->addLayout(top);
