@@ -190,7 +190,10 @@ QWidget* AddressFormDialog::buildBody(int width) {
         PhoneInputOptions phoneOptions;
         phoneOptions.label = uiText(&AppLocalizations::addressContactPhone, "On-Site Contact Phone");
         phoneOptions.initialValue = contactPhone_;
-        phoneOptions.onChanged = [this](const QString& number) { contactPhone_ = number; };
+        // An emptied number still reports its calling code; it counts as no number.
+        phoneOptions.onChanged = [this](const QString& number) {
+            contactPhone_ = contactPhoneField_->lineEdit()->text().trimmed().isEmpty() ? QString() : number;
+        };
         contactPhoneField_ = new PhoneInputField(phoneOptions, body);
     }
     {

@@ -1,8 +1,8 @@
 #include "presentation/features/client_sections/address_type.h"
 
 #include "presentation/common/icons/glyphs.h"
-#include "presentation/features/client_sections/section_glyphs.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/client_sections/section_glyphs.h"
 
 namespace hm {
 

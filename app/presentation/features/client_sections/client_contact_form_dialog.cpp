@@ -136,14 +136,19 @@ QWidget* ClientContactFormDialog::buildBody(bool wide) {
         PhoneInputOptions options;
         options.label = uiText(&AppLocalizations::phone, "Phone");
         options.initialValue = phone_;
-        options.onChanged = [this](const QString& number) { phone_ = number; };
+        // An emptied number still reports its calling code; it counts as no number.
+        options.onChanged = [this](const QString& number) {
+            phone_ = phoneField_->lineEdit()->text().trimmed().isEmpty() ? QString() : number;
+        };
         phoneField_ = new PhoneInputField(options, body);
     }
     {
         PhoneInputOptions options;
         options.label = uiText(&AppLocalizations::cellPhone, "Cell Phone");
         options.initialValue = cell_;
-        options.onChanged = [this](const QString& number) { cell_ = number; };
+        options.onChanged = [this](const QString& number) {
+            cell_ = cellField_->lineEdit()->text().trimmed().isEmpty() ? QString() : number;
+        };
         cellField_ = new PhoneInputField(options, body);
     }
     receiveQuotes_ = new ToggleSwitch(body);

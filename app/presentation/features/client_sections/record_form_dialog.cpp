@@ -45,7 +45,7 @@ void RecordFormDialog::setBody(QWidget* body, int width) {
                               : (QGuiApplication::primaryScreen()
                                      ? QGuiApplication::primaryScreen()->availableGeometry().height()
                                      : 800);
-    scroll_->setMinimumHeight(qMin(body->sizeHint().height(), int(height * 0.85) - 140));
+    scroll_->setMinimumHeight(qMax(160, qMin(body->sizeHint().height(), int(height * 0.85) - 140)));
 }
 
 void RecordFormDialog::setSaving(bool saving) {

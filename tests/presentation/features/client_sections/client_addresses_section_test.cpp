@@ -11,6 +11,7 @@
 #include "data/models/project/project.h"
 #include "data/state/crm/project_lookups.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/features/client_sections/address_form_dialog.h"
 #include "presentation/features/client_sections/section_test_support.h"
@@ -115,6 +116,10 @@ protected:
         return dialog;
     }
     void type(QWidget* dialog, const QString& label, const QString& text) {
+        if (auto* street = test::fieldLabelled<AddressAutocompleteField>(dialog, label)) {
+            street->lineEdit()->setText(text);
+            return;
+        }
         auto* field = test::fieldLabelled<AppFormField>(dialog, label);
         ASSERT_NE(field, nullptr) << label.toStdString();
         field->setText(text);
