@@ -71,6 +71,8 @@ void RecordFormDialog::rebuildActions() {
     auto* row = new DialogActions(actions, referenceWidth(), this);
     if (actions_) {
         column_->replaceWidget(actions_, row);
+        // The old row leaves at once: left on screen until its deletion, its buttons would still take clicks.
+        actions_->hide();
         actions_->deleteLater();
     } else {
         column_->addWidget(row);

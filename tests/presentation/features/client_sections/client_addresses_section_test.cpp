@@ -136,7 +136,7 @@ TEST_F(AddressSectionTest, ShowsTheRefusalOfAFailedLoadAndRetries) {
               QStringLiteral("Error: [403] Forbidden"));
     const int loads = requestCount("GET", "/api/v1/clients/:id/addresses");
     backend->on("GET", "/api/v1/clients/:id/addresses", addresses({}));
-    ASSERT_TRUE(test::clickText(section, QStringLiteral("Retry")));
+    ASSERT_TRUE(test::clickShown(section, QStringLiteral("Retry")));
     ASSERT_TRUE(test::waitUntil([&] { return section->findChild<EmptyState*>() != nullptr; }));
     EXPECT_EQ(requestCount("GET", "/api/v1/clients/:id/addresses"), loads + 1);
 }
@@ -147,7 +147,7 @@ TEST_F(AddressSectionTest, EmptyOnlyWithoutSavedAddressesAndWithoutJobSites) {
         test::SectionHost host;
         auto* section = mount(host);
         ASSERT_TRUE(test::waitUntil([&] { return section->findChild<EmptyState*>() != nullptr; }));
-        ASSERT_TRUE(test::clickText(section->findChild<EmptyState*>(), QStringLiteral("Add Address")));
+        ASSERT_TRUE(test::clickShown(section, QStringLiteral("Add Address")));
         AddressFormDialog* dialog = dialogOf(section);
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(dialog->isEditing());
@@ -233,7 +233,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     // Nothing typed: both required fields complain and nothing is sent.
     section->openForm(std::nullopt);
     AddressFormDialog* dialog = dialogOf(section);
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     EXPECT_EQ(test::findAllByText(dialog, QStringLiteral("Required field")).size(), 2);
     EXPECT_EQ(requestCount("POST", "/api/v1/addresses"), 0);
 
@@ -244,7 +244,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     type(dialog, "Contact Email", "ops@site.com ");
     type(dialog, "ZIP Code", " 78701 ");
     const int loads = requestCount("GET", "/api/v1/clients/:id/addresses");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(
         test::waitUntil([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 1; }));
     const QJsonObject created = test::sentBody(lastTo("POST", "/api/v1/addresses"));
@@ -277,7 +277,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     type(dialog, "Label", "");
     type(dialog, "ZIP Code", "");
     type(dialog, "Notes", "");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "/api/v1/addresses/:id") == 1; }));
     const QJsonObject edited = test::sentBody(lastTo("PUT", "/api/v1/addresses/:id"));
     EXPECT_EQ(edited.value("type").toString(), QStringLiteral("job_site"));
@@ -299,7 +299,7 @@ TEST_F(AddressSectionTest, AFailedSaveKeepsTheDialogOpenAndUsable) {
     AddressFormDialog* dialog = dialogOf(section);
     type(dialog, "Street Address", "1 Way");
     type(dialog, "City", "Nowhere");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     EXPECT_TRUE(dialog->isSaving());
     // The second press finds the button busy.
     EXPECT_FALSE(test::clickText(dialog, QStringLiteral("Save")));

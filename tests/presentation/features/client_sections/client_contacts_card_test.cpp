@@ -115,7 +115,7 @@ TEST_F(ContactsCardTest, ErrorWordAndRetryWhenTheListFails) {
     ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ContactsError") != nullptr; }));
     EXPECT_NE(test::findByText(card, QStringLiteral("a@b.co")), nullptr);  // the client's own rows stay
     backend->on("GET", "/api/v1/clients/:id/contacts", contacts({contact("k1", {{"first_name", "Ana"}})}));
-    ASSERT_TRUE(test::clickText(card, QStringLiteral("Retry")));
+    ASSERT_TRUE(test::clickShown(card, QStringLiteral("Retry")));
     ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ContactRow") != nullptr; }));
 }
 
@@ -159,7 +159,7 @@ TEST_F(ContactsCardTest, TheFormSendsTheBodyOfEachCase) {
     card->openForm(std::nullopt);
     ClientContactFormDialog* dialog = dialogOf(card);
     type(dialog, "Email", "not-an-address");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     EXPECT_NE(test::findByText(dialog, QStringLiteral("Required field")), nullptr);
     EXPECT_NE(test::findByText(dialog, QStringLiteral("Please enter a valid email")), nullptr);
     EXPECT_EQ(requestCount("POST", "/api/v1/clients/:id/contacts"), 0);
@@ -167,7 +167,7 @@ TEST_F(ContactsCardTest, TheFormSendsTheBodyOfEachCase) {
     // Created with a first name only: the name and both flags, nothing else.
     type(dialog, "Email", "");
     type(dialog, "First Name", "  Ana ");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
     EXPECT_EQ(test::sentBody(lastTo("POST", "/api/v1/clients/:id/contacts")),
               (QJsonObject{{"first_name", "Ana"}, {"receive_quotes", true}, {"receive_invoices", true}}));
@@ -185,7 +185,7 @@ TEST_F(ContactsCardTest, TheFormSendsTheBodyOfEachCase) {
     EXPECT_EQ(test::fieldLabelled<AppFormField>(dialog, "Job Title")->text(), QStringLiteral("Buyer"));
     type(dialog, "Job Title", "");
     dialog->findChild<ToggleSwitch*>("ReceiveQuotesSwitch")->setChecked(false);
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(
         test::waitUntil([&] { return requestCount("PUT", "/api/v1/clients/:id/contacts/:contact") == 1; }));
     const QJsonObject edited = test::sentBody(lastTo("PUT", "/api/v1/clients/:id/contacts/:contact"));
@@ -205,7 +205,7 @@ TEST_F(ContactsCardTest, AFailedSaveKeepsTheDialogOpen) {
     card->openForm(std::nullopt);
     ClientContactFormDialog* dialog = dialogOf(card);
     type(dialog, "First Name", "Ana");
-    ASSERT_TRUE(test::clickText(dialog, QStringLiteral("Save")));
+    ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
     ASSERT_TRUE(test::waitUntil([&] { return !dialog->isSaving(); }));
     EXPECT_TRUE(dialog->isVisible());

@@ -28,6 +28,28 @@ inline QJsonObject sentBody(const RecordedRequest& request) {
     return QJsonDocument::fromJson(request.body).object();
 }
 
+// Clicks the widget showing `text` once it is on screen and enabled. A widget added to a layout that is
+// already shown appears only on the next turn of the event loop, and a rebuilt row replaces a hidden one, so
+// clicking right after a rebuild would miss it.
+inline bool clickShown(QWidget* root, const QString& text, int timeoutMs = 3000) {
+    const auto ready = [&]() -> QWidget* {
+        for (QWidget* widget : findAllByText(root, text)) {
+            if (widget->isEnabled()) return widget;
+        }
+        return nullptr;
+    };
+    if (!waitUntil([&] { return ready() != nullptr; }, timeoutMs)) return false;
+    return click(ready());
+}
+
+// The value a request sent for `key` in its query; a null text when it sent none.
+inline QString queryValue(const RecordedRequest& request, const QString& key) {
+    for (const auto& [name, value] : request.query) {
+        if (name == key) return value.isNull() ? QStringLiteral("") : value;
+    }
+    return {};
+}
+
 // Waits for the confirmation dialog opened over `context` and presses the button showing `button`.
 inline bool answerConfirmation(QWidget* context, const QString& button) {
     ConfirmationDialog* dialog = nullptr;
