@@ -40,6 +40,15 @@ QToolButton* headerIconButton(char16_t icon, const QString& tooltip, std::functi
     return button;
 }
 
+QString cssRgba(QColor color, double alpha) {
+    color.setAlphaF(float(alpha));
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF());
+}
+
 QLabel* glyphLabel(char16_t icon, int size, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setPixmap(glyphPixmap(icon, size, color));
@@ -62,15 +71,9 @@ QWidget* tintedIconSquare(char16_t icon, const QColor& color, QWidget* parent, i
     square->setObjectName(QStringLiteral("TintedIconSquare"));
     square->setFixedSize(side, side);
     square->setAlignment(Qt::AlignCenter);
-    QColor fill = color;
-    fill.setAlphaF(float(tint));
-    square->setStyleSheet(
-        QStringLiteral("#TintedIconSquare { background: rgba(%1,%2,%3,%4); border-radius: %5px; }")
-            .arg(fill.red())
-            .arg(fill.green())
-            .arg(fill.blue())
-            .arg(fill.alphaF())
-            .arg(int(8 * AppTheme::current().radius.scale)));
+    square->setStyleSheet(QStringLiteral("#TintedIconSquare { background: %1; border-radius: %2px; }")
+                              .arg(cssRgba(color, tint))
+                              .arg(int(8 * AppTheme::current().radius.scale)));
     square->setPixmap(glyphPixmap(icon, side / 2 + 2, color));
     return square;
 }

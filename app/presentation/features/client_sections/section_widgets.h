@@ -30,6 +30,8 @@ private:
 // A flat icon button for a card header ("Add Address", "See All").
 QToolButton* headerIconButton(char16_t icon, const QString& tooltip, std::function<void()> onPressed,
                               QWidget* parent, int size = 22);
+// The colour at `alpha` opacity as a style-sheet value ("rgba(r,g,b,a)").
+QString cssRgba(QColor color, double alpha);
 // A label showing one icon glyph.
 QLabel* glyphLabel(char16_t icon, int size, const QColor& color, QWidget* parent);
 // The centred wait mark of a card body.
