@@ -87,6 +87,9 @@ protected:
                     Answer::json(QJsonObject{
                         {"data", QJsonArray{QJsonObject{
                                      {"id", "c1"},
+                                     {"company_id", "co1"},
+                                     {"client_id", "7"},
+                                     {"body_html", ""},
                                      {"project_id", "p1"},
                                      {"number", "CT-0007"},
                                      {"title", "Install agreement"},
@@ -98,6 +101,9 @@ protected:
             Answer::json(QJsonObject{
                 {"data",
                  QJsonArray{QJsonObject{{"id", "c1"},
+                                        {"company_id", "co1"},
+                                        {"client_id", "7"},
+                                        {"body_html", ""},
                                         {"project_id", "p1"},
                                         {"number", "CT-0007"},
                                         {"title", "Install agreement"},
@@ -105,6 +111,9 @@ protected:
                                         {"project", QJsonObject{{"title", "Kitchen island and backsplash"},
                                                                 {"code", "J-1042"}}}},
                             QJsonObject{{"id", "c2"},
+                                        {"company_id", "co1"},
+                                        {"client_id", "7"},
+                                        {"body_html", ""},
                                         {"project_id", "p2"},
                                         {"title", "Vanity terms"},
                                         {"status", "expired"}}}}}));

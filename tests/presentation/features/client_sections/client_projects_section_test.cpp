@@ -203,9 +203,14 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
 
 TEST_F(ProjectsSectionTest, ExpandingAJobLoadsItsFourDocumentListsEachOnItsOwn) {
     backend->on("GET", "/api/v1/projects", projects({test::record("p1", {{"title", "Kitchen"}})}));
-    backend->on(
-        "GET", "/api/v1/projects/:id/contracts",
-        dataList({QJsonObject{{"id", "c1"}, {"project_id", "p1"}, {"title", "Deal"}, {"status", "signed"}}}));
+    backend->on("GET", "/api/v1/projects/:id/contracts",
+                dataList({QJsonObject{{"id", "c1"},
+                                      {"company_id", "co1"},
+                                      {"client_id", "7"},
+                                      {"body_html", ""},
+                                      {"project_id", "p1"},
+                                      {"title", "Deal"},
+                                      {"status", "signed"}}}));
     backend->on("GET", "/api/v1/quotes", Answer::json(QJsonObject{{"data", QJsonArray()}}));
     backend->on("GET", "/api/v1/orders", Answer::error(500, QStringLiteral("Down")));
     backend->on("GET", "/api/v1/invoices", Answer::json(QJsonObject{{"data", QJsonArray()}}));
