@@ -7,6 +7,7 @@
 
 #include "data/models/project/project.h"
 #include "data/state/crm/project_lookups.h"
+#include "presentation/common/menus/context_menu_region.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/features/client_sections/document_looks.h"
 #include "presentation/features/client_sections/expandable_project_card.h"
@@ -147,6 +148,8 @@ TEST_F(ProjectsSectionTest, AsksForTheClientsFirstPageAndShowsEachJob) {
     EXPECT_NE(test::findByText(cards[1], QStringLiteral("Untitled Job")), nullptr);
     EXPECT_EQ(test::findByName(cards[1], "ProjectQuotesCount"), nullptr);
     EXPECT_EQ(test::findByName(cards[1], "ProjectCreatedDate"), nullptr);
+    // Without the permission to delete jobs a card offers no menu at all.
+    EXPECT_EQ(cards[0]->findChild<ContextMenuRegion*>(), nullptr);
     // Without an add-job action the header has no add button.
     EXPECT_FALSE(test::findByName(section, "NewJobButton")->isVisible());
 }
@@ -184,7 +187,7 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     test::SectionHost host;
     auto* section = mount(host, {}, true);
     ASSERT_TRUE(test::waitUntil([&] { return section->findChild<ExpandableProjectCard*>() != nullptr; }));
-    const int loads = requestCount("GET", "/api/v1/projects");
+    EXPECT_NE(section->findChild<ExpandableProjectCard*>()->findChild<ContextMenuRegion*>(), nullptr);
     Project kitchen;
     kitchen.id = QStringLiteral("p1");
     kitchen.title = QStringLiteral("Kitchen");
@@ -194,11 +197,15 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     test::waitUntil([] { return false; }, 200);
     EXPECT_EQ(requestCount("DELETE", "/api/v1/projects/:id"), 0);
 
+    // Once deleted, the client's list is read again and no longer holds the job.
+    backend->on("GET", "/api/v1/projects", projects({}));
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Delete")));
     ASSERT_TRUE(test::waitUntil([&] { return requestCount("DELETE", "/api/v1/projects/:id") == 1; }));
     EXPECT_EQ(lastTo("DELETE", "/api/v1/projects/:id").path, QStringLiteral("/api/v1/projects/p1"));
-    EXPECT_TRUE(test::waitUntil([&] { return requestCount("GET", "/api/v1/projects") > loads; }));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return test::findByText(section, QStringLiteral("No jobs for this client")) != nullptr; },
+        5000));
 }
 
 TEST_F(ProjectsSectionTest, ExpandingAJobLoadsItsFourDocumentListsEachOnItsOwn) {
