@@ -2,7 +2,6 @@
 
 #include "core/errors/app_exception.h"
 #include "core/state/ref.h"
-#include "core/utils/user_scoped_state.h"
 #include "data/repositories/billing_repository.h"
 #include "data/repositories/calendar_repository.h"
 #include "data/repositories/crm_repository.h"
@@ -13,7 +12,7 @@ namespace hm {
 
 namespace {
 
-// A repository for a build that holds company data, rebuilt on a sign-out or a company switch.
+// A repository for a build that holds company data: a sign-out, a sign-in or a company switch rebuilds it.
 template <class P>
 typename P::Value companyWatched(state::Ref& ref, const P& provider) {
     ref.watch(currentCompanyIdProvider);
@@ -94,13 +93,5 @@ const state::FutureProviderFamily<QList<ScheduledActivity>, QString> accountSche
         co_return co_await activitiesOf(ref, std::move(query));
     },
     state::ProviderOptions{QStringLiteral("accountScheduledActivitiesProvider"), false});
-
-namespace {
-const UserScopedRegistration projectOrdersRegistration(projectOrdersProvider);
-const UserScopedRegistration clientOrdersRegistration(clientOrdersProvider);
-const UserScopedRegistration clientPaymentsRegistration(clientPaymentsProvider);
-const UserScopedRegistration clientActivitiesRegistration(clientScheduledActivitiesProvider);
-const UserScopedRegistration accountActivitiesRegistration(accountScheduledActivitiesProvider);
-}  // namespace
 
 }  // namespace hm
