@@ -17,6 +17,8 @@ class ProviderContainer;
 // the job. The bar below it unfolds the job's documents in place. With a delete action, a right click or a
 // long press offers "Delete Job".
 class ExpandableProjectCard : public QFrame {
+    Q_OBJECT
+
 public:
     ExpandableProjectCard(state::ProviderContainer& container, Project project, std::function<void()> onOpen,
                           std::function<void()> onDelete, QWidget* parent = nullptr);

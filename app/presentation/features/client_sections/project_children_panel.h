@@ -30,6 +30,8 @@ struct JobDocumentTile {
 // The documents of one job inside its expanded card: contracts, estimates, orders and invoices, each with
 // its count, in that order. Each list loads and fails on its own.
 class ProjectChildrenPanel : public QWidget {
+    Q_OBJECT
+
 public:
     ProjectChildrenPanel(state::ProviderContainer& container, QString projectId, QWidget* parent = nullptr);
 

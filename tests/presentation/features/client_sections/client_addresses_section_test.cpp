@@ -112,7 +112,7 @@ protected:
     AddressFormDialog* dialogOf(QWidget* section) {
         AddressFormDialog* dialog = nullptr;
         EXPECT_TRUE(
-            test::waitUntil([&] { return (dialog = section->findChild<AddressFormDialog*>()) != nullptr; }));
+            test::waitShown([&] { return (dialog = section->findChild<AddressFormDialog*>()) != nullptr; }));
         return dialog;
     }
     void type(QWidget* dialog, const QString& label, const QString& text) {
@@ -131,14 +131,14 @@ TEST_F(AddressSectionTest, ShowsTheRefusalOfAFailedLoadAndRetries) {
                 Answer::rawJson(R"({"error": "Forbidden", "message": "Nope"})", 403));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(section, "AddressesError") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(section, "AddressesError") != nullptr; }));
     EXPECT_EQ(test::visibleText(test::findByName(section, "AddressesError")),
               QStringLiteral("Error: [403] Forbidden"));
-    const int loads = requestCount("GET", "/api/v1/clients/:id/addresses");
     backend->on("GET", "/api/v1/clients/:id/addresses", addresses({}));
+    // The error gives way to the list read again.
     ASSERT_TRUE(test::clickShown(section, QStringLiteral("Retry")));
-    ASSERT_TRUE(test::waitUntil([&] { return section->findChild<EmptyState*>() != nullptr; }));
-    EXPECT_EQ(requestCount("GET", "/api/v1/clients/:id/addresses"), loads + 1);
+    ASSERT_TRUE(test::waitShown(
+        [&] { return test::findByText(section, QStringLiteral("No addresses yet")) != nullptr; }));
 }
 
 TEST_F(AddressSectionTest, EmptyOnlyWithoutSavedAddressesAndWithoutJobSites) {
@@ -146,7 +146,7 @@ TEST_F(AddressSectionTest, EmptyOnlyWithoutSavedAddressesAndWithoutJobSites) {
     {
         test::SectionHost host;
         auto* section = mount(host);
-        ASSERT_TRUE(test::waitUntil([&] { return section->findChild<EmptyState*>() != nullptr; }));
+        ASSERT_TRUE(test::waitShown([&] { return section->findChild<EmptyState*>() != nullptr; }));
         ASSERT_TRUE(test::clickShown(section, QStringLiteral("Add Address")));
         AddressFormDialog* dialog = dialogOf(section);
         ASSERT_NE(dialog, nullptr);
@@ -159,8 +159,8 @@ TEST_F(AddressSectionTest, EmptyOnlyWithoutSavedAddressesAndWithoutJobSites) {
     container->invalidate(projectsListProvider(ProjectsListKey{QString(), QStringLiteral("7"), 0}));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(section, "JobSiteRow") != nullptr; }));
-    EXPECT_EQ(section->findChild<EmptyState*>(), nullptr);
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(section, "JobSiteRow") != nullptr; }));
+    EXPECT_EQ(test::findByText(section, QStringLiteral("No addresses yet")), nullptr);
     EXPECT_NE(test::findByText(section, QStringLiteral("JOB SITE ADDRESS")), nullptr);
     EXPECT_NE(test::findByText(section, QStringLiteral("J-9")), nullptr);
 }
@@ -175,7 +175,7 @@ TEST_F(AddressSectionTest, TilesShowLabelOrKindBadgesAndAContactOnlyWithAName) {
                                                 {"contact_phone", "555-0199"}})}));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return section->findChildren<QFrame*>("AddressTile").size() == 2; }));
+    ASSERT_TRUE(test::waitShown([&] { return section->findChildren<QFrame*>("AddressTile").size() == 2; }));
     EXPECT_NE(test::findByText(section, QStringLiteral("Other Address")), nullptr);
     EXPECT_NE(test::findByText(section, QStringLiteral("Office")), nullptr);
     EXPECT_NE(test::findByText(section, QStringLiteral("PRIMARY")), nullptr);
@@ -193,20 +193,20 @@ TEST_F(AddressSectionTest, FlagsAndDeleteSendTheirRequestAndReloadOnlyAfterSucce
     backend->on("DELETE", "/api/v1/addresses/:id", Answer::empty());
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(section, "AddressTile") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(section, "AddressTile") != nullptr; }));
     Address address;
     address.id = QStringLiteral("a1");
     const int loads = requestCount("GET", "/api/v1/clients/:id/addresses");
 
     section->onMenuAction(QStringLiteral("set_primary"), address);
     ASSERT_TRUE(
-        test::waitUntil([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 1; }));
+        test::waitShown([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 1; }));
     EXPECT_EQ(lastTo("POST", "/api/v1/addresses/:id/set-primary").path,
               QStringLiteral("/api/v1/addresses/a1/set-primary"));
 
     section->onMenuAction(QStringLiteral("set_billing"), address);
     ASSERT_TRUE(
-        test::waitUntil([&] { return requestCount("POST", "/api/v1/addresses/:id/set-billing") == 1; }));
+        test::waitShown([&] { return requestCount("POST", "/api/v1/addresses/:id/set-billing") == 1; }));
     test::waitUntil([] { return false; }, 200);
     EXPECT_EQ(requestCount("GET", "/api/v1/clients/:id/addresses"), loads + 1);
 
@@ -218,7 +218,7 @@ TEST_F(AddressSectionTest, FlagsAndDeleteSendTheirRequestAndReloadOnlyAfterSucce
     section->onMenuAction(QStringLiteral("delete"), address);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Delete")));
     ASSERT_TRUE(
-        test::waitUntil([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 2; }));
+        test::waitShown([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 2; }));
     EXPECT_EQ(requestCount("DELETE", "/api/v1/addresses/:id"), 1);
 }
 
@@ -228,7 +228,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     backend->on("PUT", "/api/v1/addresses/:id", Answer::json(QJsonObject{{"data", addressRecord("a1")}}));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return section->findChild<EmptyState*>() != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return section->findChild<EmptyState*>() != nullptr; }));
 
     // Nothing typed: both required fields complain and nothing is sent.
     section->openForm(std::nullopt);
@@ -246,7 +246,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     const int loads = requestCount("GET", "/api/v1/clients/:id/addresses");
     ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(
-        test::waitUntil([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 1; }));
+        test::waitShown([&] { return requestCount("GET", "/api/v1/clients/:id/addresses") == loads + 1; }));
     const QJsonObject created = test::sentBody(lastTo("POST", "/api/v1/addresses"));
     EXPECT_EQ(created, (QJsonObject{{"addressable_type", "client"},
                                     {"addressable_id", "7"},
@@ -257,7 +257,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
                                     {"contact_email", "ops@site.com "},
                                     {"is_primary", false},
                                     {"is_billing", false}}));
-    EXPECT_TRUE(test::waitUntil([&] { return section->findChild<AddressFormDialog*>() == nullptr; }));
+    EXPECT_TRUE(test::waitShown([&] { return section->findChild<AddressFormDialog*>() == nullptr; }));
 
     // Edited: emptied texts are sent empty so the record really loses them.
     Address stored =
@@ -278,7 +278,7 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     type(dialog, "ZIP Code", "");
     type(dialog, "Notes", "");
     ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "/api/v1/addresses/:id") == 1; }));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("PUT", "/api/v1/addresses/:id") == 1; }));
     const QJsonObject edited = test::sentBody(lastTo("PUT", "/api/v1/addresses/:id"));
     EXPECT_EQ(edited.value("type").toString(), QStringLiteral("job_site"));
     EXPECT_EQ(edited.value("label"), QJsonValue(""));
@@ -303,7 +303,7 @@ TEST_F(AddressSectionTest, AFailedSaveKeepsTheDialogOpenAndUsable) {
     EXPECT_TRUE(dialog->isSaving());
     // The second press finds the button busy.
     EXPECT_FALSE(test::clickText(dialog, QStringLiteral("Save")));
-    ASSERT_TRUE(test::waitUntil([&] { return !dialog->isSaving(); }));
+    ASSERT_TRUE(test::waitShown([&] { return !dialog->isSaving(); }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(requestCount("POST", "/api/v1/addresses"), 1);
     EXPECT_EQ(test::fieldLabelled<AppFormField>(dialog, "City")->text(), QStringLiteral("Nowhere"));

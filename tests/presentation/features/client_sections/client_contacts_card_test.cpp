@@ -61,7 +61,7 @@ protected:
     }
     ClientContactFormDialog* dialogOf(QWidget* card) {
         ClientContactFormDialog* dialog = nullptr;
-        EXPECT_TRUE(test::waitUntil(
+        EXPECT_TRUE(test::waitShown(
             [&] { return (dialog = card->findChild<ClientContactFormDialog*>()) != nullptr; }));
         return dialog;
     }
@@ -80,7 +80,7 @@ TEST_F(ContactsCardTest, WithoutAnyWayToReachTheClientItOffersEditAndStillListsP
                   contact("k2", {{"first_name", "Bo"}, {"cell", "+1 512 555 0101"}, {"phone", "111"}})}));
     test::SectionHost host;
     auto* card = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return card->findChildren<QWidget*>("ContactRow").size() == 2; }));
+    ASSERT_TRUE(test::waitShown([&] { return card->findChildren<QWidget*>("ContactRow").size() == 2; }));
     EXPECT_NE(test::findByText(card, QStringLiteral("No contact info")), nullptr);
     EXPECT_NE(test::findByName(card, "EditClientButton"), nullptr);
     EXPECT_NE(test::findByText(card, QStringLiteral("Ana")),
@@ -99,7 +99,7 @@ TEST_F(ContactsCardTest, OnlyASecondPhoneStillCountsAsContactInfoAndDialsAsStore
     });
     test::SectionHost host;
     auto* card = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ClientReachRow") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(card, "ClientReachRow") != nullptr; }));
     EXPECT_EQ(test::findByText(card, QStringLiteral("No contact info")), nullptr);
     EXPECT_NE(test::findByText(card, QStringLiteral("Phone 2")), nullptr);
     ASSERT_TRUE(test::click(test::findByName(card, "ClientReachRow")));
@@ -112,11 +112,11 @@ TEST_F(ContactsCardTest, ErrorWordAndRetryWhenTheListFails) {
     backend->on("GET", "/api/v1/clients/:id/contacts", Answer::error(500, QStringLiteral("Down")));
     test::SectionHost host;
     auto* card = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ContactsError") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(card, "ContactsError") != nullptr; }));
     EXPECT_NE(test::findByText(card, QStringLiteral("a@b.co")), nullptr);  // the client's own rows stay
     backend->on("GET", "/api/v1/clients/:id/contacts", contacts({contact("k1", {{"first_name", "Ana"}})}));
     ASSERT_TRUE(test::clickShown(card, QStringLiteral("Retry")));
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ContactRow") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(card, "ContactRow") != nullptr; }));
 }
 
 TEST_F(ContactsCardTest, SetPrimaryAndDeleteSendTheirRequestsOnlyWhenAsked) {
@@ -127,12 +127,12 @@ TEST_F(ContactsCardTest, SetPrimaryAndDeleteSendTheirRequestsOnlyWhenAsked) {
     backend->on("DELETE", "/api/v1/clients/:id/contacts/:contact", Answer::empty());
     test::SectionHost host;
     auto* card = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(card, "ContactRow") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(card, "ContactRow") != nullptr; }));
     Contact ana;
     ana.id = QStringLiteral("k1");
 
     card->onMenuAction(QStringLiteral("set_primary"), ana);
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(test::waitShown(
         [&] { return requestCount("POST", "/api/v1/clients/:id/contacts/:contact/set-primary") == 1; }));
     EXPECT_EQ(lastTo("POST", "/api/v1/clients/:id/contacts/:contact/set-primary").path,
               QStringLiteral("/api/v1/clients/7/contacts/k1/set-primary"));
@@ -143,7 +143,7 @@ TEST_F(ContactsCardTest, SetPrimaryAndDeleteSendTheirRequestsOnlyWhenAsked) {
     EXPECT_EQ(requestCount("DELETE", "/api/v1/clients/:id/contacts/:contact"), 0);
     card->onMenuAction(QStringLiteral("delete"), ana);
     ASSERT_TRUE(test::answerConfirmation(card, QStringLiteral("Delete")));
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(test::waitShown(
         [&] { return requestCount("DELETE", "/api/v1/clients/:id/contacts/:contact") == 1; }));
 }
 
@@ -168,10 +168,10 @@ TEST_F(ContactsCardTest, TheFormSendsTheBodyOfEachCase) {
     type(dialog, "Email", "");
     type(dialog, "First Name", "  Ana ");
     ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
     EXPECT_EQ(test::sentBody(lastTo("POST", "/api/v1/clients/:id/contacts")),
               (QJsonObject{{"first_name", "Ana"}, {"receive_quotes", true}, {"receive_invoices", true}}));
-    ASSERT_TRUE(test::waitUntil([&] { return card->findChild<ClientContactFormDialog*>() == nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return card->findChild<ClientContactFormDialog*>() == nullptr; }));
 
     // Edited: an emptied title is sent empty so the record loses it; the flags are as switched.
     Contact stored;
@@ -187,7 +187,7 @@ TEST_F(ContactsCardTest, TheFormSendsTheBodyOfEachCase) {
     dialog->findChild<ToggleSwitch*>("ReceiveQuotesSwitch")->setChecked(false);
     ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
     ASSERT_TRUE(
-        test::waitUntil([&] { return requestCount("PUT", "/api/v1/clients/:id/contacts/:contact") == 1; }));
+        test::waitShown([&] { return requestCount("PUT", "/api/v1/clients/:id/contacts/:contact") == 1; }));
     const QJsonObject edited = test::sentBody(lastTo("PUT", "/api/v1/clients/:id/contacts/:contact"));
     EXPECT_EQ(edited.value("first_name"), QJsonValue("Bo"));
     EXPECT_EQ(edited.value("title"), QJsonValue(""));
@@ -206,8 +206,8 @@ TEST_F(ContactsCardTest, AFailedSaveKeepsTheDialogOpen) {
     ClientContactFormDialog* dialog = dialogOf(card);
     type(dialog, "First Name", "Ana");
     ASSERT_TRUE(test::clickShown(dialog, QStringLiteral("Save")));
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
-    ASSERT_TRUE(test::waitUntil([&] { return !dialog->isSaving(); }));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("POST", "/api/v1/clients/:id/contacts") == 1; }));
+    ASSERT_TRUE(test::waitShown([&] { return !dialog->isSaving(); }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(test::fieldLabelled<AppFormField>(dialog, "First Name")->text(), QStringLiteral("Ana"));
 }

@@ -124,7 +124,7 @@ TEST_F(DocumentsSectionTest, TabsFollowThePermissionsAndContractsAreAlwaysThere)
         test::SectionHost host;
         auto* section = mount(host, {});
         EXPECT_EQ(tabLabels(section), QStringList{"Contracts"});
-        ASSERT_TRUE(test::waitUntil(
+        ASSERT_TRUE(test::waitShown(
             [&] { return test::findByText(section, QStringLiteral("No contracts yet")) != nullptr; }));
         EXPECT_EQ(test::queryValue(lastTo("GET", "/api/v1/contracts"), "client_id"), QStringLiteral("7"));
     }
@@ -150,18 +150,18 @@ TEST_F(DocumentsSectionTest, EachTabFailsOnItsOwnAndARefusedPaymentListIsEmpty) 
     test::SectionHost host;
     auto* section = mount(host, {QStringLiteral("orders.view"), QStringLiteral("payments.view")});
     auto* tabs = section->findChild<QTabWidget*>("DocumentTabs");
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(test::waitShown(
         [&] { return tabs->widget(0)->findChild<QWidget*>("DocumentsTabError") != nullptr; }));
     EXPECT_TRUE(
         test::visibleText(tabs->widget(0)->findChild<QWidget*>("DocumentsTabError")).startsWith("Error: "));
     EXPECT_EQ(test::queryValue(lastTo("GET", "/api/v1/orders"), "page"), QStringLiteral("1"));
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(test::waitShown(
         [&] { return tabs->widget(1)->findChild<QWidget*>("DocumentsTabEmpty") != nullptr; }));
     EXPECT_EQ(test::queryValue(lastTo("GET", "/api/v1/payments"), "per_page"), QStringLiteral("100"));
     ASSERT_TRUE(
-        test::waitUntil([&] { return tabs->widget(2)->findChild<QWidget*>("DocumentRow") != nullptr; }));
+        test::waitShown([&] { return tabs->widget(2)->findChild<QWidget*>("DocumentRow") != nullptr; }));
     tabs->setCurrentIndex(2);
-    ASSERT_TRUE(test::waitUntil(
+    ASSERT_TRUE(test::waitShown(
         [&] { return test::findByText(tabs->widget(2), QStringLiteral("SIGNED")) != nullptr; }));
     EXPECT_NE(test::findByText(tabs->widget(2), QStringLiteral("CT-1")), nullptr);
 }

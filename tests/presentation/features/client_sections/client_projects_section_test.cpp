@@ -24,6 +24,14 @@ Answer projects(const QJsonArray& list) {
     return Answer::json(QJsonObject{{"success", true}, {"data", list}});
 }
 
+// The context-menu handlers under `root` (they are plain objects, so findChild cannot tell them apart).
+int menuRegions(QObject* root) {
+    int count = 0;
+    for (QObject* child : root->findChildren<QObject*>())
+        count += dynamic_cast<ContextMenuRegion*>(child) ? 1 : 0;
+    return count;
+}
+
 Answer dataList(const QJsonArray& list) {
     return Answer::json(QJsonObject{{"data", list}});
 }
@@ -134,7 +142,7 @@ TEST_F(ProjectsSectionTest, AsksForTheClientsFirstPageAndShowsEachJob) {
                           test::record("p2", {{"quotes_count", 0}})}));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return section->findChildren<ExpandableProjectCard*>().size() == 2; }));
+    ASSERT_TRUE(test::waitShown([&] { return section->findChildren<ExpandableProjectCard*>().size() == 2; }));
     const test::RecordedRequest request = lastTo("GET", "/api/v1/projects");
     EXPECT_EQ(test::queryValue(request, "client_id"), QStringLiteral("7"));
     EXPECT_EQ(test::queryValue(request, "page"), QStringLiteral("1"));
@@ -149,7 +157,7 @@ TEST_F(ProjectsSectionTest, AsksForTheClientsFirstPageAndShowsEachJob) {
     EXPECT_EQ(test::findByName(cards[1], "ProjectQuotesCount"), nullptr);
     EXPECT_EQ(test::findByName(cards[1], "ProjectCreatedDate"), nullptr);
     // Without the permission to delete jobs a card offers no menu at all.
-    EXPECT_EQ(cards[0]->findChild<ContextMenuRegion*>(), nullptr);
+    EXPECT_EQ(menuRegions(cards[0]), 0);
     // Without an add-job action the header has no add button.
     EXPECT_FALSE(test::findByName(section, "NewJobButton")->isVisible());
 }
@@ -160,14 +168,14 @@ TEST_F(ProjectsSectionTest, EmptyOffersNewJobOnlyWithTheAction) {
     test::SectionHost host;
     auto* section = mount(host, [&] { ++asked; });
     ASSERT_TRUE(
-        test::waitUntil([&] { return test::findByText(section, QStringLiteral("New Job")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(section, QStringLiteral("New Job")) != nullptr; }));
     EXPECT_NE(test::findByText(section, QStringLiteral("No jobs for this client")), nullptr);
     ASSERT_TRUE(test::clickShown(section, QStringLiteral("New Job")));
     EXPECT_EQ(asked, 1);
     // A locked client: the action is withdrawn from the header and the empty state.
     section->setAddJobAction({});
     ASSERT_TRUE(
-        test::waitUntil([&] { return test::findByText(section, QStringLiteral("New Job")) == nullptr; }));
+        test::waitShown([&] { return test::findByText(section, QStringLiteral("New Job")) == nullptr; }));
     EXPECT_NE(test::findByText(section, QStringLiteral("No jobs for this client")), nullptr);
     EXPECT_FALSE(test::findByName(section, "NewJobButton")->isVisible());
 }
@@ -176,7 +184,7 @@ TEST_F(ProjectsSectionTest, AFailedListShowsTheErrorLineWithoutRetry) {
     backend->on("GET", "/api/v1/projects", Answer::error(500, QStringLiteral("Down")));
     test::SectionHost host;
     auto* section = mount(host);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findByName(section, "ProjectsError") != nullptr; }));
+    ASSERT_TRUE(test::waitShown([&] { return test::findByName(section, "ProjectsError") != nullptr; }));
     EXPECT_NE(test::findByText(section, QStringLiteral("Error loading jobs")), nullptr);
     EXPECT_EQ(test::findByText(section, QStringLiteral("Retry")), nullptr);
 }
@@ -186,8 +194,8 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     backend->on("DELETE", "/api/v1/projects/:id", Answer::empty());
     test::SectionHost host;
     auto* section = mount(host, {}, true);
-    ASSERT_TRUE(test::waitUntil([&] { return section->findChild<ExpandableProjectCard*>() != nullptr; }));
-    EXPECT_NE(section->findChild<ExpandableProjectCard*>()->findChild<ContextMenuRegion*>(), nullptr);
+    ASSERT_TRUE(test::waitShown([&] { return section->findChild<ExpandableProjectCard*>() != nullptr; }));
+    EXPECT_EQ(menuRegions(section->findChild<ExpandableProjectCard*>()), 1);
     Project kitchen;
     kitchen.id = QStringLiteral("p1");
     kitchen.title = QStringLiteral("Kitchen");
@@ -201,9 +209,9 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     backend->on("GET", "/api/v1/projects", projects({}));
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Delete")));
-    ASSERT_TRUE(test::waitUntil([&] { return requestCount("DELETE", "/api/v1/projects/:id") == 1; }));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("DELETE", "/api/v1/projects/:id") == 1; }));
     EXPECT_EQ(lastTo("DELETE", "/api/v1/projects/:id").path, QStringLiteral("/api/v1/projects/p1"));
-    EXPECT_TRUE(test::waitUntil(
+    EXPECT_TRUE(test::waitShown(
         [&] { return test::findByText(section, QStringLiteral("No jobs for this client")) != nullptr; },
         5000));
 }
@@ -225,19 +233,19 @@ TEST_F(ProjectsSectionTest, ExpandingAJobLoadsItsFourDocumentListsEachOnItsOwn) 
     auto* section = mount(host);
     ExpandableProjectCard* card = nullptr;
     ASSERT_TRUE(
-        test::waitUntil([&] { return (card = section->findChild<ExpandableProjectCard*>()) != nullptr; }));
+        test::waitShown([&] { return (card = section->findChild<ExpandableProjectCard*>()) != nullptr; }));
     EXPECT_EQ(card->findChild<ProjectChildrenPanel*>(), nullptr);
     ASSERT_TRUE(
-        test::waitUntil([&] { return test::findByText(card, QStringLiteral("Show details")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(card, QStringLiteral("Show details")) != nullptr; }));
     ASSERT_TRUE(test::click(test::findByName(card, "ProjectDetailsToggle")));
     ASSERT_TRUE(
-        test::waitUntil([&] { return test::findByText(card, QStringLiteral("Error loading")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(card, QStringLiteral("Error loading")) != nullptr; }));
     ASSERT_TRUE(
-        test::waitUntil([&] { return test::findByText(card, QStringLiteral("Contracts (1)")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(card, QStringLiteral("Contracts (1)")) != nullptr; }));
     EXPECT_TRUE(
-        test::waitUntil([&] { return test::findByText(card, QStringLiteral("Estimates (0)")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(card, QStringLiteral("Estimates (0)")) != nullptr; }));
     EXPECT_TRUE(
-        test::waitUntil([&] { return test::findByText(card, QStringLiteral("Invoices (0)")) != nullptr; }));
+        test::waitShown([&] { return test::findByText(card, QStringLiteral("Invoices (0)")) != nullptr; }));
     EXPECT_NE(test::findByText(card, QStringLiteral("No estimates yet")), nullptr);
     EXPECT_NE(test::findByText(card, QStringLiteral("Signed")), nullptr);
     EXPECT_NE(test::findByText(card, QStringLiteral("Hide details")), nullptr);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +29,15 @@ inline QJsonObject sentBody(const RecordedRequest& request) {
     return QJsonDocument::fromJson(request.body).object();
 }
 
+// Waits for `condition`, then lets the event loop show what the last rebuild added: a widget added to a
+// layout that is already on screen becomes visible only on the next turn of the event loop, so a check of
+// what the user sees right after the condition held would miss it.
+inline bool waitShown(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    if (!waitUntil(condition, timeoutMs)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // Clicks the widget showing `text` once it is on screen and enabled. A widget added to a layout that is
 // already shown appears only on the next turn of the event loop, and a rebuilt row replaces a hidden one, so
 // clicking right after a rebuild would miss it.
@@ -38,7 +48,7 @@ inline bool clickShown(QWidget* root, const QString& text, int timeoutMs = 3000)
         }
         return nullptr;
     };
-    if (!waitUntil([&] { return ready() != nullptr; }, timeoutMs)) return false;
+    if (!waitShown([&] { return ready() != nullptr; }, timeoutMs)) return false;
     return click(ready());
 }
 
