@@ -98,7 +98,9 @@ QWidget* rowWidget(const DocumentRow& row, QWidget* parent) {
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 6px; "
                        "font-size: 10pt; font-weight: 600; }")
             .arg(row.color.name(), cssRgba(row.color, 0.12)));
-    right->addWidget(pill, 0, Qt::AlignRight);
+    // The pill keeps its own height when no amount stands above it.
+    pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    right->addWidget(pill, 0, Qt::AlignRight | Qt::AlignVCenter);
     line->addLayout(right);
     line->addWidget(glyphLabel(Glyph::chevronRight, 18, theme.scheme.onSurfaceVariant, frame));
     return frame;
