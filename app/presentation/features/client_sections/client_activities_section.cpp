@@ -167,17 +167,8 @@ void ClientActivitiesSection::render() {
                                             : container_.read(accountScheduledActivitiesProvider(accountId_));
     const QList<ScheduledActivity>* list = value.valueOrNull();
     if (!list && value.hasError()) {
-        auto* holder = new QWidget(content);
-        holder->setObjectName(QStringLiteral("ActivitiesError"));
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 12, 0, 12);
-        row->addStretch(1);
-        row->addWidget(glyphLabel(Glyph::errorOutline, 20, theme.scheme.error, holder));
-        auto* text = new QLabel(uiText(&AppLocalizations::errorLoadingData, "Error loading data"), holder);
-        styleLabel(text, TextRole::bodyMedium, theme.scheme.error);
-        row->addWidget(text);
-        row->addStretch(1);
-        body_->addWidget(holder);
+        body_->addWidget(centeredErrorLine(uiText(&AppLocalizations::errorLoadingData, "Error loading data"),
+                                           QStringLiteral("ActivitiesError"), content));
         return;
     }
     if (!list) {

@@ -100,22 +100,12 @@ QString ClientProjectsSection::deleteMessage(const Project& project) {
 void ClientProjectsSection::render() {
     clearLayoutLater(body_);
     QWidget* content = body_->parentWidget();
-    const ThemeData& theme = AppTheme::current();
     const auto projects = container_.read(projectsListProvider(listKey(clientId_)));
     const QList<Project>* list = projects.valueOrNull();
     if (!list && projects.hasError()) {
-        auto* holder = new QWidget(content);
-        holder->setObjectName(QStringLiteral("ProjectsError"));
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 12, 0, 12);
-        row->addStretch(1);
-        row->addWidget(glyphLabel(Glyph::errorOutline, 20, theme.scheme.error, holder));
-        auto* text =
-            new QLabel(uiText(&AppLocalizations::errorLoadingProjects, "Error loading jobs"), holder);
-        styleLabel(text, TextRole::bodyMedium, theme.scheme.error);
-        row->addWidget(text);
-        row->addStretch(1);
-        body_->addWidget(holder);
+        body_->addWidget(
+            centeredErrorLine(uiText(&AppLocalizations::errorLoadingProjects, "Error loading jobs"),
+                              QStringLiteral("ProjectsError"), content));
         return;
     }
     if (!list) {

@@ -11,6 +11,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/menus/app_popup_menu_item.h"
 #include "presentation/theme/app_theme.h"
+#include "presentation/theme/text_styles.h"
 
 namespace hm {
 
@@ -54,6 +55,21 @@ QLabel* glyphLabel(char16_t icon, int size, const QColor& color, QWidget* parent
     label->setPixmap(glyphPixmap(icon, size, color));
     label->setFixedSize(size, size);
     return label;
+}
+
+QWidget* centeredErrorLine(const QString& text, const QString& objectName, QWidget* parent) {
+    const QColor error = AppTheme::current().scheme.error;
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(objectName);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 12, 0, 12);
+    row->addStretch(1);
+    row->addWidget(glyphLabel(Glyph::errorOutline, 20, error, holder));
+    auto* label = new QLabel(text, holder);
+    styleLabel(label, TextRole::bodyMedium, error);
+    row->addWidget(label);
+    row->addStretch(1);
+    return holder;
 }
 
 QWidget* centeredLoader(QWidget* parent, int size) {

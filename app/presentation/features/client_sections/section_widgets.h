@@ -34,6 +34,8 @@ QToolButton* headerIconButton(char16_t icon, const QString& tooltip, std::functi
 QString cssRgba(QColor color, double alpha);
 // A label showing one icon glyph.
 QLabel* glyphLabel(char16_t icon, int size, const QColor& color, QWidget* parent);
+// A card body's failure line: an error icon and `text`, centred, in the error colour.
+QWidget* centeredErrorLine(const QString& text, const QString& objectName, QWidget* parent);
 // The centred wait mark of a card body.
 QWidget* centeredLoader(QWidget* parent, int size = 28);
 // The icon on a rounded square tinted with its colour (`tint` is the square's opacity).

@@ -287,6 +287,8 @@ TEST_F(AddressSectionTest, TheFormChecksOnlyEmptinessAndSendsTheBodyOfEachCase) 
     EXPECT_EQ(edited.value("country"), QJsonValue("US"));
     EXPECT_EQ(edited.value("contact_name"), QJsonValue("Rita"));
     EXPECT_EQ(edited.value("is_billing"), QJsonValue(true));
+    // The save ends (and the dialog closes) before the test's state goes away.
+    EXPECT_TRUE(test::waitShown([&] { return section->findChild<AddressFormDialog*>() == nullptr; }));
 }
 
 TEST_F(AddressSectionTest, AFailedSaveKeepsTheDialogOpenAndUsable) {
