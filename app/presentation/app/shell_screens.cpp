@@ -13,6 +13,7 @@
 #include "presentation/features/auth/auth_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
+#include "presentation/features/client_sections/client_page_sections.h"
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
@@ -40,6 +41,7 @@ std::optional<AuthCompany> signedInCompany() {
 ClientDetailServices clientDetailServices() {
     ClientDetailServices services;
     services.company = signedInCompany;
+    services.sections = clientPageSections();
     return services;
 }
 
