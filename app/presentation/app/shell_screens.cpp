@@ -19,6 +19,7 @@
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
+#include "presentation/features/projects/project_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -82,6 +83,7 @@ void registerShellScreens(AuthSession& session) {
     registerClientFormScreens(signedInCompany);
     registerSettingsArea();
     registerRecordEditScreens();
+    registerProjectsScreens();
 }
 
 }  // namespace hm
