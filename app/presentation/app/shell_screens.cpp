@@ -15,6 +15,7 @@
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
+#include "presentation/features/project_form/project_form_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -72,6 +73,7 @@ void registerShellScreens(AuthSession& session) {
     registerNotificationSettingsScreens(signedInUser);
     registerAuditLogScreens();
     registerClientFormScreens(signedInCompany);
+    registerProjectFormScreens();
 }
 
 }  // namespace hm

@@ -115,7 +115,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ProjectDetailScreen"),
         QStringLiteral("ProjectEditWrapper"),
         QStringLiteral("ProjectEstimateDetailScreen"),
-        QStringLiteral("ProjectFormScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
         QStringLiteral("ProjectsKanbanScreen"),
         QStringLiteral("ProjectsListScreen"),
