@@ -36,9 +36,9 @@ struct AddressDetails;
 // What opens the job form: a client or account to start from, the job to edit, and whether a create
 // answers the caller with the new job instead of offering the next steps.
 struct ProjectFormInputs {
-    std::optional<QString> clientId;
-    std::optional<QString> accountId;
-    std::optional<Project> project;
+    std::optional<QString> clientId{};
+    std::optional<QString> accountId{};
+    std::optional<Project> project{};
     bool skipNextSteps = false;
 };
 
