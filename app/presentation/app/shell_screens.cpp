@@ -20,6 +20,7 @@
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/projects/project_screens.h"
+#include "presentation/features/project_form/project_form_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -84,6 +85,7 @@ void registerShellScreens(AuthSession& session) {
     registerSettingsArea();
     registerRecordEditScreens();
     registerProjectsScreens();
+    registerProjectFormScreens();
 }
 
 }  // namespace hm

@@ -107,7 +107,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ProcoreImportScreen"),
         QStringLiteral("ProjectDetailScreen"),
         QStringLiteral("ProjectEstimateDetailScreen"),
-        QStringLiteral("ProjectFormScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
         QStringLiteral("ProjectsKanbanScreen"),
         QStringLiteral("ProposalScreen"),

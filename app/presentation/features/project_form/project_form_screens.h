@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hm {
+
+// Registers the job form for "/projects/create".
+void registerProjectFormScreens();
+
+}  // namespace hm
