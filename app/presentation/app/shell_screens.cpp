@@ -17,10 +17,10 @@
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
-#include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
-#include "presentation/features/projects/project_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
+#include "presentation/features/projects/project_screens.h"
+#include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/today/today_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -83,7 +83,7 @@ void registerShellScreens(AuthSession& session) {
     registerAuditLogScreens();
     registerClientFormScreens(signedInCompany);
     registerSettingsArea();
-    registerRecordEditScreens();
+    registerRecordEditScreens({.projectForm = &projectEditForm});
     registerProjectsScreens();
     registerProjectFormScreens();
 }

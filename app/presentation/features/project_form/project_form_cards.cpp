@@ -31,6 +31,7 @@
 #include "presentation/common/selectors/bill_to_selector_field.h"
 #include "presentation/common/selectors/client_selector_field.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/project_files/project_files_section.h"
 #include "presentation/features/project_form/account_contacts_picker.h"
 #include "presentation/features/project_form/project_form_screen.h"
 #include "presentation/shared/state/workflow_settings_state.h"
@@ -758,11 +759,14 @@ QWidget* ProjectFormScreen::detailsCard() {
 }
 
 QWidget* ProjectFormScreen::filesCard() {
-    // The files section mounts here.
     filesSlot_ = new QWidget;
     filesSlot_->setObjectName(QStringLiteral("ProjectFilesSlot"));
     auto* layout = new QVBoxLayout(filesSlot_);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The staged files live with the form, so a relayout keeps what the user picked.
+    auto* files = new ProjectFilesSection(*staged_, filesSlot_);
+    files->setWide(wide_);
+    layout->addWidget(files);
     return filesSlot_;
 }
 

@@ -1,11 +1,13 @@
 #include "presentation/features/project_form/project_form_screen.h"
+#include "data/datasources/crm_datasource.h"
+#include "presentation/features/project_files/project_staged_files.h"
+#include "presentation/features/project_files/staged_files_upload.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,6 +77,7 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
                                      ProjectFormServices services, QWidget* parent)
     : QWidget(parent), container_(container), inputs_(std::move(inputs)), services_(std::move(services)) {
     setObjectName(QStringLiteral("ProjectFormScreen"));
+    staged_ = new ProjectStagedFiles(this);
     services_.fillDefaults(container_);
     values_ = ProjectFormValues::start(inputs_.project ? &*inputs_.project : nullptr, inputs_.clientId);
 
@@ -104,10 +107,11 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
     bar.onSave = [this] { submit(); };
     saveBar_ = new SaveButtonBar(bar);
     page->addWidget(saveBar_);
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, [this] {
+    // Saving leaves the form, so "save" and "save and close" are the same action here.
+    auto saveFromKeys = [this] {
         if (!saving_) submit();
-    });
+    };
+    new FormShortcutsWrapper(this, {saveFromKeys, saveFromKeys});
     setSaving(false);
 
     // Members for the manager and salesperson pickers.
@@ -426,10 +430,14 @@ QCoro::Task<void> ProjectFormScreen::submit() {
     co_await showNextSteps(*created);
 }
 
-// The staged files go up once the job exists; the files section is mounted by the files feature.
+// The staged files go up once the job exists.
 QCoro::Task<bool> ProjectFormScreen::uploadStaged(QString projectId) {
-    Q_UNUSED(projectId);
-    co_return true;
+    if (staged_->isEmpty()) co_return true;
+    std::shared_ptr<const CrmDataSource> source = container_.read(crmDataSourceProvider());
+    QList<StagedFile> files = staged_->localFiles();
+    QList<LocalFolder> folders = staged_->localFolders();
+    const bool uploaded = co_await uploadStagedFiles(source, projectId, files, folders);
+    co_return uploaded;
 }
 
 void ProjectFormScreen::leave(const std::any& answer) {

@@ -22,6 +22,8 @@ class QVBoxLayout;
 
 namespace hm {
 
+class ProjectStagedFiles;
+
 namespace state {
 class ProviderContainer;
 class ProviderSubscription;
@@ -166,6 +168,7 @@ private:
     AppFormField* zip_ = nullptr;
     QWidget* deadlineSettings_ = nullptr;
     QWidget* filesSlot_ = nullptr;
+    ProjectStagedFiles* staged_ = nullptr;
     SaveButtonBar* saveBar_ = nullptr;
 };
 

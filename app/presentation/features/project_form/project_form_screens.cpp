@@ -18,4 +18,11 @@ void registerProjectFormScreens() {
     });
 }
 
+QWidget* projectEditForm(const Project& project, QWidget* parent) {
+    ProjectFormInputs inputs;
+    inputs.project = project;
+    inputs.skipNextSteps = true;
+    return new ProjectFormScreen(*AppMain::container(), std::move(inputs), {}, parent);
+}
+
 }  // namespace hm

@@ -289,8 +289,9 @@ QCoro::Task<void> ProjectTypesField::addCustomType() {
     if (typed.isEmpty() || creating_) co_return;
     QPointer<ProjectTypesField> self(this);
     const auto customize = options_.customize;
-    const std::optional<ProjectTypeLook> look =
-        co_await customize(this, ProjectTypeLook{typed, std::nullopt}, false);
+    // Named first: a temporary handed to an awaited call is destroyed twice by this compiler.
+    const ProjectTypeLook initial{typed, std::nullopt};
+    const std::optional<ProjectTypeLook> look = co_await customize(this, initial, false);
     if (!self || !look) co_return;
     setCreating(true);
     std::shared_ptr<ProjectTypesNotifier> types = container_.notifier(projectTypesProvider);

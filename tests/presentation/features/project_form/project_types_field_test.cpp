@@ -93,7 +93,7 @@ TEST_F(ProjectTypesFieldTest, AOneTimeNameIsReportedTrimmedAndWithdrawnWithTheTi
     EXPECT_TRUE(reopened->useOneTime());
 }
 
-TEST_F(ProjectTypesFieldTest, DISABLED_ANewTypeIsCreatedFromTheTypedNameAndPicked) {
+TEST_F(ProjectTypesFieldTest, ANewTypeIsCreatedFromTheTypedNameAndPicked) {
     backend->on("POST", "/api/v1/project-types", Answer::json(QJsonObject{{"data", typeRecord("Gazebo")}}));
     auto field = open();
     test::taskFailure(field->addCustomType());
@@ -114,7 +114,7 @@ TEST_F(ProjectTypesFieldTest, DISABLED_ANewTypeIsCreatedFromTheTypedNameAndPicke
     EXPECT_TRUE(field->nameBox()->text().isEmpty());
 }
 
-TEST_F(ProjectTypesFieldTest, DISABLED_AFailedCreateKeepsTheNameAndTheSelection) {
+TEST_F(ProjectTypesFieldTest, AFailedCreateKeepsTheNameAndTheSelection) {
     backend->on("POST", "/api/v1/project-types", Answer::json(QJsonObject{{"message", "Taken"}}, 422));
     auto field = open();
     field->nameBox()->setText(QStringLiteral("Deck"));
@@ -125,7 +125,7 @@ TEST_F(ProjectTypesFieldTest, DISABLED_AFailedCreateKeepsTheNameAndTheSelection)
     EXPECT_TRUE(field->nameBox()->isEnabled());
 }
 
-TEST_F(ProjectTypesFieldTest, DISABLED_ADeletedTypeLeavesTheSelection) {
+TEST_F(ProjectTypesFieldTest, ADeletedTypeLeavesTheSelection) {
     backend->on("DELETE", "/api/v1/project-types/Deck", Answer::json(QJsonObject{}));
     auto field = open();
     field->toggleType(type("Deck"));
