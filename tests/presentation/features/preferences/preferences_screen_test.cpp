@@ -98,6 +98,9 @@ TEST_F(PreferencesFixture, TheTimeClockCardFollowsTheAccount) {
 
 TEST_F(PreferencesFixture, TheLanguageSwitchesOnlyAfterTheBackendAccepted) {
     auto screen = open(800);
+    // The interface language is read from the store one event-loop turn after the holder is built.
+    (void)container.read(localeProvider);
+    QCoreApplication::processEvents();
     const LocaleId before = container.read(localeProvider).locale;
 
     f.backend.on("PUT", "/api/v1/auth/settings", Answer::rawJson(R"({"message": "no"})", 422));
