@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 #include <set>
@@ -106,8 +107,14 @@ QCoro::Task<GeocodingService::Lookup> GeocodingService::nominatimLookup(const QS
     const qint64 now = Clock::instance().elapsedMs();
     if (lastRequestMs_ >= 0) {
         const qint64 elapsed = now - lastRequestMs_;
-        if (elapsed < settings_.minIntervalMs)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(settings_.minIntervalMs - elapsed));
+        if (elapsed < settings_.minIntervalMs) {
+            // A precise timer: a coarse one may fire a little early and break the geocoder's rate limit.
+            QTimer pause;
+            pause.setTimerType(Qt::PreciseTimer);
+            pause.setSingleShot(true);
+            pause.start(int(settings_.minIntervalMs - elapsed));
+            co_await pause;
+        }
     }
     lastRequestMs_ = Clock::instance().elapsedMs();
 

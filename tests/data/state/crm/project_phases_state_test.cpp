@@ -56,6 +56,10 @@ protected:
             container->listen(projectDetailsBundleProvider(QStringLiteral("p1")), note("bundle")));
         subscriptions[3] = std::make_shared<state::ProviderSubscription>(
             container->listen(allProjectsProvider, note("board")));
+        settle();
+    }
+    // Waits until no holder is still loading, so the next action's reloads are its own.
+    void settle() {
         EXPECT_TRUE(QTest::qWaitFor(
             [this] {
                 return !container->read(projectPhasesProvider(QStringLiteral("p1"))).isLoading() &&
@@ -142,8 +146,7 @@ TEST_F(ProjectPhasesStateTest, EachActionSendsItsBodyThenReloadsPhasesDetailBund
     watchReloads();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        reloads.clear();
-        backend->clearRequests();
+        settle();
         EXPECT_FALSE(test::taskFailure(row.act(*actions())));
         ASSERT_EQ(requestCount(row.method, row.path), 1);
         EXPECT_EQ(lastBody(row.method, row.path), row.body);
