@@ -26,10 +26,6 @@
 namespace hm {
 namespace {
 
-void go(const QString& location) {
-    if (shellTargetRouter().go) shellTargetRouter().go(location);
-}
-
 QCoro::Task<OAuthCallbackResult> browserSignIn() {
     UrlLauncher launcher;
     launcher.canLaunch = [](const QUrl&) -> QCoro::Task<bool> { co_return true; };
@@ -47,7 +43,7 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
         if (!container()) return new QWidget;
         LoginScreenDeps deps;
         deps.container = container();
-        deps.go = go;
+        deps.go = goFromShell;
         deps.startBrowserSignIn = browserSignIn;
         deps.companySignInReturn = {request.text(QStringLiteral("state")),
                                     request.text(QStringLiteral("sso_code")),
@@ -58,7 +54,7 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
         if (!container()) return new QWidget;
         RegisterScreenDeps deps;
         deps.container = container();
-        deps.go = go;
+        deps.go = goFromShell;
         deps.startBrowserSignIn = browserSignIn;
         return new RegisterScreen(deps);
     });
@@ -68,14 +64,14 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
             const QString email = request.text(QStringLiteral("email"));
             return new ResetPasswordScreen(request.text(QStringLiteral("token")),
                                            email.isEmpty() ? std::nullopt : std::optional<QString>(email),
-                                           *container(), go);
+                                           *container(), goFromShell);
         });
     ScreenRegistry::add(QStringLiteral("EmailVerificationScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             if (!container()) return new QWidget;
                             EmailVerificationDeps deps;
                             deps.container = container();
-                            deps.go = go;
+                            deps.go = goFromShell;
                             deps.back = [] {
                                 const ShellRouter& router = shellTargetRouter();
                                 if (!router.canPop || !router.pop || !router.canPop()) return false;
@@ -87,7 +83,7 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
     ScreenRegistry::add(QStringLiteral("SelectUserTypeScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             if (!container()) return new QWidget;
-                            return new SelectUserTypeScreen(*container(), go);
+                            return new SelectUserTypeScreen(*container(), goFromShell);
                         });
     ScreenRegistry::add(
         QStringLiteral("OAuthCallbackScreen"), [container](const ScreenRequest& request) -> QWidget* {
@@ -95,30 +91,30 @@ void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
             OAuthCallbackArgs args{
                 request.text(QStringLiteral("state")), request.text(QStringLiteral("token")),
                 request.text(QStringLiteral("error")), request.text(QStringLiteral("redirect"))};
-            return new OAuthCallbackScreen(args, *container(), go);
+            return new OAuthCallbackScreen(args, *container(), goFromShell);
         });
     ScreenRegistry::add(QStringLiteral("CompleteNameScreen"), [container](const ScreenRequest&) -> QWidget* {
         if (!container()) return new QWidget;
-        return new CompleteNameScreen(*container(), go);
+        return new CompleteNameScreen(*container(), goFromShell);
     });
     ScreenRegistry::add(QStringLiteral("LocationPermissionScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             if (!container()) return new QWidget;
                             return new LocationPermissionScreen(container()->notifier(permissionProvider),
-                                                                AuthSession::instance(), go);
+                                                                AuthSession::instance(), goFromShell);
                         });
     ScreenRegistry::add(QStringLiteral("NotificationPermissionScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             if (!container()) return new QWidget;
                             return new NotificationPermissionScreen(container()->notifier(permissionProvider),
-                                                                    AuthSession::instance(), go);
+                                                                    AuthSession::instance(), goFromShell);
                         });
 }
 
 QCoro::Task<void> signOut(state::ProviderContainer& container) {
     const std::shared_ptr<AuthNotifier> notifier = container.notifier(authProvider);
     co_await notifier->logout();
-    go(QStringLiteral("/auth/login"));
+    goFromShell(QStringLiteral("/auth/login"));
 }
 
 void startAuthSession(state::ProviderContainer& container) {

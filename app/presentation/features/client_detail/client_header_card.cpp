@@ -38,10 +38,6 @@ namespace {
 
 using L = AppLocalizations;
 
-void push(const QString& location) {
-    if (shellTargetRouter().push) shellTargetRouter().push(location);
-}
-
 // A line under the client's name; with an action it reads as a link and takes clicks.
 class HeaderLink : public QPushButton {
 public:
@@ -182,15 +178,16 @@ QWidget* buildClientHeaderCard(const ClientDetailContext& context) {
         std::function<void()> open;
         if (client.accountId) {
             const QString id = *client.accountId;
-            open = [id] { push(QStringLiteral("/accounts/detail/") + id); };
+            open = [id] { pushFromShell(QStringLiteral("/accounts/detail/") + id); };
         }
         details->addWidget(new HeaderLink(Glyph::business, *client.accountName, open), 0, Qt::AlignLeft);
     }
     if (client.projectsCount > 0) {
         const QString id = client.id;
-        details->addWidget(new HeaderLink(Glyph::folder, uiTexts().nProjects(int(client.projectsCount)),
-                                          [id] { push(QStringLiteral("/projects?clientId=") + id); }),
-                           0, Qt::AlignLeft);
+        details->addWidget(
+            new HeaderLink(Glyph::folder, uiTexts().nProjects(int(client.projectsCount)),
+                           [id] { pushFromShell(QStringLiteral("/projects?clientId=") + id); }),
+            0, Qt::AlignLeft);
     }
     details->addStretch(1);
     top->addLayout(details, 1);

@@ -7,20 +7,14 @@
 #include "presentation/shared/shell/shell_navigation.h"
 
 namespace hm {
-namespace {
-
-void go(const QString& location) {
-    if (shellTargetRouter().go) shellTargetRouter().go(location);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void registerOnboardingScreens(std::function<state::ProviderContainer*()> container) {
     ScreenRegistry::add(QStringLiteral("InitialPreferencesScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             // Without the run's state scope there are no settings to confirm.
                             if (!container()) return new QWidget;
-                            return new InitialPreferencesScreen(*container(), go);
+                            return new InitialPreferencesScreen(*container(), goFromShell);
                         });
 }
 

@@ -1,4 +1,5 @@
 #include "presentation/features/projects/projects_list_screen.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -165,6 +166,12 @@ ProjectsListScreen::ProjectsListScreen(state::ProviderContainer& container, std:
         applyFilters();
         render();
     });
+    ListShortcutsWrapper::Callbacks keys;
+    keys.newItem = [this] {
+        if (hooks_.may && hooks_.may(QStringLiteral("projects.create"))) openCreate();
+    };
+    keys.refresh = [this] { refresh(); };
+    new ListShortcutsWrapper(this, std::move(keys));
     render();
 }
 
@@ -448,18 +455,6 @@ void ProjectsListScreen::placeFab() {
     fab_->adjustSize();
     fab_->move(width() - fab_->width() - 24, height() - fab_->height() - 24);
     fab_->raise();
-}
-
-void ProjectsListScreen::keyPressEvent(QKeyEvent* event) {
-    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (ctrl && !shift && event->key() == Qt::Key_N) {
-        if (hooks_.may && hooks_.may(QStringLiteral("projects.create"))) openCreate();
-    } else if ((ctrl && event->key() == Qt::Key_R) || event->key() == Qt::Key_F5) {
-        refresh();
-    } else {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void ProjectsListScreen::resizeEvent(QResizeEvent* event) {

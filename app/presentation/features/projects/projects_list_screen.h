@@ -66,7 +66,6 @@ public:
     QCoro::Task<> chooseMenuEntry(Project project, QString value, QPointer<QWidget> tile);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -16,10 +16,6 @@
 namespace hm {
 namespace {
 
-void push(const QString& route) {
-    if (shellTargetRouter().push) shellTargetRouter().push(route);
-}
-
 // Opens a link only once the platform says it can; otherwise nothing happens.
 QCoro::Task<void> openIfPossible(UrlLauncher launcher, QUrl url) {
     if (!launcher.canLaunch || !launcher.launch) co_return;
@@ -38,10 +34,8 @@ void registerSettingsScreens(SettingsScreensServices services) {
         context.recentRoutes = shared->recentRoutes;
         context.clearRecent = shared->clearRecent;
         context.logout = shared->logout;
-        context.go = [](const QString& location) {
-            if (shellTargetRouter().go) shellTargetRouter().go(location);
-        };
-        context.actions.push = &push;
+        context.go = &goFromShell;
+        context.actions.push = &pushFromShell;
         context.actions.switchCompany = shared->switchCompany;
         context.actions.openLink = [shared](const QUrl& url) { openIfPossible(shared->launcher, url); };
         context.actions.openCompanySignIn = [] {
@@ -65,7 +59,7 @@ void registerSettingsScreens(SettingsScreensServices services) {
         hooks.updateProfile = shared->updateProfile;
         hooks.requestDeletion = shared->requestAccountDeletion;
         hooks.cancelDeletion = shared->cancelAccountDeletion;
-        hooks.push = &push;
+        hooks.push = &pushFromShell;
         hooks.close = [] {
             if (shellTargetRouter().pop) shellTargetRouter().pop();
         };

@@ -10,14 +10,6 @@ ChatSheets& sheets() {
     return value;
 }
 
-void push(const QString& location) {
-    if (shellTargetRouter().push) shellTargetRouter().push(location);
-}
-
-void go(const QString& location) {
-    if (shellTargetRouter().go) shellTargetRouter().go(location);
-}
-
 QString chatRoute(const QString& conversationId) {
     return QStringLiteral("/chat/") + conversationId;
 }
@@ -30,7 +22,7 @@ void openConversationSheet(const Conversation& conversation) {
     if (sheets().conversation)
         sheets().conversation(conversation);
     else
-        push(chatRoute(conversation.id));
+        pushFromShell(chatRoute(conversation.id));
 }
 
 }  // namespace
@@ -70,11 +62,11 @@ void MessageNotificationNavigation::navigateFromNotification(const AppNotificati
         return;
     }
     if (const std::optional<QString> route = projectDetailRoute(notification)) {
-        push(*route);
+        pushFromShell(*route);
     } else if (notification.conversationId) {
-        push(chatRoute(*notification.conversationId));
+        pushFromShell(chatRoute(*notification.conversationId));
     } else if (notification.projectId) {
-        go(projectRoute(*notification.projectId));
+        goFromShell(projectRoute(*notification.projectId));
     }
 }
 
@@ -91,7 +83,7 @@ void MessageNotificationNavigation::openProjectConversation(const Conversation& 
     }
     const QString chat =
         asTeamChat ? QStringLiteral("?openChat=true") : QStringLiteral("?openClientChat=true");
-    push(projectRoute(*conversation.projectId) + chat);
+    pushFromShell(projectRoute(*conversation.projectId) + chat);
 }
 
 void MessageNotificationNavigation::openWidgetChat(const QString& conversationId) {
@@ -114,7 +106,7 @@ void MessageNotificationNavigation::navigateFromIncomingMessage(const QString& c
     if (conversation && conversation->type == ConversationType::project) {
         openProjectConversation(*conversation, asTeamChat);
     } else if (!conversation || conversation->type != ConversationType::group) {
-        push(chatRoute(conversationId));
+        pushFromShell(chatRoute(conversationId));
     } else {
         openConversationSheet(*conversation);
     }
@@ -125,7 +117,7 @@ void popOrGo(const QString& fallback) {
     if (router.canPop && router.canPop() && router.pop)
         router.pop();
     else
-        go(fallback);
+        goFromShell(fallback);
 }
 
 }  // namespace hm

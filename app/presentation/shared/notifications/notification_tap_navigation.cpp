@@ -11,14 +11,6 @@ namespace {
 
 using T = NotificationType;
 
-void push(const QString& location) {
-    if (shellTargetRouter().push) shellTargetRouter().push(location);
-}
-
-void go(const QString& location) {
-    if (shellTargetRouter().go) shellTargetRouter().go(location);
-}
-
 std::optional<QString> actionRoute(const AppNotification& notification) {
     if (!notification.data || !notification.data->isObject()) return std::nullopt;
     const Json& data = notification.data->get();
@@ -29,7 +21,7 @@ std::optional<QString> actionRoute(const AppNotification& notification) {
 
 bool openProject(const AppNotification& notification) {
     if (!notification.projectId) return false;
-    go(QStringLiteral("/projects/detail/") + *notification.projectId);
+    goFromShell(QStringLiteral("/projects/detail/") + *notification.projectId);
     return true;
 }
 
@@ -39,12 +31,12 @@ bool NotificationTapNavigation::navigateByType(const AppNotification& n) {
     switch (n.type) {
         case T::message:
             if (n.conversationId) {
-                push(QStringLiteral("/chat/") + *n.conversationId);
+                pushFromShell(QStringLiteral("/chat/") + *n.conversationId);
                 return true;
             }
             if (NotificationNavigationHandler::appPathFromActionRoute(actionRoute(n)) ==
                 QStringLiteral("/support-tickets")) {
-                push(QStringLiteral("/support-tickets?tab=chat"));
+                pushFromShell(QStringLiteral("/support-tickets?tab=chat"));
                 return true;
             }
             return false;
@@ -55,7 +47,7 @@ bool NotificationTapNavigation::navigateByType(const AppNotification& n) {
         case T::quoteStatus:
             if (n.type == T::quoteAccepted) AppReviewService::quoteAcceptedOpened();
             if (n.quoteId) {
-                go(QStringLiteral("/quotes/detail/") + *n.quoteId);
+                goFromShell(QStringLiteral("/quotes/detail/") + *n.quoteId);
                 return true;
             }
             return openProject(n);
@@ -66,14 +58,14 @@ bool NotificationTapNavigation::navigateByType(const AppNotification& n) {
         case T::activityReminder:
         case T::activityAssigned:
             if (n.activityId)
-                go(QStringLiteral("/calendar/activity/") + *n.activityId);
+                goFromShell(QStringLiteral("/calendar/activity/") + *n.activityId);
             else if (!openProject(n))
-                push(QStringLiteral("/calendar"));
+                pushFromShell(QStringLiteral("/calendar"));
             return true;
         case T::companyApproved:
         case T::companyPending:
         case T::companyRejected:
-            push(QStringLiteral("/company/edit"));
+            pushFromShell(QStringLiteral("/company/edit"));
             return true;
         case T::mentionInChat:
         case T::projectMessage:
@@ -82,19 +74,19 @@ bool NotificationTapNavigation::navigateByType(const AppNotification& n) {
             MessageNotificationNavigation::navigateFromNotification(n);
             return true;
         case T::mentionInTask:
-            push(actionRoute(n).value_or(QStringLiteral("/tasks")));
+            pushFromShell(actionRoute(n).value_or(QStringLiteral("/tasks")));
             return true;
         case T::timeClockCheckedIn:
         case T::timeClockCheckedOut:
         case T::timeClockBreakStarted:
         case T::timeClockBreakEnded:
         case T::timeClockReminder:
-            push(QStringLiteral("/time-clock"));
+            pushFromShell(QStringLiteral("/time-clock"));
             return true;
         case T::timeClockReviewRequested:
         case T::timeClockReviewResolved:
         case T::timeEntryApproved:
-            push(QStringLiteral("/time-clock-review"));
+            pushFromShell(QStringLiteral("/time-clock-review"));
             return true;
         case T::system:
             return false;
@@ -103,7 +95,7 @@ bool NotificationTapNavigation::navigateByType(const AppNotification& n) {
             break;
     }
     if (!n.companyId) return false;
-    push(QStringLiteral("/company/") + *n.companyId);
+    pushFromShell(QStringLiteral("/company/") + *n.companyId);
     return true;
 }
 
@@ -112,7 +104,7 @@ void NotificationTapNavigation::handle(const AppNotification& notification, cons
     if (navigateByType(notification)) return;
     if (const std::optional<QString> path =
             NotificationNavigationHandler::appPathFromActionRoute(actionRoute(notification)))
-        push(*path);
+        pushFromShell(*path);
 }
 
 }  // namespace hm

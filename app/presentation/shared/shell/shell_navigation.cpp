@@ -20,6 +20,14 @@ const ShellRouter& shellTargetRouter() {
     return router();
 }
 
+void goFromShell(const QString& location) {
+    if (shellTargetRouter().go) shellTargetRouter().go(location);
+}
+
+void pushFromShell(const QString& location) {
+    if (shellTargetRouter().push) shellTargetRouter().push(location);
+}
+
 void navigateFromShell(const QString& location, bool push) {
     const ShellRouter& target = shellTargetRouter();
     if (!push) {

@@ -30,5 +30,9 @@ const ShellRouter& shellTargetRouter();
 // Every navigation started from the shell (rail, field bar, reminders, quick capture). With `push`, a
 // location whose path is the current path replaces the page instead of stacking a second copy.
 void navigateFromShell(const QString& location, bool push = false);
+// Replaces the location and its page stack; nothing before the router is set up.
+void goFromShell(const QString& location);
+// Stacks the location on the current page, even when it shows the same path.
+void pushFromShell(const QString& location);
 
 }  // namespace hm

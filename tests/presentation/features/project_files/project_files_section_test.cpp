@@ -125,7 +125,7 @@ TEST(FileListTile, SizesTypesAndIcons) {
     for (const TypeCase& row : std::vector<TypeCase>{{"Photo.JPG", Glyph::image, 0xFF2196F3, true},
                                                      {"a.webp", Glyph::image, 0xFF2196F3, true},
                                                      {"plan.dwg", Glyph::architecture, 0xFF7B1FA2, false},
-                                                     {"Spec.PDF", Glyph::pictureAsPdf, 0xFFBF2E28, false},
+                                                     {"Plan.PDF", Glyph::pictureAsPdf, 0xFFBF2E28, false},
                                                      {"memo.docx", Glyph::description, 0xFF1E5DA3, false},
                                                      {"cost.xls", Glyph::tableChart, 0xFF2B7A48, false},
                                                      {"pack.7z", Glyph::folderZip, 0xFFFFC107, false},
@@ -257,7 +257,7 @@ TEST_F(ProjectFilesSectionTest, TheNarrowBreadcrumbGoesBackToAnEarlierFolderAndN
 
 TEST_F(ProjectFilesSectionTest, ActionsCreateFoldersPickFilesAndRemoveTheRightEntries) {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("spec.pdf")));
+    QFile file(dir.filePath(QStringLiteral("plan.pdf")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF");
     file.close();
@@ -272,7 +272,7 @@ TEST_F(ProjectFilesSectionTest, ActionsCreateFoldersPickFilesAndRemoveTheRightEn
     pickedPaths = {file.fileName(), dir.filePath(QStringLiteral("missing.pdf"))};
     ASSERT_TRUE(test::click(findByName(view.get(), QStringLiteral("uploadFilesAction"))));
     settle();
-    EXPECT_EQ(staged.localFiles(), (QList<StagedFile>{{"%PDF", QStringLiteral("spec.pdf")}}));
+    EXPECT_EQ(staged.localFiles(), (QList<StagedFile>{{"%PDF", QStringLiteral("plan.pdf")}}));
 
     view->dropZone()->handleDrop({QUrl::fromLocalFile(file.fileName())});
     settle();
