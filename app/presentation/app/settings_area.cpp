@@ -10,6 +10,7 @@
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/settings/recent_settings_state.h"
 #include "presentation/app/app_main.h"
+#include "presentation/features/auth/auth_screens.h"
 #include "presentation/features/preferences/preferences_screen.h"
 #include "presentation/features/settings/settings_screens.h"
 #include "presentation/features/trash/trash_screen.h"
@@ -28,15 +29,15 @@ std::optional<AuthUser> currentUser() {
 }
 
 // The holder keeps its own failure text for the sign-in screens; callers of these actions expect a throw.
-void throwHolderFailure() {
-    const std::optional<QString> message = container().read(authProvider).errorMessage;
-    throw AppException(message.value_or(QString()));
-}
-
-QCoro::Task<void> updateProfile(QString name, QString email, std::optional<QString> phone) {
+QCoro::Task<void> updateProfile(QString name, QString email, std::optional<QString> phone,
+                                std::optional<QString> avatar) {
     std::shared_ptr<AuthNotifier> holder = container().notifier(authProvider);
-    const bool saved = co_await holder->updateProfile(email, name, phone);
-    if (!saved) throwHolderFailure();
+    const bool saved = co_await holder->updateProfile(email, name, phone, avatar);
+    if (saved) co_return;
+    // The screen shows the failure; the sign-in holder keeps no stale text for the next screen.
+    const std::optional<QString> message = container().read(authProvider).errorMessage;
+    holder->clearError();
+    throw AppException(message.value_or(QString()));
 }
 
 QCoro::Task<void> changePassword(QString current, QString next, QString confirmation) {
@@ -84,6 +85,11 @@ SettingsScreensServices settingsServices() {
     services.logout = [] { return container().notifier(authProvider)->logout(); };
     services.changePassword = &changePassword;
     services.updateProfile = &updateProfile;
+    services.photo = ProfilePhoto::defaults();
+    services.startBrowserSignIn = &browserSignIn;
+    services.completeOAuthLogin = [](QString token) {
+        return container().notifier(authProvider)->completeOAuthLogin(token);
+    };
     services.requestAccountDeletion = &requestAccountDeletion;
     services.cancelAccountDeletion = &cancelAccountDeletion;
     services.saveDisabledModules = &saveDisabledModules;

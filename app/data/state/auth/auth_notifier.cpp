@@ -504,13 +504,14 @@ QCoro::Task<void> AuthNotifier::resetPassword(QString email, QString password, Q
     co_await repository()->resetPassword(email, password, passwordConfirmation, token);
 }
 
-QCoro::Task<bool> AuthNotifier::updateProfile(QString email, QString name, std::optional<QString> phone) {
+QCoro::Task<bool> AuthNotifier::updateProfile(QString email, QString name, std::optional<QString> phone,
+                                              std::optional<QString> avatar) {
     std::weak_ptr<bool> alive = alive_;
     AuthStateChange loading;
     loading.status = AuthStatus::loading;
     publish(state().copyWith(loading));
     try {
-        const AuthUser user = co_await repository()->updateProfile(std::nullopt, email, name, phone);
+        const AuthUser user = co_await repository()->updateProfile(avatar, email, name, phone);
         if (!alive.lock()) co_return false;
         AuthStateChange change;
         change.status = AuthStatus::authenticated;

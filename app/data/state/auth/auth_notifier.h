@@ -48,7 +48,8 @@ public:
     QCoro::Task<std::optional<QString>> forgotPassword(QString email);
     QCoro::Task<void> resetPassword(QString email, QString password, QString passwordConfirmation,
                                     QString token);
-    QCoro::Task<bool> updateProfile(QString email, QString name, std::optional<QString> phone);
+    QCoro::Task<bool> updateProfile(QString email, QString name, std::optional<QString> phone,
+                                    std::optional<QString> avatar = std::nullopt);
     // Both answer true on success; a failure settles in the error state (with field errors when the backend
     // names them).
     QCoro::Task<bool> updateUserType(UserType userType);

@@ -24,8 +24,6 @@
 #include "presentation/shared/shell/shell_navigation.h"
 
 namespace hm {
-namespace {
-
 QCoro::Task<OAuthCallbackResult> browserSignIn() {
     UrlLauncher launcher;
     launcher.canLaunch = [](const QUrl&) -> QCoro::Task<bool> { co_return true; };
@@ -34,8 +32,6 @@ QCoro::Task<OAuthCallbackResult> browserSignIn() {
     const OAuthCallbackResult result = co_await service.startExternalOAuth();
     co_return result;
 }
-
-}  // namespace
 
 void registerAuthScreens(std::function<state::ProviderContainer*()> container) {
     ScreenRegistry::add(QStringLiteral("LoginScreen"), [container](const ScreenRequest& request) -> QWidget* {

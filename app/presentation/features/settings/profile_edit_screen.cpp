@@ -3,12 +3,15 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "core/errors/app_exception.h"
+#include "core/log/debug_console.h"
+#include "core/services/platform_image_picker.h"
 #include "core/utils/core_texts.h"
 #include "core/utils/validators.h"
 #include "presentation/common/actions/save_button_bar.h"
@@ -20,9 +23,9 @@
 #include "presentation/common/forms/phone_input_field.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
-#include "presentation/common/images/user_avatar.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/settings/profile_picture_button.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -52,14 +55,42 @@ QLabel* heading(const QString& text, const QColor& color = {}) {
     return label;
 }
 
+// The provider's initial as an icon: there is no glyph for it in the icon font.
+QIcon letterIcon(QChar letter, const QColor& color) {
+    QPixmap pixmap(36, 36);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(15);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QString(letter));
+    return QIcon(pixmap);
+}
+
 QPushButton* outlinedButton(const QString& text, char16_t glyph, const QColor& color) {
-    auto* button = new QPushButton(glyphIcon(glyph, 18, color), text);
+    auto* button = new QPushButton(glyph ? glyphIcon(glyph, 18, color) : QIcon(), text);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px;"
                                          " padding: 6px 16px; background: transparent; }")
                               .arg(color.name()));
     return button;
+}
+
+void clearSection(QVBoxLayout* section) {
+    while (QLayoutItem* item = section->takeAt(0)) {
+        // Out of the tree at once (searches see only the new views), deleted once the current event ends.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 }  // namespace
@@ -82,11 +113,12 @@ ProfileEditScreen::ProfileEditScreen(Hooks hooks, QWidget* parent)
     page->addWidget(title);
 
     const QString shownName = user && !user->name.isEmpty() ? user->name : QStringLiteral("U");
-    auto* avatar = new UserAvatar(user ? user->avatar.value_or(QString()) : QString(), shownName, 50);
+    picture_ = new ProfilePictureButton(user ? user->avatar.value_or(QString()) : QString(), shownName, 50);
+    connect(picture_, &QAbstractButton::clicked, this, [this] { pickImage(); });
     auto* avatarRow = new QWidget;
     auto* avatarLine = new QHBoxLayout(avatarRow);
     avatarLine->addStretch(1);
-    avatarLine->addWidget(avatar);
+    avatarLine->addWidget(picture_);
     avatarLine->addStretch(1);
 
     AppFormFieldOptions nameOptions;
@@ -135,19 +167,9 @@ ProfileEditScreen::ProfileEditScreen(Hooks hooks, QWidget* parent)
         if (hooks_.push) hooks_.push(QStringLiteral("/settings/profile/change-password"));
     });
 
-    QWidget* google = nullptr;
-    if (user && user->hasGoogleConnected) {
-        auto* connected = new QLabel(uiText(&AppLocalizations::googleConnected, "Google connected"));
-        connected->setObjectName(QStringLiteral("ProfileGoogleConnected"));
-        styleLabel(connected, TextRole::bodyLarge, scheme.primary, 500);
-        google = connected;
-    } else {
-        // Linking a Google account runs through the outside sign-in, which this build does not offer yet.
-        auto* connect = outlinedButton(uiText(&AppLocalizations::connectGoogle, "Connect Google"),
-                                       Glyph::openInNew, scheme.onSurfaceVariant);
-        connect->setEnabled(false);
-        google = connect;
-    }
+    auto* googleHost = new QWidget;
+    connectedAccounts_ = new QVBoxLayout(googleHost);
+    connectedAccounts_->setContentsMargins(0, 0, 0, 0);
 
     auto* dangerHost = new QWidget;
     dangerZone_ = new QVBoxLayout(dangerHost);
@@ -155,8 +177,8 @@ ProfileEditScreen::ProfileEditScreen(Hooks hooks, QWidget* parent)
     page->addWidget(
         new FormColumn({avatarRow, name_, email_, phoneField_, new SettingsNavTile(preferences),
                         heading(uiText(&AppLocalizations::security, "Security")), changePassword,
-                        heading(uiText(&AppLocalizations::connectedAccounts, "Connected accounts")), google,
-                        heading(uiText(&AppLocalizations::dangerZone, "Danger zone"), kDangerRed),
+                        heading(uiText(&AppLocalizations::connectedAccounts, "Connected accounts")),
+                        googleHost, heading(uiText(&AppLocalizations::dangerZone, "Danger zone"), kDangerRed),
                         dangerHost}),
         1);
     SaveButtonBarOptions bar;
@@ -164,6 +186,7 @@ ProfileEditScreen::ProfileEditScreen(Hooks hooks, QWidget* parent)
     saveBar_ = new SaveButtonBar(bar);
     page->addWidget(saveBar_);
     rebuildDangerZone();
+    rebuildConnectedAccounts();
 }
 
 void ProfileEditScreen::setSaving(bool saving) {
@@ -171,16 +194,81 @@ void ProfileEditScreen::setSaving(bool saving) {
     saveBar_->button()->setEnabled(!saving);
 }
 
-void ProfileEditScreen::rebuildDangerZone() {
-    while (QLayoutItem* item = dangerZone_->takeAt(0)) {
-        // Out of the tree at once (searches see only the new views), deleted once the current event ends.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
+void ProfileEditScreen::rebuildConnectedAccounts() {
+    clearSection(connectedAccounts_);
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    const std::optional<AuthUser> user = hooks_.user ? hooks_.user() : std::nullopt;
+    if (user && user->hasGoogleConnected) {
+        auto* row = new QFrame;
+        row->setObjectName(QStringLiteral("ProfileGoogleConnected"));
+        row->setStyleSheet(QStringLiteral("QFrame#ProfileGoogleConnected { border: 1px solid %1;"
+                                          " border-radius: 8px; }")
+                               .arg(scheme.outlineVariant.name()));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(16, 10, 16, 10);
+        auto* mark = new QLabel(QStringLiteral("G"));
+        styleLabel(mark, TextRole::titleMedium, scheme.primary, 700);
+        auto* text = new QLabel(uiText(&AppLocalizations::googleConnected, "Google connected"));
+        styleLabel(text, TextRole::bodyLarge, {}, 500);
+        auto* check = new QLabel;
+        check->setPixmap(glyphPixmap(Glyph::checkCircle, 20, scheme.primary));
+        line->addWidget(mark);
+        line->addWidget(text, 1);
+        line->addWidget(check);
+        connectedAccounts_->addWidget(row);
+        return;
     }
+    auto* connect = outlinedButton(uiText(&AppLocalizations::connectGoogle, "Connect Google"), 0,
+                                   scheme.onSurfaceVariant);
+    connect->setIcon(letterIcon(QLatin1Char('G'), scheme.primary));
+    connect->setObjectName(QStringLiteral("ProfileConnectGoogle"));
+    connect->setEnabled(!linking_ && hooks_.startBrowserSignIn && hooks_.completeOAuthLogin);
+    QObject::connect(connect, &QPushButton::clicked, this, [this] { linkGoogle(); });
+    connectedAccounts_->addWidget(connect);
+}
+
+QCoro::Task<void> ProfileEditScreen::linkGoogle() {
+    if (linking_ || !hooks_.startBrowserSignIn || !hooks_.completeOAuthLogin) co_return;
+    QPointer<ProfileEditScreen> self(this);
+    linking_ = true;
+    rebuildConnectedAccounts();
+    const auto start = hooks_.startBrowserSignIn;
+    const auto complete = hooks_.completeOAuthLogin;
+    QString failure;
+    bool linked = false;
+    try {
+        const OAuthCallbackResult result = co_await start();
+        if (!self) co_return;
+        if (!result.isSuccess()) {
+            failure = result.error.value_or(QString());
+            if (failure.isEmpty())
+                failure = uiText(&AppLocalizations::authenticationFailed, "Authentication failed");
+        } else {
+            const QString token = *result.token;
+            co_await complete(token);
+            if (!self) co_return;
+            const std::optional<AuthUser> user = hooks_.user ? hooks_.user() : std::nullopt;
+            linked = user && user->hasGoogleConnected;
+            if (!linked) failure = uiText(&AppLocalizations::failedToLinkAccount, "Failed to link account");
+        }
+    } catch (...) {
+        failure = failureText(std::current_exception());
+        if (failure.isEmpty())
+            failure = uiText(&AppLocalizations::failedToLinkAccount, "Failed to link account");
+    }
+    if (!self) co_return;
+    linking_ = false;
+    rebuildConnectedAccounts();
+    if (linked) {
+        SnackBarHelper::showSuccess(
+            this, uiText(&AppLocalizations::accountLinkedSuccess, "Account linked successfully"));
+    } else {
+        SnackBarHelper::showError(this, failure);
+    }
+}
+
+void ProfileEditScreen::rebuildDangerZone() {
+    clearSection(dangerZone_);
     const std::optional<AuthUser> user = hooks_.user ? hooks_.user() : std::nullopt;
     if (user && user->deletionRequestedAt) {
         auto* banner = new QLabel(uiTexts().deletionPendingBanner(deletionDate(*user->deletionRequestedAt)));
@@ -206,6 +294,31 @@ void ProfileEditScreen::rebuildDangerZone() {
     }
 }
 
+QCoro::Task<void> ProfileEditScreen::pickImage() {
+    if (!hooks_.photo.pick) co_return;
+    QPointer<ProfileEditScreen> self(this);
+    std::optional<QByteArray> bytes;
+    QString reason;
+    try {
+        bytes = co_await hooks_.photo.pick(this);
+    } catch (const PlatformImageError& error) {
+        debugPrint(QStringLiteral("Image picker platform error: ") + QString::fromUtf8(error.what()));
+        reason = QString::fromUtf8(error.what());
+        if (reason.isEmpty()) reason = error.code();
+    } catch (...) {
+        reason = failureText(std::current_exception());
+        debugPrint(QStringLiteral("Unexpected error picking image: ") + reason);
+    }
+    if (!self) co_return;
+    if (!reason.isEmpty()) {
+        SnackBarHelper::showError(this, uiTexts().errorSelectingImage(reason));
+        co_return;
+    }
+    if (!bytes) co_return;
+    newPicture_ = *bytes;
+    picture_->setPicked(*bytes);
+}
+
 QCoro::Task<void> ProfileEditScreen::save() {
     if (saving_ || !hooks_.updateProfile) co_return;
     const bool nameOk = name_->validate();
@@ -216,9 +329,19 @@ QCoro::Task<void> ProfileEditScreen::save() {
     const QString name = name_->text();
     const QString email = email_->text();
     const std::optional<QString> phone = phone_ && !phone_->isEmpty() ? phone_ : std::nullopt;
+    const std::optional<AuthUser> user = hooks_.user ? hooks_.user() : std::nullopt;
+    const QString userId = user ? user->id : QString();
+    const std::optional<QByteArray> picture = newPicture_;
+    const auto updateProfile = hooks_.updateProfile;
+    const auto uploadImage = hooks_.photo.uploadImage;
     std::exception_ptr failure;
     try {
-        co_await hooks_.updateProfile(name, email, phone);
+        std::optional<QString> avatar;
+        if (picture) {
+            const QString stored = co_await ProfilePhoto::upload(uploadImage, *picture, userId);
+            avatar = stored;
+        }
+        co_await updateProfile(name, email, phone, avatar);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -2,19 +2,23 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
+#include "core/state/error_text.h"
+
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
-#include "presentation/common/images/user_avatar.h"
 #include "presentation/common/layout/glass_panel.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/settings/profile_picture_button.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
-
 QString SettingsProfileHeader::userTypeLabel(UserType type) {
     switch (type) {
         case UserType::professional:
@@ -26,16 +30,17 @@ QString SettingsProfileHeader::userTypeLabel(UserType type) {
     }
 }
 
-SettingsProfileHeader::SettingsProfileHeader(const AuthUser& user, std::function<void(const QString&)> push,
-                                             QWidget* parent)
-    : QFrame(parent) {
+SettingsProfileHeader::SettingsProfileHeader(const AuthUser& user, Hooks hooks, QWidget* parent)
+    : QFrame(parent), user_(user), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("SettingsProfileHeader"));
     const ColorScheme& scheme = AppTheme::current().scheme;
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(16, 16, 12, 16);
     row->setSpacing(16);
-    row->addWidget(new UserAvatar(user.avatar.value_or(QString()), user.name, 32));
+    picture_ = new ProfilePictureButton(user.avatar.value_or(QString()), user.name, 32);
+    connect(picture_, &QAbstractButton::clicked, this, [this] { changeProfilePhoto(); });
+    row->addWidget(picture_, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -67,7 +72,7 @@ SettingsProfileHeader::SettingsProfileHeader(const AuthUser& user, std::function
     edit->setIcon(glyphIcon(Glyph::edit, 22, scheme.onSurfaceVariant));
     edit->setIconSize(QSize(22, 22));
     edit->setCursor(Qt::PointingHandCursor);
-    QObject::connect(edit, &QToolButton::clicked, edit, [push] {
+    QObject::connect(edit, &QToolButton::clicked, edit, [push = hooks_.push] {
         if (push) push(QStringLiteral("/settings/profile"));
     });
     row->addWidget(edit, 0, Qt::AlignVCenter);
@@ -75,6 +80,65 @@ SettingsProfileHeader::SettingsProfileHeader(const AuthUser& user, std::function
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new GlassPanel(inner));
+}
+
+QCoro::Task<void> SettingsProfileHeader::changeProfilePhoto() {
+    if (uploading_ || !hooks_.photo.pick || !hooks_.updateProfile) co_return;
+    QPointer<SettingsProfileHeader> self(this);
+    const std::optional<QByteArray> bytes = co_await hooks_.photo.pick(this);
+    if (!self || !bytes || uploading_) co_return;
+    uploading_ = true;
+    picture_->setPicked(*bytes);
+    picture_->setBusy(true);
+
+    const auto uploadImage = hooks_.photo.uploadImage;
+    const auto updateProfile = hooks_.updateProfile;
+    const AuthUser user = user_;
+    QString url;
+    bool uploaded = false;
+    QString uploadFailure;
+    try {
+        url = co_await ProfilePhoto::upload(uploadImage, *bytes, user.id);
+        uploaded = true;
+    } catch (...) {
+        uploadFailure = state::errorMessageOf(std::current_exception());
+    }
+    if (!self) co_return;
+    if (!uploaded) {
+        SnackBarHelper::showError(this,
+                                  uiText(&AppLocalizations::errorUpdatingPhoto, "Error updating photo") +
+                                      QStringLiteral(": ") + uploadFailure);
+        finishChange();
+        co_return;
+    }
+
+    std::exception_ptr refused;
+    try {
+        const std::optional<QString> avatar = url;
+        co_await updateProfile(user.name, user.email, user.phone, avatar);
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    if (!self) co_return;
+    if (refused) {
+        const QString reason = state::errorMessageOf(refused);
+        SnackBarHelper::showError(this, reason.isEmpty() ? uiText(&AppLocalizations::failedToUpdateProfile,
+                                                                  "Failed to update profile")
+                                                         : reason);
+    } else {
+        SnackBarHelper::showSuccess(
+            this, uiText(&AppLocalizations::profileUpdatedSuccess, "Profile updated successfully!"));
+        const std::optional<AuthUser> saved = hooks_.user ? hooks_.user() : std::nullopt;
+        if (saved) user_ = *saved;
+        picture_->setAvatar(user_.avatar.value_or(QString()), user_.name);
+    }
+    finishChange();
+}
+
+void SettingsProfileHeader::finishChange() {
+    uploading_ = false;
+    picture_->setBusy(false);
+    picture_->setPicked({});
 }
 
 }  // namespace hm

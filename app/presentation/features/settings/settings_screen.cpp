@@ -143,7 +143,12 @@ QWidget* SettingsScreen::buildBrowseTop() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     if (user_) {
-        column->addWidget(new SettingsProfileHeader(*user_, context_.actions.push));
+        SettingsProfileHeader::Hooks header;
+        header.push = context_.actions.push;
+        header.photo = context_.photo;
+        header.updateProfile = context_.updateProfile;
+        header.user = context_.user;
+        column->addWidget(new SettingsProfileHeader(*user_, std::move(header)));
     } else {
         const ColorScheme& scheme = AppTheme::current().scheme;
         auto* prompt = new QWidget;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/models/auth_user.h"
+#include "presentation/features/settings/profile_photo.h"
 #include "presentation/features/settings/settings_catalogue.h"
 
 class QLineEdit;
@@ -26,6 +27,11 @@ struct SettingsHubContext {
     SettingsHubActions actions{};
     std::function<void(const QString& location)> go{};  // replaces the page stack
     std::function<QCoro::Task<void>()> logout{};
+    // The profile header's picture change.
+    ProfilePhoto photo{};
+    std::function<QCoro::Task<void>(QString name, QString email, std::optional<QString> phone,
+                                    std::optional<QString> avatar)>
+        updateProfile{};
     // Runs the application's update check and shows its outcome next to the given view.
     std::function<QCoro::Task<void>(QWidget* context)> checkForUpdates{};
     QString version = QStringLiteral("1.0.0");

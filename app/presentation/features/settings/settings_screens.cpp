@@ -34,6 +34,8 @@ void registerSettingsScreens(SettingsScreensServices services) {
         context.recentRoutes = shared->recentRoutes;
         context.clearRecent = shared->clearRecent;
         context.logout = shared->logout;
+        context.photo = shared->photo;
+        context.updateProfile = shared->updateProfile;
         context.go = &goFromShell;
         context.actions.push = &pushFromShell;
         context.actions.switchCompany = shared->switchCompany;
@@ -57,6 +59,9 @@ void registerSettingsScreens(SettingsScreensServices services) {
         ProfileEditScreen::Hooks hooks;
         hooks.user = shared->currentUser;
         hooks.updateProfile = shared->updateProfile;
+        hooks.photo = shared->photo;
+        hooks.startBrowserSignIn = shared->startBrowserSignIn;
+        hooks.completeOAuthLogin = shared->completeOAuthLogin;
         hooks.requestDeletion = shared->requestAccountDeletion;
         hooks.cancelDeletion = shared->cancelAccountDeletion;
         hooks.push = &pushFromShell;

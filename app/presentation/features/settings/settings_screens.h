@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/services/oauth_loopback_server.h"
 #include "core/services/url_launcher.h"
 #include "data/models/auth_user.h"
 #include "data/models/company.h"
+#include "presentation/features/settings/profile_photo.h"
 
 namespace hm {
 
@@ -20,8 +22,12 @@ struct SettingsScreensServices {
     std::function<void()> clearRecent{};
     std::function<QCoro::Task<void>()> logout{};
     std::function<QCoro::Task<void>(QString current, QString next, QString confirmation)> changePassword{};
-    std::function<QCoro::Task<void>(QString name, QString email, std::optional<QString> phone)>
+    std::function<QCoro::Task<void>(QString name, QString email, std::optional<QString> phone,
+                                    std::optional<QString> avatar)>
         updateProfile{};
+    ProfilePhoto photo{};
+    std::function<QCoro::Task<OAuthCallbackResult>()> startBrowserSignIn{};
+    std::function<QCoro::Task<void>(QString token)> completeOAuthLogin{};
     std::function<QCoro::Task<DateTime>()> requestAccountDeletion{};
     std::function<QCoro::Task<void>()> cancelAccountDeletion{};
     std::function<QCoro::Task<Company>(QString companyId, QStringList disabledModules)> saveDisabledModules{};
