@@ -79,6 +79,13 @@ public:
     QString cardFieldLabel(const QString& key) const;
     // The count and the word of `items`, one form for every count.
     QString nItemsCount(int count) const;
+    // Under a receipt or bill's vendor field: the vendor name as read (without one trailing full stop, so
+    // the sentence does not end twice) and the request to pick or create that supplier.
+    QString hmReceiptVendorRead(const QString& vendor, bool fromBill) const;
+    // The label of a supplier category key; an unknown key (exact case) reads "Other".
+    QString hmSupplierCategory(const QString& key) const;
+    // The label of a requisition item type key; an unknown key (exact case) reads "Other".
+    QString hmItemType(const QString& key) const;
 
 private:
     LocaleId locale_;

@@ -92,29 +92,104 @@ constexpr Literal kEnglish[] = {
     {u"Something is wrong on this job", 30},                               // frCaptureHint
     {u"This screen is not available yet", 32},                             // hmNotAvailableYet
     {u"It is on its way in a coming version. Everything else in the menu works as usual.",
-     81},                                          // hmNotAvailableYetHint
-    {u"3-week lookahead", 16},                     // scLookahead
-    {u"Service calls", 13},                        // svcTitle
-    {u"Maintenance plans", 17},                    // spTitle
-    {u"Pools", 5},                                 // plTitle
-    {u"Landscape", 9},                             // lsTitle
-    {u"Measure", 7},                               // catMeasure
-    {u"Catalog", 7},                               // catTitle
-    {u"Price book", 10},                           // pbTitle
-    {u"Crew clock", 10},                           // tcCrewClock
-    {u"Weekly timesheets", 17},                    // tcTimesheets
-    {u"Time off", 8},                              // tcTimeOff
-    {u"Safety", 6},                                // sfTitle
-    {u"{1} invoices are overdue", 24},             // hmOverdueInvoices
-    {u"{1} job warnings", 16},                     // hmWarnings
-    {u"{1} more finished jobs not invoiced", 35},  // hmMoreDoneNotInvoiced
-    {u"{1} estimates waiting on the client", 35},  // hmOpenEstimates
-    {u"{1} unread messages", 19},                  // hmUnreadMessages
-    {u"1 invoice is overdue", 20},                 // hmOverdueInvoices (one)
-    {u"1 job warning", 13},                        // hmWarnings (one)
-    {u"1 more finished job not invoiced", 32},     // hmMoreDoneNotInvoiced (one)
-    {u"1 estimate waiting on the client", 32},     // hmOpenEstimates (one)
-    {u"1 unread message", 16},                     // hmUnreadMessages (one)
+     81},                                                     // hmNotAvailableYetHint
+    {u"3-week lookahead", 16},                                // scLookahead
+    {u"Service calls", 13},                                   // svcTitle
+    {u"Maintenance plans", 17},                               // spTitle
+    {u"Pools", 5},                                            // plTitle
+    {u"Landscape", 9},                                        // lsTitle
+    {u"Measure", 7},                                          // catMeasure
+    {u"Catalog", 7},                                          // catTitle
+    {u"Price book", 10},                                      // pbTitle
+    {u"Crew clock", 10},                                      // tcCrewClock
+    {u"Weekly timesheets", 17},                               // tcTimesheets
+    {u"Time off", 8},                                         // tcTimeOff
+    {u"Safety", 6},                                           // sfTitle
+    {u"{1} invoices are overdue", 24},                        // hmOverdueInvoices
+    {u"{1} job warnings", 16},                                // hmWarnings
+    {u"{1} more finished jobs not invoiced", 35},             // hmMoreDoneNotInvoiced
+    {u"{1} estimates waiting on the client", 35},             // hmOpenEstimates
+    {u"{1} unread messages", 19},                             // hmUnreadMessages
+    {u"HVAC system replacement", 23},                         // hmTplHvac
+    {u"Equipment, line set, thermostat and permit", 42},      // hmTplHvacDesc
+    {u"Condenser and air handler or furnace", 36},            // hmTplHvacEquipment
+    {u"Line set, pad and disconnect", 28},                    // hmTplLineSet
+    {u"Thermostat", 10},                                      // hmTplThermostat
+    {u"HVAC install labor", 18},                              // hmTplHvacLabor
+    {u"Water heater replacement", 24},                        // hmTplWaterHeater
+    {u"New unit, fittings, haul-away and permit", 40},        // hmTplWaterHeaterDesc
+    {u"Water heater", 12},                                    // hmTplWaterHeaterUnit
+    {u"Expansion tank, valves and fittings", 35},             // hmTplWaterHeaterParts
+    {u"Remove and haul away old unit", 29},                   // hmTplHaulAway
+    {u"Plumber labor", 13},                                   // hmTplPlumberLabor
+    {u"Electrical panel upgrade", 24},                        // hmTplPanel
+    {u"Panel, breakers, meter, grounding and permit", 44},    // hmTplPanelDesc
+    {u"Panel and breakers", 18},                              // hmTplPanelBreakers
+    {u"Meter base and service entrance", 31},                 // hmTplMeterMast
+    {u"Grounding and bonding", 21},                           // hmTplGrounding
+    {u"Electrician labor", 17},                               // hmTplElectricianLabor
+    {u"Interior paint", 14},                                  // hmTplPaint
+    {u"Prep, paint and labor by room", 29},                   // hmTplPaintDesc
+    {u"Prep and patch", 14},                                  // hmTplPrep
+    {u"Paint and supplies", 18},                              // hmTplPaintMaterial
+    {u"Painting labor", 14},                                  // hmTplPaintLabor
+    {u"Roof replacement", 16},                                // hmTplRoof
+    {u"Tear-off, underlayment, shingles and flashing", 45},   // hmTplRoofDesc
+    {u"Tear-off", 8},                                         // hmTplTearOff
+    {u"Underlayment", 12},                                    // hmTplUnderlayment
+    {u"Shingles", 8},                                         // hmTplShingles
+    {u"Flashing and vents", 18},                              // hmTplFlashing
+    {u"Dumpster", 8},                                         // hmTplDumpster
+    {u"Permit", 6},                                           // hmTplPermit
+    {u"Deck", 4},                                             // hmTplDeck
+    {u"Footings, framing, decking and railing", 38},          // hmTplDeckDesc
+    {u"Footings", 8},                                         // hmTplFootings
+    {u"Framing lumber", 14},                                  // hmTplFraming
+    {u"Decking boards", 14},                                  // hmTplDecking
+    {u"Railing", 7},                                          // hmTplRailing
+    {u"Bathroom remodel", 16},                                // hmTplBathroom
+    {u"Demo, plumbing, tile, fixtures and finish", 41},       // hmTplBathroomDesc
+    {u"Tile and setting materials", 26},                      // hmTplTile
+    {u"Fixtures (vanity, toilet, shower)", 33},               // hmTplFixtures
+    {u"Kitchen remodel", 15},                                 // hmTplKitchen
+    {u"Demo, cabinets, counters, rough-ins and finish", 46},  // hmTplKitchenDesc
+    {u"Demolition and haul-off", 23},                         // hmTplDemolition
+    {u"Cabinets", 8},                                         // hmTplCabinets
+    {u"Counters", 8},                                         // hmTplCounters
+    {u"Plumbing rough-in", 17},                               // hmTplPlumbingRough
+    {u"Electrical rough-in", 19},                             // hmTplElectricalRough
+    {u"Drywall and paint", 17},                               // hmTplDrywallPaint
+    {u"Install and finish carpentry", 28},                    // hmTplInstall
+    {u"Starting points", 15},                                 // hmTplBuiltIn
+    {u"Your templates", 14},                                  // hmTplYours
+    {u"{1} lines", 9},                                        // hmTplLines
+    {u"Save these lines as a template", 30},                  // hmTplSaveLines
+    {u"Template name", 13},                                   // hmTplName
+    {u"Name it like the job, e.g. Basement finish. Saving with the same name updates it.",
+     81},                       // hmTplSaveHint
+    {u"Template saved", 14},    // hmTplSaved
+    {u"Template deleted", 16},  // hmTplDeleted
+    {u"Bills by e-mail", 15},   // hmBillInbox
+    {u"Have suppliers e-mail bills to this address, or forward them. We read the vendor, number, dates and "
+     u"total; you check and save.",
+     126},                                                                   // hmBillInboxHow
+    {u"{1} waiting", 11},                                                    // hmBillInboxWaiting
+    {u"Open as bill", 12},                                                   // hmBillInboxOpen
+    {u"Total not read", 14},                                                 // hmBillInboxNoTotal
+    {u"Confirm forwarding", 18},                                             // hmBillInboxConfirm
+    {u"Gmail asks you to confirm before it forwards to this address.", 61},  // hmBillInboxConfirmHint
+    {u"Estimates, invoices and payment links are e-mailed here. You can add it later.",
+     78},                                              // hmClientEmailWhy
+    {u"Average job value", 17},                        // hmAverageJobValue
+    {u"Accepted estimates", 18},                       // hmAcceptedEstimates
+    {u"Profit and loss by job is in Accounting", 39},  // hmProfitInAccounting
+    {u"1 invoice is overdue", 20},                     // hmOverdueInvoices (one)
+    {u"1 job warning", 13},                            // hmWarnings (one)
+    {u"1 more finished job not invoiced", 32},         // hmMoreDoneNotInvoiced (one)
+    {u"1 estimate waiting on the client", 32},         // hmOpenEstimates (one)
+    {u"1 unread message", 16},                         // hmUnreadMessages (one)
+    {u"1 line", 6},                                    // hmTplLines (one)
+    {u"1 waiting", 9},                                 // hmBillInboxWaiting (one)
 };
 
 constexpr Literal kPortuguese[] = {
@@ -201,29 +276,104 @@ constexpr Literal kPortuguese[] = {
     {u"Algo está errado neste job", 26},                                        // frCaptureHint
     {u"Esta tela ainda não está disponível", 35},                               // hmNotAvailableYet
     {u"Ela chega em uma próxima versão. O restante do menu funciona normalmente.",
-     73},                                           // hmNotAvailableYetHint
-    {u"Previsão de 3 semanas", 21},                 // scLookahead
-    {u"Chamados de serviço", 19},                   // svcTitle
-    {u"Planos de manutenção", 20},                  // spTitle
-    {u"Piscinas", 8},                               // plTitle
-    {u"Paisagismo", 10},                            // lsTitle
-    {u"Medição", 7},                                // catMeasure
-    {u"Catálogo", 8},                               // catTitle
-    {u"Tabela de preços", 16},                      // pbTitle
-    {u"Ponto da equipe", 15},                       // tcCrewClock
-    {u"Folhas de ponto semanais", 24},              // tcTimesheets
-    {u"Folgas", 6},                                 // tcTimeOff
-    {u"Segurança", 9},                              // sfTitle
-    {u"{1} faturas vencidas", 20},                  // hmOverdueInvoices
-    {u"{1} alertas de obra", 19},                   // hmWarnings
-    {u"Mais {1} obras terminadas sem fatura", 36},  // hmMoreDoneNotInvoiced
-    {u"{1} orçamentos esperando o cliente", 34},    // hmOpenEstimates
-    {u"{1} mensagens não lidas", 23},               // hmUnreadMessages
-    {u"1 fatura vencida", 16},                      // hmOverdueInvoices (one)
-    {u"1 alerta de obra", 16},                      // hmWarnings (one)
-    {u"Mais 1 obra terminada sem fatura", 32},      // hmMoreDoneNotInvoiced (one)
-    {u"1 orçamento esperando o cliente", 31},       // hmOpenEstimates (one)
-    {u"1 mensagem não lida", 19},                   // hmUnreadMessages (one)
+     73},                                                               // hmNotAvailableYetHint
+    {u"Previsão de 3 semanas", 21},                                     // scLookahead
+    {u"Chamados de serviço", 19},                                       // svcTitle
+    {u"Planos de manutenção", 20},                                      // spTitle
+    {u"Piscinas", 8},                                                   // plTitle
+    {u"Paisagismo", 10},                                                // lsTitle
+    {u"Medição", 7},                                                    // catMeasure
+    {u"Catálogo", 8},                                                   // catTitle
+    {u"Tabela de preços", 16},                                          // pbTitle
+    {u"Ponto da equipe", 15},                                           // tcCrewClock
+    {u"Folhas de ponto semanais", 24},                                  // tcTimesheets
+    {u"Folgas", 6},                                                     // tcTimeOff
+    {u"Segurança", 9},                                                  // sfTitle
+    {u"{1} faturas vencidas", 20},                                      // hmOverdueInvoices
+    {u"{1} alertas de obra", 19},                                       // hmWarnings
+    {u"Mais {1} obras terminadas sem fatura", 36},                      // hmMoreDoneNotInvoiced
+    {u"{1} orçamentos esperando o cliente", 34},                        // hmOpenEstimates
+    {u"{1} mensagens não lidas", 23},                                   // hmUnreadMessages
+    {u"Troca do sistema de climatização", 32},                          // hmTplHvac
+    {u"Equipamento, linha frigorígena, termostato e alvará", 51},       // hmTplHvacDesc
+    {u"Condensadora e evaporadora ou aquecedor", 39},                   // hmTplHvacEquipment
+    {u"Linha frigorígena, base e seccionadora", 38},                    // hmTplLineSet
+    {u"Termostato", 10},                                                // hmTplThermostat
+    {u"Mão de obra de instalação", 25},                                 // hmTplHvacLabor
+    {u"Troca do aquecedor de água", 26},                                // hmTplWaterHeater
+    {u"Aparelho novo, conexões, remoção e alvará", 41},                 // hmTplWaterHeaterDesc
+    {u"Aquecedor de água", 17},                                         // hmTplWaterHeaterUnit
+    {u"Vaso de expansão, válvulas e conexões", 37},                     // hmTplWaterHeaterParts
+    {u"Retirada e descarte do aparelho antigo", 38},                    // hmTplHaulAway
+    {u"Mão de obra de encanador", 24},                                  // hmTplPlumberLabor
+    {u"Troca do quadro elétrico", 24},                                  // hmTplPanel
+    {u"Quadro, disjuntores, medidor, aterramento e alvará", 50},        // hmTplPanelDesc
+    {u"Quadro e disjuntores", 20},                                      // hmTplPanelBreakers
+    {u"Padrão de entrada e medidor", 27},                               // hmTplMeterMast
+    {u"Aterramento e equipotencialização", 33},                         // hmTplGrounding
+    {u"Mão de obra de eletricista", 26},                                // hmTplElectricianLabor
+    {u"Pintura interna", 15},                                           // hmTplPaint
+    {u"Preparação, tinta e mão de obra por cômodo", 42},                // hmTplPaintDesc
+    {u"Preparação e reparos", 20},                                      // hmTplPrep
+    {u"Tinta e materiais", 17},                                         // hmTplPaintMaterial
+    {u"Mão de obra de pintura", 22},                                    // hmTplPaintLabor
+    {u"Troca do telhado", 16},                                          // hmTplRoof
+    {u"Remoção, manta, telhas e rufos", 30},                            // hmTplRoofDesc
+    {u"Remoção do telhado antigo", 25},                                 // hmTplTearOff
+    {u"Manta de subcobertura", 21},                                     // hmTplUnderlayment
+    {u"Telhas", 6},                                                     // hmTplShingles
+    {u"Rufos e ventilação", 18},                                        // hmTplFlashing
+    {u"Caçamba", 7},                                                    // hmTplDumpster
+    {u"Alvará", 6},                                                     // hmTplPermit
+    {u"Deck", 4},                                                       // hmTplDeck
+    {u"Sapatas, estrutura, tábuas e guarda-corpo", 41},                 // hmTplDeckDesc
+    {u"Sapatas", 7},                                                    // hmTplFootings
+    {u"Madeira da estrutura", 20},                                      // hmTplFraming
+    {u"Tábuas do deck", 14},                                            // hmTplDecking
+    {u"Guarda-corpo", 12},                                              // hmTplRailing
+    {u"Reforma de banheiro", 19},                                       // hmTplBathroom
+    {u"Demolição, hidráulica, revestimento, louças e acabamento", 56},  // hmTplBathroomDesc
+    {u"Revestimento e argamassa", 24},                                  // hmTplTile
+    {u"Louças e metais (gabinete, vaso, chuveiro)", 42},                // hmTplFixtures
+    {u"Reforma de cozinha", 18},                                        // hmTplKitchen
+    {u"Demolição, armários, bancadas, instalações e acabamento", 55},   // hmTplKitchenDesc
+    {u"Demolição e retirada de entulho", 31},                           // hmTplDemolition
+    {u"Armários", 8},                                                   // hmTplCabinets
+    {u"Bancadas", 8},                                                   // hmTplCounters
+    {u"Instalação hidráulica bruta", 27},                               // hmTplPlumbingRough
+    {u"Instalação elétrica bruta", 25},                                 // hmTplElectricalRough
+    {u"Drywall e pintura", 17},                                         // hmTplDrywallPaint
+    {u"Instalação e marcenaria de acabamento", 37},                     // hmTplInstall
+    {u"Pontos de partida", 17},                                         // hmTplBuiltIn
+    {u"Seus modelos", 12},                                              // hmTplYours
+    {u"{1} linhas", 10},                                                // hmTplLines
+    {u"Salvar estas linhas como modelo", 31},                           // hmTplSaveLines
+    {u"Nome do modelo", 14},                                            // hmTplName
+    {u"Dê o nome da obra, por ex. Acabamento do porão. Salvar com o mesmo nome atualiza o modelo.",
+     90},                        // hmTplSaveHint
+    {u"Modelo salvo", 12},       // hmTplSaved
+    {u"Modelo excluído", 15},    // hmTplDeleted
+    {u"Contas por e-mail", 17},  // hmBillInbox
+    {u"Peça aos fornecedores que enviem as contas para este endereço, ou encaminhe-as. Lemos o fornecedor, o "
+     u"número, as datas e o total; você confere e salva.",
+     151},                                                                      // hmBillInboxHow
+    {u"{1} aguardando", 14},                                                    // hmBillInboxWaiting
+    {u"Abrir como conta", 16},                                                  // hmBillInboxOpen
+    {u"Total não lido", 14},                                                    // hmBillInboxNoTotal
+    {u"Confirmar encaminhamento", 24},                                          // hmBillInboxConfirm
+    {u"O Gmail pede confirmação antes de encaminhar para este endereço.", 64},  // hmBillInboxConfirmHint
+    {u"Orçamentos, faturas e links de pagamento são enviados para este e-mail. Você pode adicioná-lo depois.",
+     101},                                                // hmClientEmailWhy
+    {u"Valor médio por obra", 20},                        // hmAverageJobValue
+    {u"Orçamentos aceitos", 18},                          // hmAcceptedEstimates
+    {u"O resultado por obra está em Contabilidade", 42},  // hmProfitInAccounting
+    {u"1 fatura vencida", 16},                            // hmOverdueInvoices (one)
+    {u"1 alerta de obra", 16},                            // hmWarnings (one)
+    {u"Mais 1 obra terminada sem fatura", 32},            // hmMoreDoneNotInvoiced (one)
+    {u"1 orçamento esperando o cliente", 31},             // hmOpenEstimates (one)
+    {u"1 mensagem não lida", 19},                         // hmUnreadMessages (one)
+    {u"1 linha", 7},                                      // hmTplLines (one)
+    {u"1 aguardando", 12},                                // hmBillInboxWaiting (one)
 };
 
 constexpr Literal kSpanish[] = {
@@ -310,29 +460,104 @@ constexpr Literal kSpanish[] = {
     {u"Algo está mal en esta obra", 26},                                         // frCaptureHint
     {u"Esta pantalla aún no está disponible", 36},                               // hmNotAvailableYet
     {u"Llegará en una próxima versión. El resto del menú funciona con normalidad.",
-     74},                                            // hmNotAvailableYetHint
-    {u"Previsión de 3 semanas", 22},                 // scLookahead
-    {u"Llamadas de servicio", 20},                   // svcTitle
-    {u"Planes de mantenimiento", 23},                // spTitle
-    {u"Piscinas", 8},                                // plTitle
-    {u"Paisajismo", 10},                             // lsTitle
-    {u"Medición", 8},                                // catMeasure
-    {u"Catálogo", 8},                                // catTitle
-    {u"Lista de precios", 16},                       // pbTitle
-    {u"Reloj de la cuadrilla", 21},                  // tcCrewClock
-    {u"Hojas de horas semanales", 24},               // tcTimesheets
-    {u"Tiempo libre", 12},                           // tcTimeOff
-    {u"Seguridad", 9},                               // sfTitle
-    {u"{1} facturas vencidas", 21},                  // hmOverdueInvoices
-    {u"{1} alertas de obra", 19},                    // hmWarnings
-    {u"{1} obras terminadas más sin facturar", 37},  // hmMoreDoneNotInvoiced
-    {u"{1} presupuestos esperando al cliente", 37},  // hmOpenEstimates
-    {u"{1} mensajes sin leer", 21},                  // hmUnreadMessages
-    {u"1 factura vencida", 17},                      // hmOverdueInvoices (one)
-    {u"1 alerta de obra", 16},                       // hmWarnings (one)
-    {u"1 obra terminada más sin facturar", 33},      // hmMoreDoneNotInvoiced (one)
-    {u"1 presupuesto esperando al cliente", 34},     // hmOpenEstimates (one)
-    {u"1 mensaje sin leer", 18},                     // hmUnreadMessages (one)
+     74},                                                                // hmNotAvailableYetHint
+    {u"Previsión de 3 semanas", 22},                                     // scLookahead
+    {u"Llamadas de servicio", 20},                                       // svcTitle
+    {u"Planes de mantenimiento", 23},                                    // spTitle
+    {u"Piscinas", 8},                                                    // plTitle
+    {u"Paisajismo", 10},                                                 // lsTitle
+    {u"Medición", 8},                                                    // catMeasure
+    {u"Catálogo", 8},                                                    // catTitle
+    {u"Lista de precios", 16},                                           // pbTitle
+    {u"Reloj de la cuadrilla", 21},                                      // tcCrewClock
+    {u"Hojas de horas semanales", 24},                                   // tcTimesheets
+    {u"Tiempo libre", 12},                                               // tcTimeOff
+    {u"Seguridad", 9},                                                   // sfTitle
+    {u"{1} facturas vencidas", 21},                                      // hmOverdueInvoices
+    {u"{1} alertas de obra", 19},                                        // hmWarnings
+    {u"{1} obras terminadas más sin facturar", 37},                      // hmMoreDoneNotInvoiced
+    {u"{1} presupuestos esperando al cliente", 37},                      // hmOpenEstimates
+    {u"{1} mensajes sin leer", 21},                                      // hmUnreadMessages
+    {u"Cambio de sistema HVAC", 22},                                     // hmTplHvac
+    {u"Equipo, línea de refrigerante, termostato y permiso", 51},        // hmTplHvacDesc
+    {u"Condensador y manejadora de aire u horno", 40},                   // hmTplHvacEquipment
+    {u"Línea de refrigerante, base y desconectador", 43},                // hmTplLineSet
+    {u"Termostato", 10},                                                 // hmTplThermostat
+    {u"Mano de obra de instalación HVAC", 32},                           // hmTplHvacLabor
+    {u"Cambio de calentador de agua", 28},                               // hmTplWaterHeater
+    {u"Unidad nueva, conexiones, retiro y permiso", 42},                 // hmTplWaterHeaterDesc
+    {u"Calentador de agua", 18},                                         // hmTplWaterHeaterUnit
+    {u"Tanque de expansión, válvulas y conexiones", 42},                 // hmTplWaterHeaterParts
+    {u"Retiro y desecho de la unidad vieja", 35},                        // hmTplHaulAway
+    {u"Mano de obra de plomero", 23},                                    // hmTplPlumberLabor
+    {u"Cambio de panel eléctrico", 25},                                  // hmTplPanel
+    {u"Panel, breakers, medidor, tierra y permiso", 42},                 // hmTplPanelDesc
+    {u"Panel y breakers", 16},                                           // hmTplPanelBreakers
+    {u"Base de medidor y acometida", 27},                                // hmTplMeterMast
+    {u"Puesta a tierra y unión equipotencial", 37},                      // hmTplGrounding
+    {u"Mano de obra de electricista", 28},                               // hmTplElectricianLabor
+    {u"Pintura interior", 16},                                           // hmTplPaint
+    {u"Preparación, pintura y mano de obra por cuarto", 46},             // hmTplPaintDesc
+    {u"Preparación y resanes", 21},                                      // hmTplPrep
+    {u"Pintura y materiales", 20},                                       // hmTplPaintMaterial
+    {u"Mano de obra de pintura", 23},                                    // hmTplPaintLabor
+    {u"Cambio de techo", 15},                                            // hmTplRoof
+    {u"Retiro, membrana, tejas y tapajuntas", 36},                       // hmTplRoofDesc
+    {u"Retiro del techo viejo", 22},                                     // hmTplTearOff
+    {u"Membrana base", 13},                                              // hmTplUnderlayment
+    {u"Tejas", 5},                                                       // hmTplShingles
+    {u"Tapajuntas y ventilas", 21},                                      // hmTplFlashing
+    {u"Contenedor de escombro", 22},                                     // hmTplDumpster
+    {u"Permiso", 7},                                                     // hmTplPermit
+    {u"Terraza de madera", 17},                                          // hmTplDeck
+    {u"Zapatas, estructura, tablas y barandal", 38},                     // hmTplDeckDesc
+    {u"Zapatas", 7},                                                     // hmTplFootings
+    {u"Madera para estructura", 22},                                     // hmTplFraming
+    {u"Tablas para terraza", 19},                                        // hmTplDecking
+    {u"Barandal", 8},                                                    // hmTplRailing
+    {u"Remodelación de baño", 20},                                       // hmTplBathroom
+    {u"Demolición, plomería, azulejo, accesorios y acabado", 51},        // hmTplBathroomDesc
+    {u"Azulejo y materiales de colocación", 34},                         // hmTplTile
+    {u"Accesorios (tocador, inodoro, regadera)", 39},                    // hmTplFixtures
+    {u"Remodelación de cocina", 22},                                     // hmTplKitchen
+    {u"Demolición, gabinetes, cubiertas, instalaciones y acabado", 57},  // hmTplKitchenDesc
+    {u"Demolición y retiro de escombro", 31},                            // hmTplDemolition
+    {u"Gabinetes", 9},                                                   // hmTplCabinets
+    {u"Cubiertas", 9},                                                   // hmTplCounters
+    {u"Instalación hidráulica preliminar", 33},                          // hmTplPlumbingRough
+    {u"Instalación eléctrica preliminar", 32},                           // hmTplElectricalRough
+    {u"Tablaroca y pintura", 19},                                        // hmTplDrywallPaint
+    {u"Instalación y carpintería de acabado", 36},                       // hmTplInstall
+    {u"Puntos de partida", 17},                                          // hmTplBuiltIn
+    {u"Sus plantillas", 14},                                             // hmTplYours
+    {u"{1} líneas", 10},                                                 // hmTplLines
+    {u"Guardar estas líneas como plantilla", 35},                        // hmTplSaveLines
+    {u"Nombre de la plantilla", 22},                                     // hmTplName
+    {u"Nómbrela como la obra, p. ej. Acabado del sótano. Guardar con el mismo nombre la actualiza.",
+     91},                          // hmTplSaveHint
+    {u"Plantilla guardada", 18},   // hmTplSaved
+    {u"Plantilla eliminada", 19},  // hmTplDeleted
+    {u"Facturas por correo", 19},  // hmBillInbox
+    {u"Pida a sus proveedores que envíen las facturas a esta dirección, o reenvíelas. Leemos el proveedor, "
+     u"el número, las fechas y el total; usted revisa y guarda.",
+     156},                                                                 // hmBillInboxHow
+    {u"{1} pendientes", 14},                                               // hmBillInboxWaiting
+    {u"Abrir como factura", 18},                                           // hmBillInboxOpen
+    {u"Total no leído", 14},                                               // hmBillInboxNoTotal
+    {u"Confirmar reenvío", 17},                                            // hmBillInboxConfirm
+    {u"Gmail le pide confirmar antes de reenviar a esta dirección.", 59},  // hmBillInboxConfirmHint
+    {u"Los presupuestos, facturas y enlaces de pago se envían a este correo. Puede agregarlo después.",
+     94},                                                              // hmClientEmailWhy
+    {u"Valor promedio por obra", 23},                                  // hmAverageJobValue
+    {u"Estimados aceptados", 19},                                      // hmAcceptedEstimates
+    {u"Las pérdidas y ganancias por obra están en Contabilidad", 55},  // hmProfitInAccounting
+    {u"1 factura vencida", 17},                                        // hmOverdueInvoices (one)
+    {u"1 alerta de obra", 16},                                         // hmWarnings (one)
+    {u"1 obra terminada más sin facturar", 33},                        // hmMoreDoneNotInvoiced (one)
+    {u"1 presupuesto esperando al cliente", 34},                       // hmOpenEstimates (one)
+    {u"1 mensaje sin leer", 18},                                       // hmUnreadMessages (one)
+    {u"1 línea", 7},                                                   // hmTplLines (one)
+    {u"1 pendiente", 11},                                              // hmBillInboxWaiting (one)
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -623,19 +848,226 @@ QString HmShellTexts::sfTitle() const {
     return literalFor(owner(*this), kTable, 92);
 }
 QString HmShellTexts::hmOverdueInvoices(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 98 : 93, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 167 : 93, {QString::number(count)});
 }
 QString HmShellTexts::hmWarnings(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 99 : 94, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 168 : 94, {QString::number(count)});
 }
 QString HmShellTexts::hmMoreDoneNotInvoiced(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 100 : 95, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 169 : 95, {QString::number(count)});
 }
 QString HmShellTexts::hmOpenEstimates(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 101 : 96, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 170 : 96, {QString::number(count)});
 }
 QString HmShellTexts::hmUnreadMessages(int count) const {
-    return formatFor(owner(*this), kTable, count == 1 ? 102 : 97, {QString::number(count)});
+    return formatFor(owner(*this), kTable, count == 1 ? 171 : 97, {QString::number(count)});
+}
+QString HmShellTexts::hmTplHvac() const {
+    return literalFor(owner(*this), kTable, 98);
+}
+QString HmShellTexts::hmTplHvacDesc() const {
+    return literalFor(owner(*this), kTable, 99);
+}
+QString HmShellTexts::hmTplHvacEquipment() const {
+    return literalFor(owner(*this), kTable, 100);
+}
+QString HmShellTexts::hmTplLineSet() const {
+    return literalFor(owner(*this), kTable, 101);
+}
+QString HmShellTexts::hmTplThermostat() const {
+    return literalFor(owner(*this), kTable, 102);
+}
+QString HmShellTexts::hmTplHvacLabor() const {
+    return literalFor(owner(*this), kTable, 103);
+}
+QString HmShellTexts::hmTplWaterHeater() const {
+    return literalFor(owner(*this), kTable, 104);
+}
+QString HmShellTexts::hmTplWaterHeaterDesc() const {
+    return literalFor(owner(*this), kTable, 105);
+}
+QString HmShellTexts::hmTplWaterHeaterUnit() const {
+    return literalFor(owner(*this), kTable, 106);
+}
+QString HmShellTexts::hmTplWaterHeaterParts() const {
+    return literalFor(owner(*this), kTable, 107);
+}
+QString HmShellTexts::hmTplHaulAway() const {
+    return literalFor(owner(*this), kTable, 108);
+}
+QString HmShellTexts::hmTplPlumberLabor() const {
+    return literalFor(owner(*this), kTable, 109);
+}
+QString HmShellTexts::hmTplPanel() const {
+    return literalFor(owner(*this), kTable, 110);
+}
+QString HmShellTexts::hmTplPanelDesc() const {
+    return literalFor(owner(*this), kTable, 111);
+}
+QString HmShellTexts::hmTplPanelBreakers() const {
+    return literalFor(owner(*this), kTable, 112);
+}
+QString HmShellTexts::hmTplMeterMast() const {
+    return literalFor(owner(*this), kTable, 113);
+}
+QString HmShellTexts::hmTplGrounding() const {
+    return literalFor(owner(*this), kTable, 114);
+}
+QString HmShellTexts::hmTplElectricianLabor() const {
+    return literalFor(owner(*this), kTable, 115);
+}
+QString HmShellTexts::hmTplPaint() const {
+    return literalFor(owner(*this), kTable, 116);
+}
+QString HmShellTexts::hmTplPaintDesc() const {
+    return literalFor(owner(*this), kTable, 117);
+}
+QString HmShellTexts::hmTplPrep() const {
+    return literalFor(owner(*this), kTable, 118);
+}
+QString HmShellTexts::hmTplPaintMaterial() const {
+    return literalFor(owner(*this), kTable, 119);
+}
+QString HmShellTexts::hmTplPaintLabor() const {
+    return literalFor(owner(*this), kTable, 120);
+}
+QString HmShellTexts::hmTplRoof() const {
+    return literalFor(owner(*this), kTable, 121);
+}
+QString HmShellTexts::hmTplRoofDesc() const {
+    return literalFor(owner(*this), kTable, 122);
+}
+QString HmShellTexts::hmTplTearOff() const {
+    return literalFor(owner(*this), kTable, 123);
+}
+QString HmShellTexts::hmTplUnderlayment() const {
+    return literalFor(owner(*this), kTable, 124);
+}
+QString HmShellTexts::hmTplShingles() const {
+    return literalFor(owner(*this), kTable, 125);
+}
+QString HmShellTexts::hmTplFlashing() const {
+    return literalFor(owner(*this), kTable, 126);
+}
+QString HmShellTexts::hmTplDumpster() const {
+    return literalFor(owner(*this), kTable, 127);
+}
+QString HmShellTexts::hmTplPermit() const {
+    return literalFor(owner(*this), kTable, 128);
+}
+QString HmShellTexts::hmTplDeck() const {
+    return literalFor(owner(*this), kTable, 129);
+}
+QString HmShellTexts::hmTplDeckDesc() const {
+    return literalFor(owner(*this), kTable, 130);
+}
+QString HmShellTexts::hmTplFootings() const {
+    return literalFor(owner(*this), kTable, 131);
+}
+QString HmShellTexts::hmTplFraming() const {
+    return literalFor(owner(*this), kTable, 132);
+}
+QString HmShellTexts::hmTplDecking() const {
+    return literalFor(owner(*this), kTable, 133);
+}
+QString HmShellTexts::hmTplRailing() const {
+    return literalFor(owner(*this), kTable, 134);
+}
+QString HmShellTexts::hmTplBathroom() const {
+    return literalFor(owner(*this), kTable, 135);
+}
+QString HmShellTexts::hmTplBathroomDesc() const {
+    return literalFor(owner(*this), kTable, 136);
+}
+QString HmShellTexts::hmTplTile() const {
+    return literalFor(owner(*this), kTable, 137);
+}
+QString HmShellTexts::hmTplFixtures() const {
+    return literalFor(owner(*this), kTable, 138);
+}
+QString HmShellTexts::hmTplKitchen() const {
+    return literalFor(owner(*this), kTable, 139);
+}
+QString HmShellTexts::hmTplKitchenDesc() const {
+    return literalFor(owner(*this), kTable, 140);
+}
+QString HmShellTexts::hmTplDemolition() const {
+    return literalFor(owner(*this), kTable, 141);
+}
+QString HmShellTexts::hmTplCabinets() const {
+    return literalFor(owner(*this), kTable, 142);
+}
+QString HmShellTexts::hmTplCounters() const {
+    return literalFor(owner(*this), kTable, 143);
+}
+QString HmShellTexts::hmTplPlumbingRough() const {
+    return literalFor(owner(*this), kTable, 144);
+}
+QString HmShellTexts::hmTplElectricalRough() const {
+    return literalFor(owner(*this), kTable, 145);
+}
+QString HmShellTexts::hmTplDrywallPaint() const {
+    return literalFor(owner(*this), kTable, 146);
+}
+QString HmShellTexts::hmTplInstall() const {
+    return literalFor(owner(*this), kTable, 147);
+}
+QString HmShellTexts::hmTplBuiltIn() const {
+    return literalFor(owner(*this), kTable, 148);
+}
+QString HmShellTexts::hmTplYours() const {
+    return literalFor(owner(*this), kTable, 149);
+}
+QString HmShellTexts::hmTplLines(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 172 : 150, {QString::number(count)});
+}
+QString HmShellTexts::hmTplSaveLines() const {
+    return literalFor(owner(*this), kTable, 151);
+}
+QString HmShellTexts::hmTplName() const {
+    return literalFor(owner(*this), kTable, 152);
+}
+QString HmShellTexts::hmTplSaveHint() const {
+    return literalFor(owner(*this), kTable, 153);
+}
+QString HmShellTexts::hmTplSaved() const {
+    return literalFor(owner(*this), kTable, 154);
+}
+QString HmShellTexts::hmTplDeleted() const {
+    return literalFor(owner(*this), kTable, 155);
+}
+QString HmShellTexts::hmBillInbox() const {
+    return literalFor(owner(*this), kTable, 156);
+}
+QString HmShellTexts::hmBillInboxHow() const {
+    return literalFor(owner(*this), kTable, 157);
+}
+QString HmShellTexts::hmBillInboxWaiting(int count) const {
+    return formatFor(owner(*this), kTable, count == 1 ? 173 : 158, {QString::number(count)});
+}
+QString HmShellTexts::hmBillInboxOpen() const {
+    return literalFor(owner(*this), kTable, 159);
+}
+QString HmShellTexts::hmBillInboxNoTotal() const {
+    return literalFor(owner(*this), kTable, 160);
+}
+QString HmShellTexts::hmBillInboxConfirm() const {
+    return literalFor(owner(*this), kTable, 161);
+}
+QString HmShellTexts::hmBillInboxConfirmHint() const {
+    return literalFor(owner(*this), kTable, 162);
+}
+QString HmShellTexts::hmClientEmailWhy() const {
+    return literalFor(owner(*this), kTable, 163);
+}
+QString HmShellTexts::hmAverageJobValue() const {
+    return literalFor(owner(*this), kTable, 164);
+}
+QString HmShellTexts::hmAcceptedEstimates() const {
+    return literalFor(owner(*this), kTable, 165);
+}
+QString HmShellTexts::hmProfitInAccounting() const {
+    return literalFor(owner(*this), kTable, 166);
 }
 
 }  // namespace hm::l10n
