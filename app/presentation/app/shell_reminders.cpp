@@ -12,6 +12,7 @@
 #include "data/models/user_settings.h"
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/time_clock_reminders/check_in_reminder.h"
 #include "presentation/features/time_clock_reminders/time_clock_reminder_dialog.h"
 #include "presentation/features/time_clock_reminders/time_clock_reminder_service.h"
@@ -185,8 +186,12 @@ void ShellReminders::sync() {
         return TimeClockReminderSchedule::Hours{hours->end, hours->breakStart, hours->breakEnd};
     };
     QPointer<QWidget> frame = frame_;
-    sources.showMessage = [frame](const TimeClockReminderSchedule::ShortMessage&, const QString& text, bool) {
-        if (frame) SnackBarHelper::showInfo(frame, text);
+    sources.showMessage = [frame](const TimeClockReminderSchedule::ShortMessage& message, const QString&,
+                                  bool withAction) {
+        SnackBarHost* host = frame ? SnackBarHost::of(frame) : nullptr;
+        if (!host) return;
+        host->show(TimeClockReminderService::messageSnack(message, withAction,
+                                                          [] { openRoute(QStringLiteral("/time-clock")); }));
     };
     sources.openRoute = &openRoute;
     sources.notifications = notifications.get();

@@ -101,7 +101,8 @@ void SnackBarHost::buildBar() {
         row->addWidget(new AppLoader(20, QColor(Qt::white), QString(), bar));
     } else if (message_.icon) {
         auto* icon = new QLabel(bar);
-        icon->setPixmap(glyphPixmap(message_.icon, 20, Qt::white));
+        icon->setPixmap(
+            glyphPixmap(message_.icon, 20, message_.accent.isValid() ? message_.accent : QColor(Qt::white)));
         icon->setFixedSize(20, 20);
         row->addWidget(icon);
     }
@@ -114,10 +115,11 @@ void SnackBarHost::buildBar() {
         auto* action = new QPushButton(message_.actionLabel, bar);
         action->setObjectName(QStringLiteral("SnackBarAction"));
         action->setProperty("hmVariant", QStringLiteral("text"));
-        const QColor actionColor = QColor::fromRgba(theme.isDark() ? 0xFFC40F68 : 0xFFFF5FA2);
-        action->setStyleSheet(
-            QStringLiteral("color: %1;")
-                .arg(AppColors::css(message_.background.isValid() ? QColor(Qt::white) : actionColor)));
+        const QColor actionColor = message_.accent.isValid() ? message_.accent
+                                   : message_.background.isValid()
+                                       ? QColor(Qt::white)
+                                       : QColor::fromRgba(theme.isDark() ? 0xFFC40F68 : 0xFFFF5FA2);
+        action->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::css(actionColor)));
         connect(action, &QPushButton::clicked, this, [this, callback = message_.onAction] {
             hideCurrent();
             if (callback) callback();

@@ -15,6 +15,7 @@ struct SnackBarMessage {
     bool spinner = false;   // the loading message's spinner instead of an icon
     QColor background{};    // invalid: the theme's default
     QColor foreground{};    // invalid: the theme's default
+    QColor accent{};        // the icon's and the action's colour; invalid: white on a custom background
     QString actionLabel{};  // empty: no action
     std::function<void()> onAction{};
     int durationMs = 3000;

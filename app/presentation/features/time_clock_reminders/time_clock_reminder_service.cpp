@@ -11,6 +11,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/time_clock_reminders/reminder_choice_prompts.h"
 #include "presentation/features/time_clock_reminders/time_clock_reminder_dialog.h"
+#include "presentation/theme/app_theme.h"
 
 namespace hm {
 
@@ -84,6 +85,45 @@ QString TimeClockReminderService::messageText(const Schedule::ShortMessage& mess
     if (message.key == Schedule::kBreakOver) return texts.breakTimeIsOver();
     if (message.key == Schedule::kDayEnded) return texts.timeToClockOut();
     return texts.dayEndsInMinutes(message.minutes);
+}
+
+SnackBarMessage TimeClockReminderService::messageSnack(const Schedule::ShortMessage& message, bool withAction,
+                                                       std::function<void()> onAction) {
+    const AppLocalizations& texts = uiTexts();
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    const QColor orange(0xFF, 0x98, 0x00), deepOrange(0xF5, 0x7C, 0x00), red(0xF4, 0x43, 0x36),
+        amber(0xFF, 0xA0, 0x00);
+    SnackBarMessage snack;
+    snack.text = messageText(message);
+    snack.background = scheme.inverseSurface;
+    snack.foreground = scheme.onInverseSurface;
+    snack.durationMs = 6000;
+    snack.marginLeft = 16;
+    snack.marginRight = 16;
+    snack.marginBottom = 70;
+    QColor accent = deepOrange;
+    if (message.key == Schedule::kBreakApproaching5 || message.key == Schedule::kBreakTimeNow) {
+        accent = orange;
+        snack.icon = Glyph::restaurant;
+    } else if (message.key == Schedule::kBreakEnding5) {
+        snack.icon = Glyph::timer;
+    } else if (message.key == Schedule::kBreakOver) {
+        accent = red;
+        snack.icon = Glyph::alarm;
+    } else if (message.key == Schedule::kDayEnded) {
+        accent = red;
+        snack.icon = Glyph::logout;
+    } else {
+        if (message.key == Schedule::kDayEnds15) accent = amber;
+        snack.icon = Glyph::schedule;
+    }
+    snack.accent = accent;
+    if (withAction) {
+        snack.actionLabel = message.key == Schedule::kBreakOver ? texts.endBreak() : texts.viewTimeClock();
+        snack.onAction = std::move(onAction);
+        snack.persist = true;
+    }
+    return snack;
 }
 
 void TimeClockReminderService::refreshStatusIfStale(const QDateTime& now) {

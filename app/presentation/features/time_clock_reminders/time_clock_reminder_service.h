@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
+#include "presentation/common/feedback/snack_bar_host.h"
 
 #include "core/services/time_clock_reminder_schedule.h"
 
@@ -54,6 +56,10 @@ public:
     TimeClockReminderDialog* openDialog() const { return dialog_; }
 
     static QString messageText(const TimeClockReminderSchedule::ShortMessage& message);
+    // The floating message of a short reminder: its colour and icon, six seconds on screen; with an action
+    // (labelled for the moment) it stays until the user acts on it or closes it.
+    static SnackBarMessage messageSnack(const TimeClockReminderSchedule::ShortMessage& message,
+                                        bool withAction, std::function<void()> onAction);
 
 private:
     void refreshStatusIfStale(const QDateTime& now);

@@ -6,6 +6,7 @@
 
 #include "core/services/time_clock_reminder_state.h"
 #include "core/storage/preferences.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/features/time_clock_reminders/check_in_reminder_dialog.h"
 #include "presentation/features/time_clock_reminders/reminder_choice_prompts.h"
 #include "presentation/features/time_clock_reminders/time_clock_reminder_dialog.h"
@@ -160,6 +161,38 @@ TEST(DelayInputDialogTest, ChipsGiveTheirMinutes) {
     test::findByName<QPushButton>(dialog.get(), QStringLiteral("delayChip30"))->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->property("minutes").toInt(), 30);
+}
+
+TEST(TimeClockReminderSnackTest, ShortMessagesCarryTheirColourIconAndAction) {
+    const struct {
+        QString key;
+        bool withAction;
+        char16_t icon;
+        QRgb accent;
+        QString action;
+    } cases[] = {
+        {Schedule::kBreakApproaching5, false, Glyph::restaurant, 0xFFFF9800, ""},
+        {Schedule::kBreakTimeNow, true, Glyph::restaurant, 0xFFFF9800, "View Time Clock"},
+        {Schedule::kBreakEnding5, false, Glyph::timer, 0xFFF57C00, ""},
+        {Schedule::kBreakOver, true, Glyph::alarm, 0xFFF44336, "End Break"},
+        {Schedule::kDayEnds15, false, Glyph::schedule, 0xFFFFA000, ""},
+        {Schedule::kDayEnds5, false, Glyph::schedule, 0xFFF57C00, ""},
+        {Schedule::kDayEnded, true, Glyph::logout, 0xFFF44336, "View Time Clock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        int opened = 0;
+        const SnackBarMessage snack =
+            TimeClockReminderService::messageSnack({c.key, 5}, c.withAction, [&opened] { ++opened; });
+        EXPECT_EQ(snack.icon, c.icon);
+        EXPECT_EQ(snack.accent.rgba(), c.accent);
+        EXPECT_EQ(snack.actionLabel, c.action);
+        EXPECT_EQ(snack.persist, c.withAction);  // a message with an action waits for the user
+        EXPECT_EQ(snack.durationMs, 6000);
+        EXPECT_EQ(snack.marginBottom, 70);
+        if (snack.onAction) snack.onAction();
+        EXPECT_EQ(opened, c.withAction ? 1 : 0);
+    }
 }
 
 }  // namespace
