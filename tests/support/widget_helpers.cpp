@@ -1,7 +1,9 @@
 #include "support/widget_helpers.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -90,6 +92,16 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
 bool grabToPng(QWidget* widget, const QString& path) {
     if (!widget) return false;
     return widget->grab().save(path, "PNG");
+}
+
+QByteArray encodedImage(const char* format, const QColor& color, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 }  // namespace hm::test

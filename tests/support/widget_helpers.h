@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -46,5 +48,8 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
 
 // Saves a picture of the widget for debugging a failing screen test; false when it cannot be written.
 bool grabToPng(QWidget* widget, const QString& path);
+
+// A small one-colour picture encoded as `format` ("PNG", "JPG" ...), for pickers and uploads.
+QByteArray encodedImage(const char* format = "PNG", const QColor& color = Qt::red, int side = 8);
 
 }  // namespace hm::test

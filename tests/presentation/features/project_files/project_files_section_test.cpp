@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -24,16 +22,6 @@ namespace hm {
 namespace {
 
 using test::findByName;
-
-QByteArray pngBytes() {
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Lets the views rebuilt after a change replace the old ones.
 void settle() {
@@ -83,7 +71,7 @@ protected:
     // Top level: two files, Plans (one file, Details inside with two files), Photos (empty).
     void stageSample() {
         staged.stageFiles({{QByteArray(1536, 'x'), QStringLiteral("contract.pdf")},
-                           {pngBytes(), QStringLiteral("Site.PNG")}});
+                           {test::encodedImage(), QStringLiteral("Site.PNG")}});
         plans = *staged.createFolder(QStringLiteral("Plans"));
         photos = *staged.createFolder(QStringLiteral("Photos"));
         staged.navigateToFolder(plans, QStringLiteral("Plans"));
@@ -145,12 +133,13 @@ TEST(FileListTile, SizesTypesAndIcons) {
 }
 
 TEST(FileListTile, APictureShowsItselfAndUndecodableContentFallsBackToTheTypeIcon) {
-    FileListTile picture(StagedFile{pngBytes(), QStringLiteral("Photo.JPG")}, {});
+    FileListTile picture(StagedFile{test::encodedImage(), QStringLiteral("Photo.JPG")}, {});
     auto* thumb = findByName<QLabel>(&picture, QStringLiteral("stagedFileThumbnail"));
     ASSERT_TRUE(thumb);
     EXPECT_TRUE(thumb->property("picture").toBool());
     EXPECT_EQ(thumb->pixmap().size(), QSize(40, 40));
-    EXPECT_EQ(textOf(&picture, QStringLiteral("stagedFileSize")), FileListTile::humanSize(pngBytes().size()));
+    EXPECT_EQ(textOf(&picture, QStringLiteral("stagedFileSize")),
+              FileListTile::humanSize(test::encodedImage().size()));
 
     FileListTile broken(StagedFile{"not a picture", QStringLiteral("a.png")}, {});
     thumb = findByName<QLabel>(&broken, QStringLiteral("stagedFileThumbnail"));

@@ -2,11 +2,9 @@
 
 #include "support/qstring_printer.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QTimeZone>
 
 #include "core/errors/app_exception.h"
@@ -105,19 +103,9 @@ TEST(ProfileEditTest, PendingDeletionShowsTheDayThirtyDaysAfterTheRequest) {
         test::visibleText(test::findByName(&screen, "ProfileDeletionPending")).contains("07/04/2026"));
 }
 
-QByteArray smallJpeg() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 TEST(ProfileEditTest, APickedPictureIsStoredOnSaveAndItsAddressSentWithTheProfile) {
     ProfileHarness harness;
-    harness.picked = smallJpeg();
+    harness.picked = test::encodedImage("JPG", Qt::darkCyan);
     ProfileEditScreen screen(harness.hooks());
     QCoro::waitFor(screen.pickImage());
     EXPECT_TRUE(screen.hasNewPicture());
@@ -143,7 +131,7 @@ TEST(ProfileEditTest, APickedPictureIsStoredOnSaveAndItsAddressSentWithTheProfil
 
 TEST(ProfileEditTest, AFailedUploadSendsNothingKeepsTheScreenAndLeavesNoTemporaryCopy) {
     ProfileHarness harness;
-    harness.picked = smallJpeg();
+    harness.picked = test::encodedImage("JPG", Qt::darkCyan);
     harness.uploadFails = true;
     ProfileEditScreen screen(harness.hooks());
     QCoro::waitFor(screen.pickImage());

@@ -2,8 +2,6 @@
 
 #include "support/qstring_printer.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <chrono>
@@ -19,23 +17,13 @@
 namespace hm {
 namespace {
 
-QByteArray picturePng() {
-    QImage image(6, 6, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The header inside a window with a message area; the upload waits until the test releases it, so the
 // state in the middle of a change can be looked at.
 struct HeaderHarness {
     QWidget window;
     SnackBarHost* host = nullptr;
     AuthUser user = test::settingsUser(test::settingsCompany("owner"));
-    std::optional<QByteArray> picked = picturePng();
+    std::optional<QByteArray> picked = test::encodedImage("PNG", Qt::darkMagenta);
     int picks = 0;
     QStringList uploads;
     QStringList saved;
