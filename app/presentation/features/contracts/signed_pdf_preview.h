@@ -17,6 +17,7 @@ class ProviderContainer;
 // The signed PDF of a contract, downloaded once when the view is made and shown page after page. A failed
 // download shows its error text in place of the document; reopening the page tries again.
 class SignedPdfPreview : public QWidget {
+    Q_OBJECT
 public:
     SignedPdfPreview(state::ProviderContainer& container, QString contractId, QWidget* parent = nullptr);
 
