@@ -185,7 +185,9 @@ QWidget* ContractDetailScreen::buildStatusCard() {
     auto* column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
     auto* divider = new QFrame(rows);
-    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(AppColors::css(hmColors(this)[u"line"])));
     column->addWidget(divider);
     const AppLocalizations& texts = uiTexts();
     const QString sentTo = clientField(contract, "email");
@@ -241,6 +243,7 @@ QWidget* ContractDetailScreen::buildActionsCard() {
     if (status == QStringLiteral("draft")) {
         auto* send = new QPushButton(glyphIcon(Glyph::send, 18, Qt::white), texts.sendContract(), row);
         send->setObjectName(QStringLiteral("contract-send"));
+        send->setProperty("hmVariant", QStringLiteral("filled"));
         send->setDefault(true);
         connect(send, &QPushButton::clicked, this, [this] { sendContract(false); });
         line->addWidget(send);
@@ -248,6 +251,7 @@ QWidget* ContractDetailScreen::buildActionsCard() {
         auto* resend =
             new QPushButton(glyphIcon(Glyph::refresh, 18, colors[u"primary"]), texts.resendContract(), row);
         resend->setObjectName(QStringLiteral("contract-resend"));
+        resend->setProperty("hmVariant", QStringLiteral("outlined"));
         connect(resend, &QPushButton::clicked, this, [this] { sendContract(true); });
         line->addWidget(resend);
     }

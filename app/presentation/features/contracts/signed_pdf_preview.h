@@ -20,6 +20,7 @@ class SignedPdfPreview : public QWidget {
     Q_OBJECT
 public:
     SignedPdfPreview(state::ProviderContainer& container, QString contractId, QWidget* parent = nullptr);
+    ~SignedPdfPreview() override;
 
     bool isLoading() const { return loading_; }
     QString errorText() const { return error_; }
