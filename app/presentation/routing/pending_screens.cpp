@@ -60,7 +60,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("DocumentTemplateListScreen"),
         QStringLiteral("EditActivityScreen"),
         QStringLiteral("EmailTemplateSettingsScreen"),
-        QStringLiteral("FabricatorOnboardingScreen"),
         QStringLiteral("FacilitiesScreen"),
         QStringLiteral("FacilityFormScreen"),
         QStringLiteral("FinancialMetricsScreen"),

@@ -79,8 +79,9 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
             height = std::max(height, p.size.height());
         }
         used += hSpacing_ * (static_cast<int>(line.size()) - 1);
-        // Space around: the free width is shared out as equal margins on both sides of every item.
-        const double around = std::max(0, area.width() - used) / (2.0 * line.size());
+        // Space around: the free width is shared out as equal margins on both sides of every item, unless
+        // the items are packed to the start of the line.
+        const double around = packed_ ? 0.0 : std::max(0, area.width() - used) / (2.0 * line.size());
         double x = area.left();
         for (const Placed& p : line) {
             x += around;

@@ -25,6 +25,8 @@ public:
     int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
     Qt::Orientations expandingDirections() const override { return {}; }
+    // Items one after the other from the start of each line, the free space left at its end.
+    void setPacked(bool packed) { packed_ = packed; }
 
 private:
     int place(const QRect& rect, bool apply) const;
@@ -33,6 +35,7 @@ private:
     int hSpacing_;
     int vSpacing_;
     WidthCap cap_;
+    bool packed_ = false;
 };
 
 }  // namespace hm

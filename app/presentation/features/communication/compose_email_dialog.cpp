@@ -169,6 +169,7 @@ QWidget* ComposeEmailDialog::buildAttachmentsRow() {
     auto* row = new QWidget;
     auto* wrap = new WrapLayout(row, 8, 6);
     wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setPacked(true);  // the chips follow the button they belong to
     attach_ = new QPushButton(glyphIcon(Glyph::attachFile, 18, hmColors(row)[u"primary"]),
                               uiText(&AppLocalizations::attachFiles, "Attach files"), row);
     attach_->setObjectName(QStringLiteral("attachFiles"));

@@ -48,6 +48,7 @@ public:
     using AttachmentPicker = std::function<QCoro::Task<std::optional<QList<ProjectFile>>>(
         QWidget* parent, std::optional<QString> projectId, std::optional<QString> clientId,
         QList<ProjectFile> chosen)>;
+    // Tests put their own picker here; an empty one restores the picker over the stored files.
     static void setAttachmentPicker(AttachmentPicker picker);
 
     ComposeEmailDialog(state::ProviderContainer& container, ComposeEmailRequest request, QWidget* parent);

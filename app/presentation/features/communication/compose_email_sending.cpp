@@ -21,6 +21,7 @@
 #include "presentation/features/communication/compose_editor_pane.h"
 #include "presentation/features/communication/compose_email_content.h"
 #include "presentation/features/communication/compose_email_dialog.h"
+#include "presentation/features/project_files/project_file_picker_dialog.h"
 
 namespace hm {
 
@@ -43,9 +44,12 @@ std::optional<QString> ComposeEmailDialog::uploadClientId() const {
 }
 
 QCoro::Task<void> ComposeEmailDialog::pickAttachments() {
-    if (!picker()) co_return;
     QPointer<ComposeEmailDialog> self(this);
-    auto chosen = picker()(this, request_.projectId, uploadClientId(), attachments_);
+    const std::optional<QString> projectId = request_.projectId;
+    const std::optional<QString> clientId = uploadClientId();
+    const QList<ProjectFile> current = attachments_;
+    auto chosen = picker() ? picker()(this, projectId, clientId, current)
+                           : ProjectFilePickerDialog::show(this, container_, projectId, clientId, current);
     const std::optional<QList<ProjectFile>> picked = co_await std::move(chosen);
     if (!self || !picked) co_return;
     attachments_ = *picked;

@@ -104,11 +104,13 @@ QCoro::Task<void> ContractDetailScreen::deleteContract() {
     QPointer<ContractDetailScreen> self(this);
     const Contract contract = *contract_;
     const AppLocalizations& texts = uiTexts();
-    const std::optional<bool> answer = co_await ConfirmationDialog::showSoftDelete(
-        this, texts.deleteContract(), texts.confirmDeleteContract());
+    const QString title = texts.deleteContract();
+    const QString message = texts.confirmDeleteContract();
+    const std::optional<bool> answer = co_await ConfirmationDialog::showSoftDelete(this, title, message);
     if (!self || answer != true) co_return;
     const auto notifier = container_.notifier(contractProvider);
-    const ApiActionResult result = co_await notifier->deleteContract(contractId_);
+    const QString id = contractId_;
+    const ApiActionResult result = co_await notifier->deleteContract(id);
     if (!self) co_return;
     if (!result.success()) {
         SnackBarHelper::showActionFailure(this, result.error(), uiTexts().errorOccurred());

@@ -181,26 +181,13 @@ QWidget* ContractDetailScreen::buildInfoPanel() {
 QWidget* ContractDetailScreen::buildStatusCard() {
     const Contract& contract = *contract_;
     const StatusLook look = statusLook(contract.status, this);
-    auto* badge = new InfoChip(InfoChipOptions{look.label, 0, look.color, true});
-    badge->setObjectName(QStringLiteral("contractStatusBadge"));
     auto* rows = new QWidget;
     auto* column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
-    const bool numbered = contract.number && !contract.number->isEmpty();
-    auto* heading = new QLabel(numbered ? *contract.number : contract.title, rows);
-    heading->setObjectName(QStringLiteral("contractHeading"));
-    heading->setTextFormat(Qt::PlainText);
-    styleLabel(heading, TextRole::titleMedium, {}, QFont::DemiBold);
-    column->addWidget(heading);
-    if (numbered && !contract.title.isEmpty()) {
-        auto* second = new QLabel(contract.title, rows);
-        second->setObjectName(QStringLiteral("contractSubtitle"));
-        second->setTextFormat(Qt::PlainText);
-        styleLabel(second, TextRole::bodyMedium, hmColors(this)[u"muted"]);
-        column->addWidget(second);
-    }
     auto* divider = new QFrame(rows);
-    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(AppColors::css(hmColors(this)[u"line"])));
     column->addWidget(divider);
     const AppLocalizations& texts = uiTexts();
     const QString sentTo = clientField(contract, "email");
@@ -211,9 +198,19 @@ QWidget* ContractDetailScreen::buildStatusCard() {
                                                                  {texts.expiresAt(), contract.expiresAt}};
     for (const auto& [label, value] : times)
         if (value) column->addWidget(detailRow(label, timeText(*value), rows));
+    // The card's own heading carries the badge: a card without a title would drop it.
+    const bool numbered = contract.number && !contract.number->isEmpty();
     SectionCardOptions options;
-    options.trailing = badge;
-    return new SectionCard(std::move(options), rows);
+    options.title = numbered ? *contract.number : contract.title;
+    if (numbered) options.subtitle = contract.title;
+    options.trailing = new InfoChip(InfoChipOptions{look.label, 0, look.color, true});
+    auto* card = new SectionCard(std::move(options), rows);
+    // Named by a property: the card's own style sheet is keyed to its object name.
+    card->setProperty("contractCard", QStringLiteral("status"));
+    // Number and title come from the client's data: shown as typed, never as markup.
+    for (QLabel* label : card->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setTextFormat(Qt::PlainText);
+    return card;
 }
 
 QWidget* ContractDetailScreen::buildSignatureCard() {
@@ -231,7 +228,7 @@ QWidget* ContractDetailScreen::buildSignatureCard() {
     options.icon = Glyph::verified;
     options.background = AppColors::withAlpha(QColor(0xFF4CAF50), 0.06);
     auto* card = new SectionCard(std::move(options), rows);
-    card->setObjectName(QStringLiteral("signatureCard"));
+    card->setProperty("contractCard", QStringLiteral("signature"));
     return card;
 }
 
@@ -246,6 +243,7 @@ QWidget* ContractDetailScreen::buildActionsCard() {
     if (status == QStringLiteral("draft")) {
         auto* send = new QPushButton(glyphIcon(Glyph::send, 18, Qt::white), texts.sendContract(), row);
         send->setObjectName(QStringLiteral("contract-send"));
+        send->setProperty("hmVariant", QStringLiteral("filled"));
         send->setDefault(true);
         connect(send, &QPushButton::clicked, this, [this] { sendContract(false); });
         line->addWidget(send);
@@ -253,6 +251,7 @@ QWidget* ContractDetailScreen::buildActionsCard() {
         auto* resend =
             new QPushButton(glyphIcon(Glyph::refresh, 18, colors[u"primary"]), texts.resendContract(), row);
         resend->setObjectName(QStringLiteral("contract-resend"));
+        resend->setProperty("hmVariant", QStringLiteral("outlined"));
         connect(resend, &QPushButton::clicked, this, [this] { sendContract(true); });
         line->addWidget(resend);
     }

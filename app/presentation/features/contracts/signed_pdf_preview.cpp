@@ -31,6 +31,14 @@ SignedPdfPreview::SignedPdfPreview(state::ProviderContainer& container, QString 
     loadSignedPdf(container, std::move(contractId));
 }
 
+SignedPdfPreview::~SignedPdfPreview() {
+    // The view may still be drawing pages of the document, which still reads the buffer: children go in the
+    // order they were made (buffer, document, view), so take them apart from the view down first.
+    view_->setDocument(nullptr);
+    document_->close();
+    buffer_->close();
+}
+
 QCoro::Task<void> SignedPdfPreview::loadSignedPdf(state::ProviderContainer& container, QString contractId) {
     QPointer<SignedPdfPreview> self(this);
     std::exception_ptr error;

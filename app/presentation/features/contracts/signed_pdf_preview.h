@@ -17,8 +17,10 @@ class ProviderContainer;
 // The signed PDF of a contract, downloaded once when the view is made and shown page after page. A failed
 // download shows its error text in place of the document; reopening the page tries again.
 class SignedPdfPreview : public QWidget {
+    Q_OBJECT
 public:
     SignedPdfPreview(state::ProviderContainer& container, QString contractId, QWidget* parent = nullptr);
+    ~SignedPdfPreview() override;
 
     bool isLoading() const { return loading_; }
     QString errorText() const { return error_; }

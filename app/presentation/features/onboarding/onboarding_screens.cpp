@@ -1,20 +1,24 @@
 #include "presentation/features/onboarding/onboarding_screens.h"
 
 #include "core/state/provider_container.h"
+#include "presentation/features/onboarding/fabricator_onboarding_screen.h"
 #include "presentation/features/onboarding/getting_started_card.h"
 #include "presentation/features/onboarding/initial_preferences_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
 namespace hm {
-namespace {}  // namespace
-
 void registerOnboardingScreens(std::function<state::ProviderContainer*()> container) {
     ScreenRegistry::add(QStringLiteral("InitialPreferencesScreen"),
                         [container](const ScreenRequest&) -> QWidget* {
                             // Without the run's state scope there are no settings to confirm.
                             if (!container()) return new QWidget;
                             return new InitialPreferencesScreen(*container(), goFromShell);
+                        });
+    ScreenRegistry::add(QStringLiteral("FabricatorOnboardingScreen"),
+                        [container](const ScreenRequest&) -> QWidget* {
+                            if (!container()) return new QWidget;
+                            return new FabricatorOnboardingScreen(*container());
                         });
 }
 

@@ -2,15 +2,20 @@
 
 #include <QComboBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "data/state/crm/communication_logs_state.h"
 #include "data/state/crm/project_lookups.h"
 #include "presentation/common/web/html_editor_widget.h"
 #include "presentation/features/communication/compose_editor_pane.h"
 #include "presentation/features/communication/compose_email_dialog.h"
+#include "presentation/features/communication/removable_chip.h"
+#include "presentation/features/project_files/project_file_picker_dialog.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
@@ -147,6 +152,107 @@ TEST_F(ComposeEmailDialogTest, ThePreviewFollowsTypingOnceAfterAPause) {
     EXPECT_EQ(dialog->previewHtml(), "");
     QTest::qWait(ComposeEmailDialog::kPreviewDelayMs);
     EXPECT_EQ(dialog->previewHtml(), "<html><body>abc</body></html>");
+}
+
+QJsonObject storedFile(const QString& id, const QString& size = {}) {
+    QJsonObject file{{"id", id}, {"name", id + ".pdf"}, {"original_name", id + ".pdf"}, {"url", "u"}};
+    if (!size.isEmpty()) file.insert("human_size", size);
+    return file;
+}
+
+ProjectFile projectFile(const QString& id, const QString& size = {}) {
+    ProjectFile file;
+    file.id = id;
+    file.name = id + ".pdf";
+    if (!size.isEmpty()) file.humanSize = size;
+    return file;
+}
+
+QStringList chipTexts(QWidget* dialog) {
+    QTest::qWait(20);  // new chips show on the next turn of the event loop
+    QStringList texts;
+    for (auto* chip : dialog->findChildren<RemovableChip*>())
+        if (chip->isVisible())
+            for (auto* label : chip->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+    return texts;
+}
+
+TEST_F(ComposeEmailDialogTest, PickedStoredFilesReplaceTheAttachments) {
+    ComposeEmailDialog::setAttachmentPicker({});
+    backend->on(
+        "GET", "/api/v1/projects/j1/files",
+        Answer::json(QJsonObject{
+            {"data",
+             QJsonObject{
+                 {"folders", QJsonArray{QJsonObject{
+                                 {"id", "fo1"}, {"name", "Plans"}, {"files", QJsonArray{storedFile("f2")}}}}},
+                 {"files", QJsonArray{storedFile("f1", "1.2 MB")}}}}}));
+    backend->on(
+        "GET", "/api/v1/clients/c1/documents",
+        Answer::json(QJsonObject{
+            {"data", QJsonObject{{"files", QJsonArray{storedFile("f3"), storedFile("f1", "1.2 MB")}}}}}));
+    ComposeEmailRequest request;
+    request.projectId = "j1";
+    request.clientId = "c1";
+    request.initialAttachments = {projectFile("f9", "3 KB")};
+    auto* dialog = open(request);
+    EXPECT_EQ(chipTexts(dialog), QStringList{"f9.pdf · 3 KB"});
+
+    const auto pick = [&](const QStringList& check, const char* button) {
+        ProjectFilePickerDialog* picker = nullptr;
+        EXPECT_TRUE(test::click(test::findByName(dialog, "attachFiles")));
+        EXPECT_TRUE(test::waitUntil([&] {
+            return (picker = dialog->findChild<ProjectFilePickerDialog*>()) && !picker->isLoading();
+        }));
+        if (!picker) return QStringList();
+        QStringList rows;
+        for (int i = 0; i < picker->list()->count(); ++i) {
+            QListWidgetItem* item = picker->list()->item(i);
+            rows << item->text() + (item->checkState() == Qt::Checked ? " [x]" : "");
+            if (check.contains(item->text())) item->setCheckState(Qt::Checked);
+        }
+        EXPECT_TRUE(test::click(test::findByName(picker, button)));
+        return rows;
+    };
+    // What was chosen stays first; the client's copy of a job file is offered once.
+    EXPECT_EQ(pick({"f1.pdf · 1.2 MB", "f3.pdf"}, "pickerConfirm"),
+              (QStringList{"f9.pdf · 3 KB [x]", "Plans / f2.pdf", "f1.pdf · 1.2 MB", "f3.pdf"}));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->attachments().size() == 3; }));
+    EXPECT_EQ(chipTexts(dialog), (QStringList{"f9.pdf · 3 KB", "f1.pdf · 1.2 MB", "f3.pdf"}));
+
+    pick({"Plans / f2.pdf"}, "pickerCancel");
+    QTest::qWait(50);
+    EXPECT_EQ(dialog->attachments().size(), 3);
+}
+
+TEST_F(ComposeEmailDialogTest, AttachmentsAreRemovedByFileDroppedFilesAddedAndAllSentInOrder) {
+    ComposeEmailDialog::setAttachmentPicker({});
+    backend->on("POST", "/api/v1/projects/j1/files",
+                Answer::json(QJsonObject{{"data", QJsonArray{storedFile("d1")}}}));
+    backend->on("POST", "/api/v1/email-logs/send", Answer::json(QJsonObject{{"success", true}}));
+    ComposeEmailRequest request;
+    request.projectId = "j1";
+    request.recipient = "ann@x.io";
+    request.subject = "Plans";
+    request.initialAttachments = {projectFile("a"), projectFile("b"), projectFile("a")};
+    auto* dialog = open(request);
+    QList<RemovableChip*> chips = dialog->findChildren<RemovableChip*>();
+    ASSERT_EQ(chips.size(), 3);
+    ASSERT_TRUE(test::click(chips.first()->removeButton()));
+    EXPECT_EQ(chipTexts(dialog), QStringList{"b.pdf"});
+
+    dialog->handleDroppedFiles({DroppedFile{"d1.pdf", "%PDF"}});
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->attachments().size() == 2; }));
+    EXPECT_EQ(chipTexts(dialog), (QStringList{"b.pdf", "d1.pdf"}));
+
+    // With files attached, a body that speaks of them goes without the question.
+    typeBody(dialog, "Plans attached");
+    test::click(dialog->sendButton());
+    ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/email-logs/send") == 1; }));
+    const QJsonObject sent = QJsonDocument::fromJson(lastTo("POST", "/api/v1/email-logs/send").body).object();
+    EXPECT_EQ(sent["attachment_ids"].toArray(), (QJsonArray{"b", "d1"}));
+    EXPECT_FALSE(sent.contains("cc"));
 }
 
 }  // namespace

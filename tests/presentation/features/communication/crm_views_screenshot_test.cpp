@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTabBar>
+#include <tuple>
 
 #include "core/time/clock.h"
 #include "presentation/features/communication/compose_email_dialog.h"
@@ -113,6 +114,14 @@ TEST_F(CrmViewsScreenshotTest, MailReminderAndContractViews) {
     request.recipient = QStringLiteral("ann.lee@example.com");
     request.subject = QStringLiteral("Your countertop installation");
     request.initialBody = QStringLiteral("<p>Hi Ann,</p><p>Your install is booked for Tuesday at 9:00.</p>");
+    for (const auto& [id, name, size] : {std::tuple{"f1", "Kitchen layout.pdf", "1.2 MB"},
+                                         std::tuple{"f2", "Quartz sample.jpg", "640 KB"}}) {
+        ProjectFile file;
+        file.id = QString::fromLatin1(id);
+        file.name = QString::fromLatin1(name);
+        file.humanSize = QString::fromLatin1(size);
+        request.initialAttachments.append(file);
+    }
     ComposeEmailDialog* dialog = showComposeEmailDialog(&window, *container, request);
     dialog->bodyChanged(request.initialBody);
     shoot(dialog, "compose_email.png");
