@@ -25,6 +25,7 @@
 #include "core/utils/timezone_header_cache.h"
 #include "hm_host_api.h"
 #include "presentation/app/app_state_scope.h"
+#include "presentation/app/feedback_hooks.h"
 #include "presentation/app/root_tree.h"
 #include "presentation/features/auth/auth_screens.h"
 
@@ -120,6 +121,7 @@ void AppMain::start(host::Host& host) {
     // Links that leave the app (mail, phone, web pages) go to the desktop's own programs.
     contact_links::setUrlLauncher(
         {[](const QUrl&) { return true; }, [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+    installFeedbackHooks();
     state.startup = std::make_unique<StartupSequence>(defaultServices());
     runStartup();
 }

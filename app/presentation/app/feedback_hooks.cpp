@@ -1,0 +1,43 @@
+#include "presentation/app/feedback_hooks.h"
+
+#include "core/network/email_unverified_manager.h"
+#include "core/services/app_review_service.h"
+#include "core/utils/core_texts.h"
+#include "core/utils/permission_error_messages.h"
+#include "data/models/team_permission_group.h"
+#include "l10n/core_texts_lookup.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/support/ui_text.h"
+
+namespace hm {
+namespace {
+
+const permission_errors::PermissionLabels& permissionLabels() {
+    static const permission_errors::PermissionLabels labels = [] {
+        permission_errors::PermissionLabels flat;
+        for (const TeamPermissionGroup& group : TeamPermissionGroup::groups()) {
+            for (const TeamPermissionDef& permission : group.permissions)
+                flat.append({permission.key, permission.label});
+        }
+        return flat;
+    }();
+    return labels;
+}
+
+}  // namespace
+
+void installFeedbackHooks() {
+    installErrorTextsLookup();
+    SnackBarHelper::Hooks hooks;
+    hooks.emailPromptJustShown = [](const QString& message) {
+        return EmailUnverifiedManager::justShown(message);
+    };
+    hooks.noteError = [] { AppReviewService::noteError(); };
+    hooks.apiErrorUserMessage = [](std::exception_ptr error) {
+        return permission_errors::apiErrorUserMessage(error, CoreTextsOf<AppLocalizations>(uiTexts()),
+                                                      permissionLabels());
+    };
+    SnackBarHelper::setHooks(std::move(hooks));
+}
+
+}  // namespace hm
