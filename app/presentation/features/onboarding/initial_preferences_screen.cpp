@@ -358,10 +358,13 @@ QWidget* InitialPreferencesScreen::currencyChoice(QWidget* parent) {
         QColor tint = scheme.primary;
         tint.setAlphaF(0.12);
         chip->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: 4px 12px; }"
-                           "QPushButton:checked { border-color: %2; background: %3; color: %2; "
-                           "font-weight: 600; }")
-                .arg(scheme.outlineVariant.name(), scheme.primary.name(), tint.name(QColor::HexArgb)));
+            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: 4px 12px;"
+                           " background: transparent; color: %4; font-weight: 500; min-height: 36px; }"
+                           "QPushButton:hover { background: %5; }"
+                           "QPushButton:checked { border: 2px solid %2; background: %3; color: %2; "
+                           "font-weight: 700; }")
+                .arg(scheme.outlineVariant.name(), scheme.primary.name(), tint.name(QColor::HexArgb),
+                     scheme.onSurface.name(), AppTheme::current().hoverOverlay.name(QColor::HexArgb)));
         row->addWidget(chip);
         // Pressing the chosen chip again keeps it: a currency is never left empty here.
         connect(chip, &QPushButton::clicked, this, [this, code, chip] {

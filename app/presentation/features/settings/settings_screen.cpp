@@ -269,10 +269,13 @@ QWidget* SettingsScreen::buildFooter() {
         auto* signOut = new QPushButton(uiText(&AppLocalizations::logoutAccount, "Sign out"));
         signOut->setObjectName(QStringLiteral("SettingsSignOutRow"));
         signOut->setFlat(true);
+        signOut->setProperty("hmVariant", QStringLiteral("textDanger"));
         signOut->setCursor(Qt::PointingHandCursor);
         signOut->setIcon(glyphIcon(kLogoutGlyph, 22, kDestructiveRed));
-        signOut->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; padding: 12px; }")
-                                   .arg(kDestructiveRed.name()));
+        signOut->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { color: %1; background: transparent; font-weight: 600; padding: 12px; }")
+                .arg(kDestructiveRed.name()));
         connect(signOut, &QPushButton::clicked, this, [this] { confirmLogout(); });
         column->addWidget(signOut, 0, Qt::AlignHCenter);
     }

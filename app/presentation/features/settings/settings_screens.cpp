@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "core/utils/app_info.h"
 #include "presentation/app/app_main.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/features/settings/change_password_screen.h"
@@ -34,6 +35,10 @@ void registerSettingsScreens(SettingsScreensServices services) {
         context.recentRoutes = shared->recentRoutes;
         context.clearRecent = shared->clearRecent;
         context.logout = shared->logout;
+        if (!AppInfo::version().isEmpty()) {
+            context.version = AppInfo::version();
+            context.buildNumber = AppInfo::buildNumber();
+        }
         context.photo = shared->photo;
         context.updateProfile = shared->updateProfile;
         context.go = &goFromShell;
