@@ -73,8 +73,7 @@ TodayDayRow::TodayDayRow(const ScheduledActivity& activity, std::function<void()
     row->setContentsMargins(0, 12, 0, 13);  // 12 around the content, 1 more for the bottom line
     row->setSpacing(0);
 
-    const QString scheduled = activity.scheduledTime.value_or(QString());
-    time_ = new QLabel(scheduled.size() >= 5 ? scheduled.left(5) : QString());
+    time_ = new QLabel(TodayLines::timeOf(activity));
     time_->setObjectName(QStringLiteral("TodayRowTime"));
     time_->setFixedWidth(52);
     time_->setFont(overpass(16, 700));
