@@ -79,6 +79,7 @@ TodayDayRow::TodayDayRow(const ScheduledActivity& activity, std::function<void()
     time_->setFont(overpass(16, 700));
     time_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::css(colors[u"ink"])));
     row->addWidget(time_, 0, Qt::AlignVCenter);
+    row->addSpacing(12);
 
     const std::optional<Project>& project = activity.project;
     if (project && project->code && !project->code->isEmpty()) {

@@ -150,7 +150,10 @@ void TodayScreen::redraw() {
         });
         column->addSpacing(16);
         column->addWidget(clock);
-        if (on) column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
+        if (on) {
+            column->addSpacing(8);
+            column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
+        }
     }
 
     if (data_.hasCompany && topCard_) {
