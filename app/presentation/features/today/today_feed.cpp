@@ -33,7 +33,7 @@ bool onTheClock(const TimeEntryStatus& status) {
 
 }  // namespace
 
-TodayFeed::TodayFeed(state::ProviderContainer& container, std::function<void()> changed, QObject* parent)
+TodayFeed::TodayFeed(state::ProviderContainer* container, std::function<void()> changed, QObject* parent)
     : QObject(parent), container_(container), changed_(std::move(changed)), coalesce_(new QTimer(this)) {
     coalesce_->setSingleShot(true);
     coalesce_->setInterval(0);
@@ -48,7 +48,7 @@ template <class P>
 void TodayFeed::watch(const QString& key, const P& provider) {
     needed_.append(key);
     if (watches_.count(key)) return;
-    watches_.emplace(key, container_.listen(provider, [this](const auto&) { coalesce_->start(); }));
+    watches_.emplace(key, container_->listen(provider, [this](const auto&) { coalesce_->start(); }));
 }
 
 TodayData TodayFeed::read() {
@@ -56,22 +56,23 @@ TodayData TodayFeed::read() {
     TodayData data;
     const QDate today = Clock::instance().now().date();
     data.today = today;
+    if (!container_) return data;
 
     watch(QStringLiteral("auth"), authProvider);
-    const signin::AuthState auth = container_.read(authProvider);
+    const signin::AuthState auth = container_->read(authProvider);
     data.hasCompany = auth.user && auth.user->company.has_value();
 
     watch(QStringLiteral("settings"), userSettingsProvider);
-    const state::AsyncValue<UserSettings> settings = container_.read(userSettingsProvider);
+    const state::AsyncValue<UserSettings> settings = container_->read(userSettingsProvider);
     data.timeClockEnabled = settings.hasValue() && settings.value().timeClockEnabled;
 
     watch(QStringLiteral("unread"), unreadCountProvider);
-    const state::AsyncValue<qint64> unread = container_.read(unreadCountProvider);
+    const state::AsyncValue<qint64> unread = container_->read(unreadCountProvider);
     data.unreadMessages = unread.hasValue() ? static_cast<int>(unread.value()) : 0;
 
     if (data.hasCompany) {
         watch(QStringLiteral("dashboard"), dashboardSummaryProvider);
-        const state::AsyncValue<DashboardSummary> summary = container_.read(dashboardSummaryProvider);
+        const state::AsyncValue<DashboardSummary> summary = container_->read(dashboardSummaryProvider);
         if (summary.hasValue()) {
             const DashboardSummary& figures = summary.value();
             data.overdueInvoices = static_cast<int>(figures.invoiceStats.overdueCount);
@@ -84,13 +85,13 @@ TodayData TodayFeed::read() {
 
         if (data.timeClockEnabled) {
             watch(QStringLiteral("clock"), timeEntryStatusProvider);
-            const state::AsyncValue<TimeEntryStatus> status = container_.read(timeEntryStatusProvider);
+            const state::AsyncValue<TimeEntryStatus> status = container_->read(timeEntryStatusProvider);
             data.onTheClock = status.hasValue() && onTheClock(status.value());
         }
 
         const auto range = calendarActivitiesProvider(CalendarDayRange{today, today});
         watch(QStringLiteral("calendar ") + today.toString(Qt::ISODate), range);
-        const state::AsyncValue<QList<CalendarDay>> days = container_.read(range);
+        const state::AsyncValue<QList<CalendarDay>> days = container_->read(range);
         data.activitiesLoading = days.isLoading();
         if (days.hasValue()) {
             for (const CalendarDay& day : days.value()) {
@@ -100,7 +101,7 @@ TodayData TodayFeed::read() {
 
         if (Features::schedule()) {
             watch(QStringLiteral("jobTasks"), todayJobTasksProvider);
-            const state::AsyncValue<QList<Json>> tasks = container_.read(todayJobTasksProvider);
+            const state::AsyncValue<QList<Json>> tasks = container_->read(todayJobTasksProvider);
             if (tasks.hasValue()) {
                 for (const Json& task : tasks.value()) {
                     data.jobTasks.append(
@@ -116,9 +117,10 @@ TodayData TodayFeed::read() {
 }
 
 void TodayFeed::refresh() {
-    container_.invalidate(dashboardSummaryProvider);
-    for (const auto& member : calendarActivitiesProvider.liveMembers()) container_.invalidate(member);
-    container_.invalidate(todayJobTasksProvider);
+    if (!container_) return;
+    container_->invalidate(dashboardSummaryProvider);
+    for (const auto& member : calendarActivitiesProvider.liveMembers()) container_->invalidate(member);
+    container_->invalidate(todayJobTasksProvider);
 }
 
 }  // namespace hm

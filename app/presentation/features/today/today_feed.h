@@ -23,7 +23,8 @@ class ProviderContainer;
 // holders changed in it.
 class TodayFeed : public QObject {
 public:
-    TodayFeed(state::ProviderContainer& container, std::function<void()> changed, QObject* parent = nullptr);
+    // Without a container (a shell built with no state scope) every read is an empty day.
+    TodayFeed(state::ProviderContainer* container, std::function<void()> changed, QObject* parent = nullptr);
     ~TodayFeed() override;
 
     // The page's data as the holders have it now; today is the clock's local date at this call.
@@ -36,7 +37,7 @@ private:
     template <class P>
     void watch(const QString& key, const P& provider);
 
-    state::ProviderContainer& container_;
+    state::ProviderContainer* container_;
     std::function<void()> changed_;
     QTimer* coalesce_;
     std::map<QString, state::ProviderSubscription> watches_;

@@ -76,6 +76,11 @@ QString todayText(const QDate& today, const AppLocalizations& l10n) {
 }  // namespace
 
 TodayScreen::TodayScreen(state::ProviderContainer& container, QWidget* parent, CardFactory topCard)
+    : TodayScreen(&container, parent, std::move(topCard)) {}
+
+TodayScreen::TodayScreen(QWidget* parent) : TodayScreen(nullptr, parent, {}) {}
+
+TodayScreen::TodayScreen(state::ProviderContainer* container, QWidget* parent, CardFactory topCard)
     : QWidget(parent), topCard_(std::move(topCard)) {
     setObjectName(QStringLiteral("TodayScreen"));
     feed_ = new TodayFeed(

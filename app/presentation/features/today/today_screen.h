@@ -26,6 +26,8 @@ public:
 
     explicit TodayScreen(state::ProviderContainer& container, QWidget* parent = nullptr,
                          CardFactory topCard = {});
+    // Without a state scope: the page of an empty day, nothing to read.
+    explicit TodayScreen(QWidget* parent = nullptr);
 
     // Pull to refresh: asks the holders again and returns at once; the page redraws as the answers arrive.
     void refresh();
@@ -33,6 +35,7 @@ public:
     HapticRefreshIndicator* refreshIndicator() const { return indicator_; }
 
 private:
+    TodayScreen(state::ProviderContainer* container, QWidget* parent, CardFactory topCard);
     void redraw();
     void addActivities(QVBoxLayout* column);
 

@@ -10,7 +10,7 @@ void registerTodayScreens(std::function<state::ProviderContainer*()> container,
         QStringLiteral("TodayScreen"),
         [container = std::move(container), topCard = std::move(topCard)](const ScreenRequest&) -> QWidget* {
             state::ProviderContainer* shared = container ? container() : nullptr;
-            if (!shared) return new QWidget;
+            if (!shared) return new TodayScreen;
             return new TodayScreen(*shared, nullptr, topCard);
         });
 }

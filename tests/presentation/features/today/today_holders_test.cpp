@@ -3,9 +3,11 @@
 #include "core/log/debug_console.h"
 #include "data/json/json.h"
 #include "data/json/json_read_error.h"
+#include "data/repositories/current_company_id_state.h"
 #include "data/state/dashboard/dashboard_summary_state.h"
 #include "data/state/messaging/unread_count_state.h"
 #include "data/state/scheduling/calendar_activities_state.h"
+#include "data/state/scheduling/today_job_tasks_state.h"
 #include "support/task_failure.h"
 
 namespace hm {
@@ -107,6 +109,32 @@ TEST_F(TodayHoldersTest, UnreadCountRefreshAsksAgainAndAMemberWithoutMessagesAsk
     EXPECT_EQ(container->read(unreadCountProvider).value(), 0);
     QTest::qWait(100);
     EXPECT_EQ(requestCount("/api/v1/messages/unread-count"), 0);
+}
+
+TEST_F(TodayHoldersTest, JobTasksAreTheFirstDaysTasksAndFollowTheCompany) {
+    backend.on(
+        "GET", "/api/v1/job-schedule",
+        Answer::rawJson(test::jobTasks(R"({"name": "Seal stone", "project_id": "p1"}, {"name": "Hone"})")));
+    signIn();
+    container->notifier(currentCompanyIdProvider)->setCompanyId(QStringLiteral("3"));
+    auto keep = container->listen(todayJobTasksProvider, [](const auto&) {});
+    ASSERT_TRUE(test::waitUntil([&] { return container->read(todayJobTasksProvider).hasValue(); }, 5000));
+    EXPECT_EQ(container->read(todayJobTasksProvider).value().size(), 2);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const test::RecordedRequest asked = backend.requestsTo("GET", "/api/v1/job-schedule").first();
+    EXPECT_EQ(asked.queryValue("from"), today);
+    EXPECT_EQ(asked.queryValue("to"), today);
+
+    backend.on("GET", "/api/v1/job-schedule", Answer::rawJson(R"({"data": {}})"));
+    container->notifier(currentCompanyIdProvider)->setCompanyId(QStringLiteral("9"));
+    ASSERT_TRUE(test::waitUntil([&] { return requestCount("/api/v1/job-schedule") == 2; }, 5000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const auto tasks = container->read(todayJobTasksProvider);
+            return tasks.hasValue() && !tasks.isLoading();
+        },
+        5000));
+    EXPECT_TRUE(container->read(todayJobTasksProvider).value().isEmpty()) << "no days: no tasks";
 }
 
 }  // namespace
