@@ -1,6 +1,7 @@
 #include "today_fixture.h"
 
 #include "core/log/debug_console.h"
+#include "core/utils/user_scoped_state.h"
 #include "data/json/json.h"
 #include "data/json/json_read_error.h"
 #include "data/repositories/current_company_id_state.h"
@@ -8,6 +9,7 @@
 #include "data/state/messaging/unread_count_state.h"
 #include "data/state/scheduling/calendar_activities_state.h"
 #include "data/state/scheduling/today_job_tasks_state.h"
+#include "data/state/time_clock/time_entry_status_state.h"
 #include "support/task_failure.h"
 
 namespace hm {
@@ -135,6 +137,26 @@ TEST_F(TodayHoldersTest, JobTasksAreTheFirstDaysTasksAndFollowTheCompany) {
         },
         5000));
     EXPECT_TRUE(container->read(todayJobTasksProvider).value().isEmpty()) << "no days: no tasks";
+}
+
+TEST_F(TodayHoldersTest, TheIdentityResetAsksTheSummaryTheCalendarAndTheClockAgain) {
+    signIn();
+    const QDate today = QDate::currentDate();
+    const auto range = calendarActivitiesProvider(CalendarDayRange{today, today});
+    auto summary = container->listen(dashboardSummaryProvider, [](const auto&) {});
+    auto days = container->listen(range, [](const auto&) {});
+    auto clock = container->listen(timeEntryStatusProvider, [](const auto&) {});
+    const QStringList paths{"/api/v1/dashboard/summary", "/api/v1/activities/calendar",
+                            "/api/v1/time-entries/status"};
+    const auto askedEach = [&](int times) {
+        for (const QString& path : paths) {
+            if (requestCount(path) != times) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return askedEach(1); }, 5000));
+    invalidateAllUserProviders(*container);
+    ASSERT_TRUE(test::waitUntil([&] { return askedEach(2); }, 5000));
 }
 
 }  // namespace
