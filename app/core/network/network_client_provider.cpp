@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/auth_interceptor.h"
+#include "core/network/backend_base_url.h"
 #include "core/network/mutation_hook_interceptor.h"
 #include "core/network/offline_request_engine.h"
 #include "core/network/upload_resilience_interceptor.h"
@@ -29,7 +30,7 @@ std::shared_ptr<HttpClient> buildNetworkClient(HttpClient::Config config,
 const state::Provider<std::shared_ptr<HttpClient>>& networkClientProvider() {
     static const state::Provider<std::shared_ptr<HttpClient>> provider(
         [](state::Ref&) {
-            return buildNetworkClient(HttpClient::Config{QStringLiteral(HM_BACKEND_URL)},
+            return buildNetworkClient(HttpClient::Config{backendBaseUrl()},
                                       SecureStorageService::instance());
         },
         state::ProviderOptions{QStringLiteral("networkClientProvider")});

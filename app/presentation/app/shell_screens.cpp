@@ -22,7 +22,7 @@
 #include "presentation/features/projects/project_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
-#include "presentation/features/today/today_screen.h"
+#include "presentation/features/today/today_screens.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
@@ -49,7 +49,7 @@ ClientDetailServices clientDetailServices() {
 
 }  // namespace
 
-void registerShellScreens(AuthSession& session) {
+void registerShellScreens(AuthSession& /*session*/) {
     registerContractScreens();
     registerReminderScreens();
     registerAccountScreens({.currentUser = signedInUser});
@@ -67,17 +67,8 @@ void registerShellScreens(AuthSession& session) {
         return company && company->hasPermission(permission);
     };
     registerClientScreens(&AppMain::container, clients);
-    AuthSession* source = &session;
-    ScreenRegistry::add(QStringLiteral("TodayScreen"), [source](const ScreenRequest&) {
-        return new TodayScreen(
-            [source] {
-                TodayData data;
-                const AuthState& auth = source->auth();
-                data.hasCompany = auth.user && auth.user->hasCompany;
-                return data;
-            },
-            nullptr, gettingStartedCardFactory([] { return AppMain::container(); }));
-    });
+    registerTodayScreens([] { return AppMain::container(); },
+                         gettingStartedCardFactory([] { return AppMain::container(); }));
     registerClientDetailScreens(clientDetailServices());
     registerNotificationSettingsScreens(signedInUser);
     registerAuditLogScreens();

@@ -1,22 +1,16 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
-#include <optional>
+
+#include "data/models/scheduling/scheduled_activity.h"
 
 namespace hm {
 
 struct TodayUninvoicedJob {
     QString id;
     QString name;
-};
-
-struct TodayActivity {
-    QString id;
-    std::optional<QString> scheduledTime;  // "HH:mm..." or none for an untimed activity
-    QString projectCode;
-    QString title;
-    QString status;  // the activity's status name, e.g. "completed", "inProgress"
 };
 
 struct TodayJobTask {
@@ -27,6 +21,8 @@ struct TodayJobTask {
 
 // Everything the today screen shows, gathered from the state holders of the areas it summarises.
 struct TodayData {
+    // The day the page is about: the clock's local date when the data was read.
+    QDate today;
     bool hasCompany = false;
     bool timeClockEnabled = false;
     bool onTheClock = false;
@@ -37,7 +33,8 @@ struct TodayData {
     int openQuotes = 0;
     int unreadMessages = 0;
     bool activitiesLoading = false;
-    QList<TodayActivity> activities;
+    // Today's activities over all days of the range, in the order received.
+    QList<ScheduledActivity> activities;
     QList<TodayJobTask> jobTasks;
 };
 

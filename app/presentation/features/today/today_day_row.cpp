@@ -73,13 +73,13 @@ TodayDayRow::TodayDayRow(const ScheduledActivity& activity, std::function<void()
     row->setContentsMargins(0, 12, 0, 13);  // 12 around the content, 1 more for the bottom line
     row->setSpacing(0);
 
-    const QString scheduled = activity.scheduledTime.value_or(QString());
-    time_ = new QLabel(scheduled.size() >= 5 ? scheduled.left(5) : QString());
+    time_ = new QLabel(TodayLines::timeOf(activity));
     time_->setObjectName(QStringLiteral("TodayRowTime"));
     time_->setFixedWidth(52);
     time_->setFont(overpass(16, 700));
     time_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::css(colors[u"ink"])));
     row->addWidget(time_, 0, Qt::AlignVCenter);
+    row->addSpacing(12);
 
     const std::optional<Project>& project = activity.project;
     if (project && project->code && !project->code->isEmpty()) {

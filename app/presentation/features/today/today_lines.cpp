@@ -37,9 +37,9 @@ QList<NeedsYouLine> TodayLines::needsYou(const TodayData& data, const AppLocaliz
     return lines;
 }
 
-QList<TodayActivity> TodayLines::sortedActivities(QList<TodayActivity> activities) {
+QList<ScheduledActivity> TodayLines::sortedActivities(QList<ScheduledActivity> activities) {
     std::stable_sort(activities.begin(), activities.end(),
-                     [](const TodayActivity& a, const TodayActivity& b) {
+                     [](const ScheduledActivity& a, const ScheduledActivity& b) {
                          return a.scheduledTime.value_or(QStringLiteral("99")) <
                                 b.scheduledTime.value_or(QStringLiteral("99"));
                      });
@@ -57,7 +57,7 @@ ActivityStatusMark TodayLines::status(const QString& status, const AppLocalizati
     return {l10n.hmStatusScheduled(), QStringLiteral("info")};
 }
 
-QString TodayLines::timeOf(const TodayActivity& activity) {
+QString TodayLines::timeOf(const ScheduledActivity& activity) {
     const QString time = activity.scheduledTime.value_or(QString());
     return time.size() >= 5 ? time.left(5) : QString();
 }

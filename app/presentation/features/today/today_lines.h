@@ -28,10 +28,10 @@ class TodayLines {
 public:
     static QList<NeedsYouLine> needsYou(const TodayData& data, const AppLocalizations& l10n);
     // Untimed activities last; times compared as text.
-    static QList<TodayActivity> sortedActivities(QList<TodayActivity> activities);
+    static QList<ScheduledActivity> sortedActivities(QList<ScheduledActivity> activities);
     static ActivityStatusMark status(const QString& status, const AppLocalizations& l10n);
     // "HH:mm" of the scheduled time, or empty.
-    static QString timeOf(const TodayActivity& activity);
+    static QString timeOf(const ScheduledActivity& activity);
 };
 
 }  // namespace hm

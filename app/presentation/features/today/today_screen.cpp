@@ -5,20 +5,23 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "l10n/app_localizations.h"
+#include "presentation/common/controls/haptic_refresh_indicator.h"
+#include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/features/today/today_day_row.h"
+#include "presentation/features/today/today_feed.h"
 #include "presentation/features/today/today_lines.h"
 #include "presentation/shared/shell/app_scaffold.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shell/marks/hm_flag_line.h"
 #include "presentation/shell/marks/hm_mark_font.h"
 #include "presentation/shell/marks/hm_section_head.h"
-#include "presentation/shell/marks/hm_status.h"
-#include "presentation/shell/marks/hm_tag.h"
 #include "presentation/shell/marks/hm_title.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -64,8 +67,7 @@ private:
     std::function<void()> onTap_;
 };
 
-QString todayText(const AppLocalizations& l10n) {
-    const QDate today = QDate::currentDate();
+QString todayText(const QDate& today, const AppLocalizations& l10n) {
     const QLocale locale(l10n.locale().tag());
     if (l10n.isPortugueseOrSpanish()) return locale.toString(today, QStringLiteral("ddd, d MMM"));
     return locale.toString(today, QStringLiteral("ddd, MMM d"));
@@ -73,30 +75,42 @@ QString todayText(const AppLocalizations& l10n) {
 
 }  // namespace
 
-TodayScreen::TodayScreen(Source source, QWidget* parent, CardFactory topCard)
-    : QWidget(parent), source_(std::move(source)), topCard_(std::move(topCard)) {
+TodayScreen::TodayScreen(state::ProviderContainer& container, QWidget* parent, CardFactory topCard)
+    : TodayScreen(&container, parent, std::move(topCard)) {}
+
+TodayScreen::TodayScreen(QWidget* parent) : TodayScreen(nullptr, parent, {}) {}
+
+TodayScreen::TodayScreen(state::ProviderContainer* container, QWidget* parent, CardFactory topCard)
+    : QWidget(parent), topCard_(std::move(topCard)) {
     setObjectName(QStringLiteral("TodayScreen"));
-    refresh();
+    feed_ = new TodayFeed(
+        container, [this] { redraw(); }, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    indicator_ = new HapticRefreshIndicator(
+        scroll_,
+        [this]() -> QCoro::Task<void> {
+            refresh();
+            co_return;
+        },
+        this);
+    outer->addWidget(indicator_);
+    redraw();
 }
 
 void TodayScreen::refresh() {
-    data_ = source_ ? source_() : TodayData{};
-    rebuild();
+    feed_->refresh();
 }
 
-void TodayScreen::rebuild() {
-    delete layout();
-    if (content_) content_->deleteLater();
+void TodayScreen::redraw() {
+    data_ = feed_->read();
     const AppLocalizations& l10n = AppLocalizations::of();
     const HmColors& colors = hmColors(this);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    content_ = scroll;
-    outer->addWidget(scroll);
+    // A redraw replaces the page; the reader keeps their place in it.
+    const int scrolled = scroll_->verticalScrollBar()->value();
 
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("todayPage"));
@@ -111,7 +125,7 @@ void TodayScreen::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* date = new QLabel(todayText(l10n), columnWidget);
+    auto* date = new QLabel(todayText(data_.today, l10n), columnWidget);
     date->setObjectName(QStringLiteral("todayDate"));
     date->setFont(hmMarkFont(16, 600));
     date->setStyleSheet(QStringLiteral("color: %1;").arg(colors[u"muted"].name()));
@@ -141,7 +155,10 @@ void TodayScreen::rebuild() {
         });
         column->addSpacing(16);
         column->addWidget(clock);
-        if (on) column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
+        if (on) {
+            column->addSpacing(8);
+            column->addWidget(mutedText(l10n.hmOnTheClock(), columnWidget));
+        }
     }
 
     if (data_.hasCompany && topCard_) {
@@ -176,16 +193,18 @@ void TodayScreen::rebuild() {
     }
     addActivities(column);
     column->addStretch(1);
-    scroll->setWidget(page);
+    scroll_->setWidget(page);
+    scroll_->verticalScrollBar()->setValue(scrolled);
 }
 
 void TodayScreen::addActivities(QVBoxLayout* column) {
     const AppLocalizations& l10n = AppLocalizations::of();
     QWidget* parent = column->parentWidget();
     if (data_.activitiesLoading && data_.activities.isEmpty() && data_.jobTasks.isEmpty()) {
-        auto* loading = mutedText(QStringLiteral("…"), parent);
-        loading->setAlignment(Qt::AlignCenter);
-        column->addWidget(loading);
+        auto* loading = new AppLoader(32, {}, {}, parent);
+        loading->setObjectName(QStringLiteral("todayLoading"));
+        column->addSpacing(24);
+        column->addWidget(loading, 0, Qt::AlignHCenter);
         return;
     }
     if (data_.activities.isEmpty() && data_.jobTasks.isEmpty()) {
@@ -208,24 +227,10 @@ void TodayScreen::addActivities(QVBoxLayout* column) {
         column->addLayout(row);
         return;
     }
-    for (const TodayActivity& activity : TodayLines::sortedActivities(data_.activities)) {
+    for (const ScheduledActivity& activity : TodayLines::sortedActivities(data_.activities)) {
         const QString id = activity.id;
-        auto* row =
-            new TapRow([id] { navigateFromShell(QStringLiteral("/calendar/activity/") + id, true); }, parent);
-        auto* time = new QLabel(TodayLines::timeOf(activity), row);
-        time->setFixedWidth(52);
-        time->setFont(hmMarkFont(15, 700));
-        row->row->addWidget(time);
-        if (!activity.projectCode.isEmpty()) row->row->addWidget(new HmTag(activity.projectCode, row));
-        auto* title = new QLabel(activity.title, row);
-        title->setTextFormat(Qt::PlainText);
-        title->setWordWrap(true);
-        title->setFont(hmMarkFont(16, 500));
-        row->row->addWidget(title, 1);
-        const ActivityStatusMark mark = TodayLines::status(activity.status, l10n);
-        row->row->addWidget(new HmStatus(mark.text, hmColors(row)[mark.token], row));
-        row->finish();
-        column->addWidget(row);
+        column->addWidget(new TodayDayRow(
+            activity, [id] { navigateFromShell(QStringLiteral("/calendar/activity/") + id, true); }, parent));
     }
 }
 

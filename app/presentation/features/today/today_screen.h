@@ -5,32 +5,45 @@
 
 #include "presentation/features/today/today_data.h"
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace hm {
 
+class HapticRefreshIndicator;
+class TodayFeed;
+
+namespace state {
+class ProviderContainer;
+}
+
 // The home page: what needs the user now and what is on today. Every line leads to where the matter is
-// handled.
+// handled. It holds nothing of its own: each drawing reads the state holders again.
 class TodayScreen : public QWidget {
 public:
-    using Source = std::function<TodayData()>;
     // Builds a card shown under the title for a user with a company (the getting-started checklist).
     using CardFactory = std::function<QWidget*(QWidget* parent)>;
 
-    explicit TodayScreen(Source source, QWidget* parent = nullptr, CardFactory topCard = {});
+    explicit TodayScreen(state::ProviderContainer& container, QWidget* parent = nullptr,
+                         CardFactory topCard = {});
+    // Without a state scope: the page of an empty day, nothing to read.
+    explicit TodayScreen(QWidget* parent = nullptr);
 
-    // Reads the data again and redraws (pull to refresh, a state holder changed).
+    // Pull to refresh: asks the holders again and returns at once; the page redraws as the answers arrive.
     void refresh();
     const TodayData& data() const { return data_; }
+    HapticRefreshIndicator* refreshIndicator() const { return indicator_; }
 
 private:
-    void rebuild();
+    TodayScreen(state::ProviderContainer* container, QWidget* parent, CardFactory topCard);
+    void redraw();
     void addActivities(QVBoxLayout* column);
 
-    Source source_;
+    TodayFeed* feed_;
     CardFactory topCard_;
     TodayData data_;
-    QWidget* content_ = nullptr;
+    QScrollArea* scroll_;
+    HapticRefreshIndicator* indicator_;
 };
 
 }  // namespace hm

@@ -34,16 +34,22 @@ TEST(TodayLines, NeedsYouLinesInOrderWithTheirTargets) {
 }
 
 TEST(TodayLines, ActivitiesSortUntimedLastAndMapStatuses) {
-    const QList<TodayActivity> sorted = TodayLines::sortedActivities({
-        {"a", std::nullopt, "", "Untimed", "scheduled"},
-        {"b", "14:30:00", "", "Afternoon", "scheduled"},
-        {"c", "08:05", "", "Morning", "scheduled"},
+    const auto at = [](const char* id, std::optional<QString> time) {
+        ScheduledActivity activity;
+        activity.id = QString::fromLatin1(id);
+        activity.scheduledTime = std::move(time);
+        return activity;
+    };
+    const QList<ScheduledActivity> sorted = TodayLines::sortedActivities({
+        at("a", std::nullopt),
+        at("b", QStringLiteral("14:30:00")),
+        at("c", QStringLiteral("08:05")),
     });
     EXPECT_EQ(sorted[0].id, "c");
     EXPECT_EQ(sorted[1].id, "b");
     EXPECT_EQ(sorted[2].id, "a");
     EXPECT_EQ(TodayLines::timeOf(sorted[1]), "14:30");
-    EXPECT_EQ(TodayLines::timeOf({"x", "9:00", "", "", ""}), "");
+    EXPECT_EQ(TodayLines::timeOf(at("x", QStringLiteral("9:00"))), "");
 
     const AppLocalizations en(LocaleId::fromTag(QStringLiteral("en")));
     const struct {
