@@ -520,7 +520,7 @@ QWidget* AccountDetailScreen::projectsSection(const Account& a) {
                 auto* client = new QLabel(project.client->name);
                 client->setTextFormat(Qt::PlainText);
                 client->setContentsMargins(6, 0, 0, 0);
-                styleLabel(client, TextRole::bodySmall, colors[u"muted"]);
+                styleLabel(client, TextRole::labelSmall, colors[u"muted"]);
                 titles->addWidget(client);
             }
             row->addLayout(titles, 1);
