@@ -13,6 +13,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "support/fake_backend.h"
 #include "support/qt_print.h"
+#include "support/sample_tile.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
@@ -54,19 +55,9 @@ TEST(TileLayer, UrlTemplatesFromSettings) {
     EXPECT_FALSE(TileLayer::carto(MapTileSettings{}, false).isConfigured()) << "no host: no requests at all";
 }
 
-QByteArray pngTile() {
-    QImage image(256, 256, QImage::Format_ARGB32);
-    image.fill(QColor(0xFF9CC3A6));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST(UniversalMap, FetchesTheVisibleTilesOnceAndStaysQuietOnFailures) {
     test::FakeBackend backend;
-    const QByteArray png = pngTile();
+    const QByteArray png = test::sampleTilePng(QColor(0xFF9CC3A6));
     backend.on("GET", QStringLiteral("/tiles/:z/:x/:y"), [&](const test::RecordedRequest& request) {
         if (request.path.endsWith(u"/5")) return test::Answer::error(500, QStringLiteral("down"));
         return test::Answer::text(png, "image/png");

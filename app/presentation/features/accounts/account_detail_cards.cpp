@@ -21,6 +21,7 @@
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
@@ -46,6 +47,7 @@ constexpr char16_t kFax = 0xead8;
 constexpr char16_t kDirections = 0xe52e;
 constexpr char16_t kPercent = 0xeb58;
 constexpr char16_t kUpdate = 0xe923;
+constexpr char16_t kCamera = 0xe412;
 
 QLabel* chip(const QString& text, const QColor& fg, const QColor& bg) {
     auto* label = new QLabel(text);
@@ -127,6 +129,14 @@ QWidget* AccountDetailScreen::infoCard(const Account& a) {
     avatarLayout->setContentsMargins(0, 0, 0, 0);
     avatarLayout->addWidget(new UserAvatar(a.avatarUrl.value_or(QString()), a.name, 20));
     avatar->setFixedSize(44, 44);
+    // The small camera badge says the picture can be changed.
+    auto* badge = new QLabel(avatar);
+    badge->setFixedSize(18, 18);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(glyphIcon(kCamera, 11, colors[u"on-primary"]).pixmap(11, 11));
+    badge->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 9px;")
+                             .arg(colors[u"primary"].name(), colors[u"surface"].name()));
+    badge->move(44 - 18, 44 - 18);
     QPointer<AccountDetailScreen> self(this);
     connect(avatar, &QToolButton::clicked, this, [self, a] {
         if (self) self->editAvatar(a);
@@ -283,16 +293,27 @@ QWidget* AccountDetailScreen::notesCard(const Account& a) {
         if (self) self->editNotes(a);
     });
     const QString notes = a.notes.value_or(QString());
-    QWidget* body = nullptr;
+    QWidget* shown = nullptr;
     if (!notes.trimmed().isEmpty()) {
-        body = new NoteText(notes);
+        shown = new NoteText(notes);
     } else {
         auto* add = new QLabel(uiText(&L::addNotes, "Add notes"));
         QColor faded = hmColors(this)[u"ink"];
         faded.setAlphaF(0.6);
         add->setStyleSheet(QStringLiteral("color: %1;").arg(faded.name(QColor::HexArgb)));
-        body = add;
+        shown = add;
     }
+    // The whole body opens the editor too, not only the pencil.
+    auto* body = new TappableRow;
+    body->setObjectName(QStringLiteral("accountNotesBody"));
+    body->setCursor(Qt::PointingHandCursor);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bodyLayout->addWidget(shown);
+    connect(body, &TappableRow::clicked, this, [self, a] {
+        if (self) self->editNotes(a);
+    });
     SectionCardOptions options;
     options.title = uiText(&L::supplierNotes, "Notes");
     options.trailing = edit;
@@ -492,7 +513,17 @@ QWidget* AccountDetailScreen::projectsSection(const Account& a) {
             connect(title, &QPushButton::clicked, this, [nav, id] {
                 if (nav.push) nav.push(QStringLiteral("/projects/detail/") + id);
             });
-            row->addWidget(title, 1);
+            auto* titles = new QVBoxLayout;
+            titles->setSpacing(0);
+            titles->addWidget(title);
+            if (project.client && !project.client->name.isEmpty()) {
+                auto* client = new QLabel(project.client->name);
+                client->setTextFormat(Qt::PlainText);
+                client->setContentsMargins(6, 0, 0, 0);
+                styleLabel(client, TextRole::labelSmall, colors[u"muted"]);
+                titles->addWidget(client);
+            }
+            row->addLayout(titles, 1);
             if (present(project.stageLabel)) {
                 static const QColor statusColors[] = {QColor(0xFF616161), QColor(0xFF1976D2),
                                                       QColor(0xFF388E3C), QColor(0xFFD32F2F)};
@@ -501,6 +532,9 @@ QWidget* AccountDetailScreen::projectsSection(const Account& a) {
                 soft.setAlphaF(0.15);
                 row->addWidget(chip(*project.stageLabel, color, soft));
             }
+            auto* chevron = new QLabel;
+            chevron->setPixmap(glyphIcon(Glyph::chevronRight, 18, colors[u"muted"]).pixmap(18, 18));
+            row->addWidget(chevron);
             layout->addLayout(row);
         }
     }

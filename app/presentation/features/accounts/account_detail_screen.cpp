@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include "core/errors/app_exception.h"
+#include "core/state/provider.h"
 #include "core/state/provider_container.h"
+#include "core/state/ref.h"
 #include "data/models/crm/client.h"
 #include "data/models/crm/entity_prefill_data.h"
 #include "data/repositories/crm_repository.h"
@@ -33,8 +35,11 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/accounts/account_detail_format.h"
+#include "presentation/features/accounts/account_files_section.h"
 #include "presentation/features/accounts/account_linked_clients.h"
 #include "presentation/features/accounts/account_menu.h"
+#include "presentation/features/client_sections/client_activities_section.h"
+#include "presentation/shared/state/detail_rows_layout.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -62,6 +67,10 @@ AccountFields unchangedFields(const Account& a) {
     return f;
 }
 
+const state::Provider<bool> accountDetailRowsProvider(
+    [](state::Ref& ref) { return detailRowsLayoutFor(ref, DetailScreen::account); },
+    state::ProviderOptions{QStringLiteral("accountDetailRowsProvider"), true});
+
 // The client form tied to the account.
 QString clientCreateLocation(const Account& a) {
     return QStringLiteral("/clients/create?accountId=%1&accountName=%2")
@@ -87,12 +96,17 @@ AccountDetailScreen::AccountDetailScreen(state::ProviderContainer& container, Ac
     const ProjectsListKey jobs{accountId_, QString(), 200};
     projectsWatch_ = std::make_unique<state::ProviderSubscription>(
         container_.listen(projectsListProvider(jobs), [this](const auto&) { render(); }));
+    rowsWatch_ = std::make_unique<state::ProviderSubscription>(
+        container_.listen(accountDetailRowsProvider, [this](const auto&) { render(); }));
     render();
 }
 
 AccountDetailScreen::~AccountDetailScreen() {
-    for (auto* watch : {accountWatch_.get(), contactsWatch_.get(), projectsWatch_.get()})
+    for (auto* watch : {accountWatch_.get(), contactsWatch_.get(), projectsWatch_.get(), rowsWatch_.get()})
         if (watch) watch->close();
+    // Sections set aside while the page shows its loading or error state have no parent to delete them.
+    for (QWidget* kept : {activities_.data(), files_.data()})
+        if (kept && !kept->parent()) delete kept;
 }
 
 std::optional<Account> AccountDetailScreen::account() const {
@@ -103,13 +117,18 @@ std::optional<Account> AccountDetailScreen::account() const {
 
 void AccountDetailScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int band = event->size().width() >= kWideFrom ? accountDetailColumns(event->size().width()) : 0;
+    const int band = event->size().width() < kWideFrom ? 0
+                     : rows_                           ? 1
+                                                       : accountDetailColumns(event->size().width());
     if (band != band_) render();
 }
 
 void AccountDetailScreen::render() {
+    for (QWidget* kept : {activities_.data(), files_.data()})
+        if (kept) kept->setParent(nullptr);
     clearLayoutLater(layout_);
-    band_ = width() >= kWideFrom ? accountDetailColumns(width()) : 0;
+    rows_ = container_.read(accountDetailRowsProvider);
+    band_ = width() < kWideFrom ? 0 : rows_ ? 1 : accountDetailColumns(width());
     auto* barBox = new QWidget;
     auto* bar = new QHBoxLayout(barBox);
     bar->setContentsMargins(16, 12, 12, 8);
@@ -143,11 +162,14 @@ void AccountDetailScreen::render() {
     auto* column = new QVBoxLayout(content);
     column->setSpacing(16);
     const bool hasAddress = (a.address && !a.address->isEmpty()) || (a.city && !a.city->isEmpty());
+    if (!activities_) activities_ = ClientActivitiesSection::forAccount(container_, accountId_);
+    if (!files_) files_ = new AccountFilesSection(container_, nav_, accountId_);
     if (band_ == 0) {
         column->setContentsMargins(16, 16, 16, 24);
         for (QWidget* card :
              {infoCard(a), contactCard(a), hasAddress ? addressCard(a) : nullptr, notesCard(a),
-              additionalCard(a), contactsSection(), static_cast<QWidget*>(linked), projectsSection(a)})
+              additionalCard(a), contactsSection(), static_cast<QWidget*>(linked), projectsSection(a),
+              activities_.data(), files_.data()})
             if (card) column->addWidget(card);
     } else {
         column->setContentsMargins(24, 24, 24, 24);
@@ -172,9 +194,23 @@ void AccountDetailScreen::render() {
             heights[target] += card->sizeHint().height() + 16;
         }
         for (QVBoxLayout* c : columns) c->addStretch(1);
-        column->addLayout(grid);
+        if (rows_) {
+            // One column of rows reads best centred and no wider than a page.
+            auto* centred = new QWidget;
+            centred->setMaximumWidth(1040);
+            centred->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            centred->setLayout(grid);
+            grid->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(centred, 0, Qt::AlignHCenter);
+        } else {
+            column->addLayout(grid);
+        }
         column->addWidget(projectsSection(a));
+        column->addWidget(activities_);
+        column->addWidget(files_);
     }
+    activities_->show();
+    files_->show();
     column->addStretch(1);
     scroll->setWidget(content);
     layout_->addWidget(scroll, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -21,8 +22,8 @@ class ProviderSubscription;
 }  // namespace state
 
 // The page of one account: identity, contact data and links, address with map and directions, notes,
-// billing defaults, contacts, linked clients and jobs; and the way to edit or delete it, change its picture
-// and notes, and create a client or a job for it.
+// billing defaults, contacts, linked clients, jobs, scheduled activities and documents; and the way to edit
+// or delete it, change its picture and notes, and create a client or a job for it.
 class AccountDetailScreen : public QWidget {
 public:
     AccountDetailScreen(state::ProviderContainer& container, AccountNavigation navigation, QString accountId,
@@ -62,12 +63,17 @@ private:
     AccountNavigation nav_;
     QString accountId_;
     QVBoxLayout* layout_;
-    int band_ = -1;
+    int band_ = -1;  // columns of the wide layout; 0 for the narrow one
+    bool rows_ = false;
     std::optional<QList<TaxRate>> taxRates_;
     bool taxRatesRequested_ = false;
     std::unique_ptr<state::ProviderSubscription> accountWatch_;
     std::unique_ptr<state::ProviderSubscription> contactsWatch_;
     std::unique_ptr<state::ProviderSubscription> projectsWatch_;
+    std::unique_ptr<state::ProviderSubscription> rowsWatch_;
+    // Built once and carried over from one redraw to the next, so open job rows and loaded files stay.
+    QPointer<QWidget> activities_;
+    QPointer<QWidget> files_;
 };
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "presentation/common/cards/inactive_badge.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
@@ -112,7 +113,7 @@ void AccountLinkedClients::renderList() {
         return;
     }
     for (const Client& client : clients) {
-        auto* row = new QWidget;
+        auto* row = new TappableRow;
         row->setObjectName(QStringLiteral("linkedClientRow"));
         row->setCursor(Qt::PointingHandCursor);
         auto* line = new QHBoxLayout(row);
@@ -137,15 +138,15 @@ void AccountLinkedClients::renderList() {
             texts->addWidget(email);
         }
         line->addLayout(texts, 1);
-        auto* open = new QToolButton;
-        open->setAutoRaise(true);
-        open->setIcon(glyphIcon(Glyph::chevronRight, 20, colors[u"muted"]));
+        auto* chevron = new QLabel;
+        chevron->setPixmap(glyphIcon(Glyph::chevronRight, 20, colors[u"muted"]).pixmap(20, 20));
+        line->addWidget(chevron);
+        // The whole row opens the client, not only its chevron.
         const QString id = client.id;
         const AccountNavigation nav = nav_;
-        connect(open, &QToolButton::clicked, this, [nav, id] {
+        connect(row, &TappableRow::clicked, this, [nav, id] {
             if (nav.push) nav.push(QStringLiteral("/clients/detail/") + id);
         });
-        line->addWidget(open);
         list_->addWidget(row);
     }
 }

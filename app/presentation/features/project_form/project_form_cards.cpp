@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "data/repositories/crm_repository.h"
 #include "data/state/crm/account_contacts_state.h"
 #include "data/state/crm/accounts_state.h"
+#include "data/state/service/facilities_state.h"
 #include "presentation/common/cards/divider_section_header.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_dropdown_field.h"
@@ -42,6 +45,9 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
+
+constexpr char16_t kStarGlyph = 0xe838;
+constexpr char16_t kWarehouseGlyph = 0xebb8;
 
 QFrame* card(QList<QWidget*> children, const QString& title = {}, QWidget* trailing = nullptr) {
     const ColorScheme& scheme = AppTheme::current().scheme;
@@ -375,7 +381,61 @@ QWidget* ProjectFormScreen::descriptionCard(bool wide) {
     QWidget* salesperson = memberSelector(false);
     QWidget* people = wide ? row({manager, salesperson}, {1, 1}) : column({manager, salesperson});
     Q_UNUSED(scheme);
-    return card({title_, tabs, description_, notes_, people});
+    return card({title_, tabs, description_, notes_, people, facilitySelector()});
+}
+
+// ---- facility
+
+QWidget* ProjectFormScreen::facilitySelector() {
+    const state::AsyncValue<QList<Facility>> listed =
+        container_.read(facilitiesListProvider(FacilitiesFilter{true}));
+    if (listed.hasError() && !listed.isLoading()) return nullptr;
+    if (!listed.hasValue()) {
+        auto* loading = new QProgressBar;
+        loading->setObjectName(QStringLiteral("projectFacilityLoading"));
+        loading->setRange(0, 0);
+        loading->setTextVisible(false);
+        loading->setFixedHeight(4);
+        return loading;
+    }
+    const QList<Facility> facilities = listed.value();
+    if (facilities.isEmpty()) return nullptr;
+    if (!isEditing() && !facilityTouched_ && !values_.facilityId) {
+        QPointer<ProjectFormScreen> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->applyDefaultFacility();
+        });
+    }
+    // A single facility is applied by default and needs no choice.
+    if (facilities.size() < 2) return nullptr;
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    QList<DropdownItem> items;
+    DropdownItem all;
+    all.text = QStringLiteral("— ") + uiText(&L::all, "All") + QStringLiteral(" —");
+    all.muted = true;
+    items << all;
+    bool matched = false;
+    for (const Facility& facility : facilities) {
+        DropdownItem item;
+        item.value = facility.id;
+        item.text = facility.name;
+        if (facility.city && !facility.city->isEmpty())
+            item.text += QStringLiteral(" (") + *facility.city + QStringLiteral(")");
+        if (facility.isMain) item.icon = glyphIcon(kStarGlyph, 16, scheme.primary);
+        items << item;
+        matched = matched || (values_.facilityId && *values_.facilityId == facility.id);
+    }
+    AppDropdownFieldOptions options;
+    options.items = items;
+    options.value = matched ? QVariant(*values_.facilityId) : QVariant();
+    options.label = uiText(&L::jobShopYard, "Shop / yard");
+    options.prefixIcon = kWarehouseGlyph;
+    options.onChanged = [this](const QVariant& value) {
+        selectFacility(value.isNull() ? std::nullopt : std::optional<QString>(value.toString()));
+    };
+    auto* field = new AppDropdownField(options);
+    field->setObjectName(QStringLiteral("projectFacilityField"));
+    return field;
 }
 
 QWidget* ProjectFormScreen::memberSelector(bool manager) {

@@ -21,6 +21,7 @@
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/crm/clients_state.h"
 #include "data/state/crm/projects_state.h"
+#include "data/state/service/facilities_state.h"
 #include "presentation/common/actions/save_button_bar.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
@@ -131,6 +132,11 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
             self->rebuild();
         }(QPointer<ProjectFormScreen>(this), container_.read(teamRepositoryProvider()), user->company->id);
     }
+    facilitiesWatch_ = std::make_unique<state::ProviderSubscription>(
+        container_.listen(facilitiesListProvider(FacilitiesFilter{true}), [this](const auto&) {
+            readTexts();
+            rebuild();
+        }));
     rebuild();
 }
 
@@ -252,6 +258,28 @@ void ProjectFormScreen::selectAccount(const Account& account) {
     readTexts();
     values_.applyChosenAccount(account, isEditing());
     rebuild();
+}
+
+void ProjectFormScreen::selectFacility(const std::optional<QString>& facilityId) {
+    readTexts();
+    values_.facilityId = facilityId;
+    facilityTouched_ = true;
+    rebuild();
+}
+
+// Runs once after the facilities first arrive on a new job: the facility last used on this device, else
+// the oldest one. A choice the user made meanwhile is kept.
+void ProjectFormScreen::applyDefaultFacility() {
+    if (isEditing() || facilityTouched_ || values_.facilityId) return;
+    const state::AsyncValue<QList<Facility>> listed =
+        container_.read(facilitiesListProvider(FacilitiesFilter{true}));
+    const QList<Facility>* facilities = listed.valueOrNull();
+    if (!facilities) return;
+    std::vector<FacilityOption> options;
+    for (const Facility& facility : *facilities) options.push_back({facility.id, facility.createdAt});
+    const std::optional<QString> chosen = ProjectFacilityPreferenceCache::resolveDefaultFacilityId(options);
+    if (!chosen) return;
+    selectFacility(chosen);
 }
 
 void ProjectFormScreen::selectTypes(const std::vector<ProjectType>& types) {

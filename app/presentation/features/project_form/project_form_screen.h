@@ -72,6 +72,9 @@ public:
 
     bool isEditing() const { return inputs_.project.has_value(); }
     bool isSaving() const { return saving_; }
+    // Set once the user picked a facility or the default one was applied.
+    bool facilityTouched() const { return facilityTouched_; }
+    void selectFacility(const std::optional<QString>& facilityId);
     // The values with the texts of the fields.
     ProjectFormValues currentValues() const;
     const ProjectFormValues& values() const { return values_; }
@@ -118,6 +121,8 @@ private:
     QWidget* typesCard();
     QWidget* descriptionCard(bool wide);
     QWidget* memberSelector(bool manager);
+    QWidget* facilitySelector();
+    void applyDefaultFacility();
     QWidget* priorityDeadlineCard();
     QWidget* addressCard(bool wide);
     QWidget* siteContactsCard();
@@ -145,10 +150,12 @@ private:
     bool started_ = false;
     bool wide_ = false;
     int notesTab_ = 0;
+    bool facilityTouched_ = false;
     std::optional<QString> typesError_;
     std::optional<Project> createdProject_;
     std::optional<QList<TeamMember>> members_;
     std::vector<std::shared_ptr<state::ProviderSubscription>> watches_;
+    std::unique_ptr<state::ProviderSubscription> facilitiesWatch_;
 
     QVBoxLayout* cardsLayout_ = nullptr;
     QWidget* cardsHost_ = nullptr;

@@ -3,11 +3,17 @@
 #include <QJsonArray>
 #include <QLineEdit>
 
+#include "core/storage/preferences.h"
+#include "core/utils/project_facility_preference_cache.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "data/state/service/facilities_state.h"
+#include "presentation/common/forms/app_dropdown_field.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/dropdown_overlay.h"
 #include "presentation/common/selectors/address_autocomplete_field.h"
 #include "support/fake_backend_multipart.h"
 #include "support/task_failure.h"
+#include "support/temp_app_support.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
@@ -303,6 +309,146 @@ TEST_F(ProjectFormScreenTest, WithSkipNextStepsTheCallerReceivesTheNewJob) {
     ASSERT_TRUE(created);
     EXPECT_EQ(created->id, u"p9");
     EXPECT_EQ(sheets, 0);
+}
+
+// ---- the shop or yard a job is run from
+
+QJsonObject facilityRecord(const QString& id, const QString& createdAt, const QJsonObject& extra = {}) {
+    QJsonObject object = test::record(id, extra);
+    object["name"] = QStringLiteral("Yard ") + id;
+    if (!createdAt.isEmpty()) object["created_at"] = createdAt;
+    return object;
+}
+
+// The form with the company's active facilities answered and the last used facility kept in a
+// throwaway preferences file.
+class ProjectFormFacilityTest : public ProjectFormScreenTest {
+protected:
+    void SetUp() override {
+        ProjectFormScreenTest::SetUp();
+        if (!backend) return;
+        ProjectFacilityPreferenceCache::resetForTesting();
+        auto store = std::make_shared<Preferences>(prefsFolder.filePath(QStringLiteral("prefs.ini")));
+        ProjectFacilityPreferenceCache::setPrefsGetterForTesting(
+            [store]() -> QCoro::Task<std::shared_ptr<Preferences>> { co_return store; });
+    }
+    void TearDown() override {
+        ProjectFacilityPreferenceCache::resetForTesting();
+        ProjectFormScreenTest::TearDown();
+    }
+
+    void answerFacilities(const QJsonArray& facilities) {
+        backend->on("GET", "/api/v1/facilities", Answer::json(QJsonObject{{"data", facilities}}));
+    }
+    // Waits for the facilities and for the step that applies the default one.
+    void settle(ProjectFormScreen& screen) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !container->read(facilitiesListProvider(FacilitiesFilter{true})).isLoading(); },
+            5000));
+        // The default is applied one event-loop turn after the form shows the list.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        Q_UNUSED(screen);
+    }
+    static AppDropdownField* facilityField(ProjectFormScreen& screen) {
+        return screen.findChild<AppDropdownField*>(QStringLiteral("projectFacilityField"));
+    }
+
+    test::TempAppSupport prefsFolder;
+};
+
+TEST_F(ProjectFormFacilityTest, ANewJobTakesTheOldestFacilityOnceAndKeepsTheUsersChoice) {
+    answerFacilities({facilityRecord("north", "2021-06-01T00:00:00Z", {{"is_main", true}}),
+                      facilityRecord("south", "2019-06-01T00:00:00Z", {{"city", "Tampa"}})});
+    backend->on("GET", "/api/v1/clients/c1", Answer::json(QJsonObject{{"data", clientRecord("c1")}}));
+    auto screen = open({.clientId = QStringLiteral("c1")});
+    test::taskFailure(screen->start());
+    settle(*screen);
+    EXPECT_EQ(lastTo("GET", "/api/v1/facilities").rawQuery, "active=true");
+    EXPECT_EQ(screen->values().facilityId, QStringLiteral("south"));
+    EXPECT_TRUE(screen->facilityTouched());
+    AppDropdownField* field = facilityField(*screen);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->displayText(), u"Yard south (Tampa)");
+    screen->show();
+    QTest::qWait(50);
+    test::grabToPng(screen.get(), QStringLiteral("/tmp/wip/acct3/project_form_facility.png"));
+    // Showing the form may rebuild its cards: take the field that stands now.
+    field = facilityField(*screen);
+    ASSERT_TRUE(field);
+    field->showPopup();
+    QTest::qWait(50);
+    if (field->overlay())
+        test::grabToPng(field->overlay(), QStringLiteral("/tmp/wip/acct3/facility_list.png"));
+    field->closePopup();
+
+    // Choosing "All" clears the facility for good: later rebuilds do not bring the default back.
+    screen->selectFacility(std::nullopt);
+    container->invalidate(facilitiesListProvider(FacilitiesFilter{true}));
+    settle(*screen);
+    EXPECT_EQ(screen->values().facilityId, std::nullopt);
+    ASSERT_TRUE(facilityField(*screen));
+    EXPECT_EQ(facilityField(*screen)->displayText(), u"— All —");
+
+    screen->selectFacility(QStringLiteral("north"));
+    screen->selectTypes({kitchen()});
+    test::taskFailure(screen->submit());
+    ASSERT_EQ(requestCount("POST", "/api/v1/projects"), 1);
+    EXPECT_EQ(formFields(lastTo("POST", "/api/v1/projects")).value("facility_id"), u"north");
+    EXPECT_EQ(ProjectFacilityPreferenceCache::lastFacilityId(), QStringLiteral("north"));
+}
+
+TEST_F(ProjectFormFacilityTest, TheRememberedFacilityWinsWhileItIsStillActive) {
+    const struct {
+        QString remembered;
+        std::optional<QString> expected;
+    } cases[] = {
+        {QStringLiteral("north"), QStringLiteral("north")},
+        {QStringLiteral("closed"), QStringLiteral("south")},  // no longer active: the oldest one
+    };
+    answerFacilities({facilityRecord("north", "2021-06-01T00:00:00Z"), facilityRecord("undated", QString()),
+                      facilityRecord("south", "2019-06-01T00:00:00Z")});
+    for (const auto& c : cases) {
+        test::taskFailure(ProjectFacilityPreferenceCache::setLastFacility(c.remembered));
+        auto screen = open();
+        test::taskFailure(screen->start());
+        settle(*screen);
+        EXPECT_EQ(screen->values().facilityId, c.expected) << c.remembered.toStdString();
+    }
+}
+
+TEST_F(ProjectFormFacilityTest, ASingleFacilityIsAppliedWithoutAField) {
+    answerFacilities({facilityRecord("only", QString())});
+    auto screen = open();
+    test::taskFailure(screen->start());
+    settle(*screen);
+    EXPECT_EQ(screen->values().facilityId, QStringLiteral("only"));
+    EXPECT_FALSE(facilityField(*screen));
+}
+
+TEST_F(ProjectFormFacilityTest, EditingNeverPicksAFacilityAndAFailedListHidesTheField) {
+    Project project;
+    project.id = QStringLiteral("p1");
+    project.clientId = QStringLiteral("c1");
+    answerFacilities(
+        {facilityRecord("north", "2021-06-01T00:00:00Z"), facilityRecord("south", "2019-06-01T00:00:00Z")});
+    auto screen = open({.project = project});
+    test::taskFailure(screen->start());
+    settle(*screen);
+    EXPECT_EQ(screen->values().facilityId, std::nullopt);
+    EXPECT_FALSE(screen->facilityTouched());
+    ASSERT_TRUE(facilityField(*screen));
+    EXPECT_EQ(facilityField(*screen)->displayText(), u"— All —");
+
+    // A job whose facility is known keeps it when the list cannot load; it is still sent on save.
+    project.facilityId = QStringLiteral("north");
+    backend->on("GET", "/api/v1/facilities", Answer::error(500, QStringLiteral("down")));
+    container->invalidate(facilitiesListProvider(FacilitiesFilter{true}));
+    auto edited = open({.project = project});
+    test::taskFailure(edited->start());
+    settle(*edited);
+    EXPECT_FALSE(facilityField(*edited));
+    EXPECT_EQ(edited->values().facilityId, QStringLiteral("north"));
 }
 
 }  // namespace
