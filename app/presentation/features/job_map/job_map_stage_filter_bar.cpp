@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/icons/stage_glyph.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/projects/project_texts.h"
 #include "presentation/theme/app_colors.h"
@@ -62,7 +63,7 @@ JobMapStageFilterBar::JobMapStageFilterBar(QList<ProjectStage> stages, QList<Pro
         const QColor color = QColor::fromRgba(stageColor(stage));
         auto* button = chip(projectStageLabel(stage), selected_.contains(stage),
                             AppColors::withAlpha(color, 0.15), colors, row);
-        button->setIcon(glyphIcon(char16_t(stageIcon(stage).codePoint), 16, color));
+        button->setIcon(glyphIcon(stageGlyph(stage), 16, color));
         connect(button, &QToolButton::clicked, this, [this, stage] {
             QList<ProjectStage> next = selected_;
             if (next.contains(stage))
