@@ -124,6 +124,7 @@ void AccountDetailScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void AccountDetailScreen::render() {
+    const QString linkedSearch = linked_ ? linked_->search() : QString();
     for (QWidget* kept : {activities_.data(), files_.data()})
         if (kept) kept->setParent(nullptr);
     clearLayoutLater(layout_);
@@ -155,6 +156,8 @@ void AccountDetailScreen::render() {
     auto* linked = new AccountLinkedClients(container_, nav_, a, [self, a] {
         if (self) self->addLinkedClient(a);
     });
+    linked->restoreSearch(linkedSearch);
+    linked_ = linked;
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

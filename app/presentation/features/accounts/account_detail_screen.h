@@ -16,6 +16,8 @@ class QVBoxLayout;
 
 namespace hm {
 
+class AccountLinkedClients;
+
 namespace state {
 class ProviderContainer;
 class ProviderSubscription;
@@ -74,6 +76,7 @@ private:
     // Built once and carried over from one redraw to the next, so open job rows and loaded files stay.
     QPointer<QWidget> activities_;
     QPointer<QWidget> files_;
+    QPointer<AccountLinkedClients> linked_;
 };
 
 }  // namespace hm

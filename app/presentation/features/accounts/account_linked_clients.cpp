@@ -47,6 +47,7 @@ AccountLinkedClients::AccountLinkedClients(state::ProviderContainer& container, 
         connect(search, &QLineEdit::textChanged, this, [this](const QString& text) { setSearch(text); });
         column->addWidget(search);
         column->addSpacing(8);
+        searchField_ = search;
     }
     column->addLayout(list_);
     auto* add = new QToolButton;
@@ -69,6 +70,10 @@ AccountLinkedClients::AccountLinkedClients(state::ProviderContainer& container, 
 
 AccountLinkedClients::~AccountLinkedClients() {
     if (watch_) watch_->close();
+}
+
+void AccountLinkedClients::restoreSearch(const QString& text) {
+    if (searchField_ && !text.isEmpty()) searchField_->setText(text);
 }
 
 void AccountLinkedClients::setSearch(const QString& text) {

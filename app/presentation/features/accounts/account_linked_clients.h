@@ -9,6 +9,8 @@
 
 class QVBoxLayout;
 
+class QLineEdit;
+
 namespace hm {
 
 namespace state {
@@ -25,6 +27,10 @@ public:
     ~AccountLinkedClients() override;
 
     void setSearch(const QString& text);
+    QString search() const { return search_; }
+    // Puts a search typed into an earlier copy of the section back into the field (the page redraws its
+    // cards when the account changes or the window is resized).
+    void restoreSearch(const QString& text);
     static constexpr int kSearchFrom = 8;
 
 private:
@@ -36,6 +42,7 @@ private:
     Account account_;
     QString search_;
     QVBoxLayout* list_;
+    QLineEdit* searchField_ = nullptr;
     std::unique_ptr<state::ProviderSubscription> watch_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "data/state/crm/account_contacts_state.h"
@@ -127,6 +128,31 @@ TEST_F(AccountPageSectionsTest, ThePageShowsActivitiesAccountFilesAndJobFilesOnD
     screen.resize(700, 1400);
     QTest::qWait(50);
     test::grabToPng(&screen, QStringLiteral("/tmp/wip/acct3/account_detail_narrow.png"));
+}
+
+TEST_F(AccountPageSectionsTest, ALinkedClientsSearchSurvivesARedrawOfThePage) {
+    answerJobs({});
+    backend->on(
+        "GET", "/api/v1/accounts/:id",
+        Answer::json(QJsonObject{
+            {"data",
+             test::record("a1", {{"name", "Acme Builders"}, {"status", "active"}, {"clients_count", 9}})}}));
+    AccountDetailScreen screen(*container, nav, "a1");
+    screen.resize(1280, 1400);
+    screen.show();
+    const auto field = [&] {
+        for (auto* edit : screen.findChildren<QLineEdit*>(QStringLiteral("linkedClientsSearch")))
+            if (edit->isVisibleTo(&screen)) return edit;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return field() != nullptr; }, 5000));
+    field()->setText(QStringLiteral("Bo"));
+
+    container->invalidate(accountContactsProvider("a1"));
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->text(), "Bo");
 }
 
 TEST_F(AccountPageSectionsTest, AnAccountWithoutJobsStillShowsItsOwnDocuments) {
