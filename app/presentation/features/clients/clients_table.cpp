@@ -240,7 +240,10 @@ QWidget* ClientsTable::buildCellView(int rowIndex, int column) const {
             return view;
         }
         case kTagsColumn:
-            if (!client.tags.isEmpty()) line->addWidget(new ClientTagsDisplay(client.tags, view), 1);
+            if (!client.tags.isEmpty())
+                line->addWidget(new ClientTagsDisplay(client.tags, view), 0,
+                                Qt::AlignLeft | Qt::AlignVCenter);
+            line->addStretch(1);
             return view;
         default:
             delete view;
@@ -253,20 +256,28 @@ void ClientsTable::paintCellView(QPainter* painter, const QRect& cell, int row, 
     const QRect area(cell.left() + 8, cell.top(), std::max(0, cell.width() - 16),
                      std::min(cell.height(), VirtualTable::kRowHeight));
     if (area.isEmpty()) return;
-    QPixmap& drawn = drawn_[drawnKey(row, column)];
+    const quint64 key = drawnKey(row, column);
+    QPixmap drawn = drawn_.value(key);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (drawn.isNull() || drawn.deviceIndependentSize().toSize() != area.size()) {
         const std::unique_ptr<QWidget> view(buildCellView(row, column));
         if (!view) return;
         if (column == kNameColumn && clients_) watchPicture((*clients_)[row].avatarUrl.value_or(QString()));
-        // Laid out and polished as if on screen, without ever appearing.
-        view->setAttribute(Qt::WA_DontShowOnScreen);
+        // Laid out and polished as if on screen, without ever appearing: on one hidden stage, so no window
+        // is made and dropped for every cell.
+        if (!stage_) {
+            stage_ = std::make_unique<QWidget>();
+            stage_->setAttribute(Qt::WA_DontShowOnScreen);
+            stage_->show();
+        }
+        view->setParent(stage_.get());
         view->setFixedSize(area.size());
         view->show();
         drawn = QPixmap(area.size() * ratio);
         drawn.setDevicePixelRatio(ratio);
         drawn.fill(Qt::transparent);
         view->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        drawn_.insert(key, drawn);
     }
     painter->drawPixmap(area.topLeft(), drawn);
 }

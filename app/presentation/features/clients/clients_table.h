@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "data/models/crm/client.h"
 
@@ -64,6 +65,7 @@ private:
     // Drawn cell views by row and column; dropped with the rows and when a cell changes size.
     QHash<quint64, QPixmap> drawn_;
     QSet<QString> awaitedPictures_;
+    std::unique_ptr<QWidget> stage_;
 };
 
 }  // namespace hm

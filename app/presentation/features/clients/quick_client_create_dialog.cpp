@@ -119,6 +119,9 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     column->setContentsMargins(24, 8, 24, 16);
     column->setSpacing(12);
     scroll->setWidget(body);
+    // The sheet's own surface shows through, from the handle down.
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     auto* title = new QLabel(t.quickClientCreate(), body);
@@ -303,12 +306,13 @@ QCoro::Task<> QuickClientCreateDialog::showAccountPicker() {
     if (!self || self->closed_ || !accounts.hasValue() || accounts.hasError()) co_return;
     auto picked = std::make_shared<std::optional<Account>>();
     const QList<Account> list = accounts.value();
-    co_await AppBottomSheet::show(this, [list, picked](AppBottomSheet* sheet) {
+    const AppBottomSheet::Builder builder = [list, picked](AppBottomSheet* sheet) {
         return new AccountPickerSheet(list, [sheet, picked](const Account& account) {
             *picked = account;
             sheet->finish(QVariant(true));
         });
-    });
+    };
+    co_await AppBottomSheet::show(this, builder);
     if (!self || self->closed_ || !*picked) co_return;
     self->accountId_ = (*picked)->id;
     self->accountName_ = (*picked)->name;
@@ -403,7 +407,7 @@ void QuickClientCreateDialog::refreshDuplicates() {
     const QString rowStyle =
         QStringLiteral(
             "QPushButton#duplicateRow { background: transparent; border: none; border-radius: %1px;"
-            " padding: 0; min-height: 0; min-width: 0; text-align: left; }"
+            " padding: 0; min-height: 48px; min-width: 0; text-align: left; }"
             " QPushButton#duplicateRow:hover { background: %2; }")
             .arg(qRound(scaledRadius(this, 8)))
             .arg(AppColors::css(AppColors::withAlpha(kWarningOrange, 0.08)));
@@ -441,7 +445,6 @@ void QuickClientCreateDialog::refreshDuplicates() {
         select->setProperty("hmVariant", QStringLiteral("text"));
         select->setCursor(Qt::PointingHandCursor);
         line->addWidget(select);
-        row->setMinimumHeight(std::max(44, texts->sizeHint().height() + 8));
         connect(row, &QPushButton::clicked, this, [this, client] { finish(client); });
         connect(select, &QPushButton::clicked, this, [this, client] { finish(client); });
         column->addWidget(row);
@@ -514,20 +517,19 @@ QCoro::Task<std::optional<Client>> QuickClientCreateDialog::show(QWidget* contex
                                                                  QuickClientCreateOptions options) {
     auto result = std::make_shared<std::optional<Client>>();
     state::ProviderContainer* shared = &container;
-    co_await AppBottomSheet::show(
-        context,
-        [shared, options, result](AppBottomSheet* sheet) {
-            sheet->setTopCornerRadius(kSheetCornerRadius);
-            auto* dialog =
-                new QuickClientCreateDialog(*shared, options, [sheet, result](std::optional<Client> client) {
-                    *result = std::move(client);
-                    sheet->finish(result->has_value() ? QVariant(true) : QVariant());
-                });
-            // A click outside, Escape or a drag down closes the sheet without the dialog's say.
-            connect(sheet, &AppBottomSheet::finished, dialog, &QuickClientCreateDialog::dismiss);
-            return dialog;
-        },
-        0.92);
+    // Named before the awaited call: a temporary argument of an awaited coroutine call is destroyed twice.
+    const AppBottomSheet::Builder builder = [shared, options, result](AppBottomSheet* sheet) {
+        sheet->setTopCornerRadius(kSheetCornerRadius);
+        auto* dialog =
+            new QuickClientCreateDialog(*shared, options, [sheet, result](std::optional<Client> client) {
+                *result = std::move(client);
+                sheet->finish(result->has_value() ? QVariant(true) : QVariant());
+            });
+        // A click outside, Escape or a drag down closes the sheet without the dialog's say.
+        connect(sheet, &AppBottomSheet::finished, dialog, &QuickClientCreateDialog::dismiss);
+        return dialog;
+    };
+    co_await AppBottomSheet::show(context, builder, 0.92);
     co_return std::optional<Client>(*result);
 }
 
