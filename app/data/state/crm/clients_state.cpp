@@ -10,6 +10,12 @@ QCoro::Task<QList<Client>> ClientsNotifier::fetch() {
     co_return co_await repository->getClients();
 }
 
+void ClientsNotifier::rebuilt() {
+    // A build serves a new company or session (or starts over after an invalidation): the clients listed
+    // until now must not stay readable as the value being reloaded, or a duplicate check could offer them.
+    setState(state::AsyncValue<QList<Client>>::loading());
+}
+
 QCoro::Task<> ClientsNotifier::refresh() {
     const auto self = shared_from_this();
     co_await load();

@@ -25,6 +25,7 @@ public:
 
 protected:
     QCoro::Task<QList<Client>> fetch() override;
+    void rebuilt() override;
 };
 
 extern const state::AsyncNotifierProvider<ClientsNotifier> clientsProvider;

@@ -6,6 +6,9 @@
 namespace hm {
 
 bool PaginatedClientsNotifier::rebuilt() {
+    // A build serves a new company or session: the rows shown until now must not stay on screen as the
+    // value being reloaded.
+    setState(state::AsyncValue<QList<Client>>::loading());
     search_.reset();
     type_.reset();
     source_.reset();

@@ -46,11 +46,7 @@ AppBottomSheet::AppBottomSheet(QWidget* window, const Builder& builder, double i
     setFocusPolicy(Qt::StrongFocus);
     sheet_ = new QFrame(this);
     sheet_->setObjectName(QStringLiteral("AppBottomSheetBody"));
-    const double r = 16 * AppTheme::current().radius.scale;
-    sheet_->setStyleSheet(QStringLiteral("#AppBottomSheetBody { background: %1; border-top-left-radius: %2px;"
-                                         " border-top-right-radius: %2px; }")
-                              .arg(AppColors::css(AppTheme::current().scheme.surface))
-                              .arg(r));
+    setTopCornerRadius(topRadius_);
     auto* column = new QVBoxLayout(sheet_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -63,6 +59,14 @@ AppBottomSheet::AppBottomSheet(QWidget* window, const Builder& builder, double i
     if (QWidget* content = builder ? builder(this) : nullptr) column->addWidget(content, 1);
     if (window) window->installEventFilter(this);
     place();
+}
+
+void AppBottomSheet::setTopCornerRadius(double radius) {
+    topRadius_ = radius;
+    sheet_->setStyleSheet(QStringLiteral("#AppBottomSheetBody { background: %1; border-top-left-radius: %2px;"
+                                         " border-top-right-radius: %2px; }")
+                              .arg(AppColors::css(AppTheme::current().scheme.surface))
+                              .arg(radius * AppTheme::current().radius.scale));
 }
 
 void AppBottomSheet::place() {

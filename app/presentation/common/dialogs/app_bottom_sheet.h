@@ -34,6 +34,9 @@ public:
     // Moves the draggable sheet's top edge to the given fraction of the window (below 0.4 closes it).
     void dragTo(double fraction);
     QFrame* sheet() const { return sheet_; }
+    // The radius of the two top corners before the theme's rounding factor (16 unless a sheet asks).
+    void setTopCornerRadius(double radius);
+    double topCornerRadius() const { return topRadius_; }
     const std::optional<QVariant>& result() const { return result_; }
 
 signals:
@@ -56,6 +59,7 @@ private:
     std::optional<QVariant> result_;
     int dragStartY_ = -1;
     double dragStartSize_ = 0;
+    double topRadius_ = 16;
 };
 
 }  // namespace hm

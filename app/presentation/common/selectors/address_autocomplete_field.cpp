@@ -33,7 +33,9 @@ AddressAutocompleteField::AddressAutocompleteField(AddressAutocompleteOptions op
     line_ = new QLineEdit;
     line_->setObjectName(QStringLiteral("AddressInput"));
     line_->setPlaceholderText(options_.hint.value_or(texts.startTypingAddress()));
-    line_->addAction(glyphIcon(Glyph::locationOn, 20, colors[u"muted"]), QLineEdit::LeadingPosition);
+    line_->addAction(
+        glyphIcon(options_.prefixIcon ? options_.prefixIcon : Glyph::locationOn, 20, colors[u"muted"]),
+        QLineEdit::LeadingPosition);
     auto* end = new QHBoxLayout(line_);
     end->setContentsMargins(0, 0, 8, 0);
     end->addStretch(1);

@@ -21,6 +21,7 @@ class AppLoader;
 struct AddressAutocompleteOptions {
     std::optional<QString> label;
     std::optional<QString> hint;
+    char16_t prefixIcon = 0;  // none: the location pin
     std::function<std::optional<QString>(const QString&)> validator;
     // Receives the picked place's details; absent: the field writes the address into the input itself.
     std::function<void(const AddressDetails&)> onAddressSelected;

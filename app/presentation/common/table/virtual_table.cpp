@@ -20,7 +20,8 @@ namespace hm {
 namespace {
 
 // Paints one cell: the row's background (selection, else the stripe of odd rows), then the cell's
-// check box, icon and text with 8 pixels of padding at the sides. Texts are plain.
+// check box, icon and text with 8 pixels of padding at the sides. Texts are plain, left-aligned unless the
+// cell asks otherwise.
 class VirtualRowDelegate : public QStyledItemDelegate {
 public:
     VirtualRowDelegate(VirtualTable* table) : QStyledItemDelegate(table), table_(table) {}
@@ -68,7 +69,9 @@ public:
         const QVariant font = index.data(Qt::FontRole);
         p->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);
         const QString text = index.data(Qt::DisplayRole).toString();
-        p->drawText(content, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignVCenter | Qt::AlignLeft);
+        p->drawText(content, flags | Qt::TextSingleLine,
                     p->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
     }
 

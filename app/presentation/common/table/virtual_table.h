@@ -23,7 +23,7 @@ struct VirtualTableColumn {
 class VirtualTable : public QFrame {
 public:
     // One cell's data by Qt role: DisplayRole text, DecorationRole icon, ForegroundRole colour,
-    // CheckStateRole for a selection cell, ToolTipRole.
+    // TextAlignmentRole, CheckStateRole for a selection cell, ToolTipRole.
     using CellBuilder = std::function<QVariant(int row, int column, int role)>;
 
     explicit VirtualTable(QWidget* parent = nullptr);

@@ -99,13 +99,13 @@ ClientFormScreen::ClientFormScreen(state::ProviderContainer& container, ClientFo
     connect(&nameTimer_, &QTimer::timeout, this, [this] {
         const int remembered = generation_;
         const QString name = name_->text().trimmed();
-        if (name.isEmpty()) return;
+        if (name.isEmpty() || closed_) return;
         checking_ = true;
         rebuildDuplicates();
         [](QPointer<ClientFormScreen> self, QString name, int remembered) -> QCoro::Task<void> {
             QList<Client> found = co_await self->findDuplicateClients(name);
             // A later edit already cleared the flag; its own search decides.
-            if (!self || self->generation_ != remembered) co_return;
+            if (!self || self->closed_ || self->generation_ != remembered) co_return;
             self->checking_ = false;
             self->candidates_ = std::move(found);
             self->rebuildDuplicates();
@@ -258,6 +258,7 @@ bool ClientFormScreen::validate() {
 void ClientFormScreen::onNameChanged(const QString& text) {
     nameTimer_.stop();
     ++generation_;
+    if (closed_) return;
     const bool shown = !candidates_.isEmpty() || checking_;
     if (shown) {
         candidates_.clear();
@@ -381,6 +382,10 @@ QCoro::Task<void> ClientFormScreen::showPostCreationDialog(Client client) {
 }
 
 void ClientFormScreen::closeForm() {
+    // A name search still pending or running belongs to a form that is going away.
+    closed_ = true;
+    nameTimer_.stop();
+    ++generation_;
     if (services_.pop) services_.pop();
 }
 

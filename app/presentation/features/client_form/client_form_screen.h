@@ -163,6 +163,8 @@ private:
     bool creditLimitFilled_ = false;
     bool hasQbConnection_ = false;
 
+    // Set once the form has asked to be closed: nothing of its own changes after that.
+    bool closed_ = false;
     // Duplicate check.
     bool checking_ = false;
     QList<Client> candidates_;

@@ -7,12 +7,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
+#include "presentation/theme/radius_scale_theme.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -25,9 +26,9 @@ AccountPickerSheet::AccountPickerSheet(QList<Account> accounts, std::function<vo
     , search_(new QLineEdit(this)) {
     const AppLocalizations& t = uiTexts();
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 8, 20, 16);
+    // The sheet it opens in brings the drag handle.
+    column->setContentsMargins(20, 0, 20, 16);
     column->setSpacing(10);
-    column->addWidget(AppBottomSheet::dragHandle(this), 0, Qt::AlignHCenter);
     auto* title = new QLabel(t.selectAccount(), this);
     styleLabel(title, TextRole::titleMedium, {}, 600);
     column->addWidget(title);
@@ -63,12 +64,21 @@ void AccountPickerSheet::refresh() {
     rows_.clear();
     const QString query = search_->text();
     const HmColors& colors = hmColors(this);
+    // List rows, not buttons: no fill or frame, the pointer's tint only.
+    const QString rowStyle =
+        QStringLiteral(
+            "QPushButton#accountRow { background: transparent; color: %1; border: none; border-radius: %2px;"
+            " text-align: left; padding: 10px 8px; min-height: 0; font-size: 16px; font-weight: 400; }"
+            " QPushButton#accountRow:hover { background: %3; }")
+            .arg(AppColors::css(colors[u"ink"]))
+            .arg(qRound(scaledRadius(this, 8)))
+            .arg(AppColors::css(AppColors::withAlpha(colors[u"ink"], 0.04)));
     for (const Account& account : accounts_) {
         if (!matches(account, query)) continue;
         auto* row = new QPushButton(glyphIcon(Glyph::business, 20, colors[u"muted"]), account.name);
-        row->setFlat(true);
+        row->setObjectName(QStringLiteral("accountRow"));
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 10px 8px; }"));
+        row->setStyleSheet(rowStyle);
         connect(row, &QPushButton::clicked, this, [this, account] {
             if (onPicked_) onPicked_(account);
         });

@@ -48,6 +48,15 @@ QWidget* iconLine(char16_t icon, QWidget* text, const QColor& muted, QWidget* pa
 
 }  // namespace
 
+QWidget* ClientListCard::syncBadgeFor(const Client& client, bool accountingConnected, QWidget* parent) {
+    if (!accountingConnected || (!client.quickbooksSyncStatus && !client.quickbooksCustomerId))
+        return nullptr;
+    std::optional<QDateTime> lastSynced;
+    if (client.quickbooksLastSyncedAt) lastSynced = client.quickbooksLastSyncedAt->toQDateTime();
+    return QuickbooksSyncBadge::forClient(client.quickbooksCustomerId, lastSynced,
+                                          client.quickbooksSyncStatus, true, false, parent);
+}
+
 ClientListCard::ClientListCard(ClientListCardOptions options, QWidget* parent)
     : QFrame(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("ClientListCard"));
@@ -96,14 +105,7 @@ ClientListCard::ClientListCard(ClientListCardOptions options, QWidget* parent)
         new HighlightedText(client.name, options_.search, TextRole::titleMedium, highlight, 600, this);
     name->setObjectName(QStringLiteral("clientName"));
     first->addWidget(name, 1);
-    if (options_.accountingConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId)) {
-        first->addWidget(QuickbooksSyncBadge::forClient(
-            client.quickbooksCustomerId,
-            client.quickbooksLastSyncedAt
-                ? std::optional<QDateTime>(client.quickbooksLastSyncedAt->toQDateTime())
-                : std::nullopt,
-            client.quickbooksSyncStatus, true, false, this));
-    }
+    if (QWidget* badge = syncBadgeFor(client, options_.accountingConnected, this)) first->addWidget(badge);
     if (client.isLocked) {
         auto* lock = new QLabel(this);
         lock->setPixmap(glyphPixmap(Glyph::lockOutline, 16, colors[u"danger"]));

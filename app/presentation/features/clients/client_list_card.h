@@ -36,6 +36,10 @@ public:
     QToolButton* moreButton() const { return more_; }
     QCheckBox* checkBox() const { return check_; }
 
+    // The compact accounting sync badge, shown while a connection exists for a client that has a sync
+    // status or an accounting customer; null otherwise. The table's name cell shows the same.
+    static QWidget* syncBadgeFor(const Client& client, bool accountingConnected, QWidget* parent);
+
     static constexpr int kLongPressMs = 500;
     static constexpr int kStaleActivityDays = 31;
 

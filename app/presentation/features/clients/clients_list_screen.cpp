@@ -487,6 +487,7 @@ QWidget* ClientsListScreen::buildTableView() {
             if (row < clients_.size()) clientActionsFor(clients_[row])->showContextMenu(table_, pos);
         };
         hooks.isSelected = [this](const QString& id) { return selected_.contains(id); };
+        hooks.accountingConnected = [this] { return context_->hasAccounting(); };
         table_ = new ClientsTable(std::move(hooks));
         QTableView* view = table_->table()->view();
         watchScroll(view->verticalScrollBar(), view->verticalScrollMode() == QAbstractItemView::ScrollPerItem

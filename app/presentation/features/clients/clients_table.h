@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "data/models/crm/client.h"
+
+class QPainter;
 
 namespace hm {
 
@@ -23,9 +28,12 @@ public:
         std::function<void(bool selectAll)> onHeaderChecked{};
         std::function<void(int row, const QPoint& globalPos)> onMenu{};
         std::function<bool(const QString& id)> isSelected{};
+        // True while an accounting connection exists (the name cell then shows the sync badge).
+        std::function<bool()> accountingConnected{};
     };
 
     explicit ClientsTable(Hooks hooks, QWidget* parent = nullptr);
+    ~ClientsTable() override;
 
     // New rows; the scroll position is kept when the rows only grew (a next page).
     void setClients(const QList<Client>* clients);
@@ -34,16 +42,30 @@ public:
     VirtualTable* table() const { return table_; }
     SelectAllCheckbox* headerCheck() const { return headerCheck_; }
 
+    // The view drawn in a name, type or tags cell (the caller owns it); null for the text columns.
+    QWidget* buildCellView(int row, int column) const;
+    // Draws that view into a cell whose table background is already painted.
+    void paintCellView(QPainter* painter, const QRect& cell, int row, int column);
+
+    static constexpr int kNameColumn = 1;
+    static constexpr int kTypeColumn = 2;
+    static constexpr int kJobsColumn = 6;
+    static constexpr int kTagsColumn = 7;
     static constexpr int kMoreColumn = 8;
 
 private:
     QVariant cell(int row, int column, int role) const;
     int selectedCount() const;
+    void watchPicture(const QString& url);
 
     Hooks hooks_;
     const QList<Client>* clients_ = nullptr;
     VirtualTable* table_;
     SelectAllCheckbox* headerCheck_;
+    // Drawn cell views by row and column; dropped with the rows and when a cell changes size.
+    QHash<quint64, QPixmap> drawn_;
+    QSet<QString> awaitedPictures_;
+    std::unique_ptr<QWidget> stage_;
 };
 
 }  // namespace hm

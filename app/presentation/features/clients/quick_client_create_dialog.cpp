@@ -20,10 +20,13 @@
 #include "data/state/crm/accounts_state.h"
 #include "data/state/crm/clients_state.h"
 #include "l10n/feature_text_picker.h"
+#include "presentation/common/banners/glass_alert.h"
 #include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/field_frame.h"
+#include "presentation/common/forms/input_box.h"
 #include "presentation/common/forms/phone_input_field.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -35,12 +38,15 @@
 #include "presentation/features/clients/client_duplicate_matcher.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
+#include "presentation/theme/radius_scale_theme.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
 namespace {
 
 constexpr char16_t kPin = Glyph::locationOn;
+// The orange of every possible-duplicates warning, here as in the client form.
+const QColor kWarningOrange(0xF5, 0x7C, 0x00);
 constexpr char16_t kDropDown = Glyph::arrowDropDown;
 
 // The provider's value once it is no longer loading (a future provider has no await of its own).
@@ -113,6 +119,9 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     column->setContentsMargins(24, 8, 24, 16);
     column->setSpacing(12);
     scroll->setWidget(body);
+    // The sheet's own surface shows through, from the handle down.
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     auto* title = new QLabel(t.quickClientCreate(), body);
@@ -156,48 +165,19 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     phone_ = new PhoneInputField(std::move(phone), body);
     column->addWidget(phone_);
 
-    accountField_ = new QPushButton(body);
-    accountField_->setObjectName(QStringLiteral("quickAccountField"));
-    accountField_->setCursor(Qt::PointingHandCursor);
-    accountField_->setMinimumHeight(52);
-    accountField_->setStyleSheet(
-        QStringLiteral("QPushButton#quickAccountField { text-align: left; border: 1px solid %1;"
-                       " border-radius: 10px; background: transparent; }")
-            .arg(AppColors::css(colors[u"line"])));
-    auto* accountRow = new QHBoxLayout(accountField_);
-    accountRow->setContentsMargins(12, 4, 4, 4);
-    accountRow->setSpacing(10);
-    auto* accountIcon = new QLabel(accountField_);
-    accountIcon->setPixmap(glyphPixmap(Glyph::business, 20, colors[u"muted"]));
-    accountIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    accountRow->addWidget(accountIcon);
-    auto* accountTexts = new QVBoxLayout;
-    accountTexts->setSpacing(0);
-    auto* accountLabel = new QLabel(t.account(), accountField_);
-    styleLabel(accountLabel, TextRole::labelSmall, colors[u"muted"]);
-    accountLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    accountText_ = new QLabel(accountField_);
-    accountText_->setTextFormat(Qt::PlainText);
-    accountText_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    accountTexts->addWidget(accountLabel);
-    accountTexts->addWidget(accountText_);
-    accountRow->addLayout(accountTexts, 1);
-    accountTrailing_ = new QPushButton(accountField_);
-    accountTrailing_->setObjectName(QStringLiteral("quickAccountTrailing"));
-    accountTrailing_->setFlat(true);
-    accountTrailing_->setFixedSize(36, 36);
-    accountRow->addWidget(accountTrailing_);
-    connect(accountField_, &QPushButton::clicked, this, [this] { showAccountPicker(); });
-    connect(accountTrailing_, &QPushButton::clicked, this, [this] {
-        if (accountId_) {
-            accountId_.reset();
-            accountName_.reset();
-            refreshAccount();
-        } else {
-            showAccountPicker();
-        }
+    accountFrame_ = new FieldFrame(body);
+    accountFrame_->setLabel(t.account());
+    accountBox_ = new InputBox;
+    accountBox_->setPrefixIcon(Glyph::business);
+    accountBox_->setTrailingGlyph(kDropDown);
+    accountFrame_->setBox(accountBox_);
+    connect(accountBox_, &InputBox::clicked, this, [this] { showAccountPicker(); });
+    connect(accountBox_, &InputBox::cleared, this, [this] {
+        accountId_.reset();
+        accountName_.reset();
+        refreshAccount();
     });
-    column->addWidget(accountField_);
+    column->addWidget(accountFrame_);
 
     auto* heading = new QLabel(t.supplierAddress(), body);
     styleLabel(heading, TextRole::titleSmall, {}, 600);
@@ -205,6 +185,7 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     AddressAutocompleteOptions street;
     street.label = t.searchAddress();
     street.hint = t.startTypingAddress();
+    street.prefixIcon = Glyph::search;
     street.onAddressSelected = [this](const AddressDetails& details) { onAddressSelected(details); };
     street_ = new AddressAutocompleteField(std::move(street), options_.addressLookup, body);
     column->addWidget(street_);
@@ -232,19 +213,19 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     cancel_ = new QPushButton(t.cancel(), body);
-    cancel_->setMinimumHeight(44);
+    cancel_->setObjectName(QStringLiteral("quickCancelButton"));
+    cancel_->setProperty("hmVariant", QStringLiteral("outlined"));
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(std::nullopt); });
     create_ = new QPushButton(t.create(), body);
     create_->setObjectName(QStringLiteral("quickCreateButton"));
-    create_->setMinimumHeight(44);
-    create_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
-                       " font-weight: 600; } QPushButton:disabled { background: %3; }")
-            .arg(AppColors::css(colors[u"primary"]), AppColors::css(colors[u"on-primary"]),
-                 AppColors::css(AppColors::withAlpha(colors[u"primary"], 0.5))));
-    auto* spinner = new AppLoader(18, colors[u"on-primary"], {}, create_);
-    spinner->setObjectName(QStringLiteral("createSpinner"));
-    spinner->hide();
+    create_->setProperty("hmVariant", QStringLiteral("filled"));
+    // The spinner stands in the label's place while the client is being created.
+    auto* spinnerRow = new QHBoxLayout(create_);
+    spinnerRow->setContentsMargins(0, 0, 0, 0);
+    createSpinner_ = new AppLoader(20, colors[u"on-primary"], {}, create_);
+    createSpinner_->setObjectName(QStringLiteral("createSpinner"));
+    createSpinner_->hide();
+    spinnerRow->addWidget(createSpinner_, 0, Qt::AlignCenter);
     connect(create_, &QPushButton::clicked, this, [this] { submit(); });
     buttons->addWidget(cancel_, 1);
     buttons->addWidget(create_, 1);
@@ -252,7 +233,7 @@ QuickClientCreateDialog::QuickClientCreateDialog(state::ProviderContainer& conta
     column->addStretch(1);
 
     debounce_.setSingleShot(true);
-    debounce_.setInterval(kDuplicateDebounceMs);
+    debounce_.setInterval(options_.duplicateDelayMs);
 
     const QString initial = options_.initialName.value_or(QString()).trimmed();
     name_->setText(initial);
@@ -271,6 +252,11 @@ QuickClientCreateDialog::~QuickClientCreateDialog() {
     debounce_.stop();
 }
 
+void QuickClientCreateDialog::dismiss() {
+    closed_ = true;
+    debounce_.stop();
+}
+
 void QuickClientCreateDialog::finish(std::optional<Client> client) {
     if (closed_) return;
     closed_ = true;
@@ -279,21 +265,24 @@ void QuickClientCreateDialog::finish(std::optional<Client> client) {
 }
 
 void QuickClientCreateDialog::refreshAccount() {
-    const HmColors& colors = hmColors(this);
     const bool chosen = accountId_ || accountName_;
-    accountText_->setText(chosen ? accountName_.value_or(QString()) : uiTexts().selectAccount());
-    styleLabel(accountText_, TextRole::bodyLarge, chosen ? colors[u"ink"] : colors[u"muted"]);
-    accountTrailing_->setIcon(glyphIcon(accountId_ ? Glyph::close : kDropDown, 20, colors[u"muted"]));
+    QLabel* name = nullptr;
+    if (chosen) {
+        name = new QLabel(accountName_.value_or(QString()));
+        name->setObjectName(QStringLiteral("quickAccountName"));
+        name->setTextFormat(Qt::PlainText);
+        styleLabel(name, TextRole::bodyLarge, hmColors(this)[u"ink"]);
+    }
+    accountBox_->setContent(name, uiTexts().selectAccount());
+    // Only an account with an id can be cleared; a bare name keeps the drop-down arrow.
+    accountBox_->setClearable(accountId_.has_value());
 }
 
 void QuickClientCreateDialog::refreshButtons() {
     cancel_->setEnabled(!submitting_);
     create_->setEnabled(!submitting_);
     create_->setText(submitting_ ? QString() : uiTexts().create());
-    if (auto* spinner = create_->findChild<QWidget*>(QStringLiteral("createSpinner"))) {
-        spinner->setVisible(submitting_);
-        spinner->move((create_->width() - spinner->width()) / 2, (create_->height() - spinner->height()) / 2);
-    }
+    createSpinner_->setVisible(submitting_);
 }
 
 QCoro::Task<> QuickClientCreateDialog::preselectAccountMatching(QString name) {
@@ -317,12 +306,13 @@ QCoro::Task<> QuickClientCreateDialog::showAccountPicker() {
     if (!self || self->closed_ || !accounts.hasValue() || accounts.hasError()) co_return;
     auto picked = std::make_shared<std::optional<Account>>();
     const QList<Account> list = accounts.value();
-    co_await AppBottomSheet::show(this, [list, picked](AppBottomSheet* sheet) {
+    const AppBottomSheet::Builder builder = [list, picked](AppBottomSheet* sheet) {
         return new AccountPickerSheet(list, [sheet, picked](const Account& account) {
             *picked = account;
             sheet->finish(QVariant(true));
         });
-    });
+    };
+    co_await AppBottomSheet::show(this, builder);
     if (!self || self->closed_ || !*picked) co_return;
     self->accountId_ = (*picked)->id;
     self->accountName_ = (*picked)->name;
@@ -333,6 +323,7 @@ void QuickClientCreateDialog::onNameChanged(const QString& text) {
     debounce_.stop();
     debounce_.disconnect(this);
     const quint64 generation = ++generation_;
+    if (closed_) return;
     if (text.trimmed().isEmpty()) {
         if (!duplicates_.isEmpty() || checking_) {
             duplicates_.clear();
@@ -387,6 +378,7 @@ void QuickClientCreateDialog::refreshDuplicates() {
     warning_ = nullptr;
     if (checking_) {
         auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("duplicateChecking"));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(4, 0, 0, 0);
         layout->addWidget(new AppLoader(16));
@@ -397,41 +389,45 @@ void QuickClientCreateDialog::refreshDuplicates() {
         return;
     }
     if (duplicates_.isEmpty()) return;
-    const QColor orange = colors[u"warning"];
-    warning_ = new QFrame;
-    warning_->setObjectName(QStringLiteral("duplicateWarning"));
-    warning_->setStyleSheet(
-        QStringLiteral("#duplicateWarning { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(AppColors::css(AppColors::withAlpha(orange, 0.1)),
-                 AppColors::css(AppColors::withAlpha(orange, 0.4))));
-    auto* column = new QVBoxLayout(warning_);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
     auto* header = new QHBoxLayout;
+    header->setSpacing(8);
     auto* icon = new QLabel;
-    icon->setPixmap(glyphPixmap(Glyph::warningAmber, 18, orange));
+    icon->setPixmap(glyphPixmap(Glyph::warningAmber, 18, kWarningOrange));
     header->addWidget(icon);
     auto* count = new QLabel(QString::number(duplicates_.size()) + u' ' + t.possibleDuplicates());
-    styleLabel(count, TextRole::labelLarge, orange, 600);
+    count->setObjectName(QStringLiteral("duplicateCount"));
+    styleLabel(count, TextRole::bodyMedium, kWarningOrange, 600);
     header->addWidget(count, 1);
     column->addLayout(header);
+    // The rows are whole-width tap targets: no button fill, only the warning's tint under the pointer.
+    const QString rowStyle =
+        QStringLiteral(
+            "QPushButton#duplicateRow { background: transparent; border: none; border-radius: %1px;"
+            " padding: 0; min-height: 48px; min-width: 0; text-align: left; }"
+            " QPushButton#duplicateRow:hover { background: %2; }")
+            .arg(qRound(scaledRadius(this, 8)))
+            .arg(AppColors::css(AppColors::withAlpha(kWarningOrange, 0.08)));
     for (int i = 0; i < std::min<int>(kDuplicatesShown, int(duplicates_.size())); ++i) {
         const Client client = duplicates_[i];
         auto* row = new QPushButton;
         row->setObjectName(QStringLiteral("duplicateRow"));
-        row->setFlat(true);
+        row->setStyleSheet(rowStyle);
         row->setCursor(Qt::PointingHandCursor);
-        row->setMinimumHeight(48);
         auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
-        auto* avatar = new UserAvatar(QString(), client.name, 14, row);
+        line->setContentsMargins(4, 4, 4, 4);
+        line->setSpacing(10);
+        auto* avatar = UserAvatar::xs(QString(), client.name, row);
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(avatar);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
         auto* name = new QLabel(client.name);
         name->setTextFormat(Qt::PlainText);
-        styleLabel(name, TextRole::bodyMedium, {}, 600);
+        styleLabel(name, TextRole::bodyMedium, colors[u"ink"], 700);
         texts->addWidget(name);
         QStringList details;
         for (const std::optional<QString>& part : {client.email, client.phone, client.city})
@@ -446,6 +442,7 @@ void QuickClientCreateDialog::refreshDuplicates() {
             if (QWidget* w = texts->itemAt(k)->widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addLayout(texts, 1);
         auto* select = new QPushButton(t.select());
+        select->setProperty("hmVariant", QStringLiteral("text"));
         select->setCursor(Qt::PointingHandCursor);
         line->addWidget(select);
         connect(row, &QPushButton::clicked, this, [this, client] { finish(client); });
@@ -455,9 +452,12 @@ void QuickClientCreateDialog::refreshDuplicates() {
     if (duplicates_.size() > kDuplicatesShown) {
         auto* more = new QLabel(QStringLiteral("+") + QString::number(duplicates_.size() - kDuplicatesShown) +
                                 u' ' + t.possibleDuplicates());
+        more->setObjectName(QStringLiteral("duplicateMore"));
         styleLabel(more, TextRole::bodySmall, colors[u"muted"]);
         column->addWidget(more);
     }
+    warning_ = new GlassAlert(content, kWarningOrange);
+    warning_->setObjectName(QStringLiteral("duplicateWarning"));
     duplicateHost_->addWidget(warning_);
 }
 
@@ -517,16 +517,19 @@ QCoro::Task<std::optional<Client>> QuickClientCreateDialog::show(QWidget* contex
                                                                  QuickClientCreateOptions options) {
     auto result = std::make_shared<std::optional<Client>>();
     state::ProviderContainer* shared = &container;
-    co_await AppBottomSheet::show(
-        context,
-        [shared, options, result](AppBottomSheet* sheet) {
-            return new QuickClientCreateDialog(
-                *shared, options, [sheet, result](std::optional<Client> client) {
-                    *result = std::move(client);
-                    sheet->finish(result->has_value() ? QVariant(true) : QVariant());
-                });
-        },
-        0.92);
+    // Named before the awaited call: a temporary argument of an awaited coroutine call is destroyed twice.
+    const AppBottomSheet::Builder builder = [shared, options, result](AppBottomSheet* sheet) {
+        sheet->setTopCornerRadius(kSheetCornerRadius);
+        auto* dialog =
+            new QuickClientCreateDialog(*shared, options, [sheet, result](std::optional<Client> client) {
+                *result = std::move(client);
+                sheet->finish(result->has_value() ? QVariant(true) : QVariant());
+            });
+        // A click outside, Escape or a drag down closes the sheet without the dialog's say.
+        connect(sheet, &AppBottomSheet::finished, dialog, &QuickClientCreateDialog::dismiss);
+        return dialog;
+    };
+    co_await AppBottomSheet::show(context, builder, 0.92);
     co_return std::optional<Client>(*result);
 }
 

@@ -22,6 +22,9 @@ namespace state {
 class ProviderContainer;
 }
 class AppFormField;
+class AppLoader;
+class FieldFrame;
+class InputBox;
 class AddressAutocompleteField;
 class PhoneInputField;
 struct AddressDetails;
@@ -31,6 +34,8 @@ struct QuickClientCreateOptions {
     std::optional<QString> accountName{};
     std::optional<QString> initialName{};
     AddressLookup addressLookup{};  // absent lookups: the street field offers no suggestions
+    // The pause after the last keystroke before the name is looked up among the existing clients.
+    int duplicateDelayMs = 2000;
 };
 
 // Creates a client without leaving the flow that needs one: name, e-mail, phone, bill-to account and
@@ -50,7 +55,12 @@ public:
     static QCoro::Task<std::optional<Client>> show(QWidget* context, state::ProviderContainer& container,
                                                    QuickClientCreateOptions options = {});
 
-    static constexpr int kDuplicateDebounceMs = 2000;
+    // The sheet went away without a result: no search starts any more and late answers change nothing.
+    // A creation already sent still completes on the backend.
+    void dismiss();
+    bool isClosed() const { return closed_; }
+
+    static constexpr double kSheetCornerRadius = 20;
     static constexpr int kDuplicatesShown = 3;
 
     QCoro::Task<> submit();
@@ -63,6 +73,8 @@ public:
     AppFormField* emailField() const { return email_; }
     AppFormField* zipField() const { return zip_; }
     QPushButton* createButton() const { return create_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    InputBox* accountBox() const { return accountBox_; }
     QWidget* duplicateWarning() const { return warning_; }
     void onAddressSelected(const AddressDetails& details);
 
@@ -88,13 +100,13 @@ private:
     AppFormField* city_;
     AppFormField* state_;
     AppFormField* zip_;
-    QPushButton* accountField_;
-    QLabel* accountText_;
-    QPushButton* accountTrailing_;
+    FieldFrame* accountFrame_;
+    InputBox* accountBox_;
     QVBoxLayout* duplicateHost_;
     QWidget* warning_ = nullptr;
     QPushButton* cancel_;
     QPushButton* create_;
+    AppLoader* createSpinner_;
     std::optional<QString> phoneValue_;
     std::optional<QString> accountId_;
     std::optional<QString> accountName_;

@@ -32,7 +32,7 @@ protected:
         backend->on("GET", "/api/v1/accounts", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
     }
 
-    std::unique_ptr<ClientFormScreen> open(ClientFormInputs inputs = {}) {
+    std::unique_ptr<ClientFormScreen> open(ClientFormInputs inputs = {}, int duplicateDelayMs = 20) {
         ClientFormServices services;
         services.push = [this](const QString& location) { pushed << location; };
         services.go = [this](const QString& location) { went << location; };
@@ -52,7 +52,7 @@ protected:
         };
         services.addressLookup.suggestions = [](const QString&, auto, auto) {};
         services.addressLookup.placeDetails = [](const QString&, auto, auto) {};
-        services.duplicateDelayMs = 20;
+        services.duplicateDelayMs = duplicateDelayMs;
         services.avatarLookupDelayMs = 20;
         auto screen = std::make_unique<ClientFormScreen>(*container, std::move(inputs), std::move(services));
         screen->resize(1200, 900);
@@ -144,6 +144,37 @@ TEST_F(ClientFormScreenTest, TypingANameWarnsOfSimilarClientsAndOnlyTheLatestSea
     QTest::qWait(60);
     EXPECT_TRUE(screen->duplicateCandidates().isEmpty());
     EXPECT_FALSE(screen->checkingDuplicates());
+}
+
+TEST_F(ClientFormScreenTest, TheWarningReturnsAfterEachEditButNoSearchRunsOnceTheFormHasClosed) {
+    backend->on("GET", "/api/v1/clients",
+                Answer::json(QJsonObject{
+                    {"data", QJsonArray{clientRecord("1", "Smith"), clientRecord("2", "Smithers")}}}));
+    backend->on("POST", "/api/v1/clients",
+                Answer::json(QJsonObject{{"client", clientRecord("c9", "Smithers")}}));
+    nextStep = QStringLiteral("list");
+    const auto rename = [](ClientFormScreen& screen, const QString& name) {
+        screen.nameField()->setText(name);
+        screen.onNameChanged(name);
+    };
+    auto screen = open();
+    rename(*screen, QStringLiteral("smith"));
+    ASSERT_TRUE(test::waitUntil([&] { return screen->duplicateCandidates().size() == 2; }));
+    rename(*screen, QStringLiteral("smithe"));
+    EXPECT_TRUE(screen->duplicateCandidates().isEmpty());
+    EXPECT_FALSE(screen->checkingDuplicates());
+    // "smithe" starts "Smithers" and holds "Smith": both come back, the closer match first.
+    ASSERT_TRUE(test::waitUntil([&] { return screen->duplicateCandidates().size() == 2; }));
+    EXPECT_EQ(screen->duplicateCandidates().first().name, u"Smithers");
+
+    // Saved before the pause ended: the form closes and its search never starts.
+    auto quick = open({}, 1000);
+    rename(*quick, QStringLiteral("smith"));
+    test::taskFailure(quick->submit());
+    EXPECT_EQ(pops, 1);
+    QTest::qWait(1200);
+    EXPECT_FALSE(quick->checkingDuplicates());
+    EXPECT_TRUE(quick->duplicateCandidates().isEmpty());
 }
 
 TEST_F(ClientFormScreenTest, AFoundPictureNeverReplacesTheClientsOwnWithoutAsking) {

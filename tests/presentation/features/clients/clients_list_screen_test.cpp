@@ -1,12 +1,19 @@
 #include "data/state/crm/crm_state_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 
 #include "data/datasources/datasource_test_support.h"
+#include "data/state/auth/auth_notifier.h"
+#include "data/state/crm/clients_state.h"
 #include "data/state/crm/paginated_clients_state.h"
+#include "presentation/common/cards/inactive_badge.h"
+#include "presentation/common/controls/elided_label.h"
+#include "presentation/common/images/user_avatar.h"
+#include "presentation/common/quickbooks/quickbooks_sync_badge.h"
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/common/table/virtual_table_model.h"
 #include "presentation/features/clients/client_bulk_delete_report.h"
@@ -221,6 +228,172 @@ TEST_F(ClientsListScreenTest, SelectAllSelectsEveryLoadedClientThenClearsButStay
     screen->selectAll();
     EXPECT_TRUE(screen->selectedIds().isEmpty());
     EXPECT_TRUE(screen->isSelectionMode());
+}
+
+// The texts a drawn cell view shows, in layout order.
+QStringList shownTexts(QWidget* view) {
+    QStringList texts;
+    if (!view) return texts;
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        auto* elided = qobject_cast<ElidedLabel*>(label);
+        const QString text = elided ? elided->fullText() : label->text();
+        if (!text.isEmpty()) texts << text;
+    }
+    return texts;
+}
+
+// How many views of type T a cell view holds (these types carry no meta-object of their own).
+template <class T>
+int countOf(QWidget* view) {
+    int count = 0;
+    for (QWidget* child : view->findChildren<QWidget*>())
+        if (dynamic_cast<T*>(child)) ++count;
+    return count;
+}
+
+TEST_F(ClientsListScreenTest, TableCellsShowTheirColumnsValuesAndNothingElse) {
+    backend->on("GET", "/api/v1/clients",
+                Answer::json(QJsonObject{
+                    {"data", QJsonArray{test::record("a", {{"name", "Ana Costa"},
+                                                           {"type", "customer"},
+                                                           {"email", "ana@costa.io"},
+                                                           {"phone", "+15125551200"},
+                                                           {"city", "Austin"},
+                                                           {"projects_count", 5},
+                                                           {"active_projects_count", 3},
+                                                           {"tags", QJsonArray{"vip", "Lakefront"}},
+                                                           {"is_active", false},
+                                                           {"deactivation_reason", "Moved away"},
+                                                           {"quickbooks_customer_id", "77"}}),
+                                        test::record("b", {{"name", "Bolt"}, {"type", "dealer"}})}},
+                    {"meta", QJsonObject{{"last_page", 1}, {"total", 2}}}}));
+    bool connected = true;
+    ClientsListContext context;
+    context.accountingConnected = [&connected] { return connected; };
+    open(std::move(context));
+    ASSERT_TRUE(test::waitUntil([&] { return rows() == 2; }));
+    ClientsTable* table = screen->table();
+    const QAbstractItemModel* model = table->table()->model();
+    const auto data = [&](int row, int column, int role = Qt::DisplayRole) {
+        return model->index(row, column).data(role);
+    };
+
+    const struct {
+        int row;
+        int column;
+        const char* text;
+    } textCells[] = {
+        {0, 3, "ana@costa.io"},
+        {0, 4, "(512) 555-1200"},
+        {0, 5, "Austin"},
+        {0, ClientsTable::kJobsColumn, "3/5"},
+        {1, 3, ""},
+        {1, 4, ""},
+        {1, 5, ""},
+        {1, ClientsTable::kJobsColumn, "0/0"},
+    };
+    for (const auto& c : textCells)
+        EXPECT_EQ(data(c.row, c.column).toString(), QString::fromUtf8(c.text)) << c.row << "," << c.column;
+    EXPECT_EQ(data(0, ClientsTable::kJobsColumn, Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(data(0, ClientsTable::kMoreColumn, Qt::ToolTipRole).toString(), "Options");
+    // The drawn columns carry no text of their own: the views below are what the user sees.
+    for (int column : {ClientsTable::kNameColumn, ClientsTable::kTypeColumn, ClientsTable::kTagsColumn})
+        EXPECT_FALSE(data(0, column).isValid()) << column;
+
+    const auto view = [&](int row, int column) {
+        return std::unique_ptr<QWidget>(table->buildCellView(row, column));
+    };
+    const auto name = view(0, ClientsTable::kNameColumn);
+    EXPECT_EQ(shownTexts(name.get()).first(), "Ana Costa");
+    EXPECT_EQ(countOf<UserAvatar>(name.get()), 1);
+    EXPECT_EQ(countOf<InactiveBadge>(name.get()), 1);
+    EXPECT_EQ(countOf<QuickbooksSyncBadge>(name.get()), 1);
+    const auto activeName = view(1, ClientsTable::kNameColumn);
+    EXPECT_TRUE(countOf<InactiveBadge>(activeName.get()) == 0);
+    EXPECT_TRUE(countOf<QuickbooksSyncBadge>(activeName.get()) == 0);  // no accounting customer
+    connected = false;
+    EXPECT_EQ(countOf<QuickbooksSyncBadge>(view(0, ClientsTable::kNameColumn).get()), 0);
+
+    EXPECT_EQ(shownTexts(view(0, ClientsTable::kTypeColumn).get()), QStringList{"Individual"});
+    EXPECT_EQ(shownTexts(view(1, ClientsTable::kTypeColumn).get()), QStringList{"Business"});
+    // A known tag reads in the user's language, a custom one as typed; no tags, no pills.
+    EXPECT_EQ(shownTexts(view(0, ClientsTable::kTagsColumn).get()), (QStringList{"VIP", "Lakefront"}));
+    EXPECT_TRUE(shownTexts(view(1, ClientsTable::kTagsColumn).get()).isEmpty());
+    EXPECT_EQ(view(0, 3), nullptr);  // a text column has no view
+}
+
+TEST_F(ClientsListScreenTest, AfterSignOutAndSignInAsAnotherUserNoRowOfTheFirstUserIsShown) {
+    // Two users of the same company; the backend answers each one's clients by the token sent.
+    const auto userJson = [](int id, const char* email) {
+        return QJsonObject{{"id", id},
+                           {"name", email},
+                           {"email", email},
+                           {"company", QJsonObject{{"id", "co1"}, {"name", "Acme"}}}};
+    };
+    backend->on("POST", "/api/v1/auth/login", [&](const RecordedRequest& request) {
+        const bool ana = request.jsonObject().value("email").toString() == u"ana@acme.io";
+        return Answer::json(
+            QJsonObject{{"user", ana ? userJson(1, "ana@acme.io") : userJson(2, "bo@acme.io")},
+                        {"token", ana ? "t-ana" : "t-bo"}});
+    });
+    backend->on("GET", "/api/v1/auth/user", [&](const RecordedRequest& request) {
+        const bool ana = request.header("Authorization").endsWith("t-ana");
+        return Answer::json(
+            QJsonObject{{"user", ana ? userJson(1, "ana@acme.io") : userJson(2, "bo@acme.io")},
+                        {"settings", QJsonObject{}}});
+    });
+    backend->on("GET", "/api/v1/auth/settings", Answer::json(QJsonObject{}));
+    backend->on("POST", "/api/v1/auth/logout", Answer::json(QJsonObject{}));
+    backend->on("GET", "/api/v1/clients", [](const RecordedRequest& request) {
+        const QByteArray token = request.header("Authorization");
+        if (token.isEmpty()) return Answer::json(QJsonObject{{"data", QJsonArray{}}});
+        const QString owner = token.endsWith("t-ana") ? QStringLiteral("ana") : QStringLiteral("bo");
+        return Answer::json(QJsonObject{
+            {"data", QJsonArray{test::record(
+                         owner + "-1", {{"name", owner + " client"}, {"email", owner + "-client@acme.io"}})}},
+            {"meta", QJsonObject{{"last_page", 1}, {"total", 1}}}});
+    });
+    const std::shared_ptr<AuthNotifier> auth = container->notifier(authProvider);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return container->read(authProvider).status == AuthStatus::unauthenticated; }));
+    const auto signIn = [&](const char* email) {
+        EXPECT_FALSE(test::taskFailure(auth->login(QString::fromUtf8(email), QStringLiteral("pw"))));
+        EXPECT_EQ(container->read(authProvider).status, AuthStatus::authenticated);
+    };
+    const auto emails = [&] {
+        QStringList shown;
+        if (!screen->table() || !screen->table()->isVisible()) return shown;  // what the user sees
+        const QAbstractItemModel* model = screen->table()->table()->model();
+        for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, 3).data().toString();
+        return shown;
+    };
+
+    // The shared client list (the duplicate checks read it) must not offer the first user's clients either.
+    const auto sharedIds = [&] {
+        QStringList ids;
+        const state::AsyncValue<QList<Client>> shared = container->read(clientsProvider);
+        if (const QList<Client>* clients = shared.valueOrNull())
+            for (const Client& client : *clients) ids << client.id;
+        return ids;
+    };
+
+    signIn("ana@acme.io");
+    open();
+    ASSERT_TRUE(test::waitUntil([&] { return emails() == QStringList{"ana-client@acme.io"}; }));
+    ASSERT_EQ(settled(clientsProvider).value().size(), 1);
+
+    test::taskFailure(auth->logout());
+    ASSERT_EQ(container->read(authProvider).status, AuthStatus::unauthenticated);
+    EXPECT_FALSE(emails().contains("ana-client@acme.io"));
+    EXPECT_FALSE(sharedIds().contains("ana-1"));
+    signIn("bo@acme.io");
+    EXPECT_FALSE(emails().contains("ana-client@acme.io"));
+    EXPECT_FALSE(sharedIds().contains("ana-1"));
+    ASSERT_TRUE(test::waitUntil([&] { return emails() == QStringList{"bo-client@acme.io"}; }));
+    ASSERT_TRUE(test::waitUntil([&] { return sharedIds() == QStringList{"bo-1"}; }));
+    QTest::qWait(100);  // nothing of the first session comes back late
+    EXPECT_EQ(emails(), QStringList{"bo-client@acme.io"});
 }
 
 TEST(ClientBulkDeleteReport, OneMessagePerOutcome) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <QVBoxLayout>
 
@@ -111,6 +113,16 @@ protected:
 };
 
 TEST_F(ClientsShowcaseTest, ListAndQuickCreateRenderInEnglishAndPortuguese) {
+    // Drawn with the application's theme, as a user sees them; the test run's own look comes back after.
+    const QString previousSheet = qApp->styleSheet();
+    const QPalette previousPalette = QApplication::palette();
+    const QFont previousFont = QApplication::font();
+    AppTheme::apply(AppTheme::lightTheme());
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(previousSheet);
+        QApplication::setPalette(previousPalette);
+        QApplication::setFont(previousFont);
+    });
     for (const char* language : {"en", "pt"}) {
         AppLocalizations::setCurrentLocale(LocaleId::fromTag(QString::fromLatin1(language)));
         container->invalidate(paginatedClientsProvider);
@@ -162,15 +174,23 @@ TEST_F(ClientsShowcaseTest, ListAndQuickCreateRenderInEnglishAndPortuguese) {
         EXPECT_EQ(screen->selectedIds().size(), 3);
         screen->endSelection();
 
+        // The quick-create sheet over a project form sized window, before and after a duplicate shows.
+        auto host = std::make_unique<QWidget>();
+        host->resize(760, 1000);
+        host->show();
         QuickClientCreateOptions options;
         options.initialName = QStringLiteral("Harbor Kit");
-        auto dialog =
-            std::make_unique<QuickClientCreateDialog>(*container, options, [](std::optional<Client>) {});
-        dialog->resize(680, 980);
-        dialog->show();
-        test::typeText(dialog->nameField()->lineEdit(), QStringLiteral("Harbor"));
+        options.duplicateDelayMs = 50;
+        auto shown = QuickClientCreateDialog::show(host.get(), *container, options);
+        auto* dialog = host->findChild<QuickClientCreateDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        QTest::qWait(50);
+        save(host.get(), QStringLiteral("quick_create_") + tag);
+        test::typeText(dialog->nameField()->lineEdit(), QStringLiteral("Harbor"), true);
         ASSERT_TRUE(test::waitUntil([&] { return dialog->duplicateWarning() != nullptr; }, 5000));
-        save(dialog.get(), QStringLiteral("quick_create_") + tag);
+        save(host.get(), QStringLiteral("quick_create_duplicate_") + tag);
+        ASSERT_TRUE(test::click(dialog->cancelButton()));
+        QCoro::waitFor(std::move(shown));
     }
 }
 

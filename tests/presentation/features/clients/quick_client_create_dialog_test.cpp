@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "data/datasources/datasource_test_support.h"
 #include "data/models/scheduling/geocoding_records.h"
 #include "data/state/crm/clients_state.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/input_box.h"
 #include "presentation/features/clients/account_picker_sheet.h"
 #include "presentation/features/clients/quick_client_create_dialog.h"
 #include "support/widget_helpers.h"
@@ -58,6 +60,12 @@ protected:
         dialog.reset();
         test::CrmStateTest::TearDown();
     }
+    // Opens with a short pause before the name search, so the warning's comings and goings are quick.
+    QuickClientCreateDialog& openQuick() {
+        QuickClientCreateOptions options;
+        options.duplicateDelayMs = kDelay;
+        return open(std::move(options));
+    }
     QuickClientCreateDialog& open(QuickClientCreateOptions options = {}) {
         dialog = std::make_unique<QuickClientCreateDialog>(*container, std::move(options),
                                                            [this](std::optional<Client> c) {
@@ -69,6 +77,10 @@ protected:
         return *dialog;
     }
 
+    bool warningShown() const { return dialog->duplicateWarning() && !dialog->duplicates().isEmpty(); }
+    int clientLoads() const { return requestCount("GET", "/api/v1/clients"); }
+
+    static constexpr int kDelay = 40;
     std::unique_ptr<QuickClientCreateDialog> dialog;
     bool closed = false;
     std::optional<Client> result;
@@ -155,6 +167,117 @@ TEST_F(QuickClientCreateTest, DuplicateWarningAfterAPauseAndSelectHandsBackTheEx
     ASSERT_TRUE(result);
     EXPECT_EQ(result->id, "c1");
     EXPECT_TRUE(backend->requestsTo("POST", "/api/v1/clients").isEmpty());
+}
+
+TEST_F(QuickClientCreateTest, TheWarningHidesOnEveryEditAndComesBackAfterThePauseWhileNamesStillMatch) {
+    settled(clientsProvider);
+    openQuick();
+    QLineEdit* name = dialog->nameField()->lineEdit();
+    test::typeText(name, QStringLiteral("acme"));
+    ASSERT_TRUE(test::waitUntil([&] { return warningShown(); }));
+
+    // One more letter: the warning goes at once and returns only after the pause.
+    test::typeText(name, QStringLiteral(" b"), false);
+    EXPECT_FALSE(warningShown());
+    EXPECT_FALSE(dialog->isChecking());
+    ASSERT_TRUE(test::waitUntil([&] { return warningShown(); }));
+    EXPECT_EQ(dialog->duplicates().first().id, "c1");  // "acme b" is inside "acme builders"
+
+    // A name that no longer matches: hidden, and it stays hidden after the search.
+    test::typeText(name, QStringLiteral("zz"), false);
+    EXPECT_FALSE(warningShown());
+    QTest::qWait(kDelay * 4);
+    EXPECT_FALSE(warningShown());
+    EXPECT_FALSE(dialog->isChecking());
+
+    // Back to a matching name, then emptied before the pause ends: no search, nothing shown.
+    test::typeText(name, QStringLiteral("bolt"), true);
+    test::typeText(name, QString(), true);
+    QTest::qWait(kDelay * 4);
+    EXPECT_FALSE(warningShown());
+    EXPECT_FALSE(dialog->isChecking());
+}
+
+TEST_F(QuickClientCreateTest, ASearchOverTakenByAnEditOrByClosingChangesNothing) {
+    // The shared client list failed to load, so each search asks the backend, which now answers slowly.
+    backend->on("GET", "/api/v1/clients", Answer::json(QJsonObject{{"message", "Down"}}, 500));
+    ASSERT_TRUE(settled(clientsProvider).hasError());
+    backend->on("GET", "/api/v1/clients",
+                Answer::json(QJsonObject{{"data", QJsonArray{test::record("c1", {{"name", "Acme Builders"}}),
+                                                             test::record("c3", {{"name", "Acme West"}})}}})
+                    .withDelay(300));
+    const int before = clientLoads();
+    openQuick();
+    QLineEdit* name = dialog->nameField()->lineEdit();
+    test::typeText(name, QStringLiteral("acme"));
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->isChecking(); }));
+    // The user goes on typing while that search runs: its answer is dropped, the new search's is kept.
+    test::typeText(name, QStringLiteral(" w"), false);
+    EXPECT_FALSE(dialog->isChecking());
+    ASSERT_TRUE(test::waitUntil([&] { return clientLoads() == before + 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return warningShown(); }, 3000));
+    ASSERT_EQ(dialog->duplicates().size(), 1);
+    EXPECT_EQ(dialog->duplicates().first().id, "c3");
+
+    // A search running when the sheet goes away publishes nothing.
+    test::typeText(name, QStringLiteral("e"), false);
+    ASSERT_TRUE(test::waitUntil([&] { return dialog->isChecking(); }));
+    dialog->dismiss();
+    ASSERT_TRUE(test::waitUntil([&] { return clientLoads() == before + 3; }));
+    QTest::qWait(450);
+    EXPECT_FALSE(warningShown());
+    EXPECT_EQ(dialog->duplicateWarning(), nullptr);
+    EXPECT_FALSE(closed);  // dismissed by the sheet: the caller gets nothing
+}
+
+TEST_F(QuickClientCreateTest, ClosingCancelsThePendingSearch) {
+    for (const bool byCancel : {true, false}) {
+        SCOPED_TRACE(byCancel ? "Cancel" : "sheet dismissed");
+        closed = false;
+        openQuick();
+        test::typeText(dialog->nameField()->lineEdit(), QStringLiteral("acme"));
+        if (byCancel)
+            ASSERT_TRUE(test::click(dialog->cancelButton()));
+        else
+            dialog->dismiss();
+        QTest::qWait(kDelay * 4);
+        EXPECT_EQ(clientLoads(), 0);
+        EXPECT_FALSE(dialog->isChecking());
+        EXPECT_EQ(closed, byCancel);
+        EXPECT_FALSE(result);
+    }
+}
+
+TEST_F(QuickClientCreateTest, SubmittingDisablesBothButtonsAndACreationAfterDismissalReachesNoOne) {
+    backend->on(
+        "POST", "/api/v1/clients",
+        Answer::json(QJsonObject{{"client", test::record("new1", {{"name", "Acme"}})}}).withDelay(300));
+    openQuick();
+    test::typeText(dialog->nameField()->lineEdit(), QStringLiteral("Acme"));
+    dialog->submit();  // left running, as the button leaves it
+    EXPECT_TRUE(dialog->isSubmitting());
+    EXPECT_FALSE(dialog->createButton()->isEnabled());
+    EXPECT_FALSE(dialog->cancelButton()->isEnabled());
+    EXPECT_TRUE(dialog->createButton()->text().isEmpty());  // the spinner stands in for the label
+    dialog->dismiss();
+    ASSERT_TRUE(test::waitUntil([&] { return requestCount("POST", "/api/v1/clients") == 1; }));
+    QTest::qWait(500);
+    EXPECT_EQ(requestCount("POST", "/api/v1/clients"), 1);  // the client is created all the same
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(result);
+}
+
+TEST_F(QuickClientCreateTest, TheAccountFieldClearsOnlyAnAccountWithAnId) {
+    QuickClientCreateOptions options;
+    options.accountId = QStringLiteral("acc9");
+    options.accountName = QStringLiteral("Zeta Homes");
+    open(std::move(options));
+    EXPECT_TRUE(dialog->accountBox()->clearButton()->isVisible());
+    ASSERT_TRUE(test::click(dialog->accountBox()->clearButton()));
+    EXPECT_FALSE(dialog->selectedAccountId());
+    EXPECT_FALSE(dialog->selectedAccountName());
+    EXPECT_EQ(dialog->accountBox()->placeholderText(), "Select Account");
+    EXPECT_FALSE(dialog->accountBox()->clearButton()->isVisible());
 }
 
 }  // namespace
