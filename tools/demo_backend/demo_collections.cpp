@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include "support/fake_backend_multipart.h"
+
 namespace hm::demo {
 namespace {
 
@@ -46,7 +48,31 @@ test::Answer invalidBody() {
         422);
 }
 
+// The app sends some records as form fields (a job with its files); the plain fields become the record,
+// "name[]" fields a list, and files are not kept.
+QJsonObject formFields(const QList<test::MultipartPart>& parts) {
+    QJsonObject fields;
+    for (const test::MultipartPart& part : parts) {
+        if (!part.filename.isEmpty()) continue;
+        const QString value = QString::fromUtf8(part.data);
+        if (part.name.endsWith(QLatin1String("[]"))) {
+            const QString key = part.name.chopped(2);
+            QJsonArray list = fields.value(key).toArray();
+            list.append(value);
+            fields.insert(key, list);
+        } else {
+            fields.insert(part.name, value);
+        }
+    }
+    return fields;
+}
+
 bool readBody(const test::RecordedRequest& request, QJsonObject* body) {
+    const QList<test::MultipartPart> parts = test::parseMultipart(request);
+    if (!parts.isEmpty()) {
+        *body = formFields(parts);
+        return true;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return false;

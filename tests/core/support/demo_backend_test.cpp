@@ -44,9 +44,10 @@ protected:
         process.waitForFinished(3000);
     }
 
-    HttpResult call(const QByteArray& method, const QString& path, const QByteArray& body = {}) {
+    HttpResult call(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                    const QByteArray& contentType = "application/json") {
         HttpCall outgoing{.method = method, .url = api + path, .body = body};
-        outgoing.headers.emplaceBack("Content-Type", "application/json");
+        outgoing.headers.emplaceBack("Content-Type", contentType);
         if (!token.isEmpty()) outgoing.headers.emplaceBack("Authorization", "Bearer " + token);
         return httpFetch(network, outgoing);
     }
@@ -176,6 +177,24 @@ TEST_F(DemoBackendTest, CreateUpdateAndDeleteLiveInMemory) {
     EXPECT_EQ(call("GET", "/clients/41").status, 404);
     EXPECT_EQ(call("DELETE", "/clients/41").status, 404);
     EXPECT_EQ(jsonOf(call("GET", "/clients")).value("meta").toObject().value("total").toInt(), 40);
+}
+
+TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
+    signIn();
+    const QByteArray body =
+        "--b0\r\nContent-Disposition: form-data; name=\"title\"\r\n\r\nKitchen island\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"client_id\"\r\n\r\n3\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n5\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n8\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"files[]\"; filename=\"plan.pdf\"\r\n"
+        "Content-Type: application/pdf\r\n\r\n%PDF-1.4\r\n--b0--\r\n";
+    const HttpResult created = call("POST", "/projects", body, "multipart/form-data; boundary=b0");
+    ASSERT_EQ(created.status, 201) << created.body.data();
+    const QJsonObject record = jsonOf(created).value("data").toObject();
+    EXPECT_EQ(record.value("title").toString(), "Kitchen island");
+    EXPECT_EQ(record.value("client_id").toString(), "3");
+    EXPECT_EQ(record.value("project_type_ids").toArray(), (QJsonArray{"5", "8"}));
+    EXPECT_FALSE(record.contains("files"));
 }
 
 }  // namespace
