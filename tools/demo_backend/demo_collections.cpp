@@ -30,6 +30,16 @@ int positiveInt(const test::RecordedRequest& request, const QString& key, int fa
     return ok && value > 0 ? value : fallback;
 }
 
+// A query key naming a related record ("account_id=7") keeps the records that carry that id; other keys
+// (filters the demo does not know) are ignored.
+bool matchesIds(const QJsonObject& record, const test::RecordedRequest& request) {
+    for (const auto& [key, value] : request.query) {
+        if (!key.endsWith(QLatin1String("_id")) || value.isEmpty() || !record.contains(key)) continue;
+        if (idText(record.value(key)) != value) return false;
+    }
+    return true;
+}
+
 bool matchesSearch(const QJsonObject& record, const QString& search) {
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (it.value().isString() && it.value().toString().contains(search, Qt::CaseInsensitive)) return true;
@@ -49,7 +59,7 @@ test::Answer invalidBody() {
 }
 
 // The app sends some records as form fields (a job with its files); the plain fields become the record,
-// "name[]" fields a list, and files are not kept.
+// "name[]" fields a list, an empty field null (as the real backend reads forms), and files are not kept.
 QJsonObject formFields(const QList<test::MultipartPart>& parts) {
     QJsonObject fields;
     for (const test::MultipartPart& part : parts) {
@@ -61,7 +71,7 @@ QJsonObject formFields(const QList<test::MultipartPart>& parts) {
             list.append(value);
             fields.insert(key, list);
         } else {
-            fields.insert(part.name, value);
+            fields.insert(part.name, value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value));
         }
     }
     return fields;
@@ -139,7 +149,9 @@ test::Answer DemoCollections::list(const QString& name, const test::RecordedRequ
     const QString search = request.queryValue(QStringLiteral("search")).trimmed();
     QJsonArray matching;
     for (const QJsonValue& record : records_[name]) {
-        if (search.isEmpty() || matchesSearch(record.toObject(), search)) matching.append(record);
+        const QJsonObject object = record.toObject();
+        if (!matchesIds(object, request)) continue;
+        if (search.isEmpty() || matchesSearch(object, search)) matching.append(record);
     }
     const qint64 total = matching.size();
     const qint64 lastPage = qMax<qint64>(1, (total + perPage - 1) / perPage);

@@ -150,6 +150,13 @@ TEST_F(DemoBackendTest, ListsPageAndSearch) {
     ASSERT_EQ(found.value("data").toArray().size(), 1);
     EXPECT_EQ(found.value("data").toArray().first().toObject().value("name").toString(), "Ana Beatriz Souza");
     EXPECT_EQ(call("GET", "/unknown-things").status, 404);
+
+    // A related record's id narrows the list; a filter the demo does not know is ignored.
+    const QJsonArray linked =
+        jsonOf(call("GET", "/clients?account_id=1&status=whatever")).value("data").toArray();
+    ASSERT_EQ(linked.size(), 2);
+    EXPECT_EQ(linked.at(0).toObject().value("id").toString(), "29");
+    EXPECT_EQ(linked.at(1).toObject().value("id").toString(), "39");
 }
 
 TEST_F(DemoBackendTest, CreateUpdateAndDeleteLiveInMemory) {
@@ -184,6 +191,7 @@ TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
     const QByteArray body =
         "--b0\r\nContent-Disposition: form-data; name=\"title\"\r\n\r\nKitchen island\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"client_id\"\r\n\r\n3\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"surcharge_override\"\r\n\r\n\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n5\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n8\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"files[]\"; filename=\"plan.pdf\"\r\n"
@@ -194,6 +202,7 @@ TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
     EXPECT_EQ(record.value("title").toString(), "Kitchen island");
     EXPECT_EQ(record.value("client_id").toString(), "3");
     EXPECT_EQ(record.value("project_type_ids").toArray(), (QJsonArray{"5", "8"}));
+    EXPECT_TRUE(record.value("surcharge_override").isNull());
     EXPECT_FALSE(record.contains("files"));
 }
 
