@@ -59,7 +59,18 @@ test::Answer invalidBody() {
 }
 
 // The app sends some records as form fields (a job with its files); the plain fields become the record,
-// "name[]" fields a list, an empty field null (as the real backend reads forms), and files are not kept.
+// "name[]" fields a list, an empty field null and a field holding a JSON list or object that value (as the
+// real backend reads such forms); files are not kept.
+QJsonValue formValue(const QString& text) {
+    if (text.isEmpty()) return QJsonValue(QJsonValue::Null);
+    if (text.startsWith(u'[') || text.startsWith(u'{')) {
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        if (document.isArray()) return document.array();
+        if (document.isObject()) return document.object();
+    }
+    return text;
+}
+
 QJsonObject formFields(const QList<test::MultipartPart>& parts) {
     QJsonObject fields;
     for (const test::MultipartPart& part : parts) {
@@ -71,7 +82,7 @@ QJsonObject formFields(const QList<test::MultipartPart>& parts) {
             list.append(value);
             fields.insert(key, list);
         } else {
-            fields.insert(part.name, value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value));
+            fields.insert(part.name, formValue(value));
         }
     }
     return fields;

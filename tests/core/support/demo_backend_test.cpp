@@ -192,6 +192,7 @@ TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
         "--b0\r\nContent-Disposition: form-data; name=\"title\"\r\n\r\nKitchen island\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"client_id\"\r\n\r\n3\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"surcharge_override\"\r\n\r\n\r\n"
+        "--b0\r\nContent-Disposition: form-data; name=\"site_contacts\"\r\n\r\n[{\"name\":\"Ana\"}]\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n5\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"project_type_ids[]\"\r\n\r\n8\r\n"
         "--b0\r\nContent-Disposition: form-data; name=\"files[]\"; filename=\"plan.pdf\"\r\n"
@@ -203,6 +204,7 @@ TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
     EXPECT_EQ(record.value("client_id").toString(), "3");
     EXPECT_EQ(record.value("project_type_ids").toArray(), (QJsonArray{"5", "8"}));
     EXPECT_TRUE(record.value("surcharge_override").isNull());
+    EXPECT_EQ(record.value("site_contacts").toArray().at(0).toObject().value("name").toString(), "Ana");
     EXPECT_FALSE(record.contains("files"));
 }
 
