@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/state/provider_container.h"
@@ -156,21 +157,29 @@ QWidget* AccountFormScreen::avatarPicker() {
     auto* holder = new QWidget;
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* button = new QToolButton;
+    auto* button = new QPushButton;
     button->setObjectName(QStringLiteral("accountAvatarButton"));
-    button->setAutoRaise(true);
+    button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    auto* inner = new QHBoxLayout(button);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(new UserAvatar(state_.avatarUrl.value_or(QString()),
-                                    display.isEmpty() ? QStringLiteral("?") : display, 40));
+    // The picture sits at a fixed place inside the button, and the button's size is in its own style: the
+    // theme's button sizes would otherwise override the fixed size and cut the circle.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton#accountAvatarButton { background: transparent; border: none;"
+                       " padding: 0; min-width: 84px; min-height: 84px; }"));
     button->setFixedSize(84, 84);
-    connect(button, &QToolButton::clicked, this, [this] {
+    auto* avatar = new UserAvatar(state_.avatarUrl.value_or(QString()),
+                                  display.isEmpty() ? QStringLiteral("?") : display, 40, button);
+    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    avatar->setGeometry(2, 2, 80, 80);
+    connect(button, &QPushButton::clicked, this, [this] {
         if (!saving_) editAvatar();
     });
     layout->addStretch(1);
     layout->addWidget(button);
     layout->addStretch(1);
+    // The card lays its rows out from their hints before the button is polished; the row keeps the
+    // picture's full height whatever the theme's button sizes say.
+    holder->setFixedHeight(84);
     return holder;
 }
 
