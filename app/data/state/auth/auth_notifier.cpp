@@ -166,6 +166,14 @@ void AuthNotifier::publish(signin::AuthState next) {
     }
 }
 
+void AuthNotifier::publishLoading(bool clearErrors, bool clearLogoutReason) {
+    AuthStateChange loading;
+    loading.status = AuthStatus::loading;
+    loading.clearErrors = clearErrors;
+    loading.clearLogoutReason = clearLogoutReason;
+    publish(state().copyWith(loading));
+}
+
 void AuthNotifier::publishFailure(const std::exception_ptr& failure) {
     AuthStateChange change;
     change.status = AuthStatus::error;
@@ -233,9 +241,7 @@ QCoro::Task<void> AuthNotifier::initializeAuth(int generation) {
 QCoro::Task<void> AuthNotifier::checkAuthStatus() {
     std::weak_ptr<bool> alive = alive_;
     const std::shared_ptr<AuthRepository> repo = repository();
-    AuthStateChange loading;
-    loading.status = AuthStatus::loading;
-    publish(state().copyWith(loading));
+    publishLoading();
     try {
         const bool hasToken = co_await repo->isAuthenticated();
         if (!hasToken) {
@@ -433,11 +439,7 @@ QCoro::Task<void> AuthNotifier::stopImpersonation() {
 QCoro::Task<bool> AuthNotifier::login(QString email, QString password) {
     std::weak_ptr<bool> alive = alive_;
     const std::shared_ptr<AuthRepository> repo = repository();
-    AuthStateChange loading;
-    loading.status = AuthStatus::loading;
-    loading.clearErrors = true;
-    loading.clearLogoutReason = true;
-    publish(state().copyWith(loading));
+    publishLoading(true, true);
     try {
         const AuthResponse response = co_await repo->login(email, password);
         if (!alive.lock()) co_return false;
@@ -460,10 +462,7 @@ QCoro::Task<bool> AuthNotifier::login(QString email, QString password) {
 QCoro::Task<void> AuthNotifier::completeOAuthLogin(QString token) {
     std::weak_ptr<bool> alive = alive_;
     const std::shared_ptr<AuthRepository> repo = repository();
-    AuthStateChange loading;
-    loading.status = AuthStatus::loading;
-    loading.clearErrors = true;
-    publish(state().copyWith(loading));
+    publishLoading(true);
     try {
         co_await repo->saveToken(token);
         const AuthUserStatus status = co_await repo->getCurrentUser();
@@ -507,9 +506,7 @@ QCoro::Task<void> AuthNotifier::resetPassword(QString email, QString password, Q
 QCoro::Task<bool> AuthNotifier::updateProfile(QString email, QString name, std::optional<QString> phone,
                                               std::optional<QString> avatar) {
     std::weak_ptr<bool> alive = alive_;
-    AuthStateChange loading;
-    loading.status = AuthStatus::loading;
-    publish(state().copyWith(loading));
+    publishLoading();
     try {
         const AuthUser user = co_await repository()->updateProfile(avatar, email, name, phone);
         if (!alive.lock()) co_return false;
@@ -546,10 +543,7 @@ QCoro::Task<bool> AuthNotifier::skipUserType() {
 QCoro::Task<bool> AuthNotifier::saveUserType(std::optional<UserType> userType) {
     std::weak_ptr<bool> alive = alive_;
     const std::shared_ptr<AuthRepository> repo = repository();
-    AuthStateChange loading;
-    loading.status = AuthStatus::loading;
-    loading.clearErrors = true;
-    publish(state().copyWith(loading));
+    publishLoading(true);
     try {
         AuthUser user;
         if (userType) {

@@ -73,6 +73,7 @@ private:
     void startNewSession();
     void handleTokenInvalidation();
     void publish(signin::AuthState next);
+    void publishLoading(bool clearErrors = false, bool clearLogoutReason = false);
     void publishFailure(const std::exception_ptr& failure);
     std::shared_ptr<AuthRepository> repository();
 
