@@ -9,24 +9,25 @@ namespace {
 using test::parse;
 using test::readError;
 
-Company companyWith(const char* key, const char* value) {
+Company companyWithField(const char* key, const char* value) {
     Json j = parse(R"({"id": 1, "user_id": 2, "name": "Acme"})");
     if (key) j[key] = parse(value);
     return Company::fromJson(j);
 }
 
 TEST(Company, CleansNumericTextBeforeReading) {
-    EXPECT_EQ(companyWith("default_markup_percentage", R"(" 12.5 ")").defaultMarkupPercentage, 12.5);
-    EXPECT_EQ(companyWith("default_markup_percentage", R"("lots")").defaultMarkupPercentage, 0.0);
-    EXPECT_EQ(companyWith("default_markup_percentage", "12").defaultMarkupPercentage, 12.0);
-    EXPECT_EQ(companyWith("rating_count", R"("4.0")").ratingCount, 4);
-    EXPECT_EQ(companyWith("rating_count", R"("many")").ratingCount, std::nullopt);
-    EXPECT_EQ(companyWith("review_request_delay_hours", R"("soon")").reviewRequestDelayHours, 24);
-    EXPECT_EQ(companyWith("review_request_delay_hours", R"("48")").reviewRequestDelayHours, 48);
-    EXPECT_EQ(companyWith("seam_cost", R"("1e2")").seamCost, 100.0);
-    EXPECT_EQ(companyWith("hourly_labor_rate", R"("55.5")").hourlyLaborRate, 55.5);  // lenient on its own
-    EXPECT_EQ(companyWith("hourly_labor_rate", "true").hourlyLaborRate, std::nullopt);
-    EXPECT_EQ(companyWith("quote_number_start", "null").quoteNumberStart, 1);
+    EXPECT_EQ(companyWithField("default_markup_percentage", R"(" 12.5 ")").defaultMarkupPercentage, 12.5);
+    EXPECT_EQ(companyWithField("default_markup_percentage", R"("lots")").defaultMarkupPercentage, 0.0);
+    EXPECT_EQ(companyWithField("default_markup_percentage", "12").defaultMarkupPercentage, 12.0);
+    EXPECT_EQ(companyWithField("rating_count", R"("4.0")").ratingCount, 4);
+    EXPECT_EQ(companyWithField("rating_count", R"("many")").ratingCount, std::nullopt);
+    EXPECT_EQ(companyWithField("review_request_delay_hours", R"("soon")").reviewRequestDelayHours, 24);
+    EXPECT_EQ(companyWithField("review_request_delay_hours", R"("48")").reviewRequestDelayHours, 48);
+    EXPECT_EQ(companyWithField("seam_cost", R"("1e2")").seamCost, 100.0);
+    EXPECT_EQ(companyWithField("hourly_labor_rate", R"("55.5")").hourlyLaborRate,
+              55.5);  // lenient on its own
+    EXPECT_EQ(companyWithField("hourly_labor_rate", "true").hourlyLaborRate, std::nullopt);
+    EXPECT_EQ(companyWithField("quote_number_start", "null").quoteNumberStart, 1);
 
     Json j = parse(R"({"name": "Acme", "seam_cost": "3.5", "rating_count": "2"})");
     const Json before = j;
@@ -72,7 +73,7 @@ TEST(Company, CoordinatesFallBackToLocation) {
 }
 
 TEST(Company, DefaultsAndRoundTrip) {
-    const Company c = companyWith(nullptr, nullptr);
+    const Company c = companyWithField(nullptr, nullptr);
     EXPECT_EQ(c.country, QStringLiteral("US"));
     EXPECT_EQ(c.taxName, QStringLiteral("Sales Tax"));
     EXPECT_TRUE(c.isActive);

@@ -36,7 +36,7 @@ std::string str(const QString& text) {
 }
 
 // A text the caller must have given as a text; anything else is a fault of the caller.
-QString requiredText(const Json& value, const char* what) {
+QString requiredOperationText(const Json& value, const char* what) {
     if (!value.is_string()) throw std::invalid_argument(std::string(what) + " is not a text");
     return QString::fromStdString(value.get<std::string>());
 }
@@ -116,11 +116,11 @@ Json projectPunch(const Json& data, const Json& operation) {
 
 Json projectClock(const Json& data, const Json& operation, const QString& companyId, const QString& userId) {
     const QString action = lastSegment(textOf(field(operation, "path")));
-    const Json time = Json(str(requiredText(field(operation, "capturedAt"), "capturedAt")));
+    const Json time = Json(str(requiredOperationText(field(operation, "capturedAt"), "capturedAt")));
     Json entry = field(data, "active_entry");
     if (!entry.is_object()) entry = Json::object();
     if (action == QLatin1String("check-in")) {
-        const QString id = requiredText(field(operation, "id"), "id");
+        const QString id = requiredOperationText(field(operation, "id"), "id");
         entry = {{"id", str(QStringLiteral("local:") + id)},
                  {"company_id", str(companyId)},
                  {"user_id", str(userId)},
@@ -225,7 +225,7 @@ bool FieldOfflineProtocol::writes(const QByteArray& method, const QString& path,
     if (method == "POST" && matchesFiles(path)) {
         if (!files.is_array() || files.empty()) return false;
         return std::all_of(files.begin(), files.end(), [](const Json& file) {
-            return requiredText(field(file, "mime"), "mime").startsWith(QLatin1String("image/"));
+            return requiredOperationText(field(file, "mime"), "mime").startsWith(QLatin1String("image/"));
         });
     }
     if (method == "POST" && path == QLatin1String("/storage/upload")) {
@@ -295,7 +295,7 @@ Json FieldOfflineProtocol::placeFiles(const Json& data, const Json& files,
 }
 
 Json FieldOfflineProtocol::capturedFiles(const Json& operation) {
-    const QString id = requiredText(field(operation, "id"), "id");
+    const QString id = requiredOperationText(field(operation, "id"), "id");
     const Json body = field(operation, "body");
     Json records = Json::array();
     int index = 0;

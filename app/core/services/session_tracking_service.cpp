@@ -20,7 +20,7 @@ QString sessionPath(const QString& id, const char* action) {
            QLatin1String(action);
 }
 
-void logFailure(const QString& what, const std::exception& e) {
+void logSessionFailure(const QString& what, const std::exception& e) {
     debugPrint(QStringLiteral("⚠️ [Session] %1: %2").arg(what, QString::fromUtf8(e.what())));
     if (const auto* transport = dynamic_cast<const TransportError*>(&e); transport && transport->response())
         debugPrint(QStringLiteral("Response body: ") + QString::fromUtf8(transport->response()->rawBody));
@@ -79,7 +79,7 @@ QCoro::Task<> SessionTrackingService::startSession() {
             debugPrint(QStringLiteral("📊 Session started: ") + *sessionId_);
         }
     } catch (const std::exception& e) {
-        logFailure(QStringLiteral("Session start failed"), e);
+        logSessionFailure(QStringLiteral("Session start failed"), e);
     }
     starting_ = false;
     if (endWhileStarting_) {
@@ -115,7 +115,7 @@ QCoro::Task<> SessionTrackingService::sendHeartbeat() {
         const QString path = sessionPath(id, "heartbeat");
         co_await client_->post(path);
     } catch (const std::exception& e) {
-        logFailure(QStringLiteral("Heartbeat failed"), e);
+        logSessionFailure(QStringLiteral("Heartbeat failed"), e);
         // The heartbeat of an older session must not close a newer one.
         if (isSessionGone(e) && sessionId_ == id) {
             stopHeartbeat();

@@ -15,7 +15,7 @@ namespace {
 
 // Skeleton resolution and formatter construction are the slow part of ICU date formatting; a screen formats
 // many dates with the same few forms, so both are kept per thread.
-icu::SimpleDateFormat* formatterFor(const QString& localeTag, const QString& pattern) {
+icu::SimpleDateFormat* dateFormatterFor(const QString& localeTag, const QString& pattern) {
     thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> cache;
     const QString key = localeTag + QLatin1Char('|') + pattern;
     if (auto it = cache.constFind(key); it != cache.constEnd()) return it->get();
@@ -53,7 +53,7 @@ UDate wallClockAsUtc(const QDateTime& value) {
 }  // namespace
 
 QString date_text::withPattern(const QDateTime& value, const QString& localeTag, const QString& pattern) {
-    icu::SimpleDateFormat* formatter = formatterFor(localeTag, pattern);
+    icu::SimpleDateFormat* formatter = dateFormatterFor(localeTag, pattern);
     if (!formatter || !value.isValid()) return QString();
     icu::UnicodeString out;
     formatter->format(wallClockAsUtc(value), out);

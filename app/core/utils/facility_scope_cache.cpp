@@ -17,23 +17,23 @@ using namespace std::chrono_literals;
 constexpr auto kAttemptLimit = 2000ms;
 constexpr std::array kRetryDelays{75ms, 150ms};
 
-struct State {
+struct FacilityScopeState {
     std::optional<QString> activeFacilityId;
     bool loaded = false;
     PreferencesGetter getter;
 };
 
-State& state() {
-    static State value;
+FacilityScopeState& facilityScope() {
+    static FacilityScopeState value;
     return value;
 }
 
 PreferencesGetter currentGetter() {
-    if (state().getter) return state().getter;
+    if (facilityScope().getter) return facilityScope().getter;
     return [] { return Preferences::open(kAttemptLimit); };
 }
 
-std::optional<QString> nonEmpty(const QString& text) {
+std::optional<QString> nonEmptyFacilityId(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     return text;
 }
@@ -54,38 +54,39 @@ void persist(Preferences& preferences, const std::optional<QString>& facilityId)
 }  // namespace
 
 const std::optional<QString>& FacilityScopeCache::activeFacilityId() {
-    return state().activeFacilityId;
+    return facilityScope().activeFacilityId;
 }
 
 bool FacilityScopeCache::activeFacilityLoaded() {
-    return state().loaded;
+    return facilityScope().loaded;
 }
 
 // Every co_return below hands over a copy: QCoro 0.8's task moves from any non-const lvalue given to
 // co_return, which would empty the cache itself.
 QCoro::Task<std::optional<QString>> FacilityScopeCache::load() {
-    if (state().loaded) co_return std::optional<QString>(state().activeFacilityId);
+    if (facilityScope().loaded) co_return std::optional<QString>(facilityScope().activeFacilityId);
     try {
         const std::shared_ptr<Preferences> preferences = co_await getPrefsWithRetry();
         // A setActiveFacility that ran while we waited has the newer value.
-        if (!state().loaded) {
-            state().activeFacilityId = nonEmpty(preferences->value(kPreferencesKey).toString());
-            state().loaded = true;
+        if (!facilityScope().loaded) {
+            facilityScope().activeFacilityId =
+                nonEmptyFacilityId(preferences->value(kPreferencesKey).toString());
+            facilityScope().loaded = true;
         }
-        co_return std::optional<QString>(state().activeFacilityId);
+        co_return std::optional<QString>(facilityScope().activeFacilityId);
     } catch (const std::exception& error) {
         if (!isRetryablePrefsInitError(error)) throw;
         debugPrint(QStringLiteral("⚠️ FacilityScopeCache.load fallback after preferences lock: ") +
                    errorText(error));
     }
-    state().activeFacilityId.reset();
-    state().loaded = true;
+    facilityScope().activeFacilityId.reset();
+    facilityScope().loaded = true;
     co_return std::nullopt;
 }
 
 QCoro::Task<void> FacilityScopeCache::setActiveFacility(std::optional<QString> facilityId) {
-    state().activeFacilityId = facilityId;
-    state().loaded = true;
+    facilityScope().activeFacilityId = facilityId;
+    facilityScope().loaded = true;
     try {
         const std::shared_ptr<Preferences> preferences = co_await getPrefsWithRetry();
         persist(*preferences, facilityId);
@@ -127,11 +128,11 @@ bool FacilityScopeCache::isRetryablePrefsInitError(const std::exception& error) 
 }
 
 void FacilityScopeCache::setPrefsInstanceGetter(PreferencesGetter getter) {
-    state().getter = std::move(getter);
+    facilityScope().getter = std::move(getter);
 }
 
 void FacilityScopeCache::resetForTesting() {
-    state() = State{};
+    facilityScope() = FacilityScopeState{};
 }
 
 }  // namespace hm

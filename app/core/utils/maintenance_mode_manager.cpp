@@ -11,7 +11,7 @@
 namespace hm {
 namespace {
 
-struct State {
+struct MaintenanceState {
     bool inMaintenance = false;
     std::optional<QDateTime> since;
     std::unique_ptr<QTimer> pollTimer;
@@ -20,15 +20,15 @@ struct State {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
-State& state() {
-    static State s;
+MaintenanceState& maintenance() {
+    static MaintenanceState s;
     return s;
 }
 
 }  // namespace
 
 void MaintenanceModeManager::notifyMaintenance() {
-    State& s = state();
+    MaintenanceState& s = maintenance();
     if (s.inMaintenance) return;
     s.inMaintenance = true;
     s.since = s.now();
@@ -37,7 +37,7 @@ void MaintenanceModeManager::notifyMaintenance() {
 }
 
 void MaintenanceModeManager::startPolling() {
-    State& s = state();
+    MaintenanceState& s = maintenance();
     s.pollTimer.reset(new QTimer);
     s.pollTimer->setInterval(kPollIntervalMs);
     // Ticks do not wait for an earlier probe; whichever healthy answer comes first ends the mode.
@@ -46,7 +46,7 @@ void MaintenanceModeManager::startPolling() {
 }
 
 QCoro::Task<> MaintenanceModeManager::checkHealth() {
-    State& s = state();
+    MaintenanceState& s = maintenance();
     if (s.since && s.since->secsTo(s.now()) > kGiveUpAfterSecs) {
         dismiss();
         co_return;
@@ -66,7 +66,7 @@ QCoro::Task<> MaintenanceModeManager::checkHealth() {
 }
 
 void MaintenanceModeManager::dismiss() {
-    State& s = state();
+    MaintenanceState& s = maintenance();
     if (!s.inMaintenance) return;
     s.inMaintenance = false;
     s.since.reset();
@@ -79,27 +79,27 @@ void MaintenanceModeManager::dismiss() {
 }
 
 bool MaintenanceModeManager::isInMaintenance() {
-    return state().inMaintenance;
+    return maintenance().inMaintenance;
 }
 
 std::optional<QDateTime> MaintenanceModeManager::maintenanceSince() {
-    return state().since;
+    return maintenance().since;
 }
 
 bool MaintenanceModeManager::isPolling() {
-    return state().pollTimer && state().pollTimer->isActive();
+    return maintenance().pollTimer && maintenance().pollTimer->isActive();
 }
 
 void MaintenanceModeManager::setOnMaintenanceChanged(Listener listener) {
-    state().listener = std::move(listener);
+    maintenance().listener = std::move(listener);
 }
 
 void MaintenanceModeManager::setBaseUrl(const QString& baseUrl) {
-    state().baseUrl = baseUrl;
+    maintenance().baseUrl = baseUrl;
 }
 
 void MaintenanceModeManager::setNowFunction(std::function<QDateTime()> now) {
-    state().now = now ? std::move(now) : [] { return QDateTime::currentDateTime(); };
+    maintenance().now = now ? std::move(now) : [] { return QDateTime::currentDateTime(); };
 }
 
 }  // namespace hm

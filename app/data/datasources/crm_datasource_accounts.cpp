@@ -48,7 +48,7 @@ void addAddressOrNull(BodyBuilder& body, const AccountFields& f) {
         .always("formatted_address", f.formattedAddress);
 }
 
-void addCommission(BodyBuilder& body, const AccountFields& f) {
+void addAccountCommission(BodyBuilder& body, const AccountFields& f) {
     body.set("default_commission_enabled", f.defaultCommissionEnabled)
         .opt("default_commission_type", f.defaultCommissionType)
         .opt("default_commission_rate_type", f.defaultCommissionRateType)
@@ -106,7 +106,7 @@ QCoro::Task<Account> CrmDataSource::createAccount(AccountFields f, bool createCl
         .opt("credit_limit", f.creditLimit)
         .opt("credit_limit_notes", f.creditLimitNotes)
         .flagIfSet("create_client", createClient);
-    addCommission(body, f);
+    addAccountCommission(body, f);
     const QString path = QStringLiteral("/accounts");
     const HttpResponse response = co_await post(path, body.build());
     co_return readAccount(response);
@@ -148,7 +148,7 @@ QCoro::Task<Account> CrmDataSource::updateAccount(QString id, AccountFields f,
         .set("credit_limit_enabled", f.creditLimitEnabled);
     if (f.creditLimit || s.clearCreditLimit) body.always("credit_limit", f.creditLimit);
     text("credit_limit_notes", f.creditLimitNotes);
-    addCommission(body, f);
+    addAccountCommission(body, f);
     const QString path = ApiConstants::accountById(id);
     const HttpResponse response = co_await put(path, body.build());
     co_return readAccount(response);

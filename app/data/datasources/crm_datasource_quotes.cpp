@@ -30,7 +30,7 @@ Json userId(const QString& id) {
     return number ? Json(*number) : Json(nullptr);
 }
 
-std::optional<QString> dateText(const std::optional<QDate>& date) {
+std::optional<QString> quoteDateText(const std::optional<QDate>& date) {
     return date ? std::optional<QString>(FormBuilder::text(*date)) : std::nullopt;
 }
 
@@ -107,7 +107,7 @@ QCoro::Task<Quote> CrmDataSource::createQuote(QuoteFields f) const {
         .set("subtotal", f.subtotal)
         .set("tax", f.tax)
         .set("total", f.total)
-        .opt("valid_until", dateText(f.validUntil))
+        .opt("valid_until", quoteDateText(f.validUntil))
         .set("line_items", f.lineItems)
         .opt("notes", f.notes)
         .opt("discount_type", f.discountType)
@@ -148,7 +148,7 @@ QCoro::Task<Quote> CrmDataSource::updateQuote(QString id, QuoteChanges c) const 
         .opt("subtotal", c.subtotal)
         .opt("tax", c.tax)
         .opt("total", c.total)
-        .opt("valid_until", dateText(c.validUntil))
+        .opt("valid_until", quoteDateText(c.validUntil))
         .opt("line_items", c.lineItems)
         .opt("notes", c.notes);
     if (c.clearDiscount) {
@@ -167,7 +167,7 @@ QCoro::Task<Quote> CrmDataSource::updateQuote(QString id, QuoteChanges c) const 
         .opt("deposit_percentage", c.depositPercentage)
         .opt("deposit_amount", c.depositAmount)
         .opt("deposit_paid", c.depositPaid)
-        .opt("deposit_paid_at", dateText(c.depositPaidAt))
+        .opt("deposit_paid_at", quoteDateText(c.depositPaidAt))
         .opt("deposit_payment_method", c.depositPaymentMethod)
         .opt("deposit_payment_reference", c.depositPaymentReference)
         .opt("installments_count", c.installmentsCount)
@@ -175,7 +175,7 @@ QCoro::Task<Quote> CrmDataSource::updateQuote(QString id, QuoteChanges c) const 
     if (c.clearPaymentDueDate)
         body.setNull("payment_due_date");
     else
-        body.opt("payment_due_date", dateText(c.paymentDueDate));
+        body.opt("payment_due_date", quoteDateText(c.paymentDueDate));
     if (c.clearTaxAllocationStrategy)
         body.setNull("tax_allocation_strategy");
     else
@@ -213,7 +213,7 @@ QCoro::Task<QString> CrmDataSource::shareQuotePdf(QString id, QString fileName, 
     form.file({QStringLiteral("pdf"), fileName, "application/pdf", pdf, {}})
         .add(QStringLiteral("include_drawing"), includeDrawing ? 1 : 0)
         .add(QStringLiteral("pricing_mode"), pricingMode)
-        .opt(QStringLiteral("valid_until"), dateText(validUntil));
+        .opt(QStringLiteral("valid_until"), quoteDateText(validUntil));
     // A PDF upload may take long on a slow line.
     Options options;
     options.contentType = "multipart/form-data";

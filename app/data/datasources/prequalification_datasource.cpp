@@ -8,7 +8,7 @@
 namespace hm {
 namespace {
 
-QString base(const QString& supplierId) {
+QString prequalificationPath(const QString& supplierId) {
     return QStringLiteral("/suppliers/") + BaseDataSource::segment(supplierId) +
            QStringLiteral("/prequalification");
 }
@@ -19,18 +19,19 @@ PrequalificationDataSource::PrequalificationDataSource(std::shared_ptr<ApiClient
     : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<Json> PrequalificationDataSource::supplier(QString supplierId) const {
-    auto call = get(base(supplierId));
+    auto call = get(prequalificationPath(supplierId));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> PrequalificationDataSource::send(QString supplierId, QString token) const {
-    auto call = post(base(supplierId), BodyBuilder().set("client_token", token).build());
+    auto call = post(prequalificationPath(supplierId), BodyBuilder().set("client_token", token).build());
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> PrequalificationDataSource::review(QString supplierId, QString id, Json body) const {
     auto call =
-        post(base(supplierId) + QLatin1Char('/') + segment(id) + QStringLiteral("/review"), std::move(body));
+        post(prequalificationPath(supplierId) + QLatin1Char('/') + segment(id) + QStringLiteral("/review"),
+             std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 

@@ -7,7 +7,7 @@
 namespace hm {
 namespace {
 
-QString base(const QString& projectId, const QString& id = {}) {
+QString selectionsPath(const QString& projectId, const QString& id = {}) {
     QString path =
         QStringLiteral("/projects/") + BaseDataSource::segment(projectId) + QStringLiteral("/selections");
     if (!id.isEmpty()) path += QLatin1Char('/') + BaseDataSource::segment(id);
@@ -20,27 +20,27 @@ SelectionsDataSource::SelectionsDataSource(std::shared_ptr<ApiClient> client)
     : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> SelectionsDataSource::list(QString projectId) const {
-    auto call = get(base(projectId));
+    auto call = get(selectionsPath(projectId));
     return answers::dataItemsOf(std::move(call));
 }
 
 QCoro::Task<Json> SelectionsDataSource::show(QString projectId, QString id) const {
-    auto call = get(base(projectId, id));
+    auto call = get(selectionsPath(projectId, id));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SelectionsDataSource::create(QString projectId, Json body) const {
-    auto call = post(base(projectId), std::move(body));
+    auto call = post(selectionsPath(projectId), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SelectionsDataSource::update(QString projectId, QString id, Json body) const {
-    auto call = patch(base(projectId, id), std::move(body));
+    auto call = patch(selectionsPath(projectId, id), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SelectionsDataSource::send(QString projectId, QString id) const {
-    auto call = post(base(projectId, id) + QStringLiteral("/send"));
+    auto call = post(selectionsPath(projectId, id) + QStringLiteral("/send"));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -52,12 +52,12 @@ QCoro::Task<Json> SelectionsDataSource::addOption(QString projectId, QString id,
     for (const auto& [name, value] : fields) form.addField(name, value);
     if (photo)
         form.addBytes(QStringLiteral("photo"), photoName.value_or(QStringLiteral("option.jpg")), *photo);
-    auto call = postForm(base(projectId, id) + QStringLiteral("/options"), std::move(form));
+    auto call = postForm(selectionsPath(projectId, id) + QStringLiteral("/options"), std::move(form));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SelectionsDataSource::deleteOption(QString projectId, QString id, QString option) const {
-    auto call = del(base(projectId, id) + QStringLiteral("/options/") + segment(option));
+    auto call = del(selectionsPath(projectId, id) + QStringLiteral("/options/") + segment(option));
     return answers::dataMapOf(std::move(call));
 }
 

@@ -7,7 +7,7 @@
 namespace hm {
 namespace {
 
-QString base(const QString& projectId) {
+QString subcontractsPath(const QString& projectId) {
     return QStringLiteral("/projects/") + BaseDataSource::segment(projectId) +
            QStringLiteral("/subcontracts");
 }
@@ -18,27 +18,27 @@ SubcontractsDataSource::SubcontractsDataSource(std::shared_ptr<ApiClient> client
     : BaseDataSource(std::move(client)) {}
 
 QCoro::Task<QList<Json>> SubcontractsDataSource::list(QString projectId) const {
-    auto call = BaseDataSource::get(base(projectId));
+    auto call = BaseDataSource::get(subcontractsPath(projectId));
     return answers::dataItemsOf(std::move(call));
 }
 
 QCoro::Task<Json> SubcontractsDataSource::get(QString projectId, QString id) const {
-    auto call = BaseDataSource::get(base(projectId) + QLatin1Char('/') + segment(id));
+    auto call = BaseDataSource::get(subcontractsPath(projectId) + QLatin1Char('/') + segment(id));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SubcontractsDataSource::save(QString projectId, std::optional<QString> id,
                                                Json body) const {
-    auto call = id ? patch(base(projectId) + QLatin1Char('/') + segment(*id), std::move(body))
-                   : post(base(projectId), std::move(body));
+    auto call = id ? patch(subcontractsPath(projectId) + QLatin1Char('/') + segment(*id), std::move(body))
+                   : post(subcontractsPath(projectId), std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 
 QCoro::Task<Json> SubcontractsDataSource::action(QString projectId, QString id, QString action,
                                                  Json body) const {
     if (body.is_null()) body = Json::object();
-    auto call =
-        post(base(projectId) + QLatin1Char('/') + segment(id) + QLatin1Char('/') + action, std::move(body));
+    auto call = post(subcontractsPath(projectId) + QLatin1Char('/') + segment(id) + QLatin1Char('/') + action,
+                     std::move(body));
     return answers::dataMapOf(std::move(call));
 }
 

@@ -13,7 +13,7 @@
 namespace hm {
 namespace {
 
-QString projectPath(const QString& projectId, const QString& tail) {
+QString jobMoneyPath(const QString& projectId, const QString& tail) {
     return QStringLiteral("/projects/") + ApiConstants::segment(projectId) + tail;
 }
 
@@ -34,7 +34,7 @@ QCoro::Task<QList<Json>> impactRows(QCoro::Task<HttpResponse> call) {
 JobMoneyRepository::JobMoneyRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
 QCoro::Task<Json> JobMoneyRepository::summary(QString projectId) const {
-    auto call = sendDirect(client_, "GET", projectPath(projectId, QStringLiteral("/money")));
+    auto call = sendDirect(client_, "GET", jobMoneyPath(projectId, QStringLiteral("/money")));
     return answers::dataMapOf(std::move(call));
 }
 
@@ -50,7 +50,7 @@ QCoro::Task<void> JobMoneyRepository::write(QString projectId, QString path, Jso
     Json sent = body.is_object() ? body : Json::object();
     sent["confirmed_by_user"] = confirmedByUser;
     auto call = sendDirect(client_, std::move(method),
-                           projectPath(projectId, QStringLiteral("/money/") + path), std::move(sent));
+                           jobMoneyPath(projectId, QStringLiteral("/money/") + path), std::move(sent));
     return answers::nothingOf(std::move(call));
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<void> JobMoneyRepository::saveCode(Json body, std::optional<QString>
 
 QCoro::Task<QList<Json>> JobMoneyRepository::scheduleImpacts(QString projectId) const {
     auto call =
-        sendDirect(client_, "GET", projectPath(projectId, QStringLiteral("/change-order-schedule-impacts")));
+        sendDirect(client_, "GET", jobMoneyPath(projectId, QStringLiteral("/change-order-schedule-impacts")));
     return impactRows(std::move(call));
 }
 

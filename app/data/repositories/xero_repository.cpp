@@ -14,7 +14,7 @@ namespace {
 
 using Env = ResponseEnvelope;
 
-bool exactlyTrue(const JsonReader& r, std::string_view key) {
+bool xeroFlag(const JsonReader& r, std::string_view key) {
     const Json* value = r.find(key);
     return value && value->is_boolean() && value->get<bool>();
 }
@@ -26,8 +26,8 @@ XeroStatus XeroStatus::fromJson(const Json& json) {
     XeroStatus status;
     const Json* configured = r.find("configured");
     status.configured = !(configured && configured->is_boolean() && !configured->get<bool>());
-    status.connected = exactlyTrue(r, "connected");
-    status.atLimit = exactlyTrue(r, "at_limit");
+    status.connected = xeroFlag(r, "connected");
+    status.atLimit = xeroFlag(r, "at_limit");
     status.tenantName = r.optId("tenant_name");
     status.settings = JsonValue(Env::map(r.find("settings")));
     status.lastSyncAt = QbdStatus::date(r.find("last_sync_at"));

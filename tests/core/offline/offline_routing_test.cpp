@@ -19,7 +19,7 @@ namespace {
 using test::Answer;
 using test::FakeBackend;
 
-QJsonObject object(const char* text) {
+QJsonObject jsonObject(const char* text) {
     return QJsonDocument::fromJson(text).object();
 }
 
@@ -108,8 +108,8 @@ protected:
 TEST_F(OfflineRoutingTest, CachedReadFallsBackOnlyOnTransportFailures) {
     const QString path = "/projects/p1/punch-items";
     backend.on("GET", "/api/v1/projects/p1/punch-items",
-               QList<Answer>{Answer::json(object(R"({"success":true,"data":{"items":[{"id":"a"}]}})")),
-                             Answer::hang(), Answer::json(object(R"({"data":{"items":[]}})"))});
+               QList<Answer>{Answer::json(jsonObject(R"({"success":true,"data":{"items":[{"id":"a"}]}})")),
+                             Answer::hang(), Answer::json(jsonObject(R"({"data":{"items":[]}})"))});
     std::vector<SyncStatus> statuses;
     QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged,
                      [&](SyncStatus status) { statuses.push_back(status); });
@@ -152,7 +152,7 @@ TEST_F(OfflineRoutingTest, UncachedReadFailsExceptForADailyLogWhichGivesAnEmptyD
 
 TEST_F(OfflineRoutingTest, QueuedDailyLogIsAnsweredLocallyAndReadsShowItWithoutTheBackend) {
     const QString path = "/projects/p1/daily-logs/2024-05-01";
-    backend.on("GET", "/api/v1/projects/p1", Answer::json(object(R"({"data":{"title":"Roof"}})")));
+    backend.on("GET", "/api/v1/projects/p1", Answer::json(jsonObject(R"({"data":{"title":"Roof"}})")));
     call("GET", "/projects/p1");
     box().put("cache:u1/c9:" + path,
               R"({"data":{"status":"draft","log":{"a":1}},"offline":{"version":"v3"}})");
@@ -178,7 +178,7 @@ TEST_F(OfflineRoutingTest, DailyLogWriteDuringADrainFollowsTheEarlierOne) {
     const QString path = "/projects/p1/daily-logs/2024-05-01";
     call("PUT", path, Json{{"n", 1}});
     backend.on("PUT", "/api/v1/projects/p1/daily-logs/2024-05-01",
-               Answer::json(object(R"({"offline":{"version":"v2"}})")).withDelay(200));
+               Answer::json(jsonObject(R"({"offline":{"version":"v2"}})")).withDelay(200));
     auto drain = service->manualSync();
     ASSERT_TRUE(service->isDraining());
     const PendingOperation first = service->pending().front();
@@ -218,8 +218,8 @@ TEST_F(OfflineRoutingTest, TimeClockPunchAnswersTheEntryAndDropsClockDrafts) {
 
 TEST_F(OfflineRoutingTest, PhotoUploadsAreQueuedOnlyForFieldFoldersAndImages) {
     backend.on("POST", "/api/v1/storage/upload",
-               Answer::json(object(R"({"data":{"url":"https://x/p.jpg"}})")));
-    backend.on("POST", "/api/v1/projects/p1/files", Answer::json(object(R"({"data":[]})")));
+               Answer::json(jsonObject(R"({"data":{"url":"https://x/p.jpg"}})")));
+    backend.on("POST", "/api/v1/projects/p1/files", Answer::json(jsonObject(R"({"data":[]})")));
 
     const Result queued =
         call("POST", "/storage/upload", photoForm("punch", "application/octet-stream", "a.PNG"));
@@ -241,7 +241,7 @@ TEST_F(OfflineRoutingTest, PhotoUploadsAreQueuedOnlyForFieldFoldersAndImages) {
 
 TEST_F(OfflineRoutingTest, NearbyJobsAreCachedWithoutTheQueryAndMeasuredOffline) {
     backend.on("GET", "/api/v1/time-entries/nearby-jobs",
-               QList<Answer>{Answer::json(object(R"({"data":[{"id":"j","latitude":0,"longitude":0}]})")),
+               QList<Answer>{Answer::json(jsonObject(R"({"data":[{"id":"j","latitude":0,"longitude":0}]})")),
                              Answer::drop()});
     const QueryParameters here = {{"latitude", "0.0009"}, {"longitude", "0"}};
     call("GET", "/time-entries/nearby-jobs", {}, here);
@@ -253,7 +253,7 @@ TEST_F(OfflineRoutingTest, NearbyJobsAreCachedWithoutTheQueryAndMeasuredOffline)
 TEST_F(OfflineRoutingTest, AccountReadLearnsTheScopeAndStandsInWhenOffline) {
     userId = "u2";
     backend.on("GET", "/api/v1/auth/user",
-               QList<Answer>{Answer::json(object(R"({"data":{"user":{"id":"u2","company":{"id":7}}}})")),
+               QList<Answer>{Answer::json(jsonObject(R"({"data":{"user":{"id":"u2","company":{"id":7}}}})")),
                              Answer::drop()});
     EXPECT_FALSE(service->scope());
     call("GET", "/auth/user");
@@ -285,8 +285,9 @@ TEST_F(OfflineRoutingTest, DraftsBelongToTheirScope) {
 }
 
 TEST_F(OfflineRoutingTest, AcceptedUploadIsFoundByItsBackendUrlWhateverTheQuery) {
-    backend.on("POST", "/api/v1/projects/p1/files",
-               Answer::json(object(R"({"offline":{"version":"1"},"data":[{"url":"https://cdn/x/a.jpg?sig=1"},
+    backend.on(
+        "POST", "/api/v1/projects/p1/files",
+        Answer::json(jsonObject(R"({"offline":{"version":"1"},"data":[{"url":"https://cdn/x/a.jpg?sig=1"},
                    {"url":"https://cdn/x/b.jpg"}]})")));
     MultipartBody form = photoForm("x", "image/jpeg", "a.jpg");
     MultipartBody::File second;
@@ -306,12 +307,13 @@ TEST_F(OfflineRoutingTest, AcceptedUploadIsFoundByItsBackendUrlWhateverTheQuery)
 TEST_F(OfflineRoutingTest, AcceptedPunchItemReplacesItsLocalCopyInTheCachedList) {
     const QString list = "/projects/p1/punch-items";
     backend.on("GET", "/api/v1/projects/p1/punch-items",
-               QList<Answer>{Answer::json(object(R"({"data":{"items":[{"id":"old"}]},"success":true})")),
+               QList<Answer>{Answer::json(jsonObject(R"({"data":{"items":[{"id":"old"}]},"success":true})")),
                              Answer::drop()});
     call("GET", list);
     call("POST", list, Json{{"title", "Crack"}});
-    backend.on("POST", "/api/v1/projects/p1/punch-items",
-               Answer::json(object(R"({"offline":{"version":"v7"},"data":{"id":"srv-1","title":"Crack"}})")));
+    backend.on(
+        "POST", "/api/v1/projects/p1/punch-items",
+        Answer::json(jsonObject(R"({"offline":{"version":"v7"},"data":{"id":"srv-1","title":"Crack"}})")));
     QCoro::waitFor(service->manualSync());
     EXPECT_TRUE(service->pending().empty());
     const Result read = call("GET", list);
@@ -322,8 +324,8 @@ TEST_F(OfflineRoutingTest, AcceptedPunchItemReplacesItsLocalCopyInTheCachedList)
 TEST_F(OfflineRoutingTest, TakingTheServerSideOfAClockConflictAdoptsItsEntry) {
     backend.on(
         "POST", "/api/v1/time-entries/check-in",
-        Answer::json(object(R"({"offline":{"version":"v9","server":{"id":"e1","status":"checked_out"}}})"),
-                     409));
+        Answer::json(
+            jsonObject(R"({"offline":{"version":"v9","server":{"id":"e1","status":"checked_out"}}})"), 409));
     call("POST", "/time-entries/check-in", Json::object());
     QCoro::waitFor(service->manualSync());
     const PendingOperation conflicted = service->pending().at(0);
@@ -341,7 +343,8 @@ TEST_F(OfflineRoutingTest, TakingTheServerSideOfAClockConflictAdoptsItsEntry) {
 TEST_F(OfflineRoutingTest, WithTheSwitchOffEverythingGoesStraightToTheBackend) {
     auto off = std::make_unique<OfflineSyncService>(
         client, false, OfflineSyncService::boxStoreOpener(backend.apiUrl()), [this] { return userId; });
-    backend.on("PUT", "/api/v1/projects/p1/daily-logs/2024-05-01", Answer::json(object(R"({"ok":true})")));
+    backend.on("PUT", "/api/v1/projects/p1/daily-logs/2024-05-01",
+               Answer::json(jsonObject(R"({"ok":true})")));
     QByteArray method = "PUT";
     QString path = "/projects/p1/daily-logs/2024-05-01";
     RequestBody body(Json{{"n", 1}});

@@ -14,11 +14,11 @@ namespace {
 using namespace std::chrono_literals;
 using State = TimeClockReminderState;
 
-QDateTime at(int day, int hour, int minute, int second = 0) {
+QDateTime stateAt(int day, int hour, int minute, int second = 0) {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute, second));
 }
 
-// A fresh store and an unhydrated state at 08:00 on 7 March 2026, local time.
+// A fresh store and an unhydrated state stateAt 08:00 on 7 March 2026, local time.
 class ReminderStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +40,7 @@ protected:
     static QString stored(const QString& key) { return Preferences::instance()->value(key).toString(); }
 
     test::TempAppSupport support_;
-    test::FakeClock clock_{at(7, 8, 0)};
+    test::FakeClock clock_{stateAt(7, 8, 0)};
 };
 
 TEST_F(ReminderStateTest, RepeatsOnlyAfterTenMinutesAndSnoozeHoldsForItsLength) {
@@ -75,7 +75,7 @@ TEST_F(ReminderStateTest, DismissalLastsTheDayAndSurvivesARestartOnlyThatDay) {
     state().markShown(State::kBreakEndForgot);
     state().dismissForToday(State::kBreakEndForgot);
     state().setDelay(10min);
-    clock_.setNow(at(7, 23, 59, 58));
+    clock_.setNow(stateAt(7, 23, 59, 58));
     EXPECT_FALSE(state().shouldRemind(State::kBreakEndForgot));
 
     restart();
@@ -83,7 +83,7 @@ TEST_F(ReminderStateTest, DismissalLastsTheDayAndSurvivesARestartOnlyThatDay) {
     EXPECT_EQ(stored(State::kDayKeyPref), QStringLiteral("2026-3-7"));
 
     // Past midnight the first call empties the day while the application keeps running.
-    clock_.setNow(at(8, 0, 0, 1));
+    clock_.setNow(stateAt(8, 0, 0, 1));
     EXPECT_TRUE(state().shouldRemind(State::kBreakEndForgot));
     EXPECT_EQ(stored(State::kDayKeyPref), QStringLiteral("2026-3-8"));
     EXPECT_EQ(stored(State::kSnoozedUntilPref), QStringLiteral("{}"));
@@ -95,7 +95,7 @@ TEST_F(ReminderStateTest, ARestartOnALaterDayDropsTheStoredDayBeforeAnythingShow
     state().dismissForToday(State::kCheckIn);
     state().setDelay(45min);
     state().resetForTesting();
-    clock_.setNow(at(9, 7, 0));
+    clock_.setNow(stateAt(9, 7, 0));
     restart();
     EXPECT_EQ(stored(State::kDayKeyPref), QStringLiteral("2026-3-9"));
     for (const QString& key : {State::kSnoozedUntilPref, State::kLastShownAtPref, State::kDelayedUntilPref}) {
@@ -123,7 +123,7 @@ TEST_F(ReminderStateTest, UnreadableStoredTextsGiveAnEmptyStateAndAreOverwritten
     state().snooze(State::kBreakStartForgot, 5min);
     const QHash<QString, QDateTime> snoozed = State::decodeMap(stored(State::kSnoozedUntilPref));
     ASSERT_EQ(snoozed.size(), 1);
-    EXPECT_EQ(snoozed.value(State::kBreakStartForgot), at(7, 8, 5));
+    EXPECT_EQ(snoozed.value(State::kBreakStartForgot), stateAt(7, 8, 5));
 }
 
 TEST_F(ReminderStateTest, TwoRemindersActingTogetherBothReachTheStore) {

@@ -8,10 +8,10 @@
 namespace hm {
 namespace {
 
-const LocaleId kEnUs{QStringLiteral("en"), QStringLiteral("US")};
-const LocaleId kPtBr{QStringLiteral("pt"), QStringLiteral("BR")};
-const LocaleId kEsEs{QStringLiteral("es"), QStringLiteral("ES")};
-const LocaleId kItIt{QStringLiteral("it"), QStringLiteral("IT")};
+const LocaleId kUsLocale{QStringLiteral("en"), QStringLiteral("US")};
+const LocaleId kBrazilLocale{QStringLiteral("pt"), QStringLiteral("BR")};
+const LocaleId kSpainLocale{QStringLiteral("es"), QStringLiteral("ES")};
+const LocaleId kItalyLocale{QStringLiteral("it"), QStringLiteral("IT")};
 
 const QDateTime kMonday(QDate(2025, 1, 6), QTime(14, 5), Qt::LocalTime);
 
@@ -25,10 +25,11 @@ TEST(DateFormatContext, SkeletonsAndPatternsPerLocale) {
         const char* weekday;
         const char* medium;
     } cases[] = {
-        {kEnUs, "1/6/2025", "Jan 6", "Monday, 6 January 2025", "Mon", "Jan 6, 2025"},
-        {kPtBr, "06/01/2025", "6 de jan.", "segunda-feira, 6 janeiro 2025", "seg.", "6 de jan. de 2025"},
-        {kEsEs, "6/1/2025", "6 ene", "lunes, 6 enero 2025", "lun", "6 ene 2025"},
-        {kItIt, "6/1/2025", "6 gen", "lunedì, 6 gennaio 2025", "lun", "6 gen 2025"},
+        {kUsLocale, "1/6/2025", "Jan 6", "Monday, 6 January 2025", "Mon", "Jan 6, 2025"},
+        {kBrazilLocale, "06/01/2025", "6 de jan.", "segunda-feira, 6 janeiro 2025", "seg.",
+         "6 de jan. de 2025"},
+        {kSpainLocale, "6/1/2025", "6 ene", "lunes, 6 enero 2025", "lun", "6 ene 2025"},
+        {kItalyLocale, "6/1/2025", "6 gen", "lunedì, 6 gennaio 2025", "lun", "6 gen 2025"},
     };
     for (const auto& c : cases) {
         const auto context = DateFormatContext::fromLocale(c.locale);
@@ -51,42 +52,42 @@ TEST(DateFormatContext, ClockStyleOnlyChangesLocalesWithATwelveHourForm) {
         QDateTime value;
         const char* expected;
     } cases[] = {
-        {kEnUs, "24h", kMonday, "14:05"},
-        {kEnUs, "12h", kMonday, "2:05\u202fPM"},
-        {kEnUs, "12h", morning, "9:05\u202fAM"},
-        {kEnUs, "12H", kMonday, "14:05"},  // only the exact "12h" asks for the 12-hour clock
-        {kPtBr, "12h", kMonday, "14:05"},
-        {kPtBr, "24h", morning, "09:05"},
-        {kEsEs, "12h", morning, "9:05"},
-        {kEsEs, "24h", kMonday, "14:05"},
+        {kUsLocale, "24h", kMonday, "14:05"},
+        {kUsLocale, "12h", kMonday, "2:05\u202fPM"},
+        {kUsLocale, "12h", morning, "9:05\u202fAM"},
+        {kUsLocale, "12H", kMonday, "14:05"},  // only the exact "12h" asks for the 12-hour clock
+        {kBrazilLocale, "12h", kMonday, "14:05"},
+        {kBrazilLocale, "24h", morning, "09:05"},
+        {kSpainLocale, "12h", morning, "9:05"},
+        {kSpainLocale, "24h", kMonday, "14:05"},
     };
     for (const auto& c : cases) {
         const DateFormatContext context(c.locale, QString::fromLatin1(c.clock));
         EXPECT_EQ(context.formatTime(c.value), QString::fromUtf8(c.expected))
             << c.locale.tag().toStdString() << c.clock;
     }
-    const DateFormatContext english12(kEnUs, QStringLiteral("12h"));
+    const DateFormatContext english12(kUsLocale, QStringLiteral("12h"));
     EXPECT_EQ(english12.formatDateTime(kMonday), QString::fromUtf8("1/6/2025 2:05\u202fPM"));
     EXPECT_EQ(english12.formatShortDateWithTime(kMonday), QString::fromUtf8("Jan 6 2:05\u202fPM"));
 }
 
 TEST(DateFormatContext, UtcValuesPrintTheirOwnFields) {
     const QDateTime utc(QDate(2025, 1, 6), QTime(23, 30), Qt::UTC);
-    EXPECT_EQ(DateFormatContext::fromLocale(kEnUs).formatDateTime(utc), QStringLiteral("1/6/2025 23:30"));
+    EXPECT_EQ(DateFormatContext::fromLocale(kUsLocale).formatDateTime(utc), QStringLiteral("1/6/2025 23:30"));
 }
 
 TEST(DateFormatContext, BuiltFromSettingsOrTheView) {
-    EXPECT_EQ(DateFormatContext::fromSettings(std::nullopt, kEsEs),
-              DateFormatContext(kEsEs, QStringLiteral("24h")));
+    EXPECT_EQ(DateFormatContext::fromSettings(std::nullopt, kSpainLocale),
+              DateFormatContext(kSpainLocale, QStringLiteral("24h")));
     const FormatSettings settings{QStringLiteral("pt-BR"), QStringLiteral("BRL"), QStringLiteral("12h")};
-    EXPECT_EQ(DateFormatContext::fromSettings(settings, kEnUs),
-              DateFormatContext(kPtBr, QStringLiteral("12h")));
-    EXPECT_EQ(DateFormatContext::fromLocaleAndClock(kEnUs, true).clockStyle(), QStringLiteral("12h"));
-    EXPECT_EQ(DateFormatContext::fromLocaleAndClock(kEnUs, false).clockStyle(), QStringLiteral("24h"));
+    EXPECT_EQ(DateFormatContext::fromSettings(settings, kUsLocale),
+              DateFormatContext(kBrazilLocale, QStringLiteral("12h")));
+    EXPECT_EQ(DateFormatContext::fromLocaleAndClock(kUsLocale, true).clockStyle(), QStringLiteral("12h"));
+    EXPECT_EQ(DateFormatContext::fromLocaleAndClock(kUsLocale, false).clockStyle(), QStringLiteral("24h"));
 }
 
 TEST(DateFormatContext, ChatStampShowsTheTimeAloneForToday) {
-    const auto context = DateFormatContext::fromLocale(kEnUs);
+    const auto context = DateFormatContext::fromLocale(kUsLocale);
     const QDateTime now(QDate(2025, 1, 6), QTime(10, 0), Qt::LocalTime);
     EXPECT_EQ(context.formatChatStamp(QDateTime(QDate(2025, 1, 6), QTime(0, 1), Qt::LocalTime), now),
               QStringLiteral("00:01"));
@@ -97,10 +98,10 @@ TEST(DateFormatContext, ChatStampShowsTheTimeAloneForToday) {
 TEST(DateFormatRelative, DayWordsDatesAndTimes) {
     const QDateTime now(QDate(2025, 1, 6), QTime(10, 0), Qt::LocalTime);
     auto at = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(15, 0), Qt::LocalTime); };
-    const DateFormatContext pt24(kPtBr, QStringLiteral("24h"));
-    const DateFormatContext en12(kEnUs, QStringLiteral("12h"));
-    const DateFormatContext es24(kEsEs, QStringLiteral("24h"));
-    const DateFormatContext it24(kItIt, QStringLiteral("24h"));
+    const DateFormatContext pt24(kBrazilLocale, QStringLiteral("24h"));
+    const DateFormatContext en12(kUsLocale, QStringLiteral("12h"));
+    const DateFormatContext es24(kSpainLocale, QStringLiteral("24h"));
+    const DateFormatContext it24(kItalyLocale, QStringLiteral("24h"));
     const struct {
         QDateTime value;
         const DateFormatContext* context;
@@ -133,7 +134,7 @@ TEST(DateFormatRelative, CountsCalendarDaysAcrossADaylightSavingChange) {
     // 9 March 2025 has only 23 hours in New York.
     const QDateTime now(QDate(2025, 3, 8), QTime(23, 30), Qt::LocalTime);
     const QDateTime nextDay(QDate(2025, 3, 9), QTime(23, 45), Qt::LocalTime);
-    const auto context = DateFormatContext::fromLocale(kEnUs);
+    const auto context = DateFormatContext::fromLocale(kUsLocale);
     EXPECT_EQ(date_time_format::formatRelative(nextDay, context, {}, now), QStringLiteral("Tomorrow"));
     EXPECT_EQ(date_time_format::formatRelative(now, context, {}, nextDay), QStringLiteral("Yesterday"));
     if (previous.isNull())
@@ -144,7 +145,7 @@ TEST(DateFormatRelative, CountsCalendarDaysAcrossADaylightSavingChange) {
 }
 
 TEST(DateFormatTimeZone, ShortDatesInANamedZone) {
-    const auto context = DateFormatContext::fromLocale(kEnUs);
+    const auto context = DateFormatContext::fromLocale(kUsLocale);
     const QDateTime utc(QDate(2025, 1, 7), QTime(2, 0), Qt::UTC);
     EXPECT_EQ(date_time_format::formatShortDateInTz(utc, context, QStringLiteral("America/Sao_Paulo")),
               QStringLiteral("Jan 6"));

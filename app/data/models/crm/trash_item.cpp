@@ -14,7 +14,7 @@ std::optional<QString> presentText(const JsonReader& r, std::string_view key) {
     return text;
 }
 
-std::optional<DateTime> lenientTextDate(const JsonReader& r, std::string_view key) {
+std::optional<DateTime> trashDate(const JsonReader& r, std::string_view key) {
     r.expect(key, JsonReader::Kind::text);
     return r.lenientDate(key);
 }
@@ -43,7 +43,7 @@ TrashItem TrashItem::fromJson(const Json& json) {
     t.title = presentText(r, "title").value_or(QString(QChar(0x2014)));
     t.subtitle = presentText(r, "subtitle");
     t.thumbnailUrl = r.optText("thumbnail_url");
-    t.deletedAt = lenientTextDate(r, "deleted_at");
+    t.deletedAt = trashDate(r, "deleted_at");
     t.deletedBy = readDeletedBy(r);
     return t;
 }

@@ -6,7 +6,7 @@
 namespace hm {
 
 namespace {
-constexpr auto kSynced = QuickBooksMappingSyncStatus::synced;
+constexpr auto kTaxMappingSynced = QuickBooksMappingSyncStatus::synced;
 }
 
 QuickBooksTaxCode QuickBooksTaxCode::fromJson(const Json& json) {
@@ -115,7 +115,7 @@ QuickBooksTaxRateMapping QuickBooksTaxRateMapping::fromJson(const Json& json) {
             r.text("quickbooks_name"),
             r.realOrNull("quickbooks_rate"),
             r.optText("sync_token"),
-            r.enumOr("sync_status", kSynced),
+            r.enumOr("sync_status", kTaxMappingSynced),
             r.optObject("quickbooks_data"),
             r.optDate("last_synced_at"),
             r.optDate("created_at"),
@@ -180,7 +180,7 @@ QuickBooksPaymentMethodMapping QuickBooksPaymentMethodMapping::fromJson(const Js
             r.text("quickbooks_name"),
             r.optText("quickbooks_type"),
             r.optText("sync_token"),
-            r.enumOr("sync_status", kSynced),
+            r.enumOr("sync_status", kTaxMappingSynced),
             r.optObject("quickbooks_data"),
             r.optDate("last_synced_at"),
             r.optDate("created_at"),

@@ -60,20 +60,20 @@ qint64 validUntilKey(const Quote& quote) {
 }
 
 template <class T>
-int compareValues(const T& a, const T& b) {
+int compareQuoteKeys(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 int compareQuotes(const Quote& a, const Quote& b, QuotesSortBy sortBy) {
     switch (sortBy) {
         case QuotesSortBy::createdAt:
-            return compareValues(createdKey(a), createdKey(b));
+            return compareQuoteKeys(createdKey(a), createdKey(b));
         case QuotesSortBy::validUntil:
-            return compareValues(validUntilKey(a), validUntilKey(b));
+            return compareQuoteKeys(validUntilKey(a), validUntilKey(b));
         case QuotesSortBy::total:
-            return compareValues(a.total, b.total);
+            return compareQuoteKeys(a.total, b.total);
         case QuotesSortBy::client:
-            return compareValues(a.clientName().value_or(QString()), b.clientName().value_or(QString()));
+            return compareQuoteKeys(a.clientName().value_or(QString()), b.clientName().value_or(QString()));
     }
     return 0;
 }

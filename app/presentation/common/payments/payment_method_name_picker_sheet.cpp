@@ -22,7 +22,7 @@ namespace hm {
 namespace {
 
 // Material icon font code points of the method icons.
-constexpr char16_t kPayment = 0xe8a1, kCreditCard = 0xe870, kBank = 0xe84f, kFactCheck = 0xf0c5,
+constexpr char16_t kPaymentIcon = 0xe8a1, kCreditCard = 0xe870, kBank = 0xe84f, kFactCheck = 0xf0c5,
                    kMoneyOff = 0xe25c, kBolt = 0xea0b, kWallet = 0xe850, kSquare = 0xe835, kLink = 0xe157,
                    kCheckCircle = 0xe86c;
 
@@ -95,7 +95,7 @@ char16_t PaymentMethodNamePickerSheet::iconFor(const PaymentMethod& method) {
     if (key == QLatin1String("payments")) return Glyph::payments;
     if (key == QLatin1String("receipt_long")) return Glyph::receipt;
     if (key == QLatin1String("fact_check")) return kFactCheck;
-    return kPayment;
+    return kPaymentIcon;
 }
 
 QWidget* PaymentMethodNamePickerSheet::gatewayBadge(const PaymentMethod& method, QWidget* parent) {

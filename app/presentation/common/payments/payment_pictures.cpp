@@ -63,7 +63,7 @@ constexpr char16_t kDiscount = 0xe54e;       // local_offer
 constexpr char16_t kQrCode = 0xef6b;         // qr_code_2
 constexpr char16_t kCreditCard = 0xe870;     // credit_card
 constexpr char16_t kSquareOutline = 0xe3c6;  // crop_square
-constexpr char16_t kCloudDone = 0xe2bf;      // cloud_done
+constexpr char16_t kCloudDoneIcon = 0xe2bf;  // cloud_done
 
 bool containsAny(const QString& text, std::initializer_list<const char*> needles) {
     for (const char* needle : needles) {
@@ -97,7 +97,7 @@ ProcessorMark PaymentPictures::processorMark(const std::optional<QString>& gatew
                 QColor::fromRgba(0xFF003087)};
     if (lower.contains(QLatin1String("square")))
         return {QStringLiteral("Square"), std::nullopt, kSquareOutline, QColor::fromRgba(0xFF006AFF)};
-    return {QStringLiteral("Online"), std::nullopt, kCloudDone, QColor()};
+    return {QStringLiteral("Online"), std::nullopt, kCloudDoneIcon, QColor()};
 }
 
 std::pair<char16_t, QColor> PaymentPictures::fallbackIcon(const QString& name) {

@@ -19,8 +19,8 @@
 namespace hm {
 namespace {
 
-constexpr char16_t kSavings = 0xe2eb;  // savings
-constexpr char16_t kLink = 0xe157;     // link
+constexpr char16_t kSavingsIcon = 0xe2eb;  // savings
+constexpr char16_t kLinkIcon = 0xe157;     // link
 constexpr QRgb kPendingOrange = 0xFFF57C00;
 
 QPushButton* button(const QString& text, char16_t glyph, bool filled, QWidget* parent) {
@@ -84,13 +84,13 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(QuoteDepositPendingCardOptions 
         column->addSpacing(8);
     }
 
-    auto* record = button(texts.recordManualDeposit(), kSavings, true, this);
+    auto* record = button(texts.recordManualDeposit(), kSavingsIcon, true, this);
     connect(record, &QPushButton::clicked, this, [this] {
         if (actions_.recordManualDeposit) actions_.recordManualDeposit();
     });
     column->addWidget(record);
     if (options_.paymentId && actions_.hasQuickBooksConnection) {
-        auto* link = button(texts.linkToExistingQuickbooksPayment(), kLink, false, this);
+        auto* link = button(texts.linkToExistingQuickbooksPayment(), kLinkIcon, false, this);
         connect(link, &QPushButton::clicked, this, [this] {
             if (actions_.linkQuickBooksPayment) actions_.linkQuickBooksPayment();
         });

@@ -74,7 +74,7 @@ AccountTypesScreen::NameAsker& nameAsker() {
     return asker;
 }
 
-AccountTypesScreen::Confirmer& confirmer() {
+AccountTypesScreen::Confirmer& deleteConfirmer() {
     static AccountTypesScreen::Confirmer confirm = confirmDelete;
     return confirm;
 }
@@ -127,7 +127,7 @@ void AccountTypesScreen::setNameAsker(NameAsker asker) {
 }
 
 void AccountTypesScreen::setConfirmer(Confirmer confirm) {
-    confirmer() = confirm ? std::move(confirm) : Confirmer(confirmDelete);
+    deleteConfirmer() = confirm ? std::move(confirm) : Confirmer(confirmDelete);
 }
 
 AccountTypesScreen::AccountTypesScreen(state::ProviderContainer& container, QWidget* parent)
@@ -326,7 +326,7 @@ QCoro::Task<> AccountTypesScreen::toggleActive(AccountTypeItem type) {
 
 QCoro::Task<> AccountTypesScreen::deleteType(AccountTypeItem type) {
     QPointer<AccountTypesScreen> self(this);
-    const bool confirmed = co_await confirmer()(this);
+    const bool confirmed = co_await deleteConfirmer()(this);
     if (!self || !confirmed) co_return;
     if (!type.id) {
         SnackBarHelper::showError(this, QStringLiteral("Error"));

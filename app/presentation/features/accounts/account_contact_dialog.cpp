@@ -24,7 +24,7 @@ namespace {
 
 using L = AppLocalizations;
 
-std::optional<QString> given(const QString& text) {
+std::optional<QString> givenText(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
@@ -34,12 +34,12 @@ std::optional<QString> given(const QString& text) {
 ContactFields AccountContactDialog::fieldsFrom(const Texts& t, bool editing) {
     ContactFields fields;
     fields.firstName = t.firstName.trimmed();
-    fields.lastName = given(t.lastName);
-    fields.title = given(t.title);
-    fields.email = given(t.email);
-    fields.phone = given(t.phone);
-    fields.cell = given(t.cell);
-    fields.notes = given(t.notes);
+    fields.lastName = givenText(t.lastName);
+    fields.title = givenText(t.title);
+    fields.email = givenText(t.email);
+    fields.phone = givenText(t.phone);
+    fields.cell = givenText(t.cell);
+    fields.notes = givenText(t.notes);
     fields.receiveQuotes = t.receiveQuotes;
     fields.receiveInvoices = t.receiveInvoices;
     fields.clearEmptied = editing;

@@ -42,10 +42,10 @@ namespace {
 
 using L = AppLocalizations;
 
-constexpr char16_t kGlobe = 0xe80b;
-constexpr char16_t kFax = 0xead8;
+constexpr char16_t kGlobeIcon = 0xe80b;
+constexpr char16_t kFaxIcon = 0xead8;
 constexpr char16_t kDirections = 0xe52e;
-constexpr char16_t kPercent = 0xeb58;
+constexpr char16_t kPercentIcon = 0xeb58;
 constexpr char16_t kUpdate = 0xe923;
 constexpr char16_t kCamera = 0xe412;
 
@@ -170,7 +170,7 @@ QWidget* AccountDetailScreen::infoCard(const Account& a) {
     if (present(a.website)) {
         const QString website = *a.website;
         layout->addWidget(
-            infoRow(kGlobe, QStringLiteral("Website"), website, colors[u"primary"], [self, website] {
+            infoRow(kGlobeIcon, QStringLiteral("Website"), website, colors[u"primary"], [self, website] {
                 if (self) self->openWebsite(website);
             }));
     }
@@ -203,7 +203,7 @@ QWidget* AccountDetailScreen::contactCard(const Account& a) {
             },
             true));
     }
-    if (present(a.fax)) layout->addWidget(infoRow(kFax, QStringLiteral("Fax"), *a.fax, {}, {}, true));
+    if (present(a.fax)) layout->addWidget(infoRow(kFaxIcon, QStringLiteral("Fax"), *a.fax, {}, {}, true));
     SectionCardOptions options;
     options.title = uiText(&L::contact, "Contact");
     return new SectionCard(options, body);
@@ -356,7 +356,7 @@ QWidget* AccountDetailScreen::additionalCard(const Account& a) {
             if (rate.id == *a.defaultTaxRateId)
                 tax = QStringLiteral("%1 (%2%)").arg(rate.name, numberText(rate.taxPercentage));
     }
-    rows << infoRow(kPercent, uiText(&L::defaultTaxRate, "Default Tax Rate"), tax, {});
+    rows << infoRow(kPercentIcon, uiText(&L::defaultTaxRate, "Default Tax Rate"), tax, {});
     rows << infoRow(Glyph::people, uiText(&L::linkedClients, "Linked Clients"),
                     QString::number(a.clientsCount), {});
     if (a.createdAt)

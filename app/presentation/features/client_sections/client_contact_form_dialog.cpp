@@ -68,7 +68,7 @@ QWidget* deliveryPreferences(ToggleSwitch* quotes, ToggleSwitch* invoices, QWidg
     return holder;
 }
 
-std::optional<QString> presentOrAbsent(const QString& text) {
+std::optional<QString> contactFieldOrAbsent(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
@@ -209,7 +209,7 @@ ContactFields ClientContactFormDialog::fields() const {
     const auto value = [this](const QString& text) -> std::optional<QString> {
         // An edit sends emptied texts as "" so the stored value is cleared, not kept.
         if (isEditing()) return text.trimmed();
-        return presentOrAbsent(text.trimmed());
+        return contactFieldOrAbsent(text.trimmed());
     };
     f.lastName = value(lastName_->text());
     f.title = value(title_->text());

@@ -32,7 +32,7 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
-constexpr int kChannelColumn = 56;
+constexpr int kCompanyChannelColumn = 56;
 
 QLabel* smallText(const QString& text, const QColor& color) {
     auto* label = new QLabel(text);
@@ -41,7 +41,7 @@ QLabel* smallText(const QString& text, const QColor& color) {
     return label;
 }
 
-QPushButton* chip(const QString& text, bool selected, bool enabled) {
+QPushButton* channelChip(const QString& text, bool selected, bool enabled) {
     auto* button = new QPushButton(text);
     button->setObjectName(QStringLiteral("DayChip"));
     button->setCheckable(true);
@@ -194,7 +194,7 @@ QWidget* CompanyNotificationSettingsScreen::teamDefaultsCard() {
     for (const QString& text : {uiText(&L::notifPushShort, "Push"), uiText(&L::notifEmailShort, "Email"),
                                 uiText(&L::notifInAppShort, "In-app")}) {
         auto* head = new QLabel(text);
-        head->setFixedWidth(kChannelColumn);
+        head->setFixedWidth(kCompanyChannelColumn);
         head->setAlignment(Qt::AlignCenter);
         styleLabel(head, TextRole::labelSmall, muted, QFont::DemiBold);
         legendLayout->addWidget(head);
@@ -223,7 +223,7 @@ QWidget* CompanyNotificationSettingsScreen::teamDefaultsCard() {
             box->setChecked(rule.channels.contains(channel));
             box->setEnabled(!saving_);
             auto* cell = new QWidget;
-            cell->setFixedWidth(kChannelColumn);
+            cell->setFixedWidth(kCompanyChannelColumn);
             auto* cellLayout = new QHBoxLayout(cell);
             cellLayout->setContentsMargins(0, 0, 0, 0);
             cellLayout->addWidget(box, 0, Qt::AlignCenter);
@@ -246,8 +246,8 @@ QWidget* CompanyNotificationSettingsScreen::daysBeforeCard() {
     const QList<int> stored = rules_->daysBeforeDeadline();
     QList<QPushButton*> chips;
     for (const int day : {14, 7, 3, 2, 1, 0}) {
-        auto* button = chip(day == 0 ? uiText(&L::today, "Today") : QString::number(day),
-                            stored.contains(day), !saving_);
+        auto* button = channelChip(day == 0 ? uiText(&L::today, "Today") : QString::number(day),
+                                   stored.contains(day), !saving_);
         connect(button, &QPushButton::clicked, this, [this, day] {
             const Json partial = rules_->deadlineDayToggle(day);
             save(partial);
@@ -321,8 +321,8 @@ QWidget* CompanyNotificationSettingsScreen::clientCard() {
             const bool selected = schedule.days.contains(day);
             // The last selected day stays: a running schedule always has one.
             const bool onlyOne = selected && schedule.days.size() == 1;
-            auto* button =
-                chip(dueOffsets ? dueOffsetLabel(day) : QString::number(day), selected, !saving_ && !onlyOne);
+            auto* button = channelChip(dueOffsets ? dueOffsetLabel(day) : QString::number(day), selected,
+                                       !saving_ && !onlyOne);
             connect(button, &QPushButton::clicked, this, [this, key, schedule, day, selected] {
                 QList<int> days = schedule.days;
                 if (selected)

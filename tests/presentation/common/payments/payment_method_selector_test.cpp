@@ -20,7 +20,8 @@
 namespace hm {
 namespace {
 
-PaymentMethod method(const char* id, const char* name, const char* gateway = nullptr, bool online = false) {
+PaymentMethod selectorMethod(const char* id, const char* name, const char* gateway = nullptr,
+                             bool online = false) {
     PaymentMethod m;
     m.id = QString::fromLatin1(id);
     m.name = QString::fromUtf8(name);
@@ -71,8 +72,9 @@ TEST(PaymentPicturesTest, NamesFindTheirPicturesInTableOrder) {
 }
 
 TEST(PaymentMethodPickerTest, SearchAndGroups) {
-    const QList<PaymentMethod> methods = {method("1", "Card online", "Stripe", true), method("2", "Cash"),
-                                          method("3", "Bank Check"), method("4", "Terminal", nullptr, true)};
+    const QList<PaymentMethod> methods = {selectorMethod("1", "Card online", "Stripe", true),
+                                          selectorMethod("2", "Cash"), selectorMethod("3", "Bank Check"),
+                                          selectorMethod("4", "Terminal", nullptr, true)};
     EXPECT_TRUE(PaymentMethodPickerSheet::matchesQuery(methods[0], QStringLiteral("stripe")));
     EXPECT_FALSE(PaymentMethodPickerSheet::matchesQuery(methods[3], QStringLiteral("stripe")));
 
@@ -128,14 +130,14 @@ TEST(PaymentMethodSelectorTest, FirstMethodIsOfferedAndAnEmptyChoiceFailsValidat
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_EQ(field->box()->placeholderText(), QStringLiteral("Please select a payment method"));
 
-    field->setMethods({method("1", "Cash"), method("2", "Visa")});
+    field->setMethods({selectorMethod("1", "Cash"), selectorMethod("2", "Visa")});
     EXPECT_TRUE(reported.isEmpty());  // only after the frame is drawn
     ASSERT_TRUE(test::waitUntil([&] { return reported.size() == 1; }));
     EXPECT_EQ(reported[0].id, QStringLiteral("1"));
     EXPECT_FALSE(field->validate());  // the caller kept nothing
     EXPECT_EQ(field->frame()->errorText(), QStringLiteral("Please select a payment method"));
 
-    field->setSelectedMethod(method("2", "Visa", "Stripe", true));
+    field->setSelectedMethod(selectorMethod("2", "Visa", "Stripe", true));
     EXPECT_TRUE(field->validate());
     EXPECT_TRUE(test::findByText(field, QStringLiteral("Visa")));
     EXPECT_TRUE(test::findByText(field, QStringLiteral("Stripe")));

@@ -22,7 +22,7 @@ Account account(const QString& id, std::optional<QString> type, std::optional<QS
     return a;
 }
 
-QList<Account> sample() {
+QList<Account> sampleAccounts() {
     return {account("Acme Builders", "builder", "active", "5551234567", "TX-99", "Austin", "ops@acme.com"),
             account("Birch Dealers", "dealer", "inactive", std::nullopt, std::nullopt, "Boston"),
             account("Cedar Co", "custom_slug", std::nullopt, "(555) 123"),
@@ -54,7 +54,7 @@ TEST(AccountsListState, FiltersByTypeStatusAndSearchInTheBackendsOrder) {
         if (c.type) state.toggleTypeFilter(*c.type);
         if (c.status) state.toggleStatusFilter(*c.status);
         state.setSearchQuery(c.query);
-        EXPECT_EQ(accountIds(state.filter(sample())), c.shown) << c.what;
+        EXPECT_EQ(accountIds(state.filter(sampleAccounts())), c.shown) << c.what;
     }
 }
 

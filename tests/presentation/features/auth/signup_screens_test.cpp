@@ -42,7 +42,7 @@
 namespace hm::test {
 namespace {
 
-const QByteArray kUser =
+const QByteArray kSignupUser =
     R"({"id": 7, "name": "Ana", "email": "ana@b.c", "company": {"id": 3, "name": "Acme"}})";
 const QByteArray kUserWithoutCompany = R"({"id": 8, "name": "Bo", "email": "bo@b.c"})";
 
@@ -67,7 +67,7 @@ struct SignUpScreens : ::testing::Test {
 
     SignUpScreens() {
         f.backend.on("GET", "/api/v1/auth/settings", Answer::rawJson("{}"));
-        signInAs(kUser);
+        signInAs(kSignupUser);
     }
     void SetUp() override {
         AppLocalizations::setCurrentLocale(LocaleId{QStringLiteral("en"), QString()});
@@ -201,7 +201,7 @@ TEST_F(EmailVerification, AnAlreadyVerifiedAddressLeadsOnWithoutAMessage) {
         QByteArray user;
         QString target;
     };
-    for (const Case& c : {Case{kUser, "/today"}, Case{kUserWithoutCompany, "/company/setup"}}) {
+    for (const Case& c : {Case{kSignupUser, "/today"}, Case{kUserWithoutCompany, "/company/setup"}}) {
         visited.clear();
         signInAs(c.user);
         startSignedIn();
@@ -351,14 +351,14 @@ TEST_F(UserTypeChoice, EachChoiceIsStoredAndLeadsWhereItBelongs) {
         QString target;
     };
     const std::vector<Case> cases = {
-        {"continue at once", [](SelectUserTypeScreen* s) { s->continueButton()->click(); }, kUser,
+        {"continue at once", [](SelectUserTypeScreen* s) { s->continueButton()->click(); }, kSignupUser,
          R"({"user_type": "fabricator"})", "/company/setup"},
         {"sub",
          [](SelectUserTypeScreen* s) {
              clickText(s, "Sub");
              s->continueButton()->click();
          },
-         kUser, R"({"user_type": "professional"})", "/today"},
+         kSignupUser, R"({"user_type": "professional"})", "/today"},
         {"homeowner without company",
          [](SelectUserTypeScreen* s) {
              clickText(s, "Homeowner");
@@ -370,7 +370,7 @@ TEST_F(UserTypeChoice, EachChoiceIsStoredAndLeadsWhereItBelongs) {
              clickText(s, "Homeowner");
              s->skipButton()->click();
          },
-         kUser, R"({"skip_settings": true})", "/today"},
+         kSignupUser, R"({"skip_settings": true})", "/today"},
         {"skip without company", [](SelectUserTypeScreen* s) { s->skipButton()->click(); },
          kUserWithoutCompany, R"({"skip_settings": true})", "/company/setup"},
     };

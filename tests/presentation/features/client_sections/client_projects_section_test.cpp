@@ -20,7 +20,7 @@ namespace {
 
 using test::Answer;
 
-Answer projects(const QJsonArray& list) {
+Answer projectsAnswer(const QJsonArray& list) {
     return Answer::json(QJsonObject{{"success", true}, {"data", list}});
 }
 
@@ -135,11 +135,11 @@ protected:
 
 TEST_F(ProjectsSectionTest, AsksForTheClientsFirstPageAndShowsEachJob) {
     backend->on("GET", "/api/v1/projects",
-                projects({test::record("p1", {{"title", "Kitchen"},
-                                              {"code", "J-1"},
-                                              {"quotes_count", 2},
-                                              {"created_at", "2025-03-04T10:00:00Z"}}),
-                          test::record("p2", {{"quotes_count", 0}})}));
+                projectsAnswer({test::record("p1", {{"title", "Kitchen"},
+                                                    {"code", "J-1"},
+                                                    {"quotes_count", 2},
+                                                    {"created_at", "2025-03-04T10:00:00Z"}}),
+                                test::record("p2", {{"quotes_count", 0}})}));
     test::SectionHost host;
     auto* section = mount(host);
     ASSERT_TRUE(test::waitShown([&] { return section->findChildren<ExpandableProjectCard*>().size() == 2; }));
@@ -163,7 +163,7 @@ TEST_F(ProjectsSectionTest, AsksForTheClientsFirstPageAndShowsEachJob) {
 }
 
 TEST_F(ProjectsSectionTest, EmptyOffersNewJobOnlyWithTheAction) {
-    backend->on("GET", "/api/v1/projects", projects({}));
+    backend->on("GET", "/api/v1/projects", projectsAnswer({}));
     int asked = 0;
     test::SectionHost host;
     auto* section = mount(host, [&] { ++asked; });
@@ -190,8 +190,8 @@ TEST_F(ProjectsSectionTest, AFailedListShowsTheErrorLineWithoutRetry) {
 }
 
 TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
-    backend->on("GET", "/api/v1/projects", projects({test::record("p1", {{"title", "Kitchen"}})}));
-    backend->on("DELETE", "/api/v1/projects/:id", Answer::empty());
+    backend->on("GET", "/api/v1/projects", projectsAnswer({test::record("p1", {{"title", "Kitchen"}})}));
+    backend->on("DELETE", "/api/v1/projectsAnswer/:id", Answer::empty());
     test::SectionHost host;
     auto* section = mount(host, {}, true);
     ASSERT_TRUE(test::waitShown([&] { return section->findChild<ExpandableProjectCard*>() != nullptr; }));
@@ -203,22 +203,23 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Cancel")));
     test::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(requestCount("DELETE", "/api/v1/projects/:id"), 0);
+    EXPECT_EQ(requestCount("DELETE", "/api/v1/projectsAnswer/:id"), 0);
 
     // Once deleted, the client's list is read again and no longer holds the job.
-    backend->on("GET", "/api/v1/projects", projects({}));
+    backend->on("GET", "/api/v1/projects", projectsAnswer({}));
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Delete")));
-    ASSERT_TRUE(test::waitShown([&] { return requestCount("DELETE", "/api/v1/projects/:id") == 1; }));
-    EXPECT_EQ(lastTo("DELETE", "/api/v1/projects/:id").path, QStringLiteral("/api/v1/projects/p1"));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("DELETE", "/api/v1/projectsAnswer/:id") == 1; }));
+    EXPECT_EQ(lastTo("DELETE", "/api/v1/projectsAnswer/:id").path,
+              QStringLiteral("/api/v1/projectsAnswer/p1"));
     EXPECT_TRUE(test::waitShown(
         [&] { return test::findByText(section, QStringLiteral("No jobs for this client")) != nullptr; },
         5000));
 }
 
 TEST_F(ProjectsSectionTest, ExpandingAJobLoadsItsFourDocumentListsEachOnItsOwn) {
-    backend->on("GET", "/api/v1/projects", projects({test::record("p1", {{"title", "Kitchen"}})}));
-    backend->on("GET", "/api/v1/projects/:id/contracts",
+    backend->on("GET", "/api/v1/projects", projectsAnswer({test::record("p1", {{"title", "Kitchen"}})}));
+    backend->on("GET", "/api/v1/projectsAnswer/:id/contracts",
                 dataList({QJsonObject{{"id", "c1"},
                                       {"company_id", "co1"},
                                       {"client_id", "7"},

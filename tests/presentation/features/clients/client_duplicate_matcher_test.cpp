@@ -6,7 +6,7 @@
 namespace hm {
 namespace {
 
-Client client(const QString& id, const QString& name) {
+Client candidate(const QString& id, const QString& name) {
     Client c;
     c.id = id;
     c.name = name;
@@ -27,19 +27,21 @@ TEST(ClientDuplicateMatcher, NormalisesAndOrdersByScoreThenName) {
         EXPECT_EQ(ClientDuplicateMatcher::normalize(QString::fromUtf8(n.name)),
                   QString::fromUtf8(n.normalized));
 
-    const QList<Client> candidates{client("1", "John Smith"), client("2", "Jo"),          client("3", "Bojo"),
-                                   client("4", "Ann Jones"),  client("5", "obrien sons"), client("6", "J"),
-                                   client("7", "Another Jo")};
+    const QList<Client> candidates{candidate("1", "John Smith"),  candidate("2", "Jo"),
+                                   candidate("3", "Bojo"),        candidate("4", "Ann Jones"),
+                                   candidate("5", "obrien sons"), candidate("6", "J"),
+                                   candidate("7", "Another Jo")};
     QStringList ids;
     for (const Client& c : ClientDuplicateMatcher::find(candidates, QStringLiteral("Jo"))) ids << c.id;
     // equal (0), starts with (1), contains (2, ties by name); "J" is contained in the query (3).
     EXPECT_EQ(ids, (QStringList{"2", "1", "4", "7", "3", "6"}));
     EXPECT_TRUE(ClientDuplicateMatcher::find(candidates, QStringLiteral("J")).isEmpty());
-    EXPECT_TRUE(ClientDuplicateMatcher::find({client("8", "O'Brien & Sons")}, QStringLiteral("obrien sons"))
-                    .isEmpty());
-    EXPECT_EQ(
-        ClientDuplicateMatcher::find({client("8", "O'Brien & Sons")}, QStringLiteral("o brien sons")).size(),
-        1);
+    EXPECT_TRUE(
+        ClientDuplicateMatcher::find({candidate("8", "O'Brien & Sons")}, QStringLiteral("obrien sons"))
+            .isEmpty());
+    EXPECT_EQ(ClientDuplicateMatcher::find({candidate("8", "O'Brien & Sons")}, QStringLiteral("o brien sons"))
+                  .size(),
+              1);
     EXPECT_TRUE(
         ClientDuplicateMatcher::find(candidates, QStringLiteral("Jo"), QStringLiteral("2")).constFirst().id ==
         "1");

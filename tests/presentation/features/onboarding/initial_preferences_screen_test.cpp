@@ -17,7 +17,7 @@ namespace {
 
 using test::Answer;
 
-const QByteArray kOwner = R"({"id": 7, "name": "Ana", "email": "ana@b.c",
+const QByteArray kPendingOwner = R"({"id": 7, "name": "Ana", "email": "ana@b.c",
                                "company": {"id": 3, "name": "Acme", "user_role": "owner"}})";
 const QByteArray kNoCompany = R"({"id": 8, "name": "Bo", "email": "bo@b.c"})";
 const QByteArray kPending = R"(, "needs_settings_confirmation": true)";
@@ -66,7 +66,7 @@ struct InitialPreferencesTest : test::OnboardingFixture {
 };
 
 TEST_F(InitialPreferencesTest, ConfirmingSavesTheShownValuesOnceAndEndsTheDetour) {
-    signIn(kOwner, kPending);
+    signIn(kPendingOwner, kPending);
     f.backend.on("GET", "/api/v1/auth/settings", Answer::rawJson(kStored));
     AuthSession session;
     session.setPermissions(PermissionState{true, true, false, false, false});
@@ -152,7 +152,7 @@ TEST_F(InitialPreferencesTest, InterfaceLanguageOfEachLocaleCode) {
 }
 
 TEST_F(InitialPreferencesTest, PortugueseLooksFinished) {
-    signIn(kOwner, kPending);
+    signIn(kPendingOwner, kPending);
     f.backend.on("GET", "/api/v1/auth/settings", Answer::rawJson(kStored));
     AppLocalizations::setCurrentLocale(LocaleId{QStringLiteral("pt"), QStringLiteral("BR")});
     auto screen = open();
