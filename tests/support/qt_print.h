@@ -1,13 +1,10 @@
 #pragma once
 
 // Readable GoogleTest failure output for Qt text values.
-#include <QString>
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qstring_printer.h"
 
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{';

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/log/debug_console.h"
+#include "core/services/media_backend.h"
 
 namespace hm {
 namespace {
@@ -71,6 +72,8 @@ QMediaPlayer* notificationChimePlayer() {
 void playNotificationChime() {
     try {
         const QString path = chimeFile();
+        const MediaBackendStatus media = mediaBackendStatus();
+        if (!media.available) throw std::runtime_error(media.problem.toStdString());
         QMediaPlayer* player = sharedPlayer();
         player->stop();
         const QUrl source = QUrl::fromLocalFile(path);

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include "core/services/media_backend.h"
+
 #include "presentation/common/feedback/reduced_motion.h"
 #include "presentation/theme/hm_colors.h"
 
@@ -88,6 +90,11 @@ void IntroSplash::start() {
     cap_->start(kCapMs);
     if (!QFile::exists(videoPath())) {
         // No video shipped or it was removed: the same as a video that fails to open.
+        finish();
+        return;
+    }
+    if (!mediaBackendAvailable()) {
+        // Without a working media backend the player would not open the video (or would crash building it).
         finish();
         return;
     }

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QProcess>
+
+#include "core/services/keychain_secure_store.h"
+#include "core/storage/store_error.h"
+
+namespace hm::test {
+namespace {
+
+// The session bus is chosen once per process, so a desktop without a secret service (or without any
+// session bus) is shown to a child run of this program that points at a bus nobody listens on.
+constexpr char kChildFlag[] = "HM_KEYRING_MISSING_CHILD";
+
+TEST(KeychainMissingService, TheStoreFailsWithAClearMessageAndNeverHangsOrCrashes) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "runs the child";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/hm-bus"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=KeychainMissingServiceChild.*")});
+    ASSERT_TRUE(child.waitForFinished(90000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
+}
+
+TEST(KeychainMissingServiceChild, WritesFailReadsFindNothing) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "needs the environment its parent test sets";
+    EXPECT_FALSE(KeychainSecureStore::isAvailable());
+    KeychainSecureStore store(QStringLiteral("Hollowmere missing-service test"));
+    QString failure;
+    try {
+        QCoro::waitFor(store.write(QStringLiteral("auth_token"), QStringLiteral("secret")));
+    } catch (const StoreError& error) {
+        failure = error.message();
+    }
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_FALSE(failure.contains(QStringLiteral("secret")));
+    std::optional<QString> read;
+    try {
+        read = QCoro::waitFor(store.read(QStringLiteral("auth_token")));
+    } catch (const StoreError&) {
+    }
+    EXPECT_FALSE(read.has_value());
+}
+
+}  // namespace
+}  // namespace hm::test
