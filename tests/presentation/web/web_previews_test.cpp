@@ -125,3 +125,46 @@ TEST_F(WebPreviewsTest, UrlPreviewWithoutBrowserShowsPlaceholderThatOffersTheSys
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Sets environment variables for one test and puts the previous values back.
+class ScopedEnvironment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    QList<Saved> saved_;
+};
+
+// Without its helper process the engine would end the program on the first page: the views use their
+// plain fallbacks instead.
+TEST(WebViewAllowed, AMissingHelperProcessKeepsTheEngineOff) {
+    ScopedEnvironment env;
+    env.set("HM_WEBVIEW", "on");
+    env.set("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    env.set("QTWEBENGINE_PROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+    EXPECT_FALSE(webViewAllowed());
+    env.set("HM_WEBVIEW", "off");
+    EXPECT_FALSE(webViewAllowed());
+}
+
+}  // namespace
+}  // namespace hm
