@@ -8,7 +8,7 @@ namespace {
 using l10n_test::FixedText;
 
 // Rows whose texts are fixed in all three languages (not plain translations of the English).
-constexpr FixedText kRows[] = {
+constexpr FixedText kCoreRows[] = {
     {&AppLocalizations::user, u"user", u"usuário", u"usuario"},
     {&AppLocalizations::projects, u"Jobs", u"Obras", u"Obras"},
     {&AppLocalizations::permQuickBooks, u"QuickBooks integration", u"Integração QuickBooks",
@@ -184,7 +184,7 @@ constexpr FixedText kRows[] = {
 };
 
 TEST(CoreTexts, GivenTextsInEveryLanguage) {
-    l10n_test::expectFixedTexts(kRows);
+    l10n_test::expectFixedTexts(kCoreRows);
 }
 
 }  // namespace

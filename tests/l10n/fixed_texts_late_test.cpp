@@ -8,7 +8,7 @@ namespace {
 using l10n_test::FixedText;
 
 // Rows whose texts are fixed in all three languages (not plain translations of the English).
-constexpr FixedText kRows[] = {
+constexpr FixedText kLateRows[] = {
     {&AppLocalizations::backofficeOnline, u"Online", u"Online", u"En línea"},
     {&AppLocalizations::supportChatGreetingTitle, u"Hi! I'm your Concierge", u"Olá! Sou seu Concierge",
      u"¡Hola! Soy tu Concierge"},
@@ -258,7 +258,7 @@ constexpr FixedText kRows[] = {
 };
 
 TEST(LateTexts, GivenTextsInEveryLanguage) {
-    l10n_test::expectFixedTexts(kRows);
+    l10n_test::expectFixedTexts(kLateRows);
 }
 
 }  // namespace

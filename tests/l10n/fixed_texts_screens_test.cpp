@@ -8,7 +8,7 @@ namespace {
 using l10n_test::FixedText;
 
 // Rows whose texts are fixed in all three languages (not plain translations of the English).
-constexpr FixedText kRows[] = {
+constexpr FixedText kScreenRows[] = {
     {&AppLocalizations::supplierDocuments, u"Documents", u"Documentos", u"Documentos"},
     {&AppLocalizations::viewPublicProfile, u"View Public Profile", u"Ver Perfil Público",
      u"Ver Perfil Público"},
@@ -430,7 +430,7 @@ constexpr FixedText kRows[] = {
 };
 
 TEST(ScreenTexts, GivenTextsInEveryLanguage) {
-    l10n_test::expectFixedTexts(kRows);
+    l10n_test::expectFixedTexts(kScreenRows);
 }
 
 }  // namespace

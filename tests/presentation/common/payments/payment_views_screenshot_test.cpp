@@ -41,7 +41,7 @@ protected:
     QString dir_;
 };
 
-PaymentMethod method(const char* id, const char* name, const char* gateway = nullptr) {
+PaymentMethod shotMethod(const char* id, const char* name, const char* gateway = nullptr) {
     PaymentMethod m;
     m.id = QString::fromLatin1(id);
     m.name = QString::fromLatin1(name);
@@ -81,8 +81,8 @@ TEST_F(PaymentViewsScreenshotTest, ViewsAndFields) {
     auto* column = new QVBoxLayout(&page);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
-    auto* selector = new PaymentMethodSelectorField({method("2", "Visa", "Stripe Payments"), {}, [] {}});
-    selector->setMethods({method("2", "Visa", "Stripe Payments")});
+    auto* selector = new PaymentMethodSelectorField({shotMethod("2", "Visa", "Stripe Payments"), {}, [] {}});
+    selector->setMethods({shotMethod("2", "Visa", "Stripe Payments")});
     column->addWidget(selector);
     column->addWidget(new SurchargeOverrideField(CardFeeDefault{true, {}, 2.5}, std::nullopt, {}));
     column->addWidget(new CardFeeNotice(CardFeeDefault{true, {}, 3}));
@@ -107,9 +107,9 @@ TEST_F(PaymentViewsScreenshotTest, ViewsAndFields) {
     save(&page, "payment_views");
 
     PaymentMethodPickerSheet sheet(
-        {method("1", "Card online", "Stripe"), method("2", "QB Payments card", "Intuit"), method("3", "Cash"),
-         method("4", "Bank Check"), method("5", "Pix"), method("6", "Zelle")},
-        method("3", "Cash"), {}, {});
+        {shotMethod("1", "Card online", "Stripe"), shotMethod("2", "QB Payments card", "Intuit"), shotMethod("3", "Cash"),
+         shotMethod("4", "Bank Check"), shotMethod("5", "Pix"), shotMethod("6", "Zelle")},
+        shotMethod("3", "Cash"), {}, {});
     sheet.resize(480, 640);
     sheet.show();
     sheet.setFocus();
