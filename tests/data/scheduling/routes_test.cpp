@@ -135,7 +135,7 @@ TEST(RouteStop, FromActivityAndNavigation) {
     RouteStop whole = alone;
     whole.latitude = 40.0;
     whole.longitude = -74.0;
-    EXPECT_EQ(whole.geoPoint()->toString(), QStringLiteral("GeoPoint(40.0, -74.0)"));
+    EXPECT_EQ(geoPointText(*whole.geoPoint()), QStringLiteral("GeoPoint(40.0, -74.0)"));
 }
 
 TEST(WebLinks, OnlyWebAddressesOpen) {

@@ -12,8 +12,8 @@
 
 namespace hm {
 
-QString GeoPoint::toString() const {
-    return QStringLiteral("GeoPoint(%1, %2)").arg(numberText(latitude), numberText(longitude));
+QString geoPointText(const GeoPoint& point) {
+    return QStringLiteral("GeoPoint(%1, %2)").arg(numberText(point.latitude), numberText(point.longitude));
 }
 
 GeocodingCoordinates GeocodingCoordinates::fromJson(const Json& json) {

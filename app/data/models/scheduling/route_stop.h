@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/services/geo_types.h"
 #include "data/json/enum_table.h"
 #include "data/json/json_fwd.h"
 #include "data/models/scheduling/scheduled_activity.h"
@@ -22,12 +23,8 @@ struct EnumTraits<RouteStopSource> {
     };
 };
 
-struct GeoPoint {
-    double latitude = 0.0;
-    double longitude = 0.0;
-    bool operator==(const GeoPoint&) const = default;
-    QString toString() const;  // "GeoPoint(40.5, -74.0)"
-};
+// A stop's place as the route optimiser takes it, written "GeoPoint(40.5, -74.0)" in logs.
+QString geoPointText(const GeoPoint& point);
 
 // The route optimiser's answer: visiting order (positions in the given points), total and leg kilometres.
 struct OptimizedRouteResult {

@@ -7,13 +7,9 @@
 #include <functional>
 #include <optional>
 
-namespace hm {
+#include "core/services/geo_types.h"
 
-// A point on the map: x is the longitude, y the latitude.
-struct GeoPoint {
-    double latitude = 0;
-    double longitude = 0;
-};
+namespace hm {
 
 struct MapMarkerData {
     QString id;

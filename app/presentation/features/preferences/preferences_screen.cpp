@@ -41,14 +41,14 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
-using Options = QList<std::pair<QString, QString>>;
+using ChoiceOptions = QList<std::pair<QString, QString>>;
 
 PreferencesScreen::Chooser& chooser() {
     static PreferencesScreen::Chooser installed;
     return installed;
 }
 
-std::optional<QString> radioDialog(QWidget* parent, const QString& title, const Options& options,
+std::optional<QString> radioDialog(QWidget* parent, const QString& title, const ChoiceOptions& options,
                                    const QString& selected) {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -76,14 +76,14 @@ QString measurementName(MeasurementUnit unit) {
     return uiText(&L::metric, "Metric") + QStringLiteral(" (cm, m²)");
 }
 
-Options roundingOptions(const QString& unitCode) {
+ChoiceOptions roundingOptions(const QString& unitCode) {
     if (unitCode == QStringLiteral("imperial")) {
-        Options out;
+        ChoiceOptions out;
         for (const char* value : {"1/16", "1/8", "1/4", "1/2", "1"})
             out.append({QString::fromLatin1(value), QString::fromLatin1(value) + QLatin1Char('"')});
         return out;
     }
-    Options out;
+    ChoiceOptions out;
     for (const char* value : {"0.1", "0.5", "1", "5"})
         out.append({QString::fromLatin1(value), QString::fromLatin1(value) + QStringLiteral(" cm")});
     return out;
@@ -167,7 +167,7 @@ QCoro::Task<> PreferencesScreen::runSave(std::function<QCoro::Task<bool>()> acti
     if (failure) std::rethrow_exception(failure);
 }
 
-void PreferencesScreen::choose(const QString& title, const Options& options, const QString& selected,
+void PreferencesScreen::choose(const QString& title, const ChoiceOptions& options, const QString& selected,
                                std::function<std::function<QCoro::Task<bool>()>(const QString&)> action) {
     const std::optional<QString> value =
         chooser() ? chooser()(this, title, options, selected) : radioDialog(this, title, options, selected);
@@ -249,7 +249,7 @@ QWidget* PreferencesScreen::locationCard() {
     QList<QWidget*> tiles;
     tiles.append(preferenceNavTile(
         Glyph::flag, uiText(&L::language, "Language"), AppLocaleInfo::displayName(locale), [=, this] {
-            Options options;
+            ChoiceOptions options;
             for (const AppLocale each : {AppLocale::ptBR, AppLocale::enUS, AppLocale::esES, AppLocale::itIT})
                 options.append({AppLocaleInfo::code(each), AppLocaleInfo::flag(each) + QStringLiteral("  ") +
                                                                AppLocaleInfo::displayName(each)});
@@ -266,13 +266,14 @@ QWidget* PreferencesScreen::locationCard() {
                    });
         }));
     tiles.append(preferenceNavTile(Glyph::schedule, uiText(&L::timezone, "Timezone"), s.timezone, [=, this] {
-        const Options zones = {{QStringLiteral("America/Sao_Paulo"), QStringLiteral("São Paulo (GMT-3)")},
-                               {QStringLiteral("America/New_York"), QStringLiteral("New York (GMT-5)")},
-                               {QStringLiteral("America/Los_Angeles"), QStringLiteral("Los Angeles (GMT-8)")},
-                               {QStringLiteral("America/Chicago"), QStringLiteral("Chicago (GMT-6)")},
-                               {QStringLiteral("Europe/London"), QStringLiteral("London (GMT+0)")},
-                               {QStringLiteral("Europe/Madrid"), QStringLiteral("Madrid (GMT+1)")},
-                               {QStringLiteral("Europe/Paris"), QStringLiteral("Paris (GMT+1)")}};
+        const ChoiceOptions zones = {
+            {QStringLiteral("America/Sao_Paulo"), QStringLiteral("São Paulo (GMT-3)")},
+            {QStringLiteral("America/New_York"), QStringLiteral("New York (GMT-5)")},
+            {QStringLiteral("America/Los_Angeles"), QStringLiteral("Los Angeles (GMT-8)")},
+            {QStringLiteral("America/Chicago"), QStringLiteral("Chicago (GMT-6)")},
+            {QStringLiteral("Europe/London"), QStringLiteral("London (GMT+0)")},
+            {QStringLiteral("Europe/Madrid"), QStringLiteral("Madrid (GMT+1)")},
+            {QStringLiteral("Europe/Paris"), QStringLiteral("Paris (GMT+1)")}};
         choose(uiText(&L::timezone, "Timezone"), zones, s.timezone, [notifier](const QString& value) {
             return [notifier, value] { return notifier->updateTimezone(value); };
         });
@@ -300,7 +301,7 @@ QWidget* PreferencesScreen::unitsCard() {
     tiles.append(preferenceNavTile(
         Glyph::attachMoney, uiText(&L::currency, "Currency"),
         currencyLabel(AppCurrencyInfo::fromCode(s.currency)), [=, this] {
-            Options options;
+            ChoiceOptions options;
             for (const auto& entry : EnumTraits<AppCurrency>::entries)
                 options.append({AppCurrencyInfo::code(entry.value), currencyLabel(entry.value)});
             choose(uiText(&L::currency, "Currency"), options, s.currency, [notifier](const QString& value) {
@@ -321,7 +322,7 @@ QWidget* PreferencesScreen::unitsCard() {
     tiles.append(preferenceNavTile(
         Glyph::viewAgenda, uiText(&L::detailScreenLayout, "Detail screen layout"),
         layoutLabel(s.detailLayout), [=, this] {
-            Options options;
+            ChoiceOptions options;
             for (const char* value : {"auto", "rows", "columns"})
                 options.append({QString::fromLatin1(value), layoutLabel(QString::fromLatin1(value))});
             choose(uiText(&L::detailScreenLayout, "Detail screen layout"), options, s.detailLayout,
@@ -339,7 +340,7 @@ QWidget* PreferencesScreen::unitsCard() {
                        return [notifier, value] { return notifier->updateMeasurementUnit(value); };
                    });
         }));
-    const Options rounding = roundingOptions(s.measurementUnit);
+    const ChoiceOptions rounding = roundingOptions(s.measurementUnit);
     QString roundingText = rounding.first().second;
     for (const auto& [value, label] : rounding)
         if (value == s.defaultRounding) roundingText = label;

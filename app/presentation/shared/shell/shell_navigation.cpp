@@ -5,7 +5,7 @@
 namespace hm {
 namespace {
 
-ShellRouter& router() {
+ShellRouter& shellRouterSlot() {
     static ShellRouter instance;
     return instance;
 }
@@ -13,11 +13,11 @@ ShellRouter& router() {
 }  // namespace
 
 void setShellRouter(ShellRouter next) {
-    router() = std::move(next);
+    shellRouterSlot() = std::move(next);
 }
 
 const ShellRouter& shellTargetRouter() {
-    return router();
+    return shellRouterSlot();
 }
 
 void goFromShell(const QString& location) {
