@@ -26,20 +26,6 @@ struct EnumTraits<RouteStopSource> {
 // A stop's place as the route optimiser takes it, written "GeoPoint(40.5, -74.0)" in logs.
 QString geoPointText(const GeoPoint& point);
 
-// The route optimiser's answer: visiting order (positions in the given points), total and leg kilometres.
-struct OptimizedRouteResult {
-    std::vector<int> order;
-    double totalKm = 0.0;
-    std::vector<double> legs;
-    // Driving at 40 km/h.
-    double estimatedMinutes() const { return totalKm / 40.0 * 60.0; }
-};
-
-struct GeocodingResult {
-    double latitude = 0.0;
-    double longitude = 0.0;
-};
-
 // The backend geocoder's answer for an address.
 struct GeocodingCoordinates {
     double latitude = 0.0;

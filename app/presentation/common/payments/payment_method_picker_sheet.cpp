@@ -20,7 +20,7 @@ namespace hm {
 namespace {
 
 constexpr char16_t kCloudDone = 0xe2bf;  // cloud_done
-constexpr char16_t kWallet = 0xe850;     // account_balance_wallet
+constexpr char16_t kWalletIcon = 0xe850;     // account_balance_wallet
 
 QWidget* sectionHeader(const QString& title, char16_t icon, const QColor& color, QWidget* parent) {
     SubsectionHeaderOptions options;
@@ -131,7 +131,7 @@ void PaymentMethodPickerSheet::rebuild() {
             insetLayout->addWidget(divider);
             listLayout_->addWidget(inset);
             listLayout_->addWidget(
-                sectionHeader(texts.manualPayment(), kWallet, scheme.onSurfaceVariant, list_));
+                sectionHeader(texts.manualPayment(), kWalletIcon, scheme.onSurfaceVariant, list_));
             listed_.append(texts.manualPayment().toUpper());
         }
     }

@@ -61,7 +61,7 @@ const AssetRule kAssetRules[] = {
 constexpr char16_t kPointOfSale = 0xf17e;    // point_of_sale
 constexpr char16_t kDiscount = 0xe54e;       // local_offer
 constexpr char16_t kQrCode = 0xef6b;         // qr_code_2
-constexpr char16_t kCreditCard = 0xe870;     // credit_card
+constexpr char16_t kCreditCardIcon = 0xe870;     // credit_card
 constexpr char16_t kSquareOutline = 0xe3c6;  // crop_square
 constexpr char16_t kCloudDoneIcon = 0xe2bf;  // cloud_done
 
@@ -105,7 +105,7 @@ std::pair<char16_t, QColor> PaymentPictures::fallbackIcon(const QString& name) {
     if (containsAny(lower, {"station", "terminal"})) return {kPointOfSale, QColor()};
     if (containsAny(lower, {"discount", "friendly"})) return {kDiscount, QColor::fromRgba(0xFFFFA000)};
     if (lower.contains(QLatin1String("pix"))) return {kQrCode, QColor::fromRgba(0xFF32BCAD)};
-    return {kCreditCard, QColor()};
+    return {kCreditCardIcon, QColor()};
 }
 
 QPixmap PaymentPictures::render(const QString& asset, QSize size, qreal radius) {

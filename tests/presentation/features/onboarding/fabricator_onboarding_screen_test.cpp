@@ -22,7 +22,7 @@ namespace {
 
 using test::Answer;
 
-const QByteArray kOwner = R"({"id": 7, "name": "Ana", "email": "ana@b.c",
+const QByteArray kTourOwner = R"({"id": 7, "name": "Ana", "email": "ana@b.c",
                                "company": {"id": 3, "name": "Acme", "user_role": "owner",
                                            "disabled_modules": ["payroll"]}})";
 const QString kInterests = "/api/v1/companies/3/settings/onboarding";
@@ -81,7 +81,7 @@ struct FabricatorOnboardingTest : test::OnboardingFixture {
 };
 
 TEST_F(FabricatorOnboardingTest, WalksThePagesAndFinishesWithTheRecommendedPicks) {
-    signIn(kOwner);
+    signIn(kTourOwner);
     EXPECT_FALSE(container.read(fabricatorOnboardingNotifierProvider));
     open();
     EXPECT_TRUE(screen->backButton()->isHidden());
@@ -118,7 +118,7 @@ TEST_F(FabricatorOnboardingTest, WalksThePagesAndFinishesWithTheRecommendedPicks
 }
 
 TEST_F(FabricatorOnboardingTest, PicksAreSentInTheOrderTakenAndListedInCatalogueOrder) {
-    signIn(kOwner);
+    signIn(kTourOwner);
     open();
     goTo(5);
     for (const char* key : {"calendar", "sms", "calendar"})
@@ -145,7 +145,7 @@ TEST_F(FabricatorOnboardingTest, PicksAreSentInTheOrderTakenAndListedInCatalogue
 }
 
 TEST_F(FabricatorOnboardingTest, OnlyAChangedModuleChoiceUpdatesTheCompanyAndTheSession) {
-    signIn(kOwner);
+    signIn(kTourOwner);
     open();
     goTo(6);
     auto toggle = [&](const char* key) {
@@ -170,7 +170,7 @@ TEST_F(FabricatorOnboardingTest, OnlyAChangedModuleChoiceUpdatesTheCompanyAndThe
 }
 
 TEST_F(FabricatorOnboardingTest, FailedSavesAreLoggedAndTheTourStillEnds) {
-    signIn(kOwner);
+    signIn(kTourOwner);
     f.backend.on("PUT", kInterests, Answer::error(500, "down"));
     f.backend.on("PUT", kCompany, Answer::error(422, "nope"));
     open();
@@ -200,7 +200,7 @@ TEST_F(FabricatorOnboardingTest, WithoutASignedInUserNothingIsSavedButTheTourEnd
 }
 
 TEST_F(FabricatorOnboardingTest, APickGoesHomeThenOpensItsSetUpPage) {
-    signIn(kOwner);
+    signIn(kTourOwner);
     open();
     goTo(5);
     ASSERT_TRUE(test::click(test::findByName(screen.get(), "featureTile-drive")));
@@ -228,7 +228,7 @@ TEST_F(FabricatorOnboardingTest, Pictures) {
     // The app's own look, as the window shows it.
     qApp->setPalette(AppTheme::current().palette);
     qApp->setStyleSheet(AppTheme::current().styleSheet);
-    signIn(kOwner);
+    signIn(kTourOwner);
     open();
     for (const int page : {0, 3, 5, 6, 7}) {
         goTo(page);
