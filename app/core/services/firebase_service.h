@@ -27,6 +27,10 @@ public:
     static void buttonPress();
     static void deletion();  // "delete" is a C++ keyword
     static void refreshTrigger();
+    // The impact strengths of touch widgets (dismiss, pull to refresh, text buttons).
+    static void lightImpact() {}
+    static void mediumImpact() {}
+    static void heavyImpact() {}
 };
 
 // The attribution sent when a company is created: a new map on every call.

@@ -10,10 +10,10 @@ bool measured(const std::optional<double>& sqft) {
     return sqft && *sqft > 0;
 }
 
-double drawingSqft(const JobAreasSummary& summary) {
+double drawingSqft(const WorkloadJobAreas& summary) {
     if (measured(summary.totalSqft)) return *summary.totalSqft;
     double sum = 0;
-    for (const JobAreaSummary& area : summary.areas) sum += area.sqft.value_or(0);
+    for (const WorkloadJobArea& area : summary.areas) sum += area.sqft.value_or(0);
     return sum;
 }
 
@@ -23,10 +23,10 @@ std::optional<double> wholeJobSqft(const WorkloadActivity& activity) {
 }
 
 // The summed area of the named areas, or none when the summary has none of them.
-std::optional<double> namedAreasSqft(const JobAreasSummary& summary, const QSet<QString>& ids) {
+std::optional<double> namedAreasSqft(const WorkloadJobAreas& summary, const QSet<QString>& ids) {
     bool matched = false;
     double sum = 0;
-    for (const JobAreaSummary& area : summary.areas) {
+    for (const WorkloadJobArea& area : summary.areas) {
         if (!ids.contains(area.id)) continue;
         matched = true;
         sum += area.sqft.value_or(0);
@@ -111,7 +111,7 @@ double activitySqft(const WorkloadActivity& activity) {
 
 double projectDaySqft(const std::vector<WorkloadActivity>& activities) {
     if (activities.empty()) return 0;
-    const JobAreasSummary* summary = nullptr;
+    const WorkloadJobAreas* summary = nullptr;
     bool wholeJob = false;
     for (const WorkloadActivity& activity : activities) {
         if (!summary && activity.jobAreas) summary = &*activity.jobAreas;

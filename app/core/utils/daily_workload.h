@@ -11,15 +11,15 @@ namespace hm {
 
 // Areas are square feet, as the backend stores them. An area counts as measured only when above 0.
 
-struct JobAreaSummary {
+struct WorkloadJobArea {
     QString id;
     std::optional<double> sqft;
 };
 
 // A job's drawing: its total area and its areas.
-struct JobAreasSummary {
+struct WorkloadJobAreas {
     std::optional<double> totalSqft;
-    std::vector<JobAreaSummary> areas;
+    std::vector<WorkloadJobArea> areas;
 };
 
 // What the workload reads of a scheduled activity and of its job.
@@ -31,7 +31,7 @@ struct WorkloadActivity {
     std::optional<double> phaseSqft;
     std::optional<double> projectSqft;
     QStringList areaIds;
-    std::optional<JobAreasSummary> jobAreas;  // none when the activity has no job or the job no summary
+    std::optional<WorkloadJobAreas> jobAreas;  // none when the activity has no job or the job no summary
 };
 
 struct WorkloadBucket {

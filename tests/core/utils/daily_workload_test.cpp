@@ -14,12 +14,12 @@ WorkloadActivity activityOf(const char* type, std::optional<double> phaseSqft = 
     return activity;
 }
 
-const JobAreasSummary kDrawing{
+const WorkloadJobAreas kDrawing{
     std::nullopt, {{QStringLiteral("a1"), 0.0}, {QStringLiteral("a2"), 200.0}, {QStringLiteral("a3"), 50.0}}};
 
 TEST(DailyWorkload, ActivityAreaTakesTheFirstMeasuredSource) {
     const auto with = [](std::optional<double> phase, std::optional<double> job, QStringList areas,
-                         std::optional<JobAreasSummary> summary) {
+                         std::optional<WorkloadJobAreas> summary) {
         WorkloadActivity activity;
         activity.phaseSqft = phase;
         activity.projectSqft = job;
@@ -43,7 +43,7 @@ TEST(DailyWorkload, ActivityAreaTakesTheFirstMeasuredSource) {
          900},
         {"then to the drawing's areas", with(std::nullopt, std::nullopt, {QStringLiteral("zz")}, kDrawing),
          250},
-        {"a measured drawing total", with(std::nullopt, 0.0, {}, JobAreasSummary{400.0, kDrawing.areas}),
+        {"a measured drawing total", with(std::nullopt, 0.0, {}, WorkloadJobAreas{400.0, kDrawing.areas}),
          400},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(activitySqft(c.activity), c.sqft) << c.label;
@@ -90,7 +90,7 @@ TEST(DailyWorkload, SortedByAreaThenKey) {
 
 TEST(DailyWorkload, ProjectDayArea) {
     const auto part = [](QStringList areas, std::optional<double> job = std::nullopt,
-                         std::optional<JobAreasSummary> summary = kDrawing) {
+                         std::optional<WorkloadJobAreas> summary = kDrawing) {
         WorkloadActivity activity;
         activity.areaIds = std::move(areas);
         activity.projectSqft = job;

@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* kQuote = R"({"id": "q1", "company_id": "co"})";
 
-template <class T>
-std::function<QCoro::Task<void>()> call(std::function<QCoro::Task<T>()> make) {
-    return ignoring<T>(std::move(make));
-}
-
 TEST(CrmSalesTest, Requests) {
     ClientFixture f;
     LocaleHeaderCache::setLocale(QStringLiteral("pt_BR"));
@@ -40,47 +35,47 @@ TEST(CrmSalesTest, Requests) {
 
     // clang-format off
     const std::vector<CallCase> rows = {
-        {"submit without comment", call<Quote>([=] { return s->submitQuoteForApproval(QStringLiteral("q1")); }),
+        {"submit without comment", ignoring<Quote>([=] { return s->submitQuoteForApproval(QStringLiteral("q1")); }),
          "POST", "/api/v1/quotes/q1/submit-for-approval", "", "{}"},
-        {"submit with approver", call<Quote>([=] { return s->submitQuoteForApproval(QStringLiteral("q1"), QStringLiteral("7"), QStringLiteral("ok?")); }),
+        {"submit with approver", ignoring<Quote>([=] { return s->submitQuoteForApproval(QStringLiteral("q1"), QStringLiteral("7"), QStringLiteral("ok?")); }),
          "POST", "/api/v1/quotes/q1/submit-for-approval", "", R"({"comment": "ok?", "approver_id": "7"})"},
-        {"approve without comment", call<Quote>([=] { return s->approveQuote(QStringLiteral("q1")); }),
+        {"approve without comment", ignoring<Quote>([=] { return s->approveQuote(QStringLiteral("q1")); }),
          "POST", "/api/v1/quotes/q1/approve", "", "{}"},
-        {"reject", call<Quote>([=] { return s->rejectQuote(QStringLiteral("q1"), QString()); }),
+        {"reject", ignoring<Quote>([=] { return s->rejectQuote(QStringLiteral("q1"), QString()); }),
          "POST", "/api/v1/quotes/q1/reject", "", R"({"comment": ""})"},
-        {"email preview", call<Json>([=] { return s->quoteEmailPreview(QStringLiteral("q1"), QStringLiteral("approval_request"), QStringLiteral("7"), std::nullopt, std::nullopt, false); }),
+        {"email preview", ignoring<Json>([=] { return s->quoteEmailPreview(QStringLiteral("q1"), QStringLiteral("approval_request"), QStringLiteral("7"), std::nullopt, std::nullopt, false); }),
          "POST", "/api/v1/quotes/q1/email-preview", "", R"({"type": "approval_request", "approver_id": "7", "send_pdf": false})"},
-        {"send bare", call<Quote>([=] { return s->sendQuote(QStringLiteral("q1"), bare); }),
+        {"send bare", ignoring<Quote>([=] { return s->sendQuote(QStringLiteral("q1"), bare); }),
          "POST", "/api/v1/quotes/q1/send", "", R"({"send_pdf": true, "send_link": false, "locale": "pt-BR"})"},
-        {"send full", call<Quote>([=] { return s->sendQuote(QStringLiteral("q1"), full); }),
+        {"send full", ignoring<Quote>([=] { return s->sendQuote(QStringLiteral("q1"), full); }),
          "POST", "/api/v1/quotes/q1/send", "", R"({"send_pdf": false, "send_link": false, "form_document_ids": ["d1"], "locale": "pt-BR", "email": "c@x.com", "cc": ["a@x.com"], "custom_message": "Hi", "send_as_alternative": true})"},
-        {"accept without options", call<Quote>([=] { return s->markQuoteAsAccepted(QStringLiteral("q1")); }),
+        {"accept without options", ignoring<Quote>([=] { return s->markQuoteAsAccepted(QStringLiteral("q1")); }),
          "POST", "/api/v1/quotes/q1/mark-accepted", "", "{}"},
-        {"accept with options", call<Quote>([=] { return s->markQuoteAsAccepted(QStringLiteral("q1"), accept); }),
+        {"accept with options", ignoring<Quote>([=] { return s->markQuoteAsAccepted(QStringLiteral("q1"), accept); }),
          "POST", "/api/v1/quotes/q1/mark-accepted", "", R"({"skip_notify_team": true, "payment_action": "refund"})"},
-        {"cancel acceptance", call<Quote>([=] { return s->cancelQuoteAcceptance(QStringLiteral("q1"), QString()); }),
+        {"cancel acceptance", ignoring<Quote>([=] { return s->cancelQuoteAcceptance(QStringLiteral("q1"), QString()); }),
          "POST", "/api/v1/quotes/q1/cancel-acceptance", "", R"({"confirm_cancel_with_orders": true})"},
-        {"deposit request bare", call<Json>([=] { return s->sendDepositRequest(QStringLiteral("q1"), {}, QString()); }),
+        {"deposit request bare", ignoring<Json>([=] { return s->sendDepositRequest(QStringLiteral("q1"), {}, QString()); }),
          "POST", "/api/v1/quotes/q1/deposit-request", "", "{}"},
-        {"deposit preview", call<Json>([=] { return s->depositRequestPreview(QStringLiteral("q1")); }),
+        {"deposit preview", ignoring<Json>([=] { return s->depositRequestPreview(QStringLiteral("q1")); }),
          "POST", "/api/v1/quotes/q1/deposit-request-preview", "", ""},
-        {"manual deposit", call<Quote>([=] { return s->recordManualQuoteDeposit(deposit); }),
+        {"manual deposit", ignoring<Quote>([=] { return s->recordManualQuoteDeposit(deposit); }),
          "POST", "/api/v1/quotes/q1/record-deposit", "", R"({"payment_method": "cash", "payment_date": "2025-04-01", "export_quickbooks": false, "amount": 250.0})"},
-        {"order payment", call<Order>([=] { return s->recordPayment(QStringLiteral("o1"), 10.5, QStringLiteral("card"), QStringLiteral("R-1")); }),
+        {"order payment", ignoring<Order>([=] { return s->recordPayment(QStringLiteral("o1"), 10.5, QStringLiteral("card"), QStringLiteral("R-1")); }),
          "POST", "/api/v1/orders/o1/record-payment", "", R"({"amount": 10.5, "method": "card", "reference": "R-1"})"},
-        {"payment link", call<Json>([=] { return s->sendPaymentLink(QStringLiteral("p1"), 99.0); }),
+        {"payment link", ignoring<Json>([=] { return s->sendPaymentLink(QStringLiteral("p1"), 99.0); }),
          "POST", "/api/v1/projects/p1/send-payment-link", "", R"({"amount": 99.0})"},
-        {"orders bare", call<FirstPage<Order>>([=] { return s->getOrders(); }),
+        {"orders bare", ignoring<FirstPage<Order>>([=] { return s->getOrders(); }),
          "GET", "/api/v1/orders", "page=1", ""},
-        {"orders filtered", call<FirstPage<Order>>([=] { return s->getOrders(QStringLiteral("c1"), QStringLiteral("paid"), QStringLiteral("p1"), QStringLiteral("open")); }),
+        {"orders filtered", ignoring<FirstPage<Order>>([=] { return s->getOrders(QStringLiteral("c1"), QStringLiteral("paid"), QStringLiteral("p1"), QStringLiteral("open")); }),
          "GET", "/api/v1/orders", "page=1&status=open&payment_status=paid&project_id=p1&client_id=c1", ""},
-        {"cancel order sends {}", call<Order>([=] { return s->cancelOrder(QStringLiteral("o1")); }),
+        {"cancel order sends {}", ignoring<Order>([=] { return s->cancelOrder(QStringLiteral("o1")); }),
          "POST", "/api/v1/orders/o1/cancel", "", "{}"},
-        {"update order", call<Order>([=] { return s->updateOrder(QStringLiteral("o1"), Json{{"notes", "x"}}); }),
+        {"update order", ignoring<Order>([=] { return s->updateOrder(QStringLiteral("o1"), Json{{"notes", "x"}}); }),
          "PATCH", "/api/v1/orders/o1", "", R"({"notes": "x"})"},
-        {"order from quote", call<Order>([=] { return s->createOrderFromQuote(QStringLiteral("q1"), order); }),
+        {"order from quote", ignoring<Order>([=] { return s->createOrderFromQuote(QStringLiteral("q1"), order); }),
          "POST", "/api/v1/orders/from-quote/q1", "", R"({"payment_terms": "net_30", "deposit_required": false})"},
-        {"retry export", call<Order>([=] { return s->retryQuickBooksExport(QStringLiteral("o1")); }),
+        {"retry export", ignoring<Order>([=] { return s->retryQuickBooksExport(QStringLiteral("o1")); }),
          "POST", "/api/v1/orders/o1/retry-quickbooks", "", ""},
     };
     // clang-format on

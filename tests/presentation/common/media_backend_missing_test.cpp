@@ -43,9 +43,9 @@ TEST(MediaBackendMissing, ChimeAndSplashSurviveWithoutMediaPlugins) {
                 {QStringLiteral("--gtest_filter=MediaBackendMissingChild.*")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << qPrintable(output);
 }
 
 class MediaBackendMissingChild : public ::testing::Test {
@@ -68,7 +68,8 @@ protected:
 TEST_F(MediaBackendMissingChild, TheProbeNamesWhatIsMissing) {
     const MediaBackendStatus status = mediaBackendStatus();
     EXPECT_FALSE(status.available);
-    EXPECT_TRUE(status.problem.contains(QStringLiteral("gstreamer1.0-plugins-base"))) << status.problem;
+    EXPECT_TRUE(status.problem.contains(QStringLiteral("gstreamer1.0-plugins-base")))
+        << qPrintable(status.problem);
 }
 
 TEST_F(MediaBackendMissingChild, TheChimeFallsBackToTheAlert) {

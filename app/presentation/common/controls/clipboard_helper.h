@@ -17,12 +17,4 @@ public:
                      std::optional<SnackBarAction> action = {});
 };
 
-// Haptic feedback of the touch platforms; desktops have no actuator, so every impact does nothing.
-class HapticService {
-public:
-    static void lightImpact() {}
-    static void mediumImpact() {}
-    static void heavyImpact() {}
-};
-
 }  // namespace hm

@@ -3,13 +3,18 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/services/firebase_service.h"
 #include "presentation/common/controls/clipboard_helper.h"
 
 namespace hm {
 
 HapticDismissible::HapticDismissible(const QString& key, QWidget* child, QWidget* background,
                                      std::function<void(DismissDirection)> onDismissed, QWidget* parent)
-    : QWidget(parent), key_(key), child_(child), background_(background), onDismissed_(std::move(onDismissed)) {
+    : QWidget(parent)
+    , key_(key)
+    , child_(child)
+    , background_(background)
+    , onDismissed_(std::move(onDismissed)) {
     setObjectName(QStringLiteral("HapticDismissible"));
     if (background_) {
         background_->setParent(this);

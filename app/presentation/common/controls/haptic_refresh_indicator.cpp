@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "core/services/firebase_service.h"
 #include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/feedback/app_loader.h"
 

@@ -1,5 +1,6 @@
 #include "presentation/common/controls/haptic_text_button.h"
 
+#include "core/services/firebase_service.h"
 #include "presentation/common/controls/clipboard_helper.h"
 
 namespace hm {

@@ -2,8 +2,8 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -19,8 +19,8 @@
 namespace hm {
 namespace {
 
-constexpr char16_t kCloudDone = 0xe2bf;  // cloud_done
-constexpr char16_t kWalletIcon = 0xe850;     // account_balance_wallet
+constexpr char16_t kCloudDone = 0xe2bf;   // cloud_done
+constexpr char16_t kWalletIcon = 0xe850;  // account_balance_wallet
 
 QWidget* sectionHeader(const QString& title, char16_t icon, const QColor& color, QWidget* parent) {
     SubsectionHeaderOptions options;

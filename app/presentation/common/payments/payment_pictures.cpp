@@ -58,12 +58,12 @@ const AssetRule kAssetRules[] = {
     {{"cash"}, "generic/card-generic-alt.svg"},
 };
 
-constexpr char16_t kPointOfSale = 0xf17e;    // point_of_sale
-constexpr char16_t kDiscount = 0xe54e;       // local_offer
-constexpr char16_t kQrCode = 0xef6b;         // qr_code_2
-constexpr char16_t kCreditCardIcon = 0xe870;     // credit_card
-constexpr char16_t kSquareOutline = 0xe3c6;  // crop_square
-constexpr char16_t kCloudDoneIcon = 0xe2bf;  // cloud_done
+constexpr char16_t kPointOfSale = 0xf17e;     // point_of_sale
+constexpr char16_t kDiscount = 0xe54e;        // local_offer
+constexpr char16_t kQrCode = 0xef6b;          // qr_code_2
+constexpr char16_t kCreditCardIcon = 0xe870;  // credit_card
+constexpr char16_t kSquareOutline = 0xe3c6;   // crop_square
+constexpr char16_t kCloudDoneIcon = 0xe2bf;   // cloud_done
 
 bool containsAny(const QString& text, std::initializer_list<const char*> needles) {
     for (const char* needle : needles) {

@@ -15,8 +15,8 @@
 namespace hm {
 namespace {
 
-constexpr char16_t kLink = 0xe157;       // link
-constexpr char16_t kOpenInNew = 0xe89e;  // open_in_new
+constexpr char16_t kLinkActionIcon = 0xe157;  // link
+constexpr char16_t kOpenInNew = 0xe89e;       // open_in_new
 constexpr int kSideBySideWidth = 400;
 
 QCoro::Task<void> openPage(QString url) {
@@ -38,7 +38,8 @@ QuoteDepositPaymentLinkActions::QuoteDepositPaymentLinkActions(QString quoteId,
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(8);
-    copy_ = new QPushButton(glyphIcon(kLink, 18, scheme.primary), texts.copyDepositPaymentLink(), this);
+    copy_ =
+        new QPushButton(glyphIcon(kLinkActionIcon, 18, scheme.primary), texts.copyDepositPaymentLink(), this);
     copy_->setProperty("hmVariant", QStringLiteral("outlined"));
     copy_->setEnabled(!url_.isEmpty());
     connect(copy_, &QPushButton::clicked, this,

@@ -388,7 +388,7 @@ void AuditLogScreen::renderBody() {
     bodyHost_->setVisible(!showList);
     if (showList) {
         for (const AuditLog& log : entries_) {
-            list_->addWidget(new AuditLogTile(log));
+            list_->addWidget(new audit_log::AuditLogTile(log));
             auto* line = new QFrame;
             line->setFrameShape(QFrame::HLine);
             line->setStyleSheet(QStringLiteral("color: %1;").arg(hmColors()[u"line"].name()));

@@ -28,6 +28,8 @@ QString valueText(const std::optional<JsonValue>& value) {
 
 }  // namespace
 
+namespace audit_log {
+
 AuditLogTile::AuditLogTile(const AuditLog& log, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("AuditLogTile"));
     const HmColors& colors = hmColors();
@@ -85,4 +87,5 @@ AuditLogTile::AuditLogTile(const AuditLog& log, QWidget* parent) : QFrame(parent
     row->addLayout(texts, 1);
 }
 
+}  // namespace audit_log
 }  // namespace hm

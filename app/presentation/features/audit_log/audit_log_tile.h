@@ -4,7 +4,8 @@
 
 #include "data/models/audit_log.h"
 
-namespace hm {
+// The company audit log's own tile; the communication area's e-mail log has another of the same name.
+namespace hm::audit_log {
 
 // One entry of an audit trail: what happened to which record, who did it and when, and the fields that
 // changed with their old and new values.
@@ -13,4 +14,4 @@ public:
     explicit AuditLogTile(const AuditLog& log, QWidget* parent = nullptr);
 };
 
-}  // namespace hm
+}  // namespace hm::audit_log
