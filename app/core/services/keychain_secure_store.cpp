@@ -2,6 +2,8 @@
 
 #include <qt6keychain/keychain.h>
 #include <QCoro/QCoroSignal>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -24,8 +26,30 @@ std::unique_ptr<JobT> makeJob(const QString& service, const QString& key) {
     return job;
 }
 
+// On Linux the store lives behind the desktop session's bus (the Secret Service, or KWallet). Without a
+// bus, or with no such service running or startable on it, the store's jobs never answer: say so at once.
+std::optional<QString> missingDesktopStore() {
+#if defined(Q_OS_LINUX)
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return QStringLiteral("The credential store cannot be reached: there is no desktop session bus.");
+    QDBusConnectionInterface* names = bus.interface();
+    if (!names) return std::nullopt;
+    const QStringList activatable = names->activatableServiceNames().value();
+    for (const char* service : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5"}) {
+        const QString name = QString::fromLatin1(service);
+        if (names->isServiceRegistered(name).value() || activatable.contains(name)) return std::nullopt;
+    }
+    return QStringLiteral(
+        "The credential store cannot be reached: no keyring service runs in this desktop session.");
+#else
+    return std::nullopt;
+#endif
+}
+
 template <class JobT>
 QCoro::Task<void> run(std::unique_ptr<JobT>& job) {
+    if (const auto missing = missingDesktopStore()) throw StoreError(*missing);
     job->start();
     const auto answered = co_await qCoro(job.get(), &QKeychain::Job::finished, kStoreAnswerWait);
     if (!answered) {
@@ -90,6 +114,7 @@ bool runBlocking(QKeychain::Job* job) {
 }  // namespace
 
 bool KeychainSecureStore::isAvailable() {
+    if (missingDesktopStore()) return false;
     // Writing is the real test: a store without an unlocked collection reads fine but stalls on the
     // first write, waiting for a password prompt.
     const QString service = QStringLiteral("Hollowmere availability probe");

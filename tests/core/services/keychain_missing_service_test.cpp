@@ -35,19 +35,30 @@ TEST(KeychainMissingServiceChild, WritesFailReadsFindNothing) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "needs the environment its parent test sets";
     EXPECT_FALSE(KeychainSecureStore::isAvailable());
     KeychainSecureStore store(QStringLiteral("Hollowmere missing-service test"));
+    // The failures are caught inside the coroutines: QCoro::waitFor never returns from a task that throws.
     QString failure;
-    try {
-        QCoro::waitFor(store.write(QStringLiteral("auth_token"), QStringLiteral("secret")));
-    } catch (const StoreError& error) {
-        failure = error.message();
-    }
-    EXPECT_FALSE(failure.isEmpty());
+    auto write = [&]() -> QCoro::Task<void> {
+        try {
+            co_await store.write(QStringLiteral("auth_token"), QStringLiteral("secret"));
+        } catch (const StoreError& error) {
+            failure = error.message();
+        }
+    };
+    QCoro::waitFor(write());
+    EXPECT_TRUE(failure.contains(QStringLiteral("credential store cannot be reached")))
+        << qPrintable(failure);
     EXPECT_FALSE(failure.contains(QStringLiteral("secret")));
     std::optional<QString> read;
-    try {
-        read = QCoro::waitFor(store.read(QStringLiteral("auth_token")));
-    } catch (const StoreError&) {
-    }
+    bool readFailed = false;
+    auto attemptRead = [&]() -> QCoro::Task<void> {
+        try {
+            read = co_await store.read(QStringLiteral("auth_token"));
+        } catch (const StoreError&) {
+            readFailed = true;
+        }
+    };
+    QCoro::waitFor(attemptRead());
+    EXPECT_TRUE(readFailed);
     EXPECT_FALSE(read.has_value());
 }
 

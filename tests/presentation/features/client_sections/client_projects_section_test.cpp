@@ -191,7 +191,7 @@ TEST_F(ProjectsSectionTest, AFailedListShowsTheErrorLineWithoutRetry) {
 
 TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     backend->on("GET", "/api/v1/projects", projectsAnswer({test::record("p1", {{"title", "Kitchen"}})}));
-    backend->on("DELETE", "/api/v1/projectsAnswer/:id", Answer::empty());
+    backend->on("DELETE", "/api/v1/projects/:id", Answer::empty());
     test::SectionHost host;
     auto* section = mount(host, {}, true);
     ASSERT_TRUE(test::waitShown([&] { return section->findChild<ExpandableProjectCard*>() != nullptr; }));
@@ -203,15 +203,15 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Cancel")));
     test::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(requestCount("DELETE", "/api/v1/projectsAnswer/:id"), 0);
+    EXPECT_EQ(requestCount("DELETE", "/api/v1/projects/:id"), 0);
 
     // Once deleted, the client's list is read again and no longer holds the job.
     backend->on("GET", "/api/v1/projects", projectsAnswer({}));
     section->confirmDelete(kitchen);
     ASSERT_TRUE(test::answerConfirmation(section, QStringLiteral("Delete")));
-    ASSERT_TRUE(test::waitShown([&] { return requestCount("DELETE", "/api/v1/projectsAnswer/:id") == 1; }));
-    EXPECT_EQ(lastTo("DELETE", "/api/v1/projectsAnswer/:id").path,
-              QStringLiteral("/api/v1/projectsAnswer/p1"));
+    ASSERT_TRUE(test::waitShown([&] { return requestCount("DELETE", "/api/v1/projects/:id") == 1; }));
+    EXPECT_EQ(lastTo("DELETE", "/api/v1/projects/:id").path,
+              QStringLiteral("/api/v1/projects/p1"));
     EXPECT_TRUE(test::waitShown(
         [&] { return test::findByText(section, QStringLiteral("No jobs for this client")) != nullptr; },
         5000));
@@ -219,7 +219,7 @@ TEST_F(ProjectsSectionTest, DeleteAsksThenDeletesAndReloadsTheList) {
 
 TEST_F(ProjectsSectionTest, ExpandingAJobLoadsItsFourDocumentListsEachOnItsOwn) {
     backend->on("GET", "/api/v1/projects", projectsAnswer({test::record("p1", {{"title", "Kitchen"}})}));
-    backend->on("GET", "/api/v1/projectsAnswer/:id/contracts",
+    backend->on("GET", "/api/v1/projects/:id/contracts",
                 dataList({QJsonObject{{"id", "c1"},
                                       {"company_id", "co1"},
                                       {"client_id", "7"},
