@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <stdexcept>
+#include <utility>
 
 #include "core/crash/noise_filter.h"
 #include "core/crash/sentry_event_throttle.h"
@@ -61,10 +62,16 @@ QCoro::Task<void> CrashReporter::start(CrashReporterOptions options, std::functi
     co_return;
 }
 
+CrashReporter::Observer CrashReporter::setObserver(Observer observer) {
+    return std::exchange(observer_, std::move(observer));
+}
+
 bool CrashReporter::capture(CrashEvent event) {
+    if (observer_) observer_(event);
     if (!dsn_) return false;
     if (!event.timestamp.isValid()) event.timestamp = QDateTime::currentDateTimeUtc();
-    auto filtered = dropEnvironmentNoise(std::move(event), SentryEventThrottle::instance(), QDateTime::currentDateTime());
+    auto filtered =
+        dropEnvironmentNoise(std::move(event), SentryEventThrottle::instance(), QDateTime::currentDateTime());
     if (!filtered) return false;
 
     QNetworkRequest request(dsn_->storeUrl);
@@ -111,15 +118,17 @@ QByteArray CrashReporter::payloadFor(const CrashEvent& event) const {
                                           {QStringLiteral("function"), frame.function},
                                           {QStringLiteral("in_app"), frame.inApp}});
             }
-            values.append(QJsonObject{{QStringLiteral("type"), exception.type},
-                                      {QStringLiteral("value"), exception.value},
-                                      {QStringLiteral("stacktrace"), QJsonObject{{QStringLiteral("frames"), frames}}}});
+            values.append(
+                QJsonObject{{QStringLiteral("type"), exception.type},
+                            {QStringLiteral("value"), exception.value},
+                            {QStringLiteral("stacktrace"), QJsonObject{{QStringLiteral("frames"), frames}}}});
         }
         body.insert(QStringLiteral("exception"), QJsonObject{{QStringLiteral("values"), values}});
     }
     if (!event.breadcrumbs.isEmpty()) {
         QJsonArray crumbs;
-        for (const QString& message : event.breadcrumbs) crumbs.append(QJsonObject{{QStringLiteral("message"), message}});
+        for (const QString& message : event.breadcrumbs)
+            crumbs.append(QJsonObject{{QStringLiteral("message"), message}});
         body.insert(QStringLiteral("breadcrumbs"), QJsonObject{{QStringLiteral("values"), crumbs}});
     }
     return QJsonDocument(body).toJson(QJsonDocument::Compact);

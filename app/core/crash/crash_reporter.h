@@ -52,7 +52,13 @@ public:
     // The JSON body for one event, as the store endpoint takes it.
     QByteArray payloadFor(const CrashEvent& event) const;
 
+    // Sees every event handed to the client, before the filter and whether or not reporting is on, so tests
+    // can read what the application reports. Returns the previous observer so it can be restored.
+    using Observer = std::function<void(const CrashEvent&)>;
+    Observer setObserver(Observer observer);
+
 private:
+    Observer observer_;
     CrashReporterOptions options_;
     std::optional<CrashDsn> dsn_;
     std::unique_ptr<QNetworkAccessManager> network_;

@@ -103,7 +103,7 @@ void AuthInterceptor::guardError(const TransportError& error) {
                                                          : std::optional<Json>(response->data))) {
         UnexpectedErrorContext context;
         context.method = QString::fromLatin1(request.method);
-        context.path = maskSecretQuery(request.path);
+        context.path = maskSecretLocation(request.path);
         context.statusCode = status;
         // Payment, credential and settings bodies never travel in a ticket; other bodies lose their secrets.
         if (!isSensitivePath(request.path) && request.body.json())

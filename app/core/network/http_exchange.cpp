@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/network/cancel_token.h"
+#include "core/network/untrusted_json.h"
 
 namespace hm {
 namespace {
@@ -164,17 +165,18 @@ HttpHeaders answerHeaders(const QNetworkReply& reply) {
 
 }  // namespace
 
-bool readAnswerBody(const QByteArray& body, const QByteArray& contentType, Json* out) {
+JsonRead readAnswerBody(const QByteArray& body, const QByteArray& contentType, Json* out) {
     if (body.isEmpty()) {
         *out = Json();
-        return true;
+        return JsonRead::Ok;
     }
     if (contentType.toLower().contains("json")) {
-        *out = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
-        return !out->is_discarded();
+        const JsonRead read = readUntrustedJson(std::string_view(body.constData(), size_t(body.size())), out);
+        if (read != JsonRead::Ok) *out = Json();
+        return read;
     }
     *out = Json(body.toStdString());
-    return true;
+    return JsonRead::Ok;
 }
 
 QCoro::Task<std::variant<HttpResponse, TransportError>> sendOnce(QNetworkAccessManager& network,
@@ -237,10 +239,12 @@ QCoro::Task<std::variant<HttpResponse, TransportError>> sendOnce(QNetworkAccessM
     response.headers = answerHeaders(*reply);
     response.rawBody = watch.takeBody();
 
+    // Every failure is the last use of the response: it moves into the error rather than being copied.
     auto fail = [&](Kind kind, QString message, bool withResponse = false) {
         watch.discardFile();
-        return Result(TransportError(kind, options, std::move(message),
-                                     withResponse ? std::optional<HttpResponse>(response) : std::nullopt));
+        return Result(
+            TransportError(kind, options, std::move(message),
+                           withResponse ? std::optional<HttpResponse>(std::move(response)) : std::nullopt));
     };
 
     switch (watch.stopped()) {
@@ -274,7 +278,12 @@ QCoro::Task<std::variant<HttpResponse, TransportError>> sendOnce(QNetworkAccessM
     if (!hasStatus) co_return fail(Kind::Unknown, reply->errorString());
 
     const QByteArray contentType = response.headers.value("Content-Type");
-    const bool parsed = readAnswerBody(response.rawBody, contentType, &response.data);
+    const JsonRead read = readAnswerBody(response.rawBody, contentType, &response.data);
+    // Whatever the status, an answer nested past the limit is unreadable, not a server's message to show.
+    if (read == JsonRead::TooDeep)
+        co_return fail(Kind::Unknown, QStringLiteral("The server's answer is nested too deeply to read"),
+                       true);
+    const bool parsed = read == JsonRead::Ok;
     if (response.statusCode < 200 || response.statusCode > 299) {
         if (!parsed) response.data = Json(response.rawBody.toStdString());
         co_return fail(Kind::BadResponse,

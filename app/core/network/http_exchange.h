@@ -6,6 +6,7 @@
 #include "core/network/http_response.h"
 #include "core/network/request_options.h"
 #include "core/network/transport_error.h"
+#include "core/network/untrusted_json.h"
 
 class QNetworkAccessManager;
 
@@ -26,7 +27,7 @@ QCoro::Task<std::variant<HttpResponse, TransportError>> sendOnce(QNetworkAccessM
                                                                  HttpExchangeLimits limits);
 
 // The body as JSON: parsed when the answer says it is JSON, the text itself otherwise, null when empty.
-// False when a JSON answer cannot be parsed.
-bool readAnswerBody(const QByteArray& body, const QByteArray& contentType, Json* out);
+// A JSON answer that cannot be parsed, or nests too deeply, leaves null and says which.
+JsonRead readAnswerBody(const QByteArray& body, const QByteArray& contentType, Json* out);
 
 }  // namespace hm

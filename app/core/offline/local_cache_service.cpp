@@ -5,6 +5,7 @@
 
 #include "core/log/debug_console.h"
 #include "core/network/json_value.h"
+#include "core/network/untrusted_json.h"
 #include "core/time/clock.h"
 
 namespace hm {
@@ -61,7 +62,8 @@ void LocalCacheService::cleanExpiredEntries() {
     for (const QString& key : searchResults_->keys()) {
         const auto raw = searchResults_->get(key);
         if (!raw) continue;
-        const Json entry = Json::parse(raw->constData(), raw->constData() + raw->size(), nullptr, false);
+        Json entry;
+        readUntrustedJson(std::string_view(raw->constData(), size_t(raw->size())), &entry);
         const Json cachedAt = entry.is_object() ? entry.value("cachedAt", Json()) : Json();
         const Json ttl = entry.is_object() ? entry.value("ttlMinutes", Json()) : Json();
         const auto since = cachedAt.is_string() ? isoTime(QString::fromStdString(cachedAt.get<std::string>()))

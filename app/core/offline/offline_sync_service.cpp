@@ -11,6 +11,7 @@
 #include "core/network/http_client.h"
 #include "core/network/multipart_body.h"
 #include "core/network/transport_error.h"
+#include "core/network/untrusted_json.h"
 #include "core/offline/field_offline_protocol.h"
 #include "core/offline/offline_keys.h"
 #include "core/offline/offline_state_error.h"
@@ -126,8 +127,9 @@ void OfflineSyncService::schedule() {
 std::optional<Json> OfflineSyncService::readJson(const QString& key) {
     const auto raw = db().get(key);
     if (!raw) return std::nullopt;
-    Json value = Json::parse(raw->constData(), raw->constData() + raw->size(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    Json value;
+    if (readUntrustedJson(std::string_view(raw->constData(), size_t(raw->size())), &value) != JsonRead::Ok)
+        return std::nullopt;
     return value;
 }
 

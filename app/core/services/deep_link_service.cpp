@@ -62,7 +62,7 @@ void DeepLinkService::initialize() {
     if (!source_ || linkConnection_) return;
     linkConnection_ = connect(source_, &LinkSource::linkReceived, this, [this](const QUrl& uri) {
         debugPrint(QStringLiteral("DeepLink: URI received while running: ") +
-                   uri.adjusted(QUrl::RemoveQuery).toDisplayString());
+                   maskSecretLocation(uri.adjusted(QUrl::RemoveQuery).toDisplayString()));
         handleDeepLink(uri);
     });
     errorConnection_ = connect(source_, &LinkSource::streamError, this, [](const QString& error) {
@@ -118,17 +118,19 @@ void DeepLinkService::handleDeepLink(const QUrl& uri) {
     const QString route = locationFor(uri);
     if (!isAllowed(route)) {
         debugPrint(QStringLiteral("DeepLink: Refused link to a location outside the allowed list: ") +
-                   route.section(u'?', 0, 0));
+                   maskSecretLocation(route.section(u'?', 0, 0)));
         return;
     }
     const QString current = router_.currentLocation ? router_.currentLocation() : QString();
     if (route == current) {
-        debugPrint(QStringLiteral("DeepLink: Already at %1, skipping navigation").arg(route));
+        debugPrint(
+            QStringLiteral("DeepLink: Already at %1, skipping navigation").arg(maskSecretLocation(route)));
         return;
     }
-    // The link may carry a credential we removed; log what we navigate to, not the raw link.
+    // The link may carry a credential we removed, or a token in its path; log what we navigate to, masked.
     debugPrint(QStringLiteral("DeepLink: Navigating to: %1 (from URI: %2)")
-                   .arg(route, uri.adjusted(QUrl::RemoveQuery).toDisplayString()));
+                   .arg(maskSecretLocation(route),
+                        maskSecretLocation(uri.adjusted(QUrl::RemoveQuery).toDisplayString())));
     if (router_.go) router_.go(route);
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/log/debug_console.h"
 #include "core/network/multipart_body.h"
+#include "core/network/secret_masking.h"
 #include "core/services/firebase_service.h"
 #include "core/services/secure_storage_service.h"
 
@@ -51,7 +52,7 @@ QString acceptedUrl(int status, const QByteArray& body, const QString& successLi
     if (status != 200 && status != 201)
         throw StorageUploadError(failureText("Erro no upload", status, body), status);
     const QString url = requireUrl(body);
-    debugPrint(successLine + url);
+    debugPrint(successLine + maskSecretLocation(url));  // a signed address carries its token
     return url;
 }
 

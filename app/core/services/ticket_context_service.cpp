@@ -77,7 +77,7 @@ void TicketContextService::capture(const QString& source, const std::optional<Co
         if (!screen.routerLocation) return;
         const QUrl location(screen.routerLocation());
         const QString route = location.path();
-        context["route"] = utf8(route);
+        context["route"] = utf8(maskSecretLocation(route));
         const QUrlQuery query(location);
         if (!query.isEmpty()) {
             Context parameters = Context::object();

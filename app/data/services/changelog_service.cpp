@@ -3,6 +3,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "core/network/untrusted_json.h"
 #include "data/json/json.h"
 #include "data/json/json_reader.h"
 
@@ -32,7 +33,10 @@ ChangelogService::AssetLoader ChangelogService::fileLoader(const QString& path) 
 std::optional<std::vector<ChangelogEntry>> ChangelogService::readEntries() const {
     try {
         const QByteArray text = loader_();
-        const Json document = Json::parse(text.constData(), text.constData() + text.size());
+        Json document;
+        if (readUntrustedJson(std::string_view(text.constData(), size_t(text.size())), &document) !=
+            JsonRead::Ok)
+            return std::nullopt;
         return JsonReader(document).listOf<ChangelogEntry>("entries");
     } catch (const std::exception&) {
         return std::nullopt;

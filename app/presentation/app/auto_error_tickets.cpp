@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/log/debug_console.h"
+#include "core/network/secret_masking.h"
 #include "core/services/ticket_context_service.h"
 #include "core/storage/preferences.h"
 #include "data/json/json.h"
@@ -64,10 +65,23 @@ QString iso(const QDateTime& time) {
     return time.toString(Qt::ISODateWithMs);
 }
 
-QJsonObject readStore() {
+// "METHOD:path:status" with the path's secrets masked.
+QString maskedErrorKey(const QString& key) {
+    const qsizetype first = key.indexOf(u':');
+    const qsizetype last = key.lastIndexOf(u':');
+    if (first < 0 || last <= first) return key;
+    return key.left(first + 1) + maskSecretLocation(key.mid(first + 1, last - first - 1)) + key.mid(last);
+}
+
+// The stored keys, masked: keys written before paths were masked must not keep their secrets on disk.
+QJsonObject readStore(bool* rewritten = nullptr) {
     const QVariant stored = Preferences::instance()->value(QString::fromLatin1(AutoErrorTickets::kStoreKey));
     if (!stored.isValid()) return {};
-    return QJsonDocument::fromJson(stored.toString().toUtf8()).object();
+    const QJsonObject raw = QJsonDocument::fromJson(stored.toString().toUtf8()).object();
+    QJsonObject masked;
+    for (auto it = raw.begin(); it != raw.end(); ++it) masked.insert(maskedErrorKey(it.key()), it.value());
+    if (rewritten) *rewritten = masked.keys() != raw.keys();
+    return masked;
 }
 
 bool isFresh(const QJsonValue& value, const QDateTime& now) {
@@ -164,11 +178,13 @@ AutoErrorTicket AutoErrorTickets::ticketFor(const std::vector<UnexpectedErrorCon
 
 void AutoErrorTickets::loadReportedKeys() {
     if (!Preferences::instance()) return;
-    const QJsonObject stored = readStore();
+    bool rewritten = false;
+    const QJsonObject stored = readStore(&rewritten);
     const QDateTime at = now();
     // Keys reported while the store was being read stay reported.
     for (auto it = stored.begin(); it != stored.end(); ++it)
         if (isFresh(it.value(), at)) reported_.insert(it.key());
+    if (rewritten) persist({}, true);
 }
 
 void AutoErrorTickets::persist(const QStringList& keys, bool reported) {
@@ -188,7 +204,10 @@ void AutoErrorTickets::persist(const QStringList& keys, bool reported) {
         QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
 }
 
-void AutoErrorTickets::report(const UnexpectedErrorContext& context) {
+void AutoErrorTickets::report(const UnexpectedErrorContext& failure) {
+    // From here the path goes to the log, the stored keys and the ticket: its secrets stay behind.
+    UnexpectedErrorContext context = failure;
+    context.path = maskSecretLocation(failure.path);
     if (isInfrastructure(context.statusCode)) {
         debugPrint(QStringLiteral("[AutoTicket] Skipped infra error: ") + headline(context));
         return;

@@ -37,7 +37,8 @@ public:
 
     // Reads the requests reported within the last day; kept ones are added to those reported meanwhile.
     void loadReportedKeys();
-    void report(const UnexpectedErrorContext& context);
+    // The path's secrets are masked before it reaches the log, the stored keys or a ticket.
+    void report(const UnexpectedErrorContext& failure);
     // Sends what is waiting now (the timer does this 30 seconds after the last report).
     void flush();
 

@@ -4,12 +4,24 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/app_logger.h"
+#include "core/network/secret_masking.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
 namespace hm {
+namespace {
+
+// The router's message names the locations it tried ("no routes for location: /x?token=…").
+QString maskedRouterError(const QString& error) {
+    QStringList words = error.split(u' ');
+    for (QString& word : words)
+        if (word.startsWith(u'/')) word = maskSecretLocation(word);
+    return words.join(u' ');
+}
+
+}  // namespace
 
 RouteNotFoundScreen::RouteNotFoundScreen(const router::RouterState& state, bool signedIn, QWidget* parent)
     : QWidget(parent), fullLocation_(state.uri.toString()), error_(state.error) {
@@ -17,10 +29,12 @@ RouteNotFoundScreen::RouteNotFoundScreen(const router::RouterState& state, bool 
     setObjectName(QStringLiteral("route-not-found"));
     const QString kind =
         isRedirectFailure() ? QStringLiteral("Route redirect loop") : QStringLiteral("Route not found");
-    AppLogger::e(kind + QStringLiteral(": ") + fullLocation_ + QStringLiteral(" (") +
-                     error_.value_or(QStringLiteral("no reason")) + QLatin1Char(')'),
+    // A mistyped link can hold a token, a password or card fields; only the page shows it as typed.
+    const QString reported = maskSecretLocation(fullLocation_);
+    AppLogger::e(kind + QStringLiteral(": ") + reported + QStringLiteral(" (") +
+                     (error_ ? maskedRouterError(*error_) : QStringLiteral("no reason")) + QLatin1Char(')'),
                  QStringLiteral("🧭"));
-    CrashReporter::instance().captureMessage(kind + QStringLiteral(": ") + fullLocation_);
+    CrashReporter::instance().captureMessage(kind + QStringLiteral(": ") + reported);
 
     const AppLocalizations& l10n = AppLocalizations::of();
     EmptyStateOptions options;

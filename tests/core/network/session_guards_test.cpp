@@ -152,6 +152,14 @@ TEST(SessionGuardsTest, UnexpectedServerErrorsReportedWithoutSecrets) {
     EXPECT_FALSE(f.reports[1].requestData);
 }
 
+TEST(SessionGuardsTest, ATokenInThePathNeverReachesTheReport) {
+    GuardFixture f;
+    f.backend.on("POST", "/api/v1/invitations/:token/accept", Answer::error(500, QStringLiteral("boom")));
+    await(f.api->post(QStringLiteral("/invitations/Hq7-xK2p9/accept?token=again")));
+    ASSERT_EQ(f.reports.size(), 1);
+    EXPECT_EQ(f.reports[0].path, QStringLiteral("/invitations/***/accept?token=***"));
+}
+
 TEST(SessionGuardsTest, ReportsStopAfterTenAndRepeatAfterAMinute) {
     GuardFixture f;
     for (int i = 0; i < 12; ++i)

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <stdexcept>
 
+#include "core/log/debug_console.h"
 #include "core/storage/preferences.h"
 #include "data/json/json.h"
 #include "presentation/app/auto_error_tickets.h"
@@ -108,6 +109,41 @@ TEST_F(AutoErrorTicketsTest, SecretsAreRedactedAndLongBodiesCut) {
     UnexpectedErrorContext token = failure("GET", "/auth/user", 500);
     token.responseData = Json::parse(R"({"token": "abc", "user": {"name": "Ana"}})");
     EXPECT_FALSE(AutoErrorTickets::buildErrorContent(token).contains("abc"));
+}
+
+QString storedKeys() {
+    return Preferences::instance()->value(QString::fromLatin1(AutoErrorTickets::kStoreKey)).toString();
+}
+
+TEST_F(AutoErrorTicketsTest, AnInvitationTokenStaysOutOfTheLogTheStoredKeyAndTheTicket) {
+    QStringList lines;
+    const DebugConsole::Sink previous =
+        DebugConsole::setSink([&lines](const QString& line) { lines << line; });
+    auto tickets = make();
+    tickets->report(failure("POST", "/invitations/Hq7-xK2p9/accept", 500));
+    tickets->flush();
+    DebugConsole::setSink(previous);
+
+    EXPECT_EQ(lines, QStringList{"[AutoTicket] Queuing error: POST /invitations/***/accept → 500"});
+    EXPECT_TRUE(storedKeys().contains("POST:/invitations/***/accept:500"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].subject, "[Auto] POST /invitations/***/accept → 500");
+    EXPECT_TRUE(sent[0].description.contains("- **Endpoint:** /invitations/***/accept\n"));
+    for (const QString& text : {storedKeys(), sent[0].subject, sent[0].description, sent[0].appContext})
+        EXPECT_FALSE(text.contains("Hq7-xK2p9")) << text.toStdString();
+}
+
+TEST_F(AutoErrorTicketsTest, AKeyStoredWithItsSecretIsMaskedOnTheNextStart) {
+    Preferences::instance()->setValue(
+        QString::fromLatin1(AutoErrorTickets::kStoreKey),
+        QStringLiteral(R"({"POST:/invitations/Hq7-xK2p9/accept:500":"%1","GET:/clients:500":"%1"})")
+            .arg(now.toString(Qt::ISODateWithMs)));
+    auto tickets = make();
+    tickets->loadReportedKeys();
+    EXPECT_TRUE(tickets->isReported("POST:/invitations/***/accept:500"));
+    EXPECT_TRUE(tickets->isReported("GET:/clients:500"));
+    EXPECT_FALSE(storedKeys().contains("Hq7-xK2p9"));
+    EXPECT_TRUE(storedKeys().contains("POST:/invitations/***/accept:500"));
 }
 
 TEST_F(AutoErrorTicketsTest, ALongSingleSubjectIsCutTo255) {
