@@ -7,4 +7,10 @@ AppStateTracker& AppStateTracker::instance() {
     return tracker;
 }
 
+void AppStateTracker::setForeground(bool foreground) {
+    if (isForeground_ == foreground) return;
+    isForeground_ = foreground;
+    emit foregroundChanged(foreground);
+}
+
 }  // namespace hm

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/constants/app_locale.h"
+#include "core/time/calendar_day.h"
 #include "core/utils/icu_text.h"
 
 namespace hm {
@@ -127,7 +128,7 @@ QString DateFormatContext::formatWeekdayShort(const QDateTime& value) const {
 }
 
 QString DateFormatContext::formatForApi(const QDateTime& value) {
-    return value.date().toString(u"yyyy-MM-dd");
+    return calendar_day::key(value.date());
 }
 
 }  // namespace hm

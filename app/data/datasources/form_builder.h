@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/network/multipart_body.h"
+#include "core/time/calendar_day.h"
 
 namespace hm {
 
@@ -16,7 +17,7 @@ class FormBuilder {
 public:
     static QString text(double value);
     static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-    static QString text(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString text(const QDate& date) { return calendar_day::key(date); }
     static QString text(const QString& value) { return value; }
     static QString text(int value) { return QString::number(value); }
     static QString text(qint64 value) { return QString::number(value); }

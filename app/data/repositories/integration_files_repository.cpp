@@ -4,6 +4,7 @@
 
 #include "core/config/api_constants.h"
 #include "core/state/ref.h"
+#include "core/time/calendar_day.h"
 #include "data/datasources/answer_maps.h"
 #include "data/datasources/body_builder.h"
 #include "data/datasources/response_envelope.h"
@@ -16,10 +17,6 @@ namespace hm {
 namespace {
 
 using Env = ResponseEnvelope;
-
-QString ymd(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 QString projectPath(const QString& projectId, const QString& tail) {
     return QStringLiteral("/projects/") + ApiConstants::segment(projectId) + tail;
@@ -47,8 +44,8 @@ QueryParameters IntegrationFilesRepository::accountingExportQuery(const AccountM
                                                                   const QString& system, const QDate& to) {
     QueryParameters query{{QStringLiteral("system"), system},
                           {QStringLiteral("record"), record},
-                          {QStringLiteral("from"), ymd(from)},
-                          {QStringLiteral("to"), ymd(to)}};
+                          {QStringLiteral("from"), calendar_day::ymd(from)},
+                          {QStringLiteral("to"), calendar_day::ymd(to)}};
     addTrimmed(query, QStringLiteral("company_code"), companyCode,
                system == u"spectrum" || system == u"vista");
     for (const auto& [key, value] : accounts) query.append({QStringLiteral("accounts[") + key + u']', value});
@@ -79,8 +76,8 @@ QueryParameters IntegrationFilesRepository::payrollExportQuery(const QString& cl
                                                                const QString& overtimeCode,
                                                                const QString& regularCode, const QDate& to) {
     QueryParameters query{{QStringLiteral("format"), format},
-                          {QStringLiteral("from"), ymd(from)},
-                          {QStringLiteral("to"), ymd(to)}};
+                          {QStringLiteral("from"), calendar_day::ymd(from)},
+                          {QStringLiteral("to"), calendar_day::ymd(to)}};
     const bool codes = format == u"paychex" || format == u"paylocity";
     addTrimmed(query, QStringLiteral("client_code"), clientCode, format == u"adp" || format == u"paychex");
     addTrimmed(query, QStringLiteral("regular_code"), regularCode, codes);
@@ -95,7 +92,7 @@ DateRange IntegrationFilesRepository::lastFullMonth(const QDate& today) {
 }
 
 DateRange IntegrationFilesRepository::lastFullWeek(const QDate& today) {
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const QDate monday = calendar_day::mondayOf(today);
     return {monday.addDays(-7), monday.addDays(-1)};
 }
 

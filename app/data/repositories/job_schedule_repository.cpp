@@ -2,6 +2,7 @@
 
 #include "core/config/api_constants.h"
 #include "core/network/http_client.h"
+#include "core/time/calendar_day.h"
 #include "data/datasources/answer_tasks.h"
 #include "data/datasources/body_builder.h"
 #include "data/datasources/form_builder.h"
@@ -34,10 +35,6 @@ QCoro::Task<QList<Json>> optionalRows(QCoro::Task<HttpResponse> call) {
     } catch (...) {
         co_return QList<Json>();
     }
-}
-
-QDate civilDate(const DateTime& value) {
-    return QDate(value.year(), value.month(), value.day());
 }
 
 }  // namespace
@@ -119,14 +116,14 @@ QCoro::Task<QByteArray> JobScheduleRepository::lookaheadPdf(QDate from, bool min
 }
 
 DateTime scheduleShiftDate(const DateTime& date, int days) {
-    const QDate shifted = civilDate(date).addDays(days);
+    const QDate shifted = calendar_day::addDays(calendar_day::civilDate(date), days);
     // startOfDay: where local midnight is skipped by a clock change, the day's first valid moment.
     return DateTime::fromQDateTime(shifted.startOfDay(Qt::LocalTime));
 }
 
 int scheduleDayDistance(const DateTime& a, const DateTime& b) {
     // Calendar dates, not instants: a daylight-saving change between them never gives 23 or 25 hours.
-    return static_cast<int>(civilDate(b).daysTo(civilDate(a)));
+    return static_cast<int>(calendar_day::civilDate(b).daysTo(calendar_day::civilDate(a)));
 }
 
 const state::Provider<std::shared_ptr<JobScheduleRepository>>& jobScheduleRepositoryProvider() {

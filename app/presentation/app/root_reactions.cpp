@@ -1,6 +1,7 @@
 #include "presentation/app/root_reactions.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -217,6 +218,25 @@ void RootReactions::applicationStateChanged(Qt::ApplicationState state) {
         AppStateTracker::instance().markBackground();
         if (sessionActive_) runTracking(container_.read(sessionTrackingServiceProvider), false);
     }
+}
+
+void RootReactions::watchWindow(QWidget* window) {
+    if (!window || window == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    windowMinimised_ = window->isMinimized();
+    window->installEventFilter(this);
+}
+
+bool RootReactions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && watched == watchedWindow_) {
+        const bool minimised = watchedWindow_->isMinimized();
+        if (minimised != windowMinimised_) {
+            windowMinimised_ = minimised;
+            applicationStateChanged(minimised ? Qt::ApplicationHidden : Qt::ApplicationActive);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RootReactions::refreshAuthOnResume() {

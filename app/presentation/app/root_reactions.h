@@ -46,6 +46,9 @@ public:
     ~RootReactions() override;
 
     void applicationStateChanged(Qt::ApplicationState state);
+    // Minimising the application's window counts as going to the background and restoring it as coming
+    // back: the desktop keeps reporting a minimised application as merely inactive.
+    void watchWindow(QWidget* window);
 
     bool sessionActive() const { return sessionActive_; }
     bool appearanceApplied() const { return appearanceApplied_; }
@@ -59,6 +62,9 @@ public:
     static constexpr int kUpdateCheckDelayMs = 3000;
     static constexpr qint64 kSilentRefreshGapSecs = 60;
     static void setUpdateCheckEnabled(bool enabled);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onAuth(const signin::AuthState& auth);
@@ -82,6 +88,8 @@ private:
     bool appearanceApplied_ = false;
     bool sessionActive_ = false;
     bool emailPromptOpen_ = false;
+    bool windowMinimised_ = false;
+    QPointer<QWidget> watchedWindow_;
     std::optional<QDateTime> lastSilentRefresh_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

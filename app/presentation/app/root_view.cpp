@@ -175,6 +175,12 @@ void RootView::resizeEvent(QResizeEvent* event) {
     if (maintenance_) maintenance_->setGeometry(rect());
 }
 
+void RootView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window that holds this view is known once it is shown.
+    if (reactions_) reactions_->watchWindow(window());
+}
+
 void RootView::syncShell() {
     if (!scaffold_) return;
     const AppLocalizations& l10n = AppLocalizations::of();

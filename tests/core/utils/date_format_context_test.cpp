@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qstring_printer.h"
+#include "support/time_zone_guard.h"
 
 #include "core/utils/date_format_context.h"
 #include "core/utils/date_formatter.h"
@@ -128,20 +129,13 @@ TEST(DateFormatRelative, DayWordsDatesAndTimes) {
 }
 
 TEST(DateFormatRelative, CountsCalendarDaysAcrossADaylightSavingChange) {
-    const QByteArray previous = qgetenv("TZ");
-    qputenv("TZ", "America/New_York");
-    tzset();
+    const test::TimeZoneGuard newYork("America/New_York");
     // 9 March 2025 has only 23 hours in New York.
     const QDateTime now(QDate(2025, 3, 8), QTime(23, 30), Qt::LocalTime);
     const QDateTime nextDay(QDate(2025, 3, 9), QTime(23, 45), Qt::LocalTime);
     const auto context = DateFormatContext::fromLocale(kUsLocale);
     EXPECT_EQ(date_time_format::formatRelative(nextDay, context, {}, now), QStringLiteral("Tomorrow"));
     EXPECT_EQ(date_time_format::formatRelative(now, context, {}, nextDay), QStringLiteral("Yesterday"));
-    if (previous.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", previous);
-    tzset();
 }
 
 TEST(DateFormatTimeZone, ShortDatesInANamedZone) {

@@ -3,11 +3,11 @@
 #include <QTimeZone>
 
 #include "../record_test_helpers.h"
-#include "../scheduling/time_zone_guard.h"
 #include "data/json/json.h"
 #include "data/models/integration/qb_payment_token.h"
 #include "data/models/integration/qb_payment_transaction.h"
 #include "support/fake_clock.h"
+#include "support/time_zone_guard.h"
 
 namespace hm {
 namespace {

@@ -3,7 +3,7 @@
 #include "../record_test_helpers.h"
 #include "data/models/scheduling/calendar_settings.h"
 #include "data/models/scheduling/work_schedule.h"
-#include "time_zone_guard.h"
+#include "support/time_zone_guard.h"
 
 namespace hm {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/models/scheduling/clock_preference.h"
 #include "data/models/scheduling/scheduled_activity.h"
 #include "support/fake_clock.h"
-#include "time_zone_guard.h"
+#include "support/time_zone_guard.h"
 
 namespace hm {
 namespace {

@@ -4,7 +4,7 @@
 #include "data/models/scheduling/time_clock_report_config.h"
 #include "data/models/scheduling/time_entry.h"
 #include "data/models/scheduling/week_schedule.h"
-#include "time_zone_guard.h"
+#include "support/time_zone_guard.h"
 
 namespace hm {
 namespace {

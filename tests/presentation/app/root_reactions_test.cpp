@@ -6,6 +6,7 @@
 #include "core/auth/auth_session.h"
 #include "core/services/secure_storage_service.h"
 #include "core/state/provider_container.h"
+#include "core/utils/app_state_tracker.h"
 #include "data/datasources/datasource_test_support.h"
 #include "data/models/user_settings.h"
 #include "data/state/auth/auth_notifier.h"
@@ -109,6 +110,20 @@ TEST_F(RootReactionsTest, ComingBackRefreshesTheUserAtMostOnceAMinute) {
     ASSERT_TRUE(test::waitUntil([&] { return userLoads() == before + 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(userLoads(), before + 2);
+}
+
+TEST_F(RootReactionsTest, AMinimisedWindowCountsAsTheBackground) {
+    QWidget window;
+    window.show();
+    reactions->watchWindow(&window);
+    ASSERT_TRUE(AppStateTracker::instance().isForeground());
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(AppStateTracker::instance().isForeground());
+    window.setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(AppStateTracker::instance().isForeground());
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(AppStateTracker::instance().isForeground());
+    AppStateTracker::instance().markForeground();
 }
 
 TEST_F(RootReactionsTest, TheStartUpSettlesOnceTheSignInCheckEnds) {

@@ -1,5 +1,6 @@
 #include "data/models/field/punch_item.h"
 
+#include "core/time/calendar_day.h"
 #include "data/json/json_reader.h"
 
 namespace hm {
@@ -47,8 +48,7 @@ Json PunchDraft::toJson(bool v2) const {
     if (!v2) return out;
     out["trade"] = textOrNull(trade);
     out["supplier_id"] = textOrNull(supplierId);
-    out["due_date"] =
-        dueDate ? Json(dueDate->toString(QStringLiteral("yyyy-MM-dd")).toStdString()) : Json(nullptr);
+    out["due_date"] = dueDate ? Json(calendar_day::key(*dueDate).toStdString()) : Json(nullptr);
     if (clientVisible) out["client_visible"] = *clientVisible;
     return out;
 }
