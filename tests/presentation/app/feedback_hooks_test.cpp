@@ -11,14 +11,25 @@
 namespace hm {
 namespace {
 
-TEST(FeedbackHooksTest, BackendFailuresReadAsTheUsersSentence) {
-    QWidget window;
-    window.resize(800, 600);
-    SnackBarHost* host = SnackBarHost::install(&window);
-    window.show();
-    installFeedbackHooks();
-    const auto shown = [&] { return host->current() ? host->current()->text : QString(); };
+class FeedbackHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(800, 600);
+        host = SnackBarHost::install(&window);
+        window.show();
+        installFeedbackHooks();
+    }
+    void TearDown() override {
+        AppLocalizations::clearCurrent();
+        SnackBarHelper::setHooks({});
+    }
+    QString shown() const { return host->current() ? host->current()->text : QString(); }
 
+    QWidget window;
+    SnackBarHost* host = nullptr;
+};
+
+TEST_F(FeedbackHooksTest, BackendFailuresReadAsTheUsersSentence) {
     SnackBarHelper::showApiError(&window, std::make_exception_ptr(PermissionDeniedException(
                                               QStringLiteral("no"), QStringLiteral("crm.edit_clients"))));
     EXPECT_TRUE(shown().startsWith("Missing permission: \"")) << shown().toStdString();
@@ -27,21 +38,15 @@ TEST(FeedbackHooksTest, BackendFailuresReadAsTheUsersSentence) {
     SnackBarHelper::showApiError(&window,
                                  std::make_exception_ptr(AppException(QStringLiteral("Name is taken"))));
     EXPECT_EQ(shown(), "Name is taken");
-    SnackBarHelper::setHooks({});
 }
 
 // The permission's label is part of the sentence, so it must come in the sentence's language, and a
 // language chosen after start-up must reach it as well.
-TEST(FeedbackHooksTest, MissingPermissionNamesItsLabelInTheInstalledLanguage) {
-    QWidget window;
-    window.resize(800, 600);
-    SnackBarHost* host = SnackBarHost::install(&window);
-    window.show();
-    installFeedbackHooks();
+TEST_F(FeedbackHooksTest, MissingPermissionNamesItsLabelInTheInstalledLanguage) {
     const auto refuse = [&] {
         SnackBarHelper::showApiError(&window, std::make_exception_ptr(PermissionDeniedException(
                                                   QStringLiteral("no"), QStringLiteral("crm.view_clients"))));
-        return host->current() ? host->current()->text : QString();
+        return shown();
     };
     struct Row {
         const char* tag;
@@ -69,8 +74,6 @@ TEST(FeedbackHooksTest, MissingPermissionNamesItsLabelInTheInstalledLanguage) {
         AppLocalizations::setCurrentLocale(LocaleId::fromTag(QString::fromLatin1(row.tag)));
         EXPECT_EQ(refuse(), QString::fromUtf8(row.sentence)) << row.tag;
     }
-    AppLocalizations::clearCurrent();
-    SnackBarHelper::setHooks({});
 }
 
 }  // namespace
