@@ -128,18 +128,18 @@ constexpr Literal kEnglish[] = {
 };
 
 constexpr Literal kPortuguese[] = {
-    {u"Visita Técnica", 14},             // activityTypeTemplate
-    {u"Dia de Equipe", 13},              // activityTypeFabrication
-    {u"Reunião de Pré-obra", 19},        // activityTypeLayout
+    {u"Visita à obra", 13},              // activityTypeTemplate
+    {u"Dia de equipe", 13},              // activityTypeFabrication
+    {u"Reunião de pré-obra", 19},        // activityTypeLayout
     {u"Instalação", 10},                 // installation
     {u"Fatura", 6},                      // invoice
-    {u"Chamado de Serviço", 18},         // activityTypeRepair
+    {u"Chamado de serviço", 18},         // activityTypeRepair
     {u"Entrega", 7},                     // activityTypeDelivery
     {u"Compromisso", 11},                // activityTypeAppointment
     {u"Medição", 7},                     // measurement
     {u"Inspeção", 8},                    // activityTypeInspection
     {u"Demolição", 9},                   // activityTypeRemoval
-    {u"Retirada de Material", 20},       // activityTypePickup
+    {u"Retirada de material", 20},       // activityTypePickup
     {u"Orçamento", 9},                   // activityTypeEstimate
     {u"Personalizado", 13},              // customPayment
     {u"Quais etapas criar", 18},         // chooseTemplateSteps
@@ -154,7 +154,7 @@ constexpr Literal kPortuguese[] = {
     {u"Nenhuma atividade agendada", 26},                                        // noActivitiesScheduled
     {u"Próximas", 8},                                                           // upcoming
     {u"Anteriores", 10},                                                        // past
-    {u"Atrasadas", 9},                                                          // overdue
+    {u"Atrasados", 9},                                                          // overdue
     {u"e mais {1}...", 13},                                                     // andMoreItems
     {u"Mostrar menos", 13},                                                     // showLess
     {u"Obra inteira", 12},                                                      // wholeProject
@@ -162,16 +162,16 @@ constexpr Literal kPortuguese[] = {
     {u"Dividir em fases", 16},                                                  // splitIntoPhases
     {u"Cozinha", 7},                                                            // projectTypeKitchen
     {u"Banheiro", 8},                                                           // projectTypeBathroom
-    {u"Gabinete de banheiro", 20},                                              // projectTypeVanity
+    {u"Bancada", 7},                                                            // projectTypeVanity
     {u"Lareira", 7},                                                            // projectTypeFireplace
     {u"Bar", 3},                                                                // projectTypeBar
     {u"Lavanderia", 10},                                                        // projectTypeLaundry
-    {u"Cozinha Externa", 15},                                                   // projectTypeOutdoorKitchen
+    {u"Área Gourmet", 12},                                                      // projectTypeOutdoorKitchen
     {u"Ilha", 4},                                                               // projectTypeIsland
     {u"Recepção", 8},                                                           // projectTypeReception
     {u"Escritório", 10},                                                        // projectTypeOffice
     {u"Box", 3},                                                                // projectTypeShower
-    {u"Revestimento de Banheira", 24},                                          // projectTypeTubSurround
+    {u"Banheira", 8},                                                           // projectTypeTubSurround
     {u"Frontão", 7},                                                            // projectTypeBacksplash
     {u"Piso", 4},                                                               // projectTypeFloor
     {u"Parede", 6},                                                             // projectTypeWall
@@ -249,19 +249,19 @@ constexpr Literal kPortuguese[] = {
 };
 
 constexpr Literal kSpanish[] = {
-    {u"Visita Técnica", 14},              // activityTypeTemplate
-    {u"Día de Cuadrilla", 16},            // activityTypeFabrication
-    {u"Reunión de Preconstrucción", 26},  // activityTypeLayout
+    {u"Visita a la obra", 16},            // activityTypeTemplate
+    {u"Día de cuadrilla", 16},            // activityTypeFabrication
+    {u"Reunión de preconstrucción", 26},  // activityTypeLayout
     {u"Instalación", 11},                 // installation
     {u"Factura", 7},                      // invoice
-    {u"Llamada de Servicio", 19},         // activityTypeRepair
+    {u"Llamada de servicio", 19},         // activityTypeRepair
     {u"Entrega", 7},                      // activityTypeDelivery
     {u"Cita", 4},                         // activityTypeAppointment
     {u"Medición", 8},                     // measurement
     {u"Inspección", 10},                  // activityTypeInspection
     {u"Demolición", 10},                  // activityTypeRemoval
-    {u"Recogida de Material", 20},        // activityTypePickup
-    {u"Presupuesto", 11},                 // activityTypeEstimate
+    {u"Recogida de material", 20},        // activityTypePickup
+    {u"Estimado", 8},                     // activityTypeEstimate
     {u"Personalizado", 13},               // customPayment
     {u"Qué etapas crear", 16},            // chooseTemplateSteps
     {u"¿Quitar la primera etapa?", 25},   // dropAnchorStepTitle
@@ -275,7 +275,7 @@ constexpr Literal kSpanish[] = {
     {u"No hay actividades programadas", 30},                                     // noActivitiesScheduled
     {u"Próximas", 8},                                                            // upcoming
     {u"Anteriores", 10},                                                         // past
-    {u"Atrasadas", 9},                                                           // overdue
+    {u"Atrasados", 9},                                                           // overdue
     {u"y {1} más...", 12},                                                       // andMoreItems
     {u"Mostrar menos", 13},                                                      // showLess
     {u"Obra completa", 13},                                                      // wholeProject
@@ -292,7 +292,7 @@ constexpr Literal kSpanish[] = {
     {u"Recepción", 9},                                                           // projectTypeReception
     {u"Oficina", 7},                                                             // projectTypeOffice
     {u"Ducha", 5},                                                               // projectTypeShower
-    {u"Revestimiento de Bañera", 23},                                            // projectTypeTubSurround
+    {u"Bañera", 6},                                                              // projectTypeTubSurround
     {u"Salpicadero", 11},                                                        // projectTypeBacksplash
     {u"Piso", 4},                                                                // projectTypeFloor
     {u"Pared", 5},                                                               // projectTypeWall

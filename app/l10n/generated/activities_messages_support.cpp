@@ -170,7 +170,7 @@ constexpr Literal kPortuguese[] = {
     {u"Trabalho retomado", 17},                              // jobResumed
     {u"Erro ao retomar a atividade", 27},                    // errorResuming
     {u"Atividade marcada como não confirmada", 37},          // activityUnconfirmedSuccess
-    {u"Pedir ao cliente para confirmar", 31},                // askClientToConfirm
+    {u"Pedir confirmação ao cliente", 28},                   // askClientToConfirm
     {u"Confirme seu agendamento de {1}", 31},                // confirmRequestEmailSubject
     {u"Olá {1}, aqui é da {2}. Gostaríamos de confirmar seu agendamento de {3}.", 72},  // confirmRequestIntro
     {u"Está agendado para {1}.", 23},  // confirmRequestScheduledFor
@@ -263,7 +263,7 @@ constexpr Literal kSpanish[] = {
     {u"Trabajo reanudado", 17},                             // jobResumed
     {u"Error al reanudar la actividad", 30},                // errorResuming
     {u"Actividad marcada como no confirmada", 36},          // activityUnconfirmedSuccess
-    {u"Pedir al cliente que confirme", 29},                 // askClientToConfirm
+    {u"Pedir confirmación al cliente", 29},                 // askClientToConfirm
     {u"Confirme su cita de {1}", 23},                       // confirmRequestEmailSubject
     {u"Hola {1}, le contactamos de {2}. Nos gustaría confirmar su cita de {3}.", 71},  // confirmRequestIntro
     {u"Está programada para {1}.", 25},  // confirmRequestScheduledFor

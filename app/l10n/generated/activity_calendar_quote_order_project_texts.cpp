@@ -324,8 +324,8 @@ constexpr Literal kPortuguese[] = {
     {u"Toque em + Atividade para agendar uma.", 38},                             // calendarEmptyWeekHint
     {u"Nota anterior", 13},                                                      // migratedNoteAuthor
     {u"Em Trânsito", 11},                                                        // activityStateInTransit
-    {u"Na Obra", 7},                                                             // activityStateOnSite
-    {u"Trabalhando", 11},                                                        // activityStateWorking
+    {u"No Local", 8},                                                            // activityStateOnSite
+    {u"Em Execução", 11},                                                        // activityStateWorking
     {u"Defina sua média diária de pés quadrados em Configurações → Agenda para ver quanto de cada dia já "
      u"está ocupado.",
      111},                                                  // dailySqftTargetsHint
@@ -536,7 +536,7 @@ constexpr Literal kSpanish[] = {
     {u"Toca + Actividad para programar una.", 36},  // calendarEmptyWeekHint
     {u"Nota anterior", 13},                         // migratedNoteAuthor
     {u"En Tránsito", 11},                           // activityStateInTransit
-    {u"En la Obra", 10},                            // activityStateOnSite
+    {u"En el Sitio", 11},                           // activityStateOnSite
     {u"Trabajando", 10},                            // activityStateWorking
     {u"Define tu promedio diario de pies cuadrados en Configuración → Calendario para ver cuánto de cada día "
      u"ya está ocupado.",

@@ -217,12 +217,12 @@ constexpr Literal kPortuguese[] = {
     {u"Outras atividades hoje", 22},                                         // otherActivitiesToday
     {u"Arquivos da Atividade", 21},                                          // activityFiles
     {u"Arquivos do Projeto", 19},                                            // projectFiles
-    {u"Concluída", 9},                                                       // orderStatusCompleted
+    {u"Concluído", 9},                                                       // orderStatusCompleted
     {u"Em Andamento", 12},                                                   // inProgress
-    {u"Confirmada", 10},                                                     // poConfirmed
-    {u"Agendada", 8},                                                        // activityStatusScheduled
-    {u"Agendamento Automático", 22},                                         // activityStatusAutoSchedule
-    {u"Não Iniciada", 12},                                                   // activityStatusNotStarted
+    {u"Confirmado", 10},                                                     // poConfirmed
+    {u"Agendado", 8},                                                        // activityStatusScheduled
+    {u"Auto-Agendar", 12},                                                   // activityStatusAutoSchedule
+    {u"Não Iniciado", 12},                                                   // activityStatusNotStarted
     {u"Erro ao concluir atividade", 26},                                     // errorCompletingActivityMsg
     {u"Atividade concluída!", 20},                                           // activityCompletedSuccess
     {u"Documente o resultado do reparo.", 32},                               // repairDocumentationPrompt
@@ -378,12 +378,12 @@ constexpr Literal kSpanish[] = {
     {u"Otras actividades hoy", 21},                                      // otherActivitiesToday
     {u"Archivos de la Actividad", 24},                                   // activityFiles
     {u"Archivos del Proyecto", 21},                                      // projectFiles
-    {u"Completada", 10},                                                 // orderStatusCompleted
-    {u"En Curso", 8},                                                    // inProgress
-    {u"Confirmada", 10},                                                 // poConfirmed
-    {u"Programada", 10},                                                 // activityStatusScheduled
-    {u"Programación Automática", 23},                                    // activityStatusAutoSchedule
-    {u"No Iniciada", 11},                                                // activityStatusNotStarted
+    {u"Completado", 10},                                                 // orderStatusCompleted
+    {u"En Progreso", 11},                                                // inProgress
+    {u"Confirmado", 10},                                                 // poConfirmed
+    {u"Programado", 10},                                                 // activityStatusScheduled
+    {u"Auto-Programar", 14},                                             // activityStatusAutoSchedule
+    {u"No Iniciado", 11},                                                // activityStatusNotStarted
     {u"Error al completar la actividad", 31},                            // errorCompletingActivityMsg
     {u"¡Actividad completada!", 22},                                     // activityCompletedSuccess
     {u"Documenta el resultado de la reparación.", 40},                   // repairDocumentationPrompt

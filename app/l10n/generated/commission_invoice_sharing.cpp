@@ -245,13 +245,13 @@ constexpr Literal kPortuguese[] = {
     {u"Falha ao atualizar a data de vencimento", 39},  // dueDateUpdateFailed
     {u"Data de vencimento atualizada", 29},            // dueDateUpdated
     {u"Sincronizando...", 16},                         // syncing
-    {u"Enviada", 7},                                   // poSent
+    {u"Enviado", 7},                                   // poSent
     {u"Vencida", 7},                                   // invoiceStatusOverdue
     {u"Parcialmente Paga", 17},                        // invoiceStatusPartiallyPaid
     {u"Enviada", 7},                                   // invoiceStatusSent
     {u"Rascunho", 8},                                  // requisitionStatusDraft
     {u"Emitida", 7},                                   // invoiceStatusIssued
-    {u"Paga a Maior", 12},                             // invoiceStatusOverpaid
+    {u"Paga a mais", 11},                              // invoiceStatusOverpaid
     {u"Registrar Pagamento", 19},                      // recordPayment
     {u"Enviar Fatura ao Cliente", 24},                 // sendInvoiceToClient
     {u"Exportar p/ QuickBooks", 22},                   // exportToQuickBooks
@@ -285,7 +285,7 @@ constexpr Literal kPortuguese[] = {
     {u"Compartilhar Orçamento", 22},  // shareQuoteTitle
     {u"Olá! Segue o orçamento #{2} de {1}. Aprove ou recuse diretamente pelo link:\n{3}",
      79},                                                                        // quoteApprovalMessage
-    {u"Copiado para a área de transferência", 36},                               // copiedToClipboard
+    {u"Copiado para área de transferência", 34},                                 // copiedToClipboard
     {u"Mensagem copiada!", 17},                                                  // messageCopied
     {u"Link copiado!", 13},                                                      // linkCopied
     {u"Enviar Fatura", 13},                                                      // sendInvoice
@@ -435,13 +435,13 @@ constexpr Literal kSpanish[] = {
     {u"Error al actualizar la fecha de vencimiento", 43},  // dueDateUpdateFailed
     {u"Fecha de vencimiento actualizada", 32},             // dueDateUpdated
     {u"Sincronizando...", 16},                             // syncing
-    {u"Enviada", 7},                                       // poSent
+    {u"Enviado", 7},                                       // poSent
     {u"Vencida", 7},                                       // invoiceStatusOverdue
-    {u"Pagada Parcialmente", 19},                          // invoiceStatusPartiallyPaid
+    {u"Parcialmente Pagada", 19},                          // invoiceStatusPartiallyPaid
     {u"Enviada", 7},                                       // invoiceStatusSent
     {u"Borrador", 8},                                      // requisitionStatusDraft
     {u"Emitida", 7},                                       // invoiceStatusIssued
-    {u"Sobrepagada", 11},                                  // invoiceStatusOverpaid
+    {u"Pagada en exceso", 16},                             // invoiceStatusOverpaid
     {u"Registrar Pago", 14},                               // recordPayment
     {u"Enviar Factura al Cliente", 25},                    // sendInvoiceToClient
     {u"Exportar a QuickBooks", 21},                        // exportToQuickBooks

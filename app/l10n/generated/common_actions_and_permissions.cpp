@@ -210,60 +210,60 @@ constexpr Literal kEnglish[] = {
 };
 
 constexpr Literal kPortuguese[] = {
-    {u"Adicionar", 9},                                                    // add
-    {u"Limpar", 6},                                                       // clear
-    {u"Ligar", 5},                                                        // call
-    {u"Editar", 6},                                                       // edit
-    {u"Aplicar", 7},                                                      // apply
-    {u"Cancelar", 8},                                                     // cancel
-    {u"Confirmar", 9},                                                    // confirm
-    {u"Salvar", 6},                                                       // save
-    {u"Remover", 7},                                                      // remove
-    {u"Dispensar", 9},                                                    // dismiss
-    {u"Desconectar", 11},                                                 // disconnect
-    {u"Tentar novamente", 16},                                            // tryAgain
-    {u"Abrir Configurações", 19},                                         // openSettings
-    {u"Aprovar", 7},                                                      // approveReview
-    {u"Rejeitar", 8},                                                     // rejectReview
-    {u"Mensagem Personalizada (opcional)", 33},                           // poCustomMessageOptional
-    {u"Mensagem Personalizada (opcional)", 33},                           // customMessage
-    {u"Configurações salvas com sucesso", 32},                            // settingsSaved
-    {u"Erro ao salvar configurações. Tente novamente.", 46},              // errorSavingSettings
-    {u"Nome", 4},                                                         // name
-    {u"Descrição", 9},                                                    // description
-    {u"Comentário", 10},                                                  // comment
-    {u"Tipo", 4},                                                         // type
-    {u"Tipo", 4},                                                         // accountingBankType
-    {u"Tipo", 4},                                                         // typeLabel
-    {u"usuário", 7},                                                      // user
-    {u"Nome do Cliente", 15},                                             // clientName
-    {u"Avaliação", 9},                                                    // rating
-    {u"Criado em", 9},                                                    // createdAt
-    {u"Data", 4},                                                         // date
-    {u"Horário Agendado", 16},                                            // scheduledTime
-    {u"Nome da Unidade", 15},                                             // facilityName
-    {u"Nome do departamento", 20},                                        // departmentName
-    {u"Outro", 5},                                                        // accountTypeOther
-    {u"Ocorreu um erro", 15},                                             // errorOccurred
-    {u"Ocorreu um erro inesperado", 26},                                  // unexpectedErrorOccurred
-    {u"Sem conexão com a internet", 26},                                  // noInternetConnection
-    {u"Erro no Servidor", 16},                                            // serverError
-    {u"Erro de conexão. Verifique sua internet", 39},                     // connectionErrorCheckInternet
-    {u"Muitas tentativas. Tente novamente mais tarde", 45},               // tooManyAttemptsTryLater
-    {u"E-mail inválido", 15},                                             // invalidEmail
-    {u"Usuário não encontrado", 22},                                      // userNotFound
-    {u"Senha incorreta", 15},                                             // incorrectPassword
-    {u"Este e-mail já está em uso por outra conta", 42},                  // emailAlreadyInUse
-    {u"Acesso negado", 13},                                               // accessForbidden
-    {u"Você não tem permissão para realizar esta ação", 46},              // noPermissionForAction
-    {u"Você precisa criar uma empresa primeiro", 39},                     // needToCreateCompany
-    {u"Recurso não encontrado", 22},                                      // resourceNotFound
-    {u"Sessão expirada. Faça login novamente.", 38},                      // sessionExpiredLoginAgain
-    {u"O servidor está demorando para responder. Tente novamente.", 58},  // receiveTimeoutError
-    {u"Tempo de conexão esgotado. Verifique sua internet.", 50},          // connectionTimeoutError
-    {u"Você não tem permissão para acessar este recurso.", 49},           // accessDeniedMessage
-    {u"Você não tem permissão para acessar este recurso. Peça acesso ao administrador da empresa.",
-     90},  // permissionDeniedMessage
+    {u"Adicionar", 9},                                        // add
+    {u"Limpar", 6},                                           // clear
+    {u"Ligar", 5},                                            // call
+    {u"Editar", 6},                                           // edit
+    {u"Aplicar", 7},                                          // apply
+    {u"Cancelar", 8},                                         // cancel
+    {u"Confirmar", 9},                                        // confirm
+    {u"Salvar", 6},                                           // save
+    {u"Remover", 7},                                          // remove
+    {u"Dispensar", 9},                                        // dismiss
+    {u"Desconectar", 11},                                     // disconnect
+    {u"Tentar novamente", 16},                                // tryAgain
+    {u"Abrir Configurações", 19},                             // openSettings
+    {u"Aprovar", 7},                                          // approveReview
+    {u"Rejeitar", 8},                                         // rejectReview
+    {u"Mensagem Personalizada (opcional)", 33},               // poCustomMessageOptional
+    {u"Mensagem Personalizada (opcional)", 33},               // customMessage
+    {u"Configurações salvas com sucesso", 32},                // settingsSaved
+    {u"Erro ao salvar configurações. Tente novamente.", 46},  // errorSavingSettings
+    {u"Nome", 4},                                             // name
+    {u"Descrição", 9},                                        // description
+    {u"Comentário", 10},                                      // comment
+    {u"Tipo", 4},                                             // type
+    {u"Tipo", 4},                                             // accountingBankType
+    {u"Tipo", 4},                                             // typeLabel
+    {u"usuário", 7},                                          // user
+    {u"Nome do Cliente", 15},                                 // clientName
+    {u"Avaliação", 9},                                        // rating
+    {u"Criado em", 9},                                        // createdAt
+    {u"Data", 4},                                             // date
+    {u"Horário Agendado", 16},                                // scheduledTime
+    {u"Nome da Unidade", 15},                                 // facilityName
+    {u"Nome do departamento", 20},                            // departmentName
+    {u"Outro", 5},                                            // accountTypeOther
+    {u"Ocorreu um erro", 15},                                 // errorOccurred
+    {u"Ocorreu um erro inesperado", 26},                      // unexpectedErrorOccurred
+    {u"Sem conexão com a internet", 26},                      // noInternetConnection
+    {u"Erro no servidor", 16},                                // serverError
+    {u"Erro de conexão. Verifique sua internet", 39},         // connectionErrorCheckInternet
+    {u"Muitas tentativas. Tente novamente mais tarde", 45},   // tooManyAttemptsTryLater
+    {u"Email inválido", 14},                                  // invalidEmail
+    {u"Usuário não encontrado", 22},                          // userNotFound
+    {u"Senha incorreta", 15},                                 // incorrectPassword
+    {u"Este email já está em uso por outra conta", 41},       // emailAlreadyInUse
+    {u"Acesso proibido", 15},                                 // accessForbidden
+    {u"Você não tem permissão para realizar esta ação", 46},  // noPermissionForAction
+    {u"Você precisa criar uma empresa primeiro", 39},         // needToCreateCompany
+    {u"Recurso não encontrado", 22},                          // resourceNotFound
+    {u"Sessão expirada. Faça login novamente.", 38},          // sessionExpiredLoginAgain
+    {u"O servidor está demorando para responder. Por favor, tente novamente.", 69},  // receiveTimeoutError
+    {u"Tempo de conexão esgotado. Verifique sua internet.", 50},                     // connectionTimeoutError
+    {u"Você não tem permissão para acessar este recurso.", 49},                      // accessDeniedMessage
+    {u"Você não tem permissão para acessar este recurso. Solicite acesso ao administrador da sua empresa.",
+     98},  // permissionDeniedMessage
     {u"Se você acredita que deveria ter acesso, peça ao administrador para atualizar suas permissões.",
      94},  // accessDeniedHint
     {u"Sem permissão: \"{1}\". Peça ao administrador da empresa para habilitar em Configurações → Equipe.",
@@ -321,7 +321,7 @@ constexpr Literal kPortuguese[] = {
     {u"Ver relatórios", 14},                                     // permViewReports
     {u"Exportar relatórios", 19},                                // permExportReports
     {u"Integração QuickBooks", 21},                              // permQuickBooks
-    {u"Agenda", 6},                                              // calendar
+    {u"Calendário", 10},                                         // calendar
     {u"Ver agenda", 10},                                         // permViewCalendar
     {u"Criar atividades", 16},                                   // permCreateActivities
     {u"Editar atividades", 17},                                  // permEditActivities
@@ -412,60 +412,61 @@ constexpr Literal kPortuguese[] = {
 };
 
 constexpr Literal kSpanish[] = {
-    {u"Agregar", 7},                                                       // add
-    {u"Limpiar", 7},                                                       // clear
-    {u"Llamar", 6},                                                        // call
-    {u"Editar", 6},                                                        // edit
-    {u"Aplicar", 7},                                                       // apply
-    {u"Cancelar", 8},                                                      // cancel
-    {u"Confirmar", 9},                                                     // confirm
-    {u"Guardar", 7},                                                       // save
-    {u"Quitar", 6},                                                        // remove
-    {u"Descartar", 9},                                                     // dismiss
-    {u"Desconectar", 11},                                                  // disconnect
-    {u"Intentar de nuevo", 17},                                            // tryAgain
-    {u"Abrir Configuración", 19},                                          // openSettings
-    {u"Aprobar", 7},                                                       // approveReview
-    {u"Rechazar", 8},                                                      // rejectReview
-    {u"Mensaje Personalizado (opcional)", 32},                             // poCustomMessageOptional
-    {u"Mensaje Personalizado (opcional)", 32},                             // customMessage
-    {u"Configuración guardada con éxito", 32},                             // settingsSaved
-    {u"Error al guardar la configuración. Inténtalo de nuevo.", 54},       // errorSavingSettings
-    {u"Nombre", 6},                                                        // name
-    {u"Descripción", 11},                                                  // description
-    {u"Comentario", 10},                                                   // comment
-    {u"Tipo", 4},                                                          // type
-    {u"Tipo", 4},                                                          // accountingBankType
-    {u"Tipo", 4},                                                          // typeLabel
-    {u"usuario", 7},                                                       // user
-    {u"Nombre del Cliente", 18},                                           // clientName
-    {u"Calificación", 12},                                                 // rating
-    {u"Creado el", 9},                                                     // createdAt
-    {u"Fecha", 5},                                                         // date
-    {u"Hora Programada", 15},                                              // scheduledTime
-    {u"Nombre de la Sede", 17},                                            // facilityName
-    {u"Nombre del departamento", 23},                                      // departmentName
-    {u"Otro", 4},                                                          // accountTypeOther
-    {u"Ocurrió un error", 16},                                             // errorOccurred
-    {u"Ocurrió un error inesperado", 27},                                  // unexpectedErrorOccurred
-    {u"Sin conexión a internet", 23},                                      // noInternetConnection
-    {u"Error del Servidor", 18},                                           // serverError
-    {u"Error de conexión. Verifica tu internet", 39},                      // connectionErrorCheckInternet
-    {u"Demasiados intentos. Inténtalo de nuevo más tarde", 49},            // tooManyAttemptsTryLater
-    {u"Correo inválido", 15},                                              // invalidEmail
-    {u"Usuario no encontrado", 21},                                        // userNotFound
-    {u"Contraseña incorrecta", 21},                                        // incorrectPassword
-    {u"Este correo ya está en uso por otra cuenta", 42},                   // emailAlreadyInUse
-    {u"Acceso denegado", 15},                                              // accessForbidden
-    {u"No tienes permiso para realizar esta acción", 43},                  // noPermissionForAction
-    {u"Primero necesitas crear una empresa", 35},                          // needToCreateCompany
-    {u"Recurso no encontrado", 21},                                        // resourceNotFound
-    {u"Sesión expirada. Inicia sesión de nuevo.", 40},                     // sessionExpiredLoginAgain
-    {u"El servidor está tardando en responder. Inténtalo de nuevo.", 59},  // receiveTimeoutError
-    {u"Tiempo de conexión agotado. Verifica tu internet.", 49},            // connectionTimeoutError
-    {u"No tienes permiso para acceder a este recurso.", 46},               // accessDeniedMessage
-    {u"No tienes permiso para acceder a este recurso. Pide acceso al administrador de la empresa.",
-     90},  // permissionDeniedMessage
+    {u"Agregar", 7},                                                  // add
+    {u"Limpiar", 7},                                                  // clear
+    {u"Llamar", 6},                                                   // call
+    {u"Editar", 6},                                                   // edit
+    {u"Aplicar", 7},                                                  // apply
+    {u"Cancelar", 8},                                                 // cancel
+    {u"Confirmar", 9},                                                // confirm
+    {u"Guardar", 7},                                                  // save
+    {u"Quitar", 6},                                                   // remove
+    {u"Descartar", 9},                                                // dismiss
+    {u"Desconectar", 11},                                             // disconnect
+    {u"Intentar de nuevo", 17},                                       // tryAgain
+    {u"Abrir Configuración", 19},                                     // openSettings
+    {u"Aprobar", 7},                                                  // approveReview
+    {u"Rechazar", 8},                                                 // rejectReview
+    {u"Mensaje Personalizado (opcional)", 32},                        // poCustomMessageOptional
+    {u"Mensaje Personalizado (opcional)", 32},                        // customMessage
+    {u"Configuración guardada con éxito", 32},                        // settingsSaved
+    {u"Error al guardar la configuración. Inténtalo de nuevo.", 54},  // errorSavingSettings
+    {u"Nombre", 6},                                                   // name
+    {u"Descripción", 11},                                             // description
+    {u"Comentario", 10},                                              // comment
+    {u"Tipo", 4},                                                     // type
+    {u"Tipo", 4},                                                     // accountingBankType
+    {u"Tipo", 4},                                                     // typeLabel
+    {u"usuario", 7},                                                  // user
+    {u"Nombre del Cliente", 18},                                      // clientName
+    {u"Calificación", 12},                                            // rating
+    {u"Creado el", 9},                                                // createdAt
+    {u"Fecha", 5},                                                    // date
+    {u"Hora Programada", 15},                                         // scheduledTime
+    {u"Nombre de Instalación", 21},                                   // facilityName
+    {u"Nombre del departamento", 23},                                 // departmentName
+    {u"Otro", 4},                                                     // accountTypeOther
+    {u"Ocurrió un error", 16},                                        // errorOccurred
+    {u"Ocurrió un error inesperado", 27},                             // unexpectedErrorOccurred
+    {u"Sin conexión a internet", 23},                                 // noInternetConnection
+    {u"Error del servidor", 18},                                      // serverError
+    {u"Error de conexión. Verifique su internet", 40},                // connectionErrorCheckInternet
+    {u"Demasiados intentos. Inténtelo de nuevo más tarde", 49},       // tooManyAttemptsTryLater
+    {u"Email inválido", 14},                                          // invalidEmail
+    {u"Usuario no encontrado", 21},                                   // userNotFound
+    {u"Contraseña incorrecta", 21},                                   // incorrectPassword
+    {u"Este correo electrónico ya está en uso por otra cuenta", 54},  // emailAlreadyInUse
+    {u"Acceso prohibido", 16},                                        // accessForbidden
+    {u"No tiene permiso para realizar esta acción", 42},              // noPermissionForAction
+    {u"Necesita crear una empresa primero", 34},                      // needToCreateCompany
+    {u"Recurso no encontrado", 21},                                   // resourceNotFound
+    {u"Sesión expirada. Inicie sesión nuevamente.", 42},              // sessionExpiredLoginAgain
+    {u"El servidor está tardando demasiado en responder. Por favor, inténtelo de nuevo.",
+     80},                                                         // receiveTimeoutError
+    {u"Tiempo de conexión agotado. Verifique su internet.", 50},  // connectionTimeoutError
+    {u"No tienes permiso para acceder a este recurso.", 46},      // accessDeniedMessage
+    {u"No tienes permiso para acceder a este recurso. Solicita acceso al administrador de tu empresa.",
+     94},  // permissionDeniedMessage
     {u"Si crees que deberías tener acceso, pide al administrador que actualice tus permisos.",
      85},  // accessDeniedHint
     {u"Sin permiso: \"{1}\". Pide al administrador de la empresa que lo habilite en Configuración → Equipo.",

@@ -353,9 +353,9 @@ constexpr Literal kPortuguese[] = {
     {u"Designer de Fluxo", 17},                                            // workflowDesigner
     {u"Gerencie modelos de contrato com variáveis", 42},                   // contractTemplatesDescription
     {u"Mensagem", 8},                                                      // message
-    {u"Unidades são locais dentro desta mesma empresa: depósito, showroom, oficina. Mesmos clientes, preços "
-     u"e equipe; adicione uma para acompanhar onde cada material está guardado.",
-     173},                                                            // addFirstFacility
+    {u"Unidades são locais desta mesma empresa: depósito, showroom, oficina. Mesmos clientes, preços e "
+     u"equipe; adicione uma para saber onde cada material está.",
+     152},                                                            // addFirstFacility
     {u"Integração com CompanyCam", 25},                               // companycamIntegration
     {u"Integração com QuickBooks Online", 32},                        // quickbooksIntegration
     {u"Começar", 7},                                                  // getStarted
@@ -567,9 +567,9 @@ constexpr Literal kSpanish[] = {
     {u"Diseñador de Flujo", 18},                             // workflowDesigner
     {u"Gestiona plantillas de contrato con variables", 45},  // contractTemplatesDescription
     {u"Mensaje", 7},                                         // message
-    {u"Las sedes son ubicaciones dentro de esta misma empresa: almacén, showroom, taller. Mismos clientes, "
-     u"precios y equipo; agrega una para saber dónde se guarda cada material.",
-     170},                                        // addFirstFacility
+    {u"Las instalaciones son ubicaciones de esta misma empresa: almacén, showroom, taller. Mismos clientes, "
+     u"precios y equipo; agregue una para saber dónde está cada material.",
+     167},                                        // addFirstFacility
     {u"Integración con CompanyCam", 26},          // companycamIntegration
     {u"Integración con QuickBooks Online", 33},   // quickbooksIntegration
     {u"Comenzar", 8},                             // getStarted

@@ -125,7 +125,7 @@ constexpr Literal kPortuguese[] = {
     {u"Relatório excluído com sucesso", 30},                                    // reportConfigDeleted
     {u"Prévia do Widget", 16},                                                  // widgetPreview
     {u"Anônimo", 7},                                                            // anonymous
-    {u"Trabalho excelente! A cozinha ficou perfeita.", 45},                     // sampleReviewComment1
+    {u"Excelente trabalho! A cozinha ficou perfeita.", 45},                     // sampleReviewComment1
     {u"Profissionais muito competentes. Recomendo!", 43},                       // sampleReviewComment2
     {u"Ótimo atendimento e qualidade.", 30},                                    // sampleReviewComment3
     {u"Ana Souza", 9},                                                          // sampleReviewName1
@@ -188,7 +188,7 @@ constexpr Literal kSpanish[] = {
     {u"Vista Previa del Widget", 23},                                         // widgetPreview
     {u"Anónimo", 7},                                                          // anonymous
     {u"¡Excelente trabajo! La cocina quedó perfecta.", 45},                   // sampleReviewComment1
-    {u"Profesionales muy competentes. ¡Los recomiendo!", 47},                 // sampleReviewComment2
+    {u"Profesionales muy competentes. ¡Lo recomiendo!", 46},                  // sampleReviewComment2
     {u"Excelente servicio y calidad.", 29},                                   // sampleReviewComment3
     {u"María García", 12},                                                    // sampleReviewName1
     {u"Javier López", 12},                                                    // sampleReviewName2

@@ -614,7 +614,7 @@ constexpr Literal kSpanish[] = {
     {u"Notas (opcional)", 16},                                    // poNotesOptional
     {u"ej.: A-01", 9},                                            // hintExampleBinNumber
     {u"Número de Ubicación", 19},                                 // poBinNumber
-    {u"Artículo Equivocado", 19},                                 // poWrongItem
+    {u"Artículo Incorrecto", 19},                                 // poWrongItem
     {u"Dañado", 6},                                               // poDamaged
     {u"Bueno", 5},                                                // poGood
     {u"Listo: todos los artículos están en el inventario.", 50},  // poNextStepReceived

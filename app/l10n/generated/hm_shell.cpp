@@ -277,8 +277,8 @@ constexpr Literal kPortuguese[] = {
     {u"Esta tela ainda não está disponível", 35},                               // hmNotAvailableYet
     {u"Ela chega em uma próxima versão. O restante do menu funciona normalmente.",
      73},                                                               // hmNotAvailableYetHint
-    {u"Previsão de 3 semanas", 21},                                     // scLookahead
-    {u"Chamados de serviço", 19},                                       // svcTitle
+    {u"Próximas 3 semanas", 18},                                        // scLookahead
+    {u"Chamados", 8},                                                   // svcTitle
     {u"Planos de manutenção", 20},                                      // spTitle
     {u"Piscinas", 8},                                                   // plTitle
     {u"Paisagismo", 10},                                                // lsTitle
@@ -461,7 +461,7 @@ constexpr Literal kSpanish[] = {
     {u"Esta pantalla aún no está disponible", 36},                               // hmNotAvailableYet
     {u"Llegará en una próxima versión. El resto del menú funciona con normalidad.",
      74},                                                                // hmNotAvailableYetHint
-    {u"Previsión de 3 semanas", 22},                                     // scLookahead
+    {u"Próximas 3 semanas", 18},                                         // scLookahead
     {u"Llamadas de servicio", 20},                                       // svcTitle
     {u"Planes de mantenimiento", 23},                                    // spTitle
     {u"Piscinas", 8},                                                    // plTitle

@@ -170,7 +170,7 @@ constexpr Literal kPortuguese[] = {
     {u"Condições de Pagamento", 22},             // paymentTerms
     {u"À Vista", 7},                             // cash
     {u"Parcelado", 9},                           // installments
-    {u"Valor da Entrada", 16},                   // depositAmount
+    {u"Valor do Depósito", 17},                  // depositAmount
     {u"Entrada Paga", 12},                       // depositPaid
     {u"Cronograma de pagamentos", 24},           // paymentSchedule
     {u"Entrada", 7},                             // scheduleDeposit
@@ -266,7 +266,7 @@ constexpr Literal kSpanish[] = {
     {u"Condiciones de Pago", 19},              // paymentTerms
     {u"Al Contado", 10},                       // cash
     {u"En Cuotas", 9},                         // installments
-    {u"Importe del Anticipo", 20},             // depositAmount
+    {u"Valor del Depósito", 18},               // depositAmount
     {u"Anticipo Pagado", 15},                  // depositPaid
     {u"Calendario de pagos", 19},              // paymentSchedule
     {u"Anticipo", 8},                          // scheduleDeposit

@@ -208,11 +208,11 @@ constexpr Literal kPortuguese[] = {
     {u"Orçamento aceito", 16},                                                // projectStageApproved
     {u"Orçamento enviado", 17},                                               // projectStageQuoted
     {u"Orçando", 7},                                                          // projectStageDesign
-    {u"Lead", 4},                                                             // projectStageLead
+    {u"Prospecção", 10},                                                      // projectStageLead
     {u"Garantia", 8},                                                         // projectStageWarranty
     {u"Concluído", 9},                                                        // projectStageWorkCompleted
-    {u"Pronto para começar", 19},                                             // projectStageReadyToStart
-    {u"Agendado", 8},                                                         // projectStageScheduled
+    {u"Pronto para iniciar", 19},                                             // projectStageReadyToStart
+    {u"Programado", 10},                                                      // projectStageScheduled
     {u"\n\n⚠️ {1} peça reservada será liberada para o inventário.",
      56},                  // reservedPiecesWillBeReleasedWarning (one)
     {u"{1} projeto", 11},  // projectsCount (one)
@@ -315,11 +315,11 @@ constexpr Literal kSpanish[] = {
     {u"En obra", 7},                                                           // projectStageProduction
     {u"Estimado aceptado", 17},                                                // projectStageApproved
     {u"Estimado enviado", 16},                                                 // projectStageQuoted
-    {u"Presupuestando", 14},                                                   // projectStageDesign
-    {u"Prospecto", 9},                                                         // projectStageLead
+    {u"Estimando", 9},                                                         // projectStageDesign
+    {u"Prospección", 11},                                                      // projectStageLead
     {u"Garantía", 8},                                                          // projectStageWarranty
-    {u"Completado", 10},                                                       // projectStageWorkCompleted
-    {u"Listo para comenzar", 19},                                              // projectStageReadyToStart
+    {u"Terminado", 9},                                                         // projectStageWorkCompleted
+    {u"Listo para iniciar", 18},                                               // projectStageReadyToStart
     {u"Programado", 10},                                                       // projectStageScheduled
     {u"\n\n⚠️ {1} pieza reservada será liberada al inventario.",
      53},                   // reservedPiecesWillBeReleasedWarning (one)

@@ -317,13 +317,13 @@ constexpr Literal kPortuguese[] = {
     {u"Melhoria", 8},                                                      // changelogImprovement
     {u"Novo Recurso", 12},                                                 // changelogFeature
     {u"Mais recente", 12},                                                 // latest
-    {u"Opcionalmente, informe um motivo para a rejeição:", 49},            // optionalRejectionReason
-    {u"Destacar", 8},                                                      // feature
+    {u"Opcionalmente forneça um motivo para a rejeição:", 48},             // optionalRejectionReason
+    {u"Recurso", 7},                                                       // feature
     {u"Remover destaque", 16},                                             // unfeature
-    {u"Convite para Avaliação no Google Enviado", 40},                     // googleReviewInviteSent
-    {u"Clicou no Link de Avaliação do Google", 37},                        // clickedGoogleReviewLink
-    {u"Em destaque", 11},                                                  // featured
-    {u"Aguardando Moderação", 20},                                         // pendingModeration
+    {u"Convite para avaliação no Google enviado", 40},                     // googleReviewInviteSent
+    {u"Clicou no link de avaliação do Google", 37},                        // clickedGoogleReviewLink
+    {u"Destaques", 9},                                                     // featured
+    {u"Moderação pendente", 18},                                           // pendingModeration
     {u"Conversão", 9},                                                     // conversion
     {u"Cliques no Google", 17},                                            // googleClicks
     {u"horas atrás", 11},                                                  // hoursAgo
@@ -337,12 +337,12 @@ constexpr Literal kPortuguese[] = {
     {u"Construtora ou empresa", 22},                                       // dealerDescription
     {u"Lembrete de Medição", 19},                                          // reminderTypeMeasurement
     {u"Lembrete de Instalação", 22},                                       // reminderTypeInstallation
-    {u"Prazo do Projeto Técnico", 24},                                     // reminderTypeDesign
+    {u"Prazo de Design", 15},                                              // reminderTypeDesign
     {u"Prazo de Produção", 17},                                            // reminderTypeProduction
     {u"Atrasado", 8},                                                      // reminderTypeOverdue
     {u"Follow-up", 9},                                                     // reminderTypeFollowUp
     {u"Orçamento Expirando", 19},                                          // reminderTypeQuoteExpiring
-    {u"Prazo se Aproximando", 20},                                         // reminderTypeDeadlineApproaching
+    {u"Prazo Aproximando", 17},                                            // reminderTypeDeadlineApproaching
     {u"Falhou", 6},                                                        // reminderStatusFailed
     {u"Instruções de Acesso", 20},                                         // accessInstructions
     {u"E-mail de Contato", 17},                                            // addressContactEmail
@@ -377,8 +377,8 @@ constexpr Literal kPortuguese[] = {
     {u"Editar Pontos", 13},                                                // editPoints
     {u"Editar Posição", 14},                                               // editPosition
     {u"Raio (milhas)", 13},                                                // radiusMiles
-    {u"Ex.: Centro, Zona Norte, Zona Sul...", 36},                         // serviceAreaLabelHint
-    {u"Rótulo", 6},                                                        // label
+    {u"Ex: Centro, Norte, Zona Sul...", 30},                               // serviceAreaLabelHint
+    {u"Nome", 4},                                                          // label
     {u"Editar Área de Atendimento", 26},                                   // editServiceArea
     {u"Disponível", 10},                                                   // available
     {u"Desativar", 9},                                                     // deactivate
@@ -540,13 +540,13 @@ constexpr Literal kSpanish[] = {
     {u"Mejora", 6},                                                        // changelogImprovement
     {u"Nueva Función", 13},                                                // changelogFeature
     {u"Más reciente", 12},                                                 // latest
-    {u"Opcionalmente, indica un motivo para el rechazo:", 48},             // optionalRejectionReason
-    {u"Destacar", 8},                                                      // feature
+    {u"Opcionalmente proporcione una razón para el rechazo:", 52},         // optionalRejectionReason
+    {u"Característica", 14},                                               // feature
     {u"Quitar destacado", 16},                                             // unfeature
-    {u"Invitación a Reseña de Google Enviada", 37},                        // googleReviewInviteSent
-    {u"Hizo Clic en el Enlace de Reseña de Google", 42},                   // clickedGoogleReviewLink
-    {u"Destacada", 9},                                                     // featured
-    {u"Pendiente de Moderación", 23},                                      // pendingModeration
+    {u"Invitación de reseña de Google enviada", 38},                       // googleReviewInviteSent
+    {u"Hizo clic en el enlace de reseña de Google", 42},                   // clickedGoogleReviewLink
+    {u"Destacados", 10},                                                   // featured
+    {u"Moderación pendiente", 20},                                         // pendingModeration
     {u"Conversión", 10},                                                   // conversion
     {u"Clics en Google", 15},                                              // googleClicks
     {u"hace horas", 10},                                                   // hoursAgo
@@ -558,15 +558,15 @@ constexpr Literal kSpanish[] = {
     {u"Buscar clientes de QuickBooks...", 32},                             // searchClientsInQuickBooks
     {u"Propietario de vivienda", 23},                                      // customerDescription
     {u"Constructora o empresa", 22},                                       // dealerDescription
-    {u"Recordatorio de Medición", 24},                                     // reminderTypeMeasurement
-    {u"Recordatorio de Instalación", 27},                                  // reminderTypeInstallation
-    {u"Fecha Límite de Diseño", 22},                                       // reminderTypeDesign
-    {u"Fecha Límite de Producción", 26},                                   // reminderTypeProduction
+    {u"Recordatorio de medición", 24},                                     // reminderTypeMeasurement
+    {u"Recordatorio de instalación", 27},                                  // reminderTypeInstallation
+    {u"Plazo de diseño", 15},                                              // reminderTypeDesign
+    {u"Plazo de producción", 19},                                          // reminderTypeProduction
     {u"Atrasado", 8},                                                      // reminderTypeOverdue
     {u"Seguimiento", 11},                                                  // reminderTypeFollowUp
-    {u"Presupuesto por Vencer", 22},                                       // reminderTypeQuoteExpiring
-    {u"Fecha Límite Próxima", 20},                                         // reminderTypeDeadlineApproaching
-    {u"Fallido", 7},                                                       // reminderStatusFailed
+    {u"Cotización por vencer", 21},                                        // reminderTypeQuoteExpiring
+    {u"Plazo acercándose", 17},                                            // reminderTypeDeadlineApproaching
+    {u"Falló", 5},                                                         // reminderStatusFailed
     {u"Instrucciones de Acceso", 23},                                      // accessInstructions
     {u"Correo de Contacto", 18},                                           // addressContactEmail
     {u"Teléfono del Contacto en la Obra", 32},                             // addressContactPhone
@@ -600,13 +600,13 @@ constexpr Literal kSpanish[] = {
     {u"Editar Puntos", 13},                                                // editPoints
     {u"Editar Posición", 15},                                              // editPosition
     {u"Radio (millas)", 14},                                               // radiusMiles
-    {u"Ej.: Centro, Zona Norte, Zona Sur...", 36},                         // serviceAreaLabelHint
-    {u"Etiqueta", 8},                                                      // label
+    {u"Ej: Centro, Norte, Zona Sur...", 30},                               // serviceAreaLabelHint
+    {u"Nombre", 6},                                                        // label
     {u"Editar Área de Servicio", 23},                                      // editServiceArea
     {u"Disponible", 10},                                                   // available
     {u"Desactivar", 10},                                                   // deactivate
-    {u"Selecciona el texto para darle formato", 38},                       // selectTextToFormat
-    {u"Morado", 6},                                                        // colorPurple
+    {u"Seleccione el texto para formatear", 34},                           // selectTextToFormat
+    {u"Púrpura", 7},                                                       // colorPurple
     {u"Rojo", 4},                                                          // colorRed
     {u"Rosa", 4},                                                          // colorPink
     {u"Azul", 4},                                                          // colorBlue

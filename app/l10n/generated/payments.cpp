@@ -177,10 +177,10 @@ constexpr Literal kPortuguese[] = {
     {u"Erro ao registrar pagamento: {1}", 32},                        // paymentRecordError
     {u"Selecione uma forma de pagamento", 32},                        // pleaseSelectPaymentMethod
     {u"Campos obrigatórios ausentes", 28},                            // missingRequiredFields
-    {u"Escolha uma fatura", 18},                                      // splitChooseInvoice
+    {u"Escolha a fatura", 16},                                        // splitChooseInvoice
     {u"Forma", 5},                                                    // sortByMethod
     {u"Data do pagamento", 17},                                       // sortByPaymentDate
-    {u"Concluído", 9},                                                // completed
+    {u"Concluída", 9},                                                // completed
     {u"Buscar pagamentos...", 20},                                    // searchPayments
     {u"Novo Recebimento", 16},                                        // newReceipt
     {u"Os pagamentos aparecerão aqui quando forem registrados", 54},  // paymentsWillAppear
@@ -280,10 +280,10 @@ constexpr Literal kSpanish[] = {
     {u"Error al registrar pago: {1}", 28},                                 // paymentRecordError
     {u"Selecciona un método de pago", 28},                                 // pleaseSelectPaymentMethod
     {u"Faltan campos obligatorios", 26},                                   // missingRequiredFields
-    {u"Elige una factura", 17},                                            // splitChooseInvoice
+    {u"Elija la factura", 16},                                             // splitChooseInvoice
     {u"Método", 6},                                                        // sortByMethod
     {u"Fecha del pago", 14},                                               // sortByPaymentDate
-    {u"Completado", 10},                                                   // completed
+    {u"Completada", 10},                                                   // completed
     {u"Buscar pagos...", 15},                                              // searchPayments
     {u"Nuevo Recibo", 12},                                                 // newReceipt
     {u"Los pagos aparecerán aquí cuando se registren", 45},                // paymentsWillAppear

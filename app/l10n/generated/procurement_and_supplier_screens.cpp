@@ -212,8 +212,8 @@ constexpr Literal kPortuguese[] = {
     {u"Nenhum projeto", 14},                                                 // requisitionProjectNone
     {u"Projeto (opcional)", 18},                                             // requisitionProjectOptional
     {u"Normal", 6},                                                          // weightNormal
-    {u"Convertida em pedido de compra", 30},                                 // requisitionStatusConverted
-    {u"Aprovada", 8},                                                        // requisitionStatusApproved
+    {u"Convertido em OC", 16},                                               // requisitionStatusConverted
+    {u"Aprovado", 8},                                                        // requisitionStatusApproved
     {u"Enviado", 7},                                                         // requisitionStatusSubmitted
     {u"Configurações de requisição", 27},                                    // requisitionSettings
     {u"Requisição excluída", 19},                                            // requisitionDeleted
@@ -229,7 +229,7 @@ constexpr Literal kPortuguese[] = {
     {u"Editar Conta a Pagar", 20},                                           // vendorBillEdit
     {u"O vencimento deve ser na data da conta ou depois", 48},               // vendorBillDueAfterBill
     {u"Cada item precisa de uma quantidade maior que zero", 50},             // vendorBillItemQtyRequired
-    {u"Contestada", 10},                                                     // vendorBillStatusDisputed
+    {u"Contestado", 10},                                                     // vendorBillStatusDisputed
     {u"Vencido", 7},                                                         // invoiceStatsOverdue
     {u"Uma conta a pagar é a nota do seu fornecedor por materiais, aluguéis ou serviços que você recebeu — o "
      u"que você deve a ele. Crie uma a partir de um pedido de compra para trazer os itens, ou informe "
@@ -294,7 +294,7 @@ constexpr Literal kSpanish[] = {
     {u"Enviar al Proveedor", 19},                   // poSendToSupplier
     {u"Entrega Prevista", 16},                      // poExpectedDelivery
     {u"Recibido", 8},                               // poReceived
-    {u"Recibido Parcialmente", 21},                 // poStatusPartiallyReceived
+    {u"Parcialmente Recibido", 21},                 // poStatusPartiallyReceived
     {u"No encontrado", 13},                         // poNotFound
     {u"Orden de Compra", 15},                       // poPurchaseOrder
     {u"Error al eliminar la orden de compra", 36},  // poDeleteFailed
@@ -343,8 +343,8 @@ constexpr Literal kSpanish[] = {
     {u"Ningún proyecto", 15},                                                // requisitionProjectNone
     {u"Proyecto (opcional)", 19},                                            // requisitionProjectOptional
     {u"Normal", 6},                                                          // weightNormal
-    {u"Convertida en orden de compra", 29},                                  // requisitionStatusConverted
-    {u"Aprobada", 8},                                                        // requisitionStatusApproved
+    {u"Convertido a OC", 15},                                                // requisitionStatusConverted
+    {u"Aprobado", 8},                                                        // requisitionStatusApproved
     {u"Enviado", 7},                                                         // requisitionStatusSubmitted
     {u"Configuración de requisiciones", 30},                                 // requisitionSettings
     {u"Requisición eliminada", 21},                                          // requisitionDeleted
@@ -360,7 +360,7 @@ constexpr Literal kSpanish[] = {
     {u"Editar Factura de Proveedor", 27},                                    // vendorBillEdit
     {u"El vencimiento debe ser en la fecha de la factura o después", 59},    // vendorBillDueAfterBill
     {u"Cada artículo necesita una cantidad mayor que cero", 50},             // vendorBillItemQtyRequired
-    {u"En disputa", 10},                                                     // vendorBillStatusDisputed
+    {u"Disputado", 9},                                                       // vendorBillStatusDisputed
     {u"Vencido", 7},                                                         // invoiceStatsOverdue
     {u"Una factura de proveedor es la factura de tu proveedor por materiales, alquileres o servicios que "
      u"recibiste: lo que le debes. Créala a partir de una orden de compra para traer sus artículos, o "

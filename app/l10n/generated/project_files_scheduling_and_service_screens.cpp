@@ -222,105 +222,105 @@ constexpr Literal kPortuguese[] = {
     {u"Pasta movida", 12},                                         // folderMoved
     {u"Filtrar por tag", 15},                                      // filterByTag
     {u"Os arquivos são internos — compartilhe um para mostrá-lo no portal do cliente",
-     77},                                                                      // filesAreInternalHint
-    {u"Pasta criada", 12},                                                     // folderCreated
-    {u"Ex.: Fotos da obra", 18},                                               // folderNameHint
-    {u"Unidades", 8},                                                          // facilities
-    {u"Adicionar Unidade", 17},                                                // addFacility
-    {u"Relatório Consolidado", 21},                                            // consolidatedReport
-    {u"Mostrar unidades inativas", 25},                                        // showInactiveFacilities
-    {u"Ocultar unidades inativas", 25},                                        // hideInactiveFacilities
-    {u"Erro ao excluir a unidade", 25},                                        // errorDeletingFacility
-    {u"Unidade excluída", 16},                                                 // facilityDeleted
-    {u"Excluir Unidade", 15},                                                  // deleteFacility
-    {u"Erro ao alterar o status da unidade", 35},                              // errorTogglingFacility
-    {u"Unidade desativada", 18},                                               // facilityDeactivated
-    {u"Unidade ativada", 15},                                                  // facilityActivated
-    {u"Erro ao definir a unidade principal", 35},                              // errorSettingMainFacility
-    {u"Unidade definida como principal", 31},                                  // facilitySetAsMain
-    {u"Definir como Principal", 22},                                           // setAsMain
-    {u"Definir como Unidade Principal", 30},                                   // setAsMainFacility
-    {u"Nenhuma unidade encontrada", 26},                                       // noFacilitiesFound
-    {u"Áreas de Atendimento", 20},                                             // serviceAreas
-    {u"Editar Áreas", 12},                                                     // editServiceAreas
-    {u"Salve a unidade primeiro para gerenciar as áreas de atendimento", 63},  // saveFirstServiceAreas
-    {u"Área de Atendimento", 19},                                              // serviceArea
-    {u"Toque para definir as áreas de atendimento da sua empresa", 57},        // tapToSetupServiceAreas
-    {u"Nenhuma área de atendimento configurada", 39},                          // noServiceAreasYet
-    {u"Salve a unidade primeiro para gerenciar os membros da equipe", 60},     // saveFirst
-    {u"Nenhum membro atribuído a esta unidade", 38},                           // noMembersAssigned
-    {u"Unidades inativas ficam ocultas nas listas", 42},                       // activeFacilityDescription
-    {u"Unidade Ativa", 13},                                                    // activeFacility
-    {u"A unidade principal é usada como padrão para novos itens", 56},         // mainFacilityDescription
-    {u"Matriz", 6},                                                            // headquarters
-    {u"Detalhes adicionais como número da unidade, sala ou andar", 57},        // facilityAddressLine2Helper
-    {u"Apto, sala, andar (opcional)", 28},                                     // addressLine2Hint
-    {u"Código interno para identificação rápida, ex.: HQ, WH2, DT", 58},       // facilityCodeHelper
-    {u"ex.: HQ, NB01", 13},                                                    // facilityCodeHint
-    {u"Código da Unidade", 17},                                                // facilityCode
-    {u"Nome da unidade, ex.: Matriz, Depósito 2, Filial Centro", 55},          // facilityNameHelper
-    {u"ex.: Depósito Principal, Filial Norte", 37},                            // facilityNameHint
-    {u"Editar Unidade", 14},                                                   // editFacility
-    {u"Erro ao criar a unidade", 23},                                          // errorCreatingFacility
-    {u"Unidade criada com sucesso", 26},                                       // facilityCreated
-    {u"Erro ao atualizar a unidade", 27},                                      // errorUpdatingFacility
-    {u"Unidade atualizada com sucesso", 30},                                   // facilityUpdated
-    {u"Adicionar Área", 14},                                                   // addServiceArea
-    {u"Remover Ponto", 13},                                                    // removePoint
-    {u"Desenhe uma forma personalizada no mapa", 39},                          // polygonAreaDescription
-    {u"Área Poligonal", 14},                                                   // polygonArea
-    {u"Defina um ponto central e um raio", 33},                                // circleAreaDescription
-    {u"Área Circular", 13},                                                    // circleArea
-    {u"Erro ao adicionar a área de atendimento", 39},                          // errorAddingServiceArea
-    {u"Área de atendimento adicionada", 30},                                   // serviceAreaAdded
-    {u"Erro ao atualizar a área de atendimento", 39},                          // errorUpdatingServiceArea
-    {u"Área de atendimento atualizada", 30},                                   // serviceAreaUpdated
-    {u"pontos", 6},                                                            // points
-    {u"Polígono", 8},                                                          // polygon
-    {u"Erro ao excluir a área de atendimento", 37},                            // errorDeletingServiceArea
-    {u"Área de atendimento excluída", 28},                                     // serviceAreaDeleted
-    {u"Tem certeza que deseja excluir esta área de atendimento?", 56},  // deleteServiceAreaConfirmation
-    {u"Excluir Área de Atendimento", 27},                               // deleteServiceArea
-    {u"Nenhuma área de atendimento configurada", 39},                   // noServiceAreasConfigured
-    {u"Toque no mapa para adicionar uma área de atendimento", 52},      // tapMapToAddServiceArea
-    {u"Toque no mapa para desenhar os vértices do polígono", 51},       // tapMapToDrawPolygon
-    {u"Toque nos pontos para selecionar e no mapa para adicionar um novo ponto", 71},  // tapMapToEditPoints
-    {u"Toque no mapa para reposicionar a área", 38},                           // tapMapToRepositionArea
-    {u"Criar Rota", 10},                                                       // createRoute
-    {u"Rotas do Dia", 12},                                                     // dailyRoutes
-    {u"Crie uma rota otimizada para suas atividades de campo", 53},            // createRouteDescription
-    {u"Nenhuma rota para esta data", 27},                                      // noRoutesForDate
-    {u"Todos os Usuários", 17},                                                // allUsers
-    {u"Filtrar por Usuário", 19},                                              // filterByUser
-    {u"Detalhes da Rota", 16},                                                 // routeDetails
-    {u"Iniciar Rota", 12},                                                     // startRoute
-    {u"Concluir Rota", 13},                                                    // completeRoute
-    {u"Adicionar Paradas", 17},                                                // addStops
-    {u"Nenhuma parada na rota", 22},                                           // noStopsInRoute
-    {u"Otimizada", 9},                                                         // optimized
-    {u"Distância", 9},                                                         // distance
-    {u"paradas", 7},                                                           // stops
-    {u"Motivo (opcional)", 17},                                                // optionalReason
-    {u"Pular Parada", 12},                                                     // skipStop
-    {u"Tem certeza que deseja excluir esta rota?", 41},                        // deleteRouteConfirmation
-    {u"Excluir Rota", 12},                                                     // deleteRoute
-    {u"Incluir o endereço de partida como destino final", 48},                 // returnToStartDescription
-    {u"Voltar ao Início", 16},                                                 // returnToStart
-    {u"ex.: Rota da Manhã", 18},                                               // routeNameHint
-    {u"Editar Rota", 11},                                                      // editRoute
-    {u"Otimizar Rota", 13},                                                    // optimizeRoute
-    {u"Adicionar Paradas à Rota", 24},                                         // addStopsToRoute
-    {u"Todas as atividades desta data já estão em rotas", 48},                 // allActivitiesAssigned
-    {u"Nenhuma atividade disponível", 28},                                     // noAvailableActivities
-    {u"Projeto desconhecido", 20},                                             // unknownProject
-    {u"Preencher pela agenda", 21},                                            // fillFromCalendar
-    {u"Mostrar mapa", 12},                                                     // showMap
-    {u"Mostrar lista", 13},                                                    // showList
-    {u"Mapa maior, rotas ao lado", 25},                                        // biggerMap
-    {u"Crie uma rota primeiro (Adicionar Rota)", 39},                          // noRoutesYet
-    {u"Adicionar a uma rota", 20},                                             // assignToRoute
-    {u"Mover para outra rota", 21},                                            // moveToAnotherRoute
-    {u"Adicionar Rota", 14},                                                   // addRoute
+     77},                                                                   // filesAreInternalHint
+    {u"Pasta criada", 12},                                                  // folderCreated
+    {u"Ex.: Fotos da obra", 18},                                            // folderNameHint
+    {u"Unidades", 8},                                                       // facilities
+    {u"Adicionar Unidade", 17},                                             // addFacility
+    {u"Relatório Consolidado", 21},                                         // consolidatedReport
+    {u"Mostrar unidades inativas", 25},                                     // showInactiveFacilities
+    {u"Ocultar unidades inativas", 25},                                     // hideInactiveFacilities
+    {u"Erro ao excluir unidade", 23},                                       // errorDeletingFacility
+    {u"Unidade excluída", 16},                                              // facilityDeleted
+    {u"Excluir Unidade", 15},                                               // deleteFacility
+    {u"Erro ao alterar status da unidade", 33},                             // errorTogglingFacility
+    {u"Unidade desativada", 18},                                            // facilityDeactivated
+    {u"Unidade ativada", 15},                                               // facilityActivated
+    {u"Erro ao definir unidade principal", 33},                             // errorSettingMainFacility
+    {u"Unidade definida como principal", 31},                               // facilitySetAsMain
+    {u"Definir como Principal", 22},                                        // setAsMain
+    {u"Definir como Unidade Principal", 30},                                // setAsMainFacility
+    {u"Nenhuma unidade encontrada", 26},                                    // noFacilitiesFound
+    {u"Áreas de Atendimento", 20},                                          // serviceAreas
+    {u"Editar Áreas", 12},                                                  // editServiceAreas
+    {u"Salve a instalação primeiro para gerenciar áreas de serviço", 59},   // saveFirstServiceAreas
+    {u"Área de Atendimento", 19},                                           // serviceArea
+    {u"Toque para definir as áreas que sua empresa atende", 50},            // tapToSetupServiceAreas
+    {u"Nenhuma área de serviço configurada", 35},                           // noServiceAreasYet
+    {u"Salve a instalação primeiro para gerenciar membros da equipe", 60},  // saveFirst
+    {u"Nenhum membro atribuído a esta instalação", 41},                     // noMembersAssigned
+    {u"Unidades inativas ficam ocultas nas listas", 42},                    // activeFacilityDescription
+    {u"Unidade Ativa", 13},                                                 // activeFacility
+    {u"A unidade principal é usada como padrão para novos itens", 56},      // mainFacilityDescription
+    {u"Matriz", 6},                                                         // headquarters
+    {u"Complemento como número do galpão, sala ou andar", 48},              // facilityAddressLine2Helper
+    {u"Apto, sala, andar (opcional)", 28},                                  // addressLine2Hint
+    {u"Código interno para identificação rápida, ex: HQ, WH2, DT", 57},     // facilityCodeHelper
+    {u"ex. SEDE, FN01", 14},                                                // facilityCodeHint
+    {u"Código da Unidade", 17},                                             // facilityCode
+    {u"Nome da unidade, ex: Sede, Galpão 2, Filial Centro", 50},            // facilityNameHelper
+    {u"ex. Depósito Principal, Filial Norte", 36},                          // facilityNameHint
+    {u"Editar Unidade", 14},                                                // editFacility
+    {u"Erro ao criar unidade", 21},                                         // errorCreatingFacility
+    {u"Unidade criada com sucesso", 26},                                    // facilityCreated
+    {u"Erro ao atualizar unidade", 25},                                     // errorUpdatingFacility
+    {u"Unidade atualizada com sucesso", 30},                                // facilityUpdated
+    {u"Adicionar Área", 14},                                                // addServiceArea
+    {u"Remover Ponto", 13},                                                 // removePoint
+    {u"Desenhe uma forma personalizada no mapa", 39},                       // polygonAreaDescription
+    {u"Área Poligonal", 14},                                                // polygonArea
+    {u"Defina um ponto central e raio", 30},                                // circleAreaDescription
+    {u"Área Circular", 13},                                                 // circleArea
+    {u"Erro ao adicionar área de atendimento", 37},                         // errorAddingServiceArea
+    {u"Área de atendimento adicionada", 30},                                // serviceAreaAdded
+    {u"Erro ao atualizar área de atendimento", 37},                         // errorUpdatingServiceArea
+    {u"Área de atendimento atualizada", 30},                                // serviceAreaUpdated
+    {u"pontos", 6},                                                         // points
+    {u"Polígono", 8},                                                       // polygon
+    {u"Erro ao excluir área de atendimento", 35},                           // errorDeletingServiceArea
+    {u"Área de atendimento excluída", 28},                                  // serviceAreaDeleted
+    {u"Tem certeza que deseja excluir esta área de atendimento?", 56},      // deleteServiceAreaConfirmation
+    {u"Excluir Área de Atendimento", 27},                                   // deleteServiceArea
+    {u"Nenhuma área de atendimento configurada", 39},                       // noServiceAreasConfigured
+    {u"Toque no mapa para adicionar uma área de atendimento", 52},          // tapMapToAddServiceArea
+    {u"Toque no mapa para desenhar os vértices do polígono", 51},           // tapMapToDrawPolygon
+    {u"Toque nos pontos para selecionar, no mapa para adicionar", 56},      // tapMapToEditPoints
+    {u"Toque no mapa para reposicionar a área", 38},                        // tapMapToRepositionArea
+    {u"Criar Rota", 10},                                                    // createRoute
+    {u"Rotas do Dia", 12},                                                  // dailyRoutes
+    {u"Crie uma rota otimizada para suas atividades de campo", 53},         // createRouteDescription
+    {u"Nenhuma rota para esta data", 27},                                   // noRoutesForDate
+    {u"Todos os Usuários", 17},                                             // allUsers
+    {u"Filtrar por Usuário", 19},                                           // filterByUser
+    {u"Detalhes da Rota", 16},                                              // routeDetails
+    {u"Iniciar Rota", 12},                                                  // startRoute
+    {u"Concluir Rota", 13},                                                 // completeRoute
+    {u"Adicionar Paradas", 17},                                             // addStops
+    {u"Nenhuma parada na rota", 22},                                        // noStopsInRoute
+    {u"Otimizada", 9},                                                      // optimized
+    {u"Distância", 9},                                                      // distance
+    {u"paradas", 7},                                                        // stops
+    {u"Motivo (opcional)", 17},                                             // optionalReason
+    {u"Pular Parada", 12},                                                  // skipStop
+    {u"Tem certeza que deseja excluir esta rota?", 41},                     // deleteRouteConfirmation
+    {u"Excluir Rota", 12},                                                  // deleteRoute
+    {u"Incluir o endereço de partida como destino final", 48},              // returnToStartDescription
+    {u"Voltar ao Início", 16},                                              // returnToStart
+    {u"ex.: Rota da Manhã", 18},                                            // routeNameHint
+    {u"Editar Rota", 11},                                                   // editRoute
+    {u"Otimizar Rota", 13},                                                 // optimizeRoute
+    {u"Adicionar Paradas à Rota", 24},                                      // addStopsToRoute
+    {u"Todas as atividades desta data já estão em rotas", 48},              // allActivitiesAssigned
+    {u"Nenhuma atividade disponível", 28},                                  // noAvailableActivities
+    {u"Projeto desconhecido", 20},                                          // unknownProject
+    {u"Preencher pela agenda", 21},                                         // fillFromCalendar
+    {u"Mostrar mapa", 12},                                                  // showMap
+    {u"Mostrar lista", 13},                                                 // showList
+    {u"Mapa maior, rotas ao lado", 25},                                     // biggerMap
+    {u"Crie uma rota primeiro (Adicionar Rota)", 39},                       // noRoutesYet
+    {u"Adicionar a uma rota", 20},                                          // assignToRoute
+    {u"Mover para outra rota", 21},                                         // moveToAnotherRoute
+    {u"Adicionar Rota", 14},                                                // addRoute
     {u"Só {1} de {2} foram aceitos, o resto é de um tipo não suportado", 63},  // someFilesRejected
     {u"{1} arquivos", 12},                                                     // fileCount
     {u"Toque em \"Adicionar Área\" para criar uma nova área de atendimento",
@@ -390,106 +390,106 @@ constexpr Literal kSpanish[] = {
     {u"Carpeta movida", 14},                                             // folderMoved
     {u"Filtrar por etiqueta", 20},                                       // filterByTag
     {u"Los archivos son internos; comparte uno para mostrarlo en el portal del cliente",
-     79},                                                                    // filesAreInternalHint
-    {u"Carpeta creada", 14},                                                 // folderCreated
-    {u"Ej.: Fotos de la obra", 21},                                          // folderNameHint
-    {u"Sedes", 5},                                                           // facilities
-    {u"Agregar Sede", 12},                                                   // addFacility
-    {u"Informe Consolidado", 19},                                            // consolidatedReport
-    {u"Mostrar sedes inactivas", 23},                                        // showInactiveFacilities
-    {u"Ocultar sedes inactivas", 23},                                        // hideInactiveFacilities
-    {u"Error al eliminar la sede", 25},                                      // errorDeletingFacility
-    {u"Sede eliminada", 14},                                                 // facilityDeleted
-    {u"Eliminar Sede", 13},                                                  // deleteFacility
-    {u"Error al cambiar el estado de la sede", 37},                          // errorTogglingFacility
-    {u"Sede desactivada", 16},                                               // facilityDeactivated
-    {u"Sede activada", 13},                                                  // facilityActivated
-    {u"Error al establecer la sede principal", 37},                          // errorSettingMainFacility
-    {u"Sede establecida como principal", 31},                                // facilitySetAsMain
-    {u"Establecer como Principal", 25},                                      // setAsMain
-    {u"Establecer como Sede Principal", 30},                                 // setAsMainFacility
-    {u"No se encontraron sedes", 23},                                        // noFacilitiesFound
-    {u"Áreas de Servicio", 17},                                              // serviceAreas
-    {u"Editar Áreas", 12},                                                   // editServiceAreas
-    {u"Guarda la sede primero para gestionar las áreas de servicio", 59},    // saveFirstServiceAreas
-    {u"Área de Servicio", 16},                                               // serviceArea
-    {u"Toca para definir las áreas de servicio de tu empresa", 53},          // tapToSetupServiceAreas
-    {u"No hay áreas de servicio configuradas", 37},                          // noServiceAreasYet
-    {u"Guarda la sede primero para gestionar los miembros del equipo", 61},  // saveFirst
-    {u"No hay miembros asignados a esta sede", 37},                          // noMembersAssigned
-    {u"Las sedes inactivas se ocultan en las listas", 44},                   // activeFacilityDescription
-    {u"Sede Activa", 11},                                                    // activeFacility
-    {u"La sede principal se usa como predeterminada para los nuevos elementos",
-     70},                                                                       // mainFacilityDescription
-    {u"Sede Central", 12},                                                      // headquarters
-    {u"Detalles adicionales como número de unidad, suite o piso", 56},          // facilityAddressLine2Helper
-    {u"Depto., suite, piso (opcional)", 30},                                    // addressLine2Hint
-    {u"Código interno para identificación rápida, ej.: HQ, WH2, DT", 59},       // facilityCodeHelper
-    {u"ej.: HQ, NB01", 13},                                                     // facilityCodeHint
-    {u"Código de la Sede", 17},                                                 // facilityCode
-    {u"Nombre de la sede, ej.: Sede Central, Almacén 2, Sucursal Centro", 64},  // facilityNameHelper
-    {u"ej.: Almacén Principal, Sucursal Norte", 38},                            // facilityNameHint
-    {u"Editar Sede", 11},                                                       // editFacility
-    {u"Error al crear la sede", 22},                                            // errorCreatingFacility
-    {u"Sede creada con éxito", 21},                                             // facilityCreated
-    {u"Error al actualizar la sede", 27},                                       // errorUpdatingFacility
-    {u"Sede actualizada con éxito", 26},                                        // facilityUpdated
-    {u"Agregar Área", 12},                                                      // addServiceArea
-    {u"Quitar Punto", 12},                                                      // removePoint
-    {u"Dibuja una forma personalizada en el mapa", 41},                         // polygonAreaDescription
-    {u"Área Poligonal", 14},                                                    // polygonArea
-    {u"Define un punto central y un radio", 34},                                // circleAreaDescription
-    {u"Área Circular", 13},                                                     // circleArea
-    {u"Error al agregar el área de servicio", 36},                              // errorAddingServiceArea
-    {u"Área de servicio agregada", 25},                                         // serviceAreaAdded
-    {u"Error al actualizar el área de servicio", 39},                           // errorUpdatingServiceArea
-    {u"Área de servicio actualizada", 28},                                      // serviceAreaUpdated
-    {u"puntos", 6},                                                             // points
-    {u"Polígono", 8},                                                           // polygon
-    {u"Error al eliminar el área de servicio", 37},                             // errorDeletingServiceArea
-    {u"Área de servicio eliminada", 26},                                        // serviceAreaDeleted
-    {u"¿Estás seguro de que deseas eliminar esta área de servicio?", 59},  // deleteServiceAreaConfirmation
-    {u"Eliminar Área de Servicio", 25},                                    // deleteServiceArea
-    {u"No hay áreas de servicio configuradas", 37},                        // noServiceAreasConfigured
-    {u"Toca el mapa para agregar un área de servicio", 45},                // tapMapToAddServiceArea
-    {u"Toca el mapa para dibujar los vértices del polígono", 51},          // tapMapToDrawPolygon
-    {u"Toca los puntos para seleccionarlos y el mapa para agregar un punto nuevo", 73},  // tapMapToEditPoints
-    {u"Toca el mapa para reposicionar el área", 38},                  // tapMapToRepositionArea
-    {u"Crear Ruta", 10},                                              // createRoute
-    {u"Rutas del Día", 13},                                           // dailyRoutes
-    {u"Crea una ruta optimizada para tus actividades de campo", 54},  // createRouteDescription
-    {u"No hay rutas para esta fecha", 28},                            // noRoutesForDate
-    {u"Todos los Usuarios", 18},                                      // allUsers
-    {u"Filtrar por Usuario", 19},                                     // filterByUser
-    {u"Detalles de la Ruta", 19},                                     // routeDetails
-    {u"Iniciar Ruta", 12},                                            // startRoute
-    {u"Completar Ruta", 14},                                          // completeRoute
-    {u"Agregar Paradas", 15},                                         // addStops
-    {u"No hay paradas en la ruta", 25},                               // noStopsInRoute
-    {u"Optimizada", 10},                                              // optimized
-    {u"Distancia", 9},                                                // distance
-    {u"paradas", 7},                                                  // stops
-    {u"Motivo (opcional)", 17},                                       // optionalReason
-    {u"Omitir Parada", 13},                                           // skipStop
-    {u"¿Estás seguro de que deseas eliminar esta ruta?", 47},         // deleteRouteConfirmation
-    {u"Eliminar Ruta", 13},                                           // deleteRoute
-    {u"Incluir la dirección de inicio como destino final", 49},       // returnToStartDescription
-    {u"Volver al Inicio", 16},                                        // returnToStart
-    {u"ej.: Ruta de la Mañana", 22},                                  // routeNameHint
-    {u"Editar Ruta", 11},                                             // editRoute
-    {u"Optimizar Ruta", 14},                                          // optimizeRoute
-    {u"Agregar Paradas a la Ruta", 25},                               // addStopsToRoute
-    {u"Todas las actividades de esta fecha ya están en rutas", 53},   // allActivitiesAssigned
-    {u"No hay actividades disponibles", 30},                          // noAvailableActivities
-    {u"Proyecto desconocido", 20},                                    // unknownProject
-    {u"Completar desde el calendario", 29},                           // fillFromCalendar
-    {u"Mostrar mapa", 12},                                            // showMap
-    {u"Mostrar lista", 13},                                           // showList
-    {u"Mapa más grande, rutas al costado", 33},                       // biggerMap
-    {u"Crea una ruta primero (Agregar Ruta)", 36},                    // noRoutesYet
-    {u"Agregar a una ruta", 18},                                      // assignToRoute
-    {u"Mover a otra ruta", 17},                                       // moveToAnotherRoute
-    {u"Agregar Ruta", 12},                                            // addRoute
+     79},                                                                         // filesAreInternalHint
+    {u"Carpeta creada", 14},                                                      // folderCreated
+    {u"Ej.: Fotos de la obra", 21},                                               // folderNameHint
+    {u"Instalaciones", 13},                                                       // facilities
+    {u"Agregar Instalación", 19},                                                 // addFacility
+    {u"Informe Consolidado", 19},                                                 // consolidatedReport
+    {u"Mostrar instalaciones inactivas", 31},                                     // showInactiveFacilities
+    {u"Ocultar instalaciones inactivas", 31},                                     // hideInactiveFacilities
+    {u"Error al eliminar instalación", 29},                                       // errorDeletingFacility
+    {u"Instalación eliminada", 21},                                               // facilityDeleted
+    {u"Eliminar Instalación", 20},                                                // deleteFacility
+    {u"Error al cambiar estado de instalación", 38},                              // errorTogglingFacility
+    {u"Instalación desactivada", 23},                                             // facilityDeactivated
+    {u"Instalación activada", 20},                                                // facilityActivated
+    {u"Error al establecer instalación principal", 41},                           // errorSettingMainFacility
+    {u"Instalación establecida como principal", 38},                              // facilitySetAsMain
+    {u"Establecer como Principal", 25},                                           // setAsMain
+    {u"Establecer como Instalación Principal", 37},                               // setAsMainFacility
+    {u"No se encontraron instalaciones", 31},                                     // noFacilitiesFound
+    {u"Áreas de Servicio", 17},                                                   // serviceAreas
+    {u"Editar Áreas", 12},                                                        // editServiceAreas
+    {u"Guarde la instalación primero para gestionar las áreas de servicio", 66},  // saveFirstServiceAreas
+    {u"Área de Servicio", 16},                                                    // serviceArea
+    {u"Toca para definir las áreas que tu empresa atiende", 50},                  // tapToSetupServiceAreas
+    {u"Ninguna área de servicio configurada", 36},                                // noServiceAreasYet
+    {u"Guarde la instalación primero para gestionar los miembros del equipo", 68},  // saveFirst
+    {u"No hay miembros asignados a esta instalación", 44},                          // noMembersAssigned
+    {u"Las instalaciones inactivas se ocultan de las listas", 52},  // activeFacilityDescription
+    {u"Instalación Activa", 18},                                    // activeFacility
+    {u"La instalación principal se usa como predeterminada para nuevos elementos",
+     73},                                                                    // mainFacilityDescription
+    {u"Sede Central", 12},                                                   // headquarters
+    {u"Complemento como número de bodega, oficina o piso", 49},              // facilityAddressLine2Helper
+    {u"Depto, oficina, piso (opcional)", 31},                                // addressLine2Hint
+    {u"Código interno para identificación rápida, ej: HQ, WH2, DT", 58},     // facilityCodeHelper
+    {u"ej. SEDE, SN01", 14},                                                 // facilityCodeHint
+    {u"Código de Instalación", 21},                                          // facilityCode
+    {u"Nombre de la instalación, ej: Sede, Bodega 2, Sucursal Centro", 61},  // facilityNameHelper
+    {u"ej. Almacén Principal, Sucursal Norte", 37},                          // facilityNameHint
+    {u"Editar Instalación", 18},                                             // editFacility
+    {u"Error al crear instalación", 26},                                     // errorCreatingFacility
+    {u"Instalación creada con éxito", 28},                                   // facilityCreated
+    {u"Error al actualizar instalación", 31},                                // errorUpdatingFacility
+    {u"Instalación actualizada con éxito", 33},                              // facilityUpdated
+    {u"Agregar Área", 12},                                                   // addServiceArea
+    {u"Eliminar Punto", 14},                                                 // removePoint
+    {u"Dibuja una forma personalizada en el mapa", 41},                      // polygonAreaDescription
+    {u"Área Poligonal", 14},                                                 // polygonArea
+    {u"Define un punto central y radio", 31},                                // circleAreaDescription
+    {u"Área Circular", 13},                                                  // circleArea
+    {u"Error al agregar área de servicio", 33},                              // errorAddingServiceArea
+    {u"Área de servicio agregada", 25},                                      // serviceAreaAdded
+    {u"Error al actualizar área de servicio", 36},                           // errorUpdatingServiceArea
+    {u"Área de servicio actualizada", 28},                                   // serviceAreaUpdated
+    {u"puntos", 6},                                                          // points
+    {u"Polígono", 8},                                                        // polygon
+    {u"Error al eliminar área de servicio", 34},                             // errorDeletingServiceArea
+    {u"Área de servicio eliminada", 26},                                     // serviceAreaDeleted
+    {u"¿Estás seguro de que deseas eliminar esta área de servicio?", 59},    // deleteServiceAreaConfirmation
+    {u"Eliminar Área de Servicio", 25},                                      // deleteServiceArea
+    {u"No hay áreas de servicio configuradas", 37},                          // noServiceAreasConfigured
+    {u"Toca el mapa para agregar un área de servicio", 45},                  // tapMapToAddServiceArea
+    {u"Toca el mapa para dibujar los vértices del polígono", 51},            // tapMapToDrawPolygon
+    {u"Toca los puntos para seleccionar, el mapa para agregar", 54},         // tapMapToEditPoints
+    {u"Toca el mapa para reposicionar el área", 38},                         // tapMapToRepositionArea
+    {u"Crear Ruta", 10},                                                     // createRoute
+    {u"Rutas del Día", 13},                                                  // dailyRoutes
+    {u"Crea una ruta optimizada para tus actividades de campo", 54},         // createRouteDescription
+    {u"No hay rutas para esta fecha", 28},                                   // noRoutesForDate
+    {u"Todos los Usuarios", 18},                                             // allUsers
+    {u"Filtrar por Usuario", 19},                                            // filterByUser
+    {u"Detalles de la Ruta", 19},                                            // routeDetails
+    {u"Iniciar Ruta", 12},                                                   // startRoute
+    {u"Completar Ruta", 14},                                                 // completeRoute
+    {u"Agregar Paradas", 15},                                                // addStops
+    {u"No hay paradas en la ruta", 25},                                      // noStopsInRoute
+    {u"Optimizada", 10},                                                     // optimized
+    {u"Distancia", 9},                                                       // distance
+    {u"paradas", 7},                                                         // stops
+    {u"Motivo (opcional)", 17},                                              // optionalReason
+    {u"Omitir Parada", 13},                                                  // skipStop
+    {u"¿Estás seguro de que deseas eliminar esta ruta?", 47},                // deleteRouteConfirmation
+    {u"Eliminar Ruta", 13},                                                  // deleteRoute
+    {u"Incluir la dirección de inicio como destino final", 49},              // returnToStartDescription
+    {u"Volver al Inicio", 16},                                               // returnToStart
+    {u"ej.: Ruta de la Mañana", 22},                                         // routeNameHint
+    {u"Editar Ruta", 11},                                                    // editRoute
+    {u"Optimizar Ruta", 14},                                                 // optimizeRoute
+    {u"Agregar Paradas a la Ruta", 25},                                      // addStopsToRoute
+    {u"Todas las actividades de esta fecha ya están en rutas", 53},          // allActivitiesAssigned
+    {u"No hay actividades disponibles", 30},                                 // noAvailableActivities
+    {u"Proyecto desconocido", 20},                                           // unknownProject
+    {u"Completar desde el calendario", 29},                                  // fillFromCalendar
+    {u"Mostrar mapa", 12},                                                   // showMap
+    {u"Mostrar lista", 13},                                                  // showList
+    {u"Mapa más grande, rutas al costado", 33},                              // biggerMap
+    {u"Crea una ruta primero (Agregar Ruta)", 36},                           // noRoutesYet
+    {u"Agregar a una ruta", 18},                                             // assignToRoute
+    {u"Mover a otra ruta", 17},                                              // moveToAnotherRoute
+    {u"Agregar Ruta", 12},                                                   // addRoute
     {u"Solo {1} de {2} fueron aceptados, el resto es de un tipo no admitido", 68},  // someFilesRejected
     {u"{1} archivos", 12},                                                          // fileCount
     {u"Toca \"Agregar Área\" para crear una nueva área de servicio", 57},  // tapAddToCreateServiceArea

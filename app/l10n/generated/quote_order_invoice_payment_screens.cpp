@@ -620,7 +620,7 @@ constexpr Literal kSpanish[] = {
     {u"Requiere Atención", 17},                                         // quickbooksStatusNeedsAttentionTitle
     {u"Exportado", 9},                                                  // quickbooksStatusExportedShort
     {u"No Exportado", 12},                                              // quickbooksStatusNotExportedTitle
-    {u"Pagado Parcialmente", 19},                                       // paymentStatusPartial
+    {u"Parcialmente Pagado", 19},                                       // paymentStatusPartial
     {u"No Pagado", 9},                                                  // paymentStatusUnpaid
     {u"En Espera", 9},                                                  // orderStatusOnHold
     {u"Fecha de venta", 14},                                            // sortBySaleDate

@@ -174,27 +174,26 @@ constexpr Literal kPortuguese[] = {
     {u"Nenhuma tarefa pendente", 23},                                        // noTasksToday
     {u"Nenhuma tarefa solicitada", 25},                                      // noRequestedTasks
     {u"Nenhum problema em campo aberto", 31},                                // noFieldIssues
-    {u"As avaliações dos clientes aparecerão aqui depois que eles enviarem seu feedback",
-     80},                                          // reviewsWillAppearAfterSubmission
-    {u"Nenhuma avaliação foi rejeitada", 31},      // noReviewsHaveBeenRejected
-    {u"Aprove avaliações para vê-las aqui", 34},   // approveReviewsToSeeHere
-    {u"Todas as avaliações foram moderadas", 35},  // allReviewsHaveBeenModerated
-    {u"Nenhuma avaliação ainda", 23},              // noReviewsYet
-    {u"Nenhuma Avaliação Rejeitada", 27},          // noRejectedReviews
-    {u"Nenhuma Avaliação Aprovada", 26},           // noApprovedReviews
-    {u"Nenhuma Avaliação Pendente", 26},           // noPendingReviews
-    {u"Falha ao excluir: {1}", 21},                // failedToDelete
-    {u"Avaliação excluída", 18},                   // reviewDeleted
+    {u"As avaliações dos clientes aparecerão aqui após o envio", 55},  // reviewsWillAppearAfterSubmission
+    {u"Nenhuma avaliação foi rejeitada", 31},                          // noReviewsHaveBeenRejected
+    {u"Aprove avaliações para vê-las aqui", 34},                       // approveReviewsToSeeHere
+    {u"Todas as avaliações já foram moderadas", 38},                   // allReviewsHaveBeenModerated
+    {u"Nenhuma avaliação ainda", 23},                                  // noReviewsYet
+    {u"Nenhuma avaliação rejeitada", 27},                              // noRejectedReviews
+    {u"Nenhuma avaliação aprovada", 26},                               // noApprovedReviews
+    {u"Nenhuma avaliação pendente", 26},                               // noPendingReviews
+    {u"Falha ao excluir: {1}", 21},                                    // failedToDelete
+    {u"Avaliação excluída", 18},                                       // reviewDeleted
     {u"Tem certeza que deseja excluir esta avaliação? Esta ação não pode ser desfeita.",
      79},                                            // deleteReviewConfirmation
     {u"Excluir Avaliação", 17},                      // deleteReview
     {u"Falha ao atualizar: {1}", 23},                // failedToUpdate
-    {u"Adicionada aos destaques", 24},               // addedToFeatured
-    {u"Removida dos destaques", 22},                 // removedFromFeatured
+    {u"Adicionado aos destaques", 24},               // addedToFeatured
+    {u"Removido dos destaques", 22},                 // removedFromFeatured
     {u"Falha ao rejeitar: {1}", 22},                 // failedToReject
     {u"Falha ao aprovar: {1}", 21},                  // failedToApprove
     {u"Falha ao carregar estatísticas", 30},         // failedToLoadStatistics
-    {u"Configurações de Avaliações", 27},            // reviewSettings
+    {u"Configurações de Avaliação", 26},             // reviewSettings
     {u"Avaliações de Clientes", 22},                 // customerReviews
     {u"Banco", 5},                                   // accountingBankName
     {u"Vencimentos", 11},                            // accountingAging
@@ -265,41 +264,40 @@ constexpr Literal kSpanish[] = {
     {u"Recordatorio eliminado", 22},                        // reminderDeleted
     {u"Sí, eliminar", 12},                                  // yesDelete
     {u"¿Estás seguro de que deseas eliminar permanentemente este recordatorio?",
-     71},                                                              // deleteReminderConfirmation
-    {u"Eliminar Recordatorio", 21},                                    // deleteReminder
-    {u"Recordatorio cancelado", 22},                                   // reminderCancelled
-    {u"¿Estás seguro de que deseas cancelar este recordatorio?", 55},  // cancelReminderConfirmation
-    {u"Cancelar Recordatorio", 21},                                    // cancelReminder
-    {u"Recordatorio reprogramado", 25},                                // reminderRescheduled
-    {u"Completadas", 11},                                              // completedTasks
-    {u"Problemas en campo", 18},                                       // fieldIssues
-    {u"Solicitadas", 11},                                              // requestedTasks
-    {u"Crear tarea", 11},                                              // createTask
-    {u"Mis Tareas", 10},                                               // myTasks
-    {u"Tarea creada", 12},                                             // taskCreated
-    {u"No hay tareas pendientes", 24},                                 // noTasksToday
-    {u"No hay tareas solicitadas", 25},                                // noRequestedTasks
-    {u"No hay problemas en campo abiertos", 34},                       // noFieldIssues
-    {u"Las reseñas de los clientes aparecerán aquí después de que envíen sus comentarios",
-     81},                                           // reviewsWillAppearAfterSubmission
-    {u"No se ha rechazado ninguna reseña", 33},     // noReviewsHaveBeenRejected
-    {u"Aprueba reseñas para verlas aquí", 32},      // approveReviewsToSeeHere
-    {u"Todas las reseñas han sido moderadas", 36},  // allReviewsHaveBeenModerated
-    {u"Aún no hay reseñas", 18},                    // noReviewsYet
-    {u"No Hay Reseñas Rechazadas", 25},             // noRejectedReviews
-    {u"No Hay Reseñas Aprobadas", 24},              // noApprovedReviews
-    {u"No Hay Reseñas Pendientes", 25},             // noPendingReviews
-    {u"Error al eliminar: {1}", 22},                // failedToDelete
-    {u"Reseña eliminada", 16},                      // reviewDeleted
-    {u"¿Estás seguro de que deseas eliminar esta reseña? Esta acción no se puede deshacer.",
-     83},                                        // deleteReviewConfirmation
+     71},                                                                // deleteReminderConfirmation
+    {u"Eliminar Recordatorio", 21},                                      // deleteReminder
+    {u"Recordatorio cancelado", 22},                                     // reminderCancelled
+    {u"¿Estás seguro de que deseas cancelar este recordatorio?", 55},    // cancelReminderConfirmation
+    {u"Cancelar Recordatorio", 21},                                      // cancelReminder
+    {u"Recordatorio reprogramado", 25},                                  // reminderRescheduled
+    {u"Completadas", 11},                                                // completedTasks
+    {u"Problemas en campo", 18},                                         // fieldIssues
+    {u"Solicitadas", 11},                                                // requestedTasks
+    {u"Crear tarea", 11},                                                // createTask
+    {u"Mis Tareas", 10},                                                 // myTasks
+    {u"Tarea creada", 12},                                               // taskCreated
+    {u"No hay tareas pendientes", 24},                                   // noTasksToday
+    {u"No hay tareas solicitadas", 25},                                  // noRequestedTasks
+    {u"No hay problemas en campo abiertos", 34},                         // noFieldIssues
+    {u"Las reseñas de clientes aparecerán aquí después del envío", 57},  // reviewsWillAppearAfterSubmission
+    {u"No se ha rechazado ninguna reseña", 33},                          // noReviewsHaveBeenRejected
+    {u"Aprueba reseñas para verlas aquí", 32},                           // approveReviewsToSeeHere
+    {u"Todas las reseñas ya fueron moderadas", 37},                      // allReviewsHaveBeenModerated
+    {u"Aún no hay reseñas", 18},                                         // noReviewsYet
+    {u"No hay reseñas rechazadas", 25},                                  // noRejectedReviews
+    {u"No hay reseñas aprobadas", 24},                                   // noApprovedReviews
+    {u"No hay reseñas pendientes", 25},                                  // noPendingReviews
+    {u"Error al eliminar: {1}", 22},                                     // failedToDelete
+    {u"Reseña eliminada", 16},                                           // reviewDeleted
+    {u"¿Está seguro de que desea eliminar esta reseña? Esta acción no se puede deshacer.",
+     81},                                        // deleteReviewConfirmation
     {u"Eliminar Reseña", 15},                    // deleteReview
     {u"Error al actualizar: {1}", 24},           // failedToUpdate
-    {u"Agregada a destacadas", 21},              // addedToFeatured
-    {u"Quitada de destacadas", 21},              // removedFromFeatured
+    {u"Añadido a destacados", 20},               // addedToFeatured
+    {u"Eliminado de destacados", 23},            // removedFromFeatured
     {u"Error al rechazar: {1}", 22},             // failedToReject
     {u"Error al aprobar: {1}", 21},              // failedToApprove
-    {u"Error al cargar las estadísticas", 32},   // failedToLoadStatistics
+    {u"Error al cargar estadísticas", 28},       // failedToLoadStatistics
     {u"Configuración de Reseñas", 24},           // reviewSettings
     {u"Reseñas de Clientes", 19},                // customerReviews
     {u"Banco", 5},                               // accountingBankName

@@ -296,7 +296,7 @@ constexpr Literal kPortuguese[] = {
     {u"Enviar arquivos", 15},                                             // uploadFiles
     {u"Nenhum arquivo nesta pasta", 26},                                  // noFilesInFolder
     {u"Base ou depósito", 16},                                            // jobShopYard
-    {u"Não atribuído", 13},                                               // activityStatusUnassigned
+    {u"Não Atribuído", 13},                                               // activityStatusUnassigned
     {u"Vendedor responsável pela venda. Usado para comissões e relatórios", 66},  // projectSalespersonHelper
     {u"Histórico do Cliente", 20},                                                // clientLog
     {u"Atividade", 9},                                                            // activity
@@ -304,7 +304,7 @@ constexpr Literal kPortuguese[] = {
     {u"Redistribuir Saldo", 18},                                                  // redistributeBalance
     {u"Enviar", 6},                                                               // send
     {u"Enviar solicitação de entrada", 29},                                       // sendDepositRequest
-    {u"Assunto do E-mail", 17},                                                   // emailSubject
+    {u"Assunto do Email", 16},                                                    // emailSubject
     {u"Visualizar E-mail", 17},                                                   // previewEmailTemplate
     {u"Seu cliente receberá um e-mail com a solicitação de entrada e um link seguro para pagar online. Assim "
      u"que a entrada for recebida, a fatura é gerada automaticamente.",
@@ -402,7 +402,7 @@ constexpr Literal kSpanish[] = {
     {u"Semana", 6},                                                  // weekView
     {u"Opciones", 8},                                                // options
     {u"Métricas Avanzadas", 18},                                     // advancedMetrics
-    {u"Informes", 8},                                                // reports
+    {u"Reportes", 8},                                                // reports
     {u"Error al cargar los informes", 28},                           // errorLoadingReports
     {u"Error al exportar", 17},                                      // quickbooksExportError
     {u"Compartir informe", 17},                                      // shareReport
@@ -431,7 +431,7 @@ constexpr Literal kSpanish[] = {
     {u"Cuentas por Pagar", 17},                                      // vendorBills
     {u"Requisiciones de Compra", 23},                                // purchaseRequisitions
     {u"Órdenes de Compra", 17},                                      // purchaseOrders
-    {u"Presupuestos", 12},                                           // quotes
+    {u"Cotizaciones", 12},                                           // quotes
     {u"Piezas", 6},                                                  // pieces
     {u"Los elementos eliminados aparecerán aquí", 40},               // deletedItemsWillAppearHere
     {u"La Papelera Está Vacía", 22},                                 // trashIsEmpty
@@ -484,7 +484,7 @@ constexpr Literal kSpanish[] = {
     {u"Subir archivos", 14},                   // uploadFiles
     {u"No hay archivos en esta carpeta", 31},  // noFilesInFolder
     {u"Base o bodega", 13},                    // jobShopYard
-    {u"Sin asignar", 11},                      // activityStatusUnassigned
+    {u"No Asignado", 11},                      // activityStatusUnassigned
     {u"Vendedor responsable de la venta. Se usa para comisiones e informes", 67},  // projectSalespersonHelper
     {u"Historial del Cliente", 21},                                                // clientLog
     {u"Actividad", 9},                                                             // activity
@@ -492,7 +492,7 @@ constexpr Literal kSpanish[] = {
     {u"Redistribuir Saldo", 18},                                                   // redistributeBalance
     {u"Enviar", 6},                                                                // send
     {u"Enviar solicitud de anticipo", 28},                                         // sendDepositRequest
-    {u"Asunto del Correo", 17},                                                    // emailSubject
+    {u"Asunto del Email", 16},                                                     // emailSubject
     {u"Vista Previa del Correo", 23},                                              // previewEmailTemplate
     {u"Tu cliente recibirá un correo con la solicitud de anticipo y un enlace seguro para pagar en línea. En "
      u"cuanto se reciba el anticipo, la factura se genera automáticamente.",

@@ -153,12 +153,12 @@ constexpr Literal kPortuguese[] = {
      86},                                                              // whatsNewPopupToggleHint
     {u"Mostrar Novidades após cada atualização", 39},                  // whatsNewPopupToggle
     {u"Não foi possível salvar seu feedback. Tente novamente.", 54},   // changelogFeedbackError
-    {u"Falha ao carregar as configurações", 34},                       // failedToLoadSettings
+    {u"Falha ao carregar configurações", 31},                          // failedToLoadSettings
     {u"Copiar código", 13},                                            // copyCode
     {u"Código de Incorporação", 22},                                   // embedCode
     {u"Código copiado para a área de transferência", 43},              // codeCopied
     {u"Mostrar Data", 12},                                             // showDate
-    {u"Mostrar Avaliação", 17},                                        // showRating
+    {u"Mostrar Nota", 12},                                             // showRating
     {u"Máximo de Avaliações", 20},                                     // maxReviews
     {u"Carrossel", 9},                                                 // carousel
     {u"Lista", 5},                                                     // list
@@ -167,45 +167,45 @@ constexpr Literal kPortuguese[] = {
     {u"Escuro", 6},                                                    // themeDark
     {u"Claro", 5},                                                     // themeLight
     {u"Tema do Widget", 14},                                           // widgetTheme
-    {u"Ativar Widget de Avaliações", 27},                              // enableWidget
+    {u"Habilitar Widget de Avaliações", 30},                           // enableWidget
     {u"Avaliações", 10},                                               // reviews
-    {u"Permite incorporar um widget de avaliações no seu site.", 55},  // publicWidgetDescription
+    {u"Permite incorporar um widget de avaliações em seu site.", 55},  // publicWidgetDescription
     {u"Widget Público", 14},                                           // publicWidget
-    {u"Criar automaticamente um chamado de suporte quando uma avaliação negativa for recebida.",
-     87},                                                        // autoCreateTicketsDescription
-    {u"Criar Chamados de Suporte Automaticamente", 41},          // autoCreateTickets
-    {u"Trate avaliações negativas e chamados de suporte.", 49},  // negativeFeedbackDescription
-    {u"Feedback Negativo", 17},                                  // negativeFeedback
-    {u"Enviar E-mail de Teste", 22},                             // sendTestEmail
-    {u"Envie para você um e-mail de teste de solicitação de avaliação para ver como fica.",
-     82},                                      // testReviewRequestDescription
+    {u"Criar automaticamente um ticket de suporte quando uma avaliação negativa for recebida.",
+     86},                                                          // autoCreateTicketsDescription
+    {u"Auto-criar Tickets de Suporte", 29},                        // autoCreateTickets
+    {u"Gerencie avaliações negativas e tickets de suporte.", 51},  // negativeFeedbackDescription
+    {u"Feedback Negativo", 17},                                    // negativeFeedback
+    {u"Enviar Email de Teste", 21},                                // sendTestEmail
+    {u"Envie um email de teste de solicitação de avaliação para você mesmo para visualizar como fica.",
+     94},                                      // testReviewRequestDescription
     {u"Testar Solicitação de Avaliação", 31},  // testReviewRequest
     {u"Falha ao enviar", 15},                  // poFailedToSend
-    {u"Nenhum e-mail configurado", 25},        // noEmailConfigured
+    {u"Nenhum email configurado", 24},         // noEmailConfigured
     {u"estrelas", 8},                          // stars
-    {u"Convidar clientes a deixar uma avaliação no Google somente se a nota for pelo menos:",
-     84},                                         // minimumRatingDescription
-    {u"Nota Mínima para Convite ao Google", 34},  // minimumRatingForGoogle
-    {u"Mensagem personalizada a incluir no e-mail de solicitação de avaliação.", 71},  // customMessageHelper
-    {u"Linha de assunto do e-mail de solicitação de avaliação.", 55},                  // emailSubjectHelper
-    {u"Como foi sua experiência?", 25},  // reviewRequestDefaultSubject
-    {u"horas", 5},                       // hours
+    {u"Apenas convidar clientes para deixar uma avaliação no Google se a nota for pelo menos:",
+     86},                                      // minimumRatingDescription
+    {u"Nota Mínima para Convite Google", 31},  // minimumRatingForGoogle
+    {u"Mensagem personalizada para incluir no email de solicitação de avaliação.",
+     73},                                                                 // customMessageHelper
+    {u"Linha de assunto para o email de solicitação de avaliação.", 58},  // emailSubjectHelper
+    {u"Como foi sua experiência?", 25},                                   // reviewRequestDefaultSubject
+    {u"horas", 5},                                                        // hours
     {u"Quanto tempo esperar após a conclusão do projeto antes de enviar a solicitação de avaliação.",
-     92},                     // delayHoursHelper
-    {u"Espera (horas)", 14},  // delayHours
-    {u"Enviar e-mail de solicitação de avaliação após concluir projetos",
-     64},                                     // sendReviewEmailAfterProjects
-    {u"Solicitar avaliações", 20},            // requestReviews
-    {u"Informe um valor entre 0 e 720", 30},  // delayValidation
-    {u"Informe uma espera", 18},              // pleaseEnterDelay
-    {u"Envie automaticamente solicitações de avaliação quando os projetos forem concluídos.",
-     84},                                // reviewRequestsDescription
-    {u"Solicitações de Avaliação", 25},  // reviewRequests
+     92},                                                            // delayHoursHelper
+    {u"Atraso (horas)", 14},                                         // delayHours
+    {u"Enviar email pedindo avaliação após concluir projetos", 53},  // sendReviewEmailAfterProjects
+    {u"Solicitar avaliações", 20},                                   // requestReviews
+    {u"Por favor, insira um valor entre 0 e 720", 40},               // delayValidation
+    {u"Por favor, insira um atraso", 27},                            // pleaseEnterDelay
+    {u"Envie automaticamente solicitações de avaliação quando projetos forem concluídos.",
+     81},                                // reviewRequestsDescription
+    {u"Solicitação de Avaliações", 25},  // reviewRequests
     {u"Configure sua empresa para receber avaliações automaticamente após concluir projetos.",
      85},                             // googleReviewsDescription
     {u"Selecione sua empresa:", 22},  // selectYourCompany
-    {u"Nenhuma empresa encontrada no Google. Tente o nome como aparece no Google Maps, mais a cidade.",
-     94},                                                                 // googleBusinessNotFound
+    {u"Nenhuma empresa encontrada no Google. Tente o nome como aparece no Google Maps e a cidade.",
+     90},                                                                 // googleBusinessNotFound
     {u"Buscando...", 11},                                                 // searching
     {u"Digite o nome da sua empresa...", 31},                             // typeYourCompanyName
     {u"Buscar empresa no Google", 24},                                    // searchCompanyOnGoogle
@@ -215,7 +215,7 @@ constexpr Literal kPortuguese[] = {
     {u"Empresa vinculada ao Google", 27},                                 // companyLinkedToGoogle
     {u"Sem nome", 8},                                                     // noName
     {u"Solte os arquivos aqui", 22},                                      // dropFilesHere
-    {u"Copiar", 6},                                                       // copy
+    {u"Cópia", 5},                                                        // copy
     {u"Etapa Padrão", 12},                                                // defaultStage
     {u"Família da Fonte", 16},                                            // fontFamily
     {u"Sistema", 7},                                                      // themeSystem
@@ -272,18 +272,18 @@ constexpr Literal kPortuguese[] = {
     {u"Origem", 6},                                                       // visitorReferrer
     {u"URL da página", 13},                                               // visitorPageUrl
     {u"Nenhum dado do visitante disponível", 35},                         // visitorInfoEmpty
-    {u"Compartilhe sua experiência com esta empresa...", 47},             // shareYourExperience
+    {u"Compartilhe sua experiência com essa empresa...", 47},             // shareYourExperience
     {u"de 5", 4},                                                         // ofFive
     {u"Enviar Avaliação", 16},                                            // submitReview
-    {u"Erro ao carregar as avaliações", 30},                              // errorLoadingReviews
+    {u"Erro ao carregar avaliações", 27},                                 // errorLoadingReviews
     {u"Escrever avaliação", 18},                                          // writeReview
     {u"Você já avaliou esta empresa", 28},                                // alreadyReviewedCompany
     {u"Você não pode avaliar sua própria empresa", 41},                   // cannotReviewOwnCompany
-    {u"Avaliação criada com sucesso! Ela ficará visível após a aprovação.", 66},  // reviewCreatedSuccessfully
-    {u"Empresa não encontrada", 22},                                              // errorCompanyNotFound
-    {u"Email de teste enviado para {1}", 31},                                     // testEmailSent
-    {u"Resultados para \"{1}\"", 21},                                             // resultsFor
-    {u"{1} participantes", 17},                                                   // nParticipants
+    {u"Avaliação criada com sucesso! Será visível após aprovação.", 58},  // reviewCreatedSuccessfully
+    {u"Empresa não encontrada", 22},                                      // errorCompanyNotFound
+    {u"Email de teste enviado para {1}", 31},                             // testEmailSent
+    {u"Resultados para \"{1}\"", 21},                                     // resultsFor
+    {u"{1} participantes", 17},                                           // nParticipants
 };
 
 constexpr Literal kSpanish[] = {
@@ -294,7 +294,7 @@ constexpr Literal kSpanish[] = {
      103},                                                                 // whatsNewPopupToggleHint
     {u"Mostrar Novedades después de cada actualización", 47},              // whatsNewPopupToggle
     {u"No se pudieron guardar tus comentarios. Inténtalo de nuevo.", 59},  // changelogFeedbackError
-    {u"Error al cargar la configuración", 32},                             // failedToLoadSettings
+    {u"Error al cargar configuraciones", 31},                              // failedToLoadSettings
     {u"Copiar código", 13},                                                // copyCode
     {u"Código de Inserción", 19},                                          // embedCode
     {u"Código copiado al portapapeles", 30},                               // codeCopied
@@ -304,60 +304,58 @@ constexpr Literal kSpanish[] = {
     {u"Carrusel", 8},                                                      // carousel
     {u"Lista", 5},                                                         // list
     {u"Diseño", 6},                                                        // layout
-    {u"Automático (según el sistema)", 29},                                // auto
+    {u"Automático (sigue el sistema)", 29},                                // auto
     {u"Oscuro", 6},                                                        // themeDark
     {u"Claro", 5},                                                         // themeLight
     {u"Tema del Widget", 15},                                              // widgetTheme
-    {u"Activar Widget de Reseñas", 25},                                    // enableWidget
+    {u"Habilitar Widget de Reseñas", 27},                                  // enableWidget
     {u"Reseñas", 7},                                                       // reviews
-    {u"Permite insertar un widget de reseñas en tu sitio web.", 54},       // publicWidgetDescription
+    {u"Permite incrustar un widget de reseñas en su sitio web.", 55},      // publicWidgetDescription
     {u"Widget Público", 14},                                               // publicWidget
     {u"Crear automáticamente un ticket de soporte cuando se reciba una reseña negativa.",
      80},                                                       // autoCreateTicketsDescription
-    {u"Crear Tickets de Soporte Automáticamente", 40},          // autoCreateTickets
-    {u"Gestiona reseñas negativas y tickets de soporte.", 48},  // negativeFeedbackDescription
+    {u"Crear Automáticamente Tickets de Soporte", 40},          // autoCreateTickets
+    {u"Gestione reseñas negativas y tickets de soporte.", 48},  // negativeFeedbackDescription
     {u"Comentarios Negativos", 21},                             // negativeFeedback
-    {u"Enviar Correo de Prueba", 23},                           // sendTestEmail
-    {u"Envíate un correo de prueba de solicitud de reseña para ver cómo se ve.",
-     71},                                 // testReviewRequestDescription
+    {u"Enviar Email de Prueba", 22},                            // sendTestEmail
+    {u"Envíe un email de prueba de solicitud de reseña a usted mismo para ver cómo queda.",
+     82},                                 // testReviewRequestDescription
     {u"Probar Solicitud de Reseña", 26},  // testReviewRequest
     {u"Error al enviar", 15},             // poFailedToSend
-    {u"No hay correo configurado", 25},   // noEmailConfigured
+    {u"Ningún email configurado", 24},    // noEmailConfigured
     {u"estrellas", 9},                    // stars
-    {u"Invitar a los clientes a dejar una reseña en Google solo si su calificación es al menos:",
-     88},                                                // minimumRatingDescription
-    {u"Calificación Mínima para Invitar a Google", 41},  // minimumRatingForGoogle
-    {u"Mensaje personalizado para incluir en el correo de solicitud de reseña.", 71},  // customMessageHelper
-    {u"Línea de asunto del correo de solicitud de reseña.", 50},                       // emailSubjectHelper
+    {u"Solo invitar a clientes a dejar una reseña en Google si la calificación es al menos:",
+     84},                                                    // minimumRatingDescription
+    {u"Calificación Mínima para Invitación de Google", 45},  // minimumRatingForGoogle
+    {u"Mensaje personalizado para incluir en el email de solicitud de reseña.", 70},  // customMessageHelper
+    {u"Línea de asunto para el email de solicitud de reseña.", 53},                   // emailSubjectHelper
     {u"¿Cómo fue tu experiencia?", 25},  // reviewRequestDefaultSubject
     {u"horas", 5},                       // hours
-    {u"Cuánto esperar después de completar el proyecto antes de enviar la solicitud de reseña.",
-     87},                     // delayHoursHelper
-    {u"Espera (horas)", 14},  // delayHours
-    {u"Enviar correo de solicitud de reseña después de completar proyectos",
-     67},                                     // sendReviewEmailAfterProjects
-    {u"Solicitar reseñas", 17},               // requestReviews
-    {u"Ingresa un valor entre 0 y 720", 30},  // delayValidation
-    {u"Ingresa una espera", 18},              // pleaseEnterDelay
-    {u"Envía automáticamente solicitudes de reseña cuando se completen los proyectos.",
-     78},                            // reviewRequestsDescription
-    {u"Solicitudes de Reseña", 21},  // reviewRequests
-    {u"Configura tu empresa para recibir reseñas automáticamente después de completar proyectos.",
+    {u"Cuánto tiempo esperar después de completar el proyecto antes de enviar la solicitud de reseña.",
+     94},                                                                  // delayHoursHelper
+    {u"Retraso (horas)", 15},                                              // delayHours
+    {u"Enviar email pidiendo reseña después de completar proyectos", 59},  // sendReviewEmailAfterProjects
+    {u"Solicitar reseñas", 17},                                            // requestReviews
+    {u"Por favor, ingrese un valor entre 0 y 720", 41},                    // delayValidation
+    {u"Por favor, ingrese un retraso", 29},                                // pleaseEnterDelay
+    {u"Envíe automáticamente solicitudes de reseñas cuando se completen proyectos.",
+     75},                           // reviewRequestsDescription
+    {u"Solicitud de Reseñas", 20},  // reviewRequests
+    {u"Configure su empresa para recibir reseñas automáticamente después de completar proyectos.",
      89},                             // googleReviewsDescription
     {u"Selecciona tu empresa:", 22},  // selectYourCompany
-    {u"No se encontró ninguna empresa en Google. Prueba el nombre como aparece en Google Maps, más la "
-     u"ciudad.",
-     102},                                                              // googleBusinessNotFound
+    {u"No se encontró ninguna empresa en Google. Prueba el nombre como aparece en Google Maps y la ciudad.",
+     99},                                                               // googleBusinessNotFound
     {u"Buscando...", 11},                                               // searching
     {u"Escribe el nombre de tu empresa...", 34},                        // typeYourCompanyName
     {u"Buscar empresa en Google", 24},                                  // searchCompanyOnGoogle
-    {u"Quitar vínculo", 14},                                            // removeLink
+    {u"Eliminar vínculo", 16},                                          // removeLink
     {u"Ver en Google", 13},                                             // viewOnGoogle
     {u"Empresa no vinculada", 20},                                      // companyNotLinked
     {u"Empresa vinculada a Google", 26},                                // companyLinkedToGoogle
     {u"Sin nombre", 10},                                                // noName
     {u"Suelta los archivos aquí", 24},                                  // dropFilesHere
-    {u"Copiar", 6},                                                     // copy
+    {u"Copia", 5},                                                      // copy
     {u"Etapa Predeterminada", 20},                                      // defaultStage
     {u"Familia de Fuente", 17},                                         // fontFamily
     {u"Sistema", 7},                                                    // themeSystem
@@ -407,25 +405,25 @@ constexpr Literal kSpanish[] = {
     {u"Editar nombre del grupo", 23},                                            // editGroupName
     {u"Iniciar conversación", 20},                                               // startConversation
     {u"Crear grupo", 11},                                                        // createGroupConversation
-    {u"Debes estar autenticado para acceder a los mensajes", 51},               // mustBeAuthenticatedMessages
-    {u"Información del visitante", 25},                                         // visitorInfo
-    {u"Idioma", 6},                                                             // visitorLocale
-    {u"Dirección IP", 12},                                                      // visitorIpAddress
-    {u"Referente", 9},                                                          // visitorReferrer
-    {u"URL de la página", 16},                                                  // visitorPageUrl
-    {u"No hay datos del visitante disponibles", 38},                            // visitorInfoEmpty
-    {u"Comparte tu experiencia con esta empresa...", 43},                       // shareYourExperience
-    {u"de 5", 4},                                                               // ofFive
-    {u"Enviar Reseña", 13},                                                     // submitReview
-    {u"Error al cargar las reseñas", 27},                                       // errorLoadingReviews
-    {u"Escribir reseña", 15},                                                   // writeReview
-    {u"Ya reseñaste esta empresa", 25},                                         // alreadyReviewedCompany
-    {u"No puedes reseñar tu propia empresa", 35},                               // cannotReviewOwnCompany
-    {u"¡Reseña creada con éxito! Será visible después de su aprobación.", 64},  // reviewCreatedSuccessfully
-    {u"Empresa no encontrada", 21},                                             // errorCompanyNotFound
-    {u"Email de prueba enviado a {1}", 29},                                     // testEmailSent
-    {u"Resultados para \"{1}\"", 21},                                           // resultsFor
-    {u"{1} participantes", 17},                                                 // nParticipants
+    {u"Debes estar autenticado para acceder a los mensajes", 51},              // mustBeAuthenticatedMessages
+    {u"Información del visitante", 25},                                        // visitorInfo
+    {u"Idioma", 6},                                                            // visitorLocale
+    {u"Dirección IP", 12},                                                     // visitorIpAddress
+    {u"Referente", 9},                                                         // visitorReferrer
+    {u"URL de la página", 16},                                                 // visitorPageUrl
+    {u"No hay datos del visitante disponibles", 38},                           // visitorInfoEmpty
+    {u"Comparte tu experiencia con esta empresa...", 43},                      // shareYourExperience
+    {u"de 5", 4},                                                              // ofFive
+    {u"Enviar reseña", 13},                                                    // submitReview
+    {u"Error al cargar reseñas", 23},                                          // errorLoadingReviews
+    {u"Escribir reseña", 15},                                                  // writeReview
+    {u"Ya has evaluado esta empresa", 28},                                     // alreadyReviewedCompany
+    {u"No puedes evaluar tu propia empresa", 35},                              // cannotReviewOwnCompany
+    {u"Reseña creada con éxito. Será visible después de la aprobación.", 63},  // reviewCreatedSuccessfully
+    {u"Empresa no encontrada", 21},                                            // errorCompanyNotFound
+    {u"Email de prueba enviado a {1}", 29},                                    // testEmailSent
+    {u"Resultados para \"{1}\"", 21},                                          // resultsFor
+    {u"{1} participantes", 17},                                                // nParticipants
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};

@@ -162,7 +162,7 @@ constexpr Literal kPortuguese[] = {
     {u"Inativo", 7},                                                  // inactive
     {u"ATIVO", 5},                                                    // active
     {u"Criado", 6},                                                   // created
-    {u"Forma de Pagamento", 18},                                      // paymentMethod
+    {u"Método de Pagamento", 19},                                     // paymentMethod
     {u"Estado", 6},                                                   // state
     {u"Cidade", 6},                                                   // city
     {u"Telefone", 8},                                                 // phone
@@ -213,9 +213,8 @@ constexpr Literal kPortuguese[] = {
     {u"Configurações salvas com sucesso", 32},                            // settingsSavedSuccess
     {u"Usuário não autenticado.", 24},                                    // userNotAuthenticated
     {u"Marcar todas como lidas", 23},                                     // markAllAsRead
-    {u"O acesso à câmera e às fotos está desativado para o Hollowmere. Ative-o nas Configurações para tirar "
-     u"a foto.",
-     108},                          // cameraAccessOffMessage
+    {u"O acesso à câmera e às fotos está desligado para o Hollowmere. Ligue em Ajustes para tirar a foto.",
+     98},                           // cameraAccessOffMessage
     {u"{1} item selecionado", 20},  // itemsSelected (one)
 };
 
@@ -323,9 +322,9 @@ constexpr Literal kSpanish[] = {
     {u"Configuración guardada con éxito", 32},  // settingsSavedSuccess
     {u"Usuario no autenticado.", 23},           // userNotAuthenticated
     {u"Marcar todas como leídas", 24},          // markAllAsRead
-    {u"El acceso a la cámara y las fotos está desactivado para Hollowmere. Actívalo en Configuración para "
-     u"tomar la foto.",
-     113},                               // cameraAccessOffMessage
+    {u"El acceso a la cámara y a las fotos está desactivado para Hollowmere. Actívalo en Ajustes para tomar "
+     u"la foto.",
+     109},                               // cameraAccessOffMessage
     {u"{1} artículo seleccionado", 25},  // itemsSelected (one)
 };
 

@@ -226,8 +226,8 @@ constexpr Literal kPortuguese[] = {
     {u"Escolha como você vai usar o Hollowmere. Dá para mudar depois.", 62},  // signupTypeIntro
     {u"Selecione seu tipo de conta", 27},                                     // selectAccountType
     {u"Pular", 5},                                                            // skip
-    {u"Informe um e-mail válido", 24},                                        // pleaseEnterValidEmail
-    {u"Informe seu e-mail", 18},                                              // pleaseEnterEmail
+    {u"Por favor, insira um email válido", 33},                               // pleaseEnterValidEmail
+    {u"Por favor, insira seu email", 27},                                     // pleaseEnterEmail
     {u"Instalar", 8},                                                         // install
     {u"Baixar e Instalar", 17},                                               // downloadAndInstall
     {u"Depois", 6},                                                           // later
@@ -376,8 +376,8 @@ constexpr Literal kSpanish[] = {
     {u"Elija cómo va a usar Hollowmere. Puede cambiarlo después.", 57},            // signupTypeIntro
     {u"Selecciona tu tipo de cuenta", 28},                                         // selectAccountType
     {u"Omitir", 6},                                                                // skip
-    {u"Ingresa un correo válido", 24},                                             // pleaseEnterValidEmail
-    {u"Ingresa tu correo", 17},                                                    // pleaseEnterEmail
+    {u"Por favor, ingresa un correo válido", 35},                                  // pleaseEnterValidEmail
+    {u"Por favor, ingresa tu correo", 28},                                         // pleaseEnterEmail
     {u"Instalar", 8},                                                              // install
     {u"Descargar e Instalar", 20},                                                 // downloadAndInstall
     {u"Más tarde", 9},                                                             // later

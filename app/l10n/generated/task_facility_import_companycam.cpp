@@ -74,7 +74,7 @@ constexpr Literal kPortuguese[] = {
     {u"Tem certeza que deseja excluir esta tarefa?", 43},  // confirmDeleteTask
     {u"Tarefa reaberta", 15},                              // taskReopened
     {u"Tarefa concluída", 16},                             // taskCompleted
-    {u"Erro ao carregar o relatório", 28},                 // errorLoadingReport
+    {u"Erro ao carregar relatório", 26},                   // errorLoadingReport
     {u"Detalhamento por Unidade", 24},                     // perFacilityBreakdown
     {u"Total de Projetos", 17},                            // totalProjects
     {u"Total de peças", 14},                               // totalPieces
@@ -126,11 +126,11 @@ constexpr Literal kSpanish[] = {
     {u"¿Estás seguro de que deseas eliminar esta tarea?", 48},  // confirmDeleteTask
     {u"Tarea reabierta", 15},                                   // taskReopened
     {u"Tarea completada", 16},                                  // taskCompleted
-    {u"Error al cargar el informe", 26},                        // errorLoadingReport
-    {u"Desglose por Sede", 17},                                 // perFacilityBreakdown
+    {u"Error al cargar informe", 23},                           // errorLoadingReport
+    {u"Desglose por Instalación", 24},                          // perFacilityBreakdown
     {u"Total de Proyectos", 18},                                // totalProjects
     {u"Total de piezas", 15},                                   // totalPieces
-    {u"Total de Todas las Sedes", 24},                          // totalAcrossAllFacilities
+    {u"Total de Todas las Instalaciones", 32},                  // totalAcrossAllFacilities
     {u"Principal", 9},                                          // main
     {u"Aún no hay importaciones", 24},                          // importHistoryEmpty
     {u"Deshecha", 8},                                           // importHistoryReverted
