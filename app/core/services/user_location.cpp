@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/services/location_service.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/number_text.h"
 
 namespace hm {
@@ -56,7 +57,7 @@ QString UserLocation::toString() const {
 }
 
 UserLocation UserLocation::defaultLocation() {
-    return defaultLocationFor(LocaleId::fromLocale(QLocale::system()));
+    return defaultLocationFor(LocaleDetector::detectLocale());
 }
 
 UserLocation UserLocation::defaultLocationFor(const LocaleId& systemLocale) {
