@@ -34,11 +34,9 @@ GeolocationChannel::GeolocationChannel(SourceFactory factory) : factory_(std::mo
 
 GeolocationChannel::~GeolocationChannel() {
     // Whoever still waits hears "no position" rather than nothing.
-    std::vector<host::PluginCallback> waiting;
+    std::map<int, host::PluginCallback> waiting;
     waiting.swap(waiting_);
-    for (const host::PluginCallback& done : waiting) {
-        if (done) done(host::PluginReply::success());
-    }
+    for (const auto& [request, done] : waiting) done(host::PluginReply::success());
 }
 
 QGeoPositionInfoSource* GeolocationChannel::source() {
@@ -83,17 +81,23 @@ void GeolocationChannel::requestFix(int timeLimitMs, host::PluginCallback done) 
         done(host::PluginReply::success());
         return;
     }
-    waiting_.push_back(std::move(done));
+    const int request = nextRequest_++;
+    waiting_.emplace(request, std::move(done));
     // Our own limit as well: a source that never reports must not leave the caller waiting.
-    if (!guard_->isActive() || guard_->remainingTime() > timeLimitMs) guard_->start(timeLimitMs);
+    QTimer::singleShot(timeLimitMs, this, [this, request] {
+        const auto found = waiting_.find(request);
+        if (found == waiting_.end()) return;
+        const host::PluginCallback done = std::move(found->second);
+        waiting_.erase(found);
+        done(host::PluginReply::success());
+    });
     available->requestUpdate(timeLimitMs);
 }
 
 void GeolocationChannel::answerWaiting(const QVariant& position) {
-    guard_->stop();
-    std::vector<host::PluginCallback> waiting;
+    std::map<int, host::PluginCallback> waiting;
     waiting.swap(waiting_);
-    for (const host::PluginCallback& done : waiting) done(host::PluginReply::success(position));
+    for (const auto& [request, done] : waiting) done(host::PluginReply::success(position));
 }
 
 }  // namespace hm::runner

@@ -3,13 +3,12 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <vector>
+#include <map>
 
 #include "hm_host_api.h"
 
 class QGeoPositionInfo;
 class QGeoPositionInfoSource;
-class QTimer;
 
 namespace hm::runner {
 
@@ -40,8 +39,9 @@ private:
     SourceFactory factory_;
     bool sourceMade_ = false;
     QPointer<QGeoPositionInfoSource> source_;
-    std::vector<host::PluginCallback> waiting_;
-    QTimer* guard_ = nullptr;
+    // Callers waiting for a fix, by request number; each also has its own time limit.
+    std::map<int, host::PluginCallback> waiting_;
+    int nextRequest_ = 0;
 };
 
 }  // namespace hm::runner
