@@ -27,9 +27,6 @@ QVariant positionValue(const QGeoPositionInfo& info) {
 GeolocationChannel::GeolocationChannel(SourceFactory factory) : factory_(std::move(factory)) {
     if (!factory_)
         factory_ = [](QObject* parent) { return QGeoPositionInfoSource::createDefaultSource(parent); };
-    guard_ = new QTimer(this);
-    guard_->setSingleShot(true);
-    connect(guard_, &QTimer::timeout, this, [this] { answerWaiting({}); });
 }
 
 GeolocationChannel::~GeolocationChannel() {
