@@ -32,7 +32,8 @@ public:
     }
 };
 
-host::PluginReply invokeGeolocation(GeolocationChannel& channel, const QString& method, const QVariantMap& args = {}) {
+host::PluginReply invokeGeolocation(GeolocationChannel& channel, const QString& method,
+                                    const QVariantMap& args = {}) {
     host::PluginReply reply = host::PluginReply::failure(QStringLiteral("no answer"));
     channel.invoke(method, args, [&](const host::PluginReply& r) { reply = r; });
     return reply;
@@ -43,12 +44,14 @@ TEST(GeolocationChannel, WithoutAnySourceTheServiceIsOffAndThereIsNoPosition) {
     const host::PluginReply enabled = invokeGeolocation(channel, QStringLiteral("isLocationServiceEnabled"));
     ASSERT_TRUE(enabled.ok());
     EXPECT_FALSE(enabled.value.toBool());
-    for (const QString& method : {QStringLiteral("getLastKnownPosition"), QStringLiteral("getCurrentPosition")}) {
+    for (const QString& method :
+         {QStringLiteral("getLastKnownPosition"), QStringLiteral("getCurrentPosition")}) {
         const host::PluginReply reply = invokeGeolocation(channel, method);
         EXPECT_TRUE(reply.ok()) << method.toStdString();
         EXPECT_FALSE(reply.value.isValid()) << method.toStdString();
     }
-    EXPECT_EQ(invokeGeolocation(channel, QStringLiteral("watchPosition")).status, host::PluginReply::Status::Unsupported);
+    EXPECT_EQ(invokeGeolocation(channel, QStringLiteral("watchPosition")).status,
+              host::PluginReply::Status::Unsupported);
 }
 
 TEST(GeolocationChannel, AFixAnswersEveryWaitingCallerAndSilenceEndsAtTheLimit) {
@@ -61,7 +64,8 @@ TEST(GeolocationChannel, AFixAnswersEveryWaitingCallerAndSilenceEndsAtTheLimit) 
     QList<host::PluginReply> replies;
     QVariantMap args{{QStringLiteral("timeLimitMs"), 5000}};
     for (int i = 0; i < 2; ++i)
-        channel.invoke(QStringLiteral("getCurrentPosition"), args, [&](const host::PluginReply& r) { replies << r; });
+        channel.invoke(QStringLiteral("getCurrentPosition"), args,
+                       [&](const host::PluginReply& r) { replies << r; });
     EXPECT_TRUE(replies.isEmpty());
     source->report(38.7223, -9.1393, 25);
     ASSERT_EQ(replies.size(), 2);
@@ -75,7 +79,8 @@ TEST(GeolocationChannel, AFixAnswersEveryWaitingCallerAndSilenceEndsAtTheLimit) 
     // A source that never reports: the channel's own limit answers "no position".
     replies.clear();
     args[QStringLiteral("timeLimitMs")] = 50;
-    channel.invoke(QStringLiteral("getCurrentPosition"), args, [&](const host::PluginReply& r) { replies << r; });
+    channel.invoke(QStringLiteral("getCurrentPosition"), args,
+                   [&](const host::PluginReply& r) { replies << r; });
     QElapsedTimer timer;
     timer.start();
     while (replies.isEmpty() && timer.elapsed() < 2000)
