@@ -21,6 +21,7 @@ need_file "$plugins/imageformats/libqsvg.so" libqt6svg6 "SVG pictures"
 need_file "$plugins/imageformats/libqjpeg.so" libqt6gui6 "JPEG pictures"
 need_file "$plugins/multimedia/libgstreamermediaplugin.so" libqt6multimedia6 "sound and video"
 need_file "$plugins/position/libqtposition_*.so" libqt6positioning6-plugins "position sources"
+need_file "/usr/lib/*/libqrencode.so.4" libqrencode4 "QR codes"
 need_file "/usr/lib/qt6/libexec/QtWebEngineProcess" libqt6webenginecore6-bin "embedded web pages"
 need_file "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" fonts-dejavu-core "the interface font"
 need_command gst-inspect-1.0 gstreamer1.0-tools

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache lld pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-httpserver-dev qt6-svg-dev qt6-charts-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-pdf-dev qt6-webengine-dev qt6-l10n-tools
-  qcoro-qt6-dev nlohmann-json3-dev libicu-dev qtkeychain-qt6-dev
+  qcoro-qt6-dev nlohmann-json3-dev libicu-dev qtkeychain-qt6-dev libqrencode-dev libqrencode4
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick dbus dbus-x11 gnome-keyring
   # Loaded at run time, never linked: the media player's GStreamer elements, the position sources, the

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plugins/geolocation_channel.h"
 #include "plugins/plugin_registry.h"
 #include "plugins/unsupported_channel.h"
 
@@ -13,6 +14,10 @@ namespace {
 template <const char* Name>
 void registerUnsupported(PluginRegistrar& registrar) {
     registrar.registerChannel(std::make_unique<UnsupportedChannel>(QString::fromLatin1(Name)));
+}
+
+void registerGeolocation(PluginRegistrar& registrar) {
+    registrar.registerChannel(std::make_unique<GeolocationChannel>());
 }
 
 constexpr char kDeepLinks[] = "deep_links";
@@ -43,7 +48,7 @@ const std::vector<PluginEntry>& PlatformPlugins() {
         {kPushMessagingCore, registerUnsupported<kPushMessagingCore>},
         {kSecureStorage, registerUnsupported<kSecureStorage>},
         {kTimezone, registerUnsupported<kTimezone>},
-        {kGeolocation, registerUnsupported<kGeolocation>},
+        {kGeolocation, registerGeolocation},
         {kPermissions, registerUnsupported<kPermissions>},
         {kPrinting, registerUnsupported<kPrinting>},
         {kAudioRecording, registerUnsupported<kAudioRecording>},

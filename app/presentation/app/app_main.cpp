@@ -12,6 +12,8 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/debug_console.h"
+#include "core/services/channel_position_source.h"
+#include "core/services/location_service.h"
 #include "core/startup/startup_sequence.h"
 #include "core/state/provider_container.h"
 #include "core/storage/app_paths.h"
@@ -27,6 +29,8 @@
 #include "presentation/app/app_state_scope.h"
 #include "presentation/app/feedback_hooks.h"
 #include "presentation/app/root_tree.h"
+#include "presentation/common/share/desktop_share_prompts.h"
+#include "presentation/common/share/desktop_share_sheet.h"
 #include "presentation/features/auth/auth_screens.h"
 
 namespace hm {
@@ -121,6 +125,8 @@ void AppMain::start(host::Host& host) {
     // Links that leave the app (mail, phone, web pages) go to the desktop's own programs.
     contact_links::setUrlLauncher(
         {[](const QUrl&) { return true; }, [](const QUrl& url) { return QDesktopServices::openUrl(url); }});
+    DesktopShareSheet::install(std::make_shared<DesktopSharePrompts>());
+    LocationService::install(std::make_shared<ChannelPositionSource>(host.channels()));
     installFeedbackHooks();
     state.startup = std::make_unique<StartupSequence>(defaultServices());
     runStartup();
