@@ -28,6 +28,11 @@ Answer stagesAnswer(const QJsonArray& stages) {
 
 class SharedHoldersTest : public test::CrmStateTest {
 protected:
+    // The backend of the next test listens on the same port: reloads this test started must land here.
+    void TearDown() override {
+        QTest::qWait(200);
+        CrmStateTest::TearDown();
+    }
     // Lets every holder still watched ask again, as a sign-out or a company switch does.
     void resetIdentity() { invalidateAllUserProviders(*container); }
     bool askedTimes(const QByteArray& method, const QString& path, int times) {
