@@ -29,7 +29,7 @@ namespace hm {
 namespace {
 
 using L = AppLocalizations;
-using Options = QList<std::pair<QString, QString>>;
+using AppearanceChoices = QList<std::pair<QString, QString>>;
 
 QString themeLabel(const QString& value) {
     if (value == QStringLiteral("light")) return uiText(&L::themeLight, "Light");
@@ -51,7 +51,7 @@ QWidget* PreferencesScreen::appearanceCard() {
     QList<QWidget*> tiles;
     tiles.append(
         preferenceNavTile(themeIcon(s.theme), uiText(&L::theme, "Theme"), themeLabel(s.theme), [=, this] {
-            Options options;
+            AppearanceChoices options;
             for (const char* value : {"system", "light", "dark"})
                 options.append({QString::fromLatin1(value), themeLabel(QString::fromLatin1(value))});
             choose(uiText(&L::theme, "Theme"), options, s.theme, [this, notifier](const QString& value) {
