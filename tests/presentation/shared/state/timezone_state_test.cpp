@@ -17,10 +17,7 @@ namespace {
 
 // The zones follow the user's settings as they load, fail and change with the session.
 struct TimezoneStateTest : ::testing::Test {
-    state::ProviderContainer container;
     std::optional<QString> zone;  // none: the settings fail to load
-    std::shared_ptr<state::ProviderSubscription> userWatch;
-    std::shared_ptr<state::ProviderSubscription> companyWatch;
 
     void SetUp() override {
         UserSettingsNotifier::setSource(UserSettingsSource{[this]() -> QCoro::Task<UserSettings> {
@@ -33,23 +30,8 @@ struct TimezoneStateTest : ::testing::Test {
                                                            },
                                                            {}});
         UserSettingsNotifier::prefetchedSettings().reset();
-        userWatch = std::make_shared<state::ProviderSubscription>(
-            container.listen(userTimezoneProvider, [](const QString&) {}));
-        companyWatch = std::make_shared<state::ProviderSubscription>(
-            container.listen(companyTimezoneProvider, [](const QString&) {}));
     }
-    void TearDown() override {
-        userWatch->close();
-        companyWatch->close();
-        container.dispose();
-        UserSettingsNotifier::setSource(std::nullopt);
-    }
-    void signInWith(std::optional<QString> settingsZone) {
-        zone = std::move(settingsZone);
-        container.notifier(authStatusProvider)->setStatus(AuthStatus::authenticated);
-        container.invalidate(userSettingsProvider);
-        ASSERT_TRUE(test::waitUntil([this] { return !container.read(userSettingsProvider).isLoading(); }));
-    }
+    void TearDown() override { UserSettingsNotifier::setSource(std::nullopt); }
 };
 
 TEST_F(TimezoneStateTest, TheUsersZoneOrUtcWhenTheSettingsCannotTell) {
@@ -64,10 +46,18 @@ TEST_F(TimezoneStateTest, TheUsersZoneOrUtcWhenTheSettingsCannotTell) {
         {QStringLiteral(" Europe/Lisbon "), QStringLiteral("Europe/Lisbon")},
     };
     for (const Case& c : cases) {
-        signInWith(c.settingsZone);
+        zone = c.settingsZone;
+        state::ProviderContainer container;
+        auto user = container.listen(userTimezoneProvider, [](const QString&) {});
+        auto company = container.listen(companyTimezoneProvider, [](const QString&) {});
+        container.notifier(authStatusProvider)->setStatus(AuthStatus::authenticated);
+        ASSERT_TRUE(test::waitUntil([&] { return !container.read(userSettingsProvider).isLoading(); }));
         EXPECT_EQ(container.read(userTimezoneProvider), c.expected);
         // Without a signed-in company the company's times follow the user's zone.
         EXPECT_EQ(container.read(companyTimezoneProvider), c.expected);
+        user.close();
+        company.close();
+        container.dispose();
     }
 }
 
