@@ -95,6 +95,11 @@ const QStringList& UserScopedStateRegistry::walkOrder() {
         QStringLiteral("clientReviewActionsProvider"),
         QStringLiteral("adminProvider"),
         QStringLiteral("adminCompaniesProvider"),
+        // Company data the list above leaves out; a screen kept open across a sign-out or a company switch
+        // would otherwise go on showing the previous company's team, departments and deleted stages.
+        QStringLiteral("teamMembersProvider"),
+        QStringLiteral("departmentsProvider"),
+        QStringLiteral("trashedKanbanStagesProvider"),
     };
     return order;
 }

@@ -29,4 +29,8 @@ std::shared_ptr<HttpClient> watchDirectClient(state::Ref& ref) {
     return ref.watch(apiClientProvider())->sharedHttpClient();
 }
 
+std::shared_ptr<HttpClient> readDirectClient(state::Ref& ref) {
+    return ref.read(apiClientProvider())->sharedHttpClient();
+}
+
 }  // namespace hm

@@ -23,5 +23,7 @@ QCoro::Task<HttpResponse> sendDirect(const std::shared_ptr<HttpClient>& client, 
 // The configured HTTP client shared by the application's ApiClient; the repositories of the direct road
 // watch it, so a rebuilt client rebuilds them.
 std::shared_ptr<HttpClient> watchDirectClient(state::Ref& ref);
+// The same client for a write of a notifier, which must not make the notifier depend on it.
+std::shared_ptr<HttpClient> readDirectClient(state::Ref& ref);
 
 }  // namespace hm

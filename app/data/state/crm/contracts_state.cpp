@@ -32,10 +32,6 @@ QCoro::Task<QList<Contract>> contractList(std::shared_ptr<HttpClient> client, QS
     co_return recordsOf<Contract>(response);
 }
 
-std::shared_ptr<HttpClient> readDirectClient(state::Ref& ref) {
-    return ref.read(apiClientProvider())->sharedHttpClient();
-}
-
 }  // namespace
 
 const state::FutureProviderFamily<QList<Contract>, QString> projectContractListProvider(

@@ -39,7 +39,7 @@ QCoro::Task<bool> PricingSettingsNotifier::updateSettings(Json changes) {
     const auto self = shared_from_this();
     const std::optional<QString> companyId = ref().read(currentCompanyIdProvider);
     if (!companyId) co_return false;
-    const auto client = ref().read(apiClientProvider())->sharedHttpClient();
+    const auto client = readDirectClient(ref());
     std::exception_ptr error;
     try {
         auto call = sendDirect(client, "PUT", settingsPath(*companyId), std::move(changes));

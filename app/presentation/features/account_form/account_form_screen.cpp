@@ -8,12 +8,13 @@
 
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "data/repositories/current_company_id_state.h"
 #include "data/repositories/tax_rate_repository.h"
-#include "data/repositories/team_repository.h"
 #include "data/state/crm/account_types_state.h"
 #include "data/state/crm/accounts_state.h"
 #include "data/state/crm/pricing_settings_state.h"
+#include "data/state/team/team_members_state.h"
 #include "presentation/common/actions/save_button_bar.h"
 #include "presentation/common/cards/divider_section_header.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -96,9 +97,8 @@ void AccountFormScreen::loadCompanyLists() {
     const std::optional<QString> companyId = container_.read(currentCompanyIdProvider);
     if (!companyId) return;
     auto taxes = container_.read(taxRateRepositoryProvider());
-    auto team = container_.read(teamRepositoryProvider());
     [](QPointer<AccountFormScreen> self, std::shared_ptr<TaxRateRepository> taxes,
-       std::shared_ptr<TeamRepository> team, QString companyId) -> QCoro::Task<> {
+       state::ProviderContainer* container, QString companyId) -> QCoro::Task<> {
         std::optional<QList<TaxRate>> rates;
         try {
             rates = co_await taxes->getTaxRates(companyId);
@@ -109,14 +109,14 @@ void AccountFormScreen::loadCompanyLists() {
         self->taxRatesFailed_ = !rates;
         std::optional<QList<TeamMember>> members;
         try {
-            members = co_await team->getTeamMembers(companyId);
+            members = co_await state::loadedValue(*container, teamMembersProvider(companyId));
         } catch (...) {
         }
         if (!self) co_return;
         self->members_ = members;
         self->membersFailed_ = !members;
         self->rebuild();
-    }(QPointer<AccountFormScreen>(this), taxes, team, *companyId);
+    }(QPointer<AccountFormScreen>(this), taxes, &container_, *companyId);
 }
 
 void AccountFormScreen::rebuild() {

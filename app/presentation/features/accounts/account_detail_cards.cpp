@@ -17,6 +17,7 @@
 #include "data/repositories/tax_rate_repository.h"
 #include "data/state/crm/account_contacts_state.h"
 #include "data/state/crm/project_lookups.h"
+#include "presentation/common/cards/info_row.h"
 #include "presentation/common/cards/project_code_badge.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/controls/clipboard_helper.h"
@@ -61,48 +62,11 @@ QLabel* chip(const QString& text, const QColor& fg, const QColor& bg) {
 // One labelled value with its icon; a tap runs `onTap` and `copy` adds a copy button.
 QWidget* infoRow(char16_t icon, const QString& label, const QString& value, const QColor& valueColor,
                  std::function<void()> onTap = {}, bool copy = false) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    const HmColors& colors = hmColors(row);
-    auto* glyph = new QLabel;
-    glyph->setPixmap(glyphIcon(icon, 18, colors[u"muted"]).pixmap(18, 18));
-    layout->addWidget(glyph, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    auto* caption = new QLabel(label);
-    styleLabel(caption, TextRole::labelSmall, colors[u"muted"]);
-    texts->addWidget(caption);
-    QWidget* shown = nullptr;
-    if (onTap) {
-        // A button shows "&" as written instead of taking it as a shortcut mark.
-        auto* button = new QPushButton(QString(value).replace(u'&', QStringLiteral("&&")));
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; text-align: left; border: none; padding: 0; }")
-                .arg(valueColor.name()));
-        QObject::connect(button, &QPushButton::clicked, button, onTap);
-        shown = button;
-    } else {
-        auto* text = new QLabel(value);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        if (valueColor.isValid()) text->setStyleSheet(QStringLiteral("color: %1;").arg(valueColor.name()));
-        shown = text;
-    }
-    texts->addWidget(shown);
-    layout->addLayout(texts, 1);
-    if (copy) {
-        auto* button = new QToolButton;
-        button->setAutoRaise(true);
-        button->setIcon(glyphIcon(Glyph::contentCopy, 16, colors[u"muted"]));
-        button->setToolTip(uiText(&L::copy, "Copy"));
-        QObject::connect(button, &QToolButton::clicked, row,
-                         [row, value] { ClipboardHelper::copy(row, value); });
-        layout->addWidget(button);
-    }
-    return row;
+    InfoRowOptions options;
+    options.onTap = std::move(onTap);
+    options.valueColor = valueColor;
+    options.copyable = copy;
+    return new InfoRow(label, value, icon, std::move(options));
 }
 
 bool present(const std::optional<QString>& text) {

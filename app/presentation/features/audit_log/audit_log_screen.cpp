@@ -17,10 +17,11 @@
 #include <QVBoxLayout>
 
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/utils/date_format_context.h"
 #include "core/utils/locale_id.h"
 #include "data/repositories/current_company_id_state.h"
-#include "data/repositories/team_repository.h"
+#include "data/state/team/team_members_state.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -110,8 +111,7 @@ AuditLogScreen::AuditLogScreen(state::ProviderContainer& container, Hooks hooks,
     }
     if (!hooks_.loadMembers) {
         hooks_.loadMembers = [scope](QString companyId) -> QCoro::Task<QList<TeamMember>> {
-            std::shared_ptr<TeamRepository> repository = scope->read(teamRepositoryProvider());
-            QList<TeamMember> members = co_await repository->getTeamMembers(std::move(companyId));
+            QList<TeamMember> members = co_await state::loadedValue(*scope, teamMembersProvider(companyId));
             co_return members;
         };
     }

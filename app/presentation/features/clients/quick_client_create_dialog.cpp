@@ -1,6 +1,5 @@
 #include "presentation/features/clients/quick_client_create_dialog.h"
 
-#include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/utils/core_texts.h"
 #include "core/utils/validators.h"
 #include "data/models/scheduling/geocoding_records.h"
@@ -48,26 +48,6 @@ constexpr char16_t kPin = Glyph::locationOn;
 // The orange of every possible-duplicates warning, here as in the client form.
 const QColor kWarningOrange(0xF5, 0x7C, 0x00);
 constexpr char16_t kDropDown = Glyph::arrowDropDown;
-
-// The provider's value once it is no longer loading (a future provider has no await of its own).
-template <class P>
-QCoro::Task<typename P::Value> settledValue(state::ProviderContainer* container, const P* provider) {
-    typename P::Value value = container->read(*provider);
-    if (!value.isLoading()) co_return value;
-    // The timer is the signal to wait on: it fires once the value has settled.
-    auto waiter = std::make_shared<QTimer>();
-    waiter->setSingleShot(true);
-    std::weak_ptr<QTimer> weak = waiter;
-    state::ProviderSubscription subscription = container->listen(
-        *provider,
-        [weak](const auto& next) {
-            if (const auto timer = weak.lock(); timer && !next.isLoading()) timer->start(0);
-        },
-        true);
-    co_await qCoro(waiter.get(), &QTimer::timeout);
-    subscription.close();
-    co_return container->read(*provider);
-}
 
 std::optional<QString> trimmedOrNone(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -288,7 +268,7 @@ void QuickClientCreateDialog::refreshButtons() {
 QCoro::Task<> QuickClientCreateDialog::preselectAccountMatching(QString name) {
     QPointer<QuickClientCreateDialog> self(this);
     try {
-        const auto accounts = co_await settledValue(&container_, &accountsListProvider);
+        const auto accounts = co_await state::settledValue(container_, accountsListProvider);
         if (!self || self->closed_ || !accounts.hasValue()) co_return;
         if (const std::optional<Account> match = accountMatchingTypedName(accounts.value(), name)) {
             self->accountId_ = match->id;
@@ -302,7 +282,7 @@ QCoro::Task<> QuickClientCreateDialog::preselectAccountMatching(QString name) {
 
 QCoro::Task<> QuickClientCreateDialog::showAccountPicker() {
     QPointer<QuickClientCreateDialog> self(this);
-    const auto accounts = co_await settledValue(&container_, &accountsListProvider);
+    const auto accounts = co_await state::settledValue(container_, accountsListProvider);
     if (!self || self->closed_ || !accounts.hasValue() || accounts.hasError()) co_return;
     auto picked = std::make_shared<std::optional<Account>>();
     const QList<Account> list = accounts.value();

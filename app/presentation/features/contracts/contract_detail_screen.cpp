@@ -13,6 +13,7 @@
 #include "core/utils/date_format_context.h"
 #include "data/json/json.h"
 #include "data/state/crm/contracts_state.h"
+#include "presentation/common/cards/detail_row.h"
 #include "presentation/common/cards/info_chip.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/feedback/app_loader.h"
@@ -44,20 +45,9 @@ QString clientField(const Contract& contract, const char* key) {
     return it != client.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
+// The contract cards line their values up behind labels 100 wide.
 QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
-    auto* name = new QLabel(label, row);
-    styleLabel(name, TextRole::bodyMedium, hmColors(parent)[u"muted"]);
-    line->addWidget(name);
-    auto* text = new QLabel(value, row);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    styleLabel(text, TextRole::bodyMedium, {}, QFont::DemiBold);
-    line->addWidget(text, 1);
-    return row;
+    return new DetailRow(label, value, 100, {}, parent);
 }
 
 struct StatusLook {

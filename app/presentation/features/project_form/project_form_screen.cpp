@@ -15,13 +15,14 @@
 #include "core/errors/app_exception.h"
 #include "core/log/debug_console.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/utils/project_facility_preference_cache.h"
 #include "data/repositories/crm_repository.h"
-#include "data/repositories/team_repository.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/crm/clients_state.h"
 #include "data/state/crm/projects_state.h"
 #include "data/state/service/facilities_state.h"
+#include "data/state/team/team_members_state.h"
 #include "presentation/common/actions/save_button_bar.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
@@ -118,11 +119,11 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
     // Members for the manager and salesperson pickers.
     const std::optional<AuthUser> user = services_.currentUser();
     if (user && user->company) {
-        [](QPointer<ProjectFormScreen> self, std::shared_ptr<TeamRepository> team,
+        [](QPointer<ProjectFormScreen> self, state::ProviderContainer* container,
            QString companyId) -> QCoro::Task<void> {
             QList<TeamMember> members;
             try {
-                members = co_await team->getTeamMembers(companyId);
+                members = co_await state::loadedValue(*container, teamMembersProvider(companyId));
             } catch (const std::exception& error) {
                 debugPrint(QStringLiteral("Failed to load team members: ") + QString::fromUtf8(error.what()));
                 co_return;
@@ -130,7 +131,7 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
             if (!self) co_return;
             self->members_ = members;
             self->rebuild();
-        }(QPointer<ProjectFormScreen>(this), container_.read(teamRepositoryProvider()), user->company->id);
+        }(QPointer<ProjectFormScreen>(this), &container_, user->company->id);
     }
     facilitiesWatch_ = std::make_unique<state::ProviderSubscription>(
         container_.listen(facilitiesListProvider(FacilitiesFilter{true}), [this](const auto&) {
