@@ -242,7 +242,7 @@ TEST(JsonReader, CollectionsKeptAsGiven) {
     const Json j = Json::parse(R"({"perm": {"a.b": true, "c.d": false}, "bad": {"a": 1}, "tags": ["x", "y"],
         "ids": [1, 2.7], "objs": [{"a": 1}, "s", null, {"b": 2}], "routing": {"quote": "me@x.io"}, "arr": [1]})");
     JsonReader r(j);
-    EXPECT_EQ(r.optFlagMap("perm"), (std::map<QString, bool>{{"a.b", true}, {"c.d", false}}));
+    EXPECT_EQ(r.optFlagMap("perm"), (OrderedTextMap<bool>{{"a.b", true}, {"c.d", false}}));
     EXPECT_THROW(r.optFlagMap("bad"), JsonReadError);
     EXPECT_EQ(r.textList("tags"), (QStringList{"x", "y"}));
     EXPECT_THROW(r.textList("ids"), JsonReadError);
@@ -313,8 +313,8 @@ TEST(JsonReader, LenientMapsAndListsKeepTheBackendsOrder) {
     EXPECT_TRUE(r.textFormList("keys").isEmpty());
     const auto styles = r.recordMap<Leaf>("styles");
     ASSERT_EQ(styles.size(), 2u);
-    EXPECT_EQ(styles[0].first, QStringLiteral("b"));
-    EXPECT_EQ(styles[1].second.name, QStringLiteral("y"));
+    EXPECT_EQ(styles.entryAt(0).first, QStringLiteral("b"));
+    EXPECT_EQ(styles.entryAt(1).second.name, QStringLiteral("y"));
     EXPECT_TRUE(r.recordMap<Leaf>("arr").empty());
     EXPECT_EQ(
         attempt(R"({"a": null})",
@@ -379,8 +379,9 @@ TEST(JsonReader, CleanedNumbersAndTextForms) {
     EXPECT_TRUE(r.textFormList("text").isEmpty());
     const auto entries = r.textFormMap("map");
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], std::make_pair(QStringLiteral("b"), QStringLiteral("2")));  // answer order kept
-    EXPECT_EQ(entries[1].second, QStringLiteral("null"));
+    EXPECT_EQ(entries.entryAt(0),
+              std::make_pair(QStringLiteral("b"), QStringLiteral("2")));  // answer order kept
+    EXPECT_EQ(entries.entryAt(1).second, QStringLiteral("null"));
     EXPECT_TRUE(r.textFormMap("list").empty());
     EXPECT_EQ(r.objectsIfList("objs")->size(), 1u);
     EXPECT_FALSE(r.objectsIfList("map"));
