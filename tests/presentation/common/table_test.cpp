@@ -222,7 +222,7 @@ TEST(ClientNameCell, ShowsAvatarAndTheNameAsPlainText) {
     EXPECT_EQ(text->textFormat(), Qt::PlainText);
 
     // Without a picture address the avatar draws the name's initials.
-    auto* avatar = test::findByName<UserAvatar>(&cell, QStringLiteral("clientNameAvatar"));
+    auto* avatar = dynamic_cast<UserAvatar*>(test::findByName(&cell, QStringLiteral("clientNameAvatar")));
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->initials(), UserAvatar::initials(name));
     EXPECT_FALSE(avatar->hasPicture());
