@@ -69,7 +69,8 @@ QCoro::Task<std::map<QString, QString>> DailyLogDataSource::translation(QString 
     auto call = get(dayPath(projectId, date, QStringLiteral("/translation")),
                     QueryBuilder().add(QStringLiteral("lang"), lang));
     const HttpResponse response = co_await std::move(call);
-    co_return JsonReader(answers::dataMap(response)).textMap("fields");
+    const auto fields = JsonReader(answers::dataMap(response)).textMap("fields");
+    co_return std::map<QString, QString>(fields.begin(), fields.end());
 }
 
 QCoro::Task<QByteArray> DailyLogDataSource::pdf(QString projectId, QString date, QString lang) const {

@@ -437,11 +437,11 @@ std::optional<std::vector<qint64>> JsonReader::optTruncIntList(std::string_view 
     return out;
 }
 
-std::optional<std::map<QString, bool>> JsonReader::optFlagMap(std::string_view key) const {
+std::optional<OrderedTextMap<bool>> JsonReader::optFlagMap(std::string_view key) const {
     const Json* v = present(key);
     if (!v) return std::nullopt;
     if (!v->is_object()) throwType(key, "an object", v);
-    std::map<QString, bool> out;
+    OrderedTextMap<bool> out;
     for (const auto& [k, element] : v->items()) {
         if (!element.is_boolean()) throwType(std::string(key) + "." + k, "a boolean", &element);
         out.emplace(toQString(k), element.get<bool>());
@@ -449,9 +449,9 @@ std::optional<std::map<QString, bool>> JsonReader::optFlagMap(std::string_view k
     return out;
 }
 
-std::map<QString, QString> JsonReader::textMap(std::string_view key) const {
+OrderedTextMap<QString> JsonReader::textMap(std::string_view key) const {
     const Json* v = present(key);
-    std::map<QString, QString> out;
+    OrderedTextMap<QString> out;
     if (!v) return out;
     if (!v->is_object()) throwType(key, "an object", v);
     for (const auto& [k, element] : v->items()) {
@@ -469,9 +469,9 @@ QStringList JsonReader::textFormList(std::string_view key) const {
     return out;
 }
 
-std::map<QString, QStringList> JsonReader::textListMap(std::string_view key) const {
+OrderedTextMap<QStringList> JsonReader::textListMap(std::string_view key) const {
     const Json* v = present(key);
-    std::map<QString, QStringList> out;
+    OrderedTextMap<QStringList> out;
     if (!v) return out;
     if (!v->is_object()) throwType(key, "an object", v);
     for (const auto& [k, element] : v->items()) {
@@ -502,7 +502,7 @@ OrderedTextMap<QString> JsonReader::textFormMap(std::string_view key) const {
     const Json* v = present(key);
     OrderedTextMap<QString> out;
     if (!v || !v->is_object()) return out;
-    for (const auto& [k, element] : v->items()) out.emplace_back(toQString(k), textForm(element));
+    for (const auto& [k, element] : v->items()) out.emplace(toQString(k), textForm(element));
     return out;
 }
 
@@ -511,7 +511,7 @@ OrderedTextMap<double> JsonReader::realMap(std::string_view key) const {
     OrderedTextMap<double> out;
     if (!v || !v->is_object()) return out;
     for (const auto& [k, element] : v->items())
-        if (auto real = lenientReal(element)) out.emplace_back(toQString(k), *real);
+        if (auto real = lenientReal(element)) out.emplace(toQString(k), *real);
     return out;
 }
 

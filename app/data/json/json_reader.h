@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,17 +118,18 @@ public:
     std::optional<std::vector<T>> optListOf(std::string_view key) const;
 
     // ---- maps of nested records (an object whose every value is an object read by T::fromJson)
+    // Every map keeps the entries in the order the object lists them.
     template <typename T>
-    std::optional<std::map<QString, T>> optMapOf(std::string_view key) const;  // any other value fails
+    std::optional<OrderedTextMap<T>> optMapOf(std::string_view key) const;  // any other value fails
     template <typename T>
-    std::map<QString, T> mapOfIfObject(std::string_view key) const;  // a value that is no object gives empty
+    OrderedTextMap<T> mapOfIfObject(std::string_view key) const;  // a value that is no object gives empty
 
     // ---- lists and maps of plain values
     QStringList textList(std::string_view key) const;  // every element text; null gives empty
     std::optional<QStringList> optTextList(std::string_view key) const;
     std::optional<std::vector<qint64>> optTruncIntList(std::string_view key) const;
-    std::optional<std::map<QString, bool>> optFlagMap(std::string_view key) const;  // values must be flags
-    std::map<QString, QString> textMap(std::string_view key) const;  // values must be text; null gives empty
+    std::optional<OrderedTextMap<bool>> optFlagMap(std::string_view key) const;  // values must be flags
+    OrderedTextMap<QString> textMap(std::string_view key) const;  // values must be text; null gives empty
     // Never fail; anything but an array / object gives an empty result.
     QStringList textFormList(std::string_view key) const;             // each element's text form
     OrderedTextMap<QString> textFormMap(std::string_view key) const;  // each value's text form (null: "null")
@@ -139,7 +139,7 @@ public:
     template <typename T>
     OrderedTextMap<T> recordMap(std::string_view key) const;
     // Values must be lists of texts; null gives empty.
-    std::map<QString, QStringList> textListMap(std::string_view key) const;
+    OrderedTextMap<QStringList> textListMap(std::string_view key) const;
     // The text form of every element: a list is required (null is absent), its elements may be anything.
     std::optional<QStringList> optTextForms(std::string_view key) const;
 
@@ -247,23 +247,23 @@ OrderedTextMap<T> JsonReader::recordMap(std::string_view key) const {
     OrderedTextMap<T> out;
     if (!v || !v->is_object()) return out;
     for (const auto& [k, element] : v->items())
-        out.emplace_back(toQString(k), readNested<T>(element, std::string(key) + "." + k));
+        out.emplace(toQString(k), readNested<T>(element, std::string(key) + "." + k));
     return out;
 }
 
 template <typename T>
-std::optional<std::map<QString, T>> JsonReader::optMapOf(std::string_view key) const {
+std::optional<OrderedTextMap<T>> JsonReader::optMapOf(std::string_view key) const {
     const Json* v = present(key);
     if (!v) return std::nullopt;
     if (!v->is_object()) throwType(key, "an object", v);
-    std::map<QString, T> out;
+    OrderedTextMap<T> out;
     for (const auto& [k, element] : v->items())
         out.emplace(toQString(k), readNested<T>(element, std::string(key) + "." + k));
     return out;
 }
 
 template <typename T>
-std::map<QString, T> JsonReader::mapOfIfObject(std::string_view key) const {
+OrderedTextMap<T> JsonReader::mapOfIfObject(std::string_view key) const {
     const Json* v = present(key);
     if (!v || !v->is_object()) return {};
     return *optMapOf<T>(key);

@@ -1,6 +1,17 @@
 #include "data/json/json_writer.h"
 
 namespace hm {
+namespace {
+
+// Numbers and flags go into the object as they are, in the map's order.
+template <typename V>
+Json writerObjectOfScalars(const OrderedTextMap<V>& value) {
+    Json map = Json::object();
+    for (const auto& [k, v] : value) map[k.toStdString()] = v;
+    return map;
+}
+
+}  // namespace
 
 JsonWriter& JsonWriter::putJson(std::string_view key, Json value) {
     // Records write each key once, so append without the map's search for an existing key.
@@ -35,13 +46,7 @@ JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, bool>&
     return putJson(key, std::move(map));
 }
 
-JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, QString>& value) {
-    Json map = Json::object();
-    for (const auto& [k, v] : value) map[k.toStdString()] = v.toStdString();
-    return putJson(key, std::move(map));
-}
-
-JsonWriter& JsonWriter::put(std::string_view key, const std::map<QString, QStringList>& value) {
+JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<QStringList>& value) {
     Json map = Json::object();
     for (const auto& [k, texts] : value) {
         Json list = Json::array();
@@ -64,9 +69,15 @@ JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<QString>&
 }
 
 JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<double>& value) {
-    Json map = Json::object();
-    for (const auto& [k, v] : value) map[k.toStdString()] = v;
-    return putJson(key, std::move(map));
+    return putJson(key, writerObjectOfScalars(value));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<qint64>& value) {
+    return putJson(key, writerObjectOfScalars(value));
+}
+
+JsonWriter& JsonWriter::put(std::string_view key, const OrderedTextMap<bool>& value) {
+    return putJson(key, writerObjectOfScalars(value));
 }
 
 }  // namespace hm

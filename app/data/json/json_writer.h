@@ -38,10 +38,13 @@ public:
     JsonWriter& put(std::string_view key, const QStringList& value);
     JsonWriter& put(std::string_view key, const std::vector<qint64>& value);
     JsonWriter& put(std::string_view key, const std::map<QString, bool>& value);
-    JsonWriter& put(std::string_view key, const std::map<QString, QString>& value);
     JsonWriter& put(std::string_view key, const std::vector<JsonValue>& value);
+    // Maps are written in their own order, which for an OrderedTextMap is the order it was read in.
     JsonWriter& put(std::string_view key, const OrderedTextMap<QString>& value);
     JsonWriter& put(std::string_view key, const OrderedTextMap<double>& value);
+    JsonWriter& put(std::string_view key, const OrderedTextMap<qint64>& value);
+    JsonWriter& put(std::string_view key, const OrderedTextMap<bool>& value);
+    JsonWriter& put(std::string_view key, const OrderedTextMap<QStringList>& value);
 
     template <TabledEnum E>
     JsonWriter& put(std::string_view key, E value) {
@@ -73,8 +76,6 @@ public:
         for (const auto& [k, record] : records) map[k.toStdString()] = record.toJson();
         return putJson(key, std::move(map));
     }
-
-    JsonWriter& put(std::string_view key, const std::map<QString, QStringList>& value);
 
     template <typename T>
     JsonWriter& put(std::string_view key, const std::optional<T>& value) {

@@ -1,8 +1,8 @@
 #include "data/models/auth_company.h"
 
+#include "core/utils/permission_dependencies.h"
 #include "data/json/json_reader.h"
 #include "data/json/json_writer.h"
-#include "core/utils/permission_dependencies.h"
 
 namespace hm {
 namespace {
@@ -34,7 +34,9 @@ AuthCompany AuthCompany::fromJson(const Json& json) {
     c.latitude = r.realOrNull("latitude");
     c.longitude = r.realOrNull("longitude");
     c.userRole = r.optText("user_role");
-    c.userPermissions = r.optFlagMap("user_permissions");
+    // Looked up on every permission check, never listed: a sorted map serves those checks best.
+    if (const auto permissions = r.optFlagMap("user_permissions"))
+        c.userPermissions.emplace(permissions->begin(), permissions->end());
     c.userTimeClockOnly = r.flag("user_time_clock_only", false);
     c.maxClientDiscountPercentage = r.realOr("max_client_discount_percentage", 100);
     c.quoteNumberStart = r.truncIntOr("quote_number_start", 1);

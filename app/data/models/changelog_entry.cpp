@@ -8,7 +8,8 @@ namespace hm {
 ChangelogChange ChangelogChange::fromJson(const Json& json) {
     const JsonReader r(json);
     r.expectRequired("description", JsonReader::Kind::object);
-    return {r.text("type"), r.textMap("description")};
+    const auto description = r.textMap("description");
+    return {r.text("type"), {description.begin(), description.end()}};
 }
 
 ChangelogEntry ChangelogEntry::fromJson(const Json& json) {
@@ -20,7 +21,8 @@ ChangelogEntry ChangelogEntry::fromJson(const Json& json) {
     const QString dateText = r.text("date");
     entry.date = r.date("date");
     entry.hasTime = dateText.contains(u'T');
-    entry.title = r.textMap("title");
+    const auto title = r.textMap("title");
+    entry.title = {title.begin(), title.end()};
     entry.changes = r.listOf<ChangelogChange>("changes");
     return entry;
 }

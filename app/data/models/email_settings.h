@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <optional>
 
 #include "data/json/json_fwd.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -40,10 +40,10 @@ struct EmailSettings {
     bool sendFromMailbox = false;
     std::optional<QString> defaultMailAccountId;
     bool forceOwnMailbox = false;
-    std::map<QString, QString> mailRouting;  // e-mail type -> sending rule
+    OrderedTextMap<QString> mailRouting;  // e-mail type -> sending rule
     QString replyToMode = QStringLiteral("company");
     std::optional<QString> replyToEmail;
-    std::map<QString, QString> replyToRouting;  // e-mail type -> reply rule
+    OrderedTextMap<QString> replyToRouting;  // e-mail type -> reply rule
 
     static EmailSettings fromJson(const Json& json);
     Json toJson() const;
@@ -69,7 +69,7 @@ struct EmailSettingsResponse {
     EmailSettings settings;
     EmailSettings defaults;
     bool hasCustomSettings = false;
-    std::map<QString, QString> availableVariables;  // template placeholders offered by the backend
+    OrderedTextMap<QString> availableVariables;  // template placeholders offered by the backend
     std::optional<QString> emailLogoUrl;
     std::optional<SmtpSettings> smtp;
 

@@ -64,8 +64,8 @@ bool MapRecord::textIs(std::string_view key, std::string_view value) const {
     return found && found->is_string() && found->get_ref<const std::string&>() == value;
 }
 
-std::map<QString, bool> MapRecord::flagMap(std::string_view key) const {
-    std::map<QString, bool> out;
+OrderedTextMap<bool> MapRecord::flagMap(std::string_view key) const {
+    OrderedTextMap<bool> out;
     const Json entries = map(key);
     for (auto it = entries.begin(); it != entries.end(); ++it)
         out[JsonReader::toQString(it.key())] = it->is_boolean() && it->get<bool>();

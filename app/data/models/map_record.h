@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "data/json/json.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -41,7 +41,7 @@ protected:
     bool isTrue(std::string_view key) const;
     bool textIs(std::string_view key, std::string_view value) const;
     // Each entry true only when its value is the boolean true.
-    std::map<QString, bool> flagMap(std::string_view key) const;
+    OrderedTextMap<bool> flagMap(std::string_view key) const;
     // The non-empty texts among "address", "city" and "state", joined by ", ".
     QString joinedAddress() const;
     // Map-backed records over the objects of a list, and over one object (none when missing or null).

@@ -159,7 +159,7 @@ QCoro::Task<OrderedTextMap<std::vector<ActivityPhoto>>> CalendarRepository::getA
         if (!it->is_array()) continue;
         std::vector<ActivityPhoto> photos;
         for (const Json& element : *it) photos.push_back(ActivityPhoto::fromJson(element));
-        out.emplace_back(JsonReader::toQString(it.key()), std::move(photos));
+        out.emplace(JsonReader::toQString(it.key()), std::move(photos));
     }
     co_return out;
 }
@@ -202,7 +202,7 @@ QCoro::Task<OrderedTextMap<std::vector<ActivityChecklistItem>>> CalendarReposito
         if (!it->is_array() || it->empty()) continue;
         std::vector<ActivityChecklistItem> phase;
         for (const Json& element : *it) phase.push_back(ActivityChecklistItem::fromJson(element));
-        out.emplace_back(JsonReader::toQString(it.key()), std::move(phase));
+        out.emplace(JsonReader::toQString(it.key()), std::move(phase));
     }
     co_return out;
 }

@@ -61,12 +61,7 @@ AccountMap IntegrationFilesRepository::parseAccountMap(const QString& text) {
         const QString key = parts[0].trimmed();
         const QString value = parts[1].trimmed();
         if (key.isEmpty() || value.isEmpty()) continue;
-        auto existing =
-            std::find_if(out.begin(), out.end(), [&](const auto& entry) { return entry.first == key; });
-        if (existing != out.end())
-            existing->second = value;
-        else
-            out.emplace_back(key, value);
+        out.insert_or_assign(key, value);
     }
     return out;
 }

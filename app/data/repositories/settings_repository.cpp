@@ -172,8 +172,7 @@ OrderedTextMap<KanbanFieldStyle> SettingsRepository::readCardStyles(const Json* 
     const Json* fields = Env::find(*data, "card_field_styles");
     if (!fields || !fields->is_object()) return styles;
     for (const auto& [key, value] : fields->items())
-        if (value.is_object())
-            styles.emplace_back(QString::fromStdString(key), KanbanFieldStyle::fromJson(value));
+        if (value.is_object()) styles.emplace(QString::fromStdString(key), KanbanFieldStyle::fromJson(value));
     return styles;
 }
 

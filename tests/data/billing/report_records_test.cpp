@@ -136,7 +136,7 @@ TEST(AnalyticsReports, ForgivingBundle) {
         "last_paid_at": "yesterday"}], "revenue": {"by_month": [{"label": "Q1", "month": 5}, {},
         {"month": "2024-03", "amount": 10}]}})"));
     EXPECT_EQ(a.jobsByStage, (OrderedTextMap<qint64>{{"a", 4}, {"b", 1}, {"c", 0}}));
-    const AnalyticsJobLine& job = a.jobsByStageJobs.at(0).second.at(0);
+    const AnalyticsJobLine& job = a.jobsByStageJobs.entryAt(0).second.at(0);
     EXPECT_EQ(job.id, QStringLiteral("17"));
     EXPECT_EQ(job.code + job.name + job.clientName, QString());
     EXPECT_EQ(a.jobsBySalesperson.at(0).name, QStringLiteral("Unassigned"));

@@ -255,9 +255,7 @@ TEST(LeadSource, TolerantReadingAndSecretHasNoTextForm) {
         "phone": 5, "x": null}, "received_count": 3.0, "signing_secret": "s3cr3t"})"));
     EXPECT_EQ(s.id, QStringLiteral("12"));
     EXPECT_EQ(s.kanbanStageId, QStringLiteral("3"));
-    ASSERT_EQ(s.fieldMap.size(), 3u);
-    EXPECT_EQ(s.fieldMap[1].second, QStringLiteral("5"));
-    EXPECT_EQ(s.fieldMap[2].second, QStringLiteral("null"));
+    EXPECT_EQ(s.fieldMap, (OrderedTextMap<QString>{{"name", "n"}, {"phone", "5"}, {"x", "null"}}));
     EXPECT_EQ(s.receivedCount, 3);
     EXPECT_EQ(s.signingSecret.reveal(), QStringLiteral("s3cr3t"));
     EXPECT_TRUE(LeadSource::fromJson(parse(R"({"field_map": []})")).fieldMap.empty());

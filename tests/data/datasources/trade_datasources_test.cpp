@@ -121,7 +121,7 @@ TEST(RouteTradesTest, MapRecordsReadDefaultsWhenAsked) {
 
     const LsVisit visit(Json::parse(R"({"id": "v1", "services": {"mow": true, "edge": "true"}})"));
     EXPECT_EQ(visit.kind(), "maintenance");
-    EXPECT_EQ(visit.services(), (std::map<QString, bool>{{"edge", false}, {"mow", true}}));
+    EXPECT_EQ(visit.services(), (OrderedTextMap<bool>{{"mow", true}, {"edge", false}}));
     EXPECT_THROW(LsVisit(Json::object()).id(), JsonReadError);
 
     const Pool pool(Json::parse(R"({"id": "p1", "volume_gallons": 15000.7})"));

@@ -31,10 +31,10 @@ TEST(QuotePdfSettings, DefaultsRoundTripAndStrictTypes) {
     EXPECT_TRUE(s.showLogo);
     EXPECT_FALSE(s.showSignature);
     ASSERT_EQ(s.elementStyles.size(), 2u);
-    EXPECT_EQ(s.elementStyles[0].first, QStringLiteral("footer"));
-    EXPECT_TRUE(s.elementStyles[0].second.visible);
-    EXPECT_FALSE(s.elementStyles[0].second.isBold);
-    EXPECT_EQ(s.elementStyles[1].second.isBold, true);
+    EXPECT_EQ(s.elementStyles.entryAt(0).first, QStringLiteral("footer"));
+    EXPECT_TRUE(s.elementStyles.entryAt(0).second.visible);
+    EXPECT_FALSE(s.elementStyles.entryAt(0).second.isBold);
+    EXPECT_EQ(s.elementStyles.entryAt(1).second.isBold, true);
     EXPECT_EQ(test::roundTrip(s), s);
 
     for (const char* styles : {"[]", "5"})

@@ -68,11 +68,11 @@ TEST(QuoteMaterialOption, ReadingAndAreaRules) {
         {option(QStringLiteral(" Kitchen ")), option(QStringLiteral("Kitchen")), option(std::nullopt),
          option(QStringLiteral("  ")), option(QStringLiteral("kitchen"))});
     ASSERT_EQ(groups.size(), 3u);
-    EXPECT_EQ(groups[0].first, QStringLiteral("Kitchen"));
-    EXPECT_EQ(groups[0].second.size(), 2u);
-    EXPECT_EQ(groups[1].first, QString());
-    EXPECT_EQ(groups[1].second.size(), 2u);
-    EXPECT_EQ(groups[2].first, QStringLiteral("kitchen"));
+    EXPECT_EQ(groups.entryAt(0).first, QStringLiteral("Kitchen"));
+    EXPECT_EQ(groups.entryAt(0).second.size(), 2u);
+    EXPECT_EQ(groups.entryAt(1).first, QString());
+    EXPECT_EQ(groups.entryAt(1).second.size(), 2u);
+    EXPECT_EQ(groups.entryAt(2).first, QStringLiteral("kitchen"));
 
     EXPECT_EQ(quoteMaterialOptionAreas(option(std::nullopt, {" A ", "", "B", "A"})),
               (QStringList{"A", "B", "A"}));

@@ -201,9 +201,9 @@ TEST(CalendarRepositoryTest, ChecklistDropsEmptyPhasesWhilePhotosKeepThem) {
     const auto photos = runTask(repo.getActivityPhotos("a1"));
     ASSERT_TRUE(photos.value) << photos.failureText();
     ASSERT_EQ(photos.value->size(), 2u);
-    EXPECT_EQ((*photos.value)[0].first, "before");
-    EXPECT_TRUE((*photos.value)[0].second.empty());
-    EXPECT_EQ((*photos.value)[1].first, "during");
+    EXPECT_EQ(photos.value->entryAt(0).first, "before");
+    EXPECT_TRUE(photos.value->entryAt(0).second.empty());
+    EXPECT_EQ(photos.value->entryAt(1).first, "during");
 
     f.backend.on("GET", "/api/v1/activities/a1/internal-notes",
                  Answer::rawJson(R"({"data": {"items": []}})"));

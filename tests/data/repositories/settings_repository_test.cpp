@@ -115,8 +115,8 @@ TEST_F(SettingsRepositoryTest, DocumentsAreMendedBeforeReading) {
     const auto styles = runTask(repo->getKanbanCardStyles("c1"));
     ASSERT_TRUE(styles.value) << styles.failureText();
     ASSERT_EQ(styles.value->size(), 2u);
-    EXPECT_EQ((*styles.value)[0].first, QStringLiteral("b"));
-    EXPECT_EQ((*styles.value)[1].first, QStringLiteral("a"));
+    EXPECT_EQ(styles.value->entryAt(0).first, QStringLiteral("b"));
+    EXPECT_EQ(styles.value->entryAt(1).first, QStringLiteral("a"));
 
     f.backend.on("GET", "/api/v1/companies/c1/settings/quote-widget", Answer::rawJson("{}"));
     EXPECT_EQ(*runTask(repo->getQuoteWidgetSettings("c1")).value, Json::object());

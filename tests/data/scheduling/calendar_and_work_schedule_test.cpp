@@ -52,8 +52,8 @@ TEST(CalendarSettings, ReadingFailuresAndLenientTargets) {
 
     const auto targets = CalendarSettings::fromJson(settings(
         R"(, "daily_sqft_targets": {"template": 350, "install": " 420.5 ", "pickup": 0, "delivery": -3, "removal": "n/a"})"));
-    EXPECT_EQ(targets.dailySqftTargets, (std::map<QString, double>{{QStringLiteral("template"), 350.0},
-                                                                   {QStringLiteral("install"), 420.5}}));
+    EXPECT_EQ(targets.dailySqftTargets, (OrderedTextMap<double>{{QStringLiteral("template"), 350.0},
+                                                                {QStringLiteral("install"), 420.5}}));
     EXPECT_TRUE(
         CalendarSettings::fromJson(settings(R"(, "daily_sqft_targets": [])")).dailySqftTargets.empty());
 

@@ -26,7 +26,7 @@ OrderedTextMap<T> entriesOf(const JsonReader& r, std::string_view key, ReadEntry
     for (const auto& [k, value] : object->get().items()) {
         (void)value;
         try {
-            out.emplace_back(JsonReader::toQString(k), readEntry(entries, k));
+            out.emplace(JsonReader::toQString(k), readEntry(entries, k));
         } catch (const JsonReadError& e) {
             throw e.nestedIn(key);
         }

@@ -9,7 +9,9 @@ namespace {
 
 std::map<QString, RatingDistribution> requiredMap(const JsonReader& r, std::string_view key) {
     if (!r.has(key)) throw JsonReadError(JsonReadError::Kind::type, std::string(key), "a value is required");
-    return *r.optMapOf<RatingDistribution>(key);
+    // Shown from five stars down whatever order the figures come in, so a sorted map serves.
+    const auto figures = *r.optMapOf<RatingDistribution>(key);
+    return {figures.begin(), figures.end()};
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "core/time/date_time.h"
 #include "data/json/json_fwd.h"
 #include "data/json/json_value.h"
+#include "data/json/ordered_text_map.h"
 #include "data/models/project/company_files.h"
 
 namespace hm {
@@ -27,7 +27,7 @@ struct ClientStorage {
     qint64 totalFiles = 0;
     QString humanSize = QStringLiteral("0 B");
     qint64 projectsWithFiles = 0;
-    std::map<QString, FileTypeStats> filesByType;  // file type as the backend names it
+    OrderedTextMap<FileTypeStats> filesByType;  // file type as the backend names it
 
     static ClientStorage fromJson(const Json& json);
     Json toJson() const;

@@ -8,6 +8,7 @@
 
 #include "core/time/date_time.h"
 #include "data/json/json_fwd.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -31,9 +32,9 @@ private:
 struct LeadSource {
     QString id;
     QString name;
-    QString endpointUrl;                                // where the other system posts its submissions
-    std::optional<QString> kanbanStageId;               // the stage new leads enter; absent for the default
-    std::vector<std::pair<QString, QString>> fieldMap;  // lead field -> submission field, in answer order
+    QString endpointUrl;                   // where the other system posts its submissions
+    std::optional<QString> kanbanStageId;  // the stage new leads enter; absent for the default
+    OrderedTextMap<QString> fieldMap;      // lead field -> submission field, in answer order
     bool isActive = true;
     qint64 receivedCount = 0;
     qint64 leadsCount = 0;
@@ -44,7 +45,7 @@ struct LeadSource {
 
 // The last payload an endpoint received, used to set up its field map.
 struct LeadSourceSample {
-    std::vector<std::pair<QString, QString>> fields;
+    OrderedTextMap<QString> fields;
     QStringList mappableFields;
 
     static LeadSourceSample fromJson(const Json& json);

@@ -18,7 +18,7 @@ public:
     Json property() const { return map("property"); }
     // The checklist comes with the visit's property.
     QList<Json> checklist() const;
-    std::map<QString, bool> services() const { return flagMap("services"); }
+    OrderedTextMap<bool> services() const { return flagMap("services"); }
     QList<Json> photos() const { return list("photos"); }
     QList<Json> extras() const { return list("extras"); }
     QList<Json> chemicals() const { return list("chemicals"); }

@@ -22,7 +22,7 @@ public:
     QList<Json> doses() const;
     std::optional<qint64> drainPercent() const;
     QList<Json> products() const { return list("products"); }
-    std::map<QString, bool> checklist() const { return flagMap("checklist"); }
+    OrderedTextMap<bool> checklist() const { return flagMap("checklist"); }
     QList<Json> photos() const { return list("photos"); }
 };
 

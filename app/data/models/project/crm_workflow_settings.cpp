@@ -28,7 +28,7 @@ CrmWorkflowSettings CrmWorkflowSettings::fromJson(const Json& json) {
     const JsonReader r(json);
     CrmWorkflowSettings c;
     c.automaticTransitions = r.optMapOf<AutoTransitionRule>("automatic_transitions")
-                                 .value_or(std::map<QString, AutoTransitionRule>{});
+                                 .value_or(OrderedTextMap<AutoTransitionRule>{});
     c.restrictSalespersonPmRoles = r.flag("restrict_salesperson_pm_roles", false);
     c.accountFirstProjects = r.flag("account_first_projects", false);
     c.hideProjectValues = r.flag("hide_project_values", false);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <optional>
 
 #include "core/time/date_time.h"
 #include "data/json/json_fwd.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -23,7 +23,7 @@ struct AutoTransitionRule {
 
 // The company's automatic stage moves and CRM switches.
 struct CrmWorkflowSettings {
-    std::map<QString, AutoTransitionRule> automaticTransitions;  // event ("quote_sent"...) -> rule
+    OrderedTextMap<AutoTransitionRule> automaticTransitions;  // event ("quote_sent"...) -> rule
     bool restrictSalespersonPmRoles = false;
     bool accountFirstProjects = false;
     bool hideProjectValues = false;

@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <vector>
 
 #include "core/time/date_time.h"
 #include "data/json/json_fwd.h"
 #include "data/json/json_value.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -46,11 +46,11 @@ struct JobWorkflowSettings {
     std::vector<CustomStage> customStages;
     AutoScheduleRules autoScheduleRules;
     ChecklistSettings checklistSettings;
-    std::map<QString, QStringList> checklistTemplates;  // category -> its item texts in order
+    OrderedTextMap<QStringList> checklistTemplates;  // category -> its item texts in order
     QStringList checklistCategoryOrder;
-    std::map<QString, QString> checklistCategoryStages;  // category -> kanban stage id
-    std::map<QString, QString> checklistCategoryIcons;
-    std::map<QString, QString> checklistCategoryColors;
+    OrderedTextMap<QString> checklistCategoryStages;  // category -> kanban stage id
+    OrderedTextMap<QString> checklistCategoryIcons;
+    OrderedTextMap<QString> checklistCategoryColors;
     JsonValue checklistItemStyles;  // per category, item text -> {"icon", "color", "options"}
 
     static JobWorkflowSettings fromJson(const Json& json);

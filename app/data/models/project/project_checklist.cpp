@@ -166,8 +166,11 @@ ProjectChecklist ProjectChecklist::fromJson(const Json& json) {
     c.sinkInStock = r.flag("sink_in_stock", false);
     c.faucetInfo = r.optText("faucet_info");
     c.customItems = r.optListOf<CustomChecklistItem>("custom_items");
-    c.itemAssignees = r.optMapOf<ChecklistItemAssignee>("item_assignees");
-    c.ignoredItems = r.optMapOf<IgnoredItemInfo>("ignored_items");
+    // Both are looked up by fixed item key and shown in the items' own order, so the order sent is not kept.
+    if (const auto assignees = r.optMapOf<ChecklistItemAssignee>("item_assignees"))
+        c.itemAssignees.emplace(assignees->begin(), assignees->end());
+    if (const auto ignored = r.optMapOf<IgnoredItemInfo>("ignored_items"))
+        c.ignoredItems.emplace(ignored->begin(), ignored->end());
     c.history = r.optListOf<ChecklistHistoryEntry>("history");
     c.notes = r.optText("notes");
     c.createdAt = r.optDate("created_at");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <vector>
 
 #include "core/state/async_value.h"
+#include "data/json/ordered_text_map.h"
 
 namespace hm {
 
@@ -20,7 +20,7 @@ struct VariableGroup {
 // The template variables as the HTML template editor shows them inline above the body: the variables
 // the backend offers (key -> description, each value in its text form) and the groups of the strip.
 struct VariablesInline {
-    state::AsyncValue<std::map<QString, QString>> variables;
+    state::AsyncValue<OrderedTextMap<QString>> variables;
     std::vector<VariableGroup> groups;
 };
 

@@ -141,13 +141,8 @@ Json QuoteView::toJson() const {
 OrderedTextMap<std::vector<QuoteMaterialOption>> groupQuoteMaterialOptionsByArea(
     const std::vector<QuoteMaterialOption>& options) {
     OrderedTextMap<std::vector<QuoteMaterialOption>> groups;
-    for (const QuoteMaterialOption& option : options) {
-        const QString key = option.areaName.value_or(QString()).trimmed();
-        auto group =
-            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
-        if (group == groups.end()) group = groups.insert(groups.end(), {key, {}});
-        group->second.push_back(option);
-    }
+    for (const QuoteMaterialOption& option : options)
+        groups[option.areaName.value_or(QString()).trimmed()].push_back(option);
     return groups;
 }
 

@@ -110,16 +110,10 @@ CalendarSettings CalendarSettings::fromJson(const Json& json) {
 }
 
 Json CalendarSettings::toJson() const {
-    Json hours = Json::object();
-    for (const auto& [day, value] : workHours) hours[day.toStdString()] = value.toJson();
-    Json durations = Json::object();
-    for (const auto& [type, minutes] : defaultDurations) durations[type.toStdString()] = minutes;
-    Json targets = Json::object();
-    for (const auto& [type, target] : dailySqftTargets) targets[type.toStdString()] = target;
     return JsonWriter()
-        .putJson("work_hours", hours)
+        .put("work_hours", workHours)
         .put("time_slot_duration", timeSlotDuration)
-        .putJson("default_durations", durations)
+        .put("default_durations", defaultDurations)
         .put("blocked_days", blockedDays)
         .put("holidays", holidays)
         .put("auto_schedule_enabled", autoScheduleEnabled)
@@ -129,7 +123,7 @@ Json CalendarSettings::toJson() const {
         .put("require_clock_justification", requireClockJustification)
         .put("require_install_sign_off", requireInstallSignOff)
         .put("require_reschedule_reason", requireRescheduleReason)
-        .putJson("daily_sqft_targets", targets)
+        .put("daily_sqft_targets", dailySqftTargets)
         .put("max_overlap_columns", maxOverlapColumns)
         .put("activity_detail_layout", activityDetailLayout)
         .put("stage_prompt_skipped_types", stagePromptSkippedTypes)

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "data/json/json_fwd.h"
+#include "data/json/ordered_text_map.h"
 #include "data/models/scheduling/scheduled_activity_type.h"
 
 namespace hm {
@@ -42,9 +42,9 @@ struct Holiday {
 // The company's rules for the calendar, scheduling and the time clock. Per-type maps and lists are keyed
 // by an activity's type key (ScheduledActivity::typeKeyOrName).
 struct CalendarSettings {
-    std::map<QString, WorkHours> workHours;  // keyed "monday" ... "sunday"
+    OrderedTextMap<WorkHours> workHours;  // keyed "monday" ... "sunday"
     qint64 timeSlotDuration = 30;
-    std::map<QString, qint64> defaultDurations;
+    OrderedTextMap<qint64> defaultDurations;
     QStringList blockedDays;
     std::vector<Holiday> holidays;
     bool autoScheduleEnabled = true;
@@ -54,7 +54,7 @@ struct CalendarSettings {
     bool requireClockJustification = true;
     bool requireInstallSignOff = true;
     bool requireRescheduleReason = false;
-    std::map<QString, double> dailySqftTargets;  // only positive targets
+    OrderedTextMap<double> dailySqftTargets;  // only positive targets
     std::optional<qint64> maxOverlapColumns;
     std::optional<QString> activityDetailLayout;  // "rows" or "columns"
     QStringList stagePromptSkippedTypes;
@@ -83,7 +83,7 @@ struct CalendarSettings {
 
 // The company's own colours of the built-in activity types, keyed by type name ("#RRGGBB").
 struct ActivityColorSettings {
-    std::map<QString, QString> colors;
+    OrderedTextMap<QString> colors;
 
     static ActivityColorSettings fromJson(const Json& json);
     Json toJson() const;
