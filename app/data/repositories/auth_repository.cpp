@@ -22,9 +22,13 @@ AuthRepository::AuthRepository(std::shared_ptr<AuthDataSource> dataSource, Secur
 
 QCoro::Task<void> AuthRepository::storeToken(QString token, std::optional<QString> userId) const {
     if (userId && userId->isEmpty()) userId.reset();
+    bool refused = false;
     try {
         co_await writeSession(token, userId);
     } catch (const StoreError&) {
+        refused = true;
+    }
+    if (refused) {
         // The sign-in itself succeeded: the session goes on from the memory copy (every write lands there
         // first), and the caller tells the user that it will not be remembered (sessionRemembered()).
         store_->keepInMemoryOnly();
