@@ -143,6 +143,18 @@ std::optional<QString> fillParameters(const QString& path) {
     return segments.join(u'/');
 }
 
+const QString kPageNotFound = QStringLiteral("Page not found");
+
+// The classes around a label, inner first, so a failure names the card or section that shows it.
+QString placeOf(const QWidget* widget) {
+    QStringList classes;
+    for (const QWidget* at = widget->parentWidget(); at && classes.size() < 4; at = at->parentWidget()) {
+        const QString name = QString::fromLatin1(at->metaObject()->className());
+        if (name.startsWith(QLatin1String("hm::"))) classes << name.mid(4);
+    }
+    return classes.join(QStringLiteral(" < "));
+}
+
 // Texts a screen shows when a load failed or the app broke: "Error: [404] Not found", an HTTP status in
 // brackets, the unknown-page screen.
 QStringList errorTexts(QWidget& root) {
@@ -152,8 +164,10 @@ QStringList errorTexts(QWidget& root) {
         if (!label->isVisibleTo(&root)) continue;
         const QString text = label->text();
         if (text.contains(QStringLiteral("Error:")) || text.contains(statusInBrackets) ||
-            text.contains(QStringLiteral("Page not found")))
-            found << text.simplified().left(160);
+            text.contains(kPageNotFound))
+            found << (text.contains(kPageNotFound)
+                          ? kPageNotFound
+                          : text.simplified().left(160) + QStringLiteral(" (in ") + placeOf(label) + u')');
     }
     return found;
 }
@@ -199,34 +213,49 @@ TEST(RouteWalk, EveryBuiltScreenLoadsFromTheDemoBackend) {
     // Screens that end the session or leave the signed-in app are not part of a walk through it.
     static const QStringList kLeavesTheSession{
         QStringLiteral("LoginScreen"), QStringLiteral("RegisterScreen"), QStringLiteral("SplashLoader")};
+    // HM_ROUTE_WALK_VERBOSE=1 lists every request of every screen.
+    const bool verbose = qEnvironmentVariableIntValue("HM_ROUTE_WALK_VERBOSE") == 1;
     QStringList failures;
     QSet<QString> walked;
     int answered = 0;
-    for (const WalkRoute& row : rows) {
-        if (!ScreenRegistry::has(row.screen) || kLeavesTheSession.contains(row.screen)) continue;
-        const std::optional<QString> location = fillParameters(row.location);
-        if (!location || walked.contains(*location)) continue;
-        walked.insert(*location);
+    // Opens a location and waits for its loads: done once the backend has been quiet for a while (ten
+    // seconds at most). Answers the backend's lines for it and the error texts on screen.
+    const auto visit = [&](const QString& location, QStringList* lines) {
         const qsizetype firstLine = demo.lines().size();
-        goFromShell(*location);
-        // Loads are done once the backend has been quiet for a while (or after ten seconds at most).
+        goFromShell(location);
         QElapsedTimer opened;
         opened.start();
         QTest::qWait(300);
         while (opened.elapsed() < 10000 && demo.msSinceLastLine() < 700) QTest::qWait(100);
+        *lines = demo.lines().mid(firstLine);
+        return errorTexts(host.window());
+    };
+    for (const WalkRoute& row : rows) {
+        if (!ScreenRegistry::has(row.screen) || kLeavesTheSession.contains(row.screen)) continue;
+        std::optional<QString> location = fillParameters(row.location);
+        if (!location || walked.contains(*location)) continue;
+        walked.insert(*location);
+        QStringList lines;
+        QStringList shown = visit(*location, &lines);
+        // A screen that takes its record's id in the query ("/contracts/detail?id=1") shows the unknown-page
+        // screen without one.
+        if (shown.contains(kPageNotFound) && !location->contains(u'?')) {
+            *location += QStringLiteral("?id=1");
+            // Through another page: the same path with only a new query keeps the page it has.
+            goFromShell(QStringLiteral("/today"));
+            QTest::qWait(300);
+            shown = visit(*location, &lines);
+        }
         ASSERT_TRUE(demo.running()) << "the demo backend ended while opening " << location->toStdString();
-        for (qsizetype i = firstLine; i < demo.lines().size(); ++i) {
-            const QString& line = demo.lines().at(i);
+        for (const QString& line : lines) {
+            if (verbose) std::printf("  %s: %s\n", location->toUtf8().constData(), line.toUtf8().constData());
             const QString status = line.section(QStringLiteral(" -> "), -1);
-            if (status.startsWith(u'4') && status != QLatin1String("404") && status != QLatin1String("401"))
-                ++answered;  // refusals the app expects (validation, rights) are answers too
-            else if (status == QLatin1String("404") || status.startsWith(u'5'))
+            if (status == QLatin1String("404") || status == QLatin1String("401") || status.startsWith(u'5'))
                 failures << *location + QStringLiteral(": ") + line;
             else
-                ++answered;
+                ++answered;  // refusals the app expects (validation, rights) are answers too
         }
-        for (const QString& text : errorTexts(host.window()))
-            failures << *location + QStringLiteral(" shows \"") + text + u'"';
+        for (const QString& text : shown) failures << *location + QStringLiteral(" shows \"") + text + u'"';
         // A screen may sign the user out (a refused token): nothing after it would be a real walk.
         ASSERT_EQ(container.read(authProvider).status, AuthStatus::authenticated)
             << "signed out after opening " << location->toStdString();

@@ -55,6 +55,7 @@ QJsonObject datedFromToday(QJsonObject record) {
     const QString day = QDate::currentDate().addDays(offset.toInteger()).toString(Qt::ISODate);
     if (record.contains("scheduled_date")) record.insert("scheduled_date", day + "T00:00:00.000000Z");
     if (record.contains("date")) record.insert("date", day);
+    if (record.contains("remind_date")) record.insert("remind_date", day);
     for (const char* key : {"started_at", "completed_at", "clock_in", "clock_out"}) {
         const QString text = record.value(key).toString();
         if (text.size() > 10) record.insert(key, day + text.mid(10));

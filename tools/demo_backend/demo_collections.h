@@ -12,8 +12,8 @@ namespace hm::demo {
 
 // The demo data: one JSON array of records per collection, loaded from <seed>/collections/<name>.json and
 // served under "/api/v1/<name>". Changes stay in memory for the run; the seed files are never written.
-// A record with "day_offset" N is dated N days from the day the backend starts ("scheduled_date", "date"
-// and the day of "started_at" / "completed_at"), so the demo always has today's work.
+// A record with "day_offset" N is dated N days from the day the backend starts ("scheduled_date", "date",
+// "remind_date" and the day of "started_at" / "completed_at"), so the demo always has today's work.
 class DemoCollections {
 public:
     // False (with `error` filled) when the folder or a file cannot be read as JSON arrays of objects.

@@ -92,9 +92,11 @@ void DemoServer::addRoutes() {
     // Generic collection routes first: every route registered after them takes precedence over the
     // "/:collection/:id" patterns.
     addCollectionRoutes();
+    addAccountArea(*routes_);
     addTodayArea(*routes_);
     addClientsArea(*routes_);
     addCompanySettingsArea(*routes_);
+    addTrashArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

@@ -1,7 +1,7 @@
 // The company's settings groups ("/companies/:id/settings/<group>": calendar, activity colours, job
-// workflow, invoice, ...) and its getting-started checklist. Groups start from <seed>/areas/company_settings
-// .json; a saved group keeps its changes for the run, and a group the seed does not name answers an empty
-// object, which the app reads as its defaults.
+// workflow, invoice, ...), its pricing settings, tax rates and team, and its getting-started checklist.
+// Groups start from <seed>/areas/company_settings .json; a saved group keeps its changes for the run, and a
+// group the seed does not name answers an empty object, which the app reads as its defaults.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <memory>
@@ -56,6 +56,22 @@ void addCompanySettingsArea(DemoRoutes& routes) {
                    if (!ownCompany(request, user)) return otherCompany();
                    return dataAnswer(QJsonArray());
                });
+    const QJsonObject pricing = seed.value("pricing").toObject();
+    routes.get("/companies/:company/pricing/settings",
+               [pricing](const auto& request, const QJsonObject& user) {
+                   if (!ownCompany(request, user)) return otherCompany();
+                   return dataAnswer(pricing);
+               });
+    const QJsonArray taxRates = seed.value("tax_rates").toArray();
+    routes.get("/companies/:company/tax-rates", [taxRates](const auto& request, const QJsonObject& user) {
+        if (!ownCompany(request, user)) return otherCompany();
+        return dataAnswer(taxRates);
+    });
+    const QJsonArray team = seed.value("team").toArray();
+    routes.get("/companies/:company/team", [team](const auto& request, const QJsonObject& user) {
+        if (!ownCompany(request, user)) return otherCompany();
+        return dataAnswer(team);
+    });
     routes.get("/companies/:company/onboarding/getting-started",
                [gettingStarted](const auto& request, const QJsonObject& user) {
                    if (!ownCompany(request, user)) return otherCompany();
