@@ -233,7 +233,7 @@ TEST_F(DemoBackendTest, AnswersThePagesFirstLoads) {
         {"/time-entries/status", false},
         {"/messages/unread-count", false},
         {"/clients/filter-options", false},
-        {"/clients/1/addresses", true},
+        {"/clients/1/addresses", false},  // {"addresses": [...]}
         {"/clients/29/contacts", true},
         {"/client-reviews", true},
         {"/contracts?client_id=13", true},
