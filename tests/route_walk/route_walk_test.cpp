@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -215,6 +216,8 @@ TEST(RouteWalk, EveryBuiltScreenLoadsFromTheDemoBackend) {
         QStringLiteral("LoginScreen"), QStringLiteral("RegisterScreen"), QStringLiteral("SplashLoader")};
     // HM_ROUTE_WALK_VERBOSE=1 lists every request of every screen.
     const bool verbose = qEnvironmentVariableIntValue("HM_ROUTE_WALK_VERBOSE") == 1;
+    // HM_ROUTE_WALK_SHOTS=<folder> keeps a picture of every screen once its loads are done.
+    const QString shots = qEnvironmentVariable("HM_ROUTE_WALK_SHOTS");
     QStringList failures;
     QSet<QString> walked;
     int answered = 0;
@@ -254,6 +257,12 @@ TEST(RouteWalk, EveryBuiltScreenLoadsFromTheDemoBackend) {
                 failures << *location + QStringLiteral(": ") + line;
             else
                 ++answered;  // refusals the app expects (validation, rights) are answers too
+        }
+        if (!shots.isEmpty()) {
+            QString name = location->mid(1);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            host.window().grab().save(QDir(shots).filePath((name.isEmpty() ? QStringLiteral("root") : name) +
+                                                           QStringLiteral(".png")));
         }
         for (const QString& text : shown) failures << *location + QStringLiteral(" shows \"") + text + u'"';
         // A screen may sign the user out (a refused token): nothing after it would be a real walk.
