@@ -1,5 +1,6 @@
 #include "demo_collections.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,28 @@ bool matchesIds(const QJsonObject& record, const test::RecordedRequest& request)
         if (idText(record.value(key)) != value) return false;
     }
     return true;
+}
+
+bool matchesFixed(const QJsonObject& record, const QJsonObject& fixed) {
+    for (auto it = fixed.begin(); it != fixed.end(); ++it) {
+        if (idText(record.value(it.key())) != idText(it.value())) return false;
+    }
+    return true;
+}
+
+// Moves a record's dates to its "day_offset" from today, keeping the times of day.
+QJsonObject datedFromToday(QJsonObject record) {
+    const QJsonValue offset = record.value("day_offset");
+    if (!offset.isDouble()) return record;
+    const QString day = QDate::currentDate().addDays(offset.toInteger()).toString(Qt::ISODate);
+    if (record.contains("scheduled_date")) record.insert("scheduled_date", day + "T00:00:00.000000Z");
+    if (record.contains("date")) record.insert("date", day);
+    if (record.contains("remind_date")) record.insert("remind_date", day);
+    for (const char* key : {"started_at", "completed_at", "clock_in", "clock_out"}) {
+        const QString text = record.value(key).toString();
+        if (text.size() > 10) record.insert(key, day + text.mid(10));
+    }
+    return record;
 }
 
 bool matchesSearch(const QJsonObject& record, const QString& search) {
@@ -123,13 +146,15 @@ bool DemoCollections::load(const QString& folder, QString* error) {
                 QStringLiteral("%1 is not a JSON array: %2").arg(info.fileName(), parseError.errorString());
             return false;
         }
+        QJsonArray records;
         for (const QJsonValue& record : document.array()) {
             if (!record.isObject() || idText(record.toObject().value("id")).isEmpty()) {
                 *error = QStringLiteral("%1 holds a record without an id").arg(info.fileName());
                 return false;
             }
+            records.append(datedFromToday(record.toObject()));
         }
-        records_.insert(info.completeBaseName(), document.array());
+        records_.insert(info.completeBaseName(), records);
     }
     return true;
 }
@@ -154,14 +179,15 @@ QString DemoCollections::nextId(const QString& name) const {
     return QString::number(highest + 1);
 }
 
-test::Answer DemoCollections::list(const QString& name, const test::RecordedRequest& request) const {
+test::Answer DemoCollections::list(const QString& name, const test::RecordedRequest& request,
+                                   const QJsonObject& fixed) const {
     const int page = positiveInt(request, QStringLiteral("page"), 1);
     const int perPage = positiveInt(request, QStringLiteral("per_page"), kDefaultPerPage);
     const QString search = request.queryValue(QStringLiteral("search")).trimmed();
     QJsonArray matching;
     for (const QJsonValue& record : records_[name]) {
         const QJsonObject object = record.toObject();
-        if (!matchesIds(object, request)) continue;
+        if (!matchesIds(object, request) || !matchesFixed(object, fixed)) continue;
         if (search.isEmpty() || matchesSearch(object, search)) matching.append(record);
     }
     const qint64 total = matching.size();
@@ -181,9 +207,10 @@ test::Answer DemoCollections::detail(const QString& name, const QString& id) con
 }
 
 test::Answer DemoCollections::create(const QString& name, const test::RecordedRequest& request,
-                                     const QString& companyId) {
+                                     const QString& companyId, const QJsonObject& fixed) {
     QJsonObject record;
     if (!readBody(request, &record)) return invalidBody();
+    for (auto it = fixed.begin(); it != fixed.end(); ++it) record.insert(it.key(), it.value());
     QJsonArray& records = records_[name];
     const bool scoped = !records.isEmpty() && records.first().toObject().contains("company_id");
     // Records belong to the signed-in user's company whatever the body says.

@@ -6,11 +6,13 @@
 
 #include "demo_auth.h"
 #include "demo_collections.h"
+#include "demo_routes.h"
 #include "support/fake_backend.h"
 
 namespace hm::demo {
 
-// The demo backend: the fake backend serving the seeded collections under "/api/v1" behind sign-in.
+// The demo backend: the fake backend serving the seeded collections and the areas' endpoints (demo_areas.h)
+// under "/api/v1" behind sign-in.
 class DemoServer {
 public:
     // Loads <seedFolder>/collections/*.json and <seedFolder>/users.json; false with `error` on failure.
@@ -21,17 +23,13 @@ public:
 
 private:
     using Handler = test::FakeBackend::Handler;
-    using SignedInHandler =
-        std::function<test::Answer(const test::RecordedRequest&, const QJsonObject& user)>;
 
     void addRoutes();
-    // Answers 401 unless the request carries a valid bearer token; hands the signed-in user on.
-    Handler signedIn(SignedInHandler handler);
-    Handler collection(std::function<test::Answer(const QString& name, const test::RecordedRequest&,
-                                                  const QJsonObject& user)>
-                           handler);
+    void addCollectionRoutes();
 
+    QString seedFolder_;
     std::unique_ptr<test::FakeBackend> backend_;
+    std::unique_ptr<DemoRoutes> routes_;
     DemoCollections collections_;
     DemoAuth auth_;
 };

@@ -24,6 +24,10 @@ public:
     QCoro::Task<void> remove(QString key);
 
     bool memoryFallbackOnly() const { return memoryFallbackOnly_; }
+    // Keeps every value in memory only for the rest of the run: the platform store refused a secret the
+    // session cannot do without (its user cancelled the store's prompt, or the store never answered), and
+    // asking it again would only repeat the prompt.
+    void keepInMemoryOnly() { memoryFallbackOnly_ = true; }
     // The failure texts of the key store that switch to memory only.
     static bool isKeychainError(const QString& errorText);
 

@@ -3,6 +3,7 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/services/secure_storage_service.h"
 #include "core/state/ref.h"
+#include "core/storage/store_error.h"
 #include "data/json/json.h"
 #include "data/json/json_read_error.h"
 
@@ -20,14 +21,28 @@ AuthRepository::AuthRepository(std::shared_ptr<AuthDataSource> dataSource, Secur
     : dataSource_(std::move(dataSource)), store_(&store) {}
 
 QCoro::Task<void> AuthRepository::storeToken(QString token, std::optional<QString> userId) const {
-    co_await store_->write(kAuthToken, token);
-    if (userId && !userId->isEmpty()) {
-        co_await store_->write(kUserId, *userId);
-    } else {
-        userId.reset();
-        co_await store_->remove(kUserId);
+    if (userId && userId->isEmpty()) userId.reset();
+    bool refused = false;
+    try {
+        co_await writeSession(token, userId);
+    } catch (const StoreError&) {
+        refused = true;
+    }
+    if (refused) {
+        // The sign-in itself succeeded: the session goes on from the memory copy (every write lands there
+        // first), and the caller tells the user that it will not be remembered (sessionRemembered()).
+        store_->keepInMemoryOnly();
+        co_await writeSession(token, userId);
     }
     TokenInvalidationManager::setToken(token, userId);
+}
+
+QCoro::Task<void> AuthRepository::writeSession(QString token, std::optional<QString> userId) const {
+    co_await store_->write(kAuthToken, token);
+    if (userId)
+        co_await store_->write(kUserId, *userId);
+    else
+        co_await store_->remove(kUserId);
 }
 
 QCoro::Task<AuthResponse> AuthRepository::login(QString email, QString password) const {
@@ -62,6 +77,10 @@ QCoro::Task<void> AuthRepository::clearStoredSession() const {
     co_await store_->remove(kUserId);
     co_await clearImpersonationSession();
     TokenInvalidationManager::clearToken();
+}
+
+bool AuthRepository::sessionRemembered() const {
+    return !store_->memoryFallbackOnly();
 }
 
 QCoro::Task<bool> AuthRepository::isAuthenticated() const {

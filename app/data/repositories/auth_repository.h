@@ -29,6 +29,9 @@ public:
     // Clears the stored session whether or not the server took the sign-out.
     QCoro::Task<void> logout() const;
     QCoro::Task<void> clearStoredSession() const;
+    // False once the platform's credential store refused the session: it then lives in memory for this run
+    // only, and the next start asks for a sign-in again.
+    bool sessionRemembered() const;
     // True when a non-empty token is stored; primes the backend client's token cache either way.
     QCoro::Task<bool> isAuthenticated() const;
     QCoro::Task<std::optional<QString>> getToken() const;
@@ -55,7 +58,9 @@ public:
     QCoro::Task<void> cancelAccountDeletion() const;
 
 private:
+    // A store that refuses the token (a cancelled prompt) keeps the session in memory only.
     QCoro::Task<void> storeToken(QString token, std::optional<QString> userId) const;
+    QCoro::Task<void> writeSession(QString token, std::optional<QString> userId) const;
 
     std::shared_ptr<AuthDataSource> dataSource_;
     SecureStorageService* store_;

@@ -154,6 +154,9 @@ constexpr Literal kEnglish[] = {
     {u"Color saved successfully", 24},              // colorSaved
     {u"Maximum of 20 company colors reached", 36},  // maxCompanyColorsReached
     {u"Hex Color", 9},                              // hexColor
+    {u"Signed in for this session only: the system's credential store did not save the sign-in, so you will "
+     u"need to sign in again next time.",
+     133},  // signInNotRemembered
 };
 
 constexpr Literal kPortuguese[] = {
@@ -302,6 +305,9 @@ constexpr Literal kPortuguese[] = {
     {u"Cor salva com sucesso", 21},                   // colorSaved
     {u"Limite de 20 cores da empresa atingido", 38},  // maxCompanyColorsReached
     {u"Cor Hex", 7},                                  // hexColor
+    {u"Sessão iniciada só desta vez: o cofre de credenciais do sistema não guardou o acesso, então será "
+     u"preciso entrar novamente na próxima vez.",
+     137},  // signInNotRemembered
 };
 
 constexpr Literal kSpanish[] = {
@@ -452,6 +458,9 @@ constexpr Literal kSpanish[] = {
     {u"Color guardado con éxito", 24},                          // colorSaved
     {u"Se alcanzó el máximo de 20 colores de la empresa", 48},  // maxCompanyColorsReached
     {u"Color Hex", 9},                                          // hexColor
+    {u"Sesión iniciada solo esta vez: el almacén de credenciales del sistema no guardó el acceso, así que "
+     u"tendrás que iniciar sesión de nuevo la próxima vez.",
+     150},  // signInNotRemembered
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -872,6 +881,9 @@ QString SignInAndControlsTexts::maxCompanyColorsReached() const {
 }
 QString SignInAndControlsTexts::hexColor() const {
     return literalFor(owner(*this), kTable, 136);
+}
+QString SignInAndControlsTexts::signInNotRemembered() const {
+    return literalFor(owner(*this), kTable, 137);
 }
 
 }  // namespace hm::l10n

@@ -147,6 +147,7 @@ public:
     QString colorSaved() const;
     QString maxCompanyColorsReached() const;
     QString hexColor() const;
+    QString signInNotRemembered() const;
 
 protected:
     SignInAndControlsTexts() = default;

@@ -21,6 +21,8 @@
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/app/auto_error_tickets.h"
 #include "presentation/common/dialogs/windows_update_dialog.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/shared/state/theme_state.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
@@ -177,6 +179,7 @@ void RootReactions::onAuth(const signin::AuthState& auth) {
     if (auth.status != AuthStatus::initial && auth.status != AuthStatus::loading) settleStartup();
     if (auth.status == AuthStatus::authenticated) {
         if (!sessionActive_) setSessionActive(true);
+        if (auth.sessionNotRemembered && !notRememberedTold_) tellSessionNotRemembered();
         // Settings already loaded for this user are applied rather than waiting for their next change; read
         // on the next turn, once the sign-in has reached the settings holder (before it, the holder still
         // has the signed-out defaults).
@@ -191,6 +194,18 @@ void RootReactions::onAuth(const signin::AuthState& auth) {
     if (sessionActive_) setSessionActive(false);
     // The next user who signs in gets their own saved appearance.
     if (auth.status == AuthStatus::unauthenticated) appearanceApplied_ = false;
+}
+
+void RootReactions::tellSessionNotRemembered() {
+    notRememberedTold_ = true;
+    // On the next turn, once the signed-in view has replaced the sign-in page.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* parent = hooks_.dialogParent ? hooks_.dialogParent() : nullptr;
+        const QString text = uiText(&AppLocalizations::signInNotRemembered,
+                                    "Signed in for this session only: the system's credential store did not "
+                                    "save the sign-in, so you will need to sign in again next time.");
+        SnackBarHelper::showWarning(parent, text, SnackBarHelper::readableFor(text));
+    });
 }
 
 void RootReactions::onSettings(const UserSettings& settings) {

@@ -53,6 +53,7 @@ public:
     bool sessionActive() const { return sessionActive_; }
     bool appearanceApplied() const { return appearanceApplied_; }
     bool startupDone() const { return startupDone_; }
+    bool toldSessionNotRemembered() const { return notRememberedTold_; }
     bool updateCheckStarted() const { return updateCheckStarted_; }
     AutoErrorTickets* errorTickets() const { return tickets_; }
 
@@ -69,6 +70,8 @@ protected:
 private:
     void onAuth(const signin::AuthState& auth);
     void onSettings(const UserSettings& settings);
+    // Said once per run: later sign-ins of the run are not remembered either.
+    void tellSessionNotRemembered();
     void setSessionActive(bool active);
     void settleStartup();
     void checkForUpdates();
@@ -90,6 +93,7 @@ private:
     bool emailPromptOpen_ = false;
     bool windowMinimised_ = false;
     QPointer<QWidget> watchedWindow_;
+    bool notRememberedTold_ = false;
     std::optional<QDateTime> lastSilentRefresh_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

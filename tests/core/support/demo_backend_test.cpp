@@ -1,7 +1,10 @@
 // Runs the demo backend program as the README starts it and talks to it over HTTP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -206,6 +209,108 @@ TEST_F(DemoBackendTest, AJobSentAsFormFieldsIsStoredWithItsLists) {
     EXPECT_TRUE(record.value("surcharge_override").isNull());
     EXPECT_EQ(record.value("site_contacts").toArray().at(0).toObject().value("name").toString(), "Ana");
     EXPECT_FALSE(record.contains("files"));
+}
+
+}  // namespace
+}  // namespace hm::test
+
+namespace hm::test {
+namespace {
+
+// Every call that Today, the jobs and the client pages make on their first load is answered, in the shape
+// those pages read ("data" holding an object or a list).
+TEST_F(DemoBackendTest, AnswersThePagesFirstLoads) {
+    signIn();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    struct Case {
+        QString path;
+        bool list;
+    };
+    const QList<Case> cases{
+        {"/dashboard/summary", false},
+        {"/activities/calendar?start_date=" + today + "&end_date=" + today, false},
+        {"/job-schedule", false},
+        {"/time-entries/status", false},
+        {"/messages/unread-count", false},
+        {"/clients/filter-options", false},
+        {"/clients/1/addresses", false},  // {"addresses": [...]}
+        {"/clients/29/contacts", true},
+        {"/client-reviews", true},
+        {"/contracts?client_id=13", true},
+        {"/payments?client_id=1", true},
+        {"/orders?client_id=7", true},
+        {"/companies/1/settings/calendar", false},
+        {"/companies/1/settings/activity-colors", false},
+        {"/companies/1/settings/job-workflow", false},
+        {"/companies/1/onboarding/getting-started", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const HttpResult result = call("GET", c.path);
+        ASSERT_EQ(result.status, 200) << result.body.data();
+        const QJsonValue data = jsonOf(result).value("data");
+        EXPECT_TRUE(c.list ? data.isArray() && !data.toArray().isEmpty() : data.isObject());
+    }
+    EXPECT_EQ(call("GET", "/quickbooks/status").status, 200);
+    EXPECT_EQ(call("POST", "/sessions/start", "{}").status, 200);
+    // Another company's settings stay closed.
+    EXPECT_EQ(call("GET", "/companies/2/settings/calendar").status, 403);
+}
+
+// Today always has work, and the dashboard's figures come from the same records the lists show.
+TEST_F(DemoBackendTest, TodayHasWorkAndTheFiguresAddUp) {
+    signIn();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QJsonObject calendar =
+        jsonOf(call("GET", "/activities/calendar?start_date=" + today + "&end_date=" + today))
+            .value("data")
+            .toObject()
+            .value("calendar")
+            .toObject();
+    ASSERT_EQ(calendar.keys(), QStringList{today});
+    const qsizetype todays = calendar.value(today).toObject().value("activities").toArray().size();
+    EXPECT_GE(todays, 3);
+    const QJsonObject summary = jsonOf(call("GET", "/dashboard/summary")).value("data").toObject();
+    EXPECT_EQ(summary.value("today_tasks_count").toInt(), todays);
+
+    double paid = 0;
+    for (const QJsonValue& payment : jsonOf(call("GET", "/payments?per_page=500")).value("data").toArray())
+        paid += payment.toObject().value("amount").toDouble();
+    EXPECT_NEAR(summary.value("payment_stats").toObject().value("total_completed").toDouble(), paid, 0.01);
+}
+
+// A client's own lists hold that client's records, a record added to one belongs to that client whatever
+// the body says, and saved settings are there on the next read.
+TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {
+    signIn();
+    const QJsonArray contacts = jsonOf(call("GET", "/clients/29/contacts")).value("data").toArray();
+    for (const QJsonValue& contact : contacts)
+        EXPECT_EQ(contact.toObject().value("client_id").toString(), "29");
+
+    const HttpResult created =
+        call("POST", "/clients/3/contacts", R"({"first_name": "Zoe", "client_id": "9"})");
+    ASSERT_EQ(created.status, 201) << created.body.data();
+    EXPECT_EQ(jsonOf(created).value("data").toObject().value("client_id").toString(), "3");
+    const QJsonArray after = jsonOf(call("GET", "/clients/3/contacts")).value("data").toArray();
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const QJsonValue& contact) {
+        return contact.toObject().value("first_name").toString() == "Zoe";
+    }));
+    EXPECT_EQ(call("GET", "/clients/999/contacts").status, 404);
+
+    ASSERT_EQ(call("PUT", "/companies/1/settings/job-workflow", R"({"require_deposit": true})").status, 200);
+    const QJsonObject workflow =
+        jsonOf(call("GET", "/companies/1/settings/job-workflow")).value("data").toObject();
+    EXPECT_TRUE(workflow.value("require_deposit").toBool());
+
+    EXPECT_FALSE(
+        jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_checked_in").toBool());
+    ASSERT_EQ(call("POST", "/time-entries/check-in", "{}").status, 201);
+    EXPECT_TRUE(
+        jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_checked_in").toBool());
+    EXPECT_EQ(call("POST", "/time-entries/check-in", "{}").status, 422);
+    ASSERT_EQ(call("POST", "/time-entries/check-out", "{}").status, 200);
+    EXPECT_FALSE(
+        jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_checked_in").toBool());
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST_F(AuthRepositoryTest, SignInStoresTheSessionAndEndsALoginAs) {
     EXPECT_EQ(f.store->values, (QHash<QString, QString>{{"auth_token", "new-token"}, {"user_id", "7"}}));
 }
 
+// A user who cancels the desktop keyring's prompt is still signed in, from memory, for this run only; the
+// store is not asked again (each ask would show the prompt again).
+TEST_F(AuthRepositoryTest, ARefusedCredentialStoreKeepsTheSessionInMemoryForTheRun) {
+    f.backend.on("POST", "/api/v1/auth/login", Answer::rawJson(kSignIn));
+    EXPECT_TRUE(repo.sessionRemembered());
+    f.store->failWith = QStringLiteral("The user cancelled the prompt");
+    const auto login = runTask(repo.login("a@b.c", "pw"));
+    ASSERT_TRUE(login.value) << login.failureText();
+    EXPECT_FALSE(repo.sessionRemembered());
+    EXPECT_EQ(TokenInvalidationManager::cachedToken(), QStringLiteral("new-token"));
+    EXPECT_EQ(TokenInvalidationManager::cachedUserId(), QStringLiteral("7"));
+    EXPECT_EQ(f.store->calls.filter(QStringLiteral("write:")),
+              QStringList{QStringLiteral("write:auth_token")});
+    const auto token = runTask(repo.getToken());
+    EXPECT_EQ(*token.value, std::optional<QString>(QStringLiteral("new-token")));
+    EXPECT_TRUE(*runTask(repo.isAuthenticated()).value);
+}
+
 TEST_F(AuthRepositoryTest, AFailedSignInStoresNothing) {
     const std::vector<Answer> answers = {
         Answer::rawJson(R"({"message": "Wrong password"})", 401),

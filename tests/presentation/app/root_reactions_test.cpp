@@ -11,6 +11,7 @@
 #include "data/models/user_settings.h"
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/app/root_reactions.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/shared/state/theme_state.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
@@ -39,7 +40,8 @@ void awaitDone(QCoro::Task<void> task) {
 class RootReactionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SecureStorageService::instance().setBackend(std::make_shared<test::InMemorySecureStoreForTests>());
+        SecureStorageService::instance().resetForTesting();
+        SecureStorageService::instance().setBackend(store);
         const QUrl url(QStringLiteral(HM_BACKEND_URL));
         backend = std::make_unique<test::FakeBackend>(QHostAddress::LocalHost, quint16(url.port()));
         if (!backend->isListening()) GTEST_SKIP() << "backend port busy";
@@ -69,12 +71,15 @@ protected:
         AuthNotifier::setSessionSink({});
         AuthSession::instance().setAuth(AuthState{});
         AppTheme::apply(AppTheme::lightTheme());
+        SecureStorageService::instance().resetForTesting();
     }
     int userLoads() const {
         return int(backend->requestsTo("GET", QStringLiteral("/api/v1/auth/user")).size());
     }
 
     test::TempAppSupport support;
+    std::shared_ptr<test::InMemorySecureStoreForTests> store =
+        std::make_shared<test::InMemorySecureStoreForTests>();
     std::unique_ptr<test::FakeBackend> backend;
     std::unique_ptr<state::ProviderContainer> container;
     std::unique_ptr<RootReactions> reactions;
@@ -134,6 +139,46 @@ TEST_F(RootReactionsTest, TheStartUpSettlesOnceTheSignInCheckEnds) {
         [this] { return container->read(authProvider).status == AuthStatus::unauthenticated; }));
     EXPECT_FALSE(reactions->sessionActive());
     EXPECT_FALSE(reactions->appearanceApplied());
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// Cancelling the desktop keyring's prompt after a good sign-in signs the user in for this run and says so
+// once, instead of leaving them on the sign-in page with nothing said.
+TEST_F(RootReactionsTest, ASignInTheCredentialStoreRefusedIsKeptForTheRunAndSaidOnce) {
+    QWidget window;
+    window.resize(800, 600);
+    SnackBarHost* host = SnackBarHost::install(&window);
+    RootReactions::Hooks hooks;
+    hooks.dialogParent = [&window]() -> QWidget* { return &window; };
+    reactions = std::make_unique<RootReactions>(*container, hooks);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->current(), nullptr);
+    EXPECT_FALSE(container->read(authProvider).sessionNotRemembered);
+
+    backend->on("POST", "/api/v1/auth/login",
+                Answer::rawJson(R"({"user": {"id": 7, "name": "Ana", "email": "ana@b.c"}, "token": "t2"})"));
+    store->failWith = QStringLiteral("The prompt was dismissed");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto signedIn = test::runTask(container->notifier(authProvider)->login("ana@b.c", "pw"));
+        ASSERT_TRUE(signedIn.value && *signedIn.value) << signedIn.failureText();
+        const signin::AuthState auth = container->read(authProvider);
+        EXPECT_EQ(auth.status, AuthStatus::authenticated);
+        EXPECT_TRUE(auth.sessionNotRemembered);
+        EXPECT_FALSE(auth.errorMessage);
+        if (attempt == 0) {
+            ASSERT_TRUE(test::waitUntil([host] { return host->current() != nullptr; }, 2000));
+            EXPECT_TRUE(host->current()->text.contains(QStringLiteral("this session only")));
+            host->hideCurrent();
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->current(), nullptr) << "said once per run";
+    EXPECT_TRUE(reactions->toldSessionNotRemembered());
 }
 
 }  // namespace

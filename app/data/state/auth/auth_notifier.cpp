@@ -153,6 +153,8 @@ signin::AuthState AuthNotifier::build(state::Ref&) {
 }
 
 void AuthNotifier::publish(signin::AuthState next) {
+    next.sessionNotRemembered =
+        next.status == AuthStatus::authenticated && !repository()->sessionRemembered();
     const std::optional<QString> companyId =
         next.user && next.user->company ? std::optional(next.user->company->id) : std::nullopt;
     setState(next);

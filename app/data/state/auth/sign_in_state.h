@@ -31,6 +31,8 @@ struct AuthState {
     bool isImpersonating = false;
     std::optional<QString> impersonatedUserName{};
     std::optional<QString> originalToken{};
+    // The credential store refused the session: it ends with the run, which the user is told once.
+    bool sessionNotRemembered = false;
 
     // Absent values keep the current ones; only the flags of the change can empty a field.
     AuthState copyWith(const AuthStateChange& change) const;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace hm::demo {
+
+class DemoRoutes;
+
+// The endpoints beyond the plain collections, one file per area under areas/, each beside its seed object
+// <seed>/areas/<area>.json. A new area adds its file and one line to DemoServer::addRoutes().
+void addAccountArea(DemoRoutes& routes);
+void addTodayArea(DemoRoutes& routes);
+void addClientsArea(DemoRoutes& routes);
+void addCompanySettingsArea(DemoRoutes& routes);
+void addTrashArea(DemoRoutes& routes);
+
+}  // namespace hm::demo
