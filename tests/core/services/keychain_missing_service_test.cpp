@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "core/services/keychain_secure_store.h"
 #include "core/storage/store_error.h"
+#include "support/child_run.h"
 
 namespace hm::test {
 namespace {
@@ -16,19 +16,14 @@ constexpr char kChildFlag[] = "HM_KEYRING_MISSING_CHILD";
 
 TEST(KeychainMissingService, TheStoreFailsWithAClearMessageAndNeverHangsOrCrashes) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "runs the child";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/hm-bus"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=KeychainMissingServiceChild.*")});
-    ASSERT_TRUE(child.waitForFinished(90000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
-    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
+    const ChildRun child = runChildTests(QStringLiteral("KeychainMissingServiceChild.*"), env, 90000);
+    ASSERT_TRUE(child.finished) << qPrintable(child.output);
+    EXPECT_FALSE(child.crashed) << qPrintable(child.output);
+    EXPECT_EQ(child.exitCode, 0) << qPrintable(child.output);
+    EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(child.output);
 }
 
 TEST(KeychainMissingServiceChild, WritesFailReadsFindNothing) {

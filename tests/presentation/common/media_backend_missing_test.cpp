@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/child_run.h"
 #include "support/qstring_printer.h"
 #include "support/widget_helpers.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/log/debug_console.h"
@@ -29,23 +28,19 @@ bool inChild() {
 TEST(MediaBackendMissing, ChimeAndSplashSurviveWithoutMediaPlugins) {
     if (inChild()) GTEST_SKIP() << "runs the children";
     QTemporaryDir empty;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
     env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), empty.path());
     env.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), empty.path());
     env.insert(QStringLiteral("GST_REGISTRY_1_0"), empty.filePath(QStringLiteral("registry.bin")));
     env.insert(QStringLiteral("GST_REGISTRY_FORK"), QStringLiteral("no"));
-    env.remove(QStringLiteral("QT_MEDIA_BACKEND"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=MediaBackendMissingChild.*")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
-    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << qPrintable(output);
+    // The probe only speaks for GStreamer, the backend a plain environment chooses.
+    env.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("gstreamer"));
+    const test::ChildRun child = test::runChildTests(QStringLiteral("MediaBackendMissingChild.*"), env);
+    ASSERT_TRUE(child.finished) << qPrintable(child.output);
+    EXPECT_FALSE(child.crashed) << qPrintable(child.output);
+    EXPECT_EQ(child.exitCode, 0) << qPrintable(child.output);
+    EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << qPrintable(child.output);
 }
 
 class MediaBackendMissingChild : public ::testing::Test {
