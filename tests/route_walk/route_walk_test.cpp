@@ -156,16 +156,16 @@ QString placeOf(const QWidget* widget) {
     return classes.join(QStringLiteral(" < "));
 }
 
-// Texts a screen shows when a load failed or the app broke: "Error: [404] Not found", an HTTP status in
-// brackets, the unknown-page screen.
+// Texts a screen shows when a load failed or the app broke: "Error: [404] Not found", a card's bare
+// "Error" above its retry button, an HTTP status in brackets, the unknown-page screen.
 QStringList errorTexts(QWidget& root) {
     static const QRegularExpression statusInBrackets(QStringLiteral("\\[[45]\\d\\d\\]"));
     QStringList found;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&root)) continue;
         const QString text = label->text();
-        if (text.contains(QStringLiteral("Error:")) || text.contains(statusInBrackets) ||
-            text.contains(kPageNotFound))
+        if (text.contains(QStringLiteral("Error:")) || text.trimmed() == QStringLiteral("Error") ||
+            text.contains(statusInBrackets) || text.contains(kPageNotFound))
             found << (text.contains(kPageNotFound)
                           ? kPageNotFound
                           : text.simplified().left(160) + QStringLiteral(" (in ") + placeOf(label) + u')');

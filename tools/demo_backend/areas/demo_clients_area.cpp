@@ -52,6 +52,23 @@ void addClientsArea(DemoRoutes& routes) {
         }
         return dataAnswer(QJsonObject{{"addresses", addresses}});
     });
+    // The contact cards read a parent's contacts under "contacts", belonging to it by "client_id" or
+    // "account_id".
+    const auto contactsOf = [&collections](const QString& parents, const char* field) {
+        return [&collections, parents, field](const auto& request, const auto&) {
+            const QString id = request.params.value("id");
+            if (collections.find(parents, id).isEmpty())
+                return test::Answer::error(404, QStringLiteral("Not found"));
+            QJsonArray contacts;
+            for (const QJsonValue& value : collections.records("contacts")) {
+                if (value.toObject().value(QLatin1String(field)).toVariant().toString() == id)
+                    contacts.append(value);
+            }
+            return dataAnswer(QJsonObject{{"contacts", contacts}});
+        };
+    };
+    routes.get("/clients/:id/contacts", contactsOf(QStringLiteral("clients"), "client_id"));
+    routes.get("/accounts/:id/contacts", contactsOf(QStringLiteral("accounts"), "account_id"));
     // The demo company has no accounting link: the cards offer to connect one, and no client has a saved
     // payment method there.
     routes.get("/quickbooks/status", [](const auto&, const auto&) { return dataAnswer(QJsonValue()); });
