@@ -234,7 +234,7 @@ TEST_F(DemoBackendTest, AnswersThePagesFirstLoads) {
         {"/messages/unread-count", false},
         {"/clients/filter-options", false},
         {"/clients/1/addresses", false},  // {"addresses": [...]}
-        {"/clients/29/contacts", true},
+        {"/clients/29/contacts", false},
         {"/client-reviews", true},
         {"/contracts?client_id=13", true},
         {"/payments?client_id=1", true},
@@ -283,7 +283,8 @@ TEST_F(DemoBackendTest, TodayHasWorkAndTheFiguresAddUp) {
 // the body says, and saved settings are there on the next read.
 TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {
     signIn();
-    const QJsonArray contacts = jsonOf(call("GET", "/clients/29/contacts")).value("data").toArray();
+    const QJsonArray contacts =
+        jsonOf(call("GET", "/clients/29/contacts")).value("data").toObject().value("contacts").toArray();
     for (const QJsonValue& contact : contacts)
         EXPECT_EQ(contact.toObject().value("client_id").toString(), "29");
 
@@ -291,7 +292,8 @@ TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {
         call("POST", "/clients/3/contacts", R"({"first_name": "Zoe", "client_id": "9"})");
     ASSERT_EQ(created.status, 201) << created.body.data();
     EXPECT_EQ(jsonOf(created).value("data").toObject().value("client_id").toString(), "3");
-    const QJsonArray after = jsonOf(call("GET", "/clients/3/contacts")).value("data").toArray();
+    const QJsonArray after =
+        jsonOf(call("GET", "/clients/3/contacts")).value("data").toObject().value("contacts").toArray();
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const QJsonValue& contact) {
         return contact.toObject().value("first_name").toString() == "Zoe";
     }));
