@@ -234,9 +234,12 @@ TEST_F(ProjectFormScreenTest, AJobOpenedForAnAccountAloneIsSavedForThatAccount) 
     ASSERT_TRUE(screen->values().selectedAccount);
     EXPECT_TRUE(screen->clientOptional());
     screen->show();
-    QTest::qWait(50);
-    EXPECT_TRUE(
-        test::findByText(screen.get(), QStringLiteral("No contact: this job belongs to the account itself")));
+    // The account's line appears once the form has laid out its cards, which takes longer on a busy machine.
+    EXPECT_TRUE(test::waitUntil([&] {
+        return test::findByText(screen.get(),
+                                QStringLiteral("No contact: this job belongs to the account itself")) !=
+               nullptr;
+    }));
     screen->titleField()->setText(QStringLiteral("Lobby"));
     test::taskFailure(screen->submit());
     const auto fields = formFields(lastTo("POST", "/api/v1/projects"));
