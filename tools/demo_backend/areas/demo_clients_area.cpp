@@ -40,35 +40,31 @@ void addClientsArea(DemoRoutes& routes) {
     routes.get("/clients/filter-options", [&collections](const auto&, const auto&) {
         return dataAnswer(clientFilterOptions(collections));
     });
-    // A client's addresses come under "addresses", and belong to it by "addressable_id" (which is what the
-    // app sends when it adds one through "/addresses").
-    routes.get("/clients/:id/addresses", [&collections](const auto& request, const auto&) {
-        if (collections.find(QStringLiteral("clients"), request.params.value("id")).isEmpty())
-            return test::Answer::error(404, QStringLiteral("Not found"));
-        QJsonArray addresses;
-        for (const QJsonValue& value : collections.records("addresses")) {
-            if (value.toObject().value("addressable_id").toVariant().toString() == request.params.value("id"))
-                addresses.append(value);
-        }
-        return dataAnswer(QJsonObject{{"addresses", addresses}});
-    });
-    // The contact cards read a parent's contacts under "contacts", belonging to it by "client_id" or
-    // "account_id".
-    const auto contactsOf = [&collections](const QString& parents, const char* field) {
-        return [&collections, parents, field](const auto& request, const auto&) {
+    // The client and account cards read a parent's addresses and contacts as an object holding the list
+    // under the collection's name ({"data": {"contacts": [...]}}), not as the plain list of the generic
+    // parent routes. `field` names the record's link to its parent.
+    const auto listUnderName = [&collections](const QString& parents, const QString& collection,
+                                              const char* field) {
+        return [&collections, parents, collection, field](const auto& request, const auto&) {
             const QString id = request.params.value("id");
             if (collections.find(parents, id).isEmpty())
                 return test::Answer::error(404, QStringLiteral("Not found"));
-            QJsonArray contacts;
-            for (const QJsonValue& value : collections.records("contacts")) {
+            QJsonArray owned;
+            for (const QJsonValue& value : collections.records(collection)) {
                 if (value.toObject().value(QLatin1String(field)).toVariant().toString() == id)
-                    contacts.append(value);
+                    owned.append(value);
             }
-            return dataAnswer(QJsonObject{{"contacts", contacts}});
+            return dataAnswer(QJsonObject{{collection, owned}});
         };
     };
-    routes.get("/clients/:id/contacts", contactsOf(QStringLiteral("clients"), "client_id"));
-    routes.get("/accounts/:id/contacts", contactsOf(QStringLiteral("accounts"), "account_id"));
+    // Addresses belong by "addressable_id", which is what the app sends when it adds one through
+    // "/addresses".
+    routes.get("/clients/:id/addresses",
+               listUnderName(QStringLiteral("clients"), QStringLiteral("addresses"), "addressable_id"));
+    routes.get("/clients/:id/contacts",
+               listUnderName(QStringLiteral("clients"), QStringLiteral("contacts"), "client_id"));
+    routes.get("/accounts/:id/contacts",
+               listUnderName(QStringLiteral("accounts"), QStringLiteral("contacts"), "account_id"));
     // The demo company has no accounting link: the cards offer to connect one, and no client has a saved
     // payment method there.
     routes.get("/quickbooks/status", [](const auto&, const auto&) { return dataAnswer(QJsonValue()); });
