@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "core/state/provider_container.h"
 
@@ -17,19 +18,24 @@ template <class P>
 QCoro::Task<typename P::Value> settledValue(ProviderContainer& container, P provider) {
     typename P::Value value = container.read(provider);
     if (!value.isLoading()) co_return value;
-    // The timer is the signal to wait on: it fires once the value has settled.
+    // The timer is the signal to wait on: it fires once the value has settled. The settled value is kept
+    // from the notification itself, because by the time the timer fires the container may be gone.
     auto waiter = std::make_shared<QTimer>();
     waiter->setSingleShot(true);
+    auto settled = std::make_shared<std::optional<typename P::Value>>();
     std::weak_ptr<QTimer> weak = waiter;
     ProviderSubscription subscription = container.listen(
         provider,
-        [weak](const auto& next) {
-            if (const auto timer = weak.lock(); timer && !next.isLoading()) timer->start(0);
+        [weak, settled](const auto& next) {
+            const auto timer = weak.lock();
+            if (!timer || next.isLoading()) return;
+            *settled = next;
+            timer->start(0);
         },
         true);
     co_await qCoro(waiter.get(), &QTimer::timeout);
     subscription.close();
-    co_return container.read(provider);
+    co_return std::move(**settled);
 }
 
 // The loaded value of an asynchronous holder; its failure is thrown to the caller.
