@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace hm {
 namespace {
@@ -32,38 +32,42 @@ std::optional<DigitSpan> splitAroundDigits(const QString& text) {
 }
 
 // The amount's decimal digits and where the point sits (digits before it), from the shortest text that
-// reads back as the same double.
-bool shortestDigits(double magnitude, std::string& digits, int& pointAt) {
-    char buffer[64];
+// reads back as the same double. `digits` has room for 32 and ends up holding `count` of them.
+bool shortestDigits(double magnitude, char* digits, int& count, int& pointAt) {
+    char buffer[48];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     if (result.ec != std::errc()) return false;
-    const std::string text(buffer, result.ptr);
-    const auto e = text.find('e');
-    if (e == std::string::npos) return false;
-    digits.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (text[i] != '.') digits += text[i];
-    pointAt = std::stoi(text.substr(e + 1)) + 1;
+    count = 0;
+    const char* at = buffer;
+    for (; at < result.ptr && *at != 'e'; ++at)
+        if (*at != '.' && count < 31) digits[count++] = *at;
+    if (at == result.ptr) return false;
+    int exponent = 0;
+    if (std::from_chars(at + 1 + (at[1] == '+' ? 1 : 0), result.ptr, exponent).ec != std::errc())
+        return false;
+    pointAt = exponent + 1;
     return true;
 }
 
 // Rounds half away from zero to `decimals` places.
-void roundDigits(std::string& digits, int& pointAt, int decimals) {
+void roundDigits(char* digits, int& count, int& pointAt, int decimals) {
     const int keep = pointAt + decimals;
     if (keep < 0 || (keep == 0 && digits[0] < '5')) {
-        digits = "0";
+        digits[0] = '0';
+        count = 1;
         pointAt = 1;
         return;
     }
     if (keep == 0) {
-        digits = "1";
+        digits[0] = '1';
+        count = 1;
         pointAt += 1;
         return;
     }
-    if (static_cast<int>(digits.size()) <= keep) return;
+    if (count <= keep) return;
     const bool up = digits[keep] >= '5';
-    digits.resize(keep);
+    count = keep;
     if (!up) return;
     for (int i = keep - 1; i >= 0; --i) {
         if (digits[i] != '9') {
@@ -72,7 +76,9 @@ void roundDigits(std::string& digits, int& pointAt, int decimals) {
         }
         digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    std::memmove(digits + 1, digits, count);
+    digits[0] = '1';
+    ++count;
     pointAt += 1;
 }
 
@@ -144,54 +150,34 @@ std::optional<CompiledAmountFormat> CompiledAmountFormat::compile(const Referenc
 std::optional<QString> CompiledAmountFormat::format(double amount) const {
     if (!std::isfinite(amount) || std::fabs(amount) >= 1e15) return std::nullopt;
     const bool negative = std::signbit(amount);
-    std::string digits;
+    char digits[34];
+    int count = 0;
     int pointAt = 0;
-    if (!shortestDigits(std::fabs(amount), digits, pointAt)) return std::nullopt;
-    roundDigits(digits, pointAt, decimals_);
-
-    QString integerDigits;
-    if (pointAt <= 0) {
-        integerDigits = QStringLiteral("0");
-    } else {
-        integerDigits.reserve(pointAt);
-        for (int i = 0; i < pointAt; ++i)
-            integerDigits += QLatin1Char(i < static_cast<int>(digits.size()) ? digits[i] : '0');
-    }
-    QString fraction;
-    fraction.reserve(decimals_);
-    for (int j = 0; j < decimals_; ++j) {
-        const int at = pointAt + j;
-        fraction += QLatin1Char(at >= 0 && at < static_cast<int>(digits.size()) ? digits[at] : '0');
-    }
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    if (!shortestDigits(std::fabs(amount), digits, count, pointAt)) return std::nullopt;
+    roundDigits(digits, count, pointAt, decimals_);
+    auto digitAt = [&](int at) { return QLatin1Char(at >= 0 && at < count ? digits[at] : '0'); };
+    bool zero = true;
+    for (int i = 0; i < count; ++i) zero = zero && digits[i] == '0';
     // Whether a negative amount that rounds to nothing keeps its sign is the reference's call.
     if (negative && zero) return std::nullopt;
 
+    const int integerCount = std::max(pointAt, 1);
+    const int firstDigit = pointAt >= 1 ? 0 : pointAt - 1;  // "0" before the point when there is none
     QString out;
-    out.reserve(integerDigits.size() + fraction.size() + 16);
+    out.reserve(integerCount + integerCount / 3 + decimals_ + 16);
     out += negative ? negativePrefix_ : positivePrefix_;
-    if (primaryGroup_ <= 0 || integerDigits.size() <= primaryGroup_) {
-        out += integerDigits;
-    } else {
-        // Group sizes read from the right: the primary group, then secondary ones.
-        QList<qsizetype> cuts;
-        qsizetype end = integerDigits.size() - primaryGroup_;
-        cuts << end;
-        while (end > secondaryGroup_) {
-            end -= secondaryGroup_;
-            cuts.prepend(end);
-        }
-        qsizetype from = 0;
-        for (qsizetype cut : cuts) {
-            out += QStringView(integerDigits).mid(from, cut - from);
+    // A group mark goes before the digit that starts the primary group, and every secondary group left of it.
+    const int secondary = secondaryGroup_ > 0 ? secondaryGroup_ : primaryGroup_;
+    for (int i = 0; i < integerCount; ++i) {
+        const int fromPoint = integerCount - i;
+        if (i > 0 && primaryGroup_ > 0 && fromPoint >= primaryGroup_ &&
+            (fromPoint - primaryGroup_) % secondary == 0)
             out += groupMark_;
-            from = cut;
-        }
-        out += QStringView(integerDigits).mid(from);
+        out += firstDigit < 0 ? QLatin1Char('0') : digitAt(i);
     }
     if (decimals_ > 0) {
         out += decimalMark_;
-        out += fraction;
+        for (int j = 0; j < decimals_; ++j) out += digitAt(pointAt + j);
     }
     out += negative ? negativeSuffix_ : positiveSuffix_;
     return out;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 #include "core/constants/app_locale.h"
 #include "core/time/calendar_day.h"
@@ -23,9 +24,17 @@ struct DatePatternEntry {
 // Building an ICU formatter and resolving a skeleton are the slow part of date formatting, and a list formats
 // thousands of dates with the same few forms; most forms are also compiled so that each date costs a few
 // appends. Kept per thread because ICU formatters are not shared across threads here.
+struct RecentSkeleton {
+    const char16_t* skeleton;  // one of this file's literals: compared by address
+    LocaleId locale;
+    std::shared_ptr<DatePatternEntry> entry;
+};
+
 struct DateFormatterCache {
     QHash<QString, std::shared_ptr<DatePatternEntry>> byPattern;   // "<locale>|<pattern>"
     QHash<QString, std::shared_ptr<DatePatternEntry>> bySkeleton;  // "<locale>|<skeleton>"
+    // The few forms a screen is formatting right now, found without building a key.
+    std::vector<RecentSkeleton> recent;
 };
 
 DateFormatterCache& dateFormatterCache() {
@@ -120,7 +129,15 @@ DateFormatContext DateFormatContext::fromLocaleAndClock(const LocaleId& locale, 
 }
 
 QString DateFormatContext::skeleton(const QDateTime& value, const char16_t* skeletonText) const {
-    return date_text::withSkeleton(value, locale_.tag(), QString::fromUtf16(skeletonText));
+    auto& recent = dateFormatterCache().recent;
+    for (const RecentSkeleton& known : recent) {
+        if (known.skeleton == skeletonText && known.locale == locale_)
+            return formatWithEntry(*known.entry, value);
+    }
+    auto entry = skeletonEntry(locale_.tag(), QString::fromUtf16(skeletonText));
+    if (recent.size() >= 16) recent.erase(recent.begin());
+    recent.push_back(RecentSkeleton{skeletonText, locale_, entry});
+    return formatWithEntry(*entry, value);
 }
 
 QString DateFormatContext::formatDate(const QDateTime& value) const {
