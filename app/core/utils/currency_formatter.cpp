@@ -4,8 +4,11 @@
 
 #include <QHash>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "core/constants/app_locale.h"
+#include "core/utils/compiled_amount_format.h"
 #include "core/utils/icu_text.h"
 
 namespace hm {
@@ -16,16 +19,39 @@ using icu::number::LocalizedNumberFormatter;
 constexpr std::array<const char16_t*, 9> kCurrencies{u"BRL", u"USD", u"EUR", u"MXN", u"ARS",
                                                      u"CLP", u"COP", u"CAD", u"GBP"};
 
-// Building an ICU formatter costs far more than using one, and lists format thousands of amounts with the
-// same few set-ups; the cache lives per thread because ICU formatters are not shared across threads here.
-const LocalizedNumberFormatter& formatterFor(const QString& code, const QString& localeTag, int decimals,
-                                             bool compact) {
-    thread_local QHash<QString, LocalizedNumberFormatter> cache;
-    const QString key = code + QLatin1Char('|') + localeTag + QLatin1Char('|') + QString::number(decimals) +
-                        (compact ? QLatin1Char('c') : QLatin1Char('s'));
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it;
+struct AmountFormatEntry {
+    LocalizedNumberFormatter icu;
+    std::optional<CompiledAmountFormat> compiled;  // plain amounts only, not the compact forms
+};
 
+QString render(const LocalizedNumberFormatter& formatter, double amount) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::number::FormattedNumber result = formatter.formatDouble(amount, status);
+    if (U_FAILURE(status)) return QString::number(amount, 'f', 2);
+    return icu_text::fromIcu(result.toTempString(status));
+}
+
+struct RecentAmountFormat {
+    QString code;
+    LocaleId locale;
+    int decimals;
+    bool compact;
+    std::shared_ptr<AmountFormatEntry> entry;
+};
+
+struct AmountFormatCache {
+    QHash<QString, std::shared_ptr<AmountFormatEntry>> byKey;  // "<code>|<locale>|<decimals><c or s>"
+    // The few set-ups a screen is formatting with right now, found without building a key.
+    std::vector<RecentAmountFormat> recent;
+};
+
+AmountFormatCache& amountFormatCache() {
+    thread_local AmountFormatCache cache;
+    return cache;
+}
+
+std::shared_ptr<AmountFormatEntry> buildAmountFormat(const QString& code, const QString& localeTag,
+                                                     int decimals, bool compact) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString isoCode = icu_text::toIcu(code.left(3));
     icu::CurrencyUnit unit(isoCode.getBuffer(), status);
@@ -37,20 +63,48 @@ const LocalizedNumberFormatter& formatterFor(const QString& code, const QString&
                         .unit(unit)
                         .unitWidth(UNUM_UNIT_WIDTH_NARROW)
                         .roundingMode(UNUM_ROUND_HALFUP);
+    auto entry = std::make_shared<AmountFormatEntry>();
     if (compact) {
-        settings = settings.notation(icu::number::Notation::compactShort());
+        entry->icu = settings.notation(icu::number::Notation::compactShort());
     } else {
-        settings = settings.precision(icu::number::Precision::fixedFraction(decimals))
-                       .grouping(UNUM_GROUPING_ON_ALIGNED);
+        entry->icu = settings.precision(icu::number::Precision::fixedFraction(decimals))
+                         .grouping(UNUM_GROUPING_ON_ALIGNED);
+        const LocalizedNumberFormatter& reference = entry->icu;
+        entry->compiled = CompiledAmountFormat::compile(
+            [&reference](double amount) { return render(reference, amount); }, decimals);
     }
-    return *cache.insert(key, settings);
+    return entry;
 }
 
-QString render(const LocalizedNumberFormatter& formatter, double amount) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::number::FormattedNumber result = formatter.formatDouble(amount, status);
-    if (U_FAILURE(status)) return QString::number(amount, 'f', 2);
-    return icu_text::fromIcu(result.toTempString(status));
+// Building an ICU formatter costs far more than using one, and lists format thousands of amounts with the
+// same few set-ups, so each set-up is built once per thread (ICU formatters are not shared across threads
+// here) and, where it can be, learnt into a compiled form that skips ICU for each amount.
+const AmountFormatEntry& formatterFor(const QString& code, const LocaleId& locale, int decimals,
+                                      bool compact) {
+    AmountFormatCache& cache = amountFormatCache();
+    for (const RecentAmountFormat& known : cache.recent) {
+        if (known.decimals == decimals && known.compact == compact && known.code == code &&
+            known.locale == locale)
+            return *known.entry;
+    }
+    const QString localeTag = locale.tag();
+    const QString key = code + QLatin1Char('|') + localeTag + QLatin1Char('|') + QString::number(decimals) +
+                        (compact ? QLatin1Char('c') : QLatin1Char('s'));
+    std::shared_ptr<AmountFormatEntry> entry = cache.byKey.value(key);
+    if (!entry) {
+        entry = buildAmountFormat(code, localeTag, decimals, compact);
+        cache.byKey.insert(key, entry);
+    }
+    if (cache.recent.size() >= 16) cache.recent.erase(cache.recent.begin());
+    cache.recent.push_back(RecentAmountFormat{code, locale, decimals, compact, entry});
+    return *entry;
+}
+
+QString renderEntry(const AmountFormatEntry& entry, double amount) {
+    if (entry.compiled) {
+        if (std::optional<QString> text = entry.compiled->format(amount)) return *text;
+    }
+    return render(entry.icu, amount);
 }
 
 }  // namespace
@@ -77,7 +131,7 @@ CurrencyFormatContext CurrencyFormatter::resolve(const LocaleId& viewLocale,
 QString CurrencyFormatter::format(const QString& currencyCode, const LocaleId& locale, double amount,
                                   std::optional<int> decimalDigits) {
     const int decimals = decimalDigits.value_or(standardDecimals(currencyCode));
-    return render(formatterFor(currencyCode, locale.tag(), std::clamp(decimals, 0, 10), false), amount);
+    return renderEntry(formatterFor(currencyCode, locale, std::clamp(decimals, 0, 10), false), amount);
 }
 
 QString CurrencyFormatter::formatWithCode(const QString& code, const LocaleId& locale, double amount) {
@@ -90,7 +144,11 @@ QString CurrencyFormatter::formatFromSettings(const LocaleId& viewLocale,
 }
 
 QString CurrencyFormatter::formatCompact(const QString& currencyCode, const LocaleId& locale, double amount) {
-    return render(formatterFor(currencyCode, locale.tag(), 0, true), amount);
+    return renderEntry(formatterFor(currencyCode, locale, 0, true), amount);
+}
+
+void CurrencyFormatter::clearFormatterCache() {
+    amountFormatCache() = AmountFormatCache{};
 }
 
 }  // namespace hm

@@ -31,6 +31,9 @@ public:
     // The currencies a user may choose; any other code falls back to "USD".
     static QString knownCurrencyOrUsd(const QString& code);
     static int standardDecimals(const QString& code);
+
+    // Drops this thread's formatters, e.g. after a language change, when the old locale's ones go unused.
+    static void clearFormatterCache();
 };
 
 }  // namespace hm

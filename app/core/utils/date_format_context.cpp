@@ -6,34 +6,62 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 #include "core/constants/app_locale.h"
 #include "core/time/calendar_day.h"
+#include "core/utils/compiled_date_pattern.h"
 #include "core/utils/icu_text.h"
 
 namespace hm {
 namespace {
 
-// Skeleton resolution and formatter construction are the slow part of ICU date formatting; a screen formats
-// many dates with the same few forms, so both are kept per thread.
-icu::SimpleDateFormat* dateFormatterFor(const QString& localeTag, const QString& pattern) {
-    thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> cache;
+struct DatePatternEntry {
+    std::unique_ptr<icu::SimpleDateFormat> icu;
+    std::optional<CompiledDatePattern> compiled;
+};
+
+// Building an ICU formatter and resolving a skeleton are the slow part of date formatting, and a list formats
+// thousands of dates with the same few forms; most forms are also compiled so that each date costs a few
+// appends. Kept per thread because ICU formatters are not shared across threads here.
+struct RecentSkeleton {
+    const char16_t* skeleton;  // one of this file's literals: compared by address
+    LocaleId locale;
+    std::shared_ptr<DatePatternEntry> entry;
+};
+
+struct DateFormatterCache {
+    QHash<QString, std::shared_ptr<DatePatternEntry>> byPattern;   // "<locale>|<pattern>"
+    QHash<QString, std::shared_ptr<DatePatternEntry>> bySkeleton;  // "<locale>|<skeleton>"
+    // The few forms a screen is formatting right now, found without building a key.
+    std::vector<RecentSkeleton> recent;
+};
+
+DateFormatterCache& dateFormatterCache() {
+    thread_local DateFormatterCache cache;
+    return cache;
+}
+
+std::shared_ptr<DatePatternEntry> datePatternEntry(const QString& localeTag, const QString& pattern) {
+    auto& cache = dateFormatterCache().byPattern;
     const QString key = localeTag + QLatin1Char('|') + pattern;
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return it->get();
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    auto entry = std::make_shared<DatePatternEntry>();
     UErrorCode status = U_ZERO_ERROR;
-    auto formatter = std::make_shared<icu::SimpleDateFormat>(icu_text::toIcu(pattern),
-                                                             icu_text::locale(localeTag), status);
-    if (U_FAILURE(status)) return nullptr;
-    // The wall-clock fields are handed over as a UTC instant, so the formatter must not shift them.
-    formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    cache.insert(key, formatter);
-    return formatter.get();
+    entry->icu = std::make_unique<icu::SimpleDateFormat>(icu_text::toIcu(pattern),
+                                                         icu_text::locale(localeTag), status);
+    if (U_FAILURE(status)) {
+        entry->icu.reset();
+    } else {
+        // The wall-clock fields are handed over as a UTC instant, so the formatter must not shift them.
+        entry->icu->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+        entry->compiled = CompiledDatePattern::compile(localeTag, pattern);
+    }
+    cache.insert(key, entry);
+    return entry;
 }
 
 QString patternForSkeleton(const QString& localeTag, const QString& skeleton) {
-    thread_local QHash<QString, QString> cache;
-    const QString key = localeTag + QLatin1Char('|') + skeleton;
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icu_text::locale(localeTag), status));
@@ -42,8 +70,16 @@ QString patternForSkeleton(const QString& localeTag, const QString& skeleton) {
         const icu::UnicodeString best = generator->getBestPattern(icu_text::toIcu(skeleton), status);
         if (U_SUCCESS(status)) pattern = icu_text::fromIcu(best);
     }
-    cache.insert(key, pattern);
     return pattern;
+}
+
+std::shared_ptr<DatePatternEntry> skeletonEntry(const QString& localeTag, const QString& skeleton) {
+    auto& cache = dateFormatterCache().bySkeleton;
+    const QString key = localeTag + QLatin1Char('|') + skeleton;
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    auto entry = datePatternEntry(localeTag, patternForSkeleton(localeTag, skeleton));
+    cache.insert(key, entry);
+    return entry;
 }
 
 UDate wallClockAsUtc(const QDateTime& value) {
@@ -51,18 +87,29 @@ UDate wallClockAsUtc(const QDateTime& value) {
     return static_cast<UDate>(wall.toMSecsSinceEpoch());
 }
 
-}  // namespace
-
-QString date_text::withPattern(const QDateTime& value, const QString& localeTag, const QString& pattern) {
-    icu::SimpleDateFormat* formatter = dateFormatterFor(localeTag, pattern);
-    if (!formatter || !value.isValid()) return QString();
+QString formatWithEntry(const DatePatternEntry& entry, const QDateTime& value) {
+    if (!value.isValid()) return QString();
+    if (entry.compiled) {
+        if (std::optional<QString> text = entry.compiled->format(value.date(), value.time())) return *text;
+    }
+    if (!entry.icu) return QString();
     icu::UnicodeString out;
-    formatter->format(wallClockAsUtc(value), out);
+    entry.icu->format(wallClockAsUtc(value), out);
     return icu_text::fromIcu(out);
 }
 
+}  // namespace
+
+QString date_text::withPattern(const QDateTime& value, const QString& localeTag, const QString& pattern) {
+    return formatWithEntry(*datePatternEntry(localeTag, pattern), value);
+}
+
 QString date_text::withSkeleton(const QDateTime& value, const QString& localeTag, const QString& skeleton) {
-    return withPattern(value, localeTag, patternForSkeleton(localeTag, skeleton));
+    return formatWithEntry(*skeletonEntry(localeTag, skeleton), value);
+}
+
+void date_text::clearFormatterCache() {
+    dateFormatterCache() = DateFormatterCache{};
 }
 
 DateFormatContext DateFormatContext::fromLocale(const LocaleId& locale) {
@@ -82,7 +129,15 @@ DateFormatContext DateFormatContext::fromLocaleAndClock(const LocaleId& locale, 
 }
 
 QString DateFormatContext::skeleton(const QDateTime& value, const char16_t* skeletonText) const {
-    return date_text::withSkeleton(value, locale_.tag(), QString::fromUtf16(skeletonText));
+    auto& recent = dateFormatterCache().recent;
+    for (const RecentSkeleton& known : recent) {
+        if (known.skeleton == skeletonText && known.locale == locale_)
+            return formatWithEntry(*known.entry, value);
+    }
+    auto entry = skeletonEntry(locale_.tag(), QString::fromUtf16(skeletonText));
+    if (recent.size() >= 16) recent.erase(recent.begin());
+    recent.push_back(RecentSkeleton{skeletonText, locale_, entry});
+    return formatWithEntry(*entry, value);
 }
 
 QString DateFormatContext::formatDate(const QDateTime& value) const {

@@ -55,6 +55,8 @@ namespace date_text {
 // Formats the wall-clock fields of `value` with a CLDR skeleton or a literal pattern in the locale.
 QString withSkeleton(const QDateTime& value, const QString& localeTag, const QString& skeleton);
 QString withPattern(const QDateTime& value, const QString& localeTag, const QString& pattern);
+// Drops this thread's formatters, e.g. after a language change, when the old locale's ones go unused.
+void clearFormatterCache();
 
 }  // namespace date_text
 

@@ -4,6 +4,8 @@
 
 #include "core/storage/preferences.h"
 #include "core/storage/store_error.h"
+#include "core/utils/currency_formatter.h"
+#include "core/utils/date_format_context.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/locale_header_cache.h"
 #include "presentation/shared/state/preference_write.h"
@@ -63,6 +65,9 @@ QCoro::Task<> LocaleNotifier::setLocale(LocaleId locale) {
     locale.countryCode = locale.countryCode.toUpper();
     const QString text = storedForm(locale);
     writePreference(QString::fromLatin1(kKey), text);
+    // The old language's formatters would only take up room now.
+    date_text::clearFormatterCache();
+    CurrencyFormatter::clearFormatterCache();
     setState(LocaleState{locale});
     LocaleHeaderCache::setLocale(text);
     co_return;
