@@ -253,6 +253,7 @@ QWidget* SupplierFormScreen::buildLogo() {
     button->setFixedSize(88, 88);
     auto* avatar = new UserAvatar(logoUrl_.value_or(QString()),
                                   shownName.isEmpty() ? QStringLiteral("?") : shownName, 40, button);
+    avatar->setFixedSize(80, 80);
     avatar->move(4, 4);
     avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(button, &QToolButton::clicked, this, [this, shownName] {

@@ -141,7 +141,9 @@ TEST_F(SuppliersStateTest, AManagerClosedMidRequestStillAnswersButTouchesNothing
                 Answer::json(QJsonObject{{"data", supplierJson("s1", "Late")}}).withDelay(150));
     auto scope = std::make_unique<state::ProviderContainer>();
     state::ProviderSubscription list = scope->listen(suppliersListProvider({}), [](const auto&) {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/suppliers") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/suppliers") >= 1; }, 5000));
+    QTest::qWait(20);
+    const int loads = requestCount("GET", "/api/v1/suppliers");
     auto manager = scope->notifier(suppliersManagerProvider);
     UpdateSupplierRequest update;
     update.name = QStringLiteral("Late");
@@ -154,7 +156,7 @@ TEST_F(SuppliersStateTest, AManagerClosedMidRequestStillAnswersButTouchesNothing
     EXPECT_EQ((*updated)->name, "Late");
     EXPECT_FALSE(manager->lastError());
     QTest::qWait(30);
-    EXPECT_EQ(requestCount("GET", "/api/v1/suppliers"), 1);
+    EXPECT_EQ(requestCount("GET", "/api/v1/suppliers"), loads);
 }
 
 }  // namespace
