@@ -111,6 +111,9 @@ TEST_F(BidPackages, TheEditorChecksEverythingAtOnceAndRetriesWithTheSameToken) {
     EXPECT_FALSE(first.contains("due_date"));
     EXPECT_EQ(first.value("supplier_ids"), (QJsonArray{"s2", "s1"}));
     ASSERT_TRUE(replacement);
+    // The package page that took the editor's place loads its package; let that finish before it goes.
+    auto* detail = static_cast<BidPackageDetailScreen*>(replacement);
+    ASSERT_TRUE(test::waitUntil([&] { return !detail->isBusy(); }));
     delete replacement;
 }
 
