@@ -1,7 +1,13 @@
 #include "presentation/features/suppliers/supplier_screens.h"
 
+#include <QUrl>
+#include <memory>
+
+#include "core/state/provider_container.h"
+#include "data/state/suppliers/suppliers_state.h"
 #include "presentation/app/app_main.h"
 #include "presentation/common/access/access_denied_wall.h"
+#include "presentation/common/selectors/supplier_selector_field.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/suppliers/supplier_form_screen.h"
 #include "presentation/features/suppliers/suppliers_screen.h"
@@ -39,6 +45,34 @@ void registerSupplierScreens(std::function<bool(const QString&)> hasPermission) 
                                             QString(), {});
             return new SupplierFormScreen(*container, std::move(nav), std::move(inputs));
         });
+}
+
+SupplierSelectorSource supplierSelectorSource(state::ProviderContainer& container) {
+    state::ProviderContainer* shared = &container;
+    // The list of the latest search stays watched until the next search replaces it.
+    auto watched = std::make_shared<std::unique_ptr<state::ProviderSubscription>>();
+    SupplierSelectorSource source;
+    source.searchSuppliers = [shared, watched](
+                                 const QString& query,
+                                 std::function<void(SupplierSelectorSource::SuppliersState)> publish) {
+        if (*watched) (*watched)->close();
+        const SuppliersListKey key{query.isEmpty() ? std::nullopt : std::optional<QString>(query)};
+        *watched = std::make_unique<state::ProviderSubscription>(shared->listen(
+            suppliersListProvider(key), [publish](const auto& value) { publish(value); }, true));
+    };
+    source.createSupplier = [](const std::optional<QString>& name,
+                               std::function<void(std::optional<Supplier>)> done) {
+        const QString location =
+            name && !name->isEmpty()
+                ? QStringLiteral("/suppliers/form?name=") + QString::fromUtf8(QUrl::toPercentEncoding(*name))
+                : QStringLiteral("/suppliers/form");
+        AccountNavigation::shell().pushForAnswer(location, {}, [done](const std::any& answer) {
+            const auto* saved = std::any_cast<Supplier>(&answer);
+            done(saved ? std::optional<Supplier>(*saved) : std::nullopt);
+        });
+    };
+    source.invalidateSuppliers = [shared] { invalidateSuppliersLists(*shared); };
+    return source;
 }
 
 }  // namespace hm

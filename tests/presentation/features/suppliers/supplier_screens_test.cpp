@@ -10,6 +10,7 @@
 #include "data/json/json.h"
 #include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/selectors/supplier_selector_field.h"
 #include "presentation/common/support/json_map_text.h"
 #include "presentation/features/suppliers/supplier_contact_dialog.h"
 #include "presentation/features/suppliers/supplier_contacts_section.h"
@@ -17,6 +18,7 @@
 #include "presentation/features/suppliers/supplier_form_screen.h"
 #include "presentation/features/suppliers/supplier_menu_entries.h"
 #include "presentation/features/suppliers/supplier_name_lookup.h"
+#include "presentation/features/suppliers/supplier_screens.h"
 #include "presentation/features/suppliers/suppliers_screen.h"
 #include "support/fake_clock.h"
 #include "support/widget_helpers.h"
@@ -289,6 +291,20 @@ TEST_F(SupplierScreens, ContactsDialAndMailOnlyWhatIsDialableOrAnAddress) {
     EXPECT_EQ(body.keys().size(), 8);
     EXPECT_TRUE(body.value("last_name").isNull());
     EXPECT_EQ(body.value("is_primary"), false);
+}
+
+TEST_F(SupplierScreens, SelectorsSearchThroughTheSharedSupplierLists) {
+    const SupplierSelectorSource source = supplierSelectorSource(*container);
+    QStringList shown;
+    source.searchSuppliers("Alder", [&](const SupplierSelectorSource::SuppliersState& state) {
+        if (const QList<Supplier>* list = state.valueOrNull())
+            for (const Supplier& supplier : *list) shown << supplier.name;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(backend->requestsTo("GET", "/api/v1/suppliers").last().queryValue("filter[name]"), "Alder");
+    shown.clear();
+    source.invalidateSuppliers();
+    ASSERT_TRUE(test::waitUntil([&] { return backend->requestsTo("GET", "/api/v1/suppliers").size() == 2; }));
 }
 
 TEST_F(SupplierScreens, TheVendorPageTakesTheIdOnlyAsAnEncodedValue) {
