@@ -11,5 +11,7 @@ void addTodayArea(DemoRoutes& routes);
 void addClientsArea(DemoRoutes& routes);
 void addCompanySettingsArea(DemoRoutes& routes);
 void addTrashArea(DemoRoutes& routes);
+void addSuppliersArea(DemoRoutes& routes);
+void addJobPurchasingArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

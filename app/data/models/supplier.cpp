@@ -177,8 +177,11 @@ Json CreateSupplierRequest::toJson() const {
 
 Json UpdateSupplierRequest::toJson() const {
     JsonWriter w;
-    auto text = [&w](std::string_view key, const std::optional<QString>& value) {
-        if (value) w.put(key, *value);
+    auto text = [this, &w](std::string_view key, const std::optional<QString>& value) {
+        if (value)
+            w.put(key, *value);
+        else if (cleared.contains(QLatin1String(key.data(), qsizetype(key.size()))))
+            w.put(key, std::optional<QString>());
     };
     text("name", name);
     text("email", email);

@@ -123,8 +123,9 @@ struct CreateSupplierRequest {
 };
 
 // Body of changing a supplier. Only the fields the caller set are sent: an update that carries an e-mail
-// alone changes the e-mail alone, and never clears the supplier's other values with nulls. A removed logo
-// travels as "clear_logo".
+// alone changes the e-mail alone, and never clears the supplier's other values with nulls. A field the user
+// emptied is named in `cleared` (by its JSON key) and goes out as null, so clearing it really clears it.
+// A removed logo travels as "clear_logo".
 struct UpdateSupplierRequest {
     std::optional<QString> name;
     std::optional<QString> email;
@@ -142,6 +143,7 @@ struct UpdateSupplierRequest {
     std::optional<QString> logoUrl;
     std::optional<bool> clearLogo;
     std::optional<bool> isActive;  // never sent
+    QStringList cleared;
 
     Json toJson() const;
     bool operator==(const UpdateSupplierRequest&) const = default;

@@ -11,6 +11,7 @@
 #include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/auth/auth_screens.h"
+#include "presentation/features/catalog/catalog_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
 #include "presentation/features/client_sections/client_page_sections.h"
@@ -22,6 +23,7 @@
 #include "presentation/features/projects/project_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
+#include "presentation/features/suppliers/supplier_screens.h"
 #include "presentation/features/today/today_screens.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -67,6 +69,8 @@ void registerShellScreens(AuthSession& /*session*/) {
         return company && company->hasPermission(permission);
     };
     registerClientScreens(&AppMain::container, clients);
+    registerSupplierScreens(clients.hasPermission);
+    registerCatalogScreens();
     registerTodayScreens([] { return AppMain::container(); },
                          gettingStartedCardFactory([] { return AppMain::container(); }));
     registerClientDetailScreens(clientDetailServices());

@@ -73,5 +73,19 @@ TEST(SupplierRequests, UpdatesSendOnlyWhatChanged) {
     EXPECT_TRUE(body["logo_url"].is_null());
 }
 
+TEST(SupplierRequests, EmptiedFieldsGoOutAsNullAndOthersStayUnsent) {
+    UpdateSupplierRequest form;
+    form.name = QStringLiteral("Stone Co");
+    form.cleared = QStringList{"phone", "website", "notes"};
+    form.notes = QStringLiteral("kept");  // a value wins over a stale clear mark
+    EXPECT_EQ(form.toJson(),
+              parse(R"({"name": "Stone Co", "phone": null, "website": null, "notes": "kept"})"));
+
+    UpdateSupplierRequest emailOnly;
+    emailOnly.email = QStringLiteral("a@b.io");
+    emailOnly.cleared = QStringList{"email"};
+    EXPECT_EQ(emailOnly.toJson(), parse(R"({"email": "a@b.io"})"));
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,0 +1,88 @@
+// Pictures of the supplier, equipment, material-board and bid-package screens over the demo backend's seed
+// data, in English and Portuguese, for looking at them (run by name: the tests are disabled).
+#include "data/state/crm/crm_state_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include "data/json/json.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/bid_packages/bid_package_detail_screen.h"
+#include "presentation/features/materials/company_equipment_screen.h"
+#include "presentation/features/materials/job_materials_screen.h"
+#include "presentation/features/suppliers/supplier_details_sheet.h"
+#include "presentation/features/suppliers/suppliers_screen.h"
+#include "support/widget_helpers.h"
+
+namespace hm {
+namespace {
+
+using test::Answer;
+
+QJsonDocument purchasingSeed(const QString& relative) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/demo_backend/seed/") + relative);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll());
+}
+
+class PurchasingScreenshots : public test::CrmStateTest {
+protected:
+    void SetUp() override {
+        CrmStateTest::SetUp();
+        if (IsSkipped()) return;
+        const QJsonObject area = purchasingSeed("areas/job_purchasing.json").object();
+        backend->on("GET", "/api/v1/company-equipment",
+                    Answer::json(QJsonObject{{"data", area.value("equipment")}}));
+        backend->on("GET", "/api/v1/projects/:id/material-board",
+                    Answer::json(QJsonObject{{"data", area.value("material_board")}}));
+        backend->on("GET", "/api/v1/projects/:id/bid-packages/:bid",
+                    Answer::json(QJsonObject{{"data", area.value("bid_packages").toArray().first()}}));
+        backend->on(
+            "GET", "/api/v1/suppliers",
+            Answer::json(QJsonObject{{"data", purchasingSeed("collections/suppliers.json").array()}}));
+        backend->on("GET", "/api/v1/quickbooks/status", Answer::error(404, "Not connected"));
+        QDir().mkpath(dir);
+    }
+
+    void grab(QWidget& screen, int width, int height, const QString& name, const QString& language) {
+        screen.resize(width, height);
+        screen.show();
+        test::waitUntil([] { return false; }, 600);
+        test::grabToPng(&screen, QStringLiteral("%1/%2_%3.png").arg(dir, name, language));
+    }
+
+    void shoot(const QString& language) {
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(language));
+        {
+            CompanyEquipmentScreen equipment(*container, "1", PageNavigator{});
+            grab(equipment, 900, 900, "equipment", language);
+            JobMaterialsScreen board(*container, "1");
+            grab(board, 900, 1000, "material_board", language);
+            BidPackageDetailScreen bids(*container, "1", "b1", BidPackageHooks{});
+            grab(bids, 900, 1300, "bid_package", language);
+            AccountNavigation nav;
+            SuppliersScreen cards(*container, {nav, [](const QString&) { return true; }});
+            grab(cards, 1300, 800, "suppliers_table", language);
+            const QByteArray first =
+                QJsonDocument(purchasingSeed("collections/suppliers.json").array().first().toObject())
+                    .toJson();
+            SupplierDetailsSheet sheet(*container, Supplier::fromJson(Json::parse(first.toStdString())), {});
+            grab(sheet, 700, 1100, "supplier_details", language);
+        }
+        AppLocalizations::clearCurrent();
+    }
+
+    const QString dir = QStringLiteral("/tmp/wip/purchasing");
+};
+
+TEST_F(PurchasingScreenshots, DISABLED_English) {
+    shoot(QStringLiteral("en-US"));
+}
+
+TEST_F(PurchasingScreenshots, DISABLED_Portuguese) {
+    shoot(QStringLiteral("pt-BR"));
+}
+
+}  // namespace
+}  // namespace hm
