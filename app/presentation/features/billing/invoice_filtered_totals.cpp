@@ -45,9 +45,10 @@ InvoiceFilteredTotals::InvoiceFilteredTotals(const QList<Invoice>& shown, const 
     setAlignment(Qt::AlignCenter);
     styleLabel(this, TextRole::labelMedium, hmColors(this)[u"muted"]);
     const HmColors& colors = hmColors(this);
-    setStyleSheet(QStringLiteral("QLabel#invoiceFilteredTotals { padding: 10px 16px; background: %1;"
-                                 " border-top: 1px solid %2; }")
-                      .arg(colors[u"surface-2"].name(), colors[u"line"].name()));
+    setStyleSheet(
+        QStringLiteral("QLabel#invoiceFilteredTotals { color: %1; padding: 10px 16px; background: %2;"
+                       " border-top: 1px solid %3; }")
+            .arg(colors[u"muted"].name(), colors[u"surface-2"].name(), colors[u"line"].name()));
 }
 
 }  // namespace hm

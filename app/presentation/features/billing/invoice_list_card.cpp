@@ -28,6 +28,8 @@ QLabel* invoiceCardText(const QString& text, TextRole role, const QColor& color 
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     styleLabel(label, role, color, weight);
+    // The shell's style sheet paints labels in the theme's ink unless the label names its own colour.
+    if (color.isValid()) label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     return label;
 }
 

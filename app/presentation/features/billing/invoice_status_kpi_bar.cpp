@@ -127,9 +127,11 @@ QWidget* InvoiceStatusKpiBar::buildTile(const InvoiceKpiTile& tile) {
     styleLabel(label, TextRole::labelSmall, {}, selected ? QFont::Bold : 0);
     auto* count = new QLabel(uiTexts().invoicesShown(tile.count));
     styleLabel(count, TextRole::labelSmall, hmColors(this)[u"muted"]);
+    // The shell's style sheet paints labels in the theme's ink: the tile's colours are set the same way.
+    amount->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    count->setStyleSheet(QStringLiteral("color: %1;").arg(hmColors(this)[u"muted"].name()));
     for (QLabel* line : {amount, label, count}) {
         line->setAlignment(Qt::AlignCenter);
-        line->setStyleSheet(line->styleSheet() + QStringLiteral("background: transparent; border: none;"));
         box->addWidget(line);
     }
     return view;
