@@ -13,5 +13,6 @@ void addCompanySettingsArea(DemoRoutes& routes);
 void addTrashArea(DemoRoutes& routes);
 void addSuppliersArea(DemoRoutes& routes);
 void addJobPurchasingArea(DemoRoutes& routes);
+void addBillingArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

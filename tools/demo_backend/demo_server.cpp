@@ -99,6 +99,7 @@ void DemoServer::addRoutes() {
     addTrashArea(*routes_);
     addSuppliersArea(*routes_);
     addJobPurchasingArea(*routes_);
+    addBillingArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

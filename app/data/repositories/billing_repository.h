@@ -83,10 +83,10 @@ public:
     QCoro::Task<Json> progressBilling(QString orderId) const;
     QCoro::Task<QString> createProgressInvoice(QString orderId, QMap<int, double> percents) const;
 
-    // Payments. `getPayments` reads the first page only (`perPage` per page).
+    // Payments. `getPayments` reads one page (`perPage` per page), the first unless told.
     QCoro::Task<QList<Payment>> getPayments(int perPage, std::optional<QString> clientId = std::nullopt,
                                             std::optional<QString> projectId = std::nullopt,
-                                            std::optional<QString> status = std::nullopt) const;
+                                            std::optional<QString> status = std::nullopt, int page = 1) const;
     QCoro::Task<Payment> getPayment(QString id) const;
     QCoro::Task<Json> getPaymentStats() const;
     QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId) const;

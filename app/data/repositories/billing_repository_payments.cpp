@@ -34,12 +34,12 @@ QList<Payment> paymentsOf(const QList<Json>& rows) {
 
 QCoro::Task<QList<Payment>> BillingRepository::getPayments(int perPage, std::optional<QString> clientId,
                                                            std::optional<QString> projectId,
-                                                           std::optional<QString> status) const {
+                                                           std::optional<QString> status, int page) const {
     const QueryParameters query = QueryBuilder()
                                       .opt(QStringLiteral("project_id"), projectId)
                                       .opt(QStringLiteral("client_id"), clientId)
                                       .opt(QStringLiteral("status"), status)
-                                      .add(QStringLiteral("page"), 1)
+                                      .add(QStringLiteral("page"), page)
                                       .add(QStringLiteral("per_page"), perPage);
     const QString prefix = QStringLiteral("Failed to load payments: ");
     const Json answer = co_await call(prefix, "GET", QStringLiteral("/payments"), {}, query);

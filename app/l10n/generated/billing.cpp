@@ -34,30 +34,32 @@ constexpr Literal kEnglish[] = {
     {u"Installment updated", 19},                    // installmentUpdated
     {u"Remove zero installment?", 24},               // deleteZeroInstallmentTitle
     {u"Remove Installment {1} with $0.00 amount? This cannot be undone.",
-     64},                                                      // deleteZeroInstallmentConfirm
-    {u"Installment removed", 19},                              // installmentDeleted
-    {u"Edit Payment Plan", 17},                                // editPaymentPlan
-    {u"Remaining to allocate: {1}", 26},                       // remainingToAllocate
-    {u"Payment plan updated", 20},                             // paymentPlanUpdated
-    {u"Send Payment Reminder", 21},                            // sendPaymentReminder
-    {u"Email Message (optional)", 24},                         // emailMessageOptional
-    {u"Custom message to include in the reminder email", 47},  // emailMessageHint
-    {u"Also send via SMS", 17},                                // alsoSendSms
-    {u"SMS Message (optional)", 22},                           // smsMessageOptional
-    {u"Leave blank to use the default message", 38},           // smsMessageHint
-    {u"Reminder sent via", 17},                                // reminderSentVia
-    {u"No payments registered", 22},                           // noPaymentsRegistered
-    {u"Deposit credit", 14},                                   // depositCreditLabel
-    {u"Synced on {1}", 13},                                    // syncedToQuickBooksAt
-    {u"Not synced to QuickBooks", 24},                         // notSyncedToQuickBooks
-    {u"Failed to sync payment with QuickBooks", 38},           // paymentSyncFailed
-    {u"Which income is this?", 21},                            // statementPickIncomeAccount
-    {u"Which expense is this?", 22},                           // statementPickExpenseAccount
-    {u"Use for transfers between your own accounts.", 44},     // statementIgnoreHint
-    {u"Suggested", 9},                                         // statementSuggested
-    {u"Last Quarter", 12},                                     // lastQuarter
-    {u"Last Year", 9},                                         // lastYear
-    {u"Non-taxable", 11},                                      // nonTaxable
+     64},                                                                 // deleteZeroInstallmentConfirm
+    {u"Installment removed", 19},                                         // installmentDeleted
+    {u"Edit Payment Plan", 17},                                           // editPaymentPlan
+    {u"Remaining to allocate: {1}", 26},                                  // remainingToAllocate
+    {u"Payment plan updated", 20},                                        // paymentPlanUpdated
+    {u"Send Payment Reminder", 21},                                       // sendPaymentReminder
+    {u"Email Message (optional)", 24},                                    // emailMessageOptional
+    {u"Custom message to include in the reminder email", 47},             // emailMessageHint
+    {u"Also send via SMS", 17},                                           // alsoSendSms
+    {u"SMS Message (optional)", 22},                                      // smsMessageOptional
+    {u"Leave blank to use the default message", 38},                      // smsMessageHint
+    {u"Reminder sent via", 17},                                           // reminderSentVia
+    {u"No payments registered", 22},                                      // noPaymentsRegistered
+    {u"Deposit credit", 14},                                              // depositCreditLabel
+    {u"Synced on {1}", 13},                                               // syncedToQuickBooksAt
+    {u"Not synced to QuickBooks", 24},                                    // notSyncedToQuickBooks
+    {u"Failed to sync payment with QuickBooks", 38},                      // paymentSyncFailed
+    {u"Which income is this?", 21},                                       // statementPickIncomeAccount
+    {u"Which expense is this?", 22},                                      // statementPickExpenseAccount
+    {u"Use for transfers between your own accounts.", 44},                // statementIgnoreHint
+    {u"Suggested", 9},                                                    // statementSuggested
+    {u"Last Quarter", 12},                                                // lastQuarter
+    {u"Last Year", 9},                                                    // lastYear
+    {u"Non-taxable", 11},                                                 // nonTaxable
+    {u"Load more payments", 18},                                          // paymentsLoadMore
+    {u"Showing the first {1} invoices. Search to find the others.", 58},  // invoiceListCapped
 };
 
 constexpr Literal kPortuguese[] = {
@@ -109,6 +111,8 @@ constexpr Literal kPortuguese[] = {
     {u"Último Trimestre", 16},                                        // lastQuarter
     {u"Último Ano", 10},                                              // lastYear
     {u"Não tributável", 14},                                          // nonTaxable
+    {u"Carregar mais pagamentos", 24},                                // paymentsLoadMore
+    {u"Mostrando as primeiras {1} faturas. Pesquise para encontrar as demais.", 70},  // invoiceListCapped
 };
 
 constexpr Literal kSpanish[] = {
@@ -160,6 +164,8 @@ constexpr Literal kSpanish[] = {
     {u"Último Trimestre", 16},                                                 // lastQuarter
     {u"Último Año", 10},                                                       // lastYear
     {u"No gravable", 11},                                                      // nonTaxable
+    {u"Cargar más pagos", 16},                                                 // paymentsLoadMore
+    {u"Mostrando las primeras {1} facturas. Busque para encontrar las demás.", 69},  // invoiceListCapped
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -307,6 +313,12 @@ QString BillingTexts::lastYear() const {
 }
 QString BillingTexts::nonTaxable() const {
     return literalFor(owner(*this), kTable, 45);
+}
+QString BillingTexts::paymentsLoadMore() const {
+    return literalFor(owner(*this), kTable, 46);
+}
+QString BillingTexts::invoiceListCapped(int count) const {
+    return formatFor(owner(*this), kTable, 47, {QString::number(count)});
 }
 
 }  // namespace hm::l10n

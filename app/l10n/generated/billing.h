@@ -56,6 +56,8 @@ public:
     QString lastQuarter() const;
     QString lastYear() const;
     QString nonTaxable() const;
+    QString paymentsLoadMore() const;
+    QString invoiceListCapped(int count) const;
 
 protected:
     BillingTexts() = default;

@@ -11,6 +11,7 @@
 #include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/auth/auth_screens.h"
+#include "presentation/features/billing/billing_screens.h"
 #include "presentation/features/catalog/catalog_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
@@ -81,6 +82,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerRecordEditScreens({.projectForm = &projectEditForm});
     registerProjectsScreens();
     registerProjectFormScreens();
+    registerBillingScreens();
 }
 
 }  // namespace hm

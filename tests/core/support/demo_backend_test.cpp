@@ -279,6 +279,37 @@ TEST_F(DemoBackendTest, TodayHasWorkAndTheFiguresAddUp) {
     EXPECT_NEAR(summary.value("payment_stats").toObject().value("total_completed").toDouble(), paid, 0.01);
 }
 
+// The invoice list's status selections keep only their invoices, and the figures add up with the lists.
+TEST_F(DemoBackendTest, InvoiceSelectionsAndFiguresAddUpWithTheLists) {
+    signIn();
+    const auto invoicesFor = [this](const QString& query) {
+        return jsonOf(call("GET", "/invoices?per_page=100&page=1" + query)).value("data").toArray();
+    };
+    const QJsonArray all = invoicesFor(QString());
+    ASSERT_FALSE(all.isEmpty());
+    for (const auto& [query, statuses] : std::vector<std::pair<QString, QStringList>>{
+             {QStringLiteral("&overdue=1"), {QStringLiteral("overdue")}},
+             {QStringLiteral("&unpaid=1"), {"sent", "partially_paid", "overdue"}},
+             {QStringLiteral("&status=paid"), {QStringLiteral("paid")}},
+         }) {
+        const QJsonArray selected = invoicesFor(query);
+        EXPECT_FALSE(selected.isEmpty()) << query.toStdString();
+        for (const QJsonValue& invoice : selected)
+            EXPECT_TRUE(statuses.contains(invoice.toObject().value("status").toString()))
+                << query.toStdString();
+    }
+    const QJsonObject figures = jsonOf(call("GET", "/invoices/stats")).value("data").toObject();
+    EXPECT_EQ(figures.value("total_invoices").toInt(), all.size());
+    double paidTotal = 0;
+    for (const QJsonValue& invoice : invoicesFor(QStringLiteral("&status=paid")))
+        paidTotal += invoice.toObject().value("total").toDouble();
+    EXPECT_NEAR(figures.value("by_status").toObject().value("paid").toObject().value("amount").toDouble(),
+                paidTotal, 0.01);
+    const QJsonObject payments = jsonOf(call("GET", "/payments/stats")).value("data").toObject();
+    EXPECT_EQ(payments.value("total_payments").toInt(),
+              jsonOf(call("GET", "/payments?per_page=500")).value("data").toArray().size());
+}
+
 // A client's own lists hold that client's records, a record added to one belongs to that client whatever
 // the body says, and saved settings are there on the next read.
 TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {

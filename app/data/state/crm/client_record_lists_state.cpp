@@ -1,11 +1,11 @@
 #include "data/state/crm/client_record_lists_state.h"
 
-#include "core/errors/app_exception.h"
 #include "core/state/ref.h"
 #include "data/repositories/billing_repository.h"
 #include "data/repositories/calendar_repository.h"
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/current_company_id_state.h"
+#include "data/state/billing/billing_state.h"
 #include "data/state/crm/holder_life.h"
 
 namespace hm {
@@ -68,13 +68,7 @@ const state::FutureProviderFamily<QList<Order>, QString> clientOrdersProvider(
 const state::FutureProviderFamily<QList<Payment>, QString> clientPaymentsProvider(
     [](state::Ref& ref, const QString& clientId) -> QCoro::Task<QList<Payment>> {
         const auto repository = companyWatched(ref, billingRepositoryProvider());
-        try {
-            co_return co_await repository->getPayments(100, clientId);
-        } catch (const AppException& error) {
-            // A role without access to payments sees none rather than a failure.
-            if (error.statusCode() != 403) throw;
-        }
-        co_return QList<Payment>();
+        co_return co_await paymentsOrEmptyOn403(repository->getPayments(100, clientId));
     },
     state::ProviderOptions{QStringLiteral("clientPaymentsProvider"), false});
 
