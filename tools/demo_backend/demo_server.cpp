@@ -97,6 +97,8 @@ void DemoServer::addRoutes() {
     addClientsArea(*routes_);
     addCompanySettingsArea(*routes_);
     addTrashArea(*routes_);
+    // After the Today area: the unread count is worked out from the conversations.
+    addMessagesArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

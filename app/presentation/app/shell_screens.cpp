@@ -16,6 +16,7 @@
 #include "presentation/features/client_sections/client_page_sections.h"
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
+#include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
@@ -77,6 +78,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerRecordEditScreens({.projectForm = &projectEditForm});
     registerProjectsScreens();
     registerProjectFormScreens();
+    registerMessagesScreens();
 }
 
 }  // namespace hm
