@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "data/models/project/project_enums.h"
@@ -77,7 +78,8 @@ QLabel* keepWidth(QLabel* label) {
 }  // namespace
 
 ConversationTile::ConversationTile(const Conversation& conversation, bool showRoleBadge, bool selected,
-                                   std::function<void()> onTap, QWidget* parent)
+                                   std::function<void()> onTap, std::function<void()> onArchive,
+                                   QWidget* parent)
     : QWidget(parent), conversation_(conversation), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("conversationTile"));
     setCursor(Qt::PointingHandCursor);
@@ -219,11 +221,24 @@ ConversationTile::ConversationTile(const Conversation& conversation, bool showRo
     if (unread) {
         auto* count = new QLabel(QString::number(c.unreadCount), this);
         count->setObjectName(QStringLiteral("tileUnread"));
+        count->setFixedHeight(20);
+        count->setAlignment(Qt::AlignCenter);
         count->setFont(textFont(TextRole::labelMedium, QFont::Bold));
         count->setStyleSheet(
             QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 1px 8px; }")
                 .arg(scheme.primary.name(), scheme.onPrimary.name()));
         previewLine->addWidget(count);
+    }
+    if (onArchive) {
+        auto* archive = new QToolButton(this);
+        archive->setObjectName(QStringLiteral("archiveConversation"));
+        archive->setAutoRaise(true);
+        archive->setIcon(glyphIcon(Glyph::archive, 16, scheme.onSurfaceVariant));
+        archive->setIconSize(QSize(16, 16));
+        archive->setFixedSize(24, 24);
+        archive->setToolTip(t.archive());
+        connect(archive, &QToolButton::clicked, this, [onArchive] { onArchive(); });
+        previewLine->addWidget(archive);
     }
     column->addLayout(previewLine);
     row->addLayout(column, 1);

@@ -12,8 +12,10 @@ namespace hm {
 class ConversationTile : public QWidget {
     Q_OBJECT
 public:
+    // `onArchive`, when given, puts the archive button at the end of the preview line.
     ConversationTile(const Conversation& conversation, bool showRoleBadge, bool selected,
-                     std::function<void()> onTap, QWidget* parent = nullptr);
+                     std::function<void()> onTap, std::function<void()> onArchive = {},
+                     QWidget* parent = nullptr);
 
     const Conversation& conversation() const { return conversation_; }
     QString title() const { return title_; }

@@ -172,25 +172,13 @@ void ConversationsList::render() {
     for (const Conversation& conversation : shown_) {
         const bool clientChannel =
             ConversationDisplayInfo::usesClientChannel(conversation, kind_ == Kind::all, jobsTab);
-        auto* line = new QWidget(content);
-        auto* lineRow = new QHBoxLayout(line);
-        lineRow->setContentsMargins(0, 0, 8, 0);
-        lineRow->setSpacing(0);
         auto* tile = new ConversationTile(
             conversation, showRoles, selectedId_ == conversation.id,
             [this, conversation, clientChannel] {
                 if (onSelect_) onSelect_(conversation, clientChannel);
             },
-            line);
-        lineRow->addWidget(tile, 1);
-        auto* archive = new QToolButton(line);
-        archive->setObjectName(QStringLiteral("archiveConversation"));
-        archive->setAutoRaise(true);
-        archive->setIcon(glyphIcon(Glyph::archive, 18, scheme.onSurfaceVariant));
-        archive->setToolTip(t.archive());
-        connect(archive, &QToolButton::clicked, this, [this, conversation] { this->archive(conversation); });
-        lineRow->addWidget(archive);
-        rows->addWidget(line);
+            [this, conversation] { archive(conversation); }, content);
+        rows->addWidget(tile);
     }
     rows->addStretch(1);
     scroll->setWidget(content);

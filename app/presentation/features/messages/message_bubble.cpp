@@ -427,11 +427,12 @@ QString MessageBubble::mentionMarkup(const QString& text) {
 }
 
 QString MessageBubble::timeStamp(const QDateTime& value, const QDateTime& now) {
-    const QLocale locale(uiTexts().locale().tag());
     const QDateTime local = value.toLocalTime();
-    const QString time = locale.toString(local.time(), QLocale::ShortFormat);
+    const QString time = local.time().toString(QStringLiteral("HH:mm"));
     if (local.date() == now.toLocalTime().date()) return time;
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') + time;
+    // The month's short name in the interface's language, never the system's.
+    const QLocale locale(uiTexts().locale().languageCode);
+    return locale.toString(local.date(), QStringLiteral("d MMM")) + QLatin1Char(' ') + time;
 }
 
 QString MessageBubble::formatFileSize(qint64 bytes) {
