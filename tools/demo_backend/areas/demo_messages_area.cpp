@@ -22,6 +22,7 @@ struct MessagesData {
     QMap<QString, QJsonArray> projectThreads;  // by job id, both channels
     QSet<QString> typing;                      // conversations where the contact types right now
     int nextId = 1000;
+    QMap<QString, QString> teamNames;  // user id -> name, for new team conversations
     int failSends = 0;
     int replyAfterMs = 4000;
     QString replyText;
@@ -208,6 +209,11 @@ void addMessagesArea(DemoRoutes& routes) {
             index >= 0 ? data->conversations[index].toObject().value("id").toString() : QString();
         data->projectThreads.insert(it.key(), datedMessages(it.value().toArray(), conversationId));
     }
+    for (const QJsonValue& value :
+         routes.document(QStringLiteral("company_settings")).value("team").toArray()) {
+        const QJsonObject member = value.toObject().value("user").toObject();
+        data->teamNames.insert(member.value("id").toVariant().toString(), member.value("name").toString());
+    }
     data->failSends = qEnvironmentVariableIntValue("HM_DEMO_FAIL_SENDS");
     data->replyAfterMs = seed.value("reply_after_ms").toInt(4000);
     data->replyText = seed.value("reply_text").toString();
@@ -229,6 +235,40 @@ void addMessagesArea(DemoRoutes& routes) {
             list.append(listedConversation(*data, conversation, channel));
         }
         return dataAnswer(list);
+    });
+    // A team conversation with one colleague: the existing one when there is one, with the first message.
+    routes.post("/conversations", [data](const auto& request, const QJsonObject& user) {
+        const QJsonObject body = request.jsonObject();
+        const QString other = body.value("user_id").toVariant().toString();
+        int index = -1;
+        for (int i = 0; i < data->conversations.size(); ++i) {
+            const QJsonObject conversation = data->conversations[i].toObject();
+            if (conversation.value("other_user").toObject().value("id").toVariant().toString() == other)
+                index = i;
+        }
+        if (index < 0) {
+            const QString id = QString::number(100 + data->conversations.size());
+            data->conversations.append(QJsonObject{
+                {"id", id},
+                {"type", "internal"},
+                {"source", "internal"},
+                {"other_user", QJsonObject{{"id", other}, {"name", data->teamNames.value(other)}}},
+                {"unread_count", 0},
+                {"minutes_ago", 0}});
+            index = int(data->conversations.size()) - 1;
+        }
+        QJsonObject conversation = data->conversations[index].toObject();
+        conversation.insert("archived", false);
+        data->conversations[index] = conversation;
+        const QString id = conversation.value("id").toString();
+        QJsonObject message = sentMessage(*data, request, user, id);
+        message.insert("content", body.value("message").toString());
+        message.insert("is_internal", false);
+        QJsonArray thread = data->threads.value(id);
+        thread.append(message);
+        data->threads.insert(id, thread);
+        return dataAnswer(
+            QJsonObject{{"conversation", listedConversation(*data, conversation, std::nullopt)}}, 201);
     });
     routes.get("/conversations/:id/messages", [data](const auto& request, const auto&) {
         const QString id = request.params.value("id");
@@ -271,7 +311,8 @@ void addMessagesArea(DemoRoutes& routes) {
                         else
                             conversation.remove("archived_at");
                         data->conversations[index] = conversation;
-                        return dataAnswer(listedConversation(*data, conversation, std::nullopt));
+                        return dataAnswer(QJsonObject{
+                            {"conversation", listedConversation(*data, conversation, std::nullopt)}});
                     });
     }
     routes.get("/conversations/:id/typing", [data](const auto& request, const auto&) {

@@ -58,8 +58,8 @@ void reloadAfterArchive(state::ProviderContainer& container) {
 
 }  // namespace
 
-QCoro::Task<void> ConversationActions::markOpened(state::ProviderContainer& container,
-                                                  QString conversationId) {
+QCoro::Task<void> ConversationActions::markOpened(state::ProviderContainer& container, QString conversationId,
+                                                  QPointer<QObject> owner) {
     std::exception_ptr failure;
     try {
         std::optional<qint64> unread = unreadInList(container, teamConversationsProvider, conversationId);
@@ -69,7 +69,9 @@ QCoro::Task<void> ConversationActions::markOpened(state::ProviderContainer& cont
         const auto source = container.read(messageDataSourceProvider());
         auto call = source->markConversationAsRead(conversationId);
         co_await std::move(call);
+        if (!owner) co_return;
         co_await refreshTotal(container);
+        if (!owner) co_return;
         container.invalidate(teamConversationsProvider);
         container.invalidate(clientConversationsProvider);
         container.invalidate(externalConversationsProvider);
@@ -80,7 +82,8 @@ QCoro::Task<void> ConversationActions::markOpened(state::ProviderContainer& cont
 }
 
 QCoro::Task<void> ConversationActions::markJobChatOpened(state::ProviderContainer& container,
-                                                         QString projectId, bool teamChat) {
+                                                         QString projectId, bool teamChat,
+                                                         QPointer<QObject> owner) {
     std::exception_ptr failure;
     try {
         qint64 unread = 0;
@@ -98,7 +101,9 @@ QCoro::Task<void> ConversationActions::markJobChatOpened(state::ProviderContaine
         const auto source = container.read(messageDataSourceProvider());
         auto call = source->markProjectAsRead(projectId, teamChat);
         co_await std::move(call);
+        if (!owner) co_return;
         co_await refreshTotal(container);
+        if (!owner) co_return;
         container.invalidate(teamConversationsProvider);
     } catch (...) {
         failure = std::current_exception();
@@ -107,7 +112,8 @@ QCoro::Task<void> ConversationActions::markJobChatOpened(state::ProviderContaine
 }
 
 QCoro::Task<int> ConversationActions::markAllRead(state::ProviderContainer& container, int tab,
-                                                  QList<Conversation> conversations) {
+                                                  QList<Conversation> conversations,
+                                                  QPointer<QObject> owner) {
     QList<Conversation> unread;
     qint64 total = 0;
     for (const Conversation& conversation : conversations) {
@@ -129,26 +135,38 @@ QCoro::Task<int> ConversationActions::markAllRead(state::ProviderContainer& cont
     for (QCoro::Task<bool>& call : calls) {
         if (!co_await std::move(call)) ++failures;
     }
+    if (!owner) co_return failures;
     container.invalidate(internalConversationsProvider);
     container.invalidate(externalConversationsProvider);
     container.invalidate(liveChatConversationsProvider);
-    co_await refreshTotal(container);
+    if (owner) co_await refreshTotal(container);
     co_return failures;
 }
 
-QCoro::Task<void> ConversationActions::archive(state::ProviderContainer& container, QString conversationId) {
+QCoro::Task<void> ConversationActions::archive(state::ProviderContainer& container, QString conversationId,
+                                               QPointer<QObject> owner) {
     const auto source = container.read(messageDataSourceProvider());
     auto call = source->archiveConversation(conversationId);
     co_await std::move(call);
-    reloadAfterArchive(container);
+    if (owner) reloadAfterArchive(container);
 }
 
-QCoro::Task<void> ConversationActions::unarchive(state::ProviderContainer& container,
-                                                 QString conversationId) {
+QCoro::Task<void> ConversationActions::unarchive(state::ProviderContainer& container, QString conversationId,
+                                                 QPointer<QObject> owner) {
     const auto source = container.read(messageDataSourceProvider());
     auto call = source->unarchiveConversation(conversationId);
     co_await std::move(call);
-    reloadAfterArchive(container);
+    if (owner) reloadAfterArchive(container);
+}
+
+QCoro::Task<Conversation> ConversationActions::startTeamConversation(state::ProviderContainer& container,
+                                                                     QString userId, QString message,
+                                                                     QPointer<QObject> owner) {
+    const auto source = container.read(messageDataSourceProvider());
+    auto call = source->startConversation(std::move(message), std::move(userId), ConversationType::internal);
+    Conversation started = co_await std::move(call);
+    if (owner) reloadLists(container);
+    co_return started;
 }
 
 void ConversationActions::reloadLists(state::ProviderContainer& container) {

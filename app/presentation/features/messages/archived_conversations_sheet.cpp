@@ -28,7 +28,8 @@ namespace {
 
 QCoro::Task<void> bringBack(QPointer<QWidget> sheet, state::ProviderContainer* container, QString id) {
     try {
-        co_await ConversationActions::unarchive(*container, id);
+        auto call = ConversationActions::unarchive(*container, id, QPointer<QObject>(sheet.data()));
+        co_await std::move(call);
     } catch (...) {
         if (sheet) SnackBarHelper::showError(sheet, friendlyErrorMessage(std::current_exception()));
     }

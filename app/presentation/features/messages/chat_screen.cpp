@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -261,10 +262,10 @@ void ChatScreen::showEvent(QShowEvent* event) {
     if (opened_) return;
     opened_ = true;
     if (params_.thread == Thread::conversation) {
-        ConversationActions::markOpened(container_, params_.conversationId);
+        ConversationActions::markOpened(container_, params_.conversationId, QPointer<QObject>(this));
     } else {
         ConversationActions::markJobChatOpened(container_, params_.conversationId,
-                                               params_.thread == Thread::jobTeam);
+                                               params_.thread == Thread::jobTeam, QPointer<QObject>(this));
     }
 }
 

@@ -32,7 +32,8 @@ QCoro::Task<void> archiveWithUndo(QPointer<ConversationsList> list, state::Provi
                                   QString conversationId) {
     std::exception_ptr failure;
     try {
-        co_await ConversationActions::archive(*container, conversationId);
+        auto call = ConversationActions::archive(*container, conversationId, QPointer<QObject>(list.data()));
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -41,14 +42,18 @@ QCoro::Task<void> archiveWithUndo(QPointer<ConversationsList> list, state::Provi
         SnackBarHelper::showError(list, friendlyErrorMessage(failure));
         co_return;
     }
-    SnackBarAction undo{uiTexts().undo(), [container, conversationId] {
-                            [](state::ProviderContainer* owner, QString id) -> QCoro::Task<void> {
+    SnackBarAction undo{uiTexts().undo(), [list, container, conversationId] {
+                            [](QPointer<ConversationsList> view, state::ProviderContainer* owner,
+                               QString id) -> QCoro::Task<void> {
+                                if (!view) co_return;
                                 try {
-                                    co_await ConversationActions::unarchive(*owner, id);
+                                    auto call = ConversationActions::unarchive(
+                                        *owner, id, QPointer<QObject>(view.data()));
+                                    co_await std::move(call);
                                 } catch (...) {
                                     // A failed undo leaves the conversation among the archived ones.
                                 }
-                            }(container, conversationId);
+                            }(list, container, conversationId);
                         }};
     SnackBarHelper::showSuccess(list, uiTexts().conversationArchived(), std::nullopt, undo);
 }
@@ -114,6 +119,7 @@ void ConversationsList::showBody(QWidget* body) {
     }
     body_ = body;
     column_->addWidget(body_, 1);
+    body_->show();
 }
 
 void ConversationsList::render() {

@@ -151,6 +151,11 @@ ConversationsScreen::ConversationsScreen(state::ProviderContainer& container, Ho
     refreshActions();
 }
 
+void ConversationsScreen::setHooks(Hooks hooks) {
+    hooks_ = std::move(hooks);
+    refreshActions();
+}
+
 void ConversationsScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const bool wide = event->size().width() >= kWideFrom;
@@ -299,7 +304,8 @@ QCoro::Task<void> ConversationsScreen::markAllVisibleAsRead() {
     QPointer<ConversationsScreen> self(this);
     const ConversationsList* list = lists_.value(tab_);
     if (!list || !list->loaded()) co_return;
-    const int failures = co_await ConversationActions::markAllRead(container_, tab_, *list->loaded());
+    auto call = ConversationActions::markAllRead(container_, tab_, *list->loaded(), QPointer<QObject>(this));
+    const int failures = co_await std::move(call);
     if (!self) co_return;
     const QString text = uiTexts().markAllAsRead();
     if (failures > 0) {

@@ -35,6 +35,8 @@ public:
     explicit ConversationsScreen(state::ProviderContainer& container, Hooks hooks = {},
                                  QWidget* parent = nullptr);
 
+    // The actions the screen cannot reach itself (set once, right after creation).
+    void setHooks(Hooks hooks);
     int selectedTab() const { return tab_; }
     void selectTab(int index);
     void select(const Conversation& conversation, bool useClientChannel);

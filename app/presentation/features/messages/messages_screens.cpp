@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "core/state/provider_container.h"
@@ -11,6 +12,7 @@
 #include "presentation/features/messages/chat_screen.h"
 #include "presentation/features/messages/chat_screen_wrapper.h"
 #include "presentation/features/messages/conversations_screen.h"
+#include "presentation/features/messages/new_team_conversation_sheet.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/notifications/message_notification_navigation.h"
 
@@ -40,7 +42,22 @@ void openChatOverPage(const ChatScreen::Params& base, const QString& title) {
 
 void registerMessagesScreens() {
     ScreenRegistry::add(QStringLiteral("ConversationsScreen"), [](const ScreenRequest&) -> QWidget* {
-        return new ConversationsScreen(*AppMain::container());
+        ConversationsScreen::Hooks hooks;
+        auto* screen = new ConversationsScreen(*AppMain::container(), {});
+        QPointer<ConversationsScreen> inbox(screen);
+        hooks.newConversation = [inbox] {
+            if (!inbox) return;
+            auto* sheet = new NewTeamConversationSheet(
+                *AppMain::container(),
+                [inbox](const Conversation& started) {
+                    if (inbox) inbox->select(started, false);
+                },
+                inbox);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+        };
+        screen->setHooks(std::move(hooks));
+        return screen;
     });
     ScreenRegistry::add(QStringLiteral("ChatScreenWrapper"), [](const ScreenRequest& request) -> QWidget* {
         return new ChatScreenWrapper(*AppMain::container(), request.text(QStringLiteral("conversationId")),

@@ -1,6 +1,8 @@
 #include "messages_fixture.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "data/state/messaging/conversation_list_notifier.h"
@@ -12,6 +14,7 @@
 #include "presentation/features/messages/conversations_list.h"
 #include "presentation/features/messages/conversations_screen.h"
 #include "presentation/features/messages/message_bubble.h"
+#include "presentation/features/messages/new_team_conversation_sheet.h"
 
 namespace hm {
 namespace {
@@ -45,7 +48,7 @@ TEST_F(MessagesScreensTest, WideFrom900PixelsAndATabChangeEmptiesTheDetail) {
     shoot("inbox_wide");
     const ConversationTile* bruno = nullptr;
     for (const ConversationTile* tile : inbox.list(0)->findChildren<ConversationTile*>())
-        if (tile->title() == "Bruno Dias") bruno = tile;
+        if (tile->title() == "Bruno Dias" && tile->isVisible()) bruno = tile;
     ASSERT_NE(bruno, nullptr);
     ASSERT_TRUE(test::click(const_cast<ConversationTile*>(bruno)));
     EXPECT_EQ(inbox.selectedId(), "c1");
@@ -156,6 +159,39 @@ TEST_F(MessagesScreensTest, InSpanishNarrowTabsKeepTheShortNamesOfEveryLanguage)
     EXPECT_EQ(narrow.tabStrip()->choice().labelPadding, 8);
     shoot("inbox_es_narrow");
     AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(MessagesScreensTest, ANewTeamConversationStartsWithAColleagueAndItsFirstMessage) {
+    backend.on("GET", "/api/v1/companies/3/team", Answer::rawJson(R"({"data": [
+        {"id": "1", "user_id": "7", "company_id": "3", "role": "owner", "user": {"id": "7", "name": "Ana Reis", "email": "ana@acme.test"}},
+        {"id": "2", "user_id": "12", "company_id": "3", "role": "admin", "user": {"id": "12", "name": "Bruno Dias", "email": "bruno@acme.test"}},
+        {"id": "3", "user_id": "13", "company_id": "3", "role": "member", "is_blocked": true,
+         "user": {"id": "13", "name": "Cy Blocked", "email": "cy@acme.test"}}]})"));
+    backend.on("POST", "/api/v1/conversations",
+               Answer::rawJson(
+                   R"({"data": {"conversation": {"id": "c9", "type": "internal",
+                   "other_user": {"id": "12", "name": "Bruno Dias"}}}})"));
+    std::optional<Conversation> opened;
+    auto* sheet = new NewTeamConversationSheet(*container, [&](const Conversation& c) { opened = c; });
+    page.reset(sheet);
+    sheet->show();
+    ASSERT_TRUE(test::waitUntil([&] { return sheet->members()->count() == 1; }, 5000));
+    EXPECT_TRUE(sheet->members()->item(0)->text().startsWith("Bruno Dias"));
+    sheet->members()->setCurrentRow(0);
+    sheet->message()->setPlainText("  Can you check the slab?  ");
+    QCoro::waitFor(sheet->start());
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->id, "c9");
+    const QJsonObject body = backend.requestsTo("POST", "/api/v1/conversations").value(0).jsonObject();
+    EXPECT_EQ(body.value("user_id").toVariant().toString(), "12");
+    EXPECT_EQ(body.value("message").toString(), "Can you check the slab?");
+    EXPECT_EQ(body.value("type").toString(), "internal");
 }
 
 }  // namespace
