@@ -104,8 +104,8 @@ ConversationTile::ConversationTile(const Conversation& conversation, bool showRo
                            scheme.outlineVariant.name()));
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(12, 10, 8, 10);
+    row->setSpacing(10);
     QWidget* avatar = nullptr;
     if (isGroup) {
         avatar = new UserAvatar(c.avatarUrl.value_or(QString()), display.name, 20, this);
@@ -137,7 +137,7 @@ ConversationTile::ConversationTile(const Conversation& conversation, bool showRo
     name->setTextFormat(Qt::PlainText);
     name->setText(display.name);
     styleLabel(name, TextRole::titleSmall, scheme.onSurface, unread ? QFont::Bold : QFont::Normal);
-    name->setMinimumWidth(40);
+    name->setMinimumWidth(24);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titleLine->addWidget(name, 1);
     if (isProject && c.project && c.project->code)
