@@ -14,5 +14,6 @@ void addTrashArea(DemoRoutes& routes);
 void addSuppliersArea(DemoRoutes& routes);
 void addJobPurchasingArea(DemoRoutes& routes);
 void addBillingArea(DemoRoutes& routes);
+void addMessagesArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

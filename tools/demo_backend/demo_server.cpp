@@ -100,6 +100,8 @@ void DemoServer::addRoutes() {
     addSuppliersArea(*routes_);
     addJobPurchasingArea(*routes_);
     addBillingArea(*routes_);
+    // After the Today area: the unread count is worked out from the conversations.
+    addMessagesArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

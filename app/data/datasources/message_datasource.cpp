@@ -159,12 +159,10 @@ QCoro::Task<QList<Conversation>> MessageDataSource::getConversations(
         try {
             out.append(Conversation::fromJson(normalizeConversation((*data)[index])));
         } catch (const std::exception& error) {
+            // The element itself is not written out: it carries message text and names.
             debugPrint(QStringLiteral("❌ Error parsing conversation %1: %2")
                            .arg(index)
                            .arg(QString::fromUtf8(error.what())));
-#ifndef NDEBUG
-            debugPrint(QStringLiteral("📧 Raw data: ") + QString::fromStdString((*data)[index].dump()));
-#endif
             throw;
         }
     }

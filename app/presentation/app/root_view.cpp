@@ -9,6 +9,8 @@
 #include "core/state/provider_container.h"
 #include "core/utils/maintenance_mode_manager.h"
 #include "data/state/auth/auth_notifier.h"
+#include "data/state/messaging/new_message_notifier.h"
+#include "data/state/messaging/unread_count_state.h"
 #include "l10n/app_localizations.h"
 #include "presentation/app/app_main.h"
 #include "presentation/app/root_reactions.h"
@@ -16,6 +18,7 @@
 #include "presentation/app/shell_screens.h"
 #include "presentation/common/banners/message_banner_overlay.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
+#include "presentation/common/feedback/notification_chime.h"
 #include "presentation/common/layout/app_glass_background.h"
 #include "presentation/common/overlays/maintenance_overlay.h"
 #include "presentation/features/activity_timer/floating_activity_bubble.h"
@@ -51,6 +54,10 @@ QCoro::Task<> stopViewingAs(QString location) {
 
 MessageBannerActions bannerActions() {
     MessageBannerActions actions;
+    actions.dismissMessage = [] {
+        if (state::ProviderContainer* container = AppMain::container())
+            container->notifier(newMessageProvider)->dismissNotification();
+    };
     actions.openMessage = [](const IncomingMessage& incoming) {
         MessageNotificationNavigation::navigateFromIncomingMessage(
             incoming.conversationId, incoming.message.isInternal, incoming.source);
@@ -113,6 +120,17 @@ RootView::RootView(AuthSession& session, QWidget* parent) : QWidget(parent), ses
     authWatch_ = container->listen(
         authProvider, [this](const signin::AuthState&) { syncImpersonation(); }, true);
     if (MaintenanceModeManager::isInMaintenance()) setMaintenance(true);
+    NewMessageNotifier::setChime(&playNotificationChime);
+    unreadWatch_ = container->listen(
+        unreadCountProvider,
+        [this](const state::AsyncValue<qint64>& count) {
+            unreadCount_ = count.hasValue() ? int(count.value()) : 0;
+            syncShell();
+        },
+        true);
+    newMessageWatch_ = container->listen(
+        newMessageProvider, [this](const NewMessageState& state) { banners_->showMessageState(state); },
+        true);
 }
 
 RootView::~RootView() = default;
@@ -191,8 +209,9 @@ void RootView::syncShell() {
     rail.settingsDoor = railDoor(hmSettingsDoor(), l10n);
     rail.locatedDoorKey = location.door->key;
     rail.locatedPageRoute = location.page ? location.page->route : QString();
+    rail.unreadCount = unreadCount_;
     scaffold_->setRailState(rail);
-    scaffold_->setFieldBarState({path, location.door->key, 0});
+    scaffold_->setFieldBarState({path, location.door->key, unreadCount_});
 }
 
 }  // namespace hm

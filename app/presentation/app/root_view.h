@@ -58,6 +58,10 @@ private:
     RootReactions* reactions_ = nullptr;
     AutoSaveToastListener* autoSave_ = nullptr;
     state::ProviderSubscription authWatch_;
+    // The unread total of the message badges and the incoming-message banner.
+    state::ProviderSubscription unreadWatch_;
+    state::ProviderSubscription newMessageWatch_;
+    int unreadCount_ = 0;
 };
 
 }  // namespace hm

@@ -18,6 +18,7 @@
 #include "presentation/features/client_sections/client_page_sections.h"
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
+#include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
@@ -83,6 +84,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerProjectsScreens();
     registerProjectFormScreens();
     registerBillingScreens();
+    registerMessagesScreens();
 }
 
 }  // namespace hm

@@ -16,12 +16,14 @@ struct IncomingMessage {
     std::optional<QString> senderAvatarUrl;
     QString conversationId;
     ConversationSource source = ConversationSource::app;
+    bool operator==(const IncomingMessage&) const = default;
 };
 
 // What the message poller publishes: the newest unseen message and whether to announce it.
 struct NewMessageState {
     std::optional<IncomingMessage> message;
     bool showBanner = false;
+    bool operator==(const NewMessageState&) const = default;
 };
 
 // What the notification poller publishes: a notification of a kind worth a banner.

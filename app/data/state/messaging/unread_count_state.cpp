@@ -1,5 +1,6 @@
 #include "data/state/messaging/unread_count_state.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -78,6 +79,12 @@ QCoro::Task<> UnreadCount::refresh() {
     // A poll asked after this refresh and answered first has the newer count.
     if (poller && !poller->accept(stamp)) co_return;
     if (attached() && life_.isCurrent(mark)) setData(count);
+}
+
+void UnreadCount::decrementBy(qint64 count) {
+    if (count <= 0 || !attached()) return;
+    const qint64* current = state().valueOrNull();
+    setData(std::max<qint64>(0, (current ? *current : 0) - count));
 }
 
 void UnreadCount::publishPolled(quint64 mark, qint64 count) {

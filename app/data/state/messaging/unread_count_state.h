@@ -26,6 +26,8 @@ public:
 
     // Shows loading (the last count stays visible) and publishes a fresh count.
     QCoro::Task<> refresh();
+    // Lowers the count at once when a chat opens, before the backend is told; never below 0.
+    void decrementBy(qint64 count);
 
 private:
     static QCoro::Task<qint64> fetchCount(std::shared_ptr<MessageDataSource> source);
