@@ -107,7 +107,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ProjectDetailScreen"),
         QStringLiteral("ProjectEstimateDetailScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
-        QStringLiteral("ProjectsKanbanScreen"),
         QStringLiteral("ProposalScreen"),
         QStringLiteral("PurchaseOrderDetailPage"),
         QStringLiteral("PurchaseOrdersScreen"),

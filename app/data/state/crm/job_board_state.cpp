@@ -37,6 +37,10 @@ state::AsyncValue<Columns> derive(state::Ref& ref, Group group) {
     ref.watch(currentCompanyIdProvider);
     const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
     const state::AsyncValue<QList<Project>> projects = ref.watch(allProjectsProvider);
+    // A reload keeps the board it replaces, so the board stays on screen and moves keep their fallback.
+    if (projects.isLoading() && projects.hasValue())
+        return state::AsyncValue<Columns>::loading().copyWithPrevious(
+            state::AsyncValue<Columns>::data(group(projects.value(), filters, nowForSorting())));
     if (projects.isLoading()) return state::AsyncValue<Columns>::loading();
     if (projects.hasError()) return state::AsyncValue<Columns>::error(projects.error());
     return state::AsyncValue<Columns>::data(group(projects.value(), filters, nowForSorting()));
