@@ -51,7 +51,10 @@ state::AsyncValue<Columns> derive(state::Ref& ref, Group group) {
 const state::FutureProvider<QList<Project>> allProjectsProvider(
     [](state::Ref& ref) -> QCoro::Task<QList<Project>> {
         const auto repository = watchCompanyCrmRepository(ref);
-        // The holder may be rebuilt while the page loads; the container outlives this read.
+        // The holder may be rebuilt or the container disposed while the page loads: only a read still current
+        // may tell the board about further pages.
+        auto current = std::make_shared<bool>(true);
+        ref.onDispose([current] { *current = false; });
         state::ProviderContainer& container = ref.container();
         QElapsedTimer stopwatch;
         stopwatch.start();
@@ -64,7 +67,7 @@ const state::FutureProvider<QList<Project>> allProjectsProvider(
                        .arg(page.items.size())
                        .arg(withDrawings));
         // The board shows one page; a company with more jobs than that is told so by the summary.
-        if (!container.isDisposed()) container.notifier(boardHasMoreJobsProvider)->set(page.hasMore);
+        if (*current) container.notifier(boardHasMoreJobsProvider)->set(page.hasMore);
         co_return QList<Project>(page.items);
     },
     state::ProviderOptions{QStringLiteral("allProjectsProvider"), false});
