@@ -27,7 +27,7 @@ class ClientFormScreenTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         backend->on("GET", "/api/v1/clients", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
         backend->on("GET", "/api/v1/accounts", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
     }

@@ -100,7 +100,7 @@ class AddressSectionTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         backend->on("GET", "/api/v1/projects", projects({}));
     }
     ClientAddressesSection* mount(test::SectionHost& host) {

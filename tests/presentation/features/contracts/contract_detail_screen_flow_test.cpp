@@ -41,7 +41,7 @@ class ContractDetailFlowTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         host = SnackBarHost::install(&window);
         new QVBoxLayout(&window);
         window.resize(1000, 800);

@@ -27,7 +27,7 @@ class JobMapScreenTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         const QByteArray png = test::sampleTilePng(QColor(0xFFB9D3C2));
         backend->on("GET", QStringLiteral("/tiles/:z/:x/:y"),
                     [png](const test::RecordedRequest&) { return Answer::text(png, "image/png"); });

@@ -20,7 +20,7 @@ protected:
         dir = qEnvironmentVariable("HM_SCREENSHOT_DIR");
         if (dir.isEmpty()) GTEST_SKIP() << "HM_SCREENSHOT_DIR not set";
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         QJsonObject client = test::record("c1", {{"name", "Maria Souza"},
                                                  {"account_id", "a1"},
                                                  {"account_name", "Souza Builders"},

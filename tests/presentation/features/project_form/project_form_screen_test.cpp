@@ -48,7 +48,7 @@ class ProjectFormScreenTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         backend->on("GET", "/api/v1/clients", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
         backend->on(
             "GET", "/api/v1/project-types",
@@ -329,7 +329,7 @@ class ProjectFormFacilityTest : public ProjectFormScreenTest {
 protected:
     void SetUp() override {
         ProjectFormScreenTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         ProjectFacilityPreferenceCache::resetForTesting();
         auto store = std::make_shared<Preferences>(prefsFolder.filePath(QStringLiteral("prefs.ini")));
         ProjectFacilityPreferenceCache::setPrefsGetterForTesting(

@@ -24,7 +24,7 @@ class ProjectTypesFieldTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (IsSkipped()) return;
         backend->on("GET", "/api/v1/project-types",
                     Answer::json(QJsonObject{{"data", QJsonArray{typeRecord("Deck"), typeRecord("Pool"),
                                                                  typeRecord("kitchen_remodel", true)}}}));
