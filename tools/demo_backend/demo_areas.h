@@ -15,5 +15,6 @@ void addSuppliersArea(DemoRoutes& routes);
 void addJobPurchasingArea(DemoRoutes& routes);
 void addBillingArea(DemoRoutes& routes);
 void addMessagesArea(DemoRoutes& routes);
+void addProjectsBoardArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -96,6 +96,7 @@ void DemoServer::addRoutes() {
     addTodayArea(*routes_);
     addClientsArea(*routes_);
     addCompanySettingsArea(*routes_);
+    addProjectsBoardArea(*routes_);
     addTrashArea(*routes_);
     addSuppliersArea(*routes_);
     addJobPurchasingArea(*routes_);

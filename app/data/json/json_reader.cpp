@@ -183,6 +183,11 @@ bool JsonReader::flag(std::string_view key, bool fallback) const {
     return optFlag(key).value_or(fallback);
 }
 
+bool JsonReader::requiredFlag(std::string_view key) const {
+    expectRequired(key, Kind::flag);
+    return flag(key, false);
+}
+
 std::optional<bool> JsonReader::optFlag(std::string_view key) const {
     const Json* v = present(key);
     if (!v) return std::nullopt;

@@ -45,6 +45,7 @@ public:
 
     // ---- flags
     bool flag(std::string_view key, bool fallback) const;
+    bool requiredFlag(std::string_view key) const;  // missing or null fails
     std::optional<bool> optFlag(std::string_view key) const;
 
     // ---- integers

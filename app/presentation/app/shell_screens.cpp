@@ -23,6 +23,7 @@
 #include "presentation/features/onboarding/onboarding_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
 #include "presentation/features/projects/project_screens.h"
+#include "presentation/features/projects_board/projects_board_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/suppliers/supplier_screens.h"
@@ -82,6 +83,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerSettingsArea();
     registerRecordEditScreens({.projectForm = &projectEditForm});
     registerProjectsScreens();
+    registerProjectsBoardScreens();
     registerProjectFormScreens();
     registerBillingScreens();
     registerMessagesScreens();

@@ -101,7 +101,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("ProjectDetailScreen"),
         QStringLiteral("ProjectEstimateDetailScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
-        QStringLiteral("ProjectsKanbanScreen"),
         QStringLiteral("PurchaseOrderDetailPage"),
         QStringLiteral("PurchaseOrdersScreen"),
         QStringLiteral("QbPaymentScreen"),

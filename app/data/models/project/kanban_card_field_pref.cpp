@@ -5,21 +5,12 @@
 
 namespace hm {
 
-namespace {
-
-bool requiredFlag(const JsonReader& r, std::string_view key) {
-    r.expectRequired(key, JsonReader::Kind::flag);
-    return r.flag(key, false);
-}
-
-}  // namespace
-
 KanbanCardFieldPref KanbanCardFieldPref::fromJson(const Json& json) {
     const JsonReader r(json);
     KanbanCardFieldPref f;
     f.key = r.text("key");
     f.zone = r.text("zone");
-    f.visible = requiredFlag(r, "visible");
+    f.visible = r.requiredFlag("visible");
     f.order = r.truncInt("order");
     return f;
 }
@@ -32,7 +23,7 @@ ProjectTableColumnPref ProjectTableColumnPref::fromJson(const Json& json) {
     const JsonReader r(json);
     ProjectTableColumnPref c;
     c.key = r.text("key");
-    c.visible = requiredFlag(r, "visible");
+    c.visible = r.requiredFlag("visible");
     c.order = r.truncInt("order");
     return c;
 }

@@ -5,15 +5,6 @@
 
 namespace hm {
 
-namespace {
-
-bool requiredFlag(const JsonReader& r, std::string_view key) {
-    r.expectRequired(key, JsonReader::Kind::flag);
-    return r.flag(key, false);
-}
-
-}  // namespace
-
 CustomChecklistItem CustomChecklistItem::fromJson(const Json& json) {
     const JsonReader r(json);
     CustomChecklistItem i;
@@ -106,7 +97,7 @@ ChecklistHistoryEntry ChecklistHistoryEntry::fromJson(const Json& json) {
     e.fieldName = r.text("field_name");
     e.fieldLabel = r.text("field_label");
     e.oldValue = r.optFlag("old_value");
-    e.newValue = requiredFlag(r, "new_value");
+    e.newValue = r.requiredFlag("new_value");
     e.changedAt = r.date("changed_at");
     e.changedById = r.idOr("changed_by_id", QString());
     e.changedByName = r.text("changed_by_name");

@@ -15,6 +15,7 @@
 #include "data/repositories/crm_repository.h"
 #include "data/repositories/current_company_id_state.h"
 #include "data/state/crm/holder_life.h"
+#include "data/state/crm/optimistic_kanban_state.h"
 
 namespace hm {
 
@@ -36,6 +37,10 @@ state::AsyncValue<Columns> derive(state::Ref& ref, Group group) {
     ref.watch(currentCompanyIdProvider);
     const KanbanFilters filters = ref.watch(kanbanFiltersProvider);
     const state::AsyncValue<QList<Project>> projects = ref.watch(allProjectsProvider);
+    // A reload keeps the board it replaces, so the board stays on screen and moves keep their fallback.
+    if (projects.isLoading() && projects.hasValue())
+        return state::AsyncValue<Columns>::loading().copyWithPrevious(
+            state::AsyncValue<Columns>::data(group(projects.value(), filters, nowForSorting())));
     if (projects.isLoading()) return state::AsyncValue<Columns>::loading();
     if (projects.hasError()) return state::AsyncValue<Columns>::error(projects.error());
     return state::AsyncValue<Columns>::data(group(projects.value(), filters, nowForSorting()));
@@ -46,6 +51,11 @@ state::AsyncValue<Columns> derive(state::Ref& ref, Group group) {
 const state::FutureProvider<QList<Project>> allProjectsProvider(
     [](state::Ref& ref) -> QCoro::Task<QList<Project>> {
         const auto repository = watchCompanyCrmRepository(ref);
+        // The holder may be rebuilt or the container disposed while the page loads: only a read still current
+        // may tell the board about further pages.
+        auto current = std::make_shared<bool>(true);
+        ref.onDispose([current] { *current = false; });
+        state::ProviderContainer& container = ref.container();
         QElapsedTimer stopwatch;
         stopwatch.start();
         debugPrint(QStringLiteral("[KanbanProjects] ⏳ fetching projects (perPage=200)..."));
@@ -56,9 +66,18 @@ const state::FutureProvider<QList<Project>> allProjectsProvider(
                        .arg(stopwatch.elapsed())
                        .arg(page.items.size())
                        .arg(withDrawings));
+        // The board shows one page; a company with more jobs than that is told so by the summary.
+        if (*current) container.notifier(boardHasMoreJobsProvider)->set(page.hasMore);
         co_return QList<Project>(page.items);
     },
     state::ProviderOptions{QStringLiteral("allProjectsProvider"), false});
+
+bool BoardMoreJobsNotifier::build(state::Ref&) {
+    return false;
+}
+
+const state::NotifierProvider<BoardMoreJobsNotifier> boardHasMoreJobsProvider(state::ProviderOptions{
+    QStringLiteral("boardHasMoreJobsProvider"), false});
 
 const state::Provider<state::AsyncValue<KanbanColumns>> projectsByKanbanStageProvider(
     [](state::Ref& ref) { return derive<KanbanColumns>(ref, groupByKanbanStage); },
@@ -69,6 +88,8 @@ const state::Provider<state::AsyncValue<ProjectStageColumns>> projectsKanbanProv
     state::ProviderOptions{QStringLiteral("projectsKanbanProvider"), false});
 
 QCoro::Task<> invalidateProjectsKanbanCache(state::ProviderContainer& container, bool waitForFetch) {
+    // Fresh server data supersedes what the board expected; moves still waiting publish their own again.
+    container.notifier(optimisticKanbanProvider)->clear();
     container.invalidate(allProjectsProvider);
     container.invalidate(projectsKanbanProvider);
     container.invalidate(projectsByKanbanStageProvider);

@@ -49,11 +49,13 @@ QString projectStageLabel(ProjectStage stage) {
     return stageText(enumLabelKey(stage));
 }
 
+QString kanbanStageDisplayName(const KanbanStage& stage) {
+    const std::string_view key = stage.builtInLabelKey();
+    return key.empty() ? stage.name : stageText(key);
+}
+
 QString projectListStageName(const Project& project) {
-    if (project.kanbanStage) {
-        const std::string_view key = project.kanbanStage->builtInLabelKey();
-        return key.empty() ? project.kanbanStage->name : stageText(key);
-    }
+    if (project.kanbanStage) return kanbanStageDisplayName(*project.kanbanStage);
     if (project.stageLabel) return *project.stageLabel;
     return enumNameText(project.stage);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string_view>
 
+#include "data/models/project/kanban_stage.h"
 #include "data/models/project/project_enums.h"
 #include "data/models/project/project_extensions.h"
 
@@ -13,6 +14,8 @@ namespace hm {
 ProjectTexts projectTexts();
 // The fixed stage's name in the user's language.
 QString projectStageLabel(ProjectStage stage);
+// A board stage's name in the user's language: built-in slugs translated, the company's own names as given.
+QString kanbanStageDisplayName(const KanbanStage& stage);
 // The stage name a job list shows: the board stage's own name (built-in slugs translated), else the
 // job's "stage_label", else the raw stage value as the backend sent it.
 QString projectListStageName(const Project& project);
