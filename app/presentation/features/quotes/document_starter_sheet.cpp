@@ -81,9 +81,12 @@ QWidget* buildDocumentStarterList(AppBottomSheet* sheet, const QList<DocumentTem
 QCoro::Task<std::optional<DocumentTemplate>> showDocumentStarterSheet(QWidget* context,
                                                                       DocumentTemplateType docType) {
     const QList<DocumentTemplate> starters = documentStarterTemplates(uiTexts(), docType);
-    const std::optional<QVariant> picked = co_await AppBottomSheet::show(
-        context, [starters](AppBottomSheet* sheet) { return buildDocumentStarterList(sheet, starters); }, 0.6,
-        true);
+    // A named builder: GCC mishandles a capturing lambda made inside the awaited call's arguments.
+    AppBottomSheet::Builder builder = [starters](AppBottomSheet* sheet) {
+        return buildDocumentStarterList(sheet, starters);
+    };
+    const std::optional<QVariant> picked =
+        co_await AppBottomSheet::show(context, std::move(builder), 0.6, true);
     if (!picked) co_return std::nullopt;
     const int index = picked->toInt();
     if (index < 0 || index >= starters.size()) co_return std::nullopt;

@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/tax_category.h"
 
+#include <QStringList>
 #include <array>
 
 #include "l10n/app_localizations.h"

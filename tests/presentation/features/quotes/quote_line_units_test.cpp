@@ -7,14 +7,14 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/quotes/quote_line_types.h"
 #include "presentation/features/quotes/tax_category.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace hm {
 namespace {
 
 using OptText = std::optional<QString>;
 
-OptText t(const char* text) {
+OptText unitText(const char* text) {
     return QString::fromUtf8(text);
 }
 
@@ -28,38 +28,39 @@ struct SuffixCase {
 
 TEST(QuoteLineUnits, SuffixAndDisplayFactorFollowUnitThenType) {
     const SuffixCase cases[] = {
-        {t("material"), std::nullopt, false, "sq ft", 1},
-        {t("material"), std::nullopt, true, "m²", 10.7639},
-        {t("cutout"), t("each"), false, "", 1},
-        {t("item"), t("each"), false, "ea", 1},
-        {t("other"), t("hour"), false, "hr", 1},
-        {t("custom"), t("each"), true, "ea", 1},
-        {std::nullopt, t("hour"), false, "hr", 1},
-        {t(""), t("each"), false, "ea", 1},
-        {t("installation"), std::nullopt, false, "sq ft", 1},
-        {t("labor"), std::nullopt, true, "", 1},
-        {t("anything"), t("sqm"), true, "m²", 1},
-        {t("anything"), t("sqm"), false, "m²", 1},
-        {t("edge_finish"), t("linearM"), true, "m", 3.28084},
-        {t("edge_finish"), t("linear_ft"), true, "m", 3.28084},
-        {t("labor"), t("lin ft"), false, "lin ft", 1},
-        {t("waterfall_labor"), t("flat"), true, "m", 3.28084},
-        {t("delivery"), t("flat"), true, "", 1},
+        {unitText("material"), std::nullopt, false, "sq ft", 1},
+        {unitText("material"), std::nullopt, true, "m²", 10.7639},
+        {unitText("cutout"), unitText("each"), false, "", 1},
+        {unitText("item"), unitText("each"), false, "ea", 1},
+        {unitText("other"), unitText("hour"), false, "hr", 1},
+        {unitText("custom"), unitText("each"), true, "ea", 1},
+        {std::nullopt, unitText("hour"), false, "hr", 1},
+        {unitText(""), unitText("each"), false, "ea", 1},
+        {unitText("installation"), std::nullopt, false, "sq ft", 1},
+        {unitText("labor"), std::nullopt, true, "", 1},
+        {unitText("anything"), unitText("sqm"), true, "m²", 1},
+        {unitText("anything"), unitText("sqm"), false, "m²", 1},
+        {unitText("edge_finish"), unitText("linearM"), true, "m", 3.28084},
+        {unitText("edge_finish"), unitText("linear_ft"), true, "m", 3.28084},
+        {unitText("labor"), unitText("lin ft"), false, "lin ft", 1},
+        {unitText("waterfall_labor"), unitText("flat"), true, "m", 3.28084},
+        {unitText("delivery"), unitText("flat"), true, "", 1},
         // The unit rules compare the type as stored: a capitalised type has no area class.
-        {t("Material"), std::nullopt, false, "", 1},
+        {unitText("Material"), std::nullopt, false, "", 1},
     };
     for (const SuffixCase& c : cases) {
-        SCOPED_TRACE(c.type.value_or(QStringLiteral("<none>")) + QStringLiteral(" / ") +
-                     c.unit.value_or(QStringLiteral("<none>")) + (c.metric ? " metric" : " imperial"));
+        SCOPED_TRACE((c.type.value_or(QStringLiteral("<none>")) + QStringLiteral(" / ") +
+                      c.unit.value_or(QStringLiteral("<none>")) + (c.metric ? " metric" : " imperial"))
+                         .toStdString());
         EXPECT_EQ(quoteLineUnitSuffix(c.type, c.metric, c.unit), QString::fromUtf8(c.suffix));
         EXPECT_DOUBLE_EQ(quoteLineDisplayFactor(c.type, c.metric, c.unit), c.displayFactor);
     }
 }
 
 TEST(QuoteLineUnits, ShopUnitConversionOfAMetricMaterialLine) {
-    EXPECT_NEAR(quoteLineQtyInShopUnit(t("material"), true, std::nullopt, 107.639), 10, 1e-9);
-    EXPECT_NEAR(quoteLineUnitPriceInShopUnit(t("material"), true, std::nullopt, 10), 107.639, 1e-9);
-    EXPECT_DOUBLE_EQ(quoteLineQtyInShopUnit(t("material"), false, std::nullopt, 107.639), 107.639);
+    EXPECT_NEAR(quoteLineQtyInShopUnit(unitText("material"), true, std::nullopt, 107.639), 10, 1e-9);
+    EXPECT_NEAR(quoteLineUnitPriceInShopUnit(unitText("material"), true, std::nullopt, 10), 107.639, 1e-9);
+    EXPECT_DOUBLE_EQ(quoteLineQtyInShopUnit(unitText("material"), false, std::nullopt, 107.639), 107.639);
 }
 
 TEST(QuoteLineUnits, EditorFactorIsDecidedByTheUnitAloneWithTheExactFoot) {
@@ -68,24 +69,24 @@ TEST(QuoteLineUnits, EditorFactorIsDecidedByTheUnitAloneWithTheExactFoot) {
         bool metric;
         double factor;
     } cases[] = {
-        {t("sqft"), true, 10.7639},
-        {t("linearFt"), true, 3.280839895013123},
-        {t("linear_ft"), true, 3.280839895013123},
-        {t("lin ft"), true, 3.280839895013123},
-        {t("linearM"), true, 1},
-        {t("sqm"), true, 1},
-        {t("each"), true, 1},
+        {unitText("sqft"), true, 10.7639},
+        {unitText("linearFt"), true, 3.280839895013123},
+        {unitText("linear_ft"), true, 3.280839895013123},
+        {unitText("lin ft"), true, 3.280839895013123},
+        {unitText("linearM"), true, 1},
+        {unitText("sqm"), true, 1},
+        {unitText("each"), true, 1},
         {std::nullopt, true, 1},
-        {t("sqft"), false, 1},
-        {t("linear_ft"), false, 1},
+        {unitText("sqft"), false, 1},
+        {unitText("linear_ft"), false, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.unit.value_or(QStringLiteral("<none>")));
+        SCOPED_TRACE(c.unit.value_or(QStringLiteral("<none>")).toStdString());
         EXPECT_DOUBLE_EQ(quoteLineUnitFactor(c.unit, c.metric), c.factor);
     }
     // The two families never trade their foot.
-    EXPECT_NE(quoteLineUnitFactor(t("linear_ft"), true),
-              quoteLineDisplayFactor(t("edge"), true, t("linear_ft")));
+    EXPECT_NE(quoteLineUnitFactor(unitText("linear_ft"), true),
+              quoteLineDisplayFactor(unitText("edge"), true, unitText("linear_ft")));
 }
 
 TEST(QuoteLineUnits, DefaultAndEffectiveUnits) {
@@ -158,10 +159,10 @@ TEST(QuoteLineTypes, TaxCategoryLabelIconAndColourOfEachType) {
 }
 
 TEST(QuoteLineTypes, StoredTaxCategoryIsReadByItsExactName) {
-    EXPECT_EQ(parseTaxCategory(t("labor")), TaxCategory::labor);
-    EXPECT_EQ(parseTaxCategory(t("delivery")), TaxCategory::delivery);
-    EXPECT_EQ(parseTaxCategory(t("Material")), TaxCategory::other);
-    EXPECT_EQ(parseTaxCategory(t("")), TaxCategory::other);
+    EXPECT_EQ(parseTaxCategory(unitText("labor")), TaxCategory::labor);
+    EXPECT_EQ(parseTaxCategory(unitText("delivery")), TaxCategory::delivery);
+    EXPECT_EQ(parseTaxCategory(unitText("Material")), TaxCategory::other);
+    EXPECT_EQ(parseTaxCategory(unitText("")), TaxCategory::other);
     EXPECT_EQ(parseTaxCategory(std::nullopt), TaxCategory::other);
     EXPECT_EQ(taxCategoryText(TaxCategory::fabrication), QStringLiteral("TaxCategory.fabrication"));
     const AppLocalizations pt = AppLocalizations::forLanguageTag(QStringLiteral("pt"));
