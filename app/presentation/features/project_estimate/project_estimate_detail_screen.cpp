@@ -76,6 +76,7 @@ QLabel* estimateDetailRow(QVBoxLayout* column, const QString& label, const QStri
     styleLabel(caption, TextRole::bodyMedium, hmColors(parent)[u"muted"]);
     auto* text = new QLabel(value, parent);
     text->setTextFormat(Qt::PlainText);
+    styleLabel(text, TextRole::bodyMedium);
     row->addWidget(caption);
     row->addWidget(text, 1);
     column->addLayout(row);
@@ -289,7 +290,7 @@ QWidget* ProjectEstimateDetailScreen::buildPage(const ProjectEstimate& estimate)
     if (!(converted && notes.isEmpty())) {
         auto* notesButton = new QPushButton(notes.isEmpty() ? texts.addNotes() : notes);
         notesButton->setObjectName(QStringLiteral("estimateNotes"));
-        notesButton->setFlat(true);
+        notesButton->setProperty("hmVariant", QStringLiteral("text"));
         notesButton->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
         notesButton->setEnabled(!converted);
         connect(notesButton, &QPushButton::clicked, this, [this] { editNotes(); });
@@ -310,7 +311,7 @@ QWidget* ProjectEstimateDetailScreen::buildPage(const ProjectEstimate& estimate)
         auto* row = new QPushButton(
             texts.validUntil() + QStringLiteral(": ") + dateText(*estimate.validUntil), details);
         row->setObjectName(QStringLiteral("estimateValidUntil"));
-        row->setFlat(true);
+        row->setProperty("hmVariant", QStringLiteral("text"));
         row->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 0;"));
         row->setEnabled(!converted);
         connect(row, &QPushButton::clicked, this, [this] { editValidUntil(); });

@@ -10,10 +10,12 @@
 #include <QVBoxLayout>
 
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/state/watcher.h"
 #include "data/models/company.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/company/company_details_state.h"
+#include "data/state/crm/pricing_settings_state.h"
 #include "data/state/crm/quotes_state.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -109,6 +111,7 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
     new FormShortcutsWrapper(this, {[this] { submit(); }, [] {}});
     watchCompany();
     if (model_->projectId) loadProjectClient(*model_->projectId);
+    if (!isEditing()) loadExpiry();
     if (model_->paymentTerms == u"installments") {
         model_->calculateInstallments();
         refreshFigures();
@@ -181,6 +184,19 @@ QCoro::Task<> QuoteFormScreen::loadProjectClient(QString projectId) {
         rebuild();
     } catch (...) {
     }
+}
+
+QCoro::Task<> QuoteFormScreen::loadExpiry() {
+    QPointer<QuoteFormScreen> self(this);
+    std::optional<PricingSettings> pricing;
+    try {
+        pricing = co_await state::loadedValue(container_, pricingSettingsProvider);
+    } catch (...) {
+        // Without the pricing settings the expiry stays empty.
+    }
+    if (!self || !pricing || pricing->quoteExpirationDays <= 0 || model_->validUntil) co_return;
+    model_->validUntil = services_.now().addSecs(pricing->quoteExpirationDays * 86400).date();
+    rebuild();
 }
 
 void QuoteFormScreen::chooseProject(const std::optional<Project>& project) {

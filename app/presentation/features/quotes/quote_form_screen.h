@@ -115,6 +115,7 @@ private:
     void pickFirstInstallmentDate();
     QCoro::Task<> loadTaxDefaults(QString companyId);
     QCoro::Task<> loadProjectClient(QString projectId);
+    QCoro::Task<> loadExpiry();
     void watchCompany();
     bool moneyShown() const;
     QString money(double amount) const;

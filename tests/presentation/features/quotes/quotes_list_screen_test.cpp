@@ -170,7 +170,7 @@ TEST_F(QuotesListScreenTest, CardsGroupByJobWithAcceptedFirstAndStatusTabs) {
         return names;
     };
     EXPECT_EQ(cardNames(group), (QStringList{"quoteCard_1", "quoteCard_3", "quoteCard_2"}));
-    EXPECT_TRUE(test::findByText(group, QStringLiteral("Draft  2")));
+    EXPECT_TRUE(test::waitUntil([&] { return test::findByText(group, QStringLiteral("Draft  2")); }));
     EXPECT_TRUE(test::findByText(group, QStringLiteral("Accepted  1")));
     EXPECT_FALSE(test::findByText(group, QStringLiteral("Sent  1")));
     screen->chooseGroupStatus(QStringLiteral("p1"), QStringLiteral("accepted"));
