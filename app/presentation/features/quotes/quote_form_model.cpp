@@ -89,6 +89,7 @@ QuoteFormModel::QuoteFormModel(const Start& start) : metric_(start.metric) {
 
 void QuoteFormModel::addLine() {
     QuoteLineDraft line;
+    line.metric = metric_;
     line.taxRate = taxRateForCategory(TaxCategory::other);
     line.taxable = taxedByDefault(TaxCategory::other);
     lines_.push_back(line);

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/state/provider_container.h"
-#include "core/state/settled_value.h"
 #include "core/state/watcher.h"
 #include "data/models/company.h"
 #include "data/state/auth/auth_notifier.h"
@@ -111,7 +110,7 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
     new FormShortcutsWrapper(this, {[this] { submit(); }, [] {}});
     watchCompany();
     if (model_->projectId) loadProjectClient(*model_->projectId);
-    if (!isEditing()) loadExpiry();
+    if (!isEditing()) watchExpiry();
     if (model_->paymentTerms == u"installments") {
         model_->calculateInstallments();
         refreshFigures();
@@ -186,17 +185,21 @@ QCoro::Task<> QuoteFormScreen::loadProjectClient(QString projectId) {
     }
 }
 
-QCoro::Task<> QuoteFormScreen::loadExpiry() {
-    QPointer<QuoteFormScreen> self(this);
-    std::optional<PricingSettings> pricing;
-    try {
-        pricing = co_await state::loadedValue(container_, pricingSettingsProvider);
-    } catch (...) {
-        // Without the pricing settings the expiry stays empty.
-    }
-    if (!self || !pricing || pricing->quoteExpirationDays <= 0 || model_->validUntil) co_return;
-    model_->validUntil = services_.now().addSecs(pricing->quoteExpirationDays * 86400).date();
-    rebuild();
+void QuoteFormScreen::watchExpiry() {
+    // A watcher rather than an awaited read: it ends with the page, so a late answer changes nothing.
+    auto* watcher = new state::Watcher(this);
+    watcher->watch(container_, pricingSettingsProvider,
+                   [this](const state::AsyncValue<std::optional<PricingSettings>>& value) {
+                       if (expiryApplied_ || value.isLoading()) return;
+                       const std::optional<PricingSettings>* pricing = value.valueOrNull();
+                       if (!pricing) return;
+                       expiryApplied_ = true;
+                       if (!*pricing || (*pricing)->quoteExpirationDays <= 0 || model_->validUntil) return;
+                       model_->validUntil =
+                           services_.now().addSecs((*pricing)->quoteExpirationDays * 86400).date();
+                       QMetaObject::invokeMethod(
+                           this, [this] { rebuild(); }, Qt::QueuedConnection);
+                   });
 }
 
 void QuoteFormScreen::chooseProject(const std::optional<Project>& project) {

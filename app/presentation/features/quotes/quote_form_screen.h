@@ -115,7 +115,7 @@ private:
     void pickFirstInstallmentDate();
     QCoro::Task<> loadTaxDefaults(QString companyId);
     QCoro::Task<> loadProjectClient(QString projectId);
-    QCoro::Task<> loadExpiry();
+    void watchExpiry();
     void watchCompany();
     bool moneyShown() const;
     QString money(double amount) const;
@@ -136,6 +136,7 @@ private:
     bool saving_ = false;
     bool showErrors_ = false;
     bool taxLoadStarted_ = false;
+    bool expiryApplied_ = false;
     quint64 projectLoad_ = 0;
     std::shared_ptr<void> companyWatch_;
 };

@@ -53,6 +53,7 @@ std::pair<std::optional<double>, double> quoteLineStoredValues(const QString& qt
 
 QuoteLineDraft QuoteLineDraft::fromItem(const QuoteLineItem& item, const QString& currency, bool metric) {
     QuoteLineDraft line;
+    line.metric = metric;
     line.type = item.type.value_or(QString());
     line.description = item.name;
     line.discountValueText = quoteDiscountText(item.discountValue);
@@ -98,11 +99,15 @@ double QuoteLineDraft::discountValue() const {
 }
 
 double QuoteLineDraft::gross() const {
-    return quantity().value_or(0) * unitPrice();
+    if (!quantity()) return 0;
+    const auto [qty, price] = stored(metric);
+    return qty * price;
 }
 
 double QuoteLineDraft::lineTotal() const {
-    return quoteLineNet(quantity().value_or(0), unitPrice(), discountType, discountValue());
+    if (!quantity()) return 0;
+    const auto [qty, price] = stored(metric);
+    return quoteLineNet(qty, price, discountType, discountValue());
 }
 
 double QuoteLineDraft::taxAmount() const {

@@ -31,6 +31,8 @@ struct QuoteLineDraft {
     bool editablePriceOnQuote = true;
     bool hiddenOnQuote = false;
     std::optional<QString> unit;
+    // The user sees metric figures; money is always worked out on the stored imperial figures.
+    bool metric = false;
 
     static QuoteLineDraft fromItem(const QuoteLineItem& item, const QString& currency, bool metric);
 
@@ -42,7 +44,8 @@ struct QuoteLineDraft {
     std::optional<double> quantity() const;
     double unitPrice() const;
     double discountValue() const;
-    // Quantity x unit price before the line discount (0 while the quantity does not read).
+    // Quantity x unit price before the line discount, on the figures that are saved, so a metric display
+    // never moves the totals (0 while the quantity does not read).
     double gross() const;
     double lineTotal() const;
     double taxAmount() const;

@@ -270,6 +270,8 @@ TEST(QuoteFormModel, MetricLinesConvertOnlyEditedFieldsAndUntouchedLinesKeepThei
     EXPECT_EQ(lines[1].unitPriceText, QStringLiteral("65.62"));
     EXPECT_EQ(lines[2].qtyText, QStringLiteral("2.35"));
 
+    // The totals are those of the stored figures, not of the rounded metric display.
+    EXPECT_DOUBLE_EQ(model.subtotal(), 100 * 12.5 + 50 * 20);
     // Untouched fields go back exactly as stored.
     Json items = model.lineItemsJson();
     EXPECT_DOUBLE_EQ(items[0]["qty"].get<double>(), 100);
