@@ -16,5 +16,6 @@ void addJobPurchasingArea(DemoRoutes& routes);
 void addBillingArea(DemoRoutes& routes);
 void addMessagesArea(DemoRoutes& routes);
 void addProjectsBoardArea(DemoRoutes& routes);
+void addEstimatesArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -103,6 +103,7 @@ void DemoServer::addRoutes() {
     addBillingArea(*routes_);
     // After the Today area: the unread count is worked out from the conversations.
     addMessagesArea(*routes_);
+    addEstimatesArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

@@ -56,8 +56,8 @@ struct ClientFields {
     std::optional<QString> priceListId;
     std::optional<QString> defaultPricingTierId;
     std::optional<double> discountPercentage;
-    std::optional<QString> type;        // "customer" or "dealer"
-    std::optional<QString> dealerType;  // "contractor", "dealer", "designer" or "other"
+    std::optional<QString> type;              // "customer" or "dealer"
+    std::optional<QString> dealerType;        // "contractor", "dealer", "designer" or "other"
     std::optional<QString> dealerTypeCustom;  // the business type in the user's own words
     std::optional<QString> accountId;
     std::optional<QString> accountName;  // a new account, when no account id is given
@@ -296,6 +296,8 @@ struct QuoteFields {
     std::optional<double> depositPercentage;
     std::optional<double> depositAmount;
     std::optional<int> installmentsCount;
+    // Edited instalments ("amount", "due_date" per entry); absent when the even split stands.
+    std::optional<Json> installmentsSchedule;
     std::optional<QString> taxAllocationStrategy;
     std::optional<QString> invoiceDisplayMode;
 };

@@ -119,6 +119,7 @@ QCoro::Task<Quote> CrmDataSource::createQuote(QuoteFields f) const {
         .opt("deposit_percentage", f.depositPercentage)
         .opt("deposit_amount", f.depositAmount)
         .opt("installments_count", f.installmentsCount)
+        .opt("installments_schedule", f.installmentsSchedule)
         .opt("tax_allocation_strategy", f.taxAllocationStrategy)
         .opt("invoice_display_mode", f.invoiceDisplayMode);
     const QString path = QStringLiteral("/quotes");

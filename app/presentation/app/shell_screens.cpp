@@ -21,9 +21,11 @@
 #include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
+#include "presentation/features/project_estimate/project_estimate_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
 #include "presentation/features/projects/project_screens.h"
 #include "presentation/features/projects_board/projects_board_screens.h"
+#include "presentation/features/quotes/quote_screens.h"
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/suppliers/supplier_screens.h"
@@ -81,7 +83,9 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerAuditLogScreens();
     registerClientFormScreens(signedInCompany);
     registerSettingsArea();
-    registerRecordEditScreens({.projectForm = &projectEditForm});
+    registerRecordEditScreens({.projectForm = &projectEditForm, .quoteForm = &quoteEditForm});
+    registerQuoteScreens();
+    registerProjectEstimateScreens();
     registerProjectsScreens();
     registerProjectsBoardScreens();
     registerProjectFormScreens();

@@ -7,15 +7,11 @@
 #include "core/utils/decimal_rounding.h"
 #include "core/utils/number_text.h"
 #include "data/json/json_reader.h"
+#include "data/models/quotes/instalment_split.h"
 #include "data/models/quotes/quote.h"
 
 namespace hm {
 namespace {
-
-// Money to whole cents: the amount in cents rounded half away from zero, divided back.
-double toCents(double amount) {
-    return roundHalfAwayFromZero(amount * 100, 0) / 100;
-}
 
 // A schedule entry's "amount": its text form read as a whole number, else as a real, else 0.
 double scheduleAmount(const JsonReader& entry) {
@@ -48,25 +44,22 @@ PaymentSchedule Quote::paymentScheduleRows() const {
 
     // A fixed deposit may carry fractions of a cent; the schedule prints whole cents so that its rows add
     // up to the total exactly.
-    const double deposit = hasDepositRequirement() ? toCents(resolveDepositAmount()) : 0;
+    const double deposit = hasDepositRequirement() ? moneyToCents(resolveDepositAmount()) : 0;
     if (deposit > 0) schedule.rows.push_back({deposit, true, std::nullopt, 0});
-    const double rest = toCents(total - deposit);
+    const double rest = moneyToCents(total - deposit);
 
     const std::vector<JsonValue> entries = installmentsSchedule.value_or(std::vector<JsonValue>{});
     std::vector<double> amounts;
     if (!entries.empty()) {
         for (const JsonValue& entry : entries)
-            amounts.push_back(toCents(scheduleAmount(JsonReader(entry.get()))));
+            amounts.push_back(moneyToCents(scheduleAmount(JsonReader(entry.get()))));
     } else {
-        const double share = (rest / static_cast<double>(count)) * 100;
-        const double part = roundHalfAwayFromZero(share, 0) / 100;
-        amounts.assign(static_cast<size_t>(count - 1), part);
-        amounts.push_back(toCents(rest - part * static_cast<double>(count - 1)));
+        amounts = splitToCents(rest, count);
     }
 
     double sum = 0.0;
     for (double amount : amounts) sum += amount;
-    const double difference = toCents(rest - sum);
+    const double difference = moneyToCents(rest - sum);
     if (std::abs(difference) >= 0.01) {
         const double last = amounts.back() + difference;
         if (last < 0) {
@@ -75,7 +68,7 @@ PaymentSchedule Quote::paymentScheduleRows() const {
                                    "payment schedule.")
                         .arg(money(sum), money(rest))};
         }
-        amounts.back() = toCents(last);
+        amounts.back() = moneyToCents(last);
     }
 
     for (size_t i = 0; i < amounts.size(); ++i) {

@@ -21,6 +21,7 @@ QCoro::Task<QList<Quote>> QuotesNotifier::fetch() {
     const std::optional<QString> projectId = textOrNone(projectId_);
     const auto crm = repository();
     const WholeList<Quote> quotes = co_await crm->getQuotes(projectId, filter.status);
+    capped_ = quotes.capped;
     co_return applyQuoteClientFilters(quotes.items, filter);
 }
 

@@ -27,6 +27,8 @@ public:
     QCoro::Task<> setFilters(QuotesFilter filter, QString projectId);
     QCoro::Task<> refresh();
     const QuotesFilter& filter() const { return filter_; }
+    // The last load stopped at the data source's page cap: the list misses the backend's later quotes.
+    bool capped() const { return capped_; }
 
     // Returns before the reload that follows it has finished. A failure is logged and reaches the caller.
     QCoro::Task<Quote> createQuote(QuoteFields fields);
@@ -72,6 +74,7 @@ private:
 
     QuotesFilter filter_;
     QString projectId_;
+    bool capped_ = false;
 };
 
 extern const state::AsyncNotifierProvider<QuotesNotifier> quotesProvider;

@@ -12,6 +12,12 @@ void registerRecordEditScreens(RecordEditForms forms) {
             if (!container) return new QWidget;
             return new ProjectEditWrapper(*container, request.text(QStringLiteral("id")), forms.projectForm);
         });
+    ScreenRegistry::add(
+        QStringLiteral("QuoteEditWrapper"), [forms](const ScreenRequest& request) -> QWidget* {
+            state::ProviderContainer* container = AppMain::container();
+            if (!container) return new QWidget;
+            return new QuoteEditWrapper(*container, request.text(QStringLiteral("id")), forms.quoteForm);
+        });
 }
 
 }  // namespace hm

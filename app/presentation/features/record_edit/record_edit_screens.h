@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/features/record_edit/project_edit_wrapper.h"
+#include "presentation/features/record_edit/quote_edit_wrapper.h"
 
 namespace hm {
 
@@ -8,6 +9,7 @@ namespace hm {
 // available yet" page in its place.
 struct RecordEditForms {
     ProjectEditWrapper::FormFactory projectForm{};
+    QuoteEditWrapper::FormFactory quoteForm{};
 };
 
 // Registers the edit routes whose records this folder loads (the account and client ones are registered

@@ -1,0 +1,96 @@
+#include "presentation/features/quotes/installment_edit_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/currency_input_formatter.h"
+#include "presentation/common/forms/date_range_field.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/features/quotes/quote_money_text.h"
+#include "presentation/theme/text_styles.h"
+
+namespace hm {
+
+using L = AppLocalizations;
+
+InstallmentEditDialog::InstallmentEditDialog(const QString& currency, int number, double amount,
+                                             const QDateTime& due, QWidget* parent)
+    : QDialog(parent), due_(due) {
+    setObjectName(QStringLiteral("InstallmentEditDialog"));
+    const QString title =
+        uiText(&L::installment, "Installment") + QStringLiteral(" #") + QString::number(number);
+    setWindowTitle(title);
+    setMinimumWidth(380);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(14);
+    auto* heading = new QLabel(title, this);
+    styleLabel(heading, TextRole::titleLarge, {}, QFont::DemiBold);
+    layout->addWidget(heading);
+    AppFormFieldOptions options;
+    options.label = uiText(&L::amount, "Amount");
+    options.prefixText = quoteCurrencySymbol(currency) + QLatin1Char(' ');
+    options.inputFormatters = {std::make_shared<CurrencyInputFormatter>(currency)};
+    amount_ = new AppFormField(options, this);
+    amount_->setObjectName(QStringLiteral("installmentAmount"));
+    amount_->setText(CurrencyInputFormatter::fieldText(currency, amount));
+    layout->addWidget(amount_);
+    auto* dateLabel = new QLabel(uiText(&L::dueDateLabel, "Due Date"), this);
+    styleLabel(dateLabel, TextRole::labelMedium);
+    layout->addWidget(dateLabel);
+    dateButton_ = new QPushButton(glyphIcon(0xe935, 18, Qt::darkGray), QString(), this);
+    dateButton_->setObjectName(QStringLiteral("installmentDueDate"));
+    dateButton_->setProperty("hmVariant", QStringLiteral("outlined"));
+    connect(dateButton_, &QPushButton::clicked, this, [this] {
+        const QDate today = QDate::currentDate();
+        if (auto picked = DateRangeField::calendarPicker(this, due_.date(), today, today.addDays(1095))) {
+            setDueDate(*picked);
+        }
+    });
+    layout->addWidget(dateButton_, 0, Qt::AlignLeft);
+    refreshDate();
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(uiText(&L::cancel, "Cancel"), this);
+    cancel->setProperty("hmVariant", QStringLiteral("text"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* save = new QPushButton(uiText(&L::save, "Save"), this);
+    save->setObjectName(QStringLiteral("installmentSave"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, [this] { submit(); });
+    actions->addWidget(cancel);
+    actions->addWidget(save);
+    layout->addLayout(actions);
+}
+
+void InstallmentEditDialog::setDueDate(const QDate& date) {
+    due_ = QDateTime(date, due_.time());
+    refreshDate();
+}
+
+void InstallmentEditDialog::refreshDate() {
+    dateButton_->setText(DateRangeField::dateText(due_.date()));
+}
+
+void InstallmentEditDialog::submit() {
+    answer_ = std::make_pair(CurrencyInputFormatter::parse(amount_->text()), due_);
+    accept();
+}
+
+QCoro::Task<std::optional<std::pair<double, QDateTime>>> InstallmentEditDialog::ask(QWidget* context,
+                                                                                    QString currency,
+                                                                                    int number, double amount,
+                                                                                    QDateTime due) {
+    QPointer<InstallmentEditDialog> dialog =
+        new InstallmentEditDialog(currency, number, amount, due, context);
+    co_await runDialog(dialog);
+    co_return dialog ? dialog->answer() : std::nullopt;
+}
+
+}  // namespace hm

@@ -1,0 +1,557 @@
+#include "presentation/features/quotes/quote_form_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/state/provider_container.h"
+#include "core/state/watcher.h"
+#include "data/models/company.h"
+#include "data/state/auth/auth_notifier.h"
+#include "data/state/company/company_details_state.h"
+#include "data/state/crm/pricing_settings_state.h"
+#include "data/state/crm/quotes_state.h"
+#include "presentation/common/cards/section_card.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/date_range_field.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/layout/wrap_layout.h"
+#include "presentation/common/selectors/client_selector_field.h"
+#include "presentation/common/selectors/project_selector_field.h"
+#include "presentation/common/selectors/project_selector_source.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/features/accounts/account_navigation.h"
+#include "presentation/features/project_form/account_contacts_picker.h"
+#include "presentation/features/quotes/installment_edit_dialog.h"
+#include "presentation/features/quotes/quote_area_name_dialog.h"
+#include "presentation/features/quotes/quote_form_model.h"
+#include "presentation/features/quotes/quote_line_row.h"
+#include "presentation/features/quotes/quote_money_text.h"
+#include "presentation/features/quotes/quote_tax_defaults.h"
+#include "presentation/shared/shortcuts/shortcut_bindings.h"
+#include "presentation/shared/state/financial_visibility.h"
+#include "presentation/shared/state/user_settings_state.h"
+#include "presentation/theme/hm_colors.h"
+#include "presentation/theme/text_styles.h"
+
+namespace hm {
+
+using L = AppLocalizations;
+
+void QuoteFormServices::fillDefaults(state::ProviderContainer& container) {
+    if (!close) close = AccountNavigation::shell().close;
+    if (!currentUser) currentUser = [&container] { return container.read(authProvider).user; };
+    if (!now) now = [] { return QDateTime::currentDateTime(); };
+    if (!create) {
+        create = [&container](QuoteFields fields) {
+            return container.notifier(quotesProvider)->createQuote(std::move(fields));
+        };
+    }
+    if (!update) {
+        update = [&container](QString id, QString projectId, QuoteChanges changes) {
+            return container.notifier(quotesProvider)
+                ->updateQuote(std::move(id), std::move(projectId), std::move(changes));
+        };
+    }
+    if (!pickDate) pickDate = &DateRangeField::calendarPicker;
+    if (!editInstallment) editInstallment = &InstallmentEditDialog::ask;
+    if (!promptAreaName) promptAreaName = &askQuoteAreaName;
+    if (!confirm)
+        confirm = [](QWidget* context, ConfirmationOptions options) {
+            return ConfirmationDialog::show(context, std::move(options));
+        };
+}
+
+QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optional<QString> projectId,
+                                 std::optional<Quote> quote, QuoteFormServices services, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , services_(std::move(services))
+    , figures_(std::make_unique<FigureLabels>()) {
+    setObjectName(QStringLiteral("QuoteFormScreen"));
+    services_.fillDefaults(container_);
+    QuoteFormModel::Start start;
+    start.quote = quote;
+    start.projectId = projectId;
+    start.now = services_.now();
+    const state::AsyncValue<UserSettings> settings = container_.read(userSettingsProvider);
+    if (const UserSettings* loaded = settings.valueOrNull()) {
+        start.settingsCurrency = loaded->currency;
+        start.metric = loaded->measurementUnit == u"metric";
+    }
+    model_ = std::make_unique<QuoteFormModel>(start);
+    if (quote && quote->project && quote->project->client) jobClientName_ = quote->project->client->name;
+    if (quote && quote->client) clientName_ = quote->client->name;
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* appBar = new QWidget(this);
+    auto* appRow = new QHBoxLayout(appBar);
+    appRow->setContentsMargins(20, 12, 12, 8);
+    auto* title = new QLabel(
+        isEditing() ? uiText(&L::editQuote, "Edit Estimate") : uiText(&L::newQuote, "New Estimate"), appBar);
+    title->setObjectName(QStringLiteral("QuoteFormTitle"));
+    styleLabel(title, TextRole::titleLarge, {}, 600);
+    appRow->addWidget(title, 1);
+    page->addWidget(appBar);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    page->addWidget(scroll_, 1);
+    page->addWidget(buildBar());
+    rebuild();
+    new FormShortcutsWrapper(this, {[this] { submit(); }, [] {}});
+    watchCompany();
+    if (model_->projectId) loadProjectClient(*model_->projectId);
+    if (!isEditing()) watchExpiry();
+    if (model_->paymentTerms == u"installments") {
+        model_->calculateInstallments();
+        refreshFigures();
+    }
+}
+
+QuoteFormScreen::~QuoteFormScreen() = default;
+
+bool QuoteFormScreen::isEditing() const {
+    return model_->isEditing();
+}
+
+int QuoteFormScreen::formPadding(int width) {
+    return width > 1100 ? (width - 1100) / 2 : 16;
+}
+
+bool QuoteFormScreen::moneyShown() const {
+    return container_.read(financialVisibilityProvider);
+}
+
+QString QuoteFormScreen::money(double amount) const {
+    return moneyShown() ? quoteMoneyText(model_->currency(), amount) : QStringLiteral("***");
+}
+
+QString QuoteFormScreen::moneyAlways(double amount) const {
+    return quoteMoneyText(model_->currency(), amount);
+}
+
+void QuoteFormScreen::watchCompany() {
+    auto* watcher = new state::Watcher(this);
+    std::optional<AuthUser> user = services_.currentUser();
+    const QString companyId = user && user->company ? user->company->id : QString();
+    if (companyId.isEmpty()) return;
+    watcher->watch(
+        container_, companyDetailsProvider(companyId), [this](const state::AsyncValue<Company>& value) {
+            const Company* company = value.valueOrNull();
+            if (!company) return;
+            QuoteCompanyTaxes taxes;
+            taxes.enabled = company->taxesEnabled;
+            taxes.rates = {company->materialTaxRate,     company->laborTaxRate,
+                           company->installationTaxRate, company->fabricationTaxRate,
+                           company->deliveryTaxRate,     company->otherTaxRate};
+            const bool changed = !model_->companyTaxes() || model_->companyTaxes()->enabled != taxes.enabled;
+            model_->setCompanyTaxes(taxes);
+            if (changed) rebuild();
+        });
+    if (!taxLoadStarted_) {
+        taxLoadStarted_ = true;
+        loadTaxDefaults(companyId);
+    }
+}
+
+QCoro::Task<> QuoteFormScreen::loadTaxDefaults(QString companyId) {
+    QPointer<QuoteFormScreen> self(this);
+    const QuoteTaxDefaults defaults = co_await loadQuoteTaxDefaults(container_, companyId);
+    if (!self) co_return;
+    model_->applyTaxDefaults(defaults.taxAllLines, defaults.taxMaterialLines, defaults.defaultRate);
+    rebuild();
+}
+
+QCoro::Task<> QuoteFormScreen::loadProjectClient(QString projectId) {
+    QPointer<QuoteFormScreen> self(this);
+    const quint64 generation = ++projectLoad_;
+    try {
+        const Project project = co_await loadSelectedProject(container_, projectId);
+        // A later choice of job wins over this slower answer.
+        if (!self || generation != projectLoad_) co_return;
+        if (project.client) jobClientName_ = project.client->name;
+        if (!model_->clientId && !project.clientId.isEmpty()) model_->clientId = project.clientId;
+        rebuild();
+    } catch (...) {
+    }
+}
+
+void QuoteFormScreen::watchExpiry() {
+    // A watcher rather than an awaited read: it ends with the page, so a late answer changes nothing.
+    auto* watcher = new state::Watcher(this);
+    watcher->watch(container_, pricingSettingsProvider,
+                   [this](const state::AsyncValue<std::optional<PricingSettings>>& value) {
+                       if (expiryApplied_ || value.isLoading()) return;
+                       const std::optional<PricingSettings>* pricing = value.valueOrNull();
+                       if (!pricing) return;
+                       expiryApplied_ = true;
+                       if (!*pricing || (*pricing)->quoteExpirationDays <= 0 || model_->validUntil) return;
+                       model_->validUntil =
+                           services_.now().addSecs((*pricing)->quoteExpirationDays * 86400).date();
+                       QMetaObject::invokeMethod(
+                           this, [this] { rebuild(); }, Qt::QueuedConnection);
+                   });
+}
+
+void QuoteFormScreen::chooseProject(const std::optional<Project>& project) {
+    ++projectLoad_;
+    if (!project) {
+        model_->projectId.reset();
+        jobClientName_.reset();
+    } else {
+        model_->projectId = project->id;
+        if (!project->clientId.isEmpty()) model_->clientId = project->clientId;
+        jobClientName_ = project->client ? std::optional<QString>(project->client->name) : std::nullopt;
+        if (!project->client) loadProjectClient(project->id);
+    }
+    rebuild();
+}
+
+void QuoteFormScreen::addLine() {
+    model_->addLine();
+    rebuild();
+}
+
+void QuoteFormScreen::rebuild() {
+    const int scrollY = scroll_->verticalScrollBar()->value();
+    rows_.clear();
+    *figures_ = FigureLabels{};
+    QWidget* old = scroll_->takeWidget();
+    scroll_->setWidget(buildBody());
+    if (old) old->deleteLater();
+    scroll_->verticalScrollBar()->setValue(scrollY);
+    refreshFigures();
+}
+
+QWidget* QuoteFormScreen::buildBody() {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("quoteFormBody"));
+    auto* column = new QVBoxLayout(body);
+    const int side = formPadding(width() > 0 ? width() : 1000);
+    column->setContentsMargins(side, 16, side, 32);
+    column->setSpacing(16);
+    column->addWidget(buildDetailsCard());
+    column->addWidget(buildLinesCard());
+    column->addWidget(buildDiscountCard());
+    column->addWidget(buildTotalsCard());
+    column->addWidget(buildPaymentCard());
+    if (isEditing()) column->addWidget(buildStatusCard());
+    column->addWidget(buildNotesCard());
+    column->addStretch(1);
+    return body;
+}
+
+void QuoteFormScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (QWidget* body = scroll_->widget()) {
+        const int side = formPadding(width());
+        if (auto* layout = qobject_cast<QVBoxLayout*>(body->layout()))
+            layout->setContentsMargins(side, 16, side, 32);
+    }
+}
+
+QWidget* QuoteFormScreen::buildDetailsCard() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(16);
+    if (!model_->projectId) {
+        ClientSelectorOptions options;
+        options.selectedClientId = model_->clientId;
+        options.selectedClientName = clientName_;
+        options.isRequired = true;
+        options.onChanged = [this](const std::optional<ClientChoice>& choice) {
+            model_->clientId = choice ? std::optional<QString>(choice->id) : std::nullopt;
+            clientName_ = choice ? std::optional<QString>(choice->name) : std::nullopt;
+        };
+        auto* client = new ClientSelectorField(options, clientSelectorSource(container_), content);
+        client->setObjectName(QStringLiteral("quoteClientField"));
+        pair->addWidget(client, 1, Qt::AlignTop);
+    } else {
+        AppFormFieldOptions options;
+        options.label = uiText(&L::client, "Client");
+        options.helperText = uiText(&L::clientFromProjectHelper, "The client comes from the selected job");
+        options.prefixIcon = char16_t(0xe7fd);  // person
+        options.enabled = false;
+        auto* client = new AppFormField(options, content);
+        client->setObjectName(QStringLiteral("quoteJobClient"));
+        client->setText(jobClientName_.value_or(QStringLiteral("—")));
+        pair->addWidget(client, 1, Qt::AlignTop);
+    }
+    ProjectSelectorOptions project;
+    project.projectId = model_->projectId;
+    project.helperText =
+        uiText(&L::quoteWithoutProjectHelper, "Optional: with no job the estimate sits on the client");
+    project.onChanged = [this](const std::optional<Project>& chosen) {
+        QMetaObject::invokeMethod(
+            this, [this, chosen] { chooseProject(chosen); }, Qt::QueuedConnection);
+    };
+    auto* job = new ProjectSelectorField(project, projectSelectorSource(container_), content);
+    job->setObjectName(QStringLiteral("quoteProjectField"));
+    pair->addWidget(job, 1, Qt::AlignTop);
+    column->addLayout(pair);
+
+    AppFormFieldOptions name;
+    name.label = uiText(&L::quoteName, "Estimate name");
+    name.helperText = uiText(&L::quoteNameHelper, "Optional");
+    name.textCapitalization = TextCapitalization::sentences;
+    name.onChanged = [this](const QString& text) { model_->name = text; };
+    auto* nameField = new AppFormField(name, content);
+    nameField->setObjectName(QStringLiteral("quoteNameField"));
+    nameField->setText(model_->name);
+    nameField->lineEdit()->setMaxLength(255);
+    column->addWidget(nameField);
+
+    auto* validUntil = new QPushButton(content);
+    validUntil->setObjectName(QStringLiteral("quoteValidUntil"));
+    validUntil->setIcon(glyphIcon(0xe935, 18, hmColors(this)[u"muted"]));  // calendar_today
+    validUntil->setProperty("hmVariant", QStringLiteral("outlined"));
+    validUntil->setCursor(Qt::PointingHandCursor);
+    const QString dateText =
+        model_->validUntil
+            ? QLocale(uiTexts().locale().tag()).toString(*model_->validUntil, QStringLiteral("MMM d, yyyy"))
+            : uiText(&L::selectDate, "Select date");
+    validUntil->setText(uiText(&L::validUntil, "Valid Until") + QStringLiteral(": ") + dateText);
+    validUntil->setToolTip(uiText(&L::quoteValidUntilHelper, "After this date, the estimate expires"));
+    connect(validUntil, &QPushButton::clicked, this, [this] { pickValidUntil(); });
+    column->addWidget(validUntil, 0, Qt::AlignLeft);
+    return new SectionCard({.title = uiText(&L::quoteDetails, "Estimate details"), .icon = 0xe873}, content);
+}
+
+void QuoteFormScreen::pickValidUntil() {
+    const QDate today = services_.now().date();
+    const QDate initial = model_->validUntil.value_or(today.addDays(30));
+    const std::optional<QDate> picked = services_.pickDate(this, initial, today, today.addDays(365));
+    if (!picked) return;
+    model_->validUntil = *picked;
+    rebuild();
+}
+
+QWidget* QuoteFormScreen::buildLinesCard() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(buildAreaChips());
+    const int count = int(model_->lines().size());
+    const bool shown = moneyShown();
+    const QStringList areas = model_->quoteAreas();
+    for (int index = 0; index < count; ++index) {
+        QuoteLineRow::Setup setup;
+        setup.index = index;
+        setup.canRemove = count > 1;
+        setup.moneyShown = shown;
+        setup.narrow = width() < 600;
+        setup.areas = areas;
+        setup.onAreaChanged = [this, index](std::optional<QString> area) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, index, area] {
+                    model_->setLineArea(index, area);
+                    rebuild();
+                },
+                Qt::QueuedConnection);
+        };
+        setup.onChanged = [this] {
+            model_->fillMissingTaxRates();
+            refreshFigures();
+        };
+        setup.onRebuild = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { rebuild(); }, Qt::QueuedConnection);
+        };
+        setup.onRemove = [this, index] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, index] {
+                    model_->removeLine(index);
+                    rebuild();
+                },
+                Qt::QueuedConnection);
+        };
+        auto* row = new QuoteLineRow(*model_, setup, content);
+        if (showErrors_) row->validate();
+        rows_.append(row);
+        column->addWidget(row);
+    }
+    auto* add = new QPushButton(glyphIcon(0xe145, 18, hmColors(this)[u"primary"]),
+                                uiText(&L::addItem, "Add Item"), content);
+    add->setObjectName(QStringLiteral("addLineButton"));
+    add->setProperty("hmVariant", QStringLiteral("outlined"));
+    add->setCursor(Qt::PointingHandCursor);
+    connect(add, &QPushButton::clicked, this, [this] { addLine(); });
+    column->addWidget(add, 0, Qt::AlignLeft);
+    return new SectionCard({.title = uiText(&L::lineItems, "Line Items"), .icon = 0xe896}, content);
+}
+
+QWidget* QuoteFormScreen::buildAreaChips() {
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* chips = new QWidget(block);
+    auto* wrap = new WrapLayout(chips, 8, 8);
+    const QColor ink = hmColors(this)[u"ink"];
+    const QStringList areas = model_->quoteAreas();
+    for (const QString& area : areas) {
+        auto* chip = new QFrame(chips);
+        chip->setObjectName(QStringLiteral("areaChip_") + area);
+        chip->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 14px; }")
+                                .arg(chip->objectName(), hmColors(this)[u"line"].name()));
+        auto* row = new QHBoxLayout(chip);
+        row->setContentsMargins(8, 2, 4, 2);
+        row->setSpacing(4);
+        auto* name = new QPushButton(glyphIcon(0xe871, 14, ink), area, chip);  // dashboard
+        name->setFlat(true);
+        name->setCursor(Qt::PointingHandCursor);
+        name->setToolTip(uiText(&L::rename, "Rename"));
+        connect(name, &QPushButton::clicked, this, [this, area] { renameArea(area); });
+        auto* remove = new QToolButton(chip);
+        remove->setObjectName(QStringLiteral("removeArea"));
+        remove->setAutoRaise(true);
+        remove->setIcon(glyphIcon(0xe5cd, 14, ink));
+        connect(remove, &QToolButton::clicked, this, [this, area] { deleteArea(area); });
+        row->addWidget(name);
+        row->addWidget(remove);
+        wrap->addWidget(chip);
+    }
+    auto* add = new QPushButton(glyphIcon(0xe145, 16, hmColors(this)[u"primary"]),
+                                uiText(&L::addArea, "Add area"), chips);
+    add->setObjectName(QStringLiteral("addAreaChip"));
+    add->setProperty("hmVariant", QStringLiteral("outlined"));
+    add->setCursor(Qt::PointingHandCursor);
+    connect(add, &QPushButton::clicked, this, [this] { createArea(); });
+    wrap->addWidget(add);
+    column->addWidget(chips);
+    if (!areas.isEmpty()) {
+        auto* hint = new QLabel(uiText(&L::quoteAreasHint, "Areas group the items on the PDF."), block);
+        styleLabel(hint, TextRole::bodySmall, hmColors(this)[u"muted"]);
+        column->addWidget(hint);
+    }
+    return block;
+}
+
+QCoro::Task<> QuoteFormScreen::createArea() {
+    QPointer<QuoteFormScreen> self(this);
+    const std::optional<QString> name = co_await services_.promptAreaName(this, QString());
+    if (!self || !name) co_return;
+    if (model_->createArea(*name)) rebuild();
+}
+
+QCoro::Task<> QuoteFormScreen::renameArea(QString name) {
+    QPointer<QuoteFormScreen> self(this);
+    const std::optional<QString> renamed = co_await services_.promptAreaName(this, name);
+    if (!self || !renamed || *renamed == name) co_return;
+    model_->renameArea(name, *renamed);
+    rebuild();
+}
+
+QCoro::Task<> QuoteFormScreen::deleteArea(QString name) {
+    QPointer<QuoteFormScreen> self(this);
+    const int count = model_->itemsInArea(name);
+    if (count > 0) {
+        ConfirmationOptions options;
+        options.title = uiText(&L::removeArea, "Remove area");
+        options.message = uiTexts().areaItemsWillBeUngrouped(name, count);
+        options.type = ConfirmationDialogType::warning;
+        options.confirmLabel = uiText(&L::remove, "Remove");
+        const std::optional<bool> confirmed = co_await services_.confirm(this, options);
+        if (!self || !confirmed.value_or(false)) co_return;
+    }
+    model_->deleteArea(name);
+    rebuild();
+}
+
+QWidget* QuoteFormScreen::buildBar() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("quoteTotalsBar"));
+    bar->setStyleSheet(QStringLiteral("#quoteTotalsBar { background: %1; border-top: 1px solid %2; }")
+                           .arg(hmColors(this)[u"surface"].name(), hmColors(this)[u"line"].name()));
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(20, 8, 20, 10);
+    column->setSpacing(2);
+    barFirstLine_ = new QLabel(bar);
+    barFirstLine_->setObjectName(QStringLiteral("quoteBarFigures"));
+    styleLabel(barFirstLine_, TextRole::bodySmall, hmColors(this)[u"muted"]);
+    column->addWidget(barFirstLine_);
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Total"), bar);
+    styleLabel(caption, TextRole::titleSmall);
+    row->addWidget(caption);
+    barTotal_ = new QLabel(bar);
+    barTotal_->setObjectName(QStringLiteral("quoteBarTotal"));
+    styleLabel(barTotal_, TextRole::headlineSmall, {}, QFont::Bold);
+    row->addWidget(barTotal_, 1);
+    save_ = new QPushButton(glyphIcon(0xe161, 18, Qt::white), uiText(&L::save, "Save"), bar);
+    save_->setObjectName(QStringLiteral("quoteSaveButton"));
+    save_->setProperty("hmVariant", QStringLiteral("filled"));
+    save_->setCursor(Qt::PointingHandCursor);
+    save_->setMinimumWidth(120);
+    connect(save_, &QPushButton::clicked, this, [this] { submit(); });
+    row->addWidget(save_);
+    column->addLayout(row);
+    return bar;
+}
+
+QCoro::Task<> QuoteFormScreen::submit() {
+    if (saving_) co_return;
+    showErrors_ = true;
+    bool valid = true;
+    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+        if (row && !row->validate()) valid = false;
+    }
+    const QList<QuoteFormIssue> issues = model_->issues();
+    for (const QuoteFormIssue& issue : issues) {
+        if (issue.field != u"client") valid = false;
+    }
+    if (!valid) {
+        rebuild();
+        co_return;
+    }
+    if (!model_->hasClientOrJob()) {
+        SnackBarHelper::showWarning(this,
+                                    uiText(&L::pleaseSelectClientOrProject, "Select a client or a job"));
+        co_return;
+    }
+    saving_ = true;
+    save_->setEnabled(false);
+    QPointer<QuoteFormScreen> self(this);
+    std::exception_ptr failure;
+    std::optional<QString> savedId;
+    try {
+        if (isEditing()) {
+            co_await services_.update(*model_->quoteId(), model_->projectId.value_or(QString()),
+                                      model_->updateChanges());
+            savedId = model_->quoteId();
+        } else {
+            const Quote created = co_await services_.create(model_->createFields());
+            if (!created.id.isEmpty()) savedId = created.id;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        saving_ = false;
+        save_->setEnabled(true);
+        SnackBarHelper::showApiError(this, failure);
+        co_return;
+    }
+    SnackBarHelper::showSuccess(this, isEditing()
+                                          ? uiText(&L::quoteUpdated, "Estimate updated successfully!")
+                                          : uiText(&L::quoteCreated, "Estimate created successfully!"));
+    services_.close(savedId ? std::any(*savedId) : std::any());
+}
+
+}  // namespace hm

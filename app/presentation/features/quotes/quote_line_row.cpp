@@ -1,0 +1,291 @@
+#include "presentation/features/quotes/quote_line_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/utils/currency_formatter.h"
+#include "core/utils/decimal_rounding.h"
+#include "presentation/common/forms/app_dropdown_field.h"
+#include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/currency_input_formatter.h"
+#include "presentation/common/forms/numeric_input_formatter.h"
+#include "presentation/common/forms/toggle_switch.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/features/quotes/quote_form_model.h"
+#include "presentation/features/quotes/quote_line_types.h"
+#include "presentation/features/quotes/quote_line_units.h"
+#include "presentation/features/quotes/quote_money_text.h"
+#include "presentation/theme/hm_colors.h"
+#include "presentation/theme/text_styles.h"
+
+namespace hm {
+namespace {
+
+using L = AppLocalizations;
+
+constexpr quint32 kLineRemoveColor = 0xFFBF2E28;
+constexpr quint32 kLineBadgeInk = 0xFFF57C00;
+constexpr quint32 kLineBadgeTint = 0xFFFF9800;
+
+QColor lineTypeColor(const QString& type, const QWidget* context) {
+    if (type.isEmpty()) return hmColors(context)[u"line"];
+    const std::optional<quint32> argb = quoteLineTypeColor(type);
+    return argb ? QColor::fromRgba(*argb) : hmColors(context)[u"primary"];
+}
+
+}  // namespace
+
+QuoteLineRow::QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent)
+    : QFrame(parent), model_(model), setup_(std::move(setup)) {
+    setObjectName(QStringLiteral("quoteLine%1").arg(setup_.index));
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    const QColor border = lineTypeColor(line.type, this);
+    setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 12px; background: %3; }")
+                      .arg(objectName(), border.name(QColor::HexArgb), hmColors(this)[u"surface"].name()));
+    auto* column = new QVBoxLayout(this);
+    const int side = setup_.narrow ? 10 : 16;
+    column->setContentsMargins(side, 12, side, 12);
+    column->setSpacing(10);
+    if (QWidget* header = buildHeader()) column->addWidget(header);
+    const bool hasArea = !line.areaName.value_or(QString()).trimmed().isEmpty();
+    if (!setup_.narrow || !setup_.areas.isEmpty() || hasArea) column->addWidget(buildAreaField());
+
+    AppFormFieldOptions description;
+    description.label = uiText(&L::description, "Description");
+    description.helperText = uiText(&L::quoteLineItemDescHelper, "Describe the item or service");
+    description.textCapitalization = TextCapitalization::sentences;
+    description.onChanged = [this](const QString& text) {
+        model_.lines()[size_t(setup_.index)].description = text;
+    };
+    description_ = new AppFormField(description, this);
+    description_->setObjectName(QStringLiteral("lineDescription"));
+    description_->setText(line.description);
+    column->addWidget(description_);
+    column->addSpacing(6);
+    column->addWidget(buildFigures());
+    if (model_.taxesEnabled()) {
+        column->addSpacing(2);
+        column->addWidget(buildTaxRow());
+    }
+    refreshFigures();
+}
+
+QWidget* QuoteLineRow::buildHeader() {
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    if (line.type.isEmpty() && !setup_.canRemove) return nullptr;
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    if (!line.type.isEmpty()) {
+        const QColor color = lineTypeColor(line.type, this);
+        auto* icon = new QLabel(header);
+        icon->setFixedSize(30, 30);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(glyphPixmap(quoteLineTypeGlyph(line.type), 18, color));
+        QColor tint = color;
+        tint.setAlpha(36);
+        icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; border: none;")
+                                .arg(tint.name(QColor::HexArgb)));
+        row->addWidget(icon);
+        auto* label = new QLabel(quoteLineTypeLabel(line.type, uiTexts()), header);
+        label->setTextFormat(Qt::PlainText);
+        label->setObjectName(QStringLiteral("lineTypeLabel"));
+        styleLabel(label, TextRole::titleSmall, color, QFont::DemiBold);
+        label->setStyleSheet(label->styleSheet() + QStringLiteral("border: none;"));
+        row->addWidget(label, 1);
+    } else {
+        row->addStretch(1);
+    }
+    if (setup_.canRemove) {
+        auto* remove = new QToolButton(header);
+        remove->setObjectName(QStringLiteral("removeLine"));
+        remove->setIcon(glyphIcon(0xe5cd, 20, QColor::fromRgba(kLineRemoveColor)));
+        remove->setToolTip(uiText(&L::remove, "Remove"));
+        remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
+        connect(remove, &QToolButton::clicked, this, [this] {
+            if (setup_.onRemove) setup_.onRemove();
+        });
+        row->addWidget(remove);
+    }
+    return header;
+}
+
+QWidget* QuoteLineRow::buildAreaField() {
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    AppDropdownFieldOptions area;
+    area.label = uiText(&L::area, "Area");
+    area.helperText = uiText(&L::quoteAreaHelper, "Groups the items by area on the PDF");
+    area.prefixIcon = char16_t(0xe871);  // dashboard
+    area.isDense = true;
+    area.items.append({QVariant(), uiText(&L::noArea, "No area"), std::nullopt, QString()});
+    QStringList names = setup_.areas;
+    const QString current = line.areaName.value_or(QString()).trimmed();
+    if (!current.isEmpty() && !names.contains(current)) names << current;
+    for (const QString& name : names) area.items.append({name, name, std::nullopt, QString()});
+    area.value = current.isEmpty() ? QVariant() : QVariant(current);
+    area.onChanged = [this](const QVariant& value) {
+        if (setup_.onAreaChanged) {
+            setup_.onAreaChanged(value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt);
+        }
+    };
+    auto* field = new AppDropdownField(area, this);
+    field->setObjectName(QStringLiteral("lineArea"));
+    return field;
+}
+
+QWidget* QuoteLineRow::buildFigures() {
+    QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    auto* figures = new QWidget(this);
+    auto* row = new QHBoxLayout(figures);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    AppFormFieldOptions qty;
+    qty.label = uiText(&L::quantity, "Quantity");
+    qty.prefixIcon = char16_t(0xe892);  // label (a tag)
+    qty.inputFormatters = {std::make_shared<NumericInputFormatter>(model_.metric() ? 3 : 2, 0.0)};
+    qty.onChanged = [this](const QString& text) {
+        model_.lines()[size_t(setup_.index)].qtyText = text;
+        if (setup_.onChanged) setup_.onChanged();
+    };
+    quantity_ = new AppFormField(qty, figures);
+    quantity_->setObjectName(QStringLiteral("lineQuantity"));
+    quantity_->setText(line.qtyText);
+    row->addWidget(quantity_, 3);
+
+    AppDropdownFieldOptions unit;
+    unit.label = uiText(&L::priceItemUnit, "Unit");
+    for (const QString& choice : quoteLineUnitChoices()) {
+        unit.items.append(
+            {choice, quoteLineUnitLabel(choice, uiTexts(), model_.metric()), std::nullopt, QString()});
+    }
+    unit.value = line.effectiveUnit();
+    unit.onChanged = [this](const QVariant& value) {
+        if (!value.isValid()) return;
+        model_.lines()[size_t(setup_.index)].unit = value.toString();
+        if (setup_.onChanged) setup_.onChanged();
+    };
+    auto* unitField = new AppDropdownField(unit, figures);
+    unitField->setObjectName(QStringLiteral("lineUnit"));
+    row->addWidget(unitField, 2);
+
+    if (setup_.moneyShown) {
+        AppFormFieldOptions price;
+        price.label = uiText(&L::unitPrice, "Unit Price");
+        price.prefixText = quoteCurrencySymbol(model_.currency()) + QLatin1Char(' ');
+        price.inputFormatters = {std::make_shared<CurrencyInputFormatter>(model_.currency())};
+        price.enabled = line.editablePriceOnQuote;
+        if (!line.editablePriceOnQuote) price.prefixIcon = char16_t(0xe897);  // lock
+        price.onChanged = [this](const QString& text) {
+            model_.lines()[size_t(setup_.index)].unitPriceText = text;
+            if (setup_.onChanged) setup_.onChanged();
+        };
+        unitPrice_ = new AppFormField(price, figures);
+        unitPrice_->setObjectName(QStringLiteral("lineUnitPrice"));
+        unitPrice_->setText(line.unitPriceText);
+        if (!line.editablePriceOnQuote) unitPrice_->lineEdit()->setReadOnly(true);
+        row->addWidget(unitPrice_, 2);
+    }
+
+    auto* totalBox = new QFrame(figures);
+    totalBox->setObjectName(QStringLiteral("lineTotalBox"));
+    totalBox->setStyleSheet(
+        QStringLiteral("#lineTotalBox { background: %1; border-radius: 10px; border: none; }")
+            .arg(hmColors(this)[u"ground"].name()));
+    auto* totalColumn = new QVBoxLayout(totalBox);
+    totalColumn->setContentsMargins(12, 8, 12, 8);
+    totalColumn->setSpacing(2);
+    auto* caption = new QLabel(QStringLiteral("Total"), totalBox);
+    styleLabel(caption, TextRole::labelSmall, hmColors(this)[u"muted"]);
+    total_ = new QLabel(totalBox);
+    total_->setObjectName(QStringLiteral("lineTotal"));
+    styleLabel(total_, TextRole::titleMedium, {}, QFont::DemiBold);
+    totalColumn->addWidget(caption);
+    totalColumn->addWidget(total_);
+    row->addWidget(totalBox, 2, Qt::AlignTop);
+    return figures;
+}
+
+QWidget* QuoteLineRow::buildTaxRow() {
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("lineTaxRow"));
+    box->setStyleSheet(QStringLiteral("#lineTaxRow { border: 1px solid %1; border-radius: 10px; }")
+                           .arg(hmColors(this)[u"line"].name()));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(12);
+    AppDropdownFieldOptions category;
+    category.label = uiText(&L::taxCategory, "Tax Category");
+    category.prefixIcon = taxCategoryGlyph(line.taxCategory);
+    for (int index = 0; index < kTaxCategoryCount; ++index) {
+        const auto value = TaxCategory(index);
+        category.items.append({index, taxCategoryLocalizedName(value, uiTexts()), std::nullopt, QString(),
+                               false, glyphIcon(taxCategoryGlyph(value), 18, hmColors(this)[u"muted"])});
+    }
+    category.value = int(line.taxCategory);
+    category.isDense = true;
+    category.onChanged = [this](const QVariant& value) {
+        if (!value.isValid()) return;
+        model_.setLineTaxCategory(setup_.index, TaxCategory(value.toInt()));
+        if (setup_.onRebuild) setup_.onRebuild();
+    };
+    auto* categoryField = new AppDropdownField(category, box);
+    categoryField->setObjectName(QStringLiteral("lineTaxCategory"));
+    row->addWidget(categoryField, 2);
+    auto* taxableLabel = new QLabel(uiText(&L::taxable, "Taxable"), box);
+    styleLabel(taxableLabel, TextRole::bodyMedium);
+    row->addWidget(taxableLabel);
+    auto* taxable = new ToggleSwitch(box);
+    taxable->setObjectName(QStringLiteral("lineTaxable"));
+    taxable->setChecked(line.taxable);
+    connect(taxable, &ToggleSwitch::toggled, this, [this](bool on) {
+        model_.lines()[size_t(setup_.index)].taxable = on;
+        model_.fillMissingTaxRates();
+        if (setup_.onChanged) setup_.onChanged();
+    });
+    row->addWidget(taxable);
+    badge_ = new QLabel(box);
+    badge_->setObjectName(QStringLiteral("lineTaxBadge"));
+    QColor tint = QColor::fromRgba(kLineBadgeTint);
+    tint.setAlpha(40);
+    badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 4px 8px;"
+                                         " font-weight: 700; border: none;")
+                              .arg(tint.name(QColor::HexArgb), QColor::fromRgba(kLineBadgeInk).name()));
+    row->addWidget(badge_);
+    return box;
+}
+
+void QuoteLineRow::refreshFigures() {
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    total_->setText(setup_.moneyShown ? quoteMoneyText(model_.currency(), line.gross())
+                                      : QStringLiteral("***"));
+    if (!badge_) return;
+    const bool shown = line.taxable && line.taxRate > 0;
+    badge_->setVisible(shown);
+    if (!shown) return;
+    QString text = fixedDecimalText(line.taxRate, 2) + QLatin1Char('%');
+    if (line.taxAmount() > 0) {
+        text +=
+            QStringLiteral("  +") +
+            (setup_.moneyShown ? quoteMoneyText(model_.currency(), line.taxAmount()) : QStringLiteral("***"));
+    }
+    badge_->setText(text);
+}
+
+bool QuoteLineRow::validate() {
+    const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
+    const bool describedOk = !line.description.trimmed().isEmpty();
+    description_->setErrorText(describedOk ? QString() : uiText(&L::required, "Required"));
+    const bool qtyOk = line.quantity().has_value() && *line.quantity() >= 0;
+    quantity_->setErrorText(qtyOk ? QString() : uiText(&L::invalidValue, "Invalid value"));
+    return describedOk && qtyOk;
+}
+
+}  // namespace hm

@@ -1,0 +1,185 @@
+#include "presentation/features/quotes/quote_form_screen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+
+#include "data/json/json.h"
+#include "data/state/crm/crm_state_fixture.h"
+#include "presentation/features/quotes/quote_form_model.h"
+#include "support/task_failure.h"
+#include "support/widget_helpers.h"
+
+namespace hm {
+namespace {
+
+using test::Answer;
+
+QJsonObject savedQuote(const QString& id) {
+    QJsonObject quote = test::record(id, {{"status", "draft"}, {"total", 0}});
+    return QJsonObject{{"quote", quote}};
+}
+
+QJsonObject quoteJobRecord(const QString& id, const QString& clientId, const QString& clientName) {
+    QJsonObject object =
+        test::record(id, {{"client_id", clientId}, {"title", "Job " + id}, {"status", "active"}});
+    object["client"] = test::record(clientId, {{"name", clientName}});
+    return object;
+}
+
+class QuoteFormScreenTest : public test::CrmStateTest {
+protected:
+    std::unique_ptr<QuoteFormScreen> open(std::optional<Quote> quote = std::nullopt,
+                                          std::optional<QString> projectId = std::nullopt) {
+        QuoteFormServices services;
+        services.close = [this](const std::any& answer) { answers.push_back(answer); };
+        services.currentUser = [] { return std::optional<AuthUser>(); };
+        services.now = [] { return QDateTime(QDate(2026, 3, 1), QTime(9, 0)); };
+        auto screen =
+            std::make_unique<QuoteFormScreen>(*container, projectId, std::move(quote), std::move(services));
+        screen->resize(1200, 900);
+        screen->show();
+        return screen;
+    }
+
+    static void fillOneLine(QuoteFormModel& model) {
+        QuoteLineDraft& line = model.lines()[0];
+        line.description = QStringLiteral("  Quartz top ");
+        line.qtyText = QStringLiteral("2");
+        line.unitPriceText = QStringLiteral("150.00");
+    }
+
+    QJsonObject lastBody(const QByteArray& method, const QString& path) const {
+        return QJsonDocument::fromJson(lastTo(method, path).body).object();
+    }
+
+    std::vector<std::any> answers;
+};
+
+TEST_F(QuoteFormScreenTest, ANewQuoteIsSentOnceWithItsLinesAndFigures) {
+    backend->on("POST", "/api/v1/quotes", Answer::json(savedQuote(QStringLiteral("q9"))).withDelay(150));
+    auto screen = open();
+    screen->model().clientId = QStringLiteral("c1");
+    fillOneLine(screen->model());
+    screen->model().legacyTaxRateText = QStringLiteral("10");
+    // A double click sends one request.
+    auto first = screen->submit();
+    auto second = screen->submit();
+    EXPECT_FALSE(screen->saveButton()->isEnabled());
+    test::taskFailure(std::move(first));
+    test::taskFailure(std::move(second));
+    ASSERT_TRUE(test::waitUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(requestCount("POST", "/api/v1/quotes"), 1);
+    const QJsonObject body = lastBody("POST", "/api/v1/quotes");
+    EXPECT_EQ(body.value("client_id").toString(), QStringLiteral("c1"));
+    EXPECT_FALSE(body.contains("name"));  // an empty name is not sent on a create
+    EXPECT_FALSE(body.contains("project_id"));
+    EXPECT_EQ(body.value("status").toString(), QStringLiteral("draft"));
+    EXPECT_EQ(body.value("currency").toString(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(body.value("subtotal").toDouble(), 300);
+    EXPECT_DOUBLE_EQ(body.value("tax").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(body.value("total").toDouble(), 330);
+    EXPECT_EQ(body.value("payment_terms").toString(), QStringLiteral("custom"));
+    EXPECT_FALSE(body.contains("installments_count"));
+    EXPECT_FALSE(body.contains("deposit_amount"));
+    const QJsonObject line = body.value("line_items").toArray().at(0).toObject();
+    EXPECT_EQ(line.value("type").toString(), QStringLiteral("item"));
+    EXPECT_EQ(line.value("unit").toString(), QStringLiteral("each"));
+    EXPECT_EQ(line.value("name").toString(), QStringLiteral("Quartz top"));
+    EXPECT_DOUBLE_EQ(line.value("qty").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(line.value("unit_price").toDouble(), 150);
+    EXPECT_FALSE(line.contains("area_name"));
+    EXPECT_FALSE(line.contains("hidden_on_quote"));
+    EXPECT_FALSE(line.contains("total"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(std::any_cast<QString>(answers.front()), QStringLiteral("q9"));
+}
+
+TEST_F(QuoteFormScreenTest, AFailedSaveKeepsTheFormOpenAndEditable) {
+    backend->on("POST", "/api/v1/quotes", Answer::error(422, QStringLiteral("The total is invalid.")));
+    auto screen = open();
+    screen->model().clientId = QStringLiteral("c1");
+    fillOneLine(screen->model());
+    test::taskFailure(screen->submit());
+    EXPECT_EQ(requestCount("POST", "/api/v1/quotes"), 1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(screen->isSaving());
+    EXPECT_TRUE(screen->saveButton()->isEnabled());
+    EXPECT_EQ(screen->model().lines()[0].description, QStringLiteral("  Quartz top "));
+}
+
+TEST_F(QuoteFormScreenTest, NothingIsSentWithoutClientOrJobOrWithAnUnreadableQuantity) {
+    auto screen = open();
+    fillOneLine(screen->model());
+    test::taskFailure(screen->submit());
+    screen->model().clientId = QStringLiteral("c1");
+    screen->model().lines()[0].qtyText = QStringLiteral(".");
+    test::taskFailure(screen->submit());
+    EXPECT_EQ(requestCount("POST", "/api/v1/quotes"), 0);
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(QuoteFormScreenTest, AnUpdateSendsClearedFieldsAndTheEditedSchedule) {
+    backend->on("PUT", "/api/v1/quotes/:id", Answer::json(savedQuote(QStringLiteral("q1"))));
+    backend->on("GET", "/api/v1/quotes", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
+    Quote quote;
+    quote.id = QStringLiteral("q1");
+    quote.projectId = QStringLiteral("p1");
+    quote.clientId = QStringLiteral("c1");
+    quote.name = QStringLiteral("Option A");
+    quote.salespersonId = QStringLiteral("7");
+    quote.discountType = QStringLiteral("percentage");
+    quote.discountValue = 10;
+    quote.paymentTerms = QStringLiteral("installments");
+    quote.installmentsCount = 2;
+    QuoteLineItem item;
+    item.name = QStringLiteral("Slab");
+    item.qty = 1;
+    item.unitPrice = 1000;
+    quote.lineItems = {item};
+    backend->on("GET", "/api/v1/projects/p1",
+                Answer::json(QJsonObject{{"data", quoteJobRecord("p1", "c1", "Ana")}}));
+    auto screen = open(quote);
+    QuoteFormModel& model = screen->model();
+    model.name.clear();
+    model.salespersonId.reset();
+    model.discountType = QStringLiteral("none");
+    screen->chooseProject(std::nullopt);
+    model.calculateInstallments();
+    model.editInstallment(1, 600, QDateTime(QDate(2026, 4, 10), QTime(0, 0)));
+    test::taskFailure(screen->submit());
+    ASSERT_EQ(requestCount("PUT", "/api/v1/quotes/:id"), 1);
+    const QJsonObject body = lastBody("PUT", "/api/v1/quotes/:id");
+    EXPECT_TRUE(body.contains("project_id"));
+    EXPECT_TRUE(body.value("project_id").isNull());
+    EXPECT_TRUE(body.value("salesperson_id").isNull());
+    EXPECT_EQ(body.value("name").toString(), QString());
+    EXPECT_TRUE(body.value("discount_type").isNull());
+    EXPECT_EQ(body.value("installments_count").toInt(), 2);
+    const QJsonArray schedule = body.value("installments_schedule").toArray();
+    ASSERT_EQ(schedule.size(), 2);
+    EXPECT_DOUBLE_EQ(schedule.at(0).toObject().value("amount").toDouble(), 600);
+    EXPECT_EQ(schedule.at(0).toObject().value("due_date").toString(), QStringLiteral("2026-04-10"));
+    EXPECT_DOUBLE_EQ(schedule.at(1).toObject().value("amount").toDouble(), 400);
+}
+
+TEST_F(QuoteFormScreenTest, TheLastChosenJobWinsOverASlowerLoad) {
+    backend->on("GET", "/api/v1/projects/p1",
+                Answer::json(QJsonObject{{"data", quoteJobRecord("p1", "c1", "Slow")}}).withDelay(300));
+    auto screen = open(std::nullopt, QStringLiteral("p1"));
+    Project chosen;
+    chosen.id = QStringLiteral("p2");
+    chosen.clientId = QStringLiteral("c2");
+    Client client;
+    client.id = QStringLiteral("c2");
+    client.name = QStringLiteral("Bruno");
+    chosen.client = client;
+    screen->chooseProject(chosen);
+    QTest::qWait(450);
+    EXPECT_EQ(screen->model().projectId, QStringLiteral("p2"));
+    EXPECT_EQ(screen->model().clientId, QStringLiteral("c2"));
+    EXPECT_TRUE(test::findByText(screen.get(), QStringLiteral("Bruno")));
+}
+
+}  // namespace
+}  // namespace hm
