@@ -8,8 +8,8 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/features/quotes/document_starter_templates.h"
-#include "qstring_printer.h"
-#include "widget_helpers.h"
+#include "support/qstring_printer.h"
+#include "support/widget_helpers.h"
 
 namespace hm {
 namespace {

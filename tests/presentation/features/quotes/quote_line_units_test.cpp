@@ -7,7 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/quotes/quote_line_types.h"
 #include "presentation/features/quotes/tax_category.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 namespace hm {
 namespace {
@@ -49,8 +49,9 @@ TEST(QuoteLineUnits, SuffixAndDisplayFactorFollowUnitThenType) {
         {t("Material"), std::nullopt, false, "", 1},
     };
     for (const SuffixCase& c : cases) {
-        SCOPED_TRACE(c.type.value_or(QStringLiteral("<none>")) + QStringLiteral(" / ") +
-                     c.unit.value_or(QStringLiteral("<none>")) + (c.metric ? " metric" : " imperial"));
+        SCOPED_TRACE((c.type.value_or(QStringLiteral("<none>")) + QStringLiteral(" / ") +
+                      c.unit.value_or(QStringLiteral("<none>")) + (c.metric ? " metric" : " imperial"))
+                         .toStdString());
         EXPECT_EQ(quoteLineUnitSuffix(c.type, c.metric, c.unit), QString::fromUtf8(c.suffix));
         EXPECT_DOUBLE_EQ(quoteLineDisplayFactor(c.type, c.metric, c.unit), c.displayFactor);
     }
@@ -80,7 +81,7 @@ TEST(QuoteLineUnits, EditorFactorIsDecidedByTheUnitAloneWithTheExactFoot) {
         {t("linear_ft"), false, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.unit.value_or(QStringLiteral("<none>")));
+        SCOPED_TRACE(c.unit.value_or(QStringLiteral("<none>")).toStdString());
         EXPECT_DOUBLE_EQ(quoteLineUnitFactor(c.unit, c.metric), c.factor);
     }
     // The two families never trade their foot.

@@ -8,8 +8,8 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/features/quotes/quote_photo_picker_l10n.h"
-#include "qstring_printer.h"
-#include "widget_helpers.h"
+#include "support/qstring_printer.h"
+#include "support/widget_helpers.h"
 
 namespace hm {
 namespace {
