@@ -65,6 +65,19 @@ QFrame* exportDialogDivider(QWidget* parent) {
     return line;
 }
 
+// Empties a layout, nested layouts and their widgets included, so no row of the previous options stays
+// on screen.
+void clearExportOptions(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        if (QLayout* nested = item->layout()) clearExportOptions(nested);
+        delete item;
+    }
+}
+
 // The export dialog shows a template's group by its icon alone.
 char16_t exportPresetGroupGlyph(PdfPresetGroup group) {
     switch (group) {
@@ -323,10 +336,7 @@ void PdfExportOptionsDialog::renderPresets(QVBoxLayout* layout) {
 void PdfExportOptionsDialog::rebuildOptions() {
     const AppLocalizations& texts = uiTexts();
     auto* layout = static_cast<QVBoxLayout*>(options_->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
+    clearExportOptions(layout);
     renderPresets(layout);
 
     auto change = [this](auto setter) {
