@@ -191,7 +191,6 @@ PdfExportOptionsDialog::~PdfExportOptionsDialog() = default;
 QCoro::Task<void> PdfExportOptionsDialog::show(QWidget* context, state::ProviderContainer& container,
                                                PdfExportDialogArgs args) {
     auto* dialog = new PdfExportOptionsDialog(container, std::move(args), context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     co_await runDialog(dialog);
 }
 
