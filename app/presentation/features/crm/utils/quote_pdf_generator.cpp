@@ -11,6 +11,7 @@
 #include "core/log/debug_console.h"
 #include "core/network/api_client.h"
 #include "core/network/network_client_provider.h"
+#include "core/network/secret_masking.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
 #include "core/time/clock.h"
@@ -74,7 +75,7 @@ std::shared_ptr<HttpClient> backendClientOf(state::ProviderContainer& container)
 QCoro::Task<std::optional<PdfImage>> loadPdfLogo(const PdfAssetFetcher& fetcher, QString address) {
     std::optional<PdfImage> logo;
     try {
-        debugPrint(QStringLiteral("Loading PDF logo from: ") + address);
+        debugPrint(QStringLiteral("Loading PDF logo from: ") + maskSecretLocation(address));
         const PdfAssetAnswer answer = co_await fetcher.fetch(address, kLogoLimit);
         debugPrint(QStringLiteral("Logo response status: ") + QString::number(answer.status) +
                    QStringLiteral(", bytes: ") + QString::number(answer.bytes.size()));
