@@ -17,5 +17,6 @@ void addBillingArea(DemoRoutes& routes);
 void addMessagesArea(DemoRoutes& routes);
 void addProjectsBoardArea(DemoRoutes& routes);
 void addEstimatesArea(DemoRoutes& routes);
+void addDocumentsArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -104,6 +104,7 @@ void DemoServer::addRoutes() {
     // After the Today area: the unread count is worked out from the conversations.
     addMessagesArea(*routes_);
     addEstimatesArea(*routes_);
+    addDocumentsArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

@@ -346,5 +346,36 @@ TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {
         jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_checked_in").toBool());
 }
 
+// What a quote PDF reads: the PDF settings with a logo on a backend path, templates per kind of document,
+// a holiday message dated from today, and the embedded files themselves.
+TEST_F(DemoBackendTest, ServesWhatQuoteDocumentsEmbed) {
+    signIn();
+    const QJsonObject pdf = jsonOf(call("GET", "/companies/1/settings/quote-pdf")).value("data").toObject();
+    const QString logo = pdf.value("pdf_logo_url").toString();
+    ASSERT_TRUE(logo.startsWith("/api/v1/demo-files/")) << logo.toStdString();
+    const HttpResult image = call("GET", logo.mid(QStringLiteral("/api/v1").size()));
+    ASSERT_EQ(image.status, 200);
+    EXPECT_TRUE(image.body.startsWith("\x89PNG"));
+    EXPECT_EQ(call("GET", "/demo-files/missing.png").status, 404);
+
+    const QJsonArray quotes =
+        jsonOf(call("GET", "/companies/1/document-templates?doc_type=quote")).value("data").toArray();
+    const QJsonArray invoices =
+        jsonOf(call("GET", "/companies/1/document-templates?doc_type=invoice")).value("data").toArray();
+    EXPECT_GE(quotes.size(), 2);
+    EXPECT_EQ(invoices.size(), 1);
+    for (const QJsonValue& entry : quotes) EXPECT_EQ(entry.toObject().value("doc_type").toString(), "quote");
+    EXPECT_EQ(call("GET", "/companies/2/document-templates?doc_type=quote").status, 403);
+
+    const QJsonArray holidays = jsonOf(call("GET", "/companies/1/settings/calendar"))
+                                    .value("data")
+                                    .toObject()
+                                    .value("holidays")
+                                    .toArray();
+    ASSERT_FALSE(holidays.isEmpty());
+    const QDate date = QDate::fromString(holidays.first().toObject().value("date").toString(), Qt::ISODate);
+    EXPECT_EQ(QDate::currentDate().daysTo(date), 5);
+}
+
 }  // namespace
 }  // namespace hm::test

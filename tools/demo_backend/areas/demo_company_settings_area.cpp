@@ -2,6 +2,7 @@
 // workflow, invoice, ...), its pricing settings, tax rates and team, and its getting-started checklist.
 // Groups start from <seed>/areas/company_settings .json; a saved group keeps its changes for the run, and a
 // group the seed does not name answers an empty object, which the app reads as its defaults.
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <memory>
@@ -20,11 +21,28 @@ bool ownCompany(const test::RecordedRequest& request, const QJsonObject& user) {
     return request.params.value("company") == user.value("company_id").toVariant().toString();
 }
 
+// Holidays of the seed are dated "day_offset" days from today, so their messages are current in a demo.
+QJsonObject withDatedHolidays(QJsonObject groups) {
+    QJsonObject calendar = groups.value("calendar").toObject();
+    QJsonArray holidays;
+    for (const QJsonValue& entry : calendar.value("holidays").toArray()) {
+        QJsonObject holiday = entry.toObject();
+        if (holiday.contains("day_offset"))
+            holiday.insert(
+                "date",
+                QDate::currentDate().addDays(holiday.take("day_offset").toInt()).toString(Qt::ISODate));
+        holidays.append(holiday);
+    }
+    calendar.insert("holidays", holidays);
+    groups.insert("calendar", calendar);
+    return groups;
+}
+
 }  // namespace
 
 void addCompanySettingsArea(DemoRoutes& routes) {
     const QJsonObject seed = routes.document(QStringLiteral("company_settings"));
-    auto groups = std::make_shared<QJsonObject>(seed.value("groups").toObject());
+    auto groups = std::make_shared<QJsonObject>(withDatedHolidays(seed.value("groups").toObject()));
     const QJsonObject gettingStarted = seed.value("getting_started").toObject();
 
     routes.get("/companies/:company/settings", [groups](const auto& request, const QJsonObject& user) {

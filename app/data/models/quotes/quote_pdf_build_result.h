@@ -10,8 +10,8 @@ namespace hm {
 // not place into it (so the caller can say so).
 struct QuotePdfBuildResult {
     QByteArray bytes;
-    QString fileName;  // with ".pdf"
-    QStringList skippedAttachments;
+    QString fileName;               // with ".pdf"
+    QStringList failedAttachments;  // the names of the attachment images that could not be added
     bool operator==(const QuotePdfBuildResult&) const = default;
 };
 

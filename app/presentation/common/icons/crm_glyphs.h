@@ -24,5 +24,8 @@ inline constexpr char16_t editNotifications = 0xe525;       // edit_notification
 inline constexpr char16_t appSettingsAlt = 0xef56;          // app_settings_alt
 inline constexpr char16_t moreVert = 0xe5d4;                // more_vert
 inline constexpr char16_t cancelOutline = 0xe5c9;           // cancel
+inline constexpr char16_t share = 0xe80d;                   // share
+inline constexpr char16_t handshake = 0xebcb;               // handshake
+inline constexpr char16_t texture = 0xe421;                 // texture
 
 }  // namespace hm::Glyph
