@@ -18,7 +18,7 @@ QString schedulePath(const QString& projectId, const QString& tail = {}) {
            tail;
 }
 
-QString taskPath(const QString& projectId, const QString& taskId) {
+QString jobScheduleTaskPath(const QString& projectId, const QString& taskId) {
     return schedulePath(projectId, QStringLiteral("/tasks/") + ApiConstants::segment(taskId));
 }
 
@@ -49,16 +49,17 @@ QCoro::Task<JobSchedule> JobScheduleRepository::load(QString projectId) const {
 
 QCoro::Task<JobSchedule> JobScheduleRepository::save(QString projectId, Json body,
                                                      std::optional<QString> taskId) const {
-    auto call = taskId ? sendDirect(client_, "PATCH", taskPath(projectId, *taskId), std::move(body))
-                       : sendDirect(client_, "POST", schedulePath(projectId, QStringLiteral("/tasks")),
-                                    std::move(body));
+    auto call =
+        taskId
+            ? sendDirect(client_, "PATCH", jobScheduleTaskPath(projectId, *taskId), std::move(body))
+            : sendDirect(client_, "POST", schedulePath(projectId, QStringLiteral("/tasks")), std::move(body));
     return scheduleOf(std::move(call));
 }
 
 QCoro::Task<JobSchedule> JobScheduleRepository::remove(QString projectId, QString taskId,
                                                        Json revision) const {
     const Json body = BodyBuilder().set("revision", revision);
-    auto call = sendDirect(client_, "DELETE", taskPath(projectId, taskId), body);
+    auto call = sendDirect(client_, "DELETE", jobScheduleTaskPath(projectId, taskId), body);
     return scheduleOf(std::move(call));
 }
 
