@@ -11,6 +11,7 @@
 #include "presentation/features/accounts/account_screens.h"
 #include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/auth/auth_screens.h"
+#include "presentation/features/calendar/screens/calendar_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
 #include "presentation/features/client_sections/client_page_sections.h"
@@ -77,6 +78,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerRecordEditScreens({.projectForm = &projectEditForm});
     registerProjectsScreens();
     registerProjectFormScreens();
+    registerCalendarScreens();
 }
 
 }  // namespace hm
