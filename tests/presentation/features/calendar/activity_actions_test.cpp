@@ -23,7 +23,7 @@ class ActivityActionsTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (!backend || IsSkipped()) return;
         backend->on("GET", "/api/v1/activities/calendar",
                     Answer::json(QJsonObject{{"data", QJsonObject{{"calendar", QJsonObject{}}}}}));
         backend->on("GET", "/api/v1/activities", Answer::json(QJsonObject{{"data", QJsonArray{}}}));

@@ -56,7 +56,7 @@ class CalendarScreenTest : public test::CrmStateTest {
 protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
-        if (!backend) return;
+        if (!backend || IsSkipped()) return;
         backend->on("GET", "/api/v1/activities/calendar",
                     calendarAnswer({calendarActivity("a", "2026-12-16", "09:00", 60, 7),
                                     calendarActivity("b", "2026-12-16", "09:30", 60, 7),

@@ -49,6 +49,7 @@ protected:
         if (dir_.isEmpty()) GTEST_SKIP() << "HM_SCREENSHOT_DIR not set";
         QDir().mkpath(dir_);
         CrmStateTest::SetUp();
+        if (!backend || IsSkipped()) return;
         QJsonArray list{shotActivity("1", 0, "09:00", 90, 2, "install", "Ana Beatriz Souza"),
                         shotActivity("2", 0, "10:00", 60, 2, "repair", "James Whitaker"),
                         shotActivity("3", 0, "08:00", 240, 3, "measurement", "Lucas Ferreira"),
@@ -85,7 +86,7 @@ TEST_F(CalendarScreenshots, WeekMonthDayAndSearch) {
     for (const char* language : {"en", "pt"}) {
         AppLocalizations::setCurrentLocale(LocaleId::fromTag(QString::fromLatin1(language)));
         const QString suffix = QStringLiteral("_") + QString::fromLatin1(language);
-        for (int width : {420, 1000, 1600}) {
+        for (int width : {1600, 1000, 420}) {
             CalendarScreen screen(*container, std::nullopt);
             screen.resize(width, 860);
             screen.show();

@@ -21,6 +21,7 @@ QPushButton* filterChip(const QString& text, bool selected, const QColor& accent
     chip->setCheckable(true);
     chip->setChecked(selected);
     chip->setCursor(Qt::PointingHandCursor);
+    chip->setFixedHeight(30);
     const HmColors& colors = hmColors(parent);
     QColor tint = accent;
     tint.setAlphaF(0.15);
@@ -48,10 +49,10 @@ CalendarFilterBar::CalendarFilterBar(Hooks hooks, QWidget* parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(48);
+    scroll->setFixedHeight(58);
     auto* strip = new QWidget(scroll);
     row_ = new QHBoxLayout(strip);
-    row_->setContentsMargins(12, 6, 12, 6);
+    row_->setContentsMargins(16, 8, 16, 8);
     row_->setSpacing(6);
     scroll->setWidget(strip);
     outer->addWidget(scroll);
@@ -124,8 +125,13 @@ void CalendarFilterBar::show(const Selection& selection, const QList<CalendarTyp
     for (const CalendarTypeEntry& entry : departments.isEmpty() ? types : QList<CalendarTypeEntry>()) {
         const bool selected = selection.selectedTypeKeys.contains(entry.key);
         const double opacity = selection.selectedTypeKeys.isEmpty() || selected ? 1.0 : 0.4;
-        auto* chip =
-            filterChip(QStringLiteral("\u25a0 ") + entry.label, selected, entry.color, strip, opacity);
+        auto* chip = filterChip(entry.label, selected, entry.color, strip, opacity);
+        QPixmap swatch(10, 10);
+        QColor shade = entry.color;
+        if (opacity < 1) shade.setAlphaF(opacity);
+        swatch.fill(shade);
+        chip->setIcon(QIcon(swatch));
+        chip->setIconSize(QSize(10, 10));
         const QString key = entry.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             if (hooks_.onToggleType) hooks_.onToggleType(key);

@@ -57,6 +57,8 @@ void CalendarPeriodBar::setTitle(const QString& title) {
 }
 
 void CalendarPeriodBar::setDots(int first, int last, const std::function<void(int)>& onJump) {
+    if (shownDots_ == std::make_pair(first, last)) return;
+    shownDots_ = {first, last};
     delete dots_->layout();
     qDeleteAll(dots_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     dots_->setVisible(last - first + 1 < 7);

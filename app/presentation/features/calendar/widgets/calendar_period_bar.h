@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class QHBoxLayout;
 class QLabel;
@@ -24,6 +25,7 @@ private:
     QLabel* title_;
     QWidget* dots_;
     QHBoxLayout* middle_;
+    std::pair<int, int> shownDots_{-1, -1};
 };
 
 }  // namespace hm

@@ -74,6 +74,7 @@ CalendarWeekView::CalendarWeekView(state::ProviderContainer& container, QDate we
 
     viewport_ = new QWidget(body);
     viewport_->setObjectName(QStringLiteral("calendarWeekViewport"));
+    viewport_->installEventFilter(this);
     content_ = new QWidget(viewport_);
     auto* contentColumn = new QVBoxLayout(content_);
     contentColumn->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +88,8 @@ CalendarWeekView::CalendarWeekView(state::ProviderContainer& container, QDate we
     gridScroll_ = new QScrollArea(content_);
     gridScroll_->setFrameShape(QFrame::NoFrame);
     gridScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The days fill the width exactly; the wheel scrolls the hours.
+    gridScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_ = new TimeGridCanvas(
         container_,
         TimeGridCanvas::Hooks{
@@ -162,16 +165,23 @@ void CalendarWeekView::showData(const CalendarMap& calendar) {
     relayout();
 }
 
-void CalendarWeekView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    relayout();
+bool CalendarWeekView::eventFilter(QObject* watched, QEvent* event) {
+    // After the event: a relayout replaces widgets, and the resize may come from one of them being shown.
+    if (watched == viewport_ && event->type() == QEvent::Resize && !relayoutPending_) {
+        relayoutPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            relayoutPending_ = false;
+            relayout();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalendarWeekView::relayout() {
-    window_.layout(viewport_->width() > 0 ? viewport_->width() : width());
+    window_.layout(viewport_->width());
     if (!hasData_) return;
     // The start position waits for the real width: a page laid out before it is shown is only 100 px wide.
-    if (isVisible()) window_.applyInitialScroll(weekStart_, Clock::instance().now().date());
+    if (viewport_->isVisible()) window_.applyInitialScroll(weekStart_, Clock::instance().now().date());
     const double dayWidth = window_.dayWidth();
     grid_->setHourHeight(time_grid::hourHeightFor(gridScroll_->viewport()->height()));
     grid_->setDays(days_, dayWidth);

@@ -36,7 +36,8 @@ public:
     void previous();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The week is laid out to its viewport's size, which settles after this view's own resize.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showData(const CalendarMap& calendar);
@@ -61,6 +62,7 @@ private:
     QWidget* errorHolder_;
     state::Watcher* watcher_;
     bool initialVerticalScroll_ = false;
+    bool relayoutPending_ = false;
 };
 
 }  // namespace hm

@@ -194,13 +194,15 @@ void TimeGridCanvas::paintEvent(QPaintEvent*) {
     const HmColors& colors = hmColors(this);
     painter.fillRect(rect(), colors[u"surface"]);
     const QColor line = colors[u"line"];
-    painter.setFont(textFont(TextRole::labelSmall));
+    QFont gutterFont = textFont(TextRole::labelSmall);
+    gutterFont.setPixelSize(10);
+    painter.setFont(gutterFont);
     for (int hour = 0; hour < tg::kHours; ++hour) {
         const double y = hour * hourHeight_;
         painter.setPen(line);
         painter.drawLine(QPointF(tg::kGutterWidth, y), QPointF(width(), y));
         painter.setPen(colors[u"muted"]);
-        painter.drawText(QRectF(0, y + 2, tg::kGutterWidth - 6, 16), Qt::AlignRight | Qt::AlignTop,
+        painter.drawText(QRectF(0, y + 2, tg::kGutterWidth - 2, 16), Qt::AlignHCenter | Qt::AlignTop,
                          QStringLiteral("%1:00").arg(hour + 6, 2, 10, QLatin1Char('0')));
     }
     for (int i = 0; i <= days_.size(); ++i) {
