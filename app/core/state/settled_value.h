@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "core/state/provider_container.h"
 
@@ -28,6 +29,10 @@ QCoro::Task<typename P::Value> settledValue(ProviderContainer& container, P prov
         },
         true);
     co_await qCoro(waiter.get(), &QTimer::timeout);
+    // Disposing the container settles every holder and drops its elements: a wait that outlived its
+    // container must not touch it.
+    if (!subscription.isActive())
+        co_return P::Value::error(std::make_exception_ptr(std::logic_error("state container disposed")));
     subscription.close();
     co_return container.read(provider);
 }
