@@ -315,9 +315,6 @@ TEST_F(DemoBackendTest, AClientsListsAndSavedSettingsKeepTheirChanges) {
         jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_checked_in").toBool());
 }
 
-}  // namespace
-}  // namespace hm::test
-
 // A move to a weekend is refused with a schedule warning until it is sent again with "force_schedule"; the
 // calendar's other reads answer from the seed.
 TEST_F(DemoBackendTest, CalendarMovesWarnUntilForcedAndTheCalendarReadsAnswer) {
@@ -344,3 +341,6 @@ TEST_F(DemoBackendTest, CalendarMovesWarnUntilForcedAndTheCalendarReadsAnswer) {
               "&end_date=" + QDate::currentDate().addDays(6).toString(Qt::ISODate)})
         EXPECT_EQ(call("GET", path).status, 200) << path.toStdString();
 }
+
+}  // namespace
+}  // namespace hm::test

@@ -5,6 +5,7 @@
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
 #include "data/state/scheduling/calendar_activities_state.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "support/qstring_printer.h"
 
@@ -221,7 +222,8 @@ TEST_F(ActivityActionsTest, AScheduleWarningCarriesTheServersTextsAndOtherRefusa
             EXPECT_EQ(result.isCalendarWarning(), c.warning) << c.what;
             EXPECT_EQ(result.hasWarnings(), c.warning) << c.what;
             EXPECT_EQ(result.warnings(), c.warnings) << c.what;
-            EXPECT_EQ(result.errorMessage().has_value(), false) << c.what;  // no texts loaded in this test
+            // A warning carries no message; a failure carries one whenever texts are loaded.
+            EXPECT_EQ(result.errorMessage().has_value(), !c.warning && AppLocalizations::current()) << c.what;
         }
         EXPECT_EQ(reloaded(before), QStringList()) << c.what;
     }

@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/network_client_provider.h"
+#include "core/state/provider_container.h"
 #include "data/datasources/answer_maps.h"
 #include "data/json/json.h"
 #include "data/repositories/direct_request.h"
@@ -15,7 +16,9 @@ namespace {
 
 // The company's own activity types (GET "/company-activity-types"), for the type chips and colours.
 QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(QString) {
-    const auto client = AppMain::container()->read(apiClientProvider())->sharedHttpClient();
+    state::ProviderContainer* container = AppMain::container();
+    if (!container) co_return QList<CompanyActivityType>();  // no application state (a test's own scope)
+    const auto client = container->read(apiClientProvider())->sharedHttpClient();
     auto call = sendDirect(client, "GET", QStringLiteral("/company-activity-types"));
     const HttpResponse response = co_await std::move(call);
     QList<CompanyActivityType> types;

@@ -55,6 +55,18 @@ void bumpActiveActivities(Container& container) {
     container.notifier(activeActivityRefreshProvider)->refresh();
 }
 
+// After work on the activity changed its state (undo a start, complete, reopen): the activity, the lists
+// and per-day summaries, the job's activities and the in-progress poll; the warnings only when asked.
+void invalidateAfterWorkChange(Container& container, const QString& id,
+                               const std::optional<QString>& projectId, bool warnings) {
+    invalidateDetail(container, id);
+    container.invalidate(activitiesListProvider);
+    invalidateFamily(container, calendarActivitiesProvider);
+    if (warnings) container.invalidate(pendingWarningsProvider);
+    invalidateProject(container, projectId);
+    bumpActiveActivities(container);
+}
+
 void logActivityFailure(const QString& what, const std::exception_ptr& error) {
     debugPrint(what + QStringLiteral(" error: ") + state::errorMessageOf(error));
 }
@@ -121,11 +133,7 @@ QCoro::Task<ApiActionResult> undoActivityStart(Container& container, QString id,
         runApiAction(QStringLiteral("undoActivityStart"), [&container, id, projectId]() -> QCoro::Task<> {
             auto call = sendActivityRequest(container, "POST", activityRoute(id, "/undo-start"));
             co_await std::move(call);
-            invalidateDetail(container, id);
-            container.invalidate(activitiesListProvider);
-            invalidateFamily(container, calendarActivitiesProvider);
-            invalidateProject(container, projectId);
-            bumpActiveActivities(container);
+            invalidateAfterWorkChange(container, id, projectId, false);
         });
     co_return co_await std::move(request);
 }
@@ -142,12 +150,7 @@ QCoro::Task<ApiActionResult> completeActivity(Container& container, QString id,
         QStringLiteral("completeActivity"), [&container, id, projectId, body]() -> QCoro::Task<> {
             auto call = sendActivityRequest(container, "POST", activityRoute(id, "/complete"), body);
             co_await std::move(call);
-            invalidateDetail(container, id);
-            container.invalidate(activitiesListProvider);
-            invalidateFamily(container, calendarActivitiesProvider);
-            container.invalidate(pendingWarningsProvider);
-            invalidateProject(container, projectId);
-            bumpActiveActivities(container);
+            invalidateAfterWorkChange(container, id, projectId, true);
         });
     co_return co_await std::move(request);
 }
@@ -158,12 +161,7 @@ QCoro::Task<ApiActionResult> reopenActivity(Container& container, QString id,
         runApiAction(QStringLiteral("reopenActivity"), [&container, id, projectId]() -> QCoro::Task<> {
             auto call = sendActivityRequest(container, "POST", activityRoute(id, "/reopen"));
             co_await std::move(call);
-            invalidateDetail(container, id);
-            container.invalidate(activitiesListProvider);
-            invalidateFamily(container, calendarActivitiesProvider);
-            container.invalidate(pendingWarningsProvider);
-            invalidateProject(container, projectId);
-            bumpActiveActivities(container);
+            invalidateAfterWorkChange(container, id, projectId, true);
         });
     co_return co_await std::move(request);
 }
