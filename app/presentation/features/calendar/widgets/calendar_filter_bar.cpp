@@ -30,7 +30,10 @@ QPushButton* filterChip(const QString& text, bool selected, const QColor& accent
     if (opacity < 1) ink.setAlphaF(opacity);
     chip->setStyleSheet(
         QStringLiteral("QPushButton#calendarFilterChip { border: %1px solid %2; border-radius: 14px;"
-                       " padding: 4px 12px; background: %3; color: %4; font-weight: %5; }")
+                       " padding: 0 12px; min-height: 0; max-height: 30px; min-width: 0; font-size: 13px; "
+                       "background: %3;"
+                       " color: %4;"
+                       " font-weight: %5; }")
             .arg(selected ? 2 : 1)
             .arg(border.name(), selected ? tint.name(QColor::HexArgb) : colors[u"surface"].name(),
                  ink.name(QColor::HexArgb), selected ? QStringLiteral("700") : QStringLiteral("500")));

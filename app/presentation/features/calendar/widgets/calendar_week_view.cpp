@@ -198,10 +198,13 @@ void CalendarWeekView::relayout() {
         head->setFlat(true);
         head->setCursor(Qt::PointingHandCursor);
         head->setGeometry(int(time_grid::kGutterWidth + i * dayWidth), 0, int(dayWidth), kWeekHeaderHeight);
+        // A plain label that can be tapped, not the theme's filled button.
+        const QColor headInk = days_[i].isToday ? QColor::fromRgb(HmFixed::kPaint) : hmColors(this)[u"ink"];
         head->setStyleSheet(
-            days_[i].isToday
-                ? QStringLiteral("font-weight: 700; color: %1;").arg(QColor::fromRgb(HmFixed::kPaint).name())
-                : QStringLiteral("font-weight: 600;"));
+            QStringLiteral("QPushButton { background: transparent; border: none; min-height: 0;"
+                           " min-width: 0; padding: 0; font-size: 13px; font-weight: %1; color: %2; }")
+                .arg(days_[i].isToday ? 700 : 600)
+                .arg(headInk.name()));
         const QDate date = days_[i].date;
         connect(head, &QPushButton::clicked, this, [this, date] {
             if (inputs_.onOpenDay) inputs_.onOpenDay(date);
