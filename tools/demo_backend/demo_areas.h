@@ -18,5 +18,6 @@ void addMessagesArea(DemoRoutes& routes);
 void addProjectsBoardArea(DemoRoutes& routes);
 void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
+void addCalendarArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -60,6 +60,12 @@ QJsonObject datedFromToday(QJsonObject record) {
         const QString text = record.value(key).toString();
         if (text.size() > 10) record.insert(key, day + text.mid(10));
     }
+    // A visit the schedule carried forward remembers the day it was first due.
+    const QJsonValue rolled = record.value("rolled_from_day_offset");
+    if (rolled.isDouble())
+        record.insert(
+            "rolled_from_date",
+            QDate::currentDate().addDays(rolled.toInteger()).toString(Qt::ISODate) + "T00:00:00.000000Z");
     return record;
 }
 

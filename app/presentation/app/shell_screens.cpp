@@ -12,6 +12,7 @@
 #include "presentation/features/audit_log/audit_log_screens.h"
 #include "presentation/features/auth/auth_screens.h"
 #include "presentation/features/billing/billing_screens.h"
+#include "presentation/features/calendar/screens/calendar_screens.h"
 #include "presentation/features/catalog/catalog_screens.h"
 #include "presentation/features/client_detail/client_detail_screens.h"
 #include "presentation/features/client_form/client_form_screens.h"
@@ -91,6 +92,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerProjectFormScreens();
     registerBillingScreens();
     registerMessagesScreens();
+    registerCalendarScreens();
 }
 
 }  // namespace hm

@@ -22,7 +22,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("BankStatementScreen"),
         QStringLiteral("CalendarFeedScreen"),
         QStringLiteral("CalendarImportScreen"),
-        QStringLiteral("CalendarScreen"),
         QStringLiteral("CalendarSettingsScreen"),
         QStringLiteral("ChangelogScreen"),
         QStringLiteral("ChatWidgetSettingsScreen"),

@@ -377,5 +377,32 @@ TEST_F(DemoBackendTest, ServesWhatQuoteDocumentsEmbed) {
     EXPECT_EQ(QDate::currentDate().daysTo(date), 5);
 }
 
+// A move to a weekend is refused with a schedule warning until it is sent again with "force_schedule"; the
+// calendar's other reads answer from the seed.
+TEST_F(DemoBackendTest, CalendarMovesWarnUntilForcedAndTheCalendarReadsAnswer) {
+    signIn();
+    QDate saturday = QDate::currentDate();
+    while (saturday.dayOfWeek() != 6) saturday = saturday.addDays(1);
+    const QString day = saturday.toString(Qt::ISODate);
+    const QByteArray move = QByteArray(R"({"scheduled_date": ")") + day.toUtf8() + R"(")";
+    const HttpResult refused = call("POST", "/activities/20/reschedule", move + "}");
+    ASSERT_EQ(refused.status, 422) << refused.body.data();
+    EXPECT_TRUE(jsonOf(refused).value("calendar_warning").toBool());
+    EXPECT_FALSE(jsonOf(refused).value("errors").toObject().value("schedule").toArray().isEmpty());
+    const HttpResult moved = call("POST", "/activities/20/reschedule",
+                                  move + R"(, "scheduled_time": "10:00", "force_schedule": true})");
+    ASSERT_EQ(moved.status, 200) << moved.body.data();
+    const QJsonObject activity = jsonOf(call("GET", "/activities/20")).value("data").toObject();
+    EXPECT_EQ(activity.value("scheduled_date").toString().left(10), day);
+    EXPECT_EQ(activity.value("scheduled_time").toString(), "10:00");
+
+    for (const QString& path :
+         {QStringLiteral("/company-activity-types"), QStringLiteral("/departments"),
+          QStringLiteral("/companies/1/team/day-overrides"), QStringLiteral("/financial/transactions"),
+          QStringLiteral("/activities/schedule?start_date=") + QDate::currentDate().toString(Qt::ISODate) +
+              "&end_date=" + QDate::currentDate().addDays(6).toString(Qt::ISODate)})
+        EXPECT_EQ(call("GET", path).status, 200) << path.toStdString();
+}
+
 }  // namespace
 }  // namespace hm::test

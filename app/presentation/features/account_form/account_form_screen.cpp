@@ -109,7 +109,8 @@ void AccountFormScreen::loadCompanyLists() {
         self->taxRatesFailed_ = !rates;
         std::optional<QList<TeamMember>> members;
         try {
-            members = co_await state::loadedValue(*container, teamMembersProvider(companyId));
+            auto load = state::loadedValue(*container, teamMembersProvider(companyId));
+            members = co_await std::move(load);
         } catch (...) {
         }
         if (!self) co_return;

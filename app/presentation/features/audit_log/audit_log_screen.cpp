@@ -111,7 +111,8 @@ AuditLogScreen::AuditLogScreen(state::ProviderContainer& container, Hooks hooks,
     }
     if (!hooks_.loadMembers) {
         hooks_.loadMembers = [scope](QString companyId) -> QCoro::Task<QList<TeamMember>> {
-            QList<TeamMember> members = co_await state::loadedValue(*scope, teamMembersProvider(companyId));
+            auto load = state::loadedValue(*scope, teamMembersProvider(companyId));
+            QList<TeamMember> members = co_await std::move(load);
             co_return members;
         };
     }

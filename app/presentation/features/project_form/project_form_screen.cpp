@@ -123,7 +123,8 @@ ProjectFormScreen::ProjectFormScreen(state::ProviderContainer& container, Projec
            QString companyId) -> QCoro::Task<void> {
             QList<TeamMember> members;
             try {
-                members = co_await state::loadedValue(*container, teamMembersProvider(companyId));
+                auto load = state::loadedValue(*container, teamMembersProvider(companyId));
+                members = co_await std::move(load);
             } catch (const std::exception& error) {
                 debugPrint(QStringLiteral("Failed to load team members: ") + QString::fromUtf8(error.what()));
                 co_return;

@@ -106,6 +106,17 @@ const state::Provider<CustomActivityTypesByKey> customActivityTypesByKeyProvider
     },
     state::ProviderOptions{QStringLiteral("customActivityTypesByKeyProvider"), true});
 
+const state::Provider<QList<CompanyActivityType>> activeCompanyActivityTypesProvider(
+    [](state::Ref& ref) {
+        const state::AsyncValue<QList<CompanyActivityType>> held = ref.watch(companyActivityTypesProvider);
+        QList<CompanyActivityType> active;
+        if (held.valueOrNull() && !held.hasError() && !held.isLoading())
+            for (const CompanyActivityType& type : *held.valueOrNull())
+                if (type.isActive) active.append(type);
+        return active;
+    },
+    state::ProviderOptions{QStringLiteral("activeCompanyActivityTypesProvider"), true});
+
 namespace activity_look {
 
 QColor activityColor(state::ProviderContainer& container, ScheduledActivityType type) {

@@ -47,6 +47,8 @@ extern const state::AsyncNotifierProvider<ActivityColorsNotifier> activityColors
 extern const state::AsyncNotifierProvider<CompanyActivityTypesNotifier> companyActivityTypesProvider;
 // Every built-in type's effective colour; the type's own colour while the company's are loading or failed.
 extern const state::Provider<ActivityTypeColors> activityTypeColorsProvider;
+// The company's custom types that are in use, in the company's order; none while they load or failed.
+extern const state::Provider<QList<CompanyActivityType>> activeCompanyActivityTypesProvider;
 // The company's custom types by key; a later type with the same key wins.
 extern const state::Provider<CustomActivityTypesByKey> customActivityTypesByKeyProvider;
 

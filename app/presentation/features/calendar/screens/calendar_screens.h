@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hm {
+
+// Registers the company calendar.
+void registerCalendarScreens();
+
+}  // namespace hm

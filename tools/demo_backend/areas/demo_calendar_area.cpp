@@ -1,0 +1,151 @@
+// The calendar: the week board, the activity actions (moves answer a schedule warning on weekends and outside
+// working hours until the user insists), the company's own activity types, the crew's days off and the ledger
+// entries that fall due.
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "demo_areas.h"
+#include "demo_collections.h"
+#include "demo_routes.h"
+
+namespace hm::demo {
+namespace {
+
+QJsonArray datedFromToday(const QJsonArray& seeded, const char* dateKey, bool dateOnly) {
+    QJsonArray out;
+    for (const QJsonValue& value : seeded) {
+        QJsonObject record = value.toObject();
+        const QString day =
+            QDate::currentDate().addDays(record.take("day_offset").toInt()).toString(Qt::ISODate);
+        record.insert(dateKey, dateOnly ? day : day + "T00:00:00.000000Z");
+        out.append(record);
+    }
+    return out;
+}
+
+QJsonArray withinDays(const QJsonArray& records, const char* dateKey, const QString& from,
+                      const QString& to) {
+    QJsonArray out;
+    for (const QJsonValue& value : records) {
+        const QString day = value.toObject().value(dateKey).toString().left(10);
+        if ((from.isEmpty() || day >= from) && (to.isEmpty() || day <= to)) out.append(value);
+    }
+    return out;
+}
+
+// The week board: per crew member their activities by day, and the unassigned ones.
+QJsonObject weekBoard(const DemoCollections& collections, const QString& start, const QString& end) {
+    QJsonArray days;
+    const QDate first = QDate::fromString(start, Qt::ISODate);
+    const QDate last = QDate::fromString(end, Qt::ISODate);
+    for (QDate day = first; day.isValid() && day <= last; day = day.addDays(1))
+        days.append(day.toString(Qt::ISODate));
+    QMap<QString, QJsonObject> members;
+    QJsonObject unassigned;
+    for (const QJsonValue& value : collections.records("activities")) {
+        const QJsonObject activity = value.toObject();
+        const QString day = activity.value("scheduled_date").toString().left(10);
+        if (day < start || day > end) continue;
+        const QJsonObject user = activity.value("assigned_user").toObject();
+        if (user.isEmpty()) {
+            QJsonArray list = unassigned.value(day).toArray();
+            list.append(activity);
+            unassigned.insert(day, list);
+            continue;
+        }
+        const QString id = user.value("id").toString();
+        QJsonObject member = members.value(
+            id, QJsonObject{
+                    {"user_id", id.toInt()}, {"name", user.value("name")}, {"activities", QJsonObject()}});
+        QJsonObject byDay = member.value("activities").toObject();
+        QJsonArray list = byDay.value(day).toArray();
+        list.append(activity);
+        byDay.insert(day, list);
+        member.insert("activities", byDay);
+        members.insert(id, member);
+    }
+    QJsonArray memberList;
+    for (const QJsonObject& member : members) memberList.append(member);
+    return QJsonObject{{"days", days},
+                       {"members", memberList},
+                       {"unassigned", unassigned},
+                       {"start_date", start},
+                       {"end_date", end}};
+}
+
+// A move to a weekend or outside 07:00-18:00 is refused with a warning the user may override.
+QStringList scheduleWarnings(const QJsonObject& texts, const QJsonObject& move) {
+    QStringList warnings;
+    const QDate day = QDate::fromString(move.value("scheduled_date").toString().left(10), Qt::ISODate);
+    if (day.isValid() && day.dayOfWeek() >= 6) warnings << texts.value("weekend").toString();
+    const QString time = move.value("scheduled_time").toString();
+    if (!time.isEmpty() && (time < "07:00" || time > "18:00")) warnings << texts.value("hours").toString();
+    return warnings;
+}
+
+test::RecordedRequest withBody(const test::RecordedRequest& request, const QJsonObject& body) {
+    test::RecordedRequest changed = request;
+    changed.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    changed.headers = {{"Content-Type", "application/json"}};
+    return changed;
+}
+
+}  // namespace
+
+void addCalendarArea(DemoRoutes& routes) {
+    DemoCollections& collections = routes.collections();
+    const QJsonObject seed = routes.document(QStringLiteral("calendar"));
+    const QJsonArray types = seed.value("company_activity_types").toArray();
+    routes.get("/company-activity-types", [types](const auto&, const auto&) { return dataAnswer(types); });
+    const QJsonArray overrides = datedFromToday(seed.value("day_overrides").toArray(), "date", true);
+    routes.get("/companies/:company/team/day-overrides", [overrides](const auto& request, const auto&) {
+        return dataAnswer(
+            withinDays(overrides, "date", request.queryValue("start_date"), request.queryValue("end_date")));
+    });
+    const QJsonArray ledger =
+        datedFromToday(seed.value("financial_transactions").toArray(), "due_date", true);
+    routes.get("/financial/transactions", [ledger](const auto& request, const auto&) {
+        return dataAnswer(
+            withinDays(ledger, "due_date", request.queryValue("due_from"), request.queryValue("due_to")));
+    });
+    routes.get("/activities/schedule", [&collections](const auto& request, const auto&) {
+        return dataAnswer(
+            weekBoard(collections, request.queryValue("start_date"), request.queryValue("end_date")));
+    });
+    const QJsonObject warningTexts = seed.value("schedule_warning").toObject();
+    routes.post("/activities/:id/reschedule", [&collections, warningTexts](const auto& request, const auto&) {
+        const QJsonObject move = QJsonDocument::fromJson(request.body).object();
+        const QStringList warnings = scheduleWarnings(warningTexts, move);
+        if (!warnings.isEmpty() && !move.value("force_schedule").toBool()) {
+            return test::Answer::json(
+                QJsonObject{{"calendar_warning", true},
+                            {"message", warnings.first()},
+                            {"errors", QJsonObject{{"schedule", QJsonArray::fromStringList(warnings)}}}},
+                422);
+        }
+        QJsonObject change{{"scheduled_date", move.value("scheduled_date").toString() + "T00:00:00.000000Z"}};
+        if (move.contains("scheduled_time")) change.insert("scheduled_time", move.value("scheduled_time"));
+        return collections.update(QStringLiteral("activities"), request.params.value("id"),
+                                  withBody(request, change));
+    });
+    const QList<QPair<QString, QString>> statusActions = {
+        {"start", "in_progress"}, {"undo-start", "scheduled"}, {"complete", "completed"},
+        {"reopen", "scheduled"},  {"confirm", "confirmed"},    {"unconfirm", "scheduled"},
+        {"cancel", "cancelled"},
+    };
+    for (const auto& [action, status] : statusActions) {
+        routes.post("/activities/:id/" + action, [&collections, status](const auto& request, const auto&) {
+            return collections.update(QStringLiteral("activities"), request.params.value("id"),
+                                      withBody(request, QJsonObject{{"status", status}}));
+        });
+    }
+    routes.get("/activities/:id/photos", [](const auto&, const auto&) { return dataAnswer(QJsonObject()); });
+    routes.get("/activities/:id/checklist", [](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"items", QJsonObject()}});
+    });
+    routes.get("/activities/:id/internal-notes",
+               [](const auto&, const auto&) { return dataAnswer(QJsonArray()); });
+}
+
+}  // namespace hm::demo
