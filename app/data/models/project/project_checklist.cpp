@@ -7,7 +7,7 @@ namespace hm {
 
 namespace {
 
-bool requiredFlag(const JsonReader& r, std::string_view key) {
+bool checklistRequiredFlag(const JsonReader& r, std::string_view key) {
     r.expectRequired(key, JsonReader::Kind::flag);
     return r.flag(key, false);
 }
@@ -106,7 +106,7 @@ ChecklistHistoryEntry ChecklistHistoryEntry::fromJson(const Json& json) {
     e.fieldName = r.text("field_name");
     e.fieldLabel = r.text("field_label");
     e.oldValue = r.optFlag("old_value");
-    e.newValue = requiredFlag(r, "new_value");
+    e.newValue = checklistRequiredFlag(r, "new_value");
     e.changedAt = r.date("changed_at");
     e.changedById = r.idOr("changed_by_id", QString());
     e.changedByName = r.text("changed_by_name");
