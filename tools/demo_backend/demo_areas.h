@@ -11,5 +11,6 @@ void addTodayArea(DemoRoutes& routes);
 void addClientsArea(DemoRoutes& routes);
 void addCompanySettingsArea(DemoRoutes& routes);
 void addTrashArea(DemoRoutes& routes);
+void addTimeClockArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

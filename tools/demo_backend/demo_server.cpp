@@ -97,6 +97,7 @@ void DemoServer::addRoutes() {
     addClientsArea(*routes_);
     addCompanySettingsArea(*routes_);
     addTrashArea(*routes_);
+    addTimeClockArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);
