@@ -21,6 +21,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/crew_time/punch_button_look.h"
 #include "presentation/features/crew_time/time_off_state.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -149,10 +150,11 @@ QWidget* TimeOffScreen::requestCard(const JsonValue& value) {
     first->setTextFormat(Qt::PlainText);
     styleLabel(first, TextRole::titleSmall);
     column->addWidget(first);
-    auto* second = new QLabel(time_off_text::range(timeOffValue(row, "start_date"),
-                                                   timeOffValue(row, "end_date"), t.locale().tag()) +
-                                  QStringLiteral(" · ") + TimeL10n::tcStatus(t, status),
-                              card);
+    auto* second =
+        new QLabel(time_off_text::range(timeOffValue(row, "start_date"), timeOffValue(row, "end_date"),
+                                        timeClockLocaleTag(container_)) +
+                       QStringLiteral(" · ") + TimeL10n::tcStatus(t, status),
+                   card);
     styleLabel(second, TextRole::bodyMedium, colors[u"muted"]);
     column->addWidget(second);
     const QString note = timeOffField(row, "note");

@@ -6,7 +6,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/services/timezone_service.h"
+#include "core/state/provider_container.h"
 #include "core/utils/date_format_context.h"
+#include "data/models/user_settings.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/crm_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
@@ -15,6 +17,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
+#include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -80,6 +83,16 @@ QWidget* reviewBanner(const TimeEntry& entry, QWidget* parent) {
 
 }  // namespace
 
+QString timeClockLocaleTag(state::ProviderContainer& container) {
+    const AppLocalizations* texts = AppLocalizations::current();
+    const LocaleId viewLocale = texts ? texts->locale() : LocaleId::fromLocale(QLocale());
+    std::optional<FormatSettings> format;
+    const state::AsyncValue<UserSettings> settings = container.read(userSettingsProvider);
+    if (const UserSettings* loaded = settings.valueOrNull())
+        format = FormatSettings{loaded->locale, loaded->currency, loaded->timeFormat};
+    return DateFormatContext::fromSettings(format, viewLocale).locale().tag();
+}
+
 QDateTime TimeClockTimeText::inZone(const DateTime& instant) const {
     return TimezoneService::convertToTimezone(instant, zone);
 }
@@ -135,18 +148,21 @@ void TimeClockEntriesSection::show(const state::AsyncValue<WholeList<TimeEntry>>
         const QString date = text.date(entry.checkInAt);
         if (date != lastDate) {
             if (!lastDate.isEmpty()) column_->addSpacing(8);
-            auto* row = new QHBoxLayout;
-            auto* label = new QLabel(date, this);
+            // A widget, not a bare layout: redrawing the list hides and drops the widgets of its layout.
+            auto* header = new QWidget(this);
+            auto* row = new QHBoxLayout(header);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* label = new QLabel(date, header);
             label->setObjectName(QStringLiteral("timeClockDateHeader"));
             styleLabel(label, TextRole::labelLarge, primary, QFont::Bold);
             row->addWidget(label);
-            auto* rule = new QFrame(this);
+            auto* rule = new QFrame(header);
             rule->setFixedHeight(1);
             QColor faint = primary;
             faint.setAlphaF(0.3);
             rule->setStyleSheet(QStringLiteral("background: %1;").arg(faint.name(QColor::HexArgb)));
             row->addWidget(rule, 1);
-            column_->addLayout(row);
+            column_->addWidget(header);
             column_->addSpacing(4);
             lastDate = date;
         }

@@ -12,6 +12,13 @@ class QVBoxLayout;
 
 namespace hm {
 
+namespace state {
+class ProviderContainer;
+}
+
+// The locale dates and times are written in: the signed-in user's settings, else the interface language.
+QString timeClockLocaleTag(state::ProviderContainer& container);
+
 // How the time clock writes times: the user's zone and clock style, and the language's locale.
 struct TimeClockTimeText {
     QString zone = QStringLiteral("UTC");

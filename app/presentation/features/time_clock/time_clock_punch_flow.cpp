@@ -21,6 +21,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
 #include "presentation/shared/state/calendar_settings_state.h"
 
@@ -142,7 +143,7 @@ QCoro::Task<std::optional<ScheduleReason>> TimeClockPunchFlow::enforceScheduleRe
     if (!off) co_return ScheduleReason{};
     if (!self || !mounted()) co_return std::nullopt;
     const QString expected =
-        date_text::withSkeleton(off->expected, uiTexts().locale().tag(),
+        date_text::withSkeleton(off->expected, timeClockLocaleTag(container_),
                                 time_clock_rules::hourSkeleton(timeFormat ? timeFormat() : std::nullopt));
     const std::optional<ScheduleReason> given =
         co_await hooks_.askReason(view_, label, expected, off->isLate);

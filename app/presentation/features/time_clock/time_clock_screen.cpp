@@ -165,7 +165,7 @@ TimeClockTimeText TimeClockScreen::timeText() const {
     TimeClockTimeText text;
     text.zone = container_.read(userTimezoneProvider);
     text.hourSkeleton = time_clock_rules::hourSkeleton(flow_->timeFormat());
-    text.localeTag = uiTexts().locale().tag();
+    text.localeTag = timeClockLocaleTag(container_);
     return text;
 }
 
@@ -261,10 +261,12 @@ void TimeClockScreen::showLocation() {
         locationColumn_->addWidget(new AppLoader(32, {}, {}, locationCard_), 0, Qt::AlignHCenter);
         return;
     }
-    auto* row = new QHBoxLayout;
-    auto* icon = new QLabel(locationCard_);
-    auto* line = new QLabel(locationCard_);
-    auto* action = new QPushButton(locationCard_);
+    auto* place = new QWidget(locationCard_);  // a widget, so that a refresh hides the old row
+    auto* row = new QHBoxLayout(place);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new QLabel(place);
+    auto* line = new QLabel(place);
+    auto* action = new QPushButton(place);
     action->setObjectName(QStringLiteral("timeClockLocationRefresh"));
     action->setFlat(true);
     if (const auto& position = flow_->currentPosition()) {
@@ -284,7 +286,7 @@ void TimeClockScreen::showLocation() {
     row->addWidget(icon);
     row->addWidget(line, 1);
     row->addWidget(action);
-    locationColumn_->addLayout(row);
+    locationColumn_->addWidget(place);
 }
 
 void TimeClockScreen::showReviewsBadge() {

@@ -130,7 +130,9 @@ void TimeClockStatusCard::rebuild() {
                 addButton(t.clockOut(), Glyph::logout, kClockRed, false, 14, actions_.checkOut));
             break;
         case Kind::clockedIn: {
-            auto* row = new QHBoxLayout;
+            auto* pair = new QWidget(this);  // a widget, so that a rebuild hides these two as well
+            auto* row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(12);
             PunchButton* breakButton =
                 addButton(t.startBreak(), Glyph::restaurant, kClockOrange, false, 14, actions_.startBreak);
@@ -139,7 +141,7 @@ void TimeClockStatusCard::rebuild() {
             buttons_.swapItemsAt(0, 1);  // Clock Out is the one that shows the work in progress
             row->addWidget(breakButton, 1);
             row->addWidget(outButton, 1);
-            column_->addLayout(row);
+            column_->addWidget(pair);
             if (view_.switchJob) {
                 PunchButton* swap = addButton(t.tcSwitchJob(), Glyph::swap, hmColors(this)[u"ink"], false, 14,
                                               actions_.switchJob);

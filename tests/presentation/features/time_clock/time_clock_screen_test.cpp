@@ -207,6 +207,29 @@ TEST_F(TimeClockScreenTest, TheCounterAndButtonClocksFollowTheTicks) {
     EXPECT_EQ(screen->statusCard()->buttons().front(), card) << "a tick changes texts, not widgets";
 }
 
+TEST_F(TimeClockScreenTest, AStateChangeLeavesOnlyTheNewStatesButtons) {
+    const QDateTime in = clock.now().addSecs(-3600);
+    backend.on("GET", "/api/v1/time-entries/status",
+               Answer::rawJson(test::clockStatusAnswer(true, false, false, false, test::openEntry(in))));
+    open();
+    backend.on("GET", "/api/v1/time-entries/status",
+               Answer::rawJson(test::clockStatusAnswer(true, true, false, false, test::openEntry(in))));
+    container->invalidate(timeEntryStatusProvider);
+    const auto shownButtons = [&] {
+        QStringList shown;
+        for (QPushButton* one : screen->findChildren<QPushButton*>())
+            if (auto* punch = dynamic_cast<PunchButton*>(one); punch && punch->isVisible())
+                shown << punch->actionText();
+        return shown;
+    };
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            return shownButtons() == QStringList{"End Break", "Clock Out"};
+        },
+        5000))
+        << shownButtons().join(u',').toStdString();
+}
+
 TEST(InAppPunchTest, OnlyAFreshRequestOfTheAppPunches) {
     EXPECT_FALSE(InAppPunch::take()) << "a link alone opens the screen";
     InAppPunch::request();
