@@ -202,6 +202,24 @@ QCoro::Task<bool> TimeClockPunchFlow::takePhoto() {
     co_return true;
 }
 
+QCoro::Task<TimeClockPunchFlow::PunchEvidence> TimeClockPunchFlow::gatherEvidence() {
+    QPointer<TimeClockPunchFlow> self(this);
+    PunchEvidence evidence;
+    const std::optional<TimeEntryStatus> status = lastClockStatus(container_);
+    evidence.photoRule = !status || status->requirePhoto;
+    // The fix runs while the worker takes the photo; it gets 5 more seconds after that, then the last
+    // known position serves.
+    auto* request = new PositionRequest(hooks_.position, 10s, this);
+    photo_.reset();
+    if (evidence.photoRule) evidence.captured = co_await takePhoto();
+    if (!self) co_return evidence;
+    evidence.position = co_await request->within(5s);
+    if (!self) co_return evidence;
+    request->deleteLater();
+    if (!evidence.position) evidence.position = currentPosition_;
+    co_return evidence;
+}
+
 QCoro::Task<bool> TimeClockPunchFlow::confirmLength(QString title, QString message) {
     co_return co_await hooks_.confirm(view_, title, message, QString(), Glyph::warningAmber);
 }
@@ -230,17 +248,11 @@ QCoro::Task<void> TimeClockPunchFlow::checkIn() {
     }
     bool tryAgain = false;
     try {
-        const std::optional<TimeEntryStatus> status = lastClockStatus(container_);
-        const bool photoRule = !status || status->requirePhoto;
-        auto* request = new PositionRequest(hooks_.position, 10s, this);
-        photo_.reset();
-        bool captured = false;
-        if (photoRule) captured = co_await takePhoto();
+        const PunchEvidence evidence = co_await gatherEvidence();
         if (!self) co_return;
-        std::optional<DevicePosition> position = co_await request->within(5s);
-        if (!self) co_return;
-        request->deleteLater();
-        if (!position) position = currentPosition_;
+        const bool photoRule = evidence.photoRule;
+        const bool captured = evidence.captured;
+        const std::optional<DevicePosition> position = evidence.position;
         if (!mounted()) {
             checkingIn_ = false;
             co_return;
@@ -307,17 +319,11 @@ QCoro::Task<void> TimeClockPunchFlow::checkOut() {
     }
     setProcessing(true);
     try {
-        const std::optional<TimeEntryStatus> current = lastClockStatus(container_);
-        const bool photoRule = !current || current->requirePhoto;
-        auto* request = new PositionRequest(hooks_.position, 10s, this);
-        photo_.reset();
-        bool captured = false;
-        if (photoRule) captured = co_await takePhoto();
+        const PunchEvidence evidence = co_await gatherEvidence();
         if (!self) co_return;
-        std::optional<DevicePosition> position = co_await request->within(5s);
-        if (!self) co_return;
-        request->deleteLater();
-        if (!position) position = currentPosition_;
+        const bool photoRule = evidence.photoRule;
+        const bool captured = evidence.captured;
+        const std::optional<DevicePosition> position = evidence.position;
         if (!mounted()) co_return;
         if (photoRule && !captured) {
             const bool again = co_await hooks_.confirm(view_, t.clockOut(), t.photoRequiredForClockOut(),

@@ -84,7 +84,16 @@ public:
     QCoro::Task<std::optional<ScheduleReason>> enforceScheduleReason(QString action, QString label);
 
 private:
+    // What a clock-in or -out collects before it is sent: whether a photo is required and was taken, and
+    // the position.
+    struct PunchEvidence {
+        bool photoRule = true;
+        bool captured = false;
+        std::optional<DevicePosition> position;
+    };
+
     QCoro::Task<std::optional<PunchFields>> pickJobForPunch();
+    QCoro::Task<PunchEvidence> gatherEvidence();
     QCoro::Task<void> sendBreak(bool ending, ScheduleReason reason);
     QCoro::Task<bool> takePhoto();
     QCoro::Task<bool> confirmLength(QString title, QString message);
