@@ -19,5 +19,6 @@ void addProjectsBoardArea(DemoRoutes& routes);
 void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
 void addCalendarArea(DemoRoutes& routes);
+void addTimeClockArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -55,8 +55,18 @@ QJsonObject datedFromToday(QJsonObject record) {
     const QString day = QDate::currentDate().addDays(offset.toInteger()).toString(Qt::ISODate);
     if (record.contains("scheduled_date")) record.insert("scheduled_date", day + "T00:00:00.000000Z");
     if (record.contains("date")) record.insert("date", day);
+    if (record.contains("start_date")) {
+        // A span keeps its length: the end moves with the start.
+        const QDate start = QDate::fromString(record.value("start_date").toString(), Qt::ISODate);
+        const QDate end = QDate::fromString(record.value("end_date").toString(), Qt::ISODate);
+        const QDate first = QDate::fromString(day, Qt::ISODate);
+        record.insert("start_date", day);
+        if (start.isValid() && end.isValid())
+            record.insert("end_date", first.addDays(start.daysTo(end)).toString(Qt::ISODate));
+    }
     if (record.contains("remind_date")) record.insert("remind_date", day);
-    for (const char* key : {"started_at", "completed_at", "clock_in", "clock_out"}) {
+    for (const char* key : {"started_at", "completed_at", "clock_in", "clock_out", "check_in_at",
+                            "check_out_at", "break_start_at", "break_end_at"}) {
         const QString text = record.value(key).toString();
         if (text.size() > 10) record.insert(key, day + text.mid(10));
     }

@@ -8,7 +8,7 @@ struct LocaleRow {
     const char* flag;
 };
 
-constexpr LocaleRow kRows[] = {
+constexpr LocaleRow kLocaleRows[] = {
     {"Português (Brasil)", "\U0001F1E7\U0001F1F7"},
     {"English (US)", "\U0001F1FA\U0001F1F8"},
     {"Español", "\U0001F1EA\U0001F1F8"},
@@ -18,11 +18,11 @@ constexpr LocaleRow kRows[] = {
 }  // namespace
 
 QString AppLocaleInfo::displayName(AppLocale locale) {
-    return QString::fromUtf8(kRows[static_cast<int>(locale)].displayName);
+    return QString::fromUtf8(kLocaleRows[static_cast<int>(locale)].displayName);
 }
 
 QString AppLocaleInfo::flag(AppLocale locale) {
-    return QString::fromUtf8(kRows[static_cast<int>(locale)].flag);
+    return QString::fromUtf8(kLocaleRows[static_cast<int>(locale)].flag);
 }
 
 }  // namespace hm

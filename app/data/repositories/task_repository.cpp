@@ -9,7 +9,7 @@
 namespace hm {
 namespace {
 
-QString taskPath(const QString& id, const QString& tail = {}) {
+QString taskRecordPath(const QString& id, const QString& tail = {}) {
     return QStringLiteral("/tasks/") + ApiConstants::segment(id) + tail;
 }
 
@@ -52,7 +52,7 @@ QCoro::Task<TaskStats> TaskRepository::getStats() const {
 }
 
 QCoro::Task<Task> TaskRepository::getTask(QString id) const {
-    auto call = sendDirect(client_, "GET", taskPath(id));
+    auto call = sendDirect(client_, "GET", taskRecordPath(id));
     const HttpResponse response = co_await std::move(call);
     co_return Task::fromJson(answers::dataMap(response));
 }
@@ -64,7 +64,7 @@ QCoro::Task<Task> TaskRepository::createTask(Json body) const {
 }
 
 QCoro::Task<Task> TaskRepository::updateTask(QString id, Json fields) const {
-    auto call = sendDirect(client_, "PATCH", taskPath(id), std::move(fields));
+    auto call = sendDirect(client_, "PATCH", taskRecordPath(id), std::move(fields));
     const HttpResponse response = co_await std::move(call);
     co_return Task::fromJson(answers::dataMap(response));
 }
@@ -87,7 +87,7 @@ QCoro::Task<Task> TaskRepository::dismissTask(QString id) const {
 }
 
 QCoro::Task<void> TaskRepository::deleteTask(QString id) const {
-    auto call = sendDirect(client_, "DELETE", taskPath(id));
+    auto call = sendDirect(client_, "DELETE", taskRecordPath(id));
     co_await std::move(call);
 }
 
@@ -97,13 +97,13 @@ QCoro::Task<Task> TaskRepository::uploadPhotos(QString id, std::vector<Multipart
         file.name = QStringLiteral("photos[]");
         form.addFile(std::move(file));
     }
-    auto call = sendDirect(client_, "POST", taskPath(id, QStringLiteral("/photos")), std::move(form));
+    auto call = sendDirect(client_, "POST", taskRecordPath(id, QStringLiteral("/photos")), std::move(form));
     const HttpResponse response = co_await std::move(call);
     co_return Task::fromJson(answers::dataMap(response));
 }
 
 QCoro::Task<std::vector<TaskComment>> TaskRepository::getComments(QString id) const {
-    auto call = sendDirect(client_, "GET", taskPath(id, QStringLiteral("/comments")));
+    auto call = sendDirect(client_, "GET", taskRecordPath(id, QStringLiteral("/comments")));
     const HttpResponse response = co_await std::move(call);
     co_return answers::toRecords<TaskComment>(answers::requiredMapList(answers::body(response), "data"));
 }
@@ -116,14 +116,14 @@ QCoro::Task<TaskComment> TaskRepository::addComment(QString id, QString body,
         for (const QString& user : *mentionedUserIds) ids.push_back(user.toStdString());
         json["mentioned_user_ids"] = std::move(ids);
     }
-    auto call = sendDirect(client_, "POST", taskPath(id, QStringLiteral("/comments")), std::move(json));
+    auto call = sendDirect(client_, "POST", taskRecordPath(id, QStringLiteral("/comments")), std::move(json));
     const HttpResponse response = co_await std::move(call);
     co_return TaskComment::fromJson(answers::dataMap(response));
 }
 
 QCoro::Task<void> TaskRepository::deleteComment(QString id, QString commentId) const {
     auto call = sendDirect(client_, "DELETE",
-                           taskPath(id, QStringLiteral("/comments/")) + ApiConstants::segment(commentId));
+                           taskRecordPath(id, QStringLiteral("/comments/")) + ApiConstants::segment(commentId));
     co_await std::move(call);
 }
 

@@ -20,6 +20,7 @@
 #include "l10n/generated/company_setup_and_sign_in_screens.h"
 #include "l10n/generated/company_team_time_clock_reviews.h"
 #include "l10n/generated/conversation_notification_sms_settings.h"
+#include "l10n/generated/crew_time.h"
 #include "l10n/generated/desktop_share_sheet.h"
 #include "l10n/generated/document_pdf_card_settings.h"
 #include "l10n/generated/finance_integration_supplier_procurement_texts.h"
@@ -74,6 +75,7 @@ class AllTexts : public AccountingAndPaymentSettingsTexts,
                  public CompanySetupAndSignInScreensTexts,
                  public CompanyTeamTimeClockReviewsTexts,
                  public ConversationNotificationSmsSettingsTexts,
+                 public CrewTimeTexts,
                  public DesktopShareSheetTexts,
                  public DocumentPdfCardSettingsTexts,
                  public FinanceIntegrationSupplierProcurementTextsTexts,

@@ -3,14 +3,18 @@
 #include <QTimeZone>
 #include <QWidget>
 
+#include "core/errors/app_exception.h"
 #include "core/log/debug_console.h"
 #include "core/services/notification_service.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "data/datasources/time_entry_datasource.h"
 #include "data/models/scheduling/calendar_settings.h"
 #include "data/models/scheduling/time_entry.h"
 #include "data/models/user_settings.h"
 #include "data/state/auth/auth_notifier.h"
+#include "data/state/time_clock/time_entry_holders.h"
+#include "data/state/time_clock/time_entry_status_state.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/time_clock_reminders/check_in_reminder.h"
@@ -22,8 +26,6 @@
 
 namespace hm {
 namespace {
-
-using StatusCache = std::shared_ptr<std::optional<TimeEntryStatus>>;
 
 CheckInReminder::Status checkInStatus(const TimeEntryStatus& status) {
     return {status.isCheckedIn, status.completedToday, status.dismissedToday, status.requirePhoto,
@@ -39,16 +41,22 @@ std::optional<WorkHours> companyWorkHours(state::ProviderContainer& container, c
     return it->second;
 }
 
-QCoro::Task<std::optional<TimeEntryStatus>> loadStatus(std::shared_ptr<TimeEntryDatasource> source,
-                                                       StatusCache cache) {
-    try {
-        TimeEntryStatus status = co_await source->getStatus();
-        *cache = status;
-        co_return status;
-    } catch (const std::exception& error) {
-        debugPrint(QStringLiteral("Time clock status failed: ") + QString::fromUtf8(error.what()));
+std::optional<TimeEntryStatus> reminderClockStatus(state::ProviderContainer& container) {
+    const auto value = container.read(timeEntryStatusProvider);
+    const TimeEntryStatus* status = value.valueOrNull();
+    return status ? std::optional<TimeEntryStatus>(*status) : std::nullopt;
+}
+
+// Loads the status again and waits for it; none when the load failed.
+QCoro::Task<std::optional<TimeEntryStatus>> reloadReminderClockStatus(state::ProviderContainer* container) {
+    container->invalidate(timeEntryStatusProvider);
+    const auto value = co_await state::settledValue(*container, timeEntryStatusProvider);
+    if (value.hasError()) {
+        debugPrint(QStringLiteral("Time clock status failed: ") + friendlyErrorMessage(value.error()));
         co_return std::nullopt;
     }
+    const TimeEntryStatus* status = value.valueOrNull();
+    co_return status ? std::optional<TimeEntryStatus>(*status) : std::nullopt;
 }
 
 void openRoute(const QString& route) {
@@ -58,10 +66,7 @@ void openRoute(const QString& route) {
 }  // namespace
 
 ShellReminders::ShellReminders(state::ProviderContainer& container, QWidget* frame)
-    : QObject(frame)
-    , container_(container)
-    , frame_(frame)
-    , status_(std::make_shared<std::optional<TimeEntryStatus>>()) {
+    : QObject(frame), container_(container), frame_(frame) {
     // A tapped time-clock notification opens the time clock over the page shown.
     NotificationService::onTimeClockReminderTap() = [] {
         navigateFromShell(QStringLiteral("/time-clock"), true);
@@ -98,13 +103,15 @@ bool ShellReminders::timeClockOn() const {
 void ShellReminders::sync() {
     if (!frame_) return;
     state::ProviderContainer* container = &container_;
-    StatusCache cache = status_;
     if (!hasCompany()) {
         delete checkIn_;
         delete clock_;
-        cache->reset();
+        statusWatch_.close();
         return;
     }
+    if (!statusWatch_.isActive())
+        statusWatch_ = container_.listen(
+            timeEntryStatusProvider, [](const auto&) {}, false);
     std::shared_ptr<NotificationService> notifications = container_.read(notificationServiceProvider);
     if (!checkIn_) {
         CheckInReminder::Sources sources;
@@ -126,24 +133,24 @@ void ShellReminders::sync() {
             if (!hours) return std::nullopt;
             return CheckInReminder::WorkDay{hours->start, hours->enabled};
         };
-        sources.reloadStatus = [container, cache]() -> QCoro::Task<std::optional<CheckInReminder::Status>> {
-            const std::optional<TimeEntryStatus> status =
-                co_await loadStatus(container->read(timeEntryDatasourceProvider()), cache);
+        sources.reloadStatus = [container]() -> QCoro::Task<std::optional<CheckInReminder::Status>> {
+            const std::optional<TimeEntryStatus> status = co_await reloadReminderClockStatus(container);
             if (!status) co_return std::nullopt;
             co_return checkInStatus(*status);
         };
-        sources.currentStatus = [cache]() -> std::optional<CheckInReminder::Status> {
-            if (!*cache) return std::nullopt;
-            return checkInStatus(**cache);
+        sources.currentStatus = [container]() -> std::optional<CheckInReminder::Status> {
+            const std::optional<TimeEntryStatus> status = reminderClockStatus(*container);
+            if (!status) return std::nullopt;
+            return checkInStatus(*status);
         };
-        sources.checkIn = [container, cache]() -> QCoro::Task<bool> {
+        sources.checkIn = [container]() -> QCoro::Task<bool> {
             try {
                 co_await container->read(timeEntryDatasourceProvider())->checkIn({});
             } catch (const std::exception& error) {
                 debugPrint(QStringLiteral("Check-in failed: ") + QString::fromUtf8(error.what()));
                 co_return false;
             }
-            co_await loadStatus(container->read(timeEntryDatasourceProvider()), cache);
+            invalidateTimeClockAfterPunch(*container, false);
             co_return true;
         };
         sources.dismissTodayReminder = [container]() -> QCoro::Task<bool> {
@@ -172,13 +179,12 @@ void ShellReminders::sync() {
     if (clock_) return;
     TimeClockReminderService::Sources sources;
     sources.eligible = [this] { return timeClockOn(); };
-    sources.status = [cache]() -> std::optional<TimeClockReminderService::Status> {
-        if (!*cache) return std::nullopt;
-        return TimeClockReminderService::Status{(*cache)->isCheckedIn, (*cache)->isOnBreak};
+    sources.status = [container]() -> std::optional<TimeClockReminderService::Status> {
+        const std::optional<TimeEntryStatus> status = reminderClockStatus(*container);
+        if (!status) return std::nullopt;
+        return TimeClockReminderService::Status{status->isCheckedIn, status->isOnBreak};
     };
-    sources.reloadStatus = [container, cache] {
-        loadStatus(container->read(timeEntryDatasourceProvider()), cache);
-    };
+    sources.reloadStatus = [container] { container->invalidate(timeEntryStatusProvider); };
     sources.workHours =
         [container](const QString& weekday) -> std::optional<TimeClockReminderSchedule::Hours> {
         const std::optional<WorkHours> hours = companyWorkHours(*container, weekday);

@@ -2,8 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <memory>
-#include <optional>
 
 #include "core/state/provider_subscription.h"
 
@@ -13,14 +11,14 @@ namespace hm {
 
 class CheckInReminder;
 class TimeClockReminderService;
-struct TimeEntryStatus;
 namespace state {
 class ProviderContainer;
 }
 
 // Keeps the time-clock reminders on the application frame: the check-in reminder while the signed-in user
 // has a company, and the clock-out and break reminders as well while that user's time clock is switched
-// on. Both read the time-clock status from the backend, shared between them.
+// on. Both read the time-clock status holder, which the time clock screen reloads after every punch, so a
+// reminder never acts on a status older than the screen's.
 class ShellReminders : public QObject {
 public:
     ShellReminders(state::ProviderContainer& container, QWidget* frame);
@@ -38,9 +36,9 @@ private:
     QPointer<QWidget> frame_;
     QPointer<CheckInReminder> checkIn_;
     QPointer<TimeClockReminderService> clock_;
-    std::shared_ptr<std::optional<TimeEntryStatus>> status_;
     state::ProviderSubscription authWatch_;
     state::ProviderSubscription settingsWatch_;
+    state::ProviderSubscription statusWatch_;  // keeps the status loaded while a company is signed in
 };
 
 }  // namespace hm

@@ -19,6 +19,7 @@
 #include "presentation/features/client_sections/client_page_sections.h"
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
+#include "presentation/features/crew_time/crew_time_screens.h"
 #include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
@@ -30,6 +31,7 @@
 #include "presentation/features/record_edit/record_edit_screens.h"
 #include "presentation/features/reminders/reminder_screens.h"
 #include "presentation/features/suppliers/supplier_screens.h"
+#include "presentation/features/time_clock/time_clock_screens.h"
 #include "presentation/features/today/today_screens.h"
 #include "presentation/routing/screen_registry.h"
 
@@ -60,6 +62,8 @@ ClientDetailServices clientDetailServices() {
 void registerShellScreens(AuthSession& /*session*/) {
     registerContractScreens();
     registerReminderScreens();
+    registerTimeClockScreens();
+    registerCrewTimeScreens();
     registerAccountScreens({.currentUser = signedInUser});
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;

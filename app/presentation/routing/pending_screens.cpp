@@ -147,8 +147,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("TimeClockAdminScreen"),
         QStringLiteral("TimeClockReportsScreen"),
         QStringLiteral("TimeClockReviewScreen"),
-        QStringLiteral("TimeClockScreen"),
-        QStringLiteral("TimeOffScreen"),
         QStringLiteral("TimesheetsScreen"),
         QStringLiteral("ToolboxTalkScreen"),
         QStringLiteral("VendorBillDetailScreen"),

@@ -404,5 +404,46 @@ TEST_F(DemoBackendTest, CalendarMovesWarnUntilForcedAndTheCalendarReadsAnswer) {
         EXPECT_EQ(call("GET", path).status, 200) << path.toStdString();
 }
 
+// The time clock and time off: seeded entries fill the worker's lists, a break opens and closes on the open
+// entry, and a decision on a time-off request sticks.
+TEST_F(DemoBackendTest, TheTimeClockAndTimeOffAnswerInTheShapesTheScreensRead) {
+    signIn();
+    const QJsonArray entries =
+        jsonOf(call("GET", "/time-entries?user_id=1&per_page=50&page=1")).value("data").toArray();
+    ASSERT_FALSE(entries.isEmpty());
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const QJsonValue& entry) {
+        return entry.toObject().value("check_in_at").toString().startsWith(yesterday);
+    }));
+    const QJsonArray pending = jsonOf(call("GET", "/time-entries/pending-reviews")).value("data").toArray();
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].toObject().value("review_status").toString(), "pending");
+    EXPECT_TRUE(jsonOf(call("GET", "/time-entries/summary?from=" + yesterday + "&to=" + yesterday))
+                    .value("data")
+                    .toObject()
+                    .value("summary")
+                    .isArray());
+    EXPECT_EQ(jsonOf(call("GET", "/time-entries/nearby-jobs")).value("data").toArray().size(), 3);
+
+    EXPECT_EQ(call("POST", "/time-entries/start-break", "{}").status, 422) << "no open entry";
+    ASSERT_EQ(call("POST", "/time-entries/check-in", "{}").status, 201);
+    ASSERT_EQ(call("POST", "/time-entries/start-break", "{}").status, 200);
+    EXPECT_TRUE(
+        jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_on_break").toBool());
+    ASSERT_EQ(call("POST", "/time-entries/end-break", "{}").status, 200);
+    EXPECT_FALSE(
+        jsonOf(call("GET", "/time-entries/status")).value("data").toObject().value("is_on_break").toBool());
+    ASSERT_EQ(call("POST", "/time-entries/check-out", "{}").status, 200);
+
+    const QJsonArray requests = jsonOf(call("GET", "/time-off")).value("data").toArray();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_TRUE(
+        jsonOf(call("GET", "/time-off/balance")).value("data").toObject().contains("allowance_hours"));
+    EXPECT_EQ(call("PATCH", "/time-off/1/decide", R"({"status": "maybe"})").status, 422);
+    ASSERT_EQ(call("PATCH", "/time-off/1/decide", R"({"status": "approved"})").status, 200);
+    EXPECT_EQ(jsonOf(call("GET", "/time-off/1")).value("data").toObject().value("status").toString(),
+              "approved");
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -39,7 +39,7 @@ const state::FutureProvider<int>& countingStatusProvider() {
 }
 
 template <class P>
-typename P::Value settle(state::ProviderContainer& container, const P& provider) {
+typename P::Value settleRepositoryValue(state::ProviderContainer& container, const P& provider) {
     for (int turn = 0; turn < 200 && container.read(provider).isLoading(); ++turn)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return container.read(provider);
@@ -50,15 +50,15 @@ TEST(RepositoryValueTest, LoadsThroughTheWatchedRepositoryAndReloadsWhenInvalida
     state::ProviderContainer container;
     // A watcher keeps the value; without one it is let go.
     auto watcher = container.listen(countingStatusProvider(), [](const state::AsyncValue<int>&) {});
-    EXPECT_EQ(settle(container, countingStatusProvider()).value(), 1);
-    EXPECT_EQ(settle(container, countingStatusProvider()).value(), 1);  // kept, not loaded again
+    EXPECT_EQ(settleRepositoryValue(container, countingStatusProvider()).value(), 1);
+    EXPECT_EQ(settleRepositoryValue(container, countingStatusProvider()).value(), 1);  // kept, not loaded again
 
     container.invalidate(countingStatusProvider());
-    EXPECT_EQ(settle(container, countingStatusProvider()).value(), 2);
+    EXPECT_EQ(settleRepositoryValue(container, countingStatusProvider()).value(), 2);
 
     repositoryInstance()->failing = true;
     container.invalidate(countingStatusProvider());
-    EXPECT_TRUE(settle(container, countingStatusProvider()).hasError());
+    EXPECT_TRUE(settleRepositoryValue(container, countingStatusProvider()).hasError());
 }
 
 }  // namespace

@@ -155,4 +155,12 @@ inline constexpr char16_t localShipping = 0xe558;  // local_shipping
 inline constexpr char16_t map = 0xe55b;            // map
 inline constexpr char16_t newReleases = 0xe031;    // new_releases
 inline constexpr char16_t chat = 0xe0b7;           // chat
+
+// Time clock and crew time.
+inline constexpr char16_t locationOff = 0xe0c7;      // location_off
+inline constexpr char16_t whereToVote = 0xe177;      // where_to_vote
+inline constexpr char16_t healthAndSafety = 0xe1d5;  // health_and_safety
+inline constexpr char16_t pendingActions = 0xf1bb;   // pending_actions
+inline constexpr char16_t freeBreakfast = 0xeb44;    // free_breakfast
+inline constexpr char16_t timeline = 0xe922;         // timeline
 }  // namespace hm::Glyph

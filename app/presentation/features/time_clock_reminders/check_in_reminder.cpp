@@ -8,6 +8,7 @@
 #include "core/services/notification_service.h"
 #include "core/services/time_clock_reminder_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/in_app_punch.h"
 #include "presentation/features/time_clock_reminders/check_in_reminder_dialog.h"
 #include "presentation/features/time_clock_reminders/reminder_choice_prompts.h"
 #include "presentation/features/time_clock_reminders/time_clock_reminder_dialog.h"
@@ -137,13 +138,19 @@ QCoro::Task<> CheckInReminder::checkInNow() {
     const std::optional<Status> status = sources_.currentStatus ? sources_.currentStatus() : std::nullopt;
     const bool direct = status && !status->requirePhoto && !status->requireJustification && sources_.checkIn;
     if (!direct) {
-        if (openRoute) openRoute(kTimeClockPunch);
+        if (openRoute) {
+            InAppPunch::request();
+            openRoute(kTimeClockPunch);
+        }
         co_return;
     }
     auto checkIn = sources_.checkIn;
     const bool done = co_await checkIn();
     if (!done) {
-        if (openRoute) openRoute(kTimeClockPunch);
+        if (openRoute) {
+            InAppPunch::request();
+            openRoute(kTimeClockPunch);
+        }
         co_return;
     }
     if (!self) co_return;

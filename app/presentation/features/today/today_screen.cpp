@@ -1,4 +1,5 @@
 #include "presentation/features/today/today_screen.h"
+#include "presentation/features/time_clock/in_app_punch.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -150,6 +151,7 @@ void TodayScreen::redraw() {
         }
         const bool on = data_.onTheClock;
         connect(clock, &QPushButton::clicked, this, [on] {
+            if (!on) InAppPunch::request();
             navigateFromShell(on ? QStringLiteral("/time-clock") : QStringLiteral("/time-clock?punch=1"),
                               true);
         });
