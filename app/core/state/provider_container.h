@@ -78,6 +78,9 @@ public:
     // Disposes every provider (their onDispose callbacks run); the container is unusable afterwards.
     void dispose();
     bool isDisposed() const { return m_disposed; }
+    // Expires when the container is destroyed: work that may outlive it (a background reload after a
+    // screen closed) checks this before touching it.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
 private:
     friend class Ref;
@@ -123,6 +126,7 @@ private:
     std::deque<std::weak_ptr<Element>> m_refreshQueue;
     std::vector<std::weak_ptr<Element>> m_disposeCandidates;
     std::unique_ptr<QObject> m_timerContext;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
     quint64 m_nextSequence = 1;
     int m_batchDepth = 0;
     bool m_disposeCheckScheduled = false;

@@ -50,5 +50,15 @@ TEST(SettledValue, AnswersAtOnceWhenTheValueIsAlreadySettled) {
     EXPECT_EQ(*result, std::optional<int>(3));
 }
 
+// Background work that may outlive its container holds its lifetime, not the container.
+TEST(ContainerLifetime, ExpiresWithTheContainerNotWithItsDisposal) {
+    auto container = std::make_unique<ProviderContainer>();
+    const std::weak_ptr<const void> life = container->lifetime();
+    container->dispose();
+    EXPECT_FALSE(life.expired());
+    container.reset();
+    EXPECT_TRUE(life.expired());
+}
+
 }  // namespace
 }  // namespace hm::state

@@ -20,8 +20,10 @@ namespace hm {
 struct KanbanMoveHelper::Shared {
     state::ProviderContainer& container;
     KanbanMoveHooks hooks;
+    // A move settles even after the board closed, but never after the container itself is gone.
+    std::weak_ptr<const void> containerLife = container.lifetime();
 
-    bool alive() const { return !container.isDisposed(); }
+    bool alive() const { return !containerLife.expired() && !container.isDisposed(); }
     bool shown() const { return alive() && (!hooks.shown || hooks.shown()); }
     void error(const QString& message) const {
         if (shown() && hooks.showError) hooks.showError(message);

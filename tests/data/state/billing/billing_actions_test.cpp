@@ -128,7 +128,13 @@ TEST_F(BillingActionsTest, ASplitPaymentReloadsEachAllocatedInvoiceAndARefusedOn
 
     backend->on("POST", "/api/v1/payments/split", Answer::json(QJsonObject{{"data", QJsonObject{}}}));
     EXPECT_FALSE(test::taskFailure(actions->createSplitPayment(split)));
-    const QStringList paths = reloadedPaths(7);
+    // The reloads run side by side, so their order varies: wait for the two invoices rather than a count.
+    QStringList paths;
+    for (int waited = 0; waited < 5000; waited += 20) {
+        paths = reloadedPaths(0);
+        if (paths.contains("/invoices/1") && paths.contains("/invoices/2")) break;
+        QTest::qWait(20);
+    }
     EXPECT_TRUE(paths.contains("/invoices/1") && paths.contains("/invoices/2"))
         << paths.join(' ').toStdString();
 }

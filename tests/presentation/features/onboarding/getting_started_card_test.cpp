@@ -30,6 +30,7 @@ Json parse(const char* text) {
 }
 
 TEST(GettingStartedSteps, StepsFollowTheStatusFlagsAndIds) {
+    AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
     const AppLocalizations& l10n = AppLocalizations::of();
     const struct {
         const char* name;

@@ -1,6 +1,7 @@
 #include "data/state/crm/crm_state_fixture.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "core/async/poller.h"
