@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,13 +13,37 @@
 #include "presentation/common/actions/primary_action_row.h"
 #include "presentation/common/actions/save_button_bar.h"
 #include "presentation/common/actions/wide_row_end.h"
-#include "presentation/theme/app_colors.h"
+#include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/responsive_card_grid.h"
+#include "presentation/theme/app_colors.h"
 #include "support/qt_print.h"
 #include "support/widget_helpers.h"
 
 namespace hm {
 namespace {
+
+// A rebuilt page must not keep the widgets of a row nested in the cleared layout on screen.
+TEST(ClearLayoutLater, HidesAndDropsWidgetsOfNestedLayoutsToo) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* top = new QLabel(QStringLiteral("top"));
+    column->addWidget(top);
+    auto* row = new QHBoxLayout;
+    auto* inRow = new QLabel(QStringLiteral("in a row"));
+    row->addWidget(inRow);
+    column->addLayout(row);
+    page.show();
+    QPointer<QLabel> topAlive(top);
+    QPointer<QLabel> rowAlive(inRow);
+
+    clearLayoutLater(column);
+    EXPECT_EQ(column->count(), 0);
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_FALSE(inRow->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(topAlive.isNull());
+    EXPECT_TRUE(rowAlive.isNull());
+}
 
 TEST(ResponsiveCardGrid, ColumnsFollowTheWidthUpToTheMaximum) {
     const std::pair<int, int> widths[] = {{379, 1}, {760, 2}, {1140, 3}, {2500, 5}, {0, 1}};

@@ -10,6 +10,9 @@ void clearLayoutLater(QLayout* layout) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
             widget->deleteLater();
+        } else if (QLayout* nested = item->layout()) {
+            // Deleting a nested layout leaves its widgets on the parent, still shown over what comes next.
+            clearLayoutLater(nested);
         }
         delete item;
     }

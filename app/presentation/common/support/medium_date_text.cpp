@@ -2,14 +2,13 @@
 
 #include <QDateTime>
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/date_formatter.h"
 #include "presentation/common/support/ui_text.h"
 
 namespace hm {
 
 QString mediumDateText(const QDate& date) {
-    return date_text::withSkeleton(QDateTime(date, QTime(12, 0)), uiTexts().locale().tag(),
-                                   QStringLiteral("yMMMd"));
+    return DateFormatter::format(QDateTime(date, QTime(12, 0)), uiTexts().locale());
 }
 
 }  // namespace hm
