@@ -83,6 +83,14 @@ QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString end
     co_return Json(answers::body(response));
 }
 
+QCoro::Task<QList<CompanyActivityType>> CalendarRepository::getCompanyActivityTypes() const {
+    auto call = sendDirect(client_, "GET", QStringLiteral("/company-activity-types"));
+    const HttpResponse response = co_await std::move(call);
+    QList<CompanyActivityType> types;
+    for (const Json& row : answers::dataRows(response)) types.append(CompanyActivityType::fromJson(row));
+    co_return types;
+}
+
 QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(bool dryRun, QString activityId,
                                                                QStringList includeConfirmedIds, QString mode,
                                                                QString scheduledDate,

@@ -16,6 +16,7 @@
 #include "data/models/scheduling/activity_checklist_item.h"
 #include "data/models/scheduling/activity_internal_note.h"
 #include "data/models/scheduling/cascade_plan.h"
+#include "data/models/scheduling/company_activity_type.h"
 #include "data/models/scheduling/scheduled_activity.h"
 
 namespace hm {
@@ -51,6 +52,8 @@ public:
     // read it with calendarWarnings() and, once the user confirmed, resend withForceSchedule(body).
     QCoro::Task<ScheduledActivity> createActivity(Json body) const;
     QCoro::Task<Json> getSchedule(QString startDate, QString endDate) const;
+    // The company's own activity types (type chips and colours).
+    QCoro::Task<QList<CompanyActivityType>> getCompanyActivityTypes() const;
     QCoro::Task<CascadePlan> rescheduleCascade(bool dryRun, QString activityId,
                                                QStringList includeConfirmedIds, QString mode,
                                                QString scheduledDate,

@@ -53,6 +53,9 @@ TEST(CalendarRepositoryTest, SendsEachOperationAsTheBackendExpects) {
          "/api/v1/activities", "", R"({"title": "Visit"})"},
         {"schedule", ignoring<Json>([&] { return repo.getSchedule("2026-03-02", "2026-03-08"); }), "GET",
          "/api/v1/activities/schedule", "start_date=2026-03-02&end_date=2026-03-08", ""},
+        {"company activity types",
+         ignoring<QList<CompanyActivityType>>([&] { return repo.getCompanyActivityTypes(); }), "GET",
+         "/api/v1/company-activity-types", "", ""},
         {"cascade dry run, no time, no confirmed ids", ignoring<CascadePlan>([&] {
              return repo.rescheduleCascade(true, "a 1", none, "preserve_gaps", "2026-03-05", std::nullopt);
          }),
