@@ -89,6 +89,13 @@ void OfflineSyncService::startConnectivity() {
 void OfflineSyncService::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    // A drain cut short by the shutdown still leaves the answers it has on disk.
+    try {
+        flushHeld();
+    } catch (const std::exception& error) {
+        debugPrint(QStringLiteral("offline: could not keep the last answers: ") +
+                   QString::fromUtf8(error.what()));
+    }
     pollTimer_.stop();
     debounce_.stop();
     disconnect(connectivity_);
@@ -125,12 +132,47 @@ void OfflineSyncService::schedule() {
 }
 
 std::optional<Json> OfflineSyncService::readJson(const QString& key) {
-    const auto raw = db().get(key);
-    if (!raw) return std::nullopt;
+    const auto bytes = raw(key);
+    if (!bytes) return std::nullopt;
     Json value;
-    if (readUntrustedJson(std::string_view(raw->constData(), size_t(raw->size())), &value) != JsonRead::Ok)
+    if (readUntrustedJson(std::string_view(bytes->constData(), size_t(bytes->size())), &value) !=
+        JsonRead::Ok)
         return std::nullopt;
     return value;
+}
+
+std::optional<QByteArray> OfflineSyncService::raw(const QString& key) {
+    const auto held = held_.constFind(key);
+    if (held != held_.cend()) return *held;
+    return db().get(key);
+}
+
+void OfflineSyncService::put(const QString& key, const QByteArray& value) {
+    // A direct write is newer than anything held for the same key.
+    held_.remove(key);
+    db().put(key, value);
+}
+
+void OfflineSyncService::remove(const QString& key) {
+    held_.remove(key);
+    db().remove(key);
+}
+
+void OfflineSyncService::keep(const QString& key, QByteArray value) {
+    if (!holding_) {
+        put(key, value);
+        return;
+    }
+    held_.insert(key, std::move(value));
+}
+
+void OfflineSyncService::flushHeld() {
+    if (held_.isEmpty()) return;
+    std::vector<std::pair<QString, QByteArray>> entries;
+    entries.reserve(size_t(held_.size()));
+    for (auto it = held_.cbegin(); it != held_.cend(); ++it) entries.emplace_back(it.key(), it.value());
+    db().putAll(entries);
+    held_.clear();
 }
 
 std::optional<QString> OfflineSyncService::scope() {
@@ -142,12 +184,19 @@ std::optional<QString> OfflineSyncService::scope() {
 }
 
 void OfflineSyncService::setIdentity(const QString& userId, const QString& companyId) {
-    db().put(QStringLiteral("identity:") + userId,
-             QByteArray::fromStdString(Json(companyId.toStdString()).dump()));
+    put(QStringLiteral("identity:") + userId,
+        QByteArray::fromStdString(Json(companyId.toStdString()).dump()));
 }
 
 void OfflineSyncService::store(const QString& scope, const PendingOperation& operation) {
-    db().put(opKey(scope, operation.id), QByteArray::fromStdString(operation.toJson().dump()));
+    const QString key = opKey(scope, operation.id);
+    held_.remove(key);
+    std::vector<std::pair<QString, QByteArray>> entries;
+    entries.reserve(size_t(held_.size()) + 1);
+    for (auto it = held_.cbegin(); it != held_.cend(); ++it) entries.emplace_back(it.key(), it.value());
+    entries.emplace_back(key, QByteArray::fromStdString(operation.toJson().dump()));
+    db().putAll(entries);
+    held_.clear();
 }
 
 PendingOperation OfflineSyncService::enqueue(const QueuedWrite& write) {

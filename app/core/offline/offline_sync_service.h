@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -109,8 +110,15 @@ private:
     void emitStatus(SyncStatus status);
     void cacheMode(bool flag);
     void schedule();
+    // Writes the record at once, together with the writes a drain is holding back.
     void store(const QString& scope, const PendingOperation& operation);
     std::optional<Json> readJson(const QString& key);
+    std::optional<QByteArray> raw(const QString& key);
+    void put(const QString& key, const QByteArray& value);
+    void remove(const QString& key);
+    // A write of the running drain: held back until the drain's next commit (see drain()).
+    void keep(const QString& key, QByteArray value);
+    void flushHeld();
     Json resolve(const Json& value, const QString& scope);
     void prepare(PendingOperation& operation, const QString& scope);
     RequestOptions sendOptions(const PendingOperation& operation, const QString& scope) const;
@@ -134,7 +142,12 @@ private:
     HttpResponse queueWrite(const QByteArray& method, const QString& path, const QString& scope,
                             const QString& user, Json body, Json files, bool multipart);
     QCoro::Task<void> drain();
-    QCoro::Task<Outcome> replay(PendingOperation operation, QString scope);
+    // Marks the operations from `from` on that need no earlier answer as "sending", in one commit; answers
+    // the end of the run and adds the records as they were, by their place, to `originals`.
+    size_t markRun(std::vector<PendingOperation>& operations, size_t from, const QString& scope,
+                   std::vector<std::pair<size_t, PendingOperation>>& originals);
+    QCoro::Task<Outcome> replay(PendingOperation operation, QString scope, bool marked);
+    QCoro::Task<Outcome> deliver(PendingOperation operation, QString scope);
 
     std::shared_ptr<HttpClient> client_;
     bool enabled_;
@@ -145,6 +158,8 @@ private:
     bool disposed_ = false;
     bool serialFailed_ = false;
     bool draining_ = false;
+    bool holding_ = false;
+    QHash<QString, QByteArray> held_;
     int changeCount_ = 0;
     SyncStatus lastStatus_ = SyncStatus::idle;
     QStringList malformed_;

@@ -113,7 +113,7 @@ HttpResponse OfflineSyncService::queueWrite(const QByteArray& method, const QStr
 
     if (FieldOfflineProtocol::matchesClock(path)) {
         const QString drafts = QStringLiteral("draft:") + scope + QStringLiteral(":clock:");
-        for (const QString& key : db().keysWithPrefix(drafts)) db().remove(key);
+        for (const QString& key : db().keysWithPrefix(drafts)) remove(key);
     }
 
     Json forms = Json::array();
@@ -143,7 +143,7 @@ void OfflineSyncService::saveDraft(const QString& key, const Json& draft) {
     if (!enabled_) return;
     const auto current = scope();
     if (!current) throw OfflineStateError(QStringLiteral("offline_identity_required"));
-    serial([&] { db().put(QStringLiteral("draft:") + *current + QLatin1Char(':') + key, dumped(draft)); });
+    serial([&] { put(QStringLiteral("draft:") + *current + QLatin1Char(':') + key, dumped(draft)); });
 }
 
 std::optional<Json> OfflineSyncService::loadDraft(const QString& key) {
@@ -158,7 +158,7 @@ std::optional<Json> OfflineSyncService::loadDraft(const QString& key) {
 void OfflineSyncService::clearDraft(const QString& key) {
     const auto current = scope();
     if (!current) return;
-    serial([&] { db().remove(QStringLiteral("draft:") + *current + QLatin1Char(':') + key); });
+    serial([&] { remove(QStringLiteral("draft:") + *current + QLatin1Char(':') + key); });
 }
 
 std::optional<QByteArray> OfflineSyncService::photoBytes(const QString& reference) {

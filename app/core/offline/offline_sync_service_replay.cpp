@@ -6,6 +6,7 @@
 #include <QNetworkInformation>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/log/debug_console.h"
@@ -43,25 +44,91 @@ QCoro::Task<void> OfflineSyncService::manualSync() {
     emit drainFinished();
 }
 
+// Each operation is marked "sending" on disk before it goes out, so a later save never merges into a write
+// the backend may already have. The marks of a run of operations that need no earlier answer are written
+// in one synced commit, and the answers with the cache updates they bring are held back and committed with
+// the next run's marks (or at the end of the drain), instead of three commits per operation. A crash in
+// between loses only answers and marks: their operations are sent again with the same idempotency key,
+// which the backend answers without applying them twice. Operations still go out one at a time, in order.
 QCoro::Task<void> OfflineSyncService::drain() {
+    holding_ = true;
+    bool failed = false;
     try {
         const auto current = scope();
-        if (!current) co_return;
-        emitStatus(SyncStatus::syncing);
-        const std::vector<PendingOperation> operations = pending();
-        for (const PendingOperation& operation : operations) {
-            if (disposed_ || scope() != current) break;
-            if (operation.state == QLatin1String("conflict") || operation.state == QLatin1String("blocked"))
-                continue;
-            if (co_await replay(operation, *current) == Outcome::stop) break;
+        if (current) {
+            emitStatus(SyncStatus::syncing);
+            std::vector<PendingOperation> operations = pending();
+            // Records as they were before this drain marked them, by their place in the queue.
+            std::vector<std::pair<size_t, PendingOperation>> originals;
+            size_t markedUntil = 0;
+            size_t sent = 0;
+            for (size_t index = 0; index < operations.size(); ++index) {
+                if (disposed_ || scope() != current) break;
+                const PendingOperation& next = operations[index];
+                if (next.state == QLatin1String("conflict") || next.state == QLatin1String("blocked"))
+                    continue;
+                if (index >= markedUntil) {
+                    originals.clear();
+                    markedUntil = markRun(operations, index, *current, originals);
+                }
+                sent = index + 1;
+                if (co_await replay(operations[index], *current, index < markedUntil) == Outcome::stop) break;
+            }
+            // Marks of operations that were not sent after all are taken back.
+            for (const auto& [place, original] : originals)
+                if (place >= sent)
+                    keep(opKey(*current, original.id), QByteArray::fromStdString(original.toJson().dump()));
         }
-        const bool waiting = !pending().empty() || !malformed_.isEmpty();
-        emitStatus(waiting ? SyncStatus::partial : SyncStatus::idle);
+        holding_ = false;
+        flushHeld();
+        if (!current) co_return;
     } catch (const std::exception& error) {
         // An operation caught in "sending" stays so and is sent again by the next drain.
         debugPrint(QStringLiteral("offline: sync failed: ") + QString::fromUtf8(error.what()));
-        emitStatus(SyncStatus::error);
+        failed = true;
     }
+    holding_ = false;
+    if (failed) {
+        emitStatus(SyncStatus::error);
+        co_return;
+    }
+    const bool waiting = !pending().empty() || !malformed_.isEmpty();
+    emitStatus(waiting ? SyncStatus::partial : SyncStatus::idle);
+}
+
+size_t OfflineSyncService::markRun(std::vector<PendingOperation>& operations, size_t from,
+                                   const QString& scope,
+                                   std::vector<std::pair<size_t, PendingOperation>>& originals) {
+    constexpr size_t kLongestRun = 64;
+    std::vector<std::pair<QString, QByteArray>> marks;
+    size_t end = from;
+    for (; end < operations.size() && end - from < kLongestRun; ++end) {
+        PendingOperation& operation = operations[end];
+        if (operation.state == QLatin1String("conflict") || operation.state == QLatin1String("blocked"))
+            continue;
+        // A write that follows another, or points at one, waits for that one's answer: the run ends here.
+        if (operation.data.value("after", Json()).is_string()) break;
+        const PendingOperation original = operation;
+        const auto prepared = operation.data.find("prepared");
+        if (prepared == operation.data.end() || !prepared->is_object() || prepared->empty()) {
+            try {
+                prepare(operation, scope);
+            } catch (const OfflineStateError&) {
+                operation = original;
+                break;
+            }
+        }
+        operation.state = QStringLiteral("sending");
+        operation.retryCount += 1;
+        marks.emplace_back(opKey(scope, operation.id), QByteArray::fromStdString(operation.toJson().dump()));
+        originals.emplace_back(end, original);
+    }
+    if (marks.empty()) return from;
+    for (const auto& [key, bytes] : marks) held_.remove(key);
+    for (auto it = held_.cbegin(); it != held_.cend(); ++it) marks.emplace_back(it.key(), it.value());
+    db().putAll(marks);
+    held_.clear();
+    return end;
 }
 
 Json OfflineSyncService::resolve(const Json& value, const QString& scope) {
@@ -144,8 +211,9 @@ RequestOptions OfflineSyncService::sendOptions(const PendingOperation& operation
     return request;
 }
 
-QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::replay(PendingOperation operation,
-                                                                    QString scope) {
+QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::replay(PendingOperation operation, QString scope,
+                                                                    bool marked) {
+    if (marked) co_return co_await deliver(std::move(operation), std::move(scope));
     const Json after = operation.data.value("after", Json());
     if (after.is_string()) {
         const auto earlier = readJson(opKey(scope, text(after))).value_or(Json::object());
@@ -166,7 +234,11 @@ QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::replay(PendingOpera
     operation.state = QStringLiteral("sending");
     operation.retryCount += 1;
     store(scope, operation);
+    co_return co_await deliver(std::move(operation), std::move(scope));
+}
 
+QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::deliver(PendingOperation operation,
+                                                                     QString scope) {
     std::optional<HttpResponse> answer;
     Outcome outcome = Outcome::next;
     try {
@@ -185,7 +257,7 @@ QCoro::Task<OfflineSyncService::Outcome> OfflineSyncService::replay(PendingOpera
             operation.errorCode = QStringLiteral("offline_protocol_missing");
         }
     }
-    store(scope, operation);
+    keep(opKey(scope, operation.id), QByteArray::fromStdString(operation.toJson().dump()));
     co_return outcome;
 }
 
@@ -226,11 +298,11 @@ void OfflineSyncService::accept(const QString& scope, const PendingOperation& op
             const QString key = offline::mediaKey(scope, text(records[i]["url"]));
             const QString reference =
                 QStringLiteral("offline-photo:") + operation.id + QLatin1Char(':') + QString::number(i);
-            db().put(key, dumped(Json(reference.toStdString())));
+            keep(key, dumped(Json(reference.toStdString())));
         }
     }
 
-    if (FieldOfflineProtocol::matchesDaily(resource)) db().put(cachePrefix + resource, dumped(result));
+    if (FieldOfflineProtocol::matchesDaily(resource)) keep(cachePrefix + resource, dumped(result));
 
     if (FieldOfflineProtocol::matchesClock(path)) {
         const QString key = cachePrefix + resource;
@@ -243,7 +315,7 @@ void OfflineSyncService::accept(const QString& scope, const PendingOperation& op
         projected["offline"] = result.value("offline", Json());
         if (!projected["data"].value("active_entry", Json()).is_null())
             projected["data"]["active_entry"] = result.value("data", Json());
-        db().put(key, dumped(projected));
+        keep(key, dumped(projected));
     }
 
     const bool punch = FieldOfflineProtocol::matchesPunch(path);
@@ -281,7 +353,7 @@ void OfflineSyncService::accept(const QString& scope, const PendingOperation& op
             folder.is_null() ? std::nullopt : std::optional<QString>(text(folder));
         listData = FieldOfflineProtocol::placeFiles(listData, records, folderId);
     }
-    db().put(cachePrefix + listKey, dumped(Json{{"data", listData}}));
+    keep(cachePrefix + listKey, dumped(Json{{"data", listData}}));
 }
 
 void OfflineSyncService::adoptServer(const QString& scope, PendingOperation& operation,
@@ -302,14 +374,14 @@ void OfflineSyncService::adoptServer(const QString& scope, PendingOperation& ope
         data["active_entry"] = active ? server : Json();
         data["is_checked_in"] = active;
         data["is_on_break"] = status == QLatin1String("on_break");
-        db().put(key, dumped(Json{{"data", data}, {"offline", version}}));
+        keep(key, dumped(Json{{"data", data}, {"offline", version}}));
     } else if (FieldOfflineProtocol::matchesDaily(resource)) {
         Json cached = FieldOfflineProtocol::map(readJson(key).value_or(Json::object()));
         Json data = FieldOfflineProtocol::map(cached.value("data", Json()));
         data["log"] = server;
         cached["data"] = std::move(data);
         cached["offline"] = version;
-        db().put(key, dumped(cached));
+        keep(key, dumped(cached));
     }
 }
 

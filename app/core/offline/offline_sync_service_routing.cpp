@@ -205,13 +205,13 @@ QCoro::Task<HttpResponse> OfflineSyncService::accountRead(QString path, QString 
         if (record.is_object() && text(record.value("id", Json())) == user) {
             const Json company = record.value("company", Json());
             if (!company.is_object() || !company.contains("id") || company["id"].is_null())
-                db().remove(QStringLiteral("identity:") + user);
+                remove(QStringLiteral("identity:") + user);
             else
                 setIdentity(user, text(company["id"]));
             emitStatus(SyncStatus::idle);
         }
     }
-    db().put(key, dumped(map));
+    put(key, dumped(map));
     cacheMode(false);
     schedule();
     co_return std::move(*answer);
@@ -262,14 +262,14 @@ QCoro::Task<HttpResponse> OfflineSyncService::cachedRead(QString path, QString s
         answer = co_await fieldGet(path, std::move(options), std::move(query));
     } catch (const TransportError& error) {
         if (!isTransportFailure(error)) throw;
-        if (!db().get(cacheKey) && !FieldOfflineProtocol::matchesDaily(path)) throw;
+        if (!raw(cacheKey) && !FieldOfflineProtocol::matchesDaily(path)) throw;
     }
     if (!answer) {
         cacheMode(true);
         const Json view = localView();
         co_return response(path, path == kNearby ? FieldOfflineProtocol::nearby(view, nearbyQuery) : view);
     }
-    db().put(cacheKey, dumped(answer->data));
+    put(cacheKey, dumped(answer->data));
     if (path == kStatus) primeNearby(scope);
     cacheMode(false);
     co_return std::move(*answer);
@@ -277,13 +277,13 @@ QCoro::Task<HttpResponse> OfflineSyncService::cachedRead(QString path, QString s
 
 QCoro::Task<void> OfflineSyncService::primeNearby(QString scope) {
     const QString key = QStringLiteral("cache:") + scope + QLatin1Char(':') + kNearby;
-    if (db().get(key)) co_return;
+    if (raw(key)) co_return;
     QPointer<OfflineSyncService> self(this);
     std::shared_ptr<HttpClient> client = client_;
     try {
         RequestOptions request = client->prepare("GET", kNearby);
         const HttpResponse answer = co_await client->fetch(std::move(request));
-        if (self && !self->disposed_ && self->scope() == scope) self->db().put(key, dumped(answer.data));
+        if (self && !self->disposed_ && self->scope() == scope) self->put(key, dumped(answer.data));
     } catch (const TransportError&) {
         // Only a head start for the time clock; the next status read tries again.
     }

@@ -172,6 +172,64 @@ TEST_F(OfflineReplayTest, ReplaysInQueueOrderWithTheOfflineHeaders) {
     EXPECT_EQ(service->lastStatus(), SyncStatus::idle);
 }
 
+// The drain writes its answers in batches: whatever it learnt is on disk when it ends, and operations it
+// never sent are stored as they were before it started.
+TEST_F(OfflineReplayTest, StoreAfterAStoppedDrainHoldsEachOperationsTrueState) {
+    backend.on("POST", "/api/v1/a",
+               Answer::json(object(R"({"offline":{"version":"1"},"data":{"id":"a1"}})")));
+    backend.on("POST", "/api/v1/b", Answer::error(503, "Later"));
+    const PendingOperation first = queue("/a");
+    const PendingOperation second = queue("/b");
+    const PendingOperation third = queue("/c");
+
+    sync();
+
+    // Read the records from the store itself, not through the service.
+    Box box = BoxStore::instance().box(OfflineSyncService::storeName(backend.apiUrl()));
+    const auto onDisk = [&](const PendingOperation& operation) {
+        return PendingOperation::fromJson(
+            Json::parse(box.get("op:u1/c9:" + operation.id).value().toStdString()));
+    };
+    EXPECT_EQ(onDisk(first).state, "done");
+    EXPECT_EQ((*onDisk(first).result)["data"]["id"], "a1");
+    EXPECT_EQ(onDisk(second).state, "pending");
+    EXPECT_EQ(onDisk(second).errorCode, "503");
+    EXPECT_EQ(onDisk(second).retryCount, 1);
+    EXPECT_EQ(onDisk(third).state, "pending");
+    EXPECT_EQ(onDisk(third).retryCount, 0);
+    EXPECT_FALSE(onDisk(third).data.contains("prepared"));
+    EXPECT_TRUE(backend.requestsTo("POST", "/api/v1/c").isEmpty());
+
+    // The next drain picks up where this one stopped.
+    backend.on("POST", "/api/v1/:kind", Answer::json(object(R"({"offline":{"version":"1"}})")));
+    sync();
+    EXPECT_EQ(onDisk(second).state, "done");
+    EXPECT_EQ(onDisk(third).state, "done");
+    EXPECT_EQ(onDisk(third).retryCount, 1);
+    EXPECT_EQ(backend.requestsTo("POST", "/api/v1/a").size(), 1);
+}
+
+// Longer than one batch of marks, with a write in the middle that needs an earlier one's answer.
+TEST_F(OfflineReplayTest, LongQueueIsSentOnceEachInOrderAcrossBatches) {
+    QList<QByteArray> keys;
+    backend.on("POST", "/api/v1/:kind", [&](const test::RecordedRequest& request) {
+        keys.append(request.header("Idempotency-Key"));
+        return Answer::json(object(R"({"offline":{"version":"v3"},"data":{"id":"x"}})"));
+    });
+    QList<QByteArray> expected;
+    for (int i = 0; i < 150; ++i) {
+        const std::optional<QString> after =
+            i == 70 ? std::optional<QString>(QString::fromLatin1(expected.back())) : std::nullopt;
+        expected.append(queue(QStringLiteral("/n%1").arg(i), "{}", after).id.toUtf8());
+    }
+
+    sync();
+
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(service->getPendingCount(), 0);
+    EXPECT_EQ(backend.requests()[70].header("X-Offline-Version"), "v3");
+}
+
 TEST_F(OfflineReplayTest, DependentEditWaitsForTheCreationAndUsesItsBackendIdAndVersion) {
     backend.on("POST", "/api/v1/punch-items",
                QList<Answer>{Answer::error(503, "Later"),
