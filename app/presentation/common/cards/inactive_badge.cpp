@@ -4,23 +4,19 @@
 #include "presentation/common/support/ui_text.h"
 
 namespace hm {
-namespace {
 
-StatusBadgeOptions inactiveOptions() {
+StatusBadgeOptions InactiveBadge::options() {
     const ColorScheme& scheme = AppTheme::current().scheme;
-    StatusBadgeOptions options;
-    options.label = uiText(&AppLocalizations::inactive, "Inactive");
-    options.variant = BadgeVariant::neutral;
-    options.size = BadgeSize::small;
-    options.icon = Glyph::personOff;
-    options.tone = scheme.onSurfaceVariant.isValid() ? scheme.onSurfaceVariant : scheme.onSurface;
-    return options;
+    StatusBadgeOptions look;
+    look.label = uiText(&AppLocalizations::inactive, "Inactive");
+    look.variant = BadgeVariant::neutral;
+    look.size = BadgeSize::small;
+    look.icon = Glyph::personOff;
+    look.tone = scheme.onSurfaceVariant.isValid() ? scheme.onSurfaceVariant : scheme.onSurface;
+    return look;
 }
 
-}  // namespace
-
-InactiveBadge::InactiveBadge(const QString& reason, QWidget* parent)
-    : StatusBadge(inactiveOptions(), parent) {
+InactiveBadge::InactiveBadge(const QString& reason, QWidget* parent) : StatusBadge(options(), parent) {
     setObjectName(QStringLiteral("InactiveBadge"));
     if (!reason.isEmpty()) setToolTip(reason);
 }

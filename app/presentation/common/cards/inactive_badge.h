@@ -8,6 +8,8 @@ namespace hm {
 class InactiveBadge : public StatusBadge {
 public:
     explicit InactiveBadge(const QString& reason = {}, QWidget* parent = nullptr);
+    // Its look, for places that draw it rather than place the widget.
+    static StatusBadgeOptions options();
 };
 
 }  // namespace hm

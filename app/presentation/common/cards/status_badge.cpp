@@ -9,13 +9,8 @@
 #include "presentation/theme/radius_scale_theme.h"
 
 namespace hm {
-namespace {
 
-struct Preset {
-    int font, hPad, vPad, icon, gap;
-};
-
-Preset presetFor(BadgeSize size) {
+BadgeMetrics badgeMetrics(BadgeSize size) {
     switch (size) {
         case BadgeSize::tiny:
             return {9, 3, 1, 8, 2};
@@ -28,8 +23,6 @@ Preset presetFor(BadgeSize size) {
     }
     return {10, 6, 3, 12, 4};
 }
-
-}  // namespace
 
 QColor readableWarmColor(const QColor& color, Brightness brightness) {
     if (brightness == Brightness::dark) return color;
@@ -98,7 +91,7 @@ BadgeColors StatusBadge::resolve(const StatusBadgeOptions& o, const ThemeData& t
 StatusBadge::StatusBadge(StatusBadgeOptions o, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusBadge"));
     drawn_ = resolve(o, AppTheme::current());
-    const Preset preset = presetFor(o.size);
+    const BadgeMetrics preset = badgeMetrics(o.size);
     setStyleSheet(QStringLiteral("QFrame#StatusBadge { background: %1; border-radius: %2px; %3 }")
                       .arg(AppColors::css(drawn_.background))
                       .arg(scaledRadius(this, 4))

@@ -16,6 +16,12 @@ struct BadgeColors {
     QColor foreground{};
 };
 
+// Font size, paddings, icon size and gap of a badge size, in logical pixels.
+struct BadgeMetrics {
+    int font, hPad, vPad, icon, gap;
+};
+BadgeMetrics badgeMetrics(BadgeSize size);
+
 struct StatusBadgeOptions {
     QString label{};
     BadgeVariant variant = BadgeVariant::neutral;

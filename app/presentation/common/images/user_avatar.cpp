@@ -59,10 +59,14 @@ UserAvatar::UserAvatar(QString avatarUrl, QString name, double radius, QWidget* 
         });
 }
 
-AvatarColors UserAvatar::colors() const {
+AvatarColors UserAvatar::colorsFor(const QString& name) {
     const ColorScheme& scheme = AppTheme::current().scheme;
-    AvatarColors result = name_.isEmpty() ? AvatarColors{scheme.primaryContainer, scheme.onPrimaryContainer}
-                                          : paletteFor(name_);
+    return name.isEmpty() ? AvatarColors{scheme.primaryContainer, scheme.onPrimaryContainer}
+                          : paletteFor(name);
+}
+
+AvatarColors UserAvatar::colors() const {
+    AvatarColors result = colorsFor(name_);
     if (backgroundOverride_.isValid()) result.background = backgroundOverride_;
     return result;
 }
@@ -93,6 +97,39 @@ void UserAvatar::fitSize() {
     setFixedSize(sizeHint());
 }
 
+void UserAvatar::paintCircle(QPainter& p, const QRectF& circle, const QString& name, const QImage& picture,
+                             const AvatarColors& c) {
+    QPainterPath clip;
+    clip.addEllipse(circle);
+    if (!picture.isNull()) {
+        p.save();
+        p.setClipPath(clip, Qt::IntersectClip);
+        const QImage scaled = picture.size() == circle.size().toSize()
+                                  ? picture
+                                  : picture.scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding,
+                                                   Qt::SmoothTransformation);
+        p.drawImage(circle.topLeft(), scaled,
+                    QRectF((scaled.width() - circle.width()) / 2, (scaled.height() - circle.height()) / 2,
+                           circle.width(), circle.height()));
+        p.restore();
+        return;
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.background);
+    p.drawEllipse(circle);
+    const QString text = initials(name);
+    QFont font(AppTheme::fontFamily());
+    const double radius = circle.width() / 2;
+    font.setPixelSize(std::max(1, qRound(radius * (text.size() == 1 ? 0.8 : 0.6))));
+    font.setWeight(QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+    p.setFont(font);
+    p.setPen(c.text);
+    p.drawText(circle, Qt::AlignCenter, text);
+    p.restore();
+}
+
 void UserAvatar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -103,29 +140,7 @@ void UserAvatar::paintEvent(QPaintEvent*) {
         p.setBrush(borderColor_);
         p.drawEllipse(rect());
     }
-    QPainterPath clip;
-    clip.addEllipse(circle);
-    if (!picture_.isNull()) {
-        p.setClipPath(clip);
-        const QImage scaled =
-            picture_.scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawImage(circle.topLeft(), scaled,
-                    QRectF((scaled.width() - circle.width()) / 2, (scaled.height() - circle.height()) / 2,
-                           circle.width(), circle.height()));
-        return;
-    }
-    const AvatarColors c = colors();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.background);
-    p.drawEllipse(circle);
-    const QString text = initials();
-    QFont font(AppTheme::fontFamily());
-    font.setPixelSize(std::max(1, qRound(radius_ * (text.size() == 1 ? 0.8 : 0.6))));
-    font.setWeight(QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    p.setFont(font);
-    p.setPen(c.text);
-    p.drawText(circle, Qt::AlignCenter, text);
+    paintCircle(p, circle, name_, picture_, colors());
 }
 
 }  // namespace hm

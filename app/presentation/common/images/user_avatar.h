@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace hm {
 
 struct AvatarColors {
@@ -45,6 +47,11 @@ public:
     static quint32 nameHash(const QString& name);
     static QString initials(const QString& name);
     static AvatarColors paletteFor(const QString& name);
+    // The palette colour of a name, or the theme's container colours for no name.
+    static AvatarColors colorsFor(const QString& name);
+    // The round picture, else the initials on their colour, in `circle`.
+    static void paintCircle(QPainter& painter, const QRectF& circle, const QString& name,
+                            const QImage& picture, const AvatarColors& colors);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

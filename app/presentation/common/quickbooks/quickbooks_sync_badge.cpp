@@ -76,9 +76,14 @@ QuickbooksSyncBadge* QuickbooksSyncBadge::forClient(const std::optional<QString>
                                                     std::optional<QDateTime> lastSyncedAt,
                                                     std::optional<QString> syncStatus, bool compact,
                                                     bool showLabel, QWidget* parent) {
-    const QString status =
-        !quickbooksCustomerId ? QStringLiteral("not_synced") : syncStatus.value_or(QStringLiteral("synced"));
-    return new QuickbooksSyncBadge(status, std::move(lastSyncedAt), showLabel, compact, parent);
+    return new QuickbooksSyncBadge(clientStatus(quickbooksCustomerId, syncStatus), std::move(lastSyncedAt),
+                                   showLabel, compact, parent);
+}
+
+QString QuickbooksSyncBadge::clientStatus(const std::optional<QString>& quickbooksCustomerId,
+                                          const std::optional<QString>& syncStatus) {
+    return !quickbooksCustomerId ? QStringLiteral("not_synced")
+                                 : syncStatus.value_or(QStringLiteral("synced"));
 }
 
 QuickbooksSyncBadge* QuickbooksSyncBadge::forInvoice(const std::optional<QString>& quickbooksInvoiceId,

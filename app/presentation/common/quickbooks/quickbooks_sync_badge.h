@@ -32,6 +32,9 @@ public:
                                            std::optional<QDateTime> lastSyncedAt,
                                            std::optional<QString> syncStatus, QWidget* parent = nullptr);
 
+    // The status a client's badge shows: "not_synced" without an accounting customer, else the stored one.
+    static QString clientStatus(const std::optional<QString>& quickbooksCustomerId,
+                                const std::optional<QString>& syncStatus);
     static QuickbooksSyncStatusDetails statusDetails(const std::optional<QString>& syncStatus,
                                                      const std::optional<QDateTime>& lastSyncedAt);
 

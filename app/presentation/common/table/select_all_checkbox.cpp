@@ -29,4 +29,8 @@ void SelectAllCheckbox::nextCheckState() {
     if (onChanged_) onChanged_(selectAll);
 }
 
+bool SelectAllCheckbox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
 }  // namespace hm

@@ -20,6 +20,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The whole header cell answers a click, not only the small box drawn at its left.
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     int selected_ = 0;

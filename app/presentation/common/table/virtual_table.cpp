@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "presentation/common/table/table_cell_painter.h"
 #include "presentation/common/table/virtual_table_model.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/app_theme.h"
@@ -54,6 +55,11 @@ public:
                 p->drawPolyline(QPolygonF{o + QPointF(4, 9), o + QPointF(7.5, 12.5), o + QPointF(13.5, 5.5)});
             }
             p->restore();
+            return;
+        }
+        const QVariant parts = index.data(VirtualTable::kPartsRole);
+        if (parts.isValid()) {
+            TableCellPainter::paint(*p, r.adjusted(8, 0, -8, 0), parts.value<TableCellParts>());
             return;
         }
         const QVariant decoration = index.data(Qt::DecorationRole);

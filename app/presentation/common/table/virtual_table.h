@@ -23,7 +23,8 @@ struct VirtualTableColumn {
 class VirtualTable : public QFrame {
 public:
     // One cell's data by Qt role: DisplayRole text, DecorationRole icon, ForegroundRole colour,
-    // TextAlignmentRole, CheckStateRole for a selection cell, ToolTipRole.
+    // TextAlignmentRole, CheckStateRole for a selection cell, ToolTipRole; kPartsRole a TableCellParts for
+    // a drawn cell (avatar, text, pills), painted instead of the text.
     using CellBuilder = std::function<QVariant(int row, int column, int role)>;
 
     explicit VirtualTable(QWidget* parent = nullptr);
@@ -48,6 +49,7 @@ public:
     VirtualTableModel* model() const { return model_; }
     QWidget* headerRow() const { return headerRow_; }
 
+    static constexpr int kPartsRole = Qt::UserRole + 1;
     static constexpr int kRowHeight = 48;
     static constexpr int kBottomSpace = 80;
 

@@ -1,26 +1,22 @@
 #include "presentation/features/clients/clients_table.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <memory>
+#include <QVBoxLayout>
 
 #include "core/utils/phone_formatter.h"
 #include "presentation/common/cards/inactive_badge.h"
 #include "presentation/common/cards/status_badge.h"
-#include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/network_image_cache.h"
-#include "presentation/common/images/user_avatar.h"
+#include "presentation/common/quickbooks/quickbooks_sync_badge.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/common/table/select_all_checkbox.h"
+#include "presentation/common/table/table_cell_painter.h"
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/common/table/virtual_table_model.h"
-#include "presentation/features/clients/client_list_card.h"
 #include "presentation/features/clients/client_tags_display.h"
 #include "presentation/features/clients/client_type_label.h"
 #include "presentation/theme/app_theme.h"
@@ -30,43 +26,12 @@
 namespace hm {
 namespace {
 
-// The name, type and tags cells: the table's own row background and selection, then the cell's view.
-class CellViewDelegate : public QStyledItemDelegate {
-public:
-    CellViewDelegate(ClientsTable* table, QAbstractItemDelegate* rows)
-        : QStyledItemDelegate(table), table_(table), rows_(rows) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        rows_->paint(painter, option, index);
-        table_->paintCellView(painter, option.rect, index.row(), index.column());
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return rows_->sizeHint(option, index);
-    }
-
-private:
-    ClientsTable* table_;
-    QAbstractItemDelegate* rows_;
-};
-
-quint64 drawnKey(int row, int column) {
-    return (quint64(quint32(row)) << 8) | quint64(quint8(column));
-}
-
 // A column title drawn like the table's own, right-aligned over a right-aligned column.
 QLabel* rightAlignedHeader(const QString& title) {
     auto* label = new QLabel(title);
     styleLabel(label, TextRole::bodySmall, AppTheme::current().scheme.onSurface, 600);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
     return label;
-}
-
-QWidget* rowView(QWidget* parent) {
-    auto* line = new QHBoxLayout(parent);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    return parent;
 }
 
 }  // namespace
@@ -94,9 +59,6 @@ ClientsTable::ClientsTable(Hooks hooks, QWidget* parent)
     };
     table_->setColumns(columns);
     QTableView* view = table_->view();
-    auto* cellViews = new CellViewDelegate(this, view->itemDelegate());
-    for (int column : {kNameColumn, kTypeColumn, kTagsColumn})
-        view->setItemDelegateForColumn(column, cellViews);
     table_->isSelected = [this](int row) {
         return clients_ && hooks_.isSelected && row < clients_->size() &&
                hooks_.isSelected((*clients_)[row].id);
@@ -128,7 +90,6 @@ void ClientsTable::setClients(const QList<Client>* clients) {
     QScrollBar* bar = table_->view()->verticalScrollBar();
     const int position = bar->value();
     clients_ = clients;
-    drawn_.clear();
     const int rows = clients ? int(clients->size()) : 0;
     table_->setRows(rows, [this](int row, int column, int role) { return cell(row, column, role); });
     if (rows >= previousRows && position > 0) {
@@ -163,13 +124,15 @@ QVariant ClientsTable::cell(int row, int column, int role) const {
             if (role == Qt::CheckStateRole)
                 return (hooks_.isSelected && hooks_.isSelected(client.id)) ? Qt::Checked : Qt::Unchecked;
             return {};
-        // The name, type and tags cells are drawn views; their text is what a screen reader reads.
+        // The name, type and tags cells are drawn parts; their text is what a screen reader reads.
         case kNameColumn:
+            if (role == VirtualTable::kPartsRole) return QVariant::fromValue(cellParts(row, column));
             if (role == Qt::AccessibleTextRole) return client.name;
             if (role == Qt::ToolTipRole && !client.isActive)
                 return client.deactivationReason.value_or(QString());
             return {};
         case kTypeColumn:
+            if (role == VirtualTable::kPartsRole) return QVariant::fromValue(cellParts(row, column));
             return role == Qt::AccessibleTextRole
                        ? QVariant(ClientTypeLabel::localized(client.type, uiTexts()))
                        : QVariant();
@@ -187,6 +150,7 @@ QVariant ClientsTable::cell(int row, int column, int role) const {
             if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         case kTagsColumn: {
+            if (role == VirtualTable::kPartsRole) return QVariant::fromValue(cellParts(row, column));
             if (role != Qt::AccessibleTextRole) return {};
             QStringList labels;
             for (const QString& tag : client.tags) labels << ClientTagsDisplay::pillFor(tag, {}).label;
@@ -201,32 +165,32 @@ QVariant ClientsTable::cell(int row, int column, int role) const {
     }
 }
 
-QWidget* ClientsTable::buildCellView(int rowIndex, int column) const {
-    if (!clients_ || rowIndex < 0 || rowIndex >= clients_->size()) return nullptr;
-    const Client& client = (*clients_)[rowIndex];
+TableCellParts ClientsTable::cellParts(int row, int column) const {
+    TableCellParts parts;
+    if (!clients_ || row < 0 || row >= clients_->size()) return parts;
+    const Client& client = (*clients_)[row];
     const ColorScheme& scheme = AppTheme::current().scheme;
-    auto* view = rowView(new QWidget);
-    view->setAttribute(Qt::WA_TranslucentBackground);
-    auto* line = static_cast<QHBoxLayout*>(view->layout());
     switch (column) {
         case kNameColumn: {
-            const QString url = client.avatarUrl.value_or(QString());
-            auto* avatar = UserAvatar::xs(url, client.name, view);
-            if (const QImage picture = NetworkImageCache::instance().cached(url); !picture.isNull())
-                avatar->setPicture(picture);
-            line->addWidget(avatar);
-            auto* name = new ElidedLabel(client.name, view);
-            name->setObjectName(QStringLiteral("clientName"));
-            styleLabel(name, TextRole::bodyMedium, scheme.onSurface, 600);
-            name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-            line->addWidget(name, 0);
-            if (!client.isActive)
-                line->addWidget(new InactiveBadge(client.deactivationReason.value_or(QString()), view));
+            parts.avatar = true;
+            parts.avatarName = client.name;
+            parts.avatarUrl = client.avatarUrl.value_or(QString());
+            watchPicture(parts.avatarUrl);
+            parts.text = client.name;
+            parts.textColor = scheme.onSurface;
+            parts.textPixels = textStyle(TextRole::bodyMedium).size;
+            parts.textWeight = 600;
+            if (!client.isActive) parts.pills << TableCellPainter::badgePill(InactiveBadge::options());
             const bool connected = hooks_.accountingConnected && hooks_.accountingConnected();
-            if (QWidget* badge = ClientListCard::syncBadgeFor(client, connected, view))
-                line->addWidget(badge);
-            line->addStretch(1);
-            return view;
+            if (connected && (client.quickbooksSyncStatus || client.quickbooksCustomerId)) {
+                const QuickbooksSyncStatusDetails sync = QuickbooksSyncBadge::statusDetails(
+                    QuickbooksSyncBadge::clientStatus(client.quickbooksCustomerId,
+                                                      client.quickbooksSyncStatus),
+                    std::nullopt);
+                parts.trailingGlyph = sync.icon;
+                parts.trailingColor = sync.color;
+            }
+            break;
         }
         case kTypeColumn: {
             const bool dealer = client.type == ClientType::dealer;
@@ -235,63 +199,34 @@ QWidget* ClientsTable::buildCellView(int rowIndex, int column) const {
             pill.size = BadgeSize::small;
             pill.background = dealer ? scheme.tertiaryContainer : scheme.secondaryContainer;
             pill.foreground = dealer ? scheme.onTertiaryContainer : scheme.onSecondaryContainer;
-            line->addWidget(new StatusBadge(pill, view));
-            line->addStretch(1);
-            return view;
+            parts.pills << TableCellPainter::badgePill(pill);
+            break;
         }
-        case kTagsColumn:
-            if (!client.tags.isEmpty())
-                line->addWidget(new ClientTagsDisplay(client.tags, view), 0,
-                                Qt::AlignLeft | Qt::AlignVCenter);
-            line->addStretch(1);
-            return view;
+        case kTagsColumn: {
+            const QColor primary = scheme.primary.isValid() ? scheme.primary : hmColors()[u"primary"];
+            for (const QString& tag : client.tags) {
+                const ClientTagsDisplay::Pill tagPill = ClientTagsDisplay::pillFor(tag, primary);
+                parts.pills << TableCellPainter::tagPill(tagPill.label, tagPill.color);
+            }
+            break;
+        }
         default:
-            delete view;
-            return nullptr;
+            break;
     }
+    return parts;
 }
 
-void ClientsTable::paintCellView(QPainter* painter, const QRect& cell, int row, int column) {
-    // The last row carries extra room below it; the view stays in the row's own height.
-    const QRect area(cell.left() + 8, cell.top(), std::max(0, cell.width() - 16),
-                     std::min(cell.height(), VirtualTable::kRowHeight));
-    if (area.isEmpty()) return;
-    const quint64 key = drawnKey(row, column);
-    QPixmap drawn = drawn_.value(key);
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (drawn.isNull() || drawn.deviceIndependentSize().toSize() != area.size()) {
-        const std::unique_ptr<QWidget> view(buildCellView(row, column));
-        if (!view) return;
-        if (column == kNameColumn && clients_) watchPicture((*clients_)[row].avatarUrl.value_or(QString()));
-        // Laid out and polished as if on screen, without ever appearing: on one hidden stage, so no window
-        // is made and dropped for every cell.
-        if (!stage_) {
-            stage_ = std::make_unique<QWidget>();
-            stage_->setAttribute(Qt::WA_DontShowOnScreen);
-            stage_->show();
-        }
-        view->setParent(stage_.get());
-        view->setFixedSize(area.size());
-        view->show();
-        drawn = QPixmap(area.size() * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        view->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
-        drawn_.insert(key, drawn);
-    }
-    painter->drawPixmap(area.topLeft(), drawn);
-}
-
-void ClientsTable::watchPicture(const QString& url) {
+void ClientsTable::watchPicture(const QString& url) const {
     if (url.isEmpty() || awaitedPictures_.contains(url) ||
         !NetworkImageCache::instance().cached(url).isNull())
         return;
     awaitedPictures_.insert(url);
-    NetworkImageCache::instance().load(url, this, [this](const QImage& image) {
+    // The table's viewport receives the answer: cells are asked for while painting, through const paths.
+    QWidget* viewport = table_->view()->viewport();
+    NetworkImageCache::instance().load(url, viewport, [viewport](const QImage& image) {
         if (image.isNull()) return;
         // The avatars drawn so far show initials; draw them again with the picture.
-        drawn_.clear();
-        table_->view()->viewport()->update();
+        viewport->update();
     });
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
-#include <QPixmap>
 #include <QSet>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "data/models/crm/client.h"
-
-class QPainter;
+#include "presentation/common/table/table_cell_parts.h"
 
 namespace hm {
 
@@ -42,10 +38,8 @@ public:
     VirtualTable* table() const { return table_; }
     SelectAllCheckbox* headerCheck() const { return headerCheck_; }
 
-    // The view drawn in a name, type or tags cell (the caller owns it); null for the text columns.
-    QWidget* buildCellView(int row, int column) const;
-    // Draws that view into a cell whose table background is already painted.
-    void paintCellView(QPainter* painter, const QRect& cell, int row, int column);
+    // What a name, type or tags cell draws; empty for the text columns.
+    TableCellParts cellParts(int row, int column) const;
 
     static constexpr int kNameColumn = 1;
     static constexpr int kTypeColumn = 2;
@@ -56,16 +50,13 @@ public:
 private:
     QVariant cell(int row, int column, int role) const;
     int selectedCount() const;
-    void watchPicture(const QString& url);
+    void watchPicture(const QString& url) const;
 
     Hooks hooks_;
     const QList<Client>* clients_ = nullptr;
     VirtualTable* table_;
     SelectAllCheckbox* headerCheck_;
-    // Drawn cell views by row and column; dropped with the rows and when a cell changes size.
-    QHash<quint64, QPixmap> drawn_;
-    QSet<QString> awaitedPictures_;
-    std::unique_ptr<QWidget> stage_;
+    mutable QSet<QString> awaitedPictures_;
 };
 
 }  // namespace hm

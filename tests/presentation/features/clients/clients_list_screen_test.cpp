@@ -11,12 +11,13 @@
 #include "data/state/crm/clients_state.h"
 #include "data/state/crm/paginated_clients_state.h"
 #include "presentation/common/cards/inactive_badge.h"
-#include "presentation/common/controls/elided_label.h"
-#include "presentation/common/images/user_avatar.h"
 #include "presentation/common/quickbooks/quickbooks_sync_badge.h"
+#include "presentation/theme/app_theme.h"
+#include "presentation/common/table/table_cell_parts.h"
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/common/table/virtual_table_model.h"
 #include "presentation/features/clients/client_bulk_delete_report.h"
+#include "presentation/features/clients/client_tags_display.h"
 #include "presentation/features/clients/clients_list_screen.h"
 #include "presentation/features/clients/clients_table.h"
 #include "support/widget_helpers.h"
@@ -230,25 +231,11 @@ TEST_F(ClientsListScreenTest, SelectAllSelectsEveryLoadedClientThenClearsButStay
     EXPECT_TRUE(screen->isSelectionMode());
 }
 
-// The texts a drawn cell view shows, in layout order.
-QStringList shownTexts(QWidget* view) {
-    QStringList texts;
-    if (!view) return texts;
-    for (QLabel* label : view->findChildren<QLabel*>()) {
-        auto* elided = qobject_cast<ElidedLabel*>(label);
-        const QString text = elided ? elided->fullText() : label->text();
-        if (!text.isEmpty()) texts << text;
-    }
-    return texts;
-}
-
-// How many views of type T a cell view holds (these types carry no meta-object of their own).
-template <class T>
-int countOf(QWidget* view) {
-    int count = 0;
-    for (QWidget* child : view->findChildren<QWidget*>())
-        if (dynamic_cast<T*>(child)) ++count;
-    return count;
+// The labels of a drawn cell's pills, in order.
+QStringList pillLabels(const TableCellParts& parts) {
+    QStringList labels;
+    for (const TableCellPill& pill : parts.pills) labels << pill.label;
+    return labels;
 }
 
 TEST_F(ClientsListScreenTest, TableCellsShowTheirColumnsValuesAndNothingElse) {
@@ -301,26 +288,41 @@ TEST_F(ClientsListScreenTest, TableCellsShowTheirColumnsValuesAndNothingElse) {
     for (int column : {ClientsTable::kNameColumn, ClientsTable::kTypeColumn, ClientsTable::kTagsColumn})
         EXPECT_FALSE(data(0, column).isValid()) << column;
 
-    const auto view = [&](int row, int column) {
-        return std::unique_ptr<QWidget>(table->buildCellView(row, column));
+    // The drawn cells carry the texts and colours the cards' widgets use.
+    const auto parts = [&](int row, int column) {
+        return data(row, column, VirtualTable::kPartsRole).value<TableCellParts>();
     };
-    const auto name = view(0, ClientsTable::kNameColumn);
-    EXPECT_EQ(shownTexts(name.get()).first(), "Ana Costa");
-    EXPECT_EQ(countOf<UserAvatar>(name.get()), 1);
-    EXPECT_EQ(countOf<InactiveBadge>(name.get()), 1);
-    EXPECT_EQ(countOf<QuickbooksSyncBadge>(name.get()), 1);
-    const auto activeName = view(1, ClientsTable::kNameColumn);
-    EXPECT_TRUE(countOf<InactiveBadge>(activeName.get()) == 0);
-    EXPECT_TRUE(countOf<QuickbooksSyncBadge>(activeName.get()) == 0);  // no accounting customer
+    const TableCellParts name = parts(0, ClientsTable::kNameColumn);
+    EXPECT_EQ(name.text, "Ana Costa");
+    EXPECT_TRUE(name.avatar);
+    EXPECT_EQ(name.avatarName, "Ana Costa");
+    EXPECT_EQ(pillLabels(name), QStringList{"Inactive"});
+    const BadgeColors inactive = StatusBadge(InactiveBadge::options()).drawnColors();
+    EXPECT_EQ(name.pills[0].background, inactive.background);
+    EXPECT_EQ(name.pills[0].foreground, inactive.foreground);
+    const QuickbooksSyncStatusDetails synced = QuickbooksSyncBadge::statusDetails(QStringLiteral("synced"), {});
+    EXPECT_EQ(name.trailingGlyph, synced.icon);
+    EXPECT_EQ(name.trailingColor, synced.color);
+    const TableCellParts activeName = parts(1, ClientsTable::kNameColumn);
+    EXPECT_TRUE(activeName.pills.isEmpty());
+    EXPECT_EQ(activeName.trailingGlyph, 0);  // no accounting customer
     connected = false;
-    EXPECT_EQ(countOf<QuickbooksSyncBadge>(view(0, ClientsTable::kNameColumn).get()), 0);
+    EXPECT_EQ(parts(0, ClientsTable::kNameColumn).trailingGlyph, 0);
 
-    EXPECT_EQ(shownTexts(view(0, ClientsTable::kTypeColumn).get()), QStringList{"Individual"});
-    EXPECT_EQ(shownTexts(view(1, ClientsTable::kTypeColumn).get()), QStringList{"Business"});
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    const TableCellParts individual = parts(0, ClientsTable::kTypeColumn);
+    const TableCellParts business = parts(1, ClientsTable::kTypeColumn);
+    EXPECT_EQ(pillLabels(individual), QStringList{"Individual"});
+    EXPECT_EQ(pillLabels(business), QStringList{"Business"});
+    EXPECT_EQ(individual.pills[0].background, scheme.secondaryContainer);
+    EXPECT_EQ(business.pills[0].background, scheme.tertiaryContainer);
     // A known tag reads in the user's language, a custom one as typed; no tags, no pills.
-    EXPECT_EQ(shownTexts(view(0, ClientsTable::kTagsColumn).get()), (QStringList{"VIP", "Lakefront"}));
-    EXPECT_TRUE(shownTexts(view(1, ClientsTable::kTagsColumn).get()).isEmpty());
-    EXPECT_EQ(view(0, 3), nullptr);  // a text column has no view
+    const TableCellParts tags = parts(0, ClientsTable::kTagsColumn);
+    EXPECT_EQ(pillLabels(tags), (QStringList{"VIP", "Lakefront"}));
+    EXPECT_EQ(tags.pills[0].foreground, ClientTagsDisplay::pillFor("vip", {}).color);
+    EXPECT_EQ(tags.pills[1].foreground, scheme.primary);
+    EXPECT_TRUE(parts(1, ClientsTable::kTagsColumn).pills.isEmpty());
+    EXPECT_FALSE(data(0, 3, VirtualTable::kPartsRole).isValid());  // a text column is not drawn
 }
 
 TEST_F(ClientsListScreenTest, AfterSignOutAndSignInAsAnotherUserNoRowOfTheFirstUserIsShown) {
