@@ -108,6 +108,30 @@ TEST(Client, FullObjectRoundTripsAndTagOrderCounts) {
     EXPECT_NE(swapped, c);
 }
 
+// Lists move client records by their bytes when they grow or open a gap; every member must survive it.
+TEST(Client, ListsKeepWholeRecordsWhenTheyGrowAndShift) {
+    const Client full = Client::fromJson(clientWith(R"("tags": ["vip"], "email": "a@b.c",
+        "account": {"id": 3, "name": "Acme"}, "created_at": "2024-05-01T10:00:00Z",
+        "contacts": [{"id": "k", "company_id": "co", "first_name": "Bo"}])"));
+    QList<Client> clients;
+    for (int i = 0; i < 300; ++i) {
+        Client copy = full;
+        copy.id = QString::number(i);
+        clients.prepend(std::move(copy));  // each one moves every record already in the list
+    }
+    clients.removeAt(150);
+    clients.insert(10, full);
+    ASSERT_EQ(clients.size(), 300);
+    EXPECT_EQ(clients[10], full);
+    EXPECT_EQ(clients.first().id, "299");
+    EXPECT_EQ(clients.last().id, "0");
+    for (const Client& client : clients) {
+        EXPECT_EQ(client.contacts.size(), 1u);
+        EXPECT_EQ(client.account->get()["name"], "Acme");
+        EXPECT_EQ(client.email, "a@b.c");
+    }
+}
+
 TEST(Contact, DefaultsAndGetters) {
     const Contact c = Contact::fromJson(parse(R"({"id": "k", "company_id": "co", "first_name": "Bo"})"));
     EXPECT_EQ(c.contactType, QStringLiteral("primary"));

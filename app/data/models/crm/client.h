@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTypeInfo>
 #include <optional>
 #include <vector>
 
@@ -148,3 +149,7 @@ struct Client {
 };
 
 }  // namespace hm
+
+// Every member moves by its bytes (Qt's implicitly shared types, optionals of them, vectors, shared
+// pointers), so lists of clients grow by moving memory instead of moving each record member by member.
+Q_DECLARE_TYPEINFO(hm::Client, Q_RELOCATABLE_TYPE);
