@@ -91,6 +91,7 @@ QTableView* newView() {
 }
 
 void BM_ClientsTableFirstRows(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     const QSet<QString> selected;
     for (auto _ : state) {
         std::unique_ptr<hm::ClientsTable> table(newTable(&selected));
@@ -104,6 +105,7 @@ void BM_ClientsTableFirstRows(benchmark::State& state) {
 }
 
 void BM_BareTableFirstRows(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     for (auto _ : state) {
         std::unique_ptr<QTableView> view(newView());
         QElapsedTimer timer;
@@ -119,6 +121,7 @@ void BM_BareTableFirstRows(benchmark::State& state) {
 
 // Every page is appended and handed to the table, as the list does when a scroll asks for more.
 void BM_ClientsTableAllPages(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     const QSet<QString> selected;
     for (auto _ : state) {
         std::unique_ptr<hm::ClientsTable> table(newTable(&selected));
@@ -137,6 +140,7 @@ void BM_ClientsTableAllPages(benchmark::State& state) {
 }
 
 void BM_BareTableAllPages(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     for (auto _ : state) {
         std::unique_ptr<QTableView> view(newView());
         const long before = residentKb();
@@ -155,6 +159,7 @@ void BM_BareTableAllPages(benchmark::State& state) {
 
 // The list's search answer replaces the loaded clients: time from the matching clients to painted rows.
 void BM_ClientsTableSearchResult(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     const QSet<QString> selected;
     std::unique_ptr<hm::ClientsTable> table(newTable(&selected));
     QList<hm::Client> loaded = allClients();
@@ -175,6 +180,7 @@ void BM_ClientsTableSearchResult(benchmark::State& state) {
 }
 
 void BM_BareTableSearchResult(benchmark::State& state) {
+    allClients();  // the shared records are made before any timing starts
     QStandardItemModel model(0, kColumns);
     for (const hm::Client& client : allClients()) model.appendRow(standardRow(client));
     QSortFilterProxyModel proxy;
