@@ -148,9 +148,11 @@ QWidget* CrewClockScreen::personRow(const CrewMember& member) {
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setMinimumHeight(60);
-    row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 8px; }"
-                                      "QPushButton:checked { background: %1; }")
-                           .arg(colors[u"surface"].name()));
+    row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: %1; border: 1px solid %2;"
+                                      " border-radius: 10px; } QPushButton:hover { border-color: %3; }"
+                                      " QPushButton:checked { background: %4; border-color: %3; }")
+                           .arg(colors[u"surface"].name(), colors[u"line"].name(), colors[u"primary"].name(),
+                                colors[u"signal-soft"].name()));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(8, 6, 12, 6);
     line->setSpacing(12);
@@ -161,7 +163,7 @@ QWidget* CrewClockScreen::personRow(const CrewMember& member) {
     texts->setSpacing(2);
     auto* name = new QLabel(member.name, row);
     name->setTextFormat(Qt::PlainText);
-    styleLabel(name, TextRole::bodyLarge);
+    styleLabel(name, TextRole::bodyLarge, colors[u"ink"], QFont::DemiBold);
     texts->addWidget(name);
     QStringList parts{TimeL10n::tcCrewStatus(t, member.status)};
     if (!member.projectTitle.isEmpty()) parts.append(member.projectTitle);

@@ -27,6 +27,7 @@
 #include "presentation/features/crew_time/punch_button_look.h"
 #include "presentation/features/crew_time/time_policy_sheet.h"
 #include "presentation/features/crew_time/timesheet_card.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -47,8 +48,8 @@ QToolButton* timesheetIconButton(char16_t glyph, int size, const QString& tip, c
     return button;
 }
 
-QString timesheetWeekDay(const QDate& day, const QString& languageCode) {
-    return date_text::withSkeleton(QDateTime(day, QTime(0, 0)), languageCode, QStringLiteral("MMMd"));
+QString timesheetWeekDay(const QDate& day, const QString& localeTag) {
+    return date_text::withSkeleton(QDateTime(day, QTime(0, 0)), localeTag, QStringLiteral("MMMd"));
 }
 
 }  // namespace
@@ -144,8 +145,9 @@ TimesheetsScreen::TimesheetsScreen(state::ProviderContainer& container, Hooks ho
 void TimesheetsScreen::rebuild() {
     const AppLocalizations& t = uiTexts();
     const QString language = t.locale().languageCode;
-    weekLabel_->setText(t.tcWeek(timesheetWeekDay(weekStart_, language),
-                                 timesheetWeekDay(calendar_day::addDays(weekStart_, 6), language)));
+    const QString localeTag = timeClockLocaleTag(container_);
+    weekLabel_->setText(t.tcWeek(timesheetWeekDay(weekStart_, localeTag),
+                                 timesheetWeekDay(calendar_day::addDays(weekStart_, 6), localeTag)));
     approveSelected_->setVisible(!selection_.isEmpty());
     approveSelected_->setEnabled(!busy_);
     approveSelected_->setText(t.tcApproveN(QString::number(selection_.size())));

@@ -36,6 +36,7 @@
 #include "presentation/common/layout/wrap_layout.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/crew_time/punch_button_look.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -52,9 +53,8 @@ QString meetingField(const Json& object, const char* key) {
     return QString::fromStdString(it->get<std::string>());
 }
 
-QString meetingDayText(const QDate& day) {
-    return date_text::withSkeleton(QDateTime(day, QTime(0, 0)), uiTexts().locale().languageCode,
-                                   QStringLiteral("yMMMd"));
+QString meetingDayText(const QDate& day, const QString& localeTag) {
+    return date_text::withSkeleton(QDateTime(day, QTime(0, 0)), localeTag, QStringLiteral("yMMMd"));
 }
 
 QString newMeetingToken() {
@@ -404,7 +404,8 @@ void MeetingEditor::rebuild() {
     }
     if (!meeting_ && !args_.series.isEmpty()) dynamic_->addWidget(seriesChoice());
     if (!seriesId_) dynamic_->addWidget(typeChoice());
-    auto* date = new QPushButton(mt("date") + QStringLiteral(": ") + meetingDayText(date_));
+    auto* date = new QPushButton(mt("date") + QStringLiteral(": ") +
+                                 meetingDayText(date_, timeClockLocaleTag(container_)));
     date->setObjectName(QStringLiteral("mt-date"));
     date->setMinimumHeight(56);
     date->setEnabled(args_.canEdit);
@@ -444,7 +445,9 @@ void MeetingEditor::rebuild() {
                 [this, owner](int index) { owner_ = owner->itemData(index).toString(); });
         line->addWidget(owner, 1);
         auto* due = new QPushButton(
-            due_ ? mt("due") + QStringLiteral(": ") + meetingDayText(*due_) : mt("due"), inputs);
+            due_ ? mt("due") + QStringLiteral(": ") + meetingDayText(*due_, timeClockLocaleTag(container_))
+                 : mt("due"),
+            inputs);
         due->setObjectName(QStringLiteral("mt-due"));
         due->setMinimumHeight(40);
         connect(due, &QPushButton::clicked, this, [this] { pickDate(true); });
@@ -572,7 +575,7 @@ QWidget* MeetingEditor::actionItems() {
         if (const QString owner = meetingField(item, "owner_name"); !owner.isEmpty()) parts.append(owner);
         if (const QDate due = QDate::fromString(meetingField(item, "due_on").left(10), Qt::ISODate);
             due.isValid())
-            parts.append(meetingDayText(due));
+            parts.append(meetingDayText(due, timeClockLocaleTag(container_)));
         parts.append(MeetingsL10n::mt(uiTexts(), status));
         if (item.contains("carried_from_id") && !item["carried_from_id"].is_null() && status == u"open")
             parts.append(mt("carried-note"));

@@ -20,6 +20,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/crew_time/punch_button_look.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -156,7 +157,7 @@ void MeetingsView::rebuild() {
         styleLabel(empty, TextRole::bodyLarge, colors[u"muted"]);
         list_->addWidget(empty);
     }
-    const QString language = uiTexts().locale().languageCode;
+    const QString language = timeClockLocaleTag(container_);
     for (const JsonValue& value : meetings_.value_or(QList<JsonValue>())) {
         const Json& meeting = value.get();
         const QString id = meetingsField(meeting, "id");

@@ -23,6 +23,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/crew_time/punch_button_look.h"
+#include "presentation/features/time_clock/time_clock_entries_section.h"
 #include "presentation/shell/marks/hm_status.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -202,7 +203,7 @@ std::optional<QDate> ResourcePlanningView::parseDay(const QString& text) {
 QString ResourcePlanningView::dayText(const Json& object, const char* key) const {
     const std::optional<QDate> day = parseDay(planString(object, key));
     if (!day) return {};
-    return date_text::withSkeleton(QDateTime(*day, QTime(0, 0)), uiTexts().locale().languageCode,
+    return date_text::withSkeleton(QDateTime(*day, QTime(0, 0)), timeClockLocaleTag(container_),
                                    QStringLiteral("MMMd"));
 }
 
@@ -269,7 +270,7 @@ void ResourcePlanningView::rebuild() {
     const auto weekEnd = [&](const char* key, const QDate& fallback) {
         const std::optional<QDate> day = plan ? parseDay(planString(*plan, key)) : std::nullopt;
         return date_text::withSkeleton(QDateTime(day.value_or(fallback), QTime(0, 0)),
-                                       uiTexts().locale().languageCode, QStringLiteral("MMMd"));
+                                       timeClockLocaleTag(container_), QStringLiteral("MMMd"));
     };
     weekLabel_->setText(weekEnd("from", from_) + QStringLiteral(" - ") + weekEnd("to", from_));
     progress_->setVisible(loading_);
