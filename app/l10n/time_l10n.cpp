@@ -1,6 +1,7 @@
 #include "l10n/time_l10n.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/feature_text_picker.h"
 
 namespace hm {
 namespace {
@@ -35,6 +36,16 @@ QString TimeL10n::tcStatus(const AppLocalizations& l10n, const QString& status) 
     if (status == u"approved") return l10n.tcStatusApproved();
     if (status == u"denied") return l10n.tcStatusDenied();
     return l10n.tcStatusPending();
+}
+
+QString TimeL10n::tcCrewStatus(const AppLocalizations& l10n, const QString& status) {
+    if (status == u"checked_in")
+        return l10n::pickEnPtEs(l10n, QStringLiteral("On the clock"), QStringLiteral("Trabalhando"),
+                                QStringLiteral("Trabajando"));
+    if (status == u"on_break")
+        return l10n::pickEnPtEs(l10n, QStringLiteral("On break"), QStringLiteral("Em pausa"),
+                                QStringLiteral("En descanso"));
+    return l10n::pickEnPtEs(l10n, QStringLiteral("Off"), QStringLiteral("Fora"), QStringLiteral("Fuera"));
 }
 
 QString TimeL10n::tcOvertimeRule(const AppLocalizations& l10n, const std::optional<QString>& state) {

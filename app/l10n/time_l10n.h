@@ -18,6 +18,8 @@ public:
     static QString tcType(const AppLocalizations& l10n, const QString& type);
     // "approved", "denied"; anything else reads as pending.
     static QString tcStatus(const AppLocalizations& l10n, const QString& status);
+    // A crew member's punch state: "checked_in", "on_break"; anything else reads as off.
+    static QString tcCrewStatus(const AppLocalizations& l10n, const QString& status);
     // "CA" has California's daily and weekly rule; any other state or none the federal weekly one.
     static QString tcOvertimeRule(const AppLocalizations& l10n, const std::optional<QString>& state);
 };

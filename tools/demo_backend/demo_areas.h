@@ -20,5 +20,8 @@ void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
 void addCalendarArea(DemoRoutes& routes);
 void addTimeClockArea(DemoRoutes& routes);
+void addCrewTimeArea(DemoRoutes& routes);
+void addLocationArea(DemoRoutes& routes);
+void addPlanningArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

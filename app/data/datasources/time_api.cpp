@@ -54,9 +54,16 @@ QCoro::Task<QList<NearbyJob>> TimeApi::nearbyJobs(std::optional<double> latitude
     co_return convertAll<NearbyJob>(crewTimeList(response));
 }
 
-QCoro::Task<void> TimeApi::switchJob(Json body) const {
+QCoro::Task<std::optional<TimeApi::CrewResult>> TimeApi::switchJob(Json body) const {
     auto call = post(QStringLiteral("/time-entries/switch"), std::move(body));
-    co_await std::move(call);
+    const HttpResponse response = co_await std::move(call);
+    const Json answer = crewTimeAnswer(response);
+    if (!answer.is_object()) co_return std::nullopt;
+    const auto entries = answer.find("entries");
+    const auto skipped = answer.find("skipped_user_ids");
+    if (entries == answer.end() || skipped == answer.end() || !entries->is_array() || !skipped->is_array())
+        co_return std::nullopt;
+    co_return CrewResult{int(entries->size()), int(skipped->size())};
 }
 
 QCoro::Task<TimeApi::CrewResult> TimeApi::crew(QString action, Json body) const {

@@ -34,7 +34,9 @@ public:
 
     QCoro::Task<QList<NearbyJob>> nearbyJobs(std::optional<double> latitude, std::optional<double> longitude,
                                              std::optional<double> accuracy) const;
-    QCoro::Task<void> switchJob(Json body) const;
+    // The punches made and the people skipped when the answer counts them ("entries", "skipped_user_ids"),
+    // none when it does not.
+    QCoro::Task<std::optional<CrewResult>> switchJob(Json body) const;
     // `action`: "check-in", "check-out", "start-break" or "end-break".
     QCoro::Task<CrewResult> crew(QString action, Json body) const;
     QCoro::Task<QList<Json>> crewList() const;

@@ -23,6 +23,7 @@
 #include "presentation/common/dialogs/windows_update_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/location_tracking/location_tracker.h"
 #include "presentation/shared/state/theme_state.h"
 #include "presentation/shared/state/user_settings_state.h"
 #include "presentation/theme/app_theme.h"
@@ -222,16 +223,31 @@ void RootReactions::onSettings(const UserSettings& settings) {
 void RootReactions::setSessionActive(bool active) {
     sessionActive_ = active;
     runTracking(container_.read(sessionTrackingServiceProvider), active);
+    shareLocation(active);
+}
+
+void RootReactions::shareLocation(bool on) {
+    const auto tracker = container_.notifier(locationTrackerProvider);
+    if (on)
+        tracker->startSharing();
+    else
+        tracker->stopSharing();
 }
 
 void RootReactions::applicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) {
         AppStateTracker::instance().markForeground();
         refreshAuthOnResume();
-        if (sessionActive_) runTracking(container_.read(sessionTrackingServiceProvider), true);
+        if (sessionActive_) {
+            runTracking(container_.read(sessionTrackingServiceProvider), true);
+            shareLocation(true);
+        }
     } else if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
         AppStateTracker::instance().markBackground();
-        if (sessionActive_) runTracking(container_.read(sessionTrackingServiceProvider), false);
+        if (sessionActive_) {
+            runTracking(container_.read(sessionTrackingServiceProvider), false);
+            shareLocation(false);
+        }
     }
 }
 

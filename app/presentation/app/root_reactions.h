@@ -27,8 +27,8 @@ struct UserSettings;
 // user's stored appearance
 // applied once per sign-in, the session tracking while signed in, the silent user refresh when the window
 // comes back (at most once a minute), maintenance mode, the unverified-e-mail prompt, and the self-update
-// check a few seconds after the start-up cover is gone, and the automatic tickets of unexpected server
-// errors.
+// check a few seconds after the start-up cover is gone, the automatic tickets of unexpected server
+// errors, and the sharing of the user's position with the team.
 class RootReactions : public QObject {
 public:
     struct Hooks {
@@ -73,6 +73,8 @@ private:
     // Said once per run: later sign-ins of the run are not remembered either.
     void tellSessionNotRemembered();
     void setSessionActive(bool active);
+    // The position is shared with the team only while signed in and in the foreground.
+    void shareLocation(bool on);
     void settleStartup();
     void checkForUpdates();
     void refreshAuthOnResume();

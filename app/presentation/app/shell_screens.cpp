@@ -20,6 +20,7 @@
 #include "presentation/features/clients/client_screens.h"
 #include "presentation/features/contracts/contract_screens.h"
 #include "presentation/features/crew_time/crew_time_screens.h"
+#include "presentation/features/location_tracking/location_tracking_screens.h"
 #include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
@@ -64,6 +65,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerReminderScreens();
     registerTimeClockScreens();
     registerCrewTimeScreens();
+    registerLocationTrackingScreens();
     registerAccountScreens({.currentUser = signedInUser});
     ScreenRegistry::add(QStringLiteral("SplashLoader"), [](const ScreenRequest&) {
         auto* page = new QWidget;

@@ -18,7 +18,7 @@ TEST(TimeApiTest, SendsEachOperationAsTheBackendExpects) {
         {"nearby with a position",
          ignoring<QList<NearbyJob>>([&] { return api.nearbyJobs(-23.5, -46.25, 8.0); }), "GET",
          "/api/v1/time-entries/nearby-jobs", "latitude=-23.5&longitude=-46.25&accuracy=8", ""},
-        {"switch", ignoring<void>([&] {
+        {"switch", ignoring<std::optional<TimeApi::CrewResult>>([&] {
              return api.switchJob(Json{{"project_id", "7"}});
          }),
          "POST", "/api/v1/time-entries/switch", "", R"({"project_id": "7"})"},
@@ -95,6 +95,24 @@ TEST(TimeApiTest, NearbyJobRowsAndCrewCounts) {
     const auto result = runTask(api.crew("check-in", Json{{"user_ids", {3, 4}}}));
     ASSERT_TRUE(result.value) << result.failureText();
     EXPECT_EQ(*result.value, (TimeApi::CrewResult{0, 2}));
+
+    struct SwitchCase {
+        const char* answer;
+        std::optional<TimeApi::CrewResult> counts;
+    };
+    const SwitchCase switches[] = {
+        {R"({"data": {"entries": [{}, {}], "skipped_user_ids": [9]}})", TimeApi::CrewResult{2, 1}},
+        {R"({"entries": [], "skipped_user_ids": [3, 4]})", TimeApi::CrewResult{0, 2}},
+        {R"({"data": {}})", std::nullopt},
+        {R"({"data": {"entries": 2, "skipped_user_ids": []}})", std::nullopt},
+        {R"({"data": []})", std::nullopt},
+    };
+    for (const SwitchCase& c : switches) {
+        f.backend.on("POST", "/api/v1/time-entries/switch", Answer::rawJson(c.answer));
+        const auto switched = runTask(api.switchJob(Json{{"user_ids", {3, 4, 9}}}));
+        ASSERT_TRUE(switched.value) << c.answer << switched.failureText();
+        EXPECT_EQ(*switched.value, c.counts) << c.answer;
+    }
 }
 
 TEST(TimeApiTest, YmdUsesTheDatesOwnFields) {

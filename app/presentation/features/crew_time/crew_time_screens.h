@@ -2,7 +2,7 @@
 
 namespace hm {
 
-// Puts the crew time pages (time off) into the route table's screen registry.
+// Puts the crew time pages (time off, crew clock, timesheets) into the route table's screen registry.
 void registerCrewTimeScreens();
 
 }  // namespace hm

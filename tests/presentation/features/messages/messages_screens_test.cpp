@@ -14,6 +14,7 @@
 #include "presentation/features/messages/conversations_list.h"
 #include "presentation/features/messages/conversations_screen.h"
 #include "presentation/features/messages/message_bubble.h"
+#include "presentation/features/messages/message_tab_strip.h"
 #include "presentation/features/messages/new_team_conversation_sheet.h"
 
 namespace hm {
