@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/services/platform_image_picker.h"
+#include "data/models/billing/invoice.h"
+#include "presentation/features/accounts/account_navigation.h"
+
+class QWidget;
+
+namespace hm {
+
+namespace state {
+class ProviderContainer;
+}
+
+// What the payment recording screens reach outside themselves, replaceable in tests.
+struct PaymentScreenHooks {
+    AccountNavigation nav;
+    std::function<std::optional<QDate>(QWidget* context, QDate current, QDate first, QDate last)> pickDate;
+    // The open-invoice sheet: the chosen invoice, or none when dismissed.
+    std::function<QCoro::Task<std::optional<Invoice>>(QWidget* context, QSet<QString> excluded,
+                                                      QString search)>
+        pickInvoice;
+    // Stores a check photo; the stored path. Throws when the upload fails.
+    std::function<QCoro::Task<QString>(PlatformFile photo)> uploadCheckPhoto;
+    // Asked after a failed check photo upload: true records the payment without the photo.
+    std::function<QCoro::Task<bool>(QWidget* context)> proceedWithoutPhoto;
+
+    static PaymentScreenHooks shell(state::ProviderContainer& container);
+};
+
+// The check photo step: `aborted` when nothing is to be recorded, else the stored path, if any.
+struct CheckPhotoStep {
+    bool aborted = false;
+    std::optional<QString> path;
+};
+
+// Uploads the photo when the method is a check method and a photo was picked; on a failure asks whether to
+// go on without it. A screen closed meanwhile aborts.
+QCoro::Task<CheckPhotoStep> uploadCheckPhotoOrAsk(const PaymentScreenHooks& hooks, QWidget* context,
+                                                  bool checkMethod, std::optional<PlatformFile> photo);
+
+}  // namespace hm
