@@ -5,7 +5,6 @@
 #include "core/state/ref.h"
 #include "core/utils/capture_async.h"
 #include "core/utils/unwrap_async.h"
-#include "core/utils/user_scoped_state.h"
 #include "data/state/billing/billing_state.h"
 
 namespace hm {
@@ -28,10 +27,6 @@ void refreshAfterCharge(state::ProviderContainer& container, const std::optional
 
 const state::AsyncNotifierProvider<QbPaymentActions> qbPaymentActionsProvider(state::ProviderOptions{
     QStringLiteral("qbPaymentActionsProvider"), false});
-
-namespace {
-const UserScopedRegistration qbPaymentActionsRegistration(qbPaymentActionsProvider);
-}  // namespace
 
 QCoro::Task<state::NoValue> QbPaymentActions::build(state::Ref&) {
     co_return state::NoValue{};

@@ -232,7 +232,8 @@ QWidget* PaymentDetailScreen::buildHeader(const Payment& payment) {
     top->addLayout(texts, 1);
     column->addLayout(top);
     auto* rule = new QFrame;
-    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;").arg(scheme.outlineVariant.name()));
     column->addWidget(rule);
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(new QLabel(uiText(&L::sortByAmount, "Amount")));

@@ -165,6 +165,8 @@ QWidget* PaymentDetailScreen::buildActions(const Payment& payment) {
         more->setToolTip(uiText(&L::more, "More"));
         more->setIcon(glyphIcon(Glyph::moreHoriz, 20, scheme.onSurfaceVariant));
         more->setPopupMode(QToolButton::InstantPopup);
+        more->setAutoRaise(true);
+        more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         auto* menu = new QMenu(more);
         for (const QString& value : plan.menu) {
             if (value == u"delete") menu->addSeparator();

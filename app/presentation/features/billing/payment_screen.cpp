@@ -40,7 +40,6 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/open_invoice_picker.h"
 #include "presentation/features/billing/payment_amount_checks.h"
-#include "presentation/features/billing/payment_form_parts.h"
 #include "presentation/features/billing/payment_outcome_texts.h"
 #include "presentation/features/client_sections/section_money.h"
 #include "presentation/features/payments/card_entry_section.h"

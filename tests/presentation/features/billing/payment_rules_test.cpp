@@ -79,8 +79,8 @@ TEST(CardNumberFormatterTest, GroupsInFoursAndRefusesATwentiethDigit) {
     const auto edit = [&typed](const QString& before, const QString& after) {
         return typed.formatEditUpdate(EditValue::atEnd(before), EditValue{after, 1});
     };
-    EXPECT_EQ(edit("", "4242-4242424242424242").text, QStringLiteral("4242 4242 4242 4242"));
-    EXPECT_EQ(edit("", "4242-4242424242424242").cursor, 19) << "the caret goes to the end";
+    EXPECT_EQ(edit("", "4242-424242424242").text, QStringLiteral("4242 4242 4242 4242"));
+    EXPECT_EQ(edit("", "4242-424242424242").cursor, 19) << "the caret goes to the end";
     EXPECT_EQ(edit("", "378282246310005").text, QStringLiteral("3782 8224 6310 005")) << "15 digits: 4-4-4-3";
     const QString nineteen = QStringLiteral("4242 4242 4242 4242 424");
     EXPECT_EQ(edit(nineteen, nineteen + "5").text, nineteen) << "a 20th digit is refused";

@@ -118,7 +118,10 @@ TEST_F(PaymentScreenTest, HiddenAmountsAreStillCheckedAgainstTheBalance) {
     invoiceExtra = {{"total", 100}, {"total_paid", 100}, {"balance_due", 0}, {"status", "paid"}};
     backend->on("GET", "/api/v1/invoices/42",
                 Answer::json(QJsonObject{{"data", test::invoiceJson("42", invoiceExtra)}}));
-    container->notifier(financialVisibilityProvider)->setState(false);
+    // The holder reads the stored preference right after it is built; hide the figures after that.
+    const auto visibility = container->notifier(financialVisibilityProvider);
+    QTest::qWait(20);
+    visibility->setState(false);
     auto screen = open();
     EXPECT_FALSE(screen->amountField()->isVisibleTo(screen.get())) << "the entry is hidden with the figures";
     screen->chooseMethod(method(0));
