@@ -543,19 +543,9 @@ QCoro::Task<> PaymentScreen::record() {
             co_return;
         }
     }
-    QPointer<PaymentScreen> guard(this);
     setSaving(true);
-    std::exception_ptr failure;
-    try {
-        if (gatewayMethod())
-            co_await processOnline();
-        else
-            co_await processManual();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard) co_return;
-    if (failure) SnackBarHelper::showError(this, uiTexts().paymentRecordError(friendlyErrorMessage(failure)));
+    auto step = gatewayMethod() ? processOnline() : processManual();
+    if (!co_await runPaymentRecord(this, std::move(step))) co_return;
     setSaving(false);
 }
 

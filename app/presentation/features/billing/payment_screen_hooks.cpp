@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "core/errors/app_exception.h"
 #include "core/services/storage_service.h"
 #include "core/state/provider_container.h"
 #include "core/state/provider_subscription.h"
@@ -126,6 +127,20 @@ QWidget* paymentDateField(const PaymentScreenHooks& hooks, QWidget* owner, std::
     });
     frame->setBox(box);
     return frame;
+}
+
+QCoro::Task<bool> runPaymentRecord(QWidget* screen, QCoro::Task<> step) {
+    QPointer<QWidget> guard(screen);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard) co_return false;
+    if (failure)
+        SnackBarHelper::showError(screen, uiTexts().paymentRecordError(friendlyErrorMessage(failure)));
+    co_return true;
 }
 
 void closeAsRecorded(QWidget* screen, const PaymentScreenHooks& hooks) {

@@ -66,6 +66,10 @@ PaymentMethodFieldParts companyPaymentMethodField(state::ProviderContainer& cont
 QWidget* paymentDateField(const PaymentScreenHooks& hooks, QWidget* owner, std::function<QDate()> current,
                           std::function<void(QDate)> onPicked, QLabel** text);
 
+// Runs a screen's record step and shows a failure as "Error recording payment: …"; false when the screen
+// closed meanwhile.
+QCoro::Task<bool> runPaymentRecord(QWidget* screen, QCoro::Task<> step);
+
 // Closes a payment screen answering true and says so in the window it leaves.
 void closeAsRecorded(QWidget* screen, const PaymentScreenHooks& hooks);
 

@@ -357,20 +357,10 @@ QCoro::Task<> QuickPaymentScreen::record() {
             }
         }
     }
-    QPointer<QuickPaymentScreen> guard(this);
     saving_ = true;
     saveBar_->button()->setEnabled(false);
-    std::exception_ptr failure;
-    try {
-        if (gatewayMethod())
-            co_await processOnline();
-        else
-            co_await processManual();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard) co_return;
-    if (failure) SnackBarHelper::showError(this, uiTexts().paymentRecordError(friendlyErrorMessage(failure)));
+    auto step = gatewayMethod() ? processOnline() : processManual();
+    if (!co_await runPaymentRecord(this, std::move(step))) co_return;
     saving_ = false;
     saveBar_->button()->setEnabled(true);
 }
