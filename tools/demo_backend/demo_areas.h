@@ -23,5 +23,6 @@ void addTimeClockArea(DemoRoutes& routes);
 void addCrewTimeArea(DemoRoutes& routes);
 void addLocationArea(DemoRoutes& routes);
 void addPlanningArea(DemoRoutes& routes);
+void addPaymentsArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -17,6 +17,7 @@
 #include "data/datasources/base_datasource.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/payment.h"
+#include "data/models/billing/payment_method.h"
 #include "data/models/billing/payment_plan.h"
 
 namespace hm {
@@ -90,6 +91,8 @@ public:
     QCoro::Task<Payment> getPayment(QString id) const;
     QCoro::Task<Json> getPaymentStats() const;
     QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId) const;
+    // The company's payment methods, in ascending "sequence".
+    QCoro::Task<QList<PaymentMethod>> getPaymentMethods() const;
     QCoro::Task<Payment> createPayment(Json fields) const;
     QCoro::Task<void> createSplitPayment(Json fields) const;
     QCoro::Task<Payment> updatePayment(QString id, Json fields) const;

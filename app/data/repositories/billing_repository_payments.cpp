@@ -68,6 +68,21 @@ QCoro::Task<Json> BillingRepository::getPaymentStats() const {
     }
 }
 
+QCoro::Task<QList<PaymentMethod>> BillingRepository::getPaymentMethods() const {
+    const QString prefix = QStringLiteral("Failed to load payment methods: ");
+    const Json answer = co_await call(prefix, "GET", QStringLiteral("/payment-methods"));
+    try {
+        QList<PaymentMethod> methods =
+            BaseDataSource::convertAll<PaymentMethod>(Env::list(Env::find(answer, "data")));
+        std::stable_sort(methods.begin(), methods.end(), [](const PaymentMethod& a, const PaymentMethod& b) {
+            return a.sequence < b.sequence;
+        });
+        co_return methods;
+    } catch (...) {
+        rethrowPrefixed(prefix);
+    }
+}
+
 QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoiceId) const {
     const QString prefix = QStringLiteral("Failed to load invoice payments: ");
     const QString path =

@@ -80,16 +80,29 @@ QbPaymentResult QbPaymentsRepository::chargeErrorResult(const TransportError& er
     return QbPaymentResult::failure(extractErrorMessage(error));
 }
 
+bool QbPaymentsRepository::mayHaveReachedGateway(const TransportError& error) {
+    using Kind = TransportError::Kind;
+    if (error.response()) return error.response()->statusCode == 504;
+    // Only a connection that never opened proves that nothing was sent.
+    return error.kind() != Kind::ConnectionTimeout && error.kind() != Kind::BadCertificate;
+}
+
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::charge(QString path, Json body) const {
-    std::optional<QbPaymentResult> declined;
+    std::optional<QbPaymentResult> outcome;
     try {
         const HttpResponse response = co_await sendDirect(client_, "POST", std::move(path), std::move(body));
-        const Json data = answers::dataMap(response);
-        co_return QbPaymentResult::success(JsonReader(data).record<QbPaymentTransaction>("transaction"));
+        try {
+            const Json data = answers::dataMap(response);
+            outcome = QbPaymentResult::success(JsonReader(data).record<QbPaymentTransaction>("transaction"));
+        } catch (const std::exception&) {
+            // The backend accepted the request but its answer cannot be read: the charge may well have
+            // gone through, so it is neither reported as done nor as declined.
+            outcome = QbPaymentResult::unknownOutcome();
+        }
     } catch (const TransportError& error) {
-        declined = chargeErrorResult(error);
+        outcome = mayHaveReachedGateway(error) ? QbPaymentResult::unknownOutcome() : chargeErrorResult(error);
     }
-    co_return QbPaymentResult(*declined);
+    co_return QbPaymentResult(*outcome);
 }
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus() const {

@@ -56,7 +56,8 @@ struct BillingAddress {
 };
 
 // Card payments run by the backend through the company's gateway, on the direct road (never queued by the
-// offline field mode). Charges and refunds do not fail on a decline: they give a result that says so.
+// offline field mode). Charges and refunds do not fail on a decline: they give a result that says so, and
+// a request whose answer never came (or cannot be read) gives an "outcome unknown" result.
 class QbPaymentsRepository {
 public:
     explicit QbPaymentsRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
@@ -81,6 +82,9 @@ public:
     // The result of a failed charge: a decline with its transaction, or the backend's message.
     static QbPaymentResult chargeErrorResult(const TransportError& error);
     static QString extractErrorMessage(const TransportError& error);
+    // A failure after which the gateway may still have charged the card: no answer once the request could
+    // have left, or the gateway time-out of the backend's proxy.
+    static bool mayHaveReachedGateway(const TransportError& error);
     // True for an ISO code of the app's currency table.
     static bool chargeableCurrency(const QString& code);
 

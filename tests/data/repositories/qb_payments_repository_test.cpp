@@ -96,9 +96,12 @@ TEST(QbPaymentsRepositoryTest, DeclinesAndFailuresAreResults) {
     ASSERT_TRUE(accepted.value) << accepted.failureText();
     EXPECT_TRUE(accepted.value->succeeded);
     EXPECT_EQ(accepted.value->gatewayTransaction->id, "tx1");
-    // A wrong shape after a 2xx is not a decline.
+    // A wrong shape after a 2xx is not a decline either: the money may have moved.
     f.backend.on("POST", "/api/v1/quickbooks/payments/refund/ch1", Answer::rawJson(R"({"data": {}})"));
-    EXPECT_TRUE(runTask(repo.refundCharge("ch1", 4.0)).failedWith<JsonReadError>());
+    const auto unreadable = runTask(repo.refundCharge("ch1", 4.0));
+    ASSERT_TRUE(unreadable.value) << unreadable.failureText();
+    EXPECT_FALSE(unreadable.value->succeeded);
+    EXPECT_TRUE(unreadable.value->outcomeUnknown);
     // Other reads keep the transport error.
     f.backend.on("GET", "/api/v1/quickbooks/payments/status", Answer::error(500, "down"));
     EXPECT_TRUE(runTask(repo.getPaymentsStatus()).failedWith<TransportError>());
@@ -106,15 +109,45 @@ TEST(QbPaymentsRepositoryTest, DeclinesAndFailuresAreResults) {
     EXPECT_TRUE(runTask(repo.getAvailableGateways()).value->empty());
 }
 
-TEST(QbPaymentsRepositoryTest, UnreachableBackendGivesAFailedResult) {
+TEST(QbPaymentsRepositoryTest, AChargeWithoutAnAnswerHasAnUnknownOutcome) {
     ClientFixture slow(std::chrono::milliseconds(200));
     QbPaymentsRepository timedOut(slow.http);
     slow.backend.on("POST", "/api/v1/quickbooks/payments/charge-saved", Answer::hang());
     const auto result = runTask(timedOut.chargeWithSavedMethod("m1", 5.0, "USD"));
     ASSERT_TRUE(result.value) << result.failureText();
     EXPECT_FALSE(result.value->succeeded);
+    EXPECT_TRUE(result.value->outcomeUnknown);
     EXPECT_FALSE(result.value->gatewayTransaction);
     EXPECT_FALSE(result.value->failureMessage->isEmpty());
+}
+
+TEST(QbPaymentsRepositoryTest, OnlyFailuresThatMayHaveReachedTheGatewayAreUnknown) {
+    using Kind = TransportError::Kind;
+    const auto withStatus = [](int status) {
+        HttpResponse response;
+        response.statusCode = status;
+        return TransportError(Kind::BadResponse, {}, QStringLiteral("x"), response);
+    };
+    struct Case {
+        const char* name;
+        TransportError error;
+        bool unknown;
+    };
+    const std::vector<Case> cases = {
+        {"never connected", TransportError(Kind::ConnectionTimeout, {}), false},
+        {"bad certificate", TransportError(Kind::BadCertificate, {}), false},
+        {"sent, no answer", TransportError(Kind::ReceiveTimeout, {}), true},
+        {"send timed out", TransportError(Kind::SendTimeout, {}), true},
+        {"connection broke", TransportError(Kind::ConnectionError, {}), true},
+        {"broken answer", TransportError(Kind::Unknown, {}), true},
+        {"gateway time-out", withStatus(504), true},
+        {"decline", withStatus(402), false},
+        {"server error with a message", withStatus(502), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QbPaymentsRepository::mayHaveReachedGateway(c.error), c.unknown);
+    }
 }
 
 TEST(QbPaymentsRepositoryTest, CardDataIsWipedAndNeverLogged) {

@@ -61,16 +61,21 @@ Json QbPaymentTransaction::toJson() const {
 }
 
 QbPaymentResult QbPaymentResult::success(QbPaymentTransaction transaction) {
-    return {true, std::move(transaction), std::nullopt};
+    return {true, false, std::move(transaction), std::nullopt};
 }
 
 QbPaymentResult QbPaymentResult::declined(QbPaymentTransaction transaction) {
     QString message = transaction.declineMessage.value_or(QStringLiteral("Payment declined"));
-    return {false, std::move(transaction), std::move(message)};
+    return {false, false, std::move(transaction), std::move(message)};
 }
 
 QbPaymentResult QbPaymentResult::failure(const QString& errorText) {
-    return {false, std::nullopt, errorText};
+    return {false, false, std::nullopt, errorText};
+}
+
+QbPaymentResult QbPaymentResult::unknownOutcome() {
+    return {false, true, std::nullopt,
+            QStringLiteral("Outcome unknown: check the payments before charging again")};
 }
 
 }  // namespace hm

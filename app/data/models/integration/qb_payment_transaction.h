@@ -87,6 +87,9 @@ struct QbPaymentTransaction {
 // The outcome of a charge or refund request, built by the card-payment repository.
 struct QbPaymentResult {
     bool succeeded = false;
+    // The request left but no readable answer came back: the card may or may not have been charged.
+    // Neither a success nor a decline; the user has to check the payments before charging again.
+    bool outcomeUnknown = false;
     std::optional<QbPaymentTransaction> gatewayTransaction;  // also carried by a decline
     std::optional<QString> failureMessage;                   // absent on success
 
@@ -94,6 +97,7 @@ struct QbPaymentResult {
     // The transaction's decline message, or "Payment declined" when it gives none.
     static QbPaymentResult declined(QbPaymentTransaction transaction);
     static QbPaymentResult failure(const QString& errorText);
+    static QbPaymentResult unknownOutcome();
 };
 
 }  // namespace hm

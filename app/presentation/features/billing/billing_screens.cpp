@@ -2,7 +2,12 @@
 
 #include "presentation/app/app_main.h"
 #include "presentation/features/billing/invoices_list_screen.h"
+#include "presentation/features/billing/payment_detail_screen.h"
+#include "presentation/features/billing/payment_screen.h"
+#include "presentation/features/billing/payment_screen_hooks.h"
 #include "presentation/features/billing/payments_list_screen.h"
+#include "presentation/features/billing/quick_payment_screen.h"
+#include "presentation/features/payments/qb_payment_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
@@ -35,6 +40,37 @@ void registerBillingScreens() {
         if (!container) return new QWidget;
         return new PaymentsListScreen(*container, billingArgument(request, "status"),
                                       BillingListHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("PaymentScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        return new PaymentScreen(*container, request.text(QStringLiteral("invoiceId")),
+                                 billingArgument(request, "installmentId"),
+                                 PaymentScreenHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("PaymentDetailScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        return new PaymentDetailScreen(*container, request.text(QStringLiteral("paymentId")),
+                                       PaymentDetailHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("QuickPaymentScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        QuickPaymentInputs inputs;
+        inputs.quoteId = billingArgument(request, "quote_id");
+        inputs.quoteLabel = request.text(QStringLiteral("quote_label"));
+        return new QuickPaymentScreen(*container, std::move(inputs), PaymentScreenHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("QbPaymentScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        CardChargeRequest charge;
+        charge.amount = request.args.value(QStringLiteral("amount")).toDouble();
+        charge.clientId = request.text(QStringLiteral("clientId"));
+        charge.projectId = request.text(QStringLiteral("projectId"));
+        charge.description = billingArgument(request, "description");
+        return new QbPaymentScreen(*container, std::move(charge), AccountNavigation::shell());
     });
 }
 

@@ -27,6 +27,7 @@
 #include "presentation/features/client_detail/card_entry_formatters.h"
 #include "presentation/features/client_detail/client_card_parts.h"
 #include "presentation/features/client_detail/client_glyphs.h"
+#include "presentation/features/payments/card_web_view_screen.h"
 #include "presentation/theme/app_theme.h"
 
 namespace hm {
@@ -51,20 +52,6 @@ QLabel* errorLabel(QWidget* parent, const char* name) {
 void showError(QLabel* label, const std::optional<QString>& error) {
     label->setText(error.value_or(QString()));
     label->setVisible(error.has_value());
-}
-
-// On this desktop system the gateways' own card forms are not available: the page says so and adds no card.
-QCoro::Task<> showMobileOnlyNotice(QWidget* parent, QString gateway) {
-    ConfirmationOptions options;
-    options.title = uiText(&L::addCard, "Add Card");
-    options.message =
-        gateway == u"helcim"
-            ? uiText(&L::helcimCardFormMobileOnly,
-                     "The Helcim card form is only available on mobile devices.")
-            : uiText(&L::stripeCardFormMobileOnly, "Stripe card form is only available on mobile devices.");
-    options.confirmLabel = uiText(&L::close, "Close");
-    options.icon = ClientGlyph::creditCard;
-    co_await ConfirmationDialog::show(parent, options);
 }
 
 }  // namespace
@@ -331,7 +318,13 @@ QCoro::Task<> AddCardDialog::openGatewayForm(QString gateway) {
     }
     QPointer<QWidget> page(context_.page);
     reject();
-    if (page) co_await showMobileOnlyNotice(page, gateway);
+    // The gateways' own card forms are not embedded on this desktop system: their pages say so and answer
+    // nothing, so no card is saved.
+    if (!page) co_return;
+    if (gateway == u"helcim")
+        co_await HelcimCardWebViewScreen::show(page, *token, context_.client.id);
+    else
+        co_await StripeCardWebViewScreen::show(page, *token, context_.client.id);
 }
 
 QCoro::Task<bool> AddCardDialog::show(ClientDetailContext context) {

@@ -24,17 +24,6 @@ EditValue LengthLimitFormatter::formatEditUpdate(const EditValue&, const EditVal
     return {newValue.text.left(maxLength_), std::min(newValue.cursor, maxLength_)};
 }
 
-EditValue CardNumberFormatter::formatEditUpdate(const EditValue&, const EditValue& newValue) const {
-    QString digits = newValue.text;
-    digits.remove(QRegularExpression(QStringLiteral("\\s")));
-    QString grouped;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && i % 4 == 0) grouped.append(QLatin1Char(' '));
-        grouped.append(digits.at(i));
-    }
-    return EditValue::atEnd(grouped);
-}
-
 EditValue ExpiryDateFormatter::formatEditUpdate(const EditValue&, const EditValue& newValue) const {
     QString bare = newValue.text;
     bare.remove(QLatin1Char('/'));

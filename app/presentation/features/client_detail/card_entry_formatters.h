@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "presentation/common/forms/input_formatter.h"
+#include "presentation/common/payments/card_number_formatter.h"
 
 namespace hm {
 
@@ -25,12 +26,6 @@ public:
 
 private:
     int maxLength_;
-};
-
-// Groups a card number in fours ("4111 1111 1111 1111"); runs after the digit filter and the limit.
-class CardNumberFormatter : public InputFormatter {
-public:
-    EditValue formatEditUpdate(const EditValue& oldValue, const EditValue& newValue) const override;
 };
 
 // Writes an expiry as "MM/YY" once two digits are typed; a single digit (with or without "/") stays.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "data/json/json_fwd.h"
+
+namespace hm {
+
+// What every recorded payment carries. Reference and notes travel as typed (not trimmed), empty as null.
+struct PaymentEntry {
+    double amount = 0;
+    QString method;  // the method's name, not its id
+    QDate paymentDate;
+    QString reference;
+    QString notes;
+    std::optional<QString> checkPhotoPath;
+};
+
+// One invoice's share of a split payment.
+struct PaymentAllocation {
+    QString invoiceId;
+    double amount = 0;
+};
+
+// What a receipt without an invoice belongs to: an estimate, or a client and maybe one of its jobs.
+struct ReceiptLinks {
+    QString description;  // empty: null
+    std::optional<QString> quoteId;
+    std::optional<QString> clientId;
+    std::optional<QString> projectId;
+};
+
+// POST "/payments" for one invoice: a completed payment.
+Json invoicePaymentBody(const QString& invoiceId, const PaymentEntry& entry);
+// POST "/payments/split": the allocations in order, no status and no top-level invoice or amount.
+Json splitPaymentBody(const QList<PaymentAllocation>& allocations, const PaymentEntry& entry);
+// POST "/payments" without an invoice. An estimate's receipt names no client or job.
+Json receiptPaymentBody(const PaymentEntry& entry, const ReceiptLinks& links);
+
+}  // namespace hm
