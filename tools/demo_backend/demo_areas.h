@@ -20,5 +20,6 @@ void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
 void addCalendarArea(DemoRoutes& routes);
 void addTimeClockArea(DemoRoutes& routes);
+void addQuotesArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

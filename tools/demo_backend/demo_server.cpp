@@ -107,6 +107,7 @@ void DemoServer::addRoutes() {
     addDocumentsArea(*routes_);
     addCalendarArea(*routes_);
     addTimeClockArea(*routes_);
+    addQuotesArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);
