@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -25,6 +25,15 @@
 namespace {
 
 using hm::bench::paintNow;
+
+// One typed digit, as the keyboard delivers it.
+void typeDigit(QWidget* field, int digit) {
+    const QString text = QString::number(digit);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
+}
 
 constexpr int kLines = 200;
 constexpr int kQuotes = 5000;
@@ -80,7 +89,7 @@ void BM_QuoteEditorKeystrokeWith200Lines(benchmark::State& state) {
     int digit = 0;
     for (auto _ : state) {
         quantity->setText(QStringLiteral("1"));
-        QTest::keyClick(quantity, char('0' + digit++ % 10));
+        typeDigit(quantity, digit++ % 10);
         paintNow(&screen);
     }
     container.dispose();
@@ -121,7 +130,7 @@ void BM_BareScrollAreaKeystrokeWith200Rows(benchmark::State& state) {
     int digit = 0;
     for (auto _ : state) {
         field->setText(QStringLiteral("1"));
-        QTest::keyClick(field, char('0' + digit++ % 10));
+        typeDigit(field, digit++ % 10);
         paintNow(scroll.get());
     }
 }
@@ -180,24 +189,7 @@ void BM_BareQuotesTableSearchToFirstRows(benchmark::State& state) {
                          new QStandardItem(quote.name.value_or(QString())),
                          new QStandardItem(QString::number(quote.total, 'f', 2))});
     }
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterKeyColumn(-1);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    QTableView view;
-    view.setModel(&proxy);
-    view.resize(1200, 800);
-    view.show();
-    for (auto _ : state) {
-        proxy.setFilterFixedString(kQuoteSearch);
-        paintNow(view.viewport());
-        state.counters["rows"] = proxy.rowCount();
-        state.PauseTiming();
-        proxy.setFilterFixedString(QString());
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    view.setModel(nullptr);
+    hm::bench::benchBareTableSearch(state, model, kQuoteSearch);
 }
 
 }  // namespace

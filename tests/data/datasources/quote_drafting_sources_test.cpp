@@ -120,7 +120,7 @@ TEST(JobAgentsApiTest, ADraftWithoutPhotosIsJsonAndWithPhotosAForm) {
 }
 
 TEST(JobAgentsApiTest, AnAnswerWithoutLinesFails) {
-    for (const QByteArray answer : {QByteArray(R"({"data": {}})"), QByteArray(R"({"data": {"lines": {}}})"),
+    for (const QByteArray& answer : {QByteArray(R"({"data": {}})"), QByteArray(R"({"data": {"lines": {}}})"),
                                     QByteArray(R"({"lines": []})")}) {
         SCOPED_TRACE(answer.toStdString());
         ClientFixture f;

@@ -163,6 +163,8 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The page never scrolls sideways: on a narrow window the cards take the window's width.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->addWidget(scroll_, 1);
     page->addWidget(buildBar());
     rebuild();
@@ -338,6 +340,7 @@ void QuoteFormScreen::rebuild() {
 QWidget* QuoteFormScreen::buildBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("quoteFormBody"));
+    body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(body);
     const int side = formPadding(width() > 0 ? width() : 1000);
     column->setContentsMargins(side, 16, side, 32);

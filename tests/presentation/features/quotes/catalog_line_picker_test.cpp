@@ -57,8 +57,8 @@ TEST_F(CatalogLinePickerTest, TypingSearchesOnceAfterThePauseAndOldAnswersAreDro
         test::waitUntil([&] { return picker->items() && picker->items()->front().name() == u"grout"; }));
     QTest::qWait(700);  // the slow "tile" answer arrives now
     EXPECT_EQ(picker->items()->front().name(), QStringLiteral("grout"));
-    QTest::qWait(20);
-    ASSERT_TRUE(test::click(test::findByName(picker.get(), QStringLiteral("catalogItemRow"))));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::click(test::findByName(picker.get(), QStringLiteral("catalogItemRow"))); }));
     EXPECT_EQ(picked, std::vector<QString>{QStringLiteral("grout")});
 }
 
@@ -69,9 +69,12 @@ TEST_F(CatalogLinePickerTest, AnEmptyCatalogOffersTradesAndAFailureOffersRetry) 
                               Answer::json(QJsonObject{{"data", QJsonArray{}}})});
     auto picker = openPicker();
     ASSERT_TRUE(test::waitUntil([&] { return picker->shown() == u"error"; }));
-    ASSERT_TRUE(test::click(test::findByName(picker.get(), QStringLiteral("catalogRetry"))));
+    // Buttons put into a shown page appear on the next turn of the event loop.
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::click(test::findByName(picker.get(), QStringLiteral("catalogRetry"))); }));
     ASSERT_TRUE(test::waitUntil([&] { return picker->shown() == u"empty"; }));
-    ASSERT_TRUE(test::click(test::findByName(picker.get(), QStringLiteral("catalogAddTrades"))));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::click(test::findByName(picker.get(), QStringLiteral("catalogAddTrades"))); }));
     EXPECT_EQ(addTrades, 1);
     picker->searchField()->setText(QStringLiteral("zzz"));
     ASSERT_TRUE(test::waitUntil([&] { return picker->shown() == u"noResults"; }));

@@ -9,6 +9,7 @@
 
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/quotes/quote_form_model.h"
 #include "support/task_failure.h"
 #include "support/widget_helpers.h"
@@ -290,6 +291,7 @@ TEST_F(QuoteFormScreenTest, TemplatesAndTheAiDraftChangeTheLinesThroughTheirShee
         co_return std::vector<EstimateDraftLine>{line};
     };
     auto screen = open(std::nullopt, std::nullopt, services);
+    SnackBarHost* host = SnackBarHost::install(screen.get());
     fillOneLine(screen->model());
     test::taskFailure(screen->applyTemplate());
     ASSERT_EQ(offered.size(), 1u);
@@ -300,10 +302,8 @@ TEST_F(QuoteFormScreenTest, TemplatesAndTheAiDraftChangeTheLinesThroughTheirShee
     EXPECT_FALSE(askedJob);  // no job: none is sent
     ASSERT_EQ(screen->model().lines().size(), 3u);
     EXPECT_EQ(screen->model().lines()[2].description, QStringLiteral("Drafted"));
-    EXPECT_TRUE(test::waitUntil([&] {
-        return test::findByText(screen->window(),
-                                QStringLiteral("1 lines added. Review every price before you send."));
-    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->current(); }, 3000));
+    EXPECT_EQ(host->current()->text, QStringLiteral("1 lines added. Review every price before you send."));
 }
 
 }  // namespace
