@@ -37,7 +37,7 @@ void typeDigit(QWidget* field, int digit) {
 
 constexpr int kLines = 200;
 constexpr int kQuotes = 5000;
-const QString kQuoteSearch = QStringLiteral("pool 42");
+const QString kQuoteSearch = QStringLiteral("Q-42");
 
 hm::Quote quoteWithLines() {
     hm::Quote quote;

@@ -500,9 +500,10 @@ QWidget* QuoteFormScreen::buildAreaChips() {
     const QStringList areas = model_->quoteAreas();
     for (const QString& area : areas) {
         auto* chip = new QFrame(chips);
-        chip->setObjectName(QStringLiteral("areaChip_") + area);
-        chip->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 14px; }")
-                                .arg(chip->objectName(), hmColors(this)[u"line"].name()));
+        // The area's name stays out of the style sheet: a name with spaces or braces would break it.
+        chip->setObjectName(QStringLiteral("areaChip"));
+        chip->setStyleSheet(QStringLiteral("#areaChip { border: 1px solid %1; border-radius: 14px; }")
+                                .arg(hmColors(this)[u"line"].name()));
         auto* row = new QHBoxLayout(chip);
         row->setContentsMargins(8, 2, 4, 2);
         row->setSpacing(4);
