@@ -150,24 +150,7 @@ void BM_BareTableSearchToFirstRows(benchmark::State& state) {
                          new QStandardItem(invoice.clientName.value_or(QString())),
                          new QStandardItem(invoice.projectName.value_or(QString())),
                          new QStandardItem(QString::number(invoice.total, 'f', 2))});
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterKeyColumn(-1);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    QTableView view;
-    view.setModel(&proxy);
-    view.resize(1200, 800);
-    view.show();
-    for (auto _ : state) {
-        proxy.setFilterFixedString(kSearch);
-        paintNow(view.viewport());
-        state.counters["rows"] = proxy.rowCount();
-        state.PauseTiming();
-        proxy.setFilterFixedString(QString());
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    view.setModel(nullptr);
+    hm::bench::benchBareTableSearch(state, model, kSearch);
 }
 
 }  // namespace

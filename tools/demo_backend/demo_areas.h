@@ -24,5 +24,6 @@ void addCrewTimeArea(DemoRoutes& routes);
 void addLocationArea(DemoRoutes& routes);
 void addPlanningArea(DemoRoutes& routes);
 void addPaymentsArea(DemoRoutes& routes);
+void addQuotesArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

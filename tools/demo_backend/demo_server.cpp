@@ -111,6 +111,7 @@ void DemoServer::addRoutes() {
     addLocationArea(*routes_);
     addPlanningArea(*routes_);
     addPaymentsArea(*routes_);
+    addQuotesArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

@@ -19,6 +19,8 @@ public:
     std::optional<double> unitPrice() const { return real("unit_price"); }
     std::optional<double> price() const { return real("price"); }
     QString kind() const { return text("kind", QStringLiteral("material")); }
+    QString unit() const { return text("unit", QStringLiteral("item")); }
+    std::optional<QString> trade() const { return optText("trade"); }
 };
 
 // One measured input of an assembly; screens read "key", "labels", "default", "options" and "unit" of `raw`.

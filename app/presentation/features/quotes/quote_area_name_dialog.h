@@ -8,10 +8,21 @@ namespace hm {
 
 class AppFormField;
 
-// Asks for the name of a quote area: "New Area" when creating, "Rename" with the old name filled in.
+// What a name prompt of the quote editor says and allows.
+struct QuoteNamePromptTexts {
+    QString title;
+    QString label;
+    QString hint;            // a line under the title; none when empty
+    int maxLength = 0;       // 0: no limit
+    bool sentences = false;  // sentence capitalisation rather than words
+};
+
+// Asks for the name of a quote area: "New Area" when creating, "Rename" with the old name filled in. The
+// same prompt names a quote template.
 class QuoteAreaNameDialog : public QDialog {
 public:
     explicit QuoteAreaNameDialog(const QString& initial, QWidget* parent = nullptr);
+    QuoteAreaNameDialog(const QuoteNamePromptTexts& texts, const QString& initial, QWidget* parent = nullptr);
 
     AppFormField* field() const { return field_; }
     std::optional<QString> answer() const { return answer_; }
@@ -24,5 +35,7 @@ private:
 
 // The trimmed name, or none when the dialog was cancelled or the name is blank.
 QCoro::Task<std::optional<QString>> askQuoteAreaName(QWidget* context, QString initial);
+// The trimmed name of a template to save the quote's lines under, or none.
+QCoro::Task<std::optional<QString>> askQuoteTemplateName(QWidget* context);
 
 }  // namespace hm

@@ -14,6 +14,13 @@
 
 namespace hm {
 
+class CatalogItem;
+struct Client;
+struct EstimateDraftLine;
+struct Project;
+struct QuoteTemplate;
+struct QuoteTemplateItem;
+
 // The company's tax switch and category rates (percent, in TaxCategory order).
 struct QuoteCompanyTaxes {
     bool enabled = false;
@@ -80,6 +87,14 @@ public:
     bool billToShown = false;
     std::optional<QString> salespersonId;
     std::optional<QString> managerId;
+    // Of the chosen job, for the AI draft.
+    std::optional<QString> jobTitle;
+    std::optional<QString> jobDescription;
+    // The client the chosen client field shows, and the name the read-only client field of a job shows.
+    std::optional<QString> clientName;
+    std::optional<QString> jobClientName;
+    // A new quote takes the job's bill-to kind once per chosen job.
+    bool billToDefaultApplied = false;
     QuoteStatus status = QuoteStatus::draft;
     std::optional<QDate> validUntil;
     QString discountType = QStringLiteral("none");
@@ -90,6 +105,14 @@ public:
     QString installmentFrequency = QStringLiteral("monthly");
     QDateTime firstInstallmentDate;
 
+    // ---- job and bill-to party
+    // A job chosen (or none when cleared). A cleared job keeps the client and closes the bill-to choice.
+    // True when the job differs from the one chosen before, whose client and account must then be read.
+    bool chooseJob(const std::optional<Project>& job);
+    // The chosen job's client (none when it has none) has been read: settles the client, the bill-to choice
+    // and, for a new quote, the salesperson, manager and the default bill-to kind.
+    void applyJobParty(const Project& job, const std::optional<Client>& client);
+
     // ---- lines
     std::vector<QuoteLineDraft>& lines() { return lines_; }
     const std::vector<QuoteLineDraft>& lines() const { return lines_; }
@@ -99,6 +122,17 @@ public:
     bool includesInstallation() const { return setAside_.empty(); }
     bool hasInstallation() const;
     void setIncludeInstallation(bool include);
+
+    // ---- lines from the catalog, a template or the AI draft
+    // The catalog item's kind, name, unit and (when it has one) price; quantity, discount and area stay.
+    // The line's tax fields then follow its new type.
+    void fillLineFromCatalog(int index, const CatalogItem& item);
+    // What "save as template" stores: the lines with a description, as their fields read.
+    std::vector<QuoteTemplateItem> templateItems() const;
+    // The template's lines replace every line (one empty line for an empty template).
+    void applyTemplate(const QuoteTemplate& chosen);
+    // Blank lines go, the drafted lines are appended with the tax of their types; the number added.
+    int applyDraft(const std::vector<EstimateDraftLine>& drafted);
 
     // ---- areas: a line's area name groups it; names the user made stay only while the editor is open
     QStringList quoteAreas() const;

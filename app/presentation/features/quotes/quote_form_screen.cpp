@@ -9,13 +9,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/config/features.h"
+#include "core/log/debug_console.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/state/watcher.h"
+#include "data/datasources/catalog_datasource.h"
+#include "data/datasources/job_agents_api.h"
+#include "data/datasources/quote_templates_datasource.h"
 #include "data/models/company.h"
+#include "data/models/project/project_extensions.h"
+#include "data/repositories/crm_repository.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/company/company_details_state.h"
 #include "data/state/crm/pricing_settings_state.h"
+#include "data/state/crm/project_lookups.h"
 #include "data/state/crm/quotes_state.h"
+#include "data/state/team/team_members_state.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
@@ -27,13 +37,17 @@
 #include "presentation/common/selectors/project_selector_source.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/accounts/account_navigation.h"
+#include "presentation/features/job_agents/estimate_draft_sheet.h"
 #include "presentation/features/project_form/account_contacts_picker.h"
+#include "presentation/features/quotes/catalog_line_picker.h"
 #include "presentation/features/quotes/installment_edit_dialog.h"
 #include "presentation/features/quotes/quote_area_name_dialog.h"
 #include "presentation/features/quotes/quote_form_model.h"
 #include "presentation/features/quotes/quote_line_row.h"
 #include "presentation/features/quotes/quote_money_text.h"
 #include "presentation/features/quotes/quote_tax_defaults.h"
+#include "presentation/features/quotes/quote_template_selector.h"
+#include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shared/shortcuts/shortcut_bindings.h"
 #include "presentation/shared/state/financial_visibility.h"
 #include "presentation/shared/state/user_settings_state.h"
@@ -66,6 +80,50 @@ void QuoteFormServices::fillDefaults(state::ProviderContainer& container) {
         confirm = [](QWidget* context, ConfirmationOptions options) {
             return ConfirmationDialog::show(context, std::move(options));
         };
+    if (!pickTemplate) {
+        pickTemplate = [&container](QWidget* context, std::vector<QuoteTemplateItem> items) {
+            QuoteTemplateSelectorServices selector;
+            selector.source = container.read(quoteTemplatesDataSourceProvider());
+            return QuoteTemplateSelector::show(context, std::move(items), std::move(selector));
+        };
+    }
+    if (!draftLines) {
+        draftLines = [&container](QWidget* context, std::optional<QString> description, QString title,
+                                  std::optional<QString> projectId) {
+            std::shared_ptr<JobAgentsApi> api = container.read(jobAgentsApiProvider());
+            EstimateDraftRunner run = [api](QString language, QList<EstimateDraftPhoto> photos,
+                                            std::optional<QString> job, QString scope) {
+                return api->draftEstimate(std::move(language), std::move(photos), std::move(job),
+                                          std::move(scope));
+            };
+            return showEstimateDraftSheet(context, std::move(description), std::move(title),
+                                          std::move(projectId), std::move(run));
+        };
+    }
+    if (!pickCatalogItem) {
+        pickCatalogItem = [&container](QWidget* context, QString currency) {
+            std::shared_ptr<CatalogDataSource> source = container.read(catalogDataSourceProvider());
+            CatalogItemsLoader load = [source](QString query) { return source->items(std::move(query)); };
+            return CatalogLinePicker::show(context, std::move(load), std::move(currency), [] {
+                if (shellTargetRouter().push) shellTargetRouter().push(QStringLiteral("/catalog"));
+            });
+        };
+    }
+    if (!loadTeam) {
+        loadTeam = [&container](QString companyId,
+                                std::function<void(state::AsyncValue<QList<TeamMember>>)> publish) {
+            [](state::ProviderContainer* owner, QString id,
+               std::function<void(state::AsyncValue<QList<TeamMember>>)> done) -> QCoro::Task<void> {
+                try {
+                    auto load = state::loadedValue(*owner, teamMembersProvider(id));
+                    QList<TeamMember> members = co_await std::move(load);
+                    done(state::AsyncValue<QList<TeamMember>>::data(std::move(members)));
+                } catch (...) {
+                    done(state::AsyncValue<QList<TeamMember>>::error(std::current_exception()));
+                }
+            }(&container, std::move(companyId), std::move(publish));
+        };
+    }
 }
 
 QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optional<QString> projectId,
@@ -86,8 +144,9 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
         start.metric = loaded->measurementUnit == u"metric";
     }
     model_ = std::make_unique<QuoteFormModel>(start);
-    if (quote && quote->project && quote->project->client) jobClientName_ = quote->project->client->name;
-    if (quote && quote->client) clientName_ = quote->client->name;
+    if (quote && quote->project && quote->project->client)
+        model_->jobClientName = quote->project->client->name;
+    if (quote && quote->client) model_->clientName = quote->client->name;
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -104,12 +163,18 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The page never scrolls sideways: on a narrow window the cards take the window's width.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->addWidget(scroll_, 1);
     page->addWidget(buildBar());
     rebuild();
     new FormShortcutsWrapper(this, {[this] { submit(); }, [] {}});
     watchCompany();
-    if (model_->projectId) loadProjectClient(*model_->projectId);
+    if (model_->projectId) {
+        loadJobParty(std::nullopt);
+    } else if (!isEditing()) {
+        preselectOnlyOpenJob(std::nullopt);
+    }
     if (!isEditing()) watchExpiry();
     if (model_->paymentTerms == u"installments") {
         model_->calculateInstallments();
@@ -171,20 +236,6 @@ QCoro::Task<> QuoteFormScreen::loadTaxDefaults(QString companyId) {
     rebuild();
 }
 
-QCoro::Task<> QuoteFormScreen::loadProjectClient(QString projectId) {
-    QPointer<QuoteFormScreen> self(this);
-    const quint64 generation = ++projectLoad_;
-    try {
-        const Project project = co_await loadSelectedProject(container_, projectId);
-        // A later choice of job wins over this slower answer.
-        if (!self || generation != projectLoad_) co_return;
-        if (project.client) jobClientName_ = project.client->name;
-        if (!model_->clientId && !project.clientId.isEmpty()) model_->clientId = project.clientId;
-        rebuild();
-    } catch (...) {
-    }
-}
-
 void QuoteFormScreen::watchExpiry() {
     // A watcher rather than an awaited read: it ends with the page, so a late answer changes nothing.
     auto* watcher = new state::Watcher(this);
@@ -203,17 +254,70 @@ void QuoteFormScreen::watchExpiry() {
 }
 
 void QuoteFormScreen::chooseProject(const std::optional<Project>& project) {
-    ++projectLoad_;
-    if (!project) {
-        model_->projectId.reset();
-        jobClientName_.reset();
-    } else {
-        model_->projectId = project->id;
-        if (!project->clientId.isEmpty()) model_->clientId = project->clientId;
-        jobClientName_ = project->client ? std::optional<QString>(project->client->name) : std::nullopt;
-        if (!project->client) loadProjectClient(project->id);
-    }
+    const bool changed = model_->chooseJob(project);
+    // Any load under way belongs to an older choice.
+    if (!project || changed) ++projectLoad_;
     rebuild();
+    if (changed) loadJobParty(project);
+}
+
+void QuoteFormScreen::chooseClient(const std::optional<ClientChoice>& choice) {
+    model_->clientId = choice ? std::optional<QString>(choice->id) : std::nullopt;
+    model_->clientName = choice ? std::optional<QString>(choice->name) : std::nullopt;
+    if (choice) preselectOnlyOpenJob(choice->id);
+}
+
+void QuoteFormScreen::chooseBillTo(const QString& kind) {
+    model_->billToType = kind;
+    QMetaObject::invokeMethod(
+        this, [this] { rebuild(); }, Qt::QueuedConnection);
+    if (kind == u"account" && model_->billToAccountId.value_or(QString()).isEmpty() && model_->projectId) {
+        loadJobParty(std::nullopt);
+    }
+}
+
+QCoro::Task<> QuoteFormScreen::loadJobParty(std::optional<Project> job) {
+    QPointer<QuoteFormScreen> self(this);
+    const quint64 generation = ++projectLoad_;
+    const std::shared_ptr<CrmRepository> repository = container_.read(crmRepositoryProvider());
+    try {
+        Project loaded;
+        if (job) {
+            loaded = *job;
+        } else {
+            if (!model_->projectId) co_return;
+            auto call = repository->getProject(*model_->projectId);
+            loaded = co_await std::move(call);
+            // A later choice of job wins over this slower answer.
+            if (!self || generation != projectLoad_) co_return;
+            model_->jobTitle = loaded.title;
+            model_->jobDescription = loaded.description;
+        }
+        std::optional<Client> client = loaded.client;
+        if (!client && !loaded.clientId.isEmpty()) {
+            auto call = repository->getClient(loaded.clientId);
+            client = co_await std::move(call);
+        }
+        if (!self || generation != projectLoad_) co_return;
+        model_->applyJobParty(loaded, client);
+        rebuild();
+    } catch (const std::exception& error) {
+        debugPrint(QStringLiteral("Error loading project bill-to info: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<> QuoteFormScreen::preselectOnlyOpenJob(std::optional<QString> clientId) {
+    QPointer<QuoteFormScreen> self(this);
+    try {
+        auto load = state::loadedValue(
+            container_, projectsSearchProvider(ProjectsSearchKey{clientId.value_or(QString()), {}}));
+        const QList<Project> jobs = co_await std::move(load);
+        if (!self || jobs.size() != 1 || isClosed(jobs.front()) || model_->projectId) co_return;
+        // The user's own choice since the request always wins.
+        if (clientId ? model_->clientId != clientId : model_->clientId.has_value()) co_return;
+        chooseProject(jobs.front());
+    } catch (...) {
+    }
 }
 
 void QuoteFormScreen::addLine() {
@@ -222,6 +326,7 @@ void QuoteFormScreen::addLine() {
 }
 
 void QuoteFormScreen::rebuild() {
+    layoutKey_ = layoutKey();
     const int scrollY = scroll_->verticalScrollBar()->value();
     rows_.clear();
     *figures_ = FigureLabels{};
@@ -235,6 +340,7 @@ void QuoteFormScreen::rebuild() {
 QWidget* QuoteFormScreen::buildBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("quoteFormBody"));
+    body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(body);
     const int side = formPadding(width() > 0 ? width() : 1000);
     column->setContentsMargins(side, 16, side, 32);
@@ -252,6 +358,11 @@ QWidget* QuoteFormScreen::buildBody() {
 
 void QuoteFormScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Crossing a width rule changes the shape of the page, which only a rebuild gives.
+    if (layoutKey() != layoutKey_) {
+        QMetaObject::invokeMethod(
+            this, [this] { rebuild(); }, Qt::QueuedConnection);
+    }
     if (QWidget* body = scroll_->widget()) {
         const int side = formPadding(width());
         if (auto* layout = qobject_cast<QVBoxLayout*>(body->layout()))
@@ -264,20 +375,15 @@ QWidget* QuoteFormScreen::buildDetailsCard() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(16);
+    QWidget* clientField = nullptr;
     if (!model_->projectId) {
         ClientSelectorOptions options;
         options.selectedClientId = model_->clientId;
-        options.selectedClientName = clientName_;
+        options.selectedClientName = model_->clientName;
         options.isRequired = true;
-        options.onChanged = [this](const std::optional<ClientChoice>& choice) {
-            model_->clientId = choice ? std::optional<QString>(choice->id) : std::nullopt;
-            clientName_ = choice ? std::optional<QString>(choice->name) : std::nullopt;
-        };
-        auto* client = new ClientSelectorField(options, clientSelectorSource(container_), content);
-        client->setObjectName(QStringLiteral("quoteClientField"));
-        pair->addWidget(client, 1, Qt::AlignTop);
+        options.onChanged = [this](const std::optional<ClientChoice>& choice) { chooseClient(choice); };
+        clientField = new ClientSelectorField(options, clientSelectorSource(container_), content);
+        clientField->setObjectName(QStringLiteral("quoteClientField"));
     } else {
         AppFormFieldOptions options;
         options.label = uiText(&L::client, "Client");
@@ -286,8 +392,8 @@ QWidget* QuoteFormScreen::buildDetailsCard() {
         options.enabled = false;
         auto* client = new AppFormField(options, content);
         client->setObjectName(QStringLiteral("quoteJobClient"));
-        client->setText(jobClientName_.value_or(QStringLiteral("—")));
-        pair->addWidget(client, 1, Qt::AlignTop);
+        client->setText(model_->jobClientName.value_or(QStringLiteral("—")));
+        clientField = client;
     }
     ProjectSelectorOptions project;
     project.projectId = model_->projectId;
@@ -299,8 +405,7 @@ QWidget* QuoteFormScreen::buildDetailsCard() {
     };
     auto* job = new ProjectSelectorField(project, projectSelectorSource(container_), content);
     job->setObjectName(QStringLiteral("quoteProjectField"));
-    pair->addWidget(job, 1, Qt::AlignTop);
-    column->addLayout(pair);
+    column->addLayout(pairLayout(clientField, job));
 
     AppFormFieldOptions name;
     name.label = uiText(&L::quoteName, "Estimate name");
@@ -312,20 +417,8 @@ QWidget* QuoteFormScreen::buildDetailsCard() {
     nameField->setText(model_->name);
     nameField->lineEdit()->setMaxLength(255);
     column->addWidget(nameField);
-
-    auto* validUntil = new QPushButton(content);
-    validUntil->setObjectName(QStringLiteral("quoteValidUntil"));
-    validUntil->setIcon(glyphIcon(0xe935, 18, hmColors(this)[u"muted"]));  // calendar_today
-    validUntil->setProperty("hmVariant", QStringLiteral("outlined"));
-    validUntil->setCursor(Qt::PointingHandCursor);
-    const QString dateText =
-        model_->validUntil
-            ? QLocale(uiTexts().locale().tag()).toString(*model_->validUntil, QStringLiteral("MMM d, yyyy"))
-            : uiText(&L::selectDate, "Select date");
-    validUntil->setText(uiText(&L::validUntil, "Valid Until") + QStringLiteral(": ") + dateText);
-    validUntil->setToolTip(uiText(&L::quoteValidUntilHelper, "After this date, the estimate expires"));
-    connect(validUntil, &QPushButton::clicked, this, [this] { pickValidUntil(); });
-    column->addWidget(validUntil, 0, Qt::AlignLeft);
+    if (QWidget* billTo = buildBillTo()) column->addWidget(billTo);
+    column->addWidget(buildMoreDetails());
     return new SectionCard({.title = uiText(&L::quoteDetails, "Estimate details"), .icon = 0xe873}, content);
 }
 
@@ -352,7 +445,10 @@ QWidget* QuoteFormScreen::buildLinesCard() {
         setup.index = index;
         setup.canRemove = count > 1;
         setup.moneyShown = shown;
-        setup.narrow = width() < 600;
+        setup.narrow = pageWidth() < 600;
+        setup.compact = linesInnerWidth(pageWidth()) - (setup.narrow ? 20 : 32) < 420;
+        setup.catalogShown = Features::catalog();
+        setup.onPickCatalog = [this, index] { pickFromCatalog(index); };
         setup.areas = areas;
         setup.onAreaChanged = [this, index](std::optional<QString> area) {
             QMetaObject::invokeMethod(
@@ -385,14 +481,12 @@ QWidget* QuoteFormScreen::buildLinesCard() {
         rows_.append(row);
         column->addWidget(row);
     }
-    auto* add = new QPushButton(glyphIcon(0xe145, 18, hmColors(this)[u"primary"]),
-                                uiText(&L::addItem, "Add Item"), content);
-    add->setObjectName(QStringLiteral("addLineButton"));
-    add->setProperty("hmVariant", QStringLiteral("outlined"));
-    add->setCursor(Qt::PointingHandCursor);
-    connect(add, &QPushButton::clicked, this, [this] { addLine(); });
-    column->addWidget(add, 0, Qt::AlignLeft);
-    return new SectionCard({.title = uiText(&L::lineItems, "Line Items"), .icon = 0xe896}, content);
+    column->addWidget(buildLineActions());
+    const bool narrow = pageWidth() < 600;
+    // Below 600 the card keeps 16 above and below but only 8 at the sides.
+    if (narrow) column->setContentsMargins(0, 8, 0, 8);
+    return new SectionCard(
+        {.title = uiText(&L::lineItems, "Line Items"), .icon = 0xe896, .padding = narrow ? 8 : 16}, content);
 }
 
 QWidget* QuoteFormScreen::buildAreaChips() {
@@ -406,9 +500,10 @@ QWidget* QuoteFormScreen::buildAreaChips() {
     const QStringList areas = model_->quoteAreas();
     for (const QString& area : areas) {
         auto* chip = new QFrame(chips);
-        chip->setObjectName(QStringLiteral("areaChip_") + area);
-        chip->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 14px; }")
-                                .arg(chip->objectName(), hmColors(this)[u"line"].name()));
+        // The area's name stays out of the style sheet: a name with spaces or braces would break it.
+        chip->setObjectName(QStringLiteral("areaChip"));
+        chip->setStyleSheet(QStringLiteral("#areaChip { border: 1px solid %1; border-radius: 14px; }")
+                                .arg(hmColors(this)[u"line"].name()));
         auto* row = new QHBoxLayout(chip);
         row->setContentsMargins(8, 2, 4, 2);
         row->setSpacing(4);

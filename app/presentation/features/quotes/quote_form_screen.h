@@ -9,11 +9,17 @@
 #include <memory>
 #include <optional>
 
+#include "core/state/async_value.h"
 #include "data/models/auth_user.h"
+#include "data/models/catalog/catalog_records.h"
+#include "data/models/quotes/estimate_draft_line.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_template.h"
+#include "data/models/team_member.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 
 class QLabel;
+class QBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -23,6 +29,7 @@ namespace hm {
 namespace state {
 class ProviderContainer;
 }
+struct ClientChoice;
 struct QuoteFields;
 struct QuoteChanges;
 class QuoteFormModel;
@@ -45,6 +52,18 @@ struct QuoteFormServices {
     // Asks for an area name (pre-filled when renaming); none when cancelled or blank.
     std::function<QCoro::Task<std::optional<QString>>(QWidget*, QString initial)> promptAreaName;
     std::function<QCoro::Task<std::optional<bool>>(QWidget*, ConfirmationOptions)> confirm;
+    // The template selector, given the lines "save" would store: the picked template, or none.
+    std::function<QCoro::Task<std::optional<QuoteTemplate>>(QWidget*, std::vector<QuoteTemplateItem>)>
+        pickTemplate;
+    // The AI draft sheet, given the job's description, title and id: the drafted lines, or none.
+    std::function<QCoro::Task<std::optional<std::vector<EstimateDraftLine>>>(QWidget*, std::optional<QString>,
+                                                                             QString, std::optional<QString>)>
+        draftLines;
+    // The catalog picker for a line, in the quote's currency: the chosen item, or none.
+    std::function<QCoro::Task<std::optional<CatalogItem>>(QWidget*, QString)> pickCatalogItem;
+    // The company's team for the salesperson and manager fields, published as it loads.
+    std::function<void(QString companyId, std::function<void(state::AsyncValue<QList<TeamMember>>)>)>
+        loadTeam;
 
     void fillDefaults(state::ProviderContainer& container);
 };
@@ -74,7 +93,25 @@ public:
     // The page's shape changed: the sections are built again from the model.
     void rebuild();
 
+    // Fills a line from the catalog picker's choice.
+    QCoro::Task<> pickFromCatalog(int index);
+    // Opens the template selector; a picked template replaces the lines.
+    QCoro::Task<> applyTemplate();
+    // Opens the AI draft sheet; drafted lines replace the blank lines.
+    QCoro::Task<> draftWithAi();
+    // A choice in the client field (shown while no job is chosen).
+    void chooseClient(const std::optional<ClientChoice>& choice);
+    // A segment of the bill-to choice: "account" or "client".
+    void chooseBillTo(const QString& kind);
+
     static int formPadding(int width);
+    // Width rules: a pair of fields side by side, the folded "more details" group, the line actions in a row.
+    static bool pairSideBySide(int width) { return width >= 560; }
+    static bool foldsMoreDetails(int pageWidth) { return pageWidth < 560; }
+    static bool lineActionsInRow(int innerWidth) { return innerWidth >= 420; }
+    // The width inside the cards, and inside the line items card, of a page this wide.
+    static int cardInnerWidth(int pageWidth);
+    static int linesInnerWidth(int pageWidth);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +142,16 @@ private:
     QWidget* buildNotesCard();
     QWidget* buildBar();
     QWidget* buildAreaChips();
+    QWidget* buildBillTo();
+    QWidget* buildMoreDetails();
+    QWidget* buildTeamPair();
+    QWidget* buildValidUntil();
+    QWidget* buildLineActions();
+    QBoxLayout* pairLayout(QWidget* first, QWidget* second) const;
+    int pageWidth() const;
+    int layoutKey() const;
+    QCoro::Task<> loadJobParty(std::optional<Project> job);
+    QCoro::Task<> preselectOnlyOpenJob(std::optional<QString> clientId);
     QCoro::Task<> createArea();
     QCoro::Task<> renameArea(QString name);
     QCoro::Task<> deleteArea(QString name);
@@ -114,7 +161,6 @@ private:
     void pickValidUntil();
     void pickFirstInstallmentDate();
     QCoro::Task<> loadTaxDefaults(QString companyId);
-    QCoro::Task<> loadProjectClient(QString projectId);
     void watchExpiry();
     void watchCompany();
     bool moneyShown() const;
@@ -131,8 +177,8 @@ private:
     QLabel* barFirstLine_ = nullptr;
     QLabel* barTotal_ = nullptr;
     QList<QPointer<QuoteLineRow>> rows_;
-    std::optional<QString> jobClientName_;
-    std::optional<QString> clientName_;
+    bool moreDetailsOpen_ = false;
+    int layoutKey_ = -1;
     bool saving_ = false;
     bool showErrors_ = false;
     bool taxLoadStarted_ = false;

@@ -78,8 +78,7 @@ QWidget* QuoteFormScreen::buildDiscountCard() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* pair = new QHBoxLayout;
-    pair->setSpacing(16);
+    QBoxLayout* pair = pairLayout(nullptr, nullptr);
     AppDropdownFieldOptions type;
     type.label = uiText(&L::discountType, "Discount Type");
     type.helperText = uiText(&L::quoteDiscountHelper, "Discount applied to the subtotal of all items");
@@ -139,7 +138,7 @@ QWidget* QuoteFormScreen::buildTotalsCard() {
         rate.label = uiText(&L::taxRate, "Tax Rate") + QStringLiteral(" (%)");
         rate.helperText =
             uiText(&L::quoteTaxRateHelper, "Tax percentage applied to the total after discounts");
-        rate.prefixIcon = char16_t(0xeb47);  // percent
+        rate.prefixIcon = char16_t(0xeb58);  // percent
         rate.inputFormatters = {std::make_shared<NumericInputFormatter>(2, 0.0, 100.0)};
         rate.onChanged = [this](const QString& text) {
             model_->legacyTaxRateText = text;
@@ -263,8 +262,7 @@ QWidget* QuoteFormScreen::buildPaymentCard() {
             content));
     }
     if (model_->depositRequired) {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(16);
+        QBoxLayout* pair = pairLayout(nullptr, nullptr);
         AppFormFieldOptions percentage;
         percentage.label = uiText(&L::depositPercentage, "Deposit Percentage");
         percentage.helperText = uiText(&L::quoteDepositHelper, "Percentage charged upfront");
@@ -318,8 +316,7 @@ QWidget* QuoteFormScreen::buildPaymentCard() {
             refreshFigures();
         });
         column->addWidget(countField);
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(16);
+        QBoxLayout* pair = pairLayout(nullptr, nullptr);
         AppDropdownFieldOptions frequency;
         frequency.label = uiText(&L::frequency, "Frequency");
         frequency.items = {

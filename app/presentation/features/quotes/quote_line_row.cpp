@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,8 +14,10 @@
 #include "presentation/common/forms/currency_input_formatter.h"
 #include "presentation/common/forms/numeric_input_formatter.h"
 #include "presentation/common/forms/toggle_switch.h"
+#include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/catalog/catalog_l10n.h"
 #include "presentation/features/quotes/quote_form_model.h"
 #include "presentation/features/quotes/quote_line_types.h"
 #include "presentation/features/quotes/quote_line_units.h"
@@ -67,6 +70,17 @@ QuoteLineRow::QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent)
     column->addWidget(description_);
     column->addSpacing(6);
     column->addWidget(buildFigures());
+    if (setup_.catalogShown) {
+        auto* catalog = new QPushButton(glyphIcon(Glyph::inventory, 18, hmColors(this)[u"primary"]),
+                                        CatalogL10n(uiTexts()).catChooseForLine(), this);
+        catalog->setObjectName(QStringLiteral("lineFromCatalog"));
+        catalog->setProperty("hmVariant", QStringLiteral("text"));
+        catalog->setCursor(Qt::PointingHandCursor);
+        connect(catalog, &QPushButton::clicked, this, [this] {
+            if (setup_.onPickCatalog) setup_.onPickCatalog();
+        });
+        column->addWidget(catalog, 0, Qt::AlignLeft);
+    }
     if (model_.taxesEnabled()) {
         column->addSpacing(2);
         column->addWidget(buildTaxRow());
@@ -142,9 +156,15 @@ QWidget* QuoteLineRow::buildAreaField() {
 QWidget* QuoteLineRow::buildFigures() {
     QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     auto* figures = new QWidget(this);
-    auto* row = new QHBoxLayout(figures);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Compact: quantity and unit on one row, the price and the total each at full width below.
+    QBoxLayout* outer = setup_.compact ? static_cast<QBoxLayout*>(new QVBoxLayout(figures))
+                                       : static_cast<QBoxLayout*>(new QHBoxLayout(figures));
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(12);
+    auto* row = new QHBoxLayout;
     row->setSpacing(12);
+    outer->addLayout(row, setup_.compact ? 0 : 5);
+    QBoxLayout* rest = setup_.compact ? outer : row;
 
     AppFormFieldOptions qty;
     qty.label = uiText(&L::quantity, "Quantity");
@@ -190,7 +210,7 @@ QWidget* QuoteLineRow::buildFigures() {
         unitPrice_->setObjectName(QStringLiteral("lineUnitPrice"));
         unitPrice_->setText(line.unitPriceText);
         if (!line.editablePriceOnQuote) unitPrice_->lineEdit()->setReadOnly(true);
-        row->addWidget(unitPrice_, 2);
+        rest->addWidget(unitPrice_, 2);
     }
 
     auto* totalBox = new QFrame(figures);
@@ -208,7 +228,11 @@ QWidget* QuoteLineRow::buildFigures() {
     styleLabel(total_, TextRole::titleMedium, {}, QFont::DemiBold);
     totalColumn->addWidget(caption);
     totalColumn->addWidget(total_);
-    row->addWidget(totalBox, 2, Qt::AlignTop);
+    if (setup_.compact) {
+        rest->addWidget(totalBox);
+    } else {
+        rest->addWidget(totalBox, 2, Qt::AlignTop);
+    }
     return figures;
 }
 

@@ -22,11 +22,14 @@ public:
         bool canRemove = false;
         bool moneyShown = true;
         bool narrow = false;
+        bool compact = false;  // under 420 for the figures: quantity and unit, then price, then total
         QStringList areas;
         std::function<void(std::optional<QString>)> onAreaChanged;
         std::function<void()> onChanged;  // a figure changed: refresh the totals
         std::function<void()> onRebuild;  // the line's shape changed: rebuild the list
         std::function<void()> onRemove;
+        bool catalogShown = false;
+        std::function<void()> onPickCatalog;  // "Choose from catalog"
     };
     QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent = nullptr);
 

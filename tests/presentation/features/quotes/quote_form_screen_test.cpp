@@ -4,8 +4,12 @@
 #include <QJsonDocument>
 #include <QPushButton>
 
+#include <QMenu>
+#include <QToolButton>
+
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/quotes/quote_form_model.h"
 #include "support/task_failure.h"
 #include "support/widget_helpers.h"
@@ -30,8 +34,8 @@ QJsonObject quoteJobRecord(const QString& id, const QString& clientId, const QSt
 class QuoteFormScreenTest : public test::CrmStateTest {
 protected:
     std::unique_ptr<QuoteFormScreen> open(std::optional<Quote> quote = std::nullopt,
-                                          std::optional<QString> projectId = std::nullopt) {
-        QuoteFormServices services;
+                                          std::optional<QString> projectId = std::nullopt,
+                                          QuoteFormServices services = {}) {
         services.close = [this](const std::any& answer) { answers.push_back(answer); };
         services.currentUser = [] { return std::optional<AuthUser>(); };
         services.now = [] { return QDateTime(QDate(2026, 3, 1), QTime(9, 0)); };
@@ -179,6 +183,127 @@ TEST_F(QuoteFormScreenTest, TheLastChosenJobWinsOverASlowerLoad) {
     EXPECT_EQ(screen->model().projectId, QStringLiteral("p2"));
     EXPECT_EQ(screen->model().clientId, QStringLiteral("c2"));
     EXPECT_TRUE(test::findByText(screen.get(), QStringLiteral("Bruno")));
+}
+
+QJsonObject accountJobRecord() {
+    QJsonObject job = quoteJobRecord("p5", "c5", "Ana Souza");
+    QJsonObject client = job.value("client").toObject();
+    client["account_id"] = "a9";
+    client["account_name"] = "Costa Group";
+    job["client"] = client;
+    job["salesperson_id"] = "u3";
+    return job;
+}
+
+TEST_F(QuoteFormScreenTest, AJobWhoseClientHasAnAccountBillsTheAccountByDefault) {
+    backend->on("GET", "/api/v1/projects/p5", Answer::json(QJsonObject{{"data", accountJobRecord()}}));
+    backend->on("POST", "/api/v1/quotes", Answer::json(savedQuote(QStringLiteral("q5"))));
+    auto screen = open(std::nullopt, QStringLiteral("p5"));
+    ASSERT_TRUE(test::waitUntil([&] { return screen->model().billToShown; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(test::findByText(screen.get(), QStringLiteral("Costa Group")));
+    EXPECT_EQ(screen->model().billToType, QStringLiteral("account"));
+    EXPECT_EQ(screen->model().salespersonId, QStringLiteral("u3"));
+    fillOneLine(screen->model());
+    test::taskFailure(screen->submit());
+    const QJsonObject body = lastBody("POST", "/api/v1/quotes");
+    EXPECT_EQ(body.value("bill_to_type").toString(), QStringLiteral("account"));
+    EXPECT_EQ(body.value("bill_to_account_id").toString(), QStringLiteral("a9"));
+    EXPECT_EQ(body.value("client_id").toString(), QStringLiteral("c5"));
+    EXPECT_EQ(body.value("project_id").toString(), QStringLiteral("p5"));
+}
+
+TEST_F(QuoteFormScreenTest, ANewQuoteTakesTheCompanysOnlyOpenJob) {
+    struct Case {
+        const char* name;
+        QJsonArray jobs;
+        bool chosen;
+    };
+    QJsonObject closed = quoteJobRecord("p2", "c2", "Bruno");
+    closed["status"] = "completed";
+    const Case cases[] = {
+        {"one open job", QJsonArray{quoteJobRecord("p1", "c1", "Ana")}, true},
+        {"two jobs", QJsonArray{quoteJobRecord("p1", "c1", "Ana"), closed}, false},
+        {"one closed job", QJsonArray{closed}, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        backend->on("GET", "/api/v1/projects", Answer::json(QJsonObject{{"data", row.jobs}}));
+        auto screen = open();
+        ASSERT_TRUE(test::waitUntil([&] { return requestCount("GET", "/api/v1/projects") > 0; }));
+        QTest::qWait(100);
+        EXPECT_EQ(screen->model().projectId.has_value(), row.chosen);
+        if (row.chosen) {
+            EXPECT_TRUE(test::findByName(screen.get(), QStringLiteral("quoteJobClient")));
+        }
+        screen.reset();
+        QTest::qWait(30);  // the search holder goes with its last reader
+        backend->clearRequests();
+    }
+}
+
+TEST_F(QuoteFormScreenTest, TheFormChangesShapeAtItsWidthRules) {
+    struct Case {
+        int width;
+        bool folded;
+        bool actionsInRow;
+    };
+    // 468 leaves exactly 420 inside the line items card.
+    const Case cases[] = {
+        {1200, false, true}, {560, false, true}, {559, true, true}, {468, true, true}, {467, true, false}};
+    auto screen = open();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.width);
+        screen->resize(row.width, 900);
+        QTest::qWait(30);
+        EXPECT_EQ(test::findByName(screen.get(), QStringLiteral("quoteMoreDetailsToggle")) != nullptr,
+                  row.folded);
+        EXPECT_EQ(test::findByName(screen.get(), QStringLiteral("useTemplateButton")) != nullptr,
+                  row.actionsInRow);
+        EXPECT_EQ(test::findByName(screen.get(), QStringLiteral("lineActionsMore")) != nullptr,
+                  !row.actionsInRow);
+    }
+    EXPECT_EQ(QuoteFormScreen::formPadding(1100), 16);
+    EXPECT_EQ(QuoteFormScreen::formPadding(1300), 100);
+}
+
+TEST_F(QuoteFormScreenTest, TemplatesAndTheAiDraftChangeTheLinesThroughTheirSheets) {
+    QuoteFormServices services;
+    std::vector<QuoteTemplateItem> offered;
+    services.pickTemplate =
+        [&offered](QWidget*,
+                   std::vector<QuoteTemplateItem> items) -> QCoro::Task<std::optional<QuoteTemplate>> {
+        offered = items;
+        QuoteTemplate chosen;
+        chosen.id = QStringLiteral("deck");
+        QuoteTemplateItem item;
+        item.type = QStringLiteral("labor");
+        item.name = QStringLiteral("Footings");
+        chosen.items = {item, item};
+        co_return chosen;
+    };
+    std::optional<QString> askedJob = QStringLiteral("unset");
+    services.draftLines = [&askedJob](QWidget*, std::optional<QString>, QString, std::optional<QString> job)
+        -> QCoro::Task<std::optional<std::vector<EstimateDraftLine>>> {
+        askedJob = job;
+        EstimateDraftLine line;
+        line.name = QStringLiteral("Drafted");
+        co_return std::vector<EstimateDraftLine>{line};
+    };
+    auto screen = open(std::nullopt, std::nullopt, services);
+    SnackBarHost* host = SnackBarHost::install(screen.get());
+    fillOneLine(screen->model());
+    test::taskFailure(screen->applyTemplate());
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].name, QStringLiteral("Quartz top"));
+    ASSERT_EQ(screen->model().lines().size(), 2u);
+    EXPECT_EQ(screen->model().lines()[1].description, QStringLiteral("Footings"));
+    test::taskFailure(screen->draftWithAi());
+    EXPECT_FALSE(askedJob);  // no job: none is sent
+    ASSERT_EQ(screen->model().lines().size(), 3u);
+    EXPECT_EQ(screen->model().lines()[2].description, QStringLiteral("Drafted"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->current(); }, 3000));
+    EXPECT_EQ(host->current()->text, QStringLiteral("1 lines added. Review every price before you send."));
 }
 
 }  // namespace
