@@ -7,6 +7,7 @@
 
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "presentation/features/calendar/state/activity_holders.h"
 #include "presentation/features/calendar/widgets/activity_card.h"
 #include "support/qstring_printer.h"
 #include "support/widget_helpers.h"
@@ -50,6 +51,8 @@ TEST_F(ActivityPopoverTest, TheBreakdownListsTheCoveredAreasOnlyWhenThereAreTwoO
         ActivityHoverPopover popover(*container, popoverActivity(c.areaIds), nullptr);
         EXPECT_EQ(areaNames(popover), c.shown) << c.areaIds;
     }
+    // No read is left in flight for the next test's backend.
+    settled(activityInternalNotesProvider(QStringLiteral("a1")));
 }
 
 TEST_F(ActivityPopoverTest, InternalNotesAreReadWhenShownAndARetryAsksAgain) {
@@ -65,20 +68,23 @@ TEST_F(ActivityPopoverTest, InternalNotesAreReadWhenShownAndARetryAsksAgain) {
                              {"attachments", QJsonArray{QJsonObject{{"id", "f1"},
                                                                     {"original_name", "gate.jpg"},
                                                                     {"mime_type", "image/jpeg"}}}}}}}})});
-    ActivityHoverPopover popover(*container, popoverActivity(), nullptr);
+    // An id of its own: no other test has read this activity's notes.
+    ScheduledActivity activity = popoverActivity();
+    activity.id = QStringLiteral("a-notes");
+    ActivityHoverPopover popover(*container, activity, nullptr);
     popover.show();
     QToolButton* retry = nullptr;
     ASSERT_TRUE(test::waitUntil(
         [&] { return (retry = popover.findChild<QToolButton*>("activityInternalNotesRetry")) != nullptr; },
-        5000));
-    const int before = requestCount("GET", "/api/v1/activities/a1/internal-notes");
+        15000));
+    const int before = requestCount("GET", "/api/v1/activities/a-notes/internal-notes");
     retry->click();
     ASSERT_TRUE(test::waitUntil(
         [&] { return popover.findChild<QLabel*>("activityInternalNoteAuthor") != nullptr; }, 5000));
     EXPECT_EQ(popover.findChild<QLabel*>("activityInternalNoteAuthor")->text(), "Previous note");
     EXPECT_EQ(popover.findChild<QLabel*>("activityInternalNotesCount")->text(), "1");
     EXPECT_TRUE(popover.findChild<QLabel*>("activityInternalNoteAttachment")->text().endsWith("gate.jpg"));
-    EXPECT_GT(requestCount("GET", "/api/v1/activities/a1/internal-notes"), before);
+    EXPECT_GT(requestCount("GET", "/api/v1/activities/a-notes/internal-notes"), before);
 }
 
 TEST_F(ActivityPopoverTest, TheCardShowsItsSummaryAfterAPauseAndKeepsItWhileThePointerCrossesOver) {

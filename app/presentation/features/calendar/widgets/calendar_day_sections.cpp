@@ -35,12 +35,16 @@ QWidget* daySectionFrame(const QString& title, const QColor& titleColor, const Q
     return section;
 }
 
-TappableRow* daySectionRow(QWidget* parent, const QColor& accent) {
+TappableRow* daySectionRow(QWidget* parent, const QColor& accent, const QString& name) {
     auto* row = new TappableRow(parent);
+    row->setObjectName(name);
+    row->setAttribute(Qt::WA_StyledBackground);
     row->setMinimumHeight(36);
     QColor tint = accent;
     tint.setAlphaF(0.08);
-    row->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(tint.name(QColor::HexArgb)));
+    // Only the row is tinted, not the labels inside it.
+    row->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border-radius: 6px; }").arg(name, tint.name(QColor::HexArgb)));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(10, 6, 10, 6);
     return row;
@@ -56,8 +60,7 @@ QWidget* calendarDueTodaySection(const QList<FinancialTransaction>& items, QWidg
     for (const FinancialTransaction& item : items) {
         const bool payable = item.type == QLatin1String("payable");
         const QColor color = QColor::fromRgb(payable ? HmFixed::kDanger : HmFixed::kSuccess);
-        TappableRow* row = daySectionRow(section, color);
-        row->setObjectName(QStringLiteral("calendarDueRow"));
+        TappableRow* row = daySectionRow(section, color, QStringLiteral("calendarDueRow"));
         auto* line = static_cast<QHBoxLayout*>(row->layout());
         auto* arrow = new QLabel(row);
         arrow->setPixmap(
@@ -84,8 +87,7 @@ QWidget* calendarGoogleEventsSection(const QList<GoogleCalendarEvent>& events, Q
     QWidget* section = daySectionFrame(QStringLiteral("Google Calendar"), blue,
                                        QStringLiteral("calendarGoogleSection"), parent, &rows);
     for (const GoogleCalendarEvent& event : events) {
-        TappableRow* row = daySectionRow(section, blue);
-        row->setObjectName(QStringLiteral("calendarGoogleRow"));
+        TappableRow* row = daySectionRow(section, blue, QStringLiteral("calendarGoogleRow"));
         auto* line = static_cast<QHBoxLayout*>(row->layout());
         auto* icon = new QLabel(row);
         icon->setPixmap(glyphIcon(Glyph::event, 16, blue).pixmap(16, 16));

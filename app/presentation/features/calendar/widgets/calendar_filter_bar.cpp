@@ -37,6 +37,9 @@ QPushButton* filterChip(const QString& text, bool selected, const QColor& accent
             .arg(selected ? 2 : 1)
             .arg(border.name(), selected ? tint.name(QColor::HexArgb) : colors[u"surface"].name(),
                  ink.name(QColor::HexArgb), selected ? QStringLiteral("700") : QStringLiteral("500")));
+    // A chip keeps its whole label: the row scrolls sideways rather than squeezing the chips.
+    chip->ensurePolished();
+    chip->setMinimumWidth(chip->sizeHint().width());
     return chip;
 }
 
