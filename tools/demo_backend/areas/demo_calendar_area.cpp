@@ -84,6 +84,44 @@ QStringList scheduleWarnings(const QJsonObject& texts, const QJsonObject& move) 
     return warnings;
 }
 
+// The demo user's Google calendar: one connected account with two calendars and a few events around today;
+// events synced from an activity name it in "activity_id" and are folded into that activity.
+void addGoogleCalendarRoutes(DemoRoutes& routes, const QJsonObject& seed) {
+    const QJsonObject account = seed.value("account").toObject();
+    routes.get("/google-calendar/status", [account](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"connected", true}, {"accounts", QJsonArray{account}}});
+    });
+    const QJsonObject calendars = seed.value("calendars").toObject();
+    routes.get("/google-calendar/calendars", [calendars](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"accounts", QJsonArray{calendars}}});
+    });
+    routes.put("/google-calendar/calendars", [](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"success", true}});
+    });
+    routes.get("/google-calendar/auth-url", [](const auto&, const auto&) {
+        return dataAnswer(
+            QJsonObject{{"url", "https://accounts.google.example/o/oauth2/auth?client=hollowmere-demo"}});
+    });
+    routes.on("DELETE", "/google-calendar/disconnect", [](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"success", true}});
+    });
+    QJsonArray events;
+    for (const QJsonValue& value : seed.value("events").toArray()) {
+        QJsonObject event = value.toObject();
+        const QString day =
+            QDate::currentDate().addDays(event.take("day_offset").toInt()).toString(Qt::ISODate);
+        const QString start = event.take("start").toString();
+        const QString end = event.take("end").toString();
+        event.insert("start", start.isEmpty() ? day : day + "T" + start + ":00");
+        event.insert("end", end.isEmpty() ? day : day + "T" + end + ":00");
+        events.append(event);
+    }
+    routes.get("/google-calendar/events", [events](const auto& request, const auto&) {
+        return dataAnswer(QJsonObject{{"events", withinDays(events, "start", request.queryValue("start_date"),
+                                                            request.queryValue("end_date"))}});
+    });
+}
+
 test::RecordedRequest withBody(const test::RecordedRequest& request, const QJsonObject& body) {
     test::RecordedRequest changed = request;
     changed.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
@@ -146,6 +184,11 @@ void addCalendarArea(DemoRoutes& routes) {
     });
     routes.get("/activities/:id/internal-notes",
                [](const auto&, const auto&) { return dataAnswer(QJsonArray()); });
+    // No job chains in the demo: a move never carries followers along.
+    routes.post("/activities/:id/reschedule-cascade", [](const auto&, const auto&) {
+        return dataAnswer(QJsonObject{{"changes", QJsonArray()}, {"skipped", QJsonArray()}});
+    });
+    addGoogleCalendarRoutes(routes, seed.value("google_calendar").toObject());
 }
 
 }  // namespace hm::demo

@@ -35,9 +35,14 @@
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/calendar_day_view.h"
 #include "presentation/features/calendar/widgets/calendar_filter_bar.h"
+#include "presentation/features/calendar/widgets/calendar_map_view.h"
 #include "presentation/features/calendar/widgets/calendar_month_view.h"
+#include "presentation/features/calendar/widgets/calendar_person_sheet.h"
+#include "presentation/features/calendar/widgets/calendar_salesperson_sheet.h"
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
 #include "presentation/features/calendar/widgets/calendar_week_view.h"
+#include "presentation/features/calendar/widgets/google_calendar_sheet.h"
+#include "presentation/features/calendar/widgets/mobile_week_strip.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shared/state/activity_colors_state.h"
 #include "presentation/shared/state/calendar_settings_state.h"
@@ -167,39 +172,40 @@ CalendarScreen::CalendarScreen(state::ProviderContainer& container, std::optiona
         showPage(page_);
     });
 
-    filterBar_ = new CalendarFilterBar(
-        CalendarFilterBar::Hooks{[this] {
-                                     if (assignedUserIds_.isEmpty()) return;
-                                     mutateFilters([this] {
-                                         assignedUserIds_.clear();
-                                         assignedUserNames_.clear();
-                                     });
-                                     persistOnlyMine();
-                                 },
-                                 [this] {
-                                     const QString id = ownId();
-                                     mutateFilters([this, id] {
-                                         const bool mine = assignedUserIds_ == QStringList{id};
-                                         assignedUserIds_ = mine ? QStringList() : QStringList{id};
-                                         assignedUserNames_.clear();
-                                         if (!mine) assignedUserNames_.insert(id, ownName());
-                                     });
-                                     persistOnlyMine();
-                                 },
-                                 [this] { mutateFilters([this] { selectedTypeKeys_.clear(); }); },
-                                 [this](const QString& key) {
-                                     mutateFilters([this, key] {
-                                         if (!selectedTypeKeys_.remove(key)) selectedTypeKeys_.insert(key);
-                                     });
-                                 },
-                                 [this](const QSet<QString>& keys) {
-                                     mutateFilters([this, keys] {
-                                         selectedTypeKeys_ =
-                                             selectedTypeKeys_ == keys ? QSet<QString>() : keys;
-                                     });
-                                 },
-                                 [this] { showTypeList(); }},
-        this);
+    CalendarFilterBar::Hooks hooks;
+    hooks.onPeople = [this] { QTimer::singleShot(0, this, [this] { showPersonSheet(); }); };
+    hooks.onClearPeople = [this] {
+        if (assignedUserIds_.isEmpty()) return;
+        mutateFilters([this] {
+            assignedUserIds_.clear();
+            assignedUserNames_.clear();
+        });
+        persistOnlyMine();
+    };
+    hooks.onSalesperson = [this] { QTimer::singleShot(0, this, [this] { showSalespersonSheet(); }); };
+    hooks.onClearSalesperson = [this] { applySalespeople({}); };
+    hooks.onOnlyMine = [this] {
+        const QString id = ownId();
+        mutateFilters([this, id] {
+            const bool mine = assignedUserIds_ == QStringList{id};
+            assignedUserIds_ = mine ? QStringList() : QStringList{id};
+            assignedUserNames_.clear();
+            if (!mine) assignedUserNames_.insert(id, ownName());
+        });
+        persistOnlyMine();
+    };
+    hooks.onAllTypes = [this] { mutateFilters([this] { selectedTypeKeys_.clear(); }); };
+    hooks.onToggleType = [this](const QString& key) {
+        mutateFilters([this, key] {
+            if (!selectedTypeKeys_.remove(key)) selectedTypeKeys_.insert(key);
+        });
+    };
+    hooks.onDepartment = [this](const QSet<QString>& keys) {
+        mutateFilters(
+            [this, keys] { selectedTypeKeys_ = selectedTypeKeys_ == keys ? QSet<QString>() : keys; });
+    };
+    hooks.onTypeList = [this] { showTypeList(); };
+    filterBar_ = new CalendarFilterBar(std::move(hooks), this);
     column->addWidget(filterBar_);
 
     if (const auto session = container_.read(authProvider);
@@ -262,15 +268,21 @@ QString CalendarScreen::ownId() const {
     return session.user ? session.user->id : QString();
 }
 
+QString CalendarScreen::companyId() const {
+    const auto session = container_.read(authProvider);
+    return session.user && session.user->company ? session.user->company->id : QString();
+}
+
 QString CalendarScreen::ownName() const {
     const auto session = container_.read(authProvider);
     return session.user ? session.user->name : QString();
 }
 
 void CalendarScreen::redrawFilters() {
-    filterBar_->show(
-        CalendarFilterBar::Selection{assignedUserIds_, assignedUserNames_, selectedTypeKeys_, ownId()},
-        calendarTypeEntries(container_), calendarDepartmentEntries(container_, hmColors(this)[u"ink"]));
+    filterBar_->show(CalendarFilterBar::Selection{assignedUserIds_, assignedUserNames_, selectedTypeKeys_,
+                                                  ownId(), salespersonIds_, salespersonNames_},
+                     calendarTypeEntries(container_),
+                     calendarDepartmentEntries(container_, hmColors(this)[u"ink"]));
 }
 
 void CalendarScreen::showTypeList() {
@@ -347,6 +359,17 @@ QToolButton* CalendarScreen::moreMenuButton() {
         push(uiText(&L::weekSchedule, "Week schedule"), QStringLiteral("/calendar/schedule"));
         connect(menu->addAction(uiText(&L::selectDate, "Select date")), &QAction::triggered, this,
                 [this] { chooseDate(); });
+        QAction* google = menu->addAction(glyphIcon(Glyph::event, 18, hmColors(this)[u"ink"]),
+                                          QStringLiteral("Google Calendar"));
+        google->setObjectName(QStringLiteral("calendarGoogleCalendar"));
+        connect(google, &QAction::triggered, this,
+                [this] { GoogleCalendarSheet::showConnectSheet(this, container_); });
+        if (wideLayout()) {
+            QAction* map = menu->addAction(glyphIcon(Glyph::map, 18, hmColors(this)[u"ink"]),
+                                           uiText(&L::mapView, "Map"));
+            map->setObjectName(QStringLiteral("calendarMapView"));
+            connect(map, &QAction::triggered, this, [this] { openMapView(); });
+        }
         push(uiText(&L::routePlanner, "Route Planner"),
              QStringLiteral("/route-planner?date=") + calendar_day::key(focusedDate_));
         push(uiText(&L::dailyWorkload, "Daily Workload"), QStringLiteral("/calendar/workload"));
@@ -358,6 +381,39 @@ QToolButton* CalendarScreen::moreMenuButton() {
     });
     button->setMenu(menu);
     return button;
+}
+
+void CalendarScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The day page gains or loses its week strip when the window crosses the narrow width.
+    const bool wantsStrip = viewMode_ == CalendarViewMode::day && !wideLayout();
+    if (wantsStrip != (weekStrip_ != nullptr)) QTimer::singleShot(0, this, [this] { showPage(page_); });
+}
+
+void CalendarScreen::openMapView() {
+    CalendarMapView::Period period;
+    period.typeKeys = selectedTypeKeys_;
+    period.assignedUserIds = assignedUserIds_;
+    // Dates in the application's language, with the region when it has one.
+    const QLocale locale(uiTexts().locale().tag().replace(QLatin1Char('-'), QLatin1Char('_')));
+    switch (viewMode_) {
+        case CalendarViewMode::day:
+            period.first = period.last = focusedDate_;
+            period.title = locale.toString(focusedDate_, QStringLiteral("ddd, MMM d"));
+            break;
+        case CalendarViewMode::month:
+            period.first = QDate(focusedDate_.year(), focusedDate_.month(), 1);
+            period.last = QDate(focusedDate_.year(), focusedDate_.month(), focusedDate_.daysInMonth());
+            period.title = locale.toString(focusedDate_, QStringLiteral("MMMM yyyy"));
+            break;
+        case CalendarViewMode::week:
+            period.first = calendar_day::mondayOf(focusedDate_);
+            period.last = calendar_day::addDays(period.first, 6);
+            period.title = locale.toString(period.first, QStringLiteral("MMM d")) + QStringLiteral(" - ") +
+                           locale.toString(period.last, QStringLiteral("MMM d"));
+            break;
+    }
+    CalendarMapView::open(this, container_, period);
 }
 
 void CalendarScreen::chooseDate() {
@@ -396,6 +452,14 @@ void CalendarScreen::showPage(int page) {
     }
     content_->setCurrentWidget(pageHolder_);
     if (currentPage_) currentPage_->deleteLater();
+    if (weekStrip_) weekStrip_->deleteLater();
+    weekStrip_ = nullptr;
+    if (viewMode_ == CalendarViewMode::day && !wideLayout()) {
+        weekStrip_ = new MobileWeekStrip(
+            pages::dateForPage(page_, viewMode_, today()), today(),
+            [this](QDate day) { QTimer::singleShot(0, this, [this, day] { goToDate(day); }); }, pageHolder_);
+        pageLayout_->addWidget(weekStrip_);
+    }
     CalendarPeriodInputs inputs;
     inputs.selectedTypeKeys = selectedTypeKeys_;
     inputs.assignedUserIds = assignedUserIds_;
@@ -478,6 +542,46 @@ void CalendarScreen::setSearchText(const QString& text) {
 
 void CalendarScreen::mutateFilters(const std::function<void()>& change) {
     change();
+    invalidateFamily(container_, calendarDataProvider);
+    redrawFilters();
+    showPage(page_);
+}
+
+void CalendarScreen::showPersonSheet() {
+    const QString company = companyId();
+    if (company.isEmpty()) return;
+    openPersonSheet(QPointer<CalendarScreen>(this), company);
+}
+
+QCoro::Task<> CalendarScreen::openPersonSheet(QPointer<CalendarScreen> self, QString company) {
+    auto shown = CalendarPersonSheet::show(self, self->container_, company,
+                                           {self->assignedUserIds_, self->assignedUserNames_});
+    const std::optional<person_filter::PeopleChoice> choice = co_await std::move(shown);
+    if (!self || !choice) co_return;
+    self->mutateFilters([screen = self.data(), choice] {
+        screen->assignedUserIds_ = choice->ids;
+        screen->assignedUserNames_ = choice->names;
+    });
+    self->persistOnlyMine();
+}
+
+void CalendarScreen::showSalespersonSheet() {
+    const QString company = companyId();
+    if (company.isEmpty()) return;
+    openSalespersonSheet(QPointer<CalendarScreen>(this), company);
+}
+
+QCoro::Task<> CalendarScreen::openSalespersonSheet(QPointer<CalendarScreen> self, QString company) {
+    auto shown = CalendarSalespersonSheet::show(self, self->container_, company,
+                                                {self->salespersonIds_, self->salespersonNames_});
+    const std::optional<person_filter::PeopleChoice> choice = co_await std::move(shown);
+    if (self && choice) self->applySalespeople(*choice);
+}
+
+void CalendarScreen::applySalespeople(const person_filter::PeopleChoice& choice) {
+    // A plain change: the salesperson filter is not part of the pages' identity.
+    salespersonIds_ = choice.ids;
+    salespersonNames_ = choice.names;
     invalidateFamily(container_, calendarDataProvider);
     redrawFilters();
     showPage(page_);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QDate>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <optional>
 
 #include "presentation/features/calendar/layout/calendar_period.h"
+#include "presentation/features/calendar/layout/person_filter_groups.h"
 
 class QLineEdit;
 class QStackedWidget;
@@ -38,6 +41,8 @@ public:
     int page() const { return page_; }
     QDate focusedDate() const { return focusedDate_; }
     QWidget* currentPage() const { return currentPage_; }
+    // The week strip above the day page of a narrow window; none otherwise.
+    QWidget* weekStrip() const { return weekStrip_; }
 
     void setViewMode(CalendarViewMode mode, std::optional<QDate> anchor = std::nullopt);
     void openDay(const QDate& day);
@@ -50,6 +55,9 @@ public:
     static constexpr const char* kOnlyMineKey = "calendar_only_mine";
     static constexpr int kSearchDebounceMs = 500;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QDate today() const;
     void showPage(int page);
@@ -57,6 +65,11 @@ private:
     void mutateFilters(const std::function<void()>& change);
     void redrawFilters();
     void showTypeList();
+    void showPersonSheet();
+    void showSalespersonSheet();
+    static QCoro::Task<> openPersonSheet(QPointer<CalendarScreen> self, QString company);
+    static QCoro::Task<> openSalespersonSheet(QPointer<CalendarScreen> self, QString company);
+    void applySalespeople(const person_filter::PeopleChoice& choice);
     void persistOnlyMine();
     void restoreOnlyMine();
     bool applyOnlyMine();
@@ -65,10 +78,12 @@ private:
     QWidget* viewModeButton(QWidget* parent);
     QToolButton* moreMenuButton();
     void chooseDate();
+    void openMapView();
     bool wideLayout() const;
     bool canManage() const;
     QString ownId() const;
     QString ownName() const;
+    QString companyId() const;
 
     state::ProviderContainer& container_;
     CalendarViewMode viewMode_ = CalendarViewMode::week;
@@ -78,6 +93,7 @@ private:
     QStringList assignedUserIds_;
     QMap<QString, QString> assignedUserNames_;
     QStringList salespersonIds_;
+    QMap<QString, QString> salespersonNames_;
     bool searchOpen_ = false;
     QString searchQuery_;
     bool modeChangedByUser_ = false;
@@ -90,6 +106,7 @@ private:
     QWidget* pageHolder_;
     QVBoxLayout* pageLayout_;
     QWidget* currentPage_ = nullptr;
+    QWidget* weekStrip_ = nullptr;
     CalendarSearchResults* results_;
     state::Watcher* watcher_;
 };

@@ -7,6 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/utils/contact_links.h"
+#include "presentation/features/calendar/layout/google_event_links.h"
+#include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -22,7 +28,7 @@ ActivityCard::ActivityCard(ScheduledActivity activity, QColor color, ActivityCar
     , hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("activityCard"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(text_.title);
+    if (!hooks_.makePopover) setToolTip(text_.title);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -64,6 +70,15 @@ void ActivityCard::paintEvent(QPaintEvent*) {
                          metrics.elidedText(lines[i], Qt::ElideRight, width));
         y += metrics.height();
     }
+    if (const QRect badge = linkBadgeRect(); !badge.isEmpty()) {
+        QColor ground = Qt::white;
+        ground.setAlphaF(0.9);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ground);
+        painter.drawRoundedRect(badge, 3, 3);
+        painter.setBrush(QColor::fromRgba(google_event_links::kGoogleBlue));
+        painter.drawRect(badge.adjusted(4, 4, -4, -4));
+    }
     if (activity_.isOverdue() || done) {
         const QColor dot =
             activity_.isOverdue() ? QColor::fromRgb(HmFixed::kDanger) : QColor::fromRgb(HmFixed::kSuccess);
@@ -71,6 +86,69 @@ void ActivityCard::paintEvent(QPaintEvent*) {
         painter.setBrush(dot);
         painter.drawEllipse(QPointF(box.right() - 6, box.top() + 6), 3, 3);
     }
+}
+
+QRect ActivityCard::linkBadgeRect() const {
+    if (!activity_.googleHtmlLink || activity_.googleHtmlLink->isEmpty()) return {};
+    return QRect(width() - 18, height() - 18, 16, 16);
+}
+
+void ActivityCard::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    pointerEntered();
+}
+
+void ActivityCard::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    pointerLeft();
+}
+
+void ActivityCard::restartHoverTimer(int delayMs, std::function<void()> then) {
+    // One pending show or hide at a time: a new one always replaces the old.
+    delete hoverTimer_;
+    hoverTimer_ = new QTimer(this);
+    hoverTimer_->setSingleShot(true);
+    connect(hoverTimer_, &QTimer::timeout, this, std::move(then));
+    hoverTimer_->start(delayMs);
+}
+
+void ActivityCard::pointerEntered() {
+    if (!hooks_.makePopover || dragging_) return;
+    restartHoverTimer(kPopoverShowDelayMs, [this] { showPopover(); });
+}
+
+void ActivityCard::pointerLeft() {
+    if (!hooks_.makePopover) return;
+    restartHoverTimer(kPopoverHideDelayMs, [this] {
+        if (!pointerOverPopover_) hidePopover();
+    });
+}
+
+void ActivityCard::showPopover() {
+    if (popover_ || !isVisible()) return;
+    QWidget* panel = hooks_.makePopover(this);
+    if (!panel) return;
+    popover_ = panel;
+    if (auto* hover = dynamic_cast<ActivityHoverPopover*>(panel)) {
+        hover->onPointerEntered = [this] {
+            pointerOverPopover_ = true;
+            delete hoverTimer_;
+            hoverTimer_ = nullptr;
+        };
+        hover->onPointerLeft = [this] {
+            pointerOverPopover_ = false;
+            pointerLeft();
+        };
+    }
+    panel->adjustSize();
+    panel->move(mapToGlobal(QPoint(width() + 6, 0)));
+    panel->show();
+}
+
+void ActivityCard::hidePopover() {
+    pointerOverPopover_ = false;
+    if (popover_) popover_->deleteLater();
+    popover_ = nullptr;
 }
 
 void ActivityCard::mousePressEvent(QMouseEvent* event) {
@@ -92,10 +170,17 @@ void ActivityCard::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && !dragging_ && event->button() == Qt::LeftButton;
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
-    if (click && hooks_.onOpen) hooks_.onOpen();
+    if (!click) return;
+    hidePopover();
+    if (linkBadgeRect().contains(event->position().toPoint())) {
+        contact_links::launchWebUri(QUrl(*activity_.googleHtmlLink));
+        return;
+    }
+    if (hooks_.onOpen) hooks_.onOpen();
 }
 
 void ActivityCard::startDrag() {
+    hidePopover();
     dragging_ = true;
     pressed_ = false;
     auto* mime = new QMimeData;

@@ -11,8 +11,12 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
+#include "presentation/features/calendar/widgets/activity_card.h"
+#include "presentation/features/calendar/widgets/activity_hover_popover.h"
+#include "presentation/features/calendar/widgets/activity_quick_view_sheet.h"
 #include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
 #include "presentation/shared/shell/shell_navigation.h"
+#include "presentation/shared/state/activity_colors_state.h"
 
 namespace hm {
 namespace {
@@ -33,6 +37,11 @@ void openCalendarActivity(QWidget*, const ScheduledActivity& activity) {
     navigateFromShell(QStringLiteral("/calendar/activity/") + ApiConstants::segment(activity.id), true);
 }
 
+void openCalendarQuickView(QWidget* context, state::ProviderContainer& container,
+                           const ScheduledActivity& activity) {
+    ActivityQuickViewSheet::show(context, container, activity);
+}
+
 void rescheduleCalendarActivity(QWidget* context, state::ProviderContainer& container,
                                 const ScheduledActivity& activity, QDate day, QString time) {
     applyCalendarActivityReschedule(context, container, activity,
@@ -42,6 +51,22 @@ void rescheduleCalendarActivity(QWidget* context, state::ProviderContainer& cont
 void saveCalendarActivityDuration(QWidget* context, state::ProviderContainer& container,
                                   const ScheduledActivity& activity, int minutes) {
     sendCalendarDuration(QPointer<QWidget>(context), container, activity.id, minutes);
+}
+
+std::function<QWidget*(QWidget* parent)> calendarPopoverMaker(state::ProviderContainer& container,
+                                                              const ScheduledActivity& activity) {
+    return [&container, activity](QWidget* parent) -> QWidget* {
+        return new ActivityHoverPopover(container, activity, parent);
+    };
+}
+
+ActivityCard* makeCalendarCard(state::ProviderContainer& container, const ScheduledActivity& activity,
+                               std::function<void()> onOpen, QWidget* parent) {
+    const QString typeLabel = activity_look::scheduledActivityTypeLabel(container, activity);
+    return new ActivityCard(
+        activity, activity_look::scheduledActivityColor(container, activity),
+        activityCardText(activity, typeLabel),
+        ActivityCard::Hooks{std::move(onOpen), {}, {}, calendarPopoverMaker(container, activity)}, parent);
 }
 
 QString calendarLoadErrorTitle() {

@@ -14,7 +14,9 @@
 #include "core/state/watcher.h"
 #include "core/time/calendar_day.h"
 #include "core/time/clock.h"
+#include "data/repositories/connected_calendar_state.h"
 #include "data/repositories/current_company_id_state.h"
+#include "data/state/financial/financial_transactions_state.h"
 #include "data/state/team/member_day_overrides_state.h"
 #include "data/state/team/team_members_state.h"
 #include "l10n/app_localizations.h"
@@ -26,8 +28,10 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/layout/day_schedule.h"
+#include "presentation/features/calendar/layout/google_event_links.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/calendar_activity_opening.h"
+#include "presentation/features/calendar/widgets/calendar_day_sections.h"
 #include "presentation/features/calendar/widgets/calendar_period_bar.h"
 #include "presentation/features/calendar/widgets/day_person_board.h"
 #include "presentation/theme/hm_colors.h"
@@ -98,6 +102,12 @@ CalendarDayView::CalendarDayView(state::ProviderContainer& container, QDate day,
             memberDayOverridesProvider({companyId, calendar_day::key(calendar_day::mondayOf(day_))}), redraw,
             false);
     }
+    // Outside events and due entries are left out while they load or after a failure; the last value stays.
+    auto sideItems = [this](const auto&) {
+        if (hasData_) showDay(shown_);
+    };
+    offWatcher_->watch(container_, googleCalendarEventsProvider()(dayEventRange()), sideItems, false);
+    offWatcher_->watch(container_, financialTransactionsProvider(dayDueKey()), sideItems, false);
     watcher_->watch(
         container_, paintedCalendarDataProvider(dataKey()),
         [this](const state::AsyncValue<CalendarMap>& value) {
@@ -119,6 +129,17 @@ CalendarDayView::CalendarDayView(state::ProviderContainer& container, QDate day,
 
 CalendarDataKey CalendarDayView::dataKey() const {
     return CalendarDataKey{inputs_.assignedUserIds, day_, day_, inputs_.salespersonIds};
+}
+
+GoogleCalendarEventRange CalendarDayView::dayEventRange() const {
+    return GoogleCalendarEventRange{calendar_day::key(day_), calendar_day::key(day_)};
+}
+
+FinancialTransactionsKey CalendarDayView::dayDueKey() const {
+    FinancialTransactionsKey key;
+    key.dueFrom = calendar_day::key(day_);
+    key.dueTo = key.dueFrom;
+    return key;
 }
 
 void CalendarDayView::reload() {
@@ -143,7 +164,17 @@ void CalendarDayView::showDay(const CalendarMap& calendar) {
     QList<ScheduledActivity> activities;
     const auto entry = calendar.find(calendar_day::key(day_));
     if (entry != calendar.end()) activities = day_schedule::ofTypes(entry->second, inputs_.selectedTypeKeys);
-    activities = day_schedule::sortedByTime(std::move(activities));
+    QList<GoogleCalendarEvent> events;
+    if (const auto loaded = container_.read(googleCalendarEventsProvider()(dayEventRange()));
+        loaded.hasValue())
+        for (const GoogleCalendarEvent& event : loaded.value())
+            if (event.startDate() == calendar_day::key(day_)) events.append(event);
+    google_event_links::LinkedDay linked = google_event_links::dedupe(activities, events);
+    activities = day_schedule::sortedByTime(std::move(linked.activities));
+    QList<FinancialTransaction> due;
+    if (const auto loaded = container_.read(financialTransactionsProvider(dayDueKey())); loaded.hasValue())
+        for (const FinancialTransaction& item : loaded.value())
+            if (calendar_day::civilDate(item.dueDate) == day_) due.append(item);
     const QSet<QString> conflicts = day_schedule::detectConflicts(activities);
 
     auto* pillHolder = new QWidget(content_);
@@ -187,6 +218,8 @@ void CalendarDayView::showDay(const CalendarMap& calendar) {
         banner->setContentsMargins(16, 0, 16, 0);
         column->addWidget(banner);
     }
+    if (!due.isEmpty()) column->addWidget(calendarDueTodaySection(due, content_));
+    if (!linked.events.isEmpty()) column->addWidget(calendarGoogleEventsSection(linked.events, content_));
     if (activities.isEmpty()) {
         EmptyStateOptions empty;
         empty.icon = Glyph::event;

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "data/repositories/connected_calendar_state.h"
+#include "data/state/financial/financial_transactions_state.h"
 #include "presentation/features/calendar/state/calendar_data_key.h"
 #include "presentation/features/calendar/widgets/calendar_period_inputs.h"
 
@@ -25,6 +27,9 @@ public:
                     std::function<void()> onCreate, QWidget* parent = nullptr);
 
     CalendarDataKey dataKey() const;
+    GoogleCalendarEventRange dayEventRange() const;
+    // The day's due ledger entries: the first 50.
+    FinancialTransactionsKey dayDueKey() const;
     // Pull to refresh: this day's calendar is asked again.
     void reload();
 

@@ -37,6 +37,9 @@ QPushButton* filterChip(const QString& text, bool selected, const QColor& accent
             .arg(selected ? 2 : 1)
             .arg(border.name(), selected ? tint.name(QColor::HexArgb) : colors[u"surface"].name(),
                  ink.name(QColor::HexArgb), selected ? QStringLiteral("700") : QStringLiteral("500")));
+    // A chip keeps its whole label: the row scrolls sideways rather than squeezing the chips.
+    chip->ensurePolished();
+    chip->setMinimumWidth(chip->sizeHint().width());
     return chip;
 }
 
@@ -80,22 +83,46 @@ void CalendarFilterBar::show(const Selection& selection, const QList<CalendarTyp
     clearLayoutLater(row_);
     QWidget* strip = row_->parentWidget();
     const QColor accent = hmColors(this)[u"ink"];
-    auto* people = filterChip(
+    const auto addChosenChip = [&](const QString& text, bool selected, const QString& name,
+                                   const std::function<void()>& onTap, const std::function<void()>& onClear) {
+        auto* chip = filterChip(text, selected, accent, strip);
+        chip->setProperty("calendarChip", name);
+        connect(chip, &QPushButton::clicked, this, [onTap] {
+            if (onTap) onTap();
+        });
+        row_->addWidget(chip);
+        if (!selected) return;
+        // The close mark clears the choice without opening the sheet.
+        auto* clear = new QPushButton(QStringLiteral("\u2715"), strip);
+        clear->setObjectName(name + QStringLiteral("Clear"));
+        clear->setCursor(Qt::PointingHandCursor);
+        clear->setFixedSize(24, 24);
+        clear->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; border-radius: 12px; min-height: 0;"
+                           " min-width: 0; padding: 0; background: transparent; color: %1; }")
+                .arg(accent.name()));
+        connect(clear, &QPushButton::clicked, this, [onClear] {
+            if (onClear) onClear();
+        });
+        row_->addWidget(clear);
+    };
+    addChosenChip(
         peopleLabel(selection.assignedUserIds, selection.assignedUserNames, uiText(&L::allPeople, "All")),
-        !selection.assignedUserIds.isEmpty(), accent, strip);
-    if (!selection.assignedUserIds.isEmpty()) people->setText(people->text() + QStringLiteral("  \u2715"));
-    connect(people, &QPushButton::clicked, this, [this] {
-        if (hooks_.onClearPeople) hooks_.onClearPeople();
-    });
-    row_->addWidget(people);
+        !selection.assignedUserIds.isEmpty(), QStringLiteral("calendarPeople"), hooks_.onPeople,
+        hooks_.onClearPeople);
     if (!selection.ownId.isEmpty()) {
         const bool mine = selection.assignedUserIds == QStringList{selection.ownId};
         auto* onlyMine = filterChip(uiText(&L::onlyMine, "Only mine"), mine, accent, strip);
+        onlyMine->setProperty("calendarChip", QStringLiteral("calendarOnlyMine"));
         connect(onlyMine, &QPushButton::clicked, this, [this] {
             if (hooks_.onOnlyMine) hooks_.onOnlyMine();
         });
         row_->addWidget(onlyMine);
     }
+    addChosenChip(peopleLabel(selection.salespersonIds, selection.salespersonNames,
+                              uiText(&L::salesperson, "Salesperson")),
+                  !selection.salespersonIds.isEmpty(), QStringLiteral("calendarSalesperson"),
+                  hooks_.onSalesperson, hooks_.onClearSalesperson);
     auto* divider = new QWidget(strip);
     divider->setFixedSize(1, 24);
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(hmColors(this)[u"line"].name()));

@@ -26,7 +26,8 @@ struct CalendarDepartmentEntry {
     QSet<QString> typeKeys;
 };
 
-// The calendar's filter row: people ("All", one name, or a name and "+n"), "Only mine", then "All" types and
+// The calendar's filter row: people ("All", one name, or a name and "+n"), "Only mine", salesperson (the
+// chosen ones clear with their close mark, a tap opens their sheet), then "All" types and
 // a chip per activity type. Selected chips are tinted; while types are selected the others fade.
 class CalendarFilterBar : public QWidget {
 public:
@@ -35,9 +36,14 @@ public:
         QMap<QString, QString> assignedUserNames;
         QSet<QString> selectedTypeKeys;
         QString ownId;  // empty: no "Only mine"
+        QStringList salespersonIds;
+        QMap<QString, QString> salespersonNames;
     };
     struct Hooks {
+        std::function<void()> onPeople{};
         std::function<void()> onClearPeople{};
+        std::function<void()> onSalesperson{};
+        std::function<void()> onClearSalesperson{};
         std::function<void()> onOnlyMine{};
         std::function<void()> onAllTypes{};
         std::function<void(const QString& key)> onToggleType{};

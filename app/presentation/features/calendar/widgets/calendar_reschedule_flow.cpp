@@ -10,6 +10,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
+#include "presentation/features/calendar/widgets/reschedule_prompts.h"
 #include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
 
 namespace hm {
@@ -18,9 +19,18 @@ QCoro::Task<> applyCalendarActivityReschedule(QWidget* context, state::ProviderC
                                               ScheduledActivity activity, CalendarRescheduleRequest request) {
     using L = AppLocalizations;
     const QPointer<QWidget> view(context);
-    // The change reason and the cascade offer belong to the activity editor; a move from the calendar
-    // sends no reason of its own.
-    const QString reason;
+    auto cascade =
+        maybeOfferCascade(activity, request.clearTime, context, request.newDate, request.newTime, container);
+    const bool handled = co_await std::move(cascade);
+    if (handled) {
+        if (view) invalidateFamily(container, calendarDataProvider);
+        co_return;
+    }
+    if (!view) co_return;
+    auto asked = askRescheduleReasonIfRequired(view, container);
+    const std::optional<QString> answer = co_await std::move(asked);
+    if (!answer) co_return;
+    const QString reason = *answer;
     bool force = false;
     while (true) {
         auto move = rescheduleActivity(container, activity.id, reason, request.newDate, request.newTime,

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -16,23 +17,38 @@
 #include "core/state/watcher.h"
 #include "core/time/calendar_day.h"
 #include "core/time/clock.h"
+#include "data/repositories/connected_calendar_state.h"
+#include "data/state/financial/financial_transactions_state.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/layout/day_schedule.h"
+#include "presentation/features/calendar/layout/google_event_links.h"
 #include "presentation/features/calendar/layout/time_grid_geometry.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/activity_card.h"
+#include "presentation/features/calendar/widgets/all_day_strip.h"
 #include "presentation/features/calendar/widgets/calendar_activity_opening.h"
 #include "presentation/features/calendar/widgets/calendar_period_bar.h"
+#include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
 #include "presentation/features/calendar/widgets/time_grid_canvas.h"
 #include "presentation/shared/state/activity_colors_state.h"
+#include "presentation/shared/state/calendar_settings_state.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
 namespace {
+
+// The drop's flow shows its own messages; the hovered cell keeps its highlight until it ends.
+QCoro::Task<> finishAllDayDrop(QPointer<CalendarWeekView> view, state::ProviderContainer& container,
+                               ScheduledActivity activity, QDate day, bool clearTime) {
+    auto flow = applyCalendarActivityReschedule(view, container, activity,
+                                                CalendarRescheduleRequest{day, std::nullopt, clearTime});
+    co_await std::move(flow);
+    if (view) view->allDayStrip()->clearHover();
+}
 
 using L = AppLocalizations;
 constexpr int kWeekHeaderHeight = 44;
@@ -82,9 +98,20 @@ CalendarWeekView::CalendarWeekView(state::ProviderContainer& container, QDate we
     dayHeaders_ = new QWidget(content_);
     dayHeaders_->setFixedHeight(kWeekHeaderHeight);
     contentColumn->addWidget(dayHeaders_);
-    untimedStrip_ = new QWidget(content_);
-    untimedStrip_->setObjectName(QStringLiteral("calendarAllDayStrip"));
-    contentColumn->addWidget(untimedStrip_);
+    untimedStrip_ = new QScrollArea(content_);
+    untimedStrip_->setObjectName(QStringLiteral("calendarAllDayBand"));
+    untimedStrip_->setFrameShape(QFrame::NoFrame);
+    untimedStrip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    allDay_ = new AllDayStrip(
+        container_,
+        AllDayStrip::Hooks{
+            [this](const ScheduledActivity& activity) { openCalendarQuickView(this, container_, activity); },
+            [this](const ScheduledActivity& activity, QDate day, bool clearTime) {
+                dropOnAllDay(activity, day, clearTime);
+            }},
+        untimedStrip_);
+    untimedStrip_->setWidget(allDay_);
+    contentColumn->addWidget(untimedStrip_, 0);
     gridScroll_ = new QScrollArea(content_);
     gridScroll_->setFrameShape(QFrame::NoFrame);
     gridScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,7 +120,7 @@ CalendarWeekView::CalendarWeekView(state::ProviderContainer& container, QDate we
     grid_ = new TimeGridCanvas(
         container_,
         TimeGridCanvas::Hooks{
-            [this](const ScheduledActivity& activity) { openCalendarActivity(this, activity); },
+            [this](const ScheduledActivity& activity) { openCalendarQuickView(this, container_, activity); },
             [this](const ScheduledActivity& activity, QDate day, QString time) {
                 rescheduleCalendarActivity(this, container_, activity, day, time);
             },
@@ -141,6 +168,33 @@ CalendarWeekView::CalendarWeekView(state::ProviderContainer& container, QDate we
                 stack_->setCurrentIndex(0);
             }
         });
+    // Outside events and due ledger entries never hold the week back: a failure or a slow answer only
+    // leaves them out, and the last value stays while they reload.
+    const QString startKey = calendar_day::key(weekStart_);
+    const QString endKey = calendar_day::key(calendar_day::addDays(weekStart_, 6));
+    auto sideItemsChanged = [this] {
+        const auto events = container_.read(googleCalendarEventsProvider()(GoogleCalendarEventRange{
+            calendar_day::key(weekStart_), calendar_day::key(calendar_day::addDays(weekStart_, 6))}));
+        const auto due = container_.read(financialTransactionsProvider(weekDueKey()));
+        googleEvents_ = events.hasValue()
+                            ? QList<GoogleCalendarEvent>(events.value().begin(), events.value().end())
+                            : QList<GoogleCalendarEvent>();
+        dueItems_ = due.hasValue() ? due.value() : QList<FinancialTransaction>();
+        sideItemsLoading_ = events.isLoading() || due.isLoading();
+        if (hasData_) buildDays();
+    };
+    watcher_->watch(container_, googleCalendarEventsProvider()(GoogleCalendarEventRange{startKey, endKey}),
+                    [sideItemsChanged](const auto&) { sideItemsChanged(); });
+    watcher_->watch(container_, financialTransactionsProvider(weekDueKey()),
+                    [sideItemsChanged](const auto&) { sideItemsChanged(); });
+}
+
+FinancialTransactionsKey CalendarWeekView::weekDueKey() const {
+    FinancialTransactionsKey key;
+    key.dueFrom = calendar_day::key(weekStart_);
+    key.dueTo = calendar_day::key(calendar_day::addDays(weekStart_, 6));
+    key.perPage = 100;
+    return key;
 }
 
 CalendarDataKey CalendarWeekView::dataKey() const {
@@ -149,20 +203,39 @@ CalendarDataKey CalendarWeekView::dataKey() const {
 }
 
 void CalendarWeekView::showData(const CalendarMap& calendar) {
+    calendar_ = calendar;
+    hasData_ = true;
+    buildDays();
+}
+
+void CalendarWeekView::buildDays() {
     const QDate today = Clock::instance().now().date();
     days_.clear();
     for (int i = 0; i < 7; ++i) {
         CalendarDayRecord day;
         day.date = calendar_day::addDays(weekStart_, i);
-        const auto entry = calendar.find(calendar_day::key(day.date));
-        if (entry != calendar.end())
-            day.activities = day_schedule::ofTypes(entry->second, inputs_.selectedTypeKeys);
+        const QString key = calendar_day::key(day.date);
+        QList<ScheduledActivity> activities;
+        const auto entry = calendar_.find(key);
+        if (entry != calendar_.end())
+            activities = day_schedule::ofTypes(entry->second, inputs_.selectedTypeKeys);
+        QList<GoogleCalendarEvent> events;
+        for (const GoogleCalendarEvent& event : googleEvents_)
+            if (event.startDate() == key) events.append(event);
+        google_event_links::LinkedDay linked = google_event_links::dedupe(activities, events);
+        day.activities = std::move(linked.activities);
+        day.googleEvents = std::move(linked.events);
+        for (const FinancialTransaction& item : dueItems_)
+            if (calendar_day::civilDate(item.dueDate) == day.date) day.financialTransactions.append(item);
         day.isToday = day.date == today;
         days_.append(day);
     }
-    hasData_ = true;
     stack_->setCurrentWidget(viewport_);
     relayout();
+}
+
+void CalendarWeekView::dropOnAllDay(const ScheduledActivity& activity, QDate day, bool clearTime) {
+    finishAllDayDrop(QPointer<CalendarWeekView>(this), container_, activity, day, clearTime);
 }
 
 bool CalendarWeekView::eventFilter(QObject* watched, QEvent* event) {
@@ -212,40 +285,32 @@ void CalendarWeekView::relayout() {
         head->show();
     }
 
-    // Activities without a start time, above the grid.
-    delete untimedStrip_->layout();
-    qDeleteAll(untimedStrip_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // What has a day but no hour, above the grid; with the grid hidden, the band is the whole week.
     const int first = window_.firstVisibleDay();
     const int last = window_.lastVisibleDay();
-    int stripRows = 0;
-    for (int i = first; i <= last; ++i) {
-        int count = 0;
-        for (const auto& activity : days_[i].activities)
-            if (!activity.scheduledTime) ++count;
-        stripRows = std::max(stripRows, count);
+    const auto settings = container_.read(calendarSettingsProvider(QString()));
+    const bool gridHidden = settings.hasValue() && settings.value().hideTimeGrid;
+    allDay_->setDays(days_, dayWidth, gridHidden);
+    gridScroll_->setVisible(!gridHidden);
+    const bool stripShown = gridHidden || AllDayStrip::needed(days_, first, last);
+    untimedStrip_->setVisible(stripShown);
+    if (gridHidden) {
+        untimedStrip_->setMinimumHeight(0);
+        untimedStrip_->setMaximumHeight(QWIDGETSIZE_MAX);
+        allDay_->setMinimumHeight(std::max(allDay_->height(), viewport_->height() - kWeekHeaderHeight));
+    } else if (stripShown) {
+        const int cap = std::clamp(int(QWidget::window()->height() * 0.28), 90, 260);
+        untimedStrip_->setFixedHeight(std::min(allDay_->height(), cap));
     }
-    untimedStrip_->setVisible(stripRows > 0);
-    untimedStrip_->setFixedHeight(stripRows * 26 + 6);
-    for (int i = 0; i < days_.size(); ++i) {
-        int row = 0;
-        for (const auto& activity : days_[i].activities) {
-            if (activity.scheduledTime) continue;
-            const QString typeLabel = activity_look::scheduledActivityTypeLabel(container_, activity);
-            auto* card = new ActivityCard(
-                activity, activity_look::scheduledActivityColor(container_, activity),
-                activityCardText(activity, typeLabel),
-                ActivityCard::Hooks{[this, activity] { openCalendarActivity(this, activity); }, {}, {}},
-                untimedStrip_);
-            card->setGeometry(int(time_grid::kGutterWidth + i * dayWidth + 1), 3 + row * 26,
-                              int(dayWidth - 2), 24);
-            card->show();
-            ++row;
-        }
-    }
+    allDay_->setFixedWidth(int(window_.contentWidth()));
 
     content_->setGeometry(-int(window_.offset()), 0, int(window_.contentWidth()), viewport_->height());
     bool windowEmpty = true;
-    for (int i = first; i <= last; ++i) windowEmpty = windowEmpty && days_[i].activities.isEmpty();
+    for (int i = first; i <= last; ++i)
+        windowEmpty = windowEmpty && days_[i].activities.isEmpty() && days_[i].googleEvents.isEmpty() &&
+                      days_[i].financialTransactions.isEmpty();
+    // The empty card waits for the outside events and the due entries.
+    windowEmpty = windowEmpty && !sideItemsLoading_;
     emptyCard_->setVisible(windowEmpty);
     if (windowEmpty) {
         emptyCard_->adjustSize();

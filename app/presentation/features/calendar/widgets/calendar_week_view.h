@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include "data/state/financial/financial_transactions_state.h"
 #include "presentation/features/calendar/layout/calendar_day_record.h"
 #include "presentation/features/calendar/layout/week_window.h"
 #include "presentation/features/calendar/state/calendar_data_key.h"
@@ -14,6 +15,7 @@ class QStackedLayout;
 
 namespace hm {
 
+class AllDayStrip;
 class CalendarPeriodBar;
 class TimeGridCanvas;
 namespace state {
@@ -30,8 +32,12 @@ public:
                      QWidget* parent = nullptr);
 
     CalendarDataKey dataKey() const;
+    // The week's due ledger entries: the first 100 by due date.
+    FinancialTransactionsKey weekDueKey() const;
     const WeekWindow& window() const { return window_; }
     TimeGridCanvas* grid() const { return grid_; }
+    AllDayStrip* allDayStrip() const { return allDay_; }
+    const QList<CalendarDayRecord>& days() const { return days_; }
     void next();
     void previous();
 
@@ -41,6 +47,8 @@ protected:
 
 private:
     void showData(const CalendarMap& calendar);
+    void buildDays();
+    void dropOnAllDay(const ScheduledActivity& activity, QDate day, bool clearTime);
     void relayout();
     void updateHeader();
 
@@ -49,13 +57,18 @@ private:
     CalendarPeriodInputs inputs_;
     WeekWindow window_;
     bool hasData_ = false;
+    CalendarMap calendar_;
+    QList<GoogleCalendarEvent> googleEvents_;
+    QList<FinancialTransaction> dueItems_;
+    bool sideItemsLoading_ = true;
     QList<CalendarDayRecord> days_;
     CalendarPeriodBar* bar_;
     QStackedLayout* stack_;
     QWidget* viewport_;
     QWidget* content_;
     QWidget* dayHeaders_;
-    QWidget* untimedStrip_;
+    QScrollArea* untimedStrip_;
+    AllDayStrip* allDay_;
     QScrollArea* gridScroll_;
     TimeGridCanvas* grid_;
     QLabel* emptyCard_;

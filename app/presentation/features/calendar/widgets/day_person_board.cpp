@@ -37,7 +37,7 @@ class DayStopChip : public QFrame {
 public:
     DayStopChip(state::ProviderContainer& container, const ScheduledActivity& activity, bool conflict,
                 int morePeople, QWidget* parent)
-        : QFrame(parent), activity_(activity) {
+        : QFrame(parent), container_(container), activity_(activity) {
         setObjectName(conflict ? QStringLiteral("dayStopChipConflict") : QStringLiteral("dayStopChip"));
         setFixedWidth(kStopChipWidth);
         setCursor(Qt::PointingHandCursor);
@@ -85,10 +85,11 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QFrame::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton) openCalendarActivity(this, activity_);
+        if (event->button() == Qt::LeftButton) openCalendarQuickView(this, container_, activity_);
     }
 
 private:
+    state::ProviderContainer& container_;
     ScheduledActivity activity_;
 };
 

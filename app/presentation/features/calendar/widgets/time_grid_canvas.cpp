@@ -13,6 +13,8 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/layout/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/activity_card.h"
+#include "presentation/features/calendar/widgets/calendar_activity_opening.h"
+#include "presentation/features/calendar/widgets/google_event_card.h"
 #include "presentation/shared/state/activity_colors_state.h"
 #include "presentation/shared/state/calendar_settings_state.h"
 #include "presentation/theme/hm_colors.h"
@@ -126,6 +128,16 @@ void TimeGridCanvas::addDayColumn(int dayIndex) {
         if (!start) continue;
         items.append(tg::TimedItem{i, *start, *start + tg::placedDuration(activity.durationMinutes)});
     }
+    // Google events follow the activities, numbered after them; all-day and unreadable ones have no place.
+    const qsizetype eventBase = day.activities.size();
+    for (int i = 0; i < day.googleEvents.size(); ++i) {
+        const GoogleCalendarEvent& event = day.googleEvents[i];
+        const std::optional<int> start =
+            event.allDay ? std::nullopt : tg::parseTimeToMinutes(event.startTime());
+        if (!start) continue;
+        const int minutes = int(std::clamp<qint64>(event.durationMinutes().value_or(60), 15, 1440));
+        items.append(tg::TimedItem{int(eventBase + i), *start, *start + minutes});
+    }
     if (items.isEmpty()) return;
     const auto settings = container_.read(calendarSettingsProvider(QString()));
     const std::optional<qint64> setting =
@@ -135,17 +147,21 @@ void TimeGridCanvas::addDayColumn(int dayIndex) {
     const double columnLeft = tg::kGutterWidth + dayIndex * dayWidth_;
     for (const tg::ClusterPlacement& cluster : tg::placeClusters(laid, dayWidth_, limit, hourHeight_)) {
         for (const tg::PlacedCard& placed : cluster.cards) {
+            if (placed.index >= eventBase) {
+                auto* event = new GoogleEventCard(day.googleEvents[placed.index - eventBase], this);
+                event->setGeometry(int(columnLeft + placed.left), int(placed.top), int(placed.width),
+                                   int(placed.height));
+                event->show();
+                children_.append(event);
+                continue;
+            }
             const ScheduledActivity& activity = day.activities[placed.index];
-            const QString typeLabel = activity_look::scheduledActivityTypeLabel(container_, activity);
-            auto* card =
-                new ActivityCard(activity, activity_look::scheduledActivityColor(container_, activity),
-                                 activityCardText(activity, typeLabel),
-                                 ActivityCard::Hooks{[this, activity] {
-                                                         if (hooks_.onOpen) hooks_.onOpen(activity);
-                                                     },
-                                                     {},
-                                                     {}},
-                                 this);
+            auto* card = makeCalendarCard(
+                container_, activity,
+                [this, activity] {
+                    if (hooks_.onOpen) hooks_.onOpen(activity);
+                },
+                this);
             card->setGeometry(int(columnLeft + placed.left), int(placed.top), int(placed.width),
                               int(placed.height));
             card->show();
@@ -168,10 +184,12 @@ void TimeGridCanvas::addDayColumn(int dayIndex) {
         }
         if (cluster.overflow) {
             QList<ScheduledActivity> hidden;
-            for (int index : cluster.overflow->indexes) hidden.append(day.activities[index]);
-            auto* chip = new QPushButton(
-                QStringLiteral("+%1 %2").arg(hidden.size()).arg(uiText(&AppLocalizations::more, "more")),
-                this);
+            for (int index : cluster.overflow->indexes)
+                if (index < eventBase) hidden.append(day.activities[index]);
+            auto* chip = new QPushButton(QStringLiteral("+%1 %2")
+                                             .arg(cluster.overflow->indexes.size())
+                                             .arg(uiText(&AppLocalizations::more, "more")),
+                                         this);
             chip->setObjectName(QStringLiteral("calendarOverflowChip"));
             chip->setGeometry(int(columnLeft + cluster.overflow->left), int(cluster.overflow->top),
                               int(cluster.overflow->width), int(cluster.overflow->height));

@@ -1,0 +1,299 @@
+#include "presentation/features/calendar/widgets/quick_view_actions.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/state/provider_container.h"
+#include "core/state/watcher.h"
+#include "core/time/calendar_day.h"
+#include "core/time/clock.h"
+#include "data/json/json.h"
+#include "data/models/scheduling/scheduled_activity.h"
+#include "data/state/crm/project_lookups.h"
+#include "data/state/team/departments_state.h"
+#include "data/state/team/team_members_state.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/notes/note_editor.h"
+#include "presentation/common/selectors/participant_picker_sheet.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/features/calendar/state/activity_actions.h"
+#include "presentation/features/calendar/state/calendar_data_state.h"
+#include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
+#include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
+
+namespace hm {
+namespace {
+
+using L = AppLocalizations;
+
+QCoro::Task<std::optional<ScheduleInfoResult>> askQuickSchedule(QWidget* context, QDate date,
+                                                                std::optional<qint64> minutes,
+                                                                std::optional<QString> time) {
+    auto* dialog = new QDialog(context ? context->window() : nullptr);
+    dialog->setObjectName(QStringLiteral("quickScheduleDialog"));
+    dialog->setWindowTitle(uiText(&L::schedule, "Schedule"));
+    auto* form = new QFormLayout(dialog);
+    auto* picker = new QCalendarWidget(dialog);
+    picker->setSelectedDate(date);
+    form->addRow(picker);
+    auto* timed = new QCheckBox(dialog);
+    timed->setChecked(time.has_value());
+    auto* clock = new QTimeEdit(dialog);
+    clock->setDisplayFormat(QStringLiteral("HH:mm"));
+    clock->setTime(time ? QTime::fromString(*time, QStringLiteral("HH:mm")) : QTime(8, 0));
+    clock->setEnabled(time.has_value());
+    QObject::connect(timed, &QCheckBox::toggled, clock, &QWidget::setEnabled);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(timed);
+    timeRow->addWidget(clock, 1);
+    form->addRow(uiText(&L::time, "Time"), timeRow);
+    auto* length = new QSpinBox(dialog);
+    length->setRange(15, 1440);
+    length->setSingleStep(15);
+    length->setSuffix(QLatin1Char(' ') + uiText(&L::minutesAbbr, "min"));
+    length->setValue(int(minutes.value_or(60)));
+    form->addRow(uiText(&L::duration, "Duration"), length);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    form->addRow(buttons);
+    auto picked = std::make_shared<ScheduleInfoResult>();
+    QObject::connect(dialog, &QDialog::accepted, dialog, [=] {
+        picked->scheduledDate = picker->selectedDate();
+        if (timed->isChecked()) picked->scheduledTime = clock->time().toString(QStringLiteral("HH:mm"));
+        picked->durationMinutes = length->value();
+    });
+    auto shown = runDialog(dialog);
+    const int outcome = co_await std::move(shown);
+    if (outcome != QDialog::Accepted) co_return std::nullopt;
+    co_return *picked;
+}
+
+QCoro::Task<std::optional<QString>> askQuickNotes(QWidget* context, QString notes) {
+    auto* dialog = new QDialog(context ? context->window() : nullptr);
+    dialog->setObjectName(QStringLiteral("quickNotesDialog"));
+    dialog->setWindowTitle(uiText(&L::supplierNotes, "Notes"));
+    dialog->setMaximumWidth(460);
+    auto* column = new QVBoxLayout(dialog);
+    auto* editor = new NoteEditor(
+        uiTexts(), NoteEditor::Options{uiText(&L::addNotes, "Add notes"), true, {}, 4, {}}, dialog);
+    editor->setText(notes);
+    column->addWidget(editor);
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(uiText(&L::cancel, "Cancel"), QDialogButtonBox::RejectRole)
+        ->setProperty("hmVariant", QStringLiteral("text"));
+    buttons->addButton(uiText(&L::save, "Save"), QDialogButtonBox::AcceptRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    auto typed = std::make_shared<QString>();
+    QObject::connect(dialog, &QDialog::accepted, dialog, [typed, editor] { *typed = editor->text(); });
+    auto shown = runDialog(dialog);
+    const int outcome = co_await std::move(shown);
+    if (outcome != QDialog::Accepted) co_return std::nullopt;
+    co_return *typed;
+}
+
+QCoro::Task<std::optional<QString>> askQuickCancellation(QWidget* context) {
+    auto* dialog = new QDialog(context ? context->window() : nullptr);
+    dialog->setObjectName(QStringLiteral("quickCancelDialog"));
+    dialog->setWindowTitle(uiText(&L::cancellationReason, "Cancellation reason"));
+    auto* column = new QVBoxLayout(dialog);
+    auto* field = new QPlainTextEdit(dialog);
+    field->setFixedHeight(96);
+    column->addWidget(new QLabel(uiText(&L::cancellationReason, "Cancellation reason"), dialog));
+    column->addWidget(field);
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(uiText(&L::back, "Back"), QDialogButtonBox::RejectRole)
+        ->setProperty("hmVariant", QStringLiteral("text"));
+    buttons->addButton(uiText(&L::confirm, "Confirm"), QDialogButtonBox::AcceptRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    auto typed = std::make_shared<QString>();
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [typed, field] { *typed = field->toPlainText().trimmed(); });
+    auto shown = runDialog(dialog);
+    const int outcome = co_await std::move(shown);
+    if (outcome != QDialog::Accepted) co_return std::nullopt;
+    co_return *typed;
+}
+
+QCoro::Task<bool> askQuickReopen(QWidget* context) {
+    ConfirmationOptions options;
+    options.title = uiText(&L::reopenActivity, "Reopen activity");
+    options.message = uiText(&L::confirmReopenActivity,
+                             "This will revert the activity status so it can be worked on again. Continue?");
+    options.confirmLabel = options.title;
+    auto question = ConfirmationDialog::show(context, options);
+    const std::optional<bool> answer = co_await std::move(question);
+    co_return answer == true;
+}
+
+QuickViewPrompts& quickPromptsStore() {
+    static QuickViewPrompts prompts;
+    return prompts;
+}
+
+QCoro::Task<std::optional<QList<qint64>>> askQuickParticipants(QWidget* context,
+                                                               state::ProviderContainer& store,
+                                                               ScheduledActivity activity,
+                                                               QList<qint64> chosen) {
+    state::ProviderContainer* container = &store;
+    QPointer<QWidget> owner(context);
+    ParticipantSources sources;
+    sources.loadTeam = [container, owner](const QString& companyId,
+                                          std::function<void(ParticipantTeamState)> publish) {
+        if (!container || !owner) return;
+        auto* watcher = new state::Watcher(owner);
+        watcher->watch(*container, teamMembersProvider(companyId),
+                       [publish](const ParticipantTeamState& team) { publish(team); });
+    };
+    sources.loadDepartments = [container, owner](const QString&,
+                                                 std::function<void(QList<Department>)> publish) {
+        if (!container || !owner) return;
+        auto* watcher = new state::Watcher(owner);
+        watcher->watch(*container, departmentsProvider,
+                       [publish](const state::AsyncValue<QList<Department>>& list) {
+                           publish(list.hasValue() ? list.value() : QList<Department>());
+                       });
+    };
+    const QString typeKey = activity.typeKeyOrName();
+    auto picker = showParticipantsPicker(context, typeKey, activity.companyId, chosen, sources);
+    co_return co_await std::move(picker);
+}
+
+void showQuickUpdateOutcome(QWidget* context, const UpdateActivityResult& result) {
+    if (result.success())
+        SnackBarHelper::showSuccess(context, uiText(&L::activityUpdated, "Activity updated!"));
+    else
+        SnackBarHelper::showError(
+            context, result.errorMessage().value_or(uiText(&L::errorOccurred, "An error occurred")));
+}
+
+}  // namespace
+
+void setQuickViewPrompts(QuickViewPrompts prompts) {
+    quickPromptsStore() = std::move(prompts);
+}
+
+const QuickViewPrompts& quickViewPrompts() {
+    QuickViewPrompts& prompts = quickPromptsStore();
+    if (!prompts.schedule) prompts.schedule = &askQuickSchedule;
+    if (!prompts.notes) prompts.notes = &askQuickNotes;
+    if (!prompts.participants) prompts.participants = &askQuickParticipants;
+    if (!prompts.cancellationReason) prompts.cancellationReason = &askQuickCancellation;
+    if (!prompts.confirmReopen) prompts.confirmReopen = &askQuickReopen;
+    return prompts;
+}
+
+QString quickScheduleLabel(const ScheduledActivity& activity) {
+    if (!activity.scheduledDate && !activity.scheduledTime) return uiText(&L::schedule, "Schedule");
+    QStringList parts;
+    if (activity.scheduledDate)
+        parts << QLocale(uiTexts().locale().tag())
+                     .toString(calendar_day::civilDate(*activity.scheduledDate), QStringLiteral("MMM d"));
+    if (activity.scheduledTime) {
+        parts << activity.formattedTime().value_or(*activity.scheduledTime);
+        parts << QString::number(activity.durationMinutes.value_or(60)) + QLatin1Char(' ') +
+                     uiText(&L::minutesAbbr, "min");
+    }
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QCoro::Task<> quickEditSchedule(QWidget* context, state::ProviderContainer& container,
+                                ScheduledActivity activity) {
+    const QPointer<QWidget> view(context);
+    const QDate current = activity.scheduledDate ? calendar_day::civilDate(*activity.scheduledDate)
+                                                 : Clock::instance().now().date();
+    auto ask =
+        quickViewPrompts().schedule(context, current, activity.durationMinutes, activity.scheduledTime);
+    const std::optional<ScheduleInfoResult> picked = co_await std::move(ask);
+    if (!picked || !view) co_return;
+    const bool sameDay = activity.scheduledDate && current == picked->scheduledDate;
+    const bool sameTime = picked->scheduledTime == activity.scheduledTime;
+    if (!sameDay || !sameTime) {
+        auto move = applyCalendarActivityReschedule(
+            view, container, activity,
+            CalendarRescheduleRequest{picked->scheduledDate, picked->scheduledTime, !picked->scheduledTime});
+        co_await std::move(move);
+        if (!view) co_return;
+    }
+    if (picked->durationMinutes != activity.durationMinutes.value_or(60)) {
+        Json fields = Json::object();
+        fields["duration_minutes"] = picked->durationMinutes;
+        auto update = updateActivity(container, activity.id, fields);
+        UpdateActivityResult result = co_await std::move(update);
+        if (!view) co_return;
+        if (!result.success() && result.isCalendarWarning()) {
+            auto question = ScheduleWarningDialog::show(view, result.warnings());
+            const bool anyway = co_await std::move(question);
+            if (!anyway || !view) co_return;
+            fields["force_schedule"] = true;
+            auto again = updateActivity(container, activity.id, fields);
+            result = co_await std::move(again);
+            if (!view) co_return;
+        }
+        if (!result.success()) {
+            SnackBarHelper::showError(
+                view, result.errorMessage().value_or(uiText(&L::errorOccurred, "An error occurred")));
+            co_return;
+        }
+    }
+    if (sameDay && sameTime) {
+        invalidateFamily(container, calendarDataProvider);
+        SnackBarHelper::showSuccess(view, uiText(&L::activityUpdated, "Activity updated!"));
+    }
+}
+
+QCoro::Task<> quickAssignParticipants(QWidget* context, state::ProviderContainer& container,
+                                      ScheduledActivity activity) {
+    const QPointer<QWidget> view(context);
+    QList<qint64> chosen;
+    for (const User& person : activity.assignees()) {
+        bool ok = false;
+        const qint64 id = person.id.toLongLong(&ok);
+        if (ok && id > 0) chosen.append(id);
+    }
+    auto ask = quickViewPrompts().participants(context, container, activity, chosen);
+    const std::optional<QList<qint64>> picked = co_await std::move(ask);
+    if (!picked || !view) co_return;
+    Json ids = Json::array();
+    for (qint64 id : *picked) ids.push_back(id);
+    Json fields = Json::object();
+    fields["participant_ids"] = ids;
+    if (picked->isEmpty()) fields["assigned_to"] = nullptr;
+    auto update = updateActivity(container, activity.id, fields);
+    const UpdateActivityResult result = co_await std::move(update);
+    // A schedule warning here is a failure like any other: no override is offered for people.
+    if (view) showQuickUpdateOutcome(view, result);
+}
+
+QCoro::Task<> quickEditNotes(QWidget* context, state::ProviderContainer& container,
+                             ScheduledActivity activity) {
+    const QPointer<QWidget> view(context);
+    auto ask = quickViewPrompts().notes(context, activity.notes.value_or(QString()));
+    const std::optional<QString> typed = co_await std::move(ask);
+    if (!typed || !view) co_return;
+    Json fields = Json::object();
+    fields["notes"] = typed->trimmed().toStdString();
+    auto update = updateActivity(container, activity.id, fields);
+    const UpdateActivityResult result = co_await std::move(update);
+    if (view) showQuickUpdateOutcome(view, result);
+}
+
+}  // namespace hm
