@@ -71,7 +71,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("InstallSignOffTemplateFormScreen"),
         QStringLiteral("InstallSignOffTemplatesScreen"),
         QStringLiteral("InvoiceDetailScreen"),
-        QStringLiteral("InvoiceEditorScreen"),
         QStringLiteral("InvoiceSettingsScreen"),
         QStringLiteral("JobScheduleScreen"),
         QStringLiteral("KanbanCardDesignerScreen"),

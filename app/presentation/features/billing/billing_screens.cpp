@@ -1,6 +1,7 @@
 #include "presentation/features/billing/billing_screens.h"
 
 #include "presentation/app/app_main.h"
+#include "presentation/features/billing/editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoices_list_screen.h"
 #include "presentation/features/billing/payments_list_screen.h"
 #include "presentation/routing/screen_registry.h"
@@ -29,6 +30,16 @@ void registerBillingScreens() {
         params.projectTitle = billingArgument(request, "projectTitle");
         params.status = billingArgument(request, "status");
         return new InvoicesListScreen(*container, params, BillingListHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("InvoiceEditorScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        InvoiceEditorParams params;
+        params.invoiceId = billingArgument(request, "id");
+        params.orderId = billingArgument(request, "orderId");
+        params.clientId = billingArgument(request, "clientId");
+        params.projectId = billingArgument(request, "projectId");
+        return new InvoiceEditorScreen(*container, params);
     });
     ScreenRegistry::add(QStringLiteral("PaymentsListScreen"), [](const ScreenRequest& request) -> QWidget* {
         state::ProviderContainer* container = AppMain::container();
