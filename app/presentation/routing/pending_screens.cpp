@@ -70,7 +70,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("IncidentScreen"),
         QStringLiteral("InstallSignOffTemplateFormScreen"),
         QStringLiteral("InstallSignOffTemplatesScreen"),
-        QStringLiteral("InvoiceDetailScreen"),
         QStringLiteral("InvoiceSettingsScreen"),
         QStringLiteral("JobScheduleScreen"),
         QStringLiteral("KanbanCardDesignerScreen"),

@@ -1,6 +1,7 @@
 #include "presentation/features/billing/billing_screens.h"
 
 #include "presentation/app/app_main.h"
+#include "presentation/features/billing/detail/invoice_detail_screen.h"
 #include "presentation/features/billing/editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoices_list_screen.h"
 #include "presentation/features/billing/payments_list_screen.h"
@@ -30,6 +31,11 @@ void registerBillingScreens() {
         params.projectTitle = billingArgument(request, "projectTitle");
         params.status = billingArgument(request, "status");
         return new InvoicesListScreen(*container, params, BillingListHooks::shell(*container));
+    });
+    ScreenRegistry::add(QStringLiteral("InvoiceDetailScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        return new InvoiceDetailScreen(*container, request.text(QStringLiteral("id")));
     });
     ScreenRegistry::add(QStringLiteral("InvoiceEditorScreen"), [](const ScreenRequest& request) -> QWidget* {
         state::ProviderContainer* container = AppMain::container();
