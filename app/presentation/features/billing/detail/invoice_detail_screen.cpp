@@ -203,6 +203,8 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
 
 InvoiceDetailScreen::~InvoiceDetailScreen() = default;
 
+InvoiceActionBar* InvoiceDetailScreen::actionBar() const { return actionBar_; }
+
 bool InvoiceDetailScreen::mayEdit() const {
     return services_.hooks.may && services_.hooks.may(QStringLiteral("invoices.edit"));
 }

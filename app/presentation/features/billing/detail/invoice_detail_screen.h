@@ -54,7 +54,7 @@ public:
     ~InvoiceDetailScreen() override;
 
     const QString& invoiceId() const { return invoiceId_; }
-    InvoiceActionBar* actionBar() const { return actionBar_; }
+    InvoiceActionBar* actionBar() const;
     // The app bar's steps ("dashboard", "send", "edit", "preview", "download", "delete").
     QStringList appBarSteps() const;
     QCoro::Task<> runStep(QString value);
