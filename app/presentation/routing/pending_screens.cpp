@@ -87,7 +87,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("PaymentDetailScreen"),
         QStringLiteral("PaymentGatewaysScreen"),
         QStringLiteral("PaymentMethodsScreen"),
-        QStringLiteral("PaymentPlanScreen"),
         QStringLiteral("PaymentScreen"),
         QStringLiteral("PayrollExportScreen"),
         QStringLiteral("PayrollScreen"),

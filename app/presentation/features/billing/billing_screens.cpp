@@ -5,6 +5,7 @@
 #include "presentation/features/billing/editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoices_list_screen.h"
 #include "presentation/features/billing/payments_list_screen.h"
+#include "presentation/features/billing/plan/payment_plan_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {
@@ -46,6 +47,11 @@ void registerBillingScreens() {
         params.clientId = billingArgument(request, "clientId");
         params.projectId = billingArgument(request, "projectId");
         return new InvoiceEditorScreen(*container, params);
+    });
+    ScreenRegistry::add(QStringLiteral("PaymentPlanScreen"), [](const ScreenRequest& request) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        return new PaymentPlanScreen(*container, request.text(QStringLiteral("invoiceId")));
     });
     ScreenRegistry::add(QStringLiteral("PaymentsListScreen"), [](const ScreenRequest& request) -> QWidget* {
         state::ProviderContainer* container = AppMain::container();
