@@ -182,13 +182,13 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
     auto* watcher = new state::Watcher(this);
     watcher->watch(container_, invoiceProvider(invoiceId_), [this](const state::AsyncValue<Invoice>& value) {
         if (value.isLoading() && !value.hasValue()) {
-            show(std::nullopt, nullptr, true);
+            present(std::nullopt, nullptr, true);
             return;
         }
         if (const Invoice* invoice = value.valueOrNull())
-            show(*invoice, nullptr, false);
+            present(*invoice, nullptr, false);
         else if (value.hasError())
-            show(std::nullopt, value.error(), false);
+            present(std::nullopt, value.error(), false);
     });
     watcher->watch(container_, invoicePaymentsProvider(invoiceId_),
                    [this](const state::AsyncValue<QList<Payment>>& value) {
@@ -197,13 +197,15 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
                        payments_ = value.valueOrNull()
                                        ? std::make_shared<QList<Payment>>(*value.valueOrNull())
                                        : nullptr;
-                       if (invoice_) show(*invoice_, nullptr, false);
+                       if (invoice_) present(*invoice_, nullptr, false);
                    });
 }
 
 InvoiceDetailScreen::~InvoiceDetailScreen() = default;
 
-InvoiceActionBar* InvoiceDetailScreen::actionBar() const { return actionBar_; }
+InvoiceActionBar* InvoiceDetailScreen::actionBar() const {
+    return actionBar_;
+}
 
 bool InvoiceDetailScreen::mayEdit() const {
     return services_.hooks.may && services_.hooks.may(QStringLiteral("invoices.edit"));
@@ -276,8 +278,8 @@ void InvoiceDetailScreen::rebuildAppBar(bool withActions) {
     appActions_->addWidget(more);
 }
 
-void InvoiceDetailScreen::show(const std::optional<Invoice>& invoice, std::exception_ptr failure,
-                               bool loading) {
+void InvoiceDetailScreen::present(const std::optional<Invoice>& invoice, std::exception_ptr failure,
+                                  bool loading) {
     const AppLocalizations& texts = uiTexts();
     if (content_) {
         page_->removeWidget(content_);
@@ -419,7 +421,7 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
 
 void InvoiceDetailScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (invoice_ && (width() >= 900) != wide_) show(*invoice_, nullptr, false);
+    if (invoice_ && (width() >= 900) != wide_) present(*invoice_, nullptr, false);
 }
 
 QCoro::Task<> InvoiceDetailScreen::runStep(QString value) {

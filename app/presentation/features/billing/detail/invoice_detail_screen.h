@@ -63,7 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void show(const std::optional<Invoice>& invoice, std::exception_ptr failure, bool loading);
+    void present(const std::optional<Invoice>& invoice, std::exception_ptr failure, bool loading);
     void rebuildAppBar(bool withActions);
     QWidget* buildBody(const Invoice& invoice);
     QWidget* buildPayments(const Invoice& invoice);

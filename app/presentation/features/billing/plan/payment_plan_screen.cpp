@@ -126,7 +126,7 @@ PaymentPlanScreen::PaymentPlanScreen(state::ProviderContainer& container, QStrin
     auto* watcher = new state::Watcher(this);
     watcher->watch(container_, invoiceProvider(invoiceId_), [this](const state::AsyncValue<Invoice>& value) {
         if (const Invoice* invoice = value.valueOrNull()) {
-            show(*invoice);
+            present(*invoice);
         } else if (value.hasError()) {
             scroll_->setWidget(
                 new ErrorState({.message = friendlyErrorMessage(value.error()),
@@ -151,7 +151,7 @@ QString PaymentPlanScreen::money(double amount) const {
         invoice_ && !invoice_->currency.isEmpty() ? invoice_->currency : QStringLiteral("USD"), amount);
 }
 
-void PaymentPlanScreen::show(const Invoice& invoice) {
+void PaymentPlanScreen::present(const Invoice& invoice) {
     const AppLocalizations& texts = uiTexts();
     invoice_ = std::make_shared<Invoice>(invoice);
     const double balance = paymentPlanBalance(invoice.balanceDueRaw, invoice.totalPaid, invoice.total);
@@ -217,7 +217,7 @@ void PaymentPlanScreen::show(const Invoice& invoice) {
         draft_->frequency = PaymentPlanFrequency(value.toInt());
         draft_->layOut(PaymentPlanDraft::countIssue(countText_) ? 0 : countText_.trimmed().toInt());
         QMetaObject::invokeMethod(
-            this, [this] { show(*invoice_); }, Qt::QueuedConnection);
+            this, [this] { present(*invoice_); }, Qt::QueuedConnection);
     };
     auto* frequencyField = new AppDropdownField(frequency, details);
     frequencyField->setObjectName(QStringLiteral("paymentPlanFrequency"));
@@ -234,7 +234,7 @@ void PaymentPlanScreen::show(const Invoice& invoice) {
         if (!picked) return;
         draft_->firstDate = *picked;
         draft_->layOut(PaymentPlanDraft::countIssue(countText_) ? 0 : countText_.trimmed().toInt());
-        show(*invoice_);
+        present(*invoice_);
     });
     detailsColumn->addWidget(first, 0, Qt::AlignLeft);
     column->addWidget(new SectionCard({.title = texts.paymentPlanDetails(), .icon = 0xe8b5}, details));

@@ -50,7 +50,7 @@ public:
     QCoro::Task<> createPlan();
 
 private:
-    void show(const Invoice& invoice);
+    void present(const Invoice& invoice);
     void showSchedule();
     QCoro::Task<> editInstallment(int number);
     bool moneyShown() const;
