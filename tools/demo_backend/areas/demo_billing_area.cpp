@@ -92,7 +92,7 @@ QJsonObject paymentFigures(const DemoCollections& collections) {
 }
 
 
-// The invoice pages beyond the lists: the editor's defaults and tax rates, the detail page's commands (send,
+// The invoice pages beyond the lists: the editor's defaults, the detail page's commands (send,
 // activate, payment link, e-mail preview, shared PDFs) and the creation of payment plans. Writes change the
 // invoice for the run.
 test::Answer changeInvoice(DemoCollections& collections, const test::RecordedRequest& request,
@@ -139,9 +139,6 @@ void addInvoiceDocumentRoutes(DemoRoutes& routes) {
     const QJsonObject seed = routes.document(QStringLiteral("invoices"));
     routes.get("/invoices/defaults", [seed](const auto&, const auto&) {
         return dataAnswer(seed.value("defaults").toObject());
-    });
-    routes.get("/companies/:id/tax-rates", [seed](const auto&, const auto&) {
-        return dataAnswer(seed.value("tax_rates").toArray());
     });
     for (const char* action : {"send", "resend"}) {
         routes.post(QStringLiteral("/invoices/:id/") + QLatin1String(action),
