@@ -36,30 +36,6 @@ QString invoiceDetailMoney(const Invoice& invoice, double amount, bool shown) {
                : QStringLiteral("***");
 }
 
-QLabel* invoiceDetailText(const QString& text, TextRole role, QWidget* parent, const QColor& color = {},
-                          int weight = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    styleLabel(label, role, color, weight);
-    return label;
-}
-
-void invoiceDetailPair(QVBoxLayout* column, const QString& caption, const QString& value, QWidget* parent,
-                       bool strong = false, const QColor& color = {}) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(invoiceDetailText(caption, strong ? TextRole::titleMedium : TextRole::bodyMedium, parent,
-                                     strong ? QColor() : hmColors(parent)[u"muted"]),
-                   1);
-    auto* amount = invoiceDetailText(value, strong ? TextRole::titleLarge : TextRole::bodyLarge, parent,
-                                     color, strong ? QFont::Bold : QFont::DemiBold);
-    amount->setWordWrap(false);
-    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(amount);
-    column->addLayout(row);
-}
-
 QString invoiceJsonText(const JsonValue& value, const char* key) {
     if (!value.isObject()) return {};
     const auto it = value->find(key);
@@ -82,6 +58,30 @@ QString invoiceTypeLabel(const QString& type) {
 
 }  // namespace
 
+QLabel* billingText(const QString& text, TextRole role, QWidget* parent, const QColor& color, int weight) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    styleLabel(label, role, color, weight);
+    return label;
+}
+
+QLabel* billingFigureRow(QVBoxLayout* column, const QString& caption, const QString& value, QWidget* parent,
+                         bool strong, const QColor& color) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(billingText(caption, strong ? TextRole::titleMedium : TextRole::bodyMedium, parent,
+                               strong ? QColor() : hmColors(parent)[u"muted"]),
+                   1);
+    auto* figure = billingText(value, strong ? TextRole::titleLarge : TextRole::bodyLarge, parent, color,
+                               strong ? QFont::Bold : QFont::DemiBold);
+    figure->setWordWrap(false);
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(figure);
+    column->addLayout(row);
+    return figure;
+}
+
 QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& handlers) {
     const AppLocalizations& texts = uiTexts();
     auto* content = new QWidget;
@@ -96,8 +96,8 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
     left->setSpacing(4);
     auto* title = new QHBoxLayout;
     title->setSpacing(8);
-    auto* number = invoiceDetailText(texts.invoiceHashNumber(invoice.invoiceNumber), TextRole::headlineSmall,
-                                     content, {}, QFont::Bold);
+    auto* number = billingText(texts.invoiceHashNumber(invoice.invoiceNumber), TextRole::headlineSmall,
+                               content, {}, QFont::Bold);
     number->setObjectName(QStringLiteral("invoiceNumberTitle"));
     number->setWordWrap(false);
     title->addWidget(number);
@@ -113,7 +113,7 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
     left->addLayout(title);
     if (invoice.salespersonName && !invoice.salespersonName->isEmpty()) {
         left->addWidget(
-            invoiceDetailText(*invoice.salespersonName, TextRole::bodyMedium, content, colors[u"muted"]));
+            billingText(*invoice.salespersonName, TextRole::bodyMedium, content, colors[u"muted"]));
     }
     if (invoice.projectId && !invoice.projectId->isEmpty() && invoice.projectName) {
         auto* job = new TappableRow(false, content);
@@ -127,8 +127,7 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         QString name = *invoice.projectName;
         if (invoice.projectCode && !invoice.projectCode->isEmpty())
             name = *invoice.projectCode + QStringLiteral(" · ") + name;
-        row->addWidget(
-            invoiceDetailText(name, TextRole::bodyMedium, job, colors[u"primary"], QFont::DemiBold), 1);
+        row->addWidget(billingText(name, TextRole::bodyMedium, job, colors[u"primary"], QFont::DemiBold), 1);
         auto* chevron = new QLabel(job);
         chevron->setPixmap(glyphPixmap(0xe5cc, 18, colors[u"muted"]));
         row->addWidget(chevron);
@@ -138,12 +137,12 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         });
         left->addWidget(job);
     }
-    left->addWidget(invoiceDetailText(texts.issueDate(invoiceDetailDate(invoice.issueDate)),
-                                      TextRole::bodyMedium, content));
+    left->addWidget(
+        billingText(texts.issueDate(invoiceDetailDate(invoice.issueDate)), TextRole::bodyMedium, content));
     auto* due = new QHBoxLayout;
     due->setSpacing(4);
-    due->addWidget(invoiceDetailText(texts.dueDateWithValue(invoiceDetailDate(invoice.dueDate)),
-                                     TextRole::bodyMedium, content));
+    due->addWidget(billingText(texts.dueDateWithValue(invoiceDetailDate(invoice.dueDate)),
+                               TextRole::bodyMedium, content));
     if (invoice.status != InvoiceStatus::paid && invoice.status != InvoiceStatus::cancelled) {
         auto* edit = new QToolButton(content);
         edit->setObjectName(QStringLiteral("invoiceEditDueDate"));
@@ -158,8 +157,8 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
     due->addStretch(1);
     left->addLayout(due);
     if (invoice.poNumber && !invoice.poNumber->isEmpty()) {
-        left->addWidget(invoiceDetailText(texts.poNumber() + QStringLiteral(": ") + *invoice.poNumber,
-                                          TextRole::bodyMedium, content));
+        left->addWidget(billingText(texts.poNumber() + QStringLiteral(": ") + *invoice.poNumber,
+                                    TextRole::bodyMedium, content));
     }
     top->addLayout(left, 1);
 
@@ -174,28 +173,26 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
     right->addWidget(badge, 0, Qt::AlignRight);
     if (!invoice.sentAt) {
         if (invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled) {
-            right->addWidget(invoiceDetailText(texts.invoiceNotSentToClient(), TextRole::bodySmall, content,
-                                               colors[u"muted"]),
-                             0, Qt::AlignRight);
+            right->addWidget(
+                billingText(texts.invoiceNotSentToClient(), TextRole::bodySmall, content, colors[u"muted"]),
+                0, Qt::AlignRight);
         }
     } else {
-        right->addWidget(
-            invoiceDetailText(texts.poSent() + QLatin1Char(' ') + invoiceDetailDate(*invoice.sentAt),
-                              TextRole::bodySmall, content),
-            0, Qt::AlignRight);
+        right->addWidget(billingText(texts.poSent() + QLatin1Char(' ') + invoiceDetailDate(*invoice.sentAt),
+                                     TextRole::bodySmall, content),
+                         0, Qt::AlignRight);
         if (invoice.clientEmail && !invoice.clientEmail->isEmpty())
             right->addWidget(
-                invoiceDetailText(*invoice.clientEmail, TextRole::bodySmall, content, colors[u"muted"]), 0,
+                billingText(*invoice.clientEmail, TextRole::bodySmall, content, colors[u"muted"]), 0,
                 Qt::AlignRight);
         QLabel* viewed = nullptr;
         if (invoice.viewCount < 1) {
-            viewed =
-                invoiceDetailText(texts.quoteNotViewed(), TextRole::bodySmall, content, colors[u"muted"]);
+            viewed = billingText(texts.quoteNotViewed(), TextRole::bodySmall, content, colors[u"muted"]);
         } else {
             QStringList parts{texts.quoteViewed(), InvoiceDetailL10n(texts).viewed(int(invoice.viewCount))};
             if (invoice.lastViewedAt) parts << invoiceDetailDate(*invoice.lastViewedAt);
-            viewed = invoiceDetailText(parts.join(QStringLiteral(" · ")), TextRole::bodySmall, content,
-                                       QColor::fromRgba(0xFF388E3C));
+            viewed = billingText(parts.join(QStringLiteral(" · ")), TextRole::bodySmall, content,
+                                 QColor::fromRgba(0xFF388E3C));
         }
         viewed->setObjectName(QStringLiteral("invoice-view-status"));
         right->addWidget(viewed, 0, Qt::AlignRight);
@@ -214,8 +211,8 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         auto* icon = new QLabel(warning);
         icon->setPixmap(glyphPixmap(0xe002, 20, colors[u"danger"]));
         row->addWidget(icon);
-        row->addWidget(invoiceDetailText(texts.invoiceOverdueByDays(int(invoice.daysOverdue())),
-                                         TextRole::bodyMedium, warning, colors[u"danger"], QFont::Bold),
+        row->addWidget(billingText(texts.invoiceOverdueByDays(int(invoice.daysOverdue())),
+                                   TextRole::bodyMedium, warning, colors[u"danger"], QFont::Bold),
                        1);
         column->addWidget(warning);
     }
@@ -224,10 +221,9 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         divider->setFrameShape(QFrame::HLine);
         divider->setStyleSheet(QStringLiteral("color: %1;").arg(colors[u"line"].name()));
         column->addWidget(divider);
-        column->addWidget(invoiceDetailText(invoice.creator->name + QStringLiteral("  ·  ") +
-                                                texts.createdAt() + QLatin1Char(' ') +
-                                                invoiceDetailDate(invoice.createdAt),
-                                            TextRole::bodySmall, content, colors[u"muted"]));
+        column->addWidget(billingText(invoice.creator->name + QStringLiteral("  ·  ") + texts.createdAt() +
+                                          QLatin1Char(' ') + invoiceDetailDate(invoice.createdAt),
+                                      TextRole::bodySmall, content, colors[u"muted"]));
     }
     return new SectionCard({}, content);
 }
@@ -244,24 +240,24 @@ QWidget* invoiceClientCard(const Invoice& invoice, const InvoiceCardHandlers& ha
     const bool toAccount = invoice.billToType == u"account" && invoice.billToAccount;
     const QString payer =
         toAccount ? invoiceJsonText(*invoice.billToAccount, "name") : invoice.clientName.value_or(QString());
-    column->addWidget(invoiceDetailText(payer, TextRole::titleMedium, content, {}, QFont::DemiBold));
+    column->addWidget(billingText(payer, TextRole::titleMedium, content, {}, QFont::DemiBold));
     if (toAccount && invoice.clientName)
-        invoiceDetailPair(column, texts.client(), *invoice.clientName, content);
+        billingFigureRow(column, texts.client(), *invoice.clientName, content);
     else if (invoice.accountName && !invoice.accountName->isEmpty())
-        invoiceDetailPair(column, texts.account(), *invoice.accountName, content);
+        billingFigureRow(column, texts.account(), *invoice.accountName, content);
     if (invoice.clientEmail && !invoice.clientEmail->isEmpty())
-        invoiceDetailPair(column, QStringLiteral("Email"), *invoice.clientEmail, content);
-    if (invoice.orderNumber) invoiceDetailPair(column, texts.order(), *invoice.orderNumber, content);
+        billingFigureRow(column, QStringLiteral("Email"), *invoice.clientEmail, content);
+    if (invoice.orderNumber) billingFigureRow(column, texts.order(), *invoice.orderNumber, content);
     if (invoice.projectName)
-        invoiceDetailPair(column, texts.requisitionProject(), *invoice.projectName, content);
+        billingFigureRow(column, texts.requisitionProject(), *invoice.projectName, content);
     if (invoice.terms && !invoice.terms->isEmpty()) {
-        column->addWidget(invoiceDetailText(texts.terms(), TextRole::labelMedium, content, colors[u"muted"]));
-        column->addWidget(invoiceDetailText(*invoice.terms, TextRole::bodyMedium, content));
+        column->addWidget(billingText(texts.terms(), TextRole::labelMedium, content, colors[u"muted"]));
+        column->addWidget(billingText(*invoice.terms, TextRole::bodyMedium, content));
     }
     if (invoice.notes && !invoice.notes->isEmpty()) {
         column->addWidget(
-            invoiceDetailText(texts.supplierNotes(), TextRole::labelMedium, content, colors[u"muted"]));
-        column->addWidget(invoiceDetailText(*invoice.notes, TextRole::bodyMedium, content));
+            billingText(texts.supplierNotes(), TextRole::labelMedium, content, colors[u"muted"]));
+        column->addWidget(billingText(*invoice.notes, TextRole::bodyMedium, content));
     }
     for (const JsonValue& attachment : invoice.attachments) {
         const QString url = invoiceJsonText(attachment, "url");
@@ -290,15 +286,14 @@ QWidget* invoiceLinesCard(const Invoice& invoice, bool moneyShown) {
         row->setSpacing(12);
         auto* text = new QVBoxLayout;
         text->setSpacing(0);
-        text->addWidget(
-            invoiceDetailText(line.description, TextRole::bodyLarge, content, {}, QFont::DemiBold));
+        text->addWidget(billingText(line.description, TextRole::bodyLarge, content, {}, QFont::DemiBold));
         QString detail = line.formattedQuantity();
         if (moneyShown) detail += QStringLiteral(" × ") + invoiceDetailMoney(invoice, line.price, true);
         if (line.areaName && !line.areaName->isEmpty()) detail += QStringLiteral(" · ") + *line.areaName;
-        text->addWidget(invoiceDetailText(detail, TextRole::bodySmall, content, colors[u"muted"]));
+        text->addWidget(billingText(detail, TextRole::bodySmall, content, colors[u"muted"]));
         row->addLayout(text, 1);
-        auto* total = invoiceDetailText(invoiceDetailMoney(invoice, line.total, moneyShown),
-                                        TextRole::bodyLarge, content, {}, QFont::DemiBold);
+        auto* total = billingText(invoiceDetailMoney(invoice, line.total, moneyShown), TextRole::bodyLarge,
+                                  content, {}, QFont::DemiBold);
         total->setWordWrap(false);
         row->addWidget(total, 0, Qt::AlignTop);
         column->addLayout(row);
@@ -314,19 +309,19 @@ QWidget* invoiceSummaryCard(const Invoice& invoice, bool moneyShown) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    invoiceDetailPair(column, QStringLiteral("Subtotal"),
-                      invoiceDetailMoney(invoice, invoice.subtotal, moneyShown), content);
-    invoiceDetailPair(column, texts.tax(), invoiceDetailMoney(invoice, invoice.tax, moneyShown), content);
+    billingFigureRow(column, QStringLiteral("Subtotal"),
+                     invoiceDetailMoney(invoice, invoice.subtotal, moneyShown), content);
+    billingFigureRow(column, texts.tax(), invoiceDetailMoney(invoice, invoice.tax, moneyShown), content);
     if (invoice.discountAmount > 0)
-        invoiceDetailPair(column, texts.discount(),
-                          invoiceDetailMoney(invoice, -invoice.discountAmount, moneyShown), content);
-    invoiceDetailPair(column, QStringLiteral("Total"), invoiceDetailMoney(invoice, invoice.total, moneyShown),
-                      content, true);
-    invoiceDetailPair(column, texts.totalPaid(), invoiceDetailMoney(invoice, invoice.totalPaid, moneyShown),
-                      content, false, QColor::fromRgba(0xFF2B7A48));
-    invoiceDetailPair(column, texts.balanceDue(),
-                      invoiceDetailMoney(invoice, invoice.balanceDue(), moneyShown), content, true,
-                      invoice.balanceDue() > 0.005 ? colors[u"danger"] : QColor());
+        billingFigureRow(column, texts.discount(),
+                         invoiceDetailMoney(invoice, -invoice.discountAmount, moneyShown), content);
+    billingFigureRow(column, QStringLiteral("Total"), invoiceDetailMoney(invoice, invoice.total, moneyShown),
+                     content, true);
+    billingFigureRow(column, texts.totalPaid(), invoiceDetailMoney(invoice, invoice.totalPaid, moneyShown),
+                     content, false, QColor::fromRgba(0xFF2B7A48));
+    billingFigureRow(column, texts.balanceDue(),
+                     invoiceDetailMoney(invoice, invoice.balanceDue(), moneyShown), content, true,
+                     invoice.balanceDue() > 0.005 ? colors[u"danger"] : QColor());
     return new SectionCard({.title = QStringLiteral("Total"), .icon = 0xe227}, content);
 }
 
@@ -344,8 +339,8 @@ QWidget* invoicePlanCard(const Invoice& invoice, bool moneyShown) {
     for (const Installment& installment : plan.installments) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        auto* number = invoiceDetailText(QString::number(installment.installmentNumber), TextRole::labelLarge,
-                                         content, colors[u"primary"], QFont::Bold);
+        auto* number = billingText(QString::number(installment.installmentNumber), TextRole::labelLarge,
+                                   content, colors[u"primary"], QFont::Bold);
         number->setAlignment(Qt::AlignCenter);
         number->setFixedSize(28, 28);
         number->setStyleSheet(number->styleSheet() +
@@ -356,11 +351,11 @@ QWidget* invoicePlanCard(const Invoice& invoice, bool moneyShown) {
         row->addWidget(number);
         auto* text = new QVBoxLayout;
         text->setSpacing(0);
-        text->addWidget(invoiceDetailText(texts.installmentNumber(int(installment.installmentNumber)),
-                                          TextRole::bodyLarge, content, {}, QFont::DemiBold));
+        text->addWidget(billingText(texts.installmentNumber(int(installment.installmentNumber)),
+                                    TextRole::bodyLarge, content, {}, QFont::DemiBold));
         text->addWidget(
-            invoiceDetailText(texts.due() + QStringLiteral(": ") + invoiceDetailDate(installment.dueDate),
-                              TextRole::bodySmall, content, colors[u"muted"]));
+            billingText(texts.due() + QStringLiteral(": ") + invoiceDetailDate(installment.dueDate),
+                        TextRole::bodySmall, content, colors[u"muted"]));
         row->addLayout(text, 1);
         const bool paid = installment.status == InstallmentStatus::paid;
         const bool late = installment.status == InstallmentStatus::overdue;
@@ -372,8 +367,8 @@ QWidget* invoicePlanCard(const Invoice& invoice, bool moneyShown) {
                                                                  : late ? invoice_colors::overdue
                                                                         : invoice_colors::draft)},
                                        content));
-        auto* amount = invoiceDetailText(invoiceDetailMoney(invoice, installment.amount, moneyShown),
-                                         TextRole::bodyLarge, content, colors[u"primary"], QFont::Bold);
+        auto* amount = billingText(invoiceDetailMoney(invoice, installment.amount, moneyShown),
+                                   TextRole::bodyLarge, content, colors[u"primary"], QFont::Bold);
         amount->setWordWrap(false);
         row->addWidget(amount);
         column->addLayout(row);
@@ -392,13 +387,13 @@ QWidget* invoicePaymentsCard(const QList<Payment>& payments, const Invoice& invo
     column->setSpacing(6);
     if (payments.isEmpty())
         column->addWidget(
-            invoiceDetailText(texts.noPaymentsYet(), TextRole::bodyMedium, content, colors[u"muted"]));
+            billingText(texts.noPaymentsYet(), TextRole::bodyMedium, content, colors[u"muted"]));
     for (const Payment& payment : payments) {
         QString caption =
             invoiceDetailDate(payment.paymentDate) + QStringLiteral(" · ") + payment.paymentMethod;
         if (payment.referenceNumber && !payment.referenceNumber->isEmpty())
             caption += QStringLiteral(" · ") + *payment.referenceNumber;
-        invoiceDetailPair(column, caption, invoiceDetailMoney(invoice, payment.amount, moneyShown), content);
+        billingFigureRow(column, caption, invoiceDetailMoney(invoice, payment.amount, moneyShown), content);
     }
     QWidget* trailing = nullptr;
     if (handlers.recordPayment && invoice.status != InvoiceStatus::paid &&

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
 
+#include "presentation/theme/text_styles.h"
+
+class QLabel;
 class QUrl;
+class QVBoxLayout;
 class QWidget;
 
 namespace hm {
@@ -19,6 +24,14 @@ struct InvoiceCardHandlers {
     std::function<void(const QUrl&)> openLink;
     std::function<void()> recordPayment;
 };
+
+// A plain-text, word-wrapped label in a text role: every text of the billing pages that comes from data.
+QLabel* billingText(const QString& text, TextRole role, QWidget* parent, const QColor& color = {},
+                    int weight = 0);
+// A caption on the left and a figure on the right, added to `column`; the figure's label is returned so
+// that it can be updated.
+QLabel* billingFigureRow(QVBoxLayout* column, const QString& caption, const QString& value, QWidget* parent,
+                         bool strong = false, const QColor& color = {});
 
 // The number, type, status with sent and viewed state, dates, PO number, job and creator of an invoice, and
 // the overdue warning.

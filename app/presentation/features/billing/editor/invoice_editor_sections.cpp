@@ -21,6 +21,7 @@
 #include "presentation/common/selectors/project_selector_field.h"
 #include "presentation/common/selectors/project_selector_source.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/editor/invoice_attachments_section.h"
 #include "presentation/features/billing/editor/invoice_editor_l10n.h"
 #include "presentation/features/billing/editor/invoice_editor_model.h"
@@ -36,20 +37,6 @@ namespace hm {
 namespace {
 
 constexpr int kInvoiceFormMaxWidth = 760;
-
-QLabel* invoiceFigureRow(QVBoxLayout* column, const QString& caption, const QString& objectName,
-                         QWidget* parent, bool strong = false) {
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(caption, parent);
-    styleLabel(label, strong ? TextRole::titleMedium : TextRole::bodyMedium);
-    auto* value = new QLabel(parent);
-    value->setObjectName(objectName);
-    styleLabel(value, strong ? TextRole::headlineSmall : TextRole::bodyLarge, {}, strong ? QFont::Bold : 0);
-    row->addWidget(label, 1);
-    row->addWidget(value, 0, Qt::AlignRight);
-    column->addLayout(row);
-    return value;
-}
 
 }  // namespace
 
@@ -322,17 +309,18 @@ QWidget* InvoiceEditorScreen::buildTotalsCard() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    subtotalLabel_ =
-        invoiceFigureRow(column, QStringLiteral("Subtotal"), QStringLiteral("invoiceSubtotal"), content);
-    taxLabel_ = invoiceFigureRow(column, texts.tax(), QStringLiteral("invoiceTaxTotal"), content);
-    discountLabel_ =
-        invoiceFigureRow(column, texts.discount(), QStringLiteral("invoiceDiscountTotal"), content);
+    subtotalLabel_ = billingFigureRow(column, QStringLiteral("Subtotal"), QString(), content);
+    subtotalLabel_->setObjectName(QStringLiteral("invoiceSubtotal"));
+    taxLabel_ = billingFigureRow(column, texts.tax(), QString(), content);
+    taxLabel_->setObjectName(QStringLiteral("invoiceTaxTotal"));
+    discountLabel_ = billingFigureRow(column, texts.discount(), QString(), content);
+    discountLabel_->setObjectName(QStringLiteral("invoiceDiscountTotal"));
     auto* divider = new QFrame(content);
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(hmColors(this)[u"line"].name()));
     column->addWidget(divider);
-    totalLabel_ =
-        invoiceFigureRow(column, QStringLiteral("Total"), QStringLiteral("invoiceTotal"), content, true);
+    totalLabel_ = billingFigureRow(column, QStringLiteral("Total"), QString(), content, true);
+    totalLabel_->setObjectName(QStringLiteral("invoiceTotal"));
     return new SectionCard({}, content);
 }
 

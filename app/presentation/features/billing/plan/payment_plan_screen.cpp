@@ -27,6 +27,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
 #include "presentation/features/billing/plan/payment_plan_draft.h"
 #include "presentation/features/quotes/installment_edit_dialog.h"
@@ -58,26 +59,6 @@ QString planCountIssueText(const QString& key) {
     if (key == u"pleaseEnterNumberOfInstallments") return texts.pleaseEnterNumberOfInstallments();
     if (key == u"maximum24Installments") return texts.maximum24Installments();
     return texts.mustBeAtLeast2Installments();
-}
-
-QLabel* planText(const QString& text, TextRole role, QWidget* parent, const QColor& color = {},
-                 int weight = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    styleLabel(label, role, color, weight);
-    return label;
-}
-
-void planFigureRow(QVBoxLayout* column, const QString& caption, const QString& value, QWidget* parent,
-                   const QColor& color = {}, bool strong = false) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(planText(caption, TextRole::bodyMedium, parent), 1);
-    QLabel* figure =
-        planText(value, strong ? TextRole::titleLarge : TextRole::bodyLarge, parent, color, QFont::DemiBold);
-    figure->setWordWrap(false);
-    row->addWidget(figure);
-    column->addLayout(row);
 }
 
 }  // namespace
@@ -176,11 +157,11 @@ void PaymentPlanScreen::present(const Invoice& invoice) {
     auto* moneyColumn = new QVBoxLayout(money);
     moneyColumn->setContentsMargins(0, 0, 0, 0);
     moneyColumn->setSpacing(6);
-    planFigureRow(moneyColumn, QStringLiteral("Subtotal"), this->money(invoice.subtotal), money);
-    planFigureRow(moneyColumn, texts.tax(), this->money(invoice.tax), money);
-    planFigureRow(moneyColumn, texts.totalAmount(), this->money(invoice.total), money);
-    planFigureRow(moneyColumn, texts.balanceDue(), this->money(balance), money, QColor::fromRgba(0xFFB26A00),
-                  true);
+    billingFigureRow(moneyColumn, QStringLiteral("Subtotal"), this->money(invoice.subtotal), money);
+    billingFigureRow(moneyColumn, texts.tax(), this->money(invoice.tax), money);
+    billingFigureRow(moneyColumn, texts.totalAmount(), this->money(invoice.total), money);
+    billingFigureRow(moneyColumn, texts.balanceDue(), this->money(balance), money, true,
+                     QColor::fromRgba(0xFFB26A00));
     column->addWidget(
         new SectionCard({.title = texts.invoiceHashNumber(invoice.invoiceNumber), .icon = 0xe8b0}, money));
     column->addWidget(
@@ -268,8 +249,8 @@ void PaymentPlanScreen::showSchedule() {
     layout->setSpacing(6);
     const QList<InstallmentPreview>& rows = draft_->installments();
     if (rows.isEmpty()) {
-        auto* empty = planText(texts.enterInstallmentDetailsToPreview(), TextRole::bodyMedium, schedule_,
-                               hmColors(this)[u"muted"]);
+        auto* empty = billingText(texts.enterInstallmentDetailsToPreview(), TextRole::bodyMedium, schedule_,
+                                  hmColors(this)[u"muted"]);
         empty->setAlignment(Qt::AlignCenter);
         layout->addWidget(empty);
     }
@@ -278,8 +259,8 @@ void PaymentPlanScreen::showSchedule() {
         card->setObjectName(QStringLiteral("paymentPlanInstallment%1").arg(row.number));
         auto* line = new QHBoxLayout(card);
         line->setContentsMargins(8, 6, 8, 6);
-        auto* badge = planText(QString::number(row.number), TextRole::labelLarge, card,
-                               hmColors(this)[u"primary"], QFont::Bold);
+        auto* badge = billingText(QString::number(row.number), TextRole::labelLarge, card,
+                                  hmColors(this)[u"primary"], QFont::Bold);
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(30, 30);
         badge->setStyleSheet(badge->styleSheet() +
@@ -288,12 +269,12 @@ void PaymentPlanScreen::showSchedule() {
         auto* text = new QVBoxLayout;
         text->setSpacing(0);
         text->addWidget(
-            planText(texts.installmentNumber(row.number), TextRole::bodyLarge, card, {}, QFont::Bold));
-        text->addWidget(planText(texts.due() + QStringLiteral(": ") + texts.formatShortDate(row.dueDate),
-                                 TextRole::bodySmall, card, hmColors(this)[u"muted"]));
+            billingText(texts.installmentNumber(row.number), TextRole::bodyLarge, card, {}, QFont::Bold));
+        text->addWidget(billingText(texts.due() + QStringLiteral(": ") + texts.formatShortDate(row.dueDate),
+                                    TextRole::bodySmall, card, hmColors(this)[u"muted"]));
         line->addLayout(text, 1);
-        QLabel* amount =
-            planText(money(row.amount), TextRole::titleMedium, card, hmColors(this)[u"primary"], QFont::Bold);
+        QLabel* amount = billingText(money(row.amount), TextRole::titleMedium, card,
+                                     hmColors(this)[u"primary"], QFont::Bold);
         amount->setWordWrap(false);
         line->addWidget(amount);
         auto* edit = new QLabel(card);
