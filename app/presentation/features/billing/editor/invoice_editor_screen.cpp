@@ -335,15 +335,16 @@ void InvoiceEditorScreen::rebuild() {
     refreshFigures();
 }
 
+int InvoiceEditorScreen::lineSpace() const {
+    return std::min((width() > 0 ? width() : 1000) - 32, 760) - 32;
+}
+
 void InvoiceEditorScreen::resizeEvent(QResizeEvent* event) {
+    const bool wasWide = InvoiceLineRow::isWide(lastLineSpace_);
     QWidget::resizeEvent(event);
+    lastLineSpace_ = lineSpace();
     // The lines change between cards and rows at 720.
-    const bool wideNow = InvoiceLineRow::isWide(std::min(width(), 760) - 64);
-    if (lastWidth_ == 0 || wideNow != InvoiceLineRow::isWide(std::min(lastWidth_, 760) - 64)) {
-        lastWidth_ = width();
-        rebuild();
-    }
-    lastWidth_ = width();
+    if (wasWide != InvoiceLineRow::isWide(lastLineSpace_)) rebuild();
 }
 
 QCoro::Task<> InvoiceEditorScreen::submit() {

@@ -111,6 +111,9 @@ private:
     bool moneyShown() const;
     QString money(double amount) const;
     QString companyId() const;
+    // The width a line gets inside the lines card: the form is at most 760 wide, with 16 around it and
+    // 16 inside the card.
+    int lineSpace() const;
 
     state::ProviderContainer& container_;
     InvoiceEditorServices services_;
@@ -129,7 +132,7 @@ private:
     bool showErrors_ = false;
     bool projectLoadStarted_ = false;
     bool userChose_ = false;
-    int lastWidth_ = 0;
+    int lastLineSpace_ = 0;
 };
 
 }  // namespace hm

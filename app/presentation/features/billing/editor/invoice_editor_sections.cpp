@@ -189,7 +189,7 @@ QWidget* InvoiceEditorScreen::buildDetailsCard() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const bool sideBySide = std::min(width(), kInvoiceFormMaxWidth) - 64 >= 560;
+    const bool sideBySide = lineSpace() >= 560;
     QBoxLayout* dates = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
     dates->setSpacing(16);
     dates->addWidget(buildDateField(true), 1);
@@ -215,8 +215,7 @@ QWidget* InvoiceEditorScreen::buildLinesCard() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const bool wide =
-        InvoiceLineRow::isWide(std::min(width() > 0 ? width() : 1000, kInvoiceFormMaxWidth) - 64 + 32);
+    const bool wide = InvoiceLineRow::isWide(lineSpace());
     const bool shown = moneyShown();
     if (wide) column->addWidget(InvoiceLineRow::header(shown, content));
     const int count = static_cast<int>(model_->lines().size());
