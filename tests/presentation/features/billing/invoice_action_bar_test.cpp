@@ -15,7 +15,7 @@ namespace {
 
 Invoice actionInvoice(const char* extra) {
     Json json = Json::parse(R"({"id": "9", "company_id": "1", "invoice_number": "INV-9",
-        "issue_date": "2026-02-01T12:00:00Z", "due_date": "2026-03-03T12:00:00Z", "total": 100,
+        "issue_date": "2026-02-01T12:00:00Z", "due_date": "2026-03-03T12:00:00Z", "total": 100, "currency": "USD",
         "created_at": "2026-02-01T12:00:00Z", "updated_at": "2026-02-01T12:00:00Z"})");
     json.update(Json::parse(extra));
     return Invoice::fromJson(json);

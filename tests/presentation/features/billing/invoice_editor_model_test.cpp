@@ -88,15 +88,15 @@ TEST(InvoiceEditorModelTest, NewInvoiceStartsWithOneBlankLineAndThirtyDaysToPay)
 
 TEST(InvoiceEditorModelTest, MoneyFollowsLinesTaxAndDiscount) {
     InvoiceEditorModel model = newInvoiceModel();
-    model.lines() = {editorLine("Tile", "2.5", "10.00", true), editorLine("Labour", "3", "33.335")};
+    model.lines() = {editorLine("Tile", "2.5", "10.00", true), editorLine("Labour", "1.5", "0.33")};
     model.chooseRate(editorRate("r1", 8.25));
     model.setTaxOn(true);
     EXPECT_DOUBLE_EQ(model.lines()[0].total(), 25.0);
-    EXPECT_DOUBLE_EQ(model.subtotal(), 125.01);  // 25 + 100.005, rounded once
+    EXPECT_DOUBLE_EQ(model.subtotal(), 25.5);  // 25 + 0.495, rounded half away from zero once
     EXPECT_DOUBLE_EQ(model.taxableSubtotal(), 25.0);
     EXPECT_DOUBLE_EQ(model.taxAmount(), 2.06);  // 2.0625
     model.discountText = QStringLiteral("7.07");
-    EXPECT_DOUBLE_EQ(model.total(), 120.0);
+    EXPECT_DOUBLE_EQ(model.total(), 20.49);
     model.removeLine(0);
     EXPECT_DOUBLE_EQ(model.taxAmount(), 0.0) << "removing the taxable line moves the tax at once";
     model.setTaxOn(false);

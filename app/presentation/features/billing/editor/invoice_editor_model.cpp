@@ -232,7 +232,9 @@ bool InvoiceEditorModel::applyActiveRates(const QList<TaxRate>& rates) {
         if (base <= 0) return false;
         const double effective = taxAmount_ / base * 100;
         for (const TaxRate& rate : rates) {
-            if (std::abs(rate.taxPercentage - effective) < 0.1) {
+            // Less than a tenth of a point apart; the margin keeps 5.1 against 5.0 out despite binary
+            // rounding.
+            if (std::abs(rate.taxPercentage - effective) < 0.1 - 1e-9) {
                 selectedRate_ = rate;
                 keepStoredTax_ = false;
                 return true;

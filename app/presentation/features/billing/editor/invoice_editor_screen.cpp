@@ -174,6 +174,7 @@ QCoro::Task<> InvoiceEditorScreen::loadInvoice() {
         if ((invoice.status == InvoiceStatus::paid && !mayEditPaid) ||
             invoice.status == InvoiceStatus::cancelled) {
             SnackBarHelper::showWarning(this, uiTexts().paidCancelledInvoicesCannotBeEdited());
+            setBusy(false);
             services_.close();
             co_return;
         }
