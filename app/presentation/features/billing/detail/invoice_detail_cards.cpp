@@ -141,8 +141,10 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         billingText(texts.issueDate(invoiceDetailDate(invoice.issueDate)), TextRole::bodyMedium, content));
     auto* due = new QHBoxLayout;
     due->setSpacing(4);
-    due->addWidget(billingText(texts.dueDateWithValue(invoiceDetailDate(invoice.dueDate)),
-                               TextRole::bodyMedium, content));
+    QLabel* dueText = billingText(texts.dueDateWithValue(invoiceDetailDate(invoice.dueDate)),
+                                  TextRole::bodyMedium, content);
+    dueText->setWordWrap(false);
+    due->addWidget(dueText);
     if (invoice.status != InvoiceStatus::paid && invoice.status != InvoiceStatus::cancelled) {
         auto* edit = new QToolButton(content);
         edit->setObjectName(QStringLiteral("invoiceEditDueDate"));

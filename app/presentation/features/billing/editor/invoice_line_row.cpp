@@ -65,6 +65,8 @@ InvoiceLineRow::InvoiceLineRow(InvoiceEditorModel& model, Setup setup, QWidget* 
     description_ = new AppFormField(description, this);
     description_->setObjectName(QStringLiteral("invoiceLineDescription"));
     description_->setText(line.description);
+    // A long description shows its beginning, not the end the cursor was left at.
+    description_->lineEdit()->setCursorPosition(0);
 
     AppDropdownFieldOptions type;
     type.label = setup_.wide ? QString() : uiTexts().requisitionItemType();
