@@ -199,6 +199,10 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         viewed->setObjectName(QStringLiteral("invoice-view-status"));
         right->addWidget(viewed, 0, Qt::AlignRight);
     }
+    // The status block keeps each line whole; the left block wraps instead.
+    for (int i = 0; i < right->count(); ++i) {
+        if (auto* label = qobject_cast<QLabel*>(right->itemAt(i)->widget())) label->setWordWrap(false);
+    }
     top->addLayout(right);
     column->addLayout(top);
 
