@@ -3,6 +3,7 @@
 #include <QString>
 #include <utility>
 
+#include "core/state/family.h"
 #include "core/state/future_provider.h"
 #include "data/models/project/stage_transition_preview.h"
 
