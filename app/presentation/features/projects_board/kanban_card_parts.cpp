@@ -160,6 +160,13 @@ QLabel* kanbanStyledLabel(const QString& text, TextRole role, const QColor& colo
     return label;
 }
 
+QWidget* kanbanCardChip(const QString& text, char16_t glyph, const QColor& color, QWidget* parent) {
+    QFrame* pill = cardPartPill(AppColors::withAlpha(color, 0.10), std::nullopt, parent);
+    if (glyph) pill->layout()->addWidget(cardPartGlyph(glyph, 12, color, pill));
+    pill->layout()->addWidget(kanbanStyledLabel(text, TextRole::labelMedium, color, 600, std::nullopt, pill));
+    return pill;
+}
+
 QWidget* kanbanIconCount(char16_t glyph, qint64 count, const QColor& color,
                          const std::optional<KanbanFieldStyle>& style, QWidget* parent) {
     QFrame* pill = cardPartPill(cardPartStyleBackground(style, QColor()), std::nullopt, parent);

@@ -42,6 +42,8 @@ std::vector<User> kanbanAvatarPeople(const std::optional<User>& assigned,
 // A label in one of the theme's roles with a company field style on top of it.
 QLabel* kanbanStyledLabel(const QString& text, TextRole role, const QColor& color, int weight,
                           const std::optional<KanbanFieldStyle>& style, QWidget* parent);
+// A small tinted chip: an icon (none for 0) and a text in one colour.
+QWidget* kanbanCardChip(const QString& text, char16_t glyph, const QColor& color, QWidget* parent);
 // A count with its icon, on the style's background when it has one.
 QWidget* kanbanIconCount(char16_t glyph, qint64 count, const QColor& color,
                          const std::optional<KanbanFieldStyle>& style, QWidget* parent);

@@ -44,26 +44,6 @@ constexpr char16_t kKanbanDragGlyph = 0xe945;          // drag_indicator
 constexpr char16_t kKanbanArchitectureGlyph = 0xea3b;  // architecture
 constexpr char16_t kKanbanStorefrontGlyph = 0xea12;    // storefront
 
-QWidget* kanbanChip(const QString& text, char16_t icon, const QColor& color, QWidget* parent) {
-    auto* chip = new QFrame(parent);
-    chip->setObjectName(QStringLiteral("kanbanChip"));
-    chip->setStyleSheet(QStringLiteral("#kanbanChip { background: %1; border-radius: 4px; }")
-                            .arg(AppColors::css(AppColors::withAlpha(color, 0.10))));
-    auto* row = new QHBoxLayout(chip);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->setSpacing(3);
-    if (icon) {
-        auto* glyph = new QLabel(chip);
-        glyph->setPixmap(glyphPixmap(icon, 12, color));
-        row->addWidget(glyph);
-    }
-    auto* label = new QLabel(text, chip);
-    label->setTextFormat(Qt::PlainText);
-    styleLabel(label, TextRole::labelMedium, color, 600);
-    row->addWidget(label);
-    return chip;
-}
-
 std::optional<QString> kanbanDrawingUrl(const Project& project) {
     if (project.latestDrawingThumbnail && !project.latestDrawingThumbnail->isEmpty())
         return project.latestDrawingThumbnail;
@@ -204,7 +184,7 @@ ProjectKanbanCard::ProjectKanbanCard(ProjectKanbanCardOptions options, QWidget* 
                                     });
     if (pickup) {
         const QColor tone = QColor::fromRgba(kKanbanDarkAmber);
-        auto* chip = kanbanChip(uiTexts().activityTypePickup(), kKanbanStorefrontGlyph, tone, this);
+        auto* chip = kanbanCardChip(uiTexts().activityTypePickup(), kKanbanStorefrontGlyph, tone, this);
         chip->setObjectName(QStringLiteral("kanbanPickupChip"));
         auto* line = new QHBoxLayout;
         line->addWidget(chip);

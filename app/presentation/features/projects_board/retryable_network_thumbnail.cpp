@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/network_image_cache.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"

@@ -3,6 +3,7 @@
 #include "support/qstring_printer.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 #include "presentation/features/projects_board/kanban_card_parts.h"
@@ -118,6 +119,8 @@ TEST(ProjectKanbanCardTest, FieldsShowWhereTheLayoutPutsThemAndMoneyRespectsVisi
         QList<KanbanCardFieldPref>{cardPref("client", "header", true, 0), cardPref("name", "header", true, 1),
                                    cardPref("billToAccount", "header", true, 2)};
     ProjectKanbanCard swapped(clientFirst);
+    swapped.resize(300, swapped.sizeHint().height());
+    swapped.layout()->activate();
     EXPECT_EQ(cardHeaderOrder(swapped, {"Kitchen remodel", "Ana Souza", "Lakeside HOA"}),
               (QStringList{"Kitchen remodel", "Ana Souza", "Lakeside HOA"}))
         << "with a bill-to account the job's name heads the card above the client";
