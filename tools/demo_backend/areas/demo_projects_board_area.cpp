@@ -95,6 +95,11 @@ test::Answer boardMove(DemoCollections& collections, const test::RecordedRequest
         QJsonObject{{"project", collections.find("projects", id)}, {"action_results", results}});
 }
 
+// The preference routes answer in the success envelope.
+test::Answer boardPreferenceAnswer(const QJsonObject& preferences, const QString& name) {
+    return test::Answer::json(QJsonObject{{"success", true}, {"data", preferences.value(name)}});
+}
+
 QJsonArray boardRecipients(const QString& email) {
     return email.isEmpty() ? QJsonArray()
                            : QJsonArray{QJsonObject{{"email", email}, {"label", "Client"}, {"on", true}}};
@@ -205,11 +210,11 @@ void addProjectsBoardArea(DemoRoutes& routes) {
         {"kanban-card", seed.value("kanban_card")}, {"project-table", seed.value("project_table")}});
     for (const QString name : {QStringLiteral("kanban-card"), QStringLiteral("project-table")}) {
         routes.get("/me/preferences/" + name, [preferences, name](const auto&, const auto&) {
-            return dataAnswer(preferences->value(name));
+            return boardPreferenceAnswer(*preferences, name);
         });
         routes.put("/me/preferences/" + name, [preferences, name](const auto& request, const auto&) {
             preferences->insert(name, boardBody(request));
-            return dataAnswer(preferences->value(name));
+            return boardPreferenceAnswer(*preferences, name);
         });
     }
     const QJsonArray templates = seed.value("workflow_email_templates").toArray();

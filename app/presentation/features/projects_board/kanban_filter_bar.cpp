@@ -15,6 +15,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/projects_board/project_table_columns.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -80,21 +81,6 @@ QString filterSortLabel(KanbanSortBy key) {
             return t.sortByClient();
         case KanbanSortBy::daysInStage:
             return t.sortByDaysInStage();
-    }
-    return {};
-}
-
-QString filterPriorityLabel(ProjectPriority priority) {
-    const AppLocalizations& t = uiTexts();
-    switch (priority) {
-        case ProjectPriority::low:
-            return t.low();
-        case ProjectPriority::medium:
-            return t.projectPriorityMedium();
-        case ProjectPriority::high:
-            return t.high();
-        case ProjectPriority::urgent:
-            return t.urgent();
     }
     return {};
 }
@@ -168,7 +154,7 @@ void KanbanFilterBar::rebuild() {
             painter.setBrush(tone);
             painter.drawEllipse(1, 1, 8, 8);
         }
-        QPushButton* chip = boardFilterChip(filterPriorityLabel(priority), tone,
+        QPushButton* chip = boardFilterChip(projectPriorityText(priority), tone,
                                             filters.priorities.contains(priority), QIcon(dot), content_);
         chip->setObjectName(QStringLiteral("kanbanPriorityChip_") + QString::number(int(priority)));
         connect(chip, &QPushButton::clicked, this,

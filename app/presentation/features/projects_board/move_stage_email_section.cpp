@@ -14,6 +14,7 @@
 #include "data/state/crm/stage_email_state.h"
 #include "presentation/common/banners/glass_alert.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/projects_board/move_stage_choices.h"
 #include "presentation/theme/app_colors.h"

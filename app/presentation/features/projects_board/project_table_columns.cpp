@@ -42,7 +42,9 @@ QString tableTypeNames(const Project& project) {
     return names.join(QStringLiteral(", "));
 }
 
-QString tablePriorityLabel(ProjectPriority priority) {
+}  // namespace
+
+QString projectPriorityText(ProjectPriority priority) {
     const AppLocalizations& t = uiTexts();
     switch (priority) {
         case ProjectPriority::low:
@@ -56,8 +58,6 @@ QString tablePriorityLabel(ProjectPriority priority) {
     }
     return {};
 }
-
-}  // namespace
 
 QStringList defaultProjectTableColumns() {
     return {QStringLiteral("code"),     QStringLiteral("title"),     QStringLiteral("client"),
@@ -93,7 +93,7 @@ QString projectColumnText(const QString& key, const Project& project, bool money
     if (key == u"title") return localizedTitle(project, projectTexts());
     if (key == u"client") return tableTextOr(tableClientName(project));
     if (key == u"stage") return projectListStageName(project);
-    if (key == u"priority") return tablePriorityLabel(project.priority);
+    if (key == u"priority") return projectPriorityText(project.priority);
     if (key == u"total_value") {
         if (!moneyVisible) return QStringLiteral("***");
         const double value = project.estimatedValue.value_or(0);

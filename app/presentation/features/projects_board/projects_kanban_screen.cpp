@@ -291,7 +291,9 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
         },
         polling, this);
 
-    const auto redraw = [this](const auto&) { render(); };
+    // Drawn on the next turn of the event loop: a drawing reads other holders, which must not be built from
+    // inside another holder's notification, and several changes at once draw once.
+    const auto redraw = [this](const auto&) { scheduleRender(); };
     watches_.push_back(
         std::make_unique<state::ProviderSubscription>(container_.listen(kanbanStagesListProvider, redraw)));
     watches_.push_back(std::make_unique<state::ProviderSubscription>(
@@ -666,6 +668,15 @@ QCoro::Task<> ProjectsKanbanScreen::deleteProject(Project project) {
     } else if (hooks_.showSuccess) {
         hooks_.showSuccess(this, t.projectDeleted());
     }
+}
+
+void ProjectsKanbanScreen::scheduleRender() {
+    if (renderQueued_) return;
+    renderQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        renderQueued_ = false;
+        render();
+    });
 }
 
 void ProjectsKanbanScreen::toggleFilters() {

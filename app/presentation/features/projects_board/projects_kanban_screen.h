@@ -106,6 +106,7 @@ protected:
 
 private:
     void render();
+    void scheduleRender();
     // What every card is drawn with: money, the user's card layout and the company's field styles.
     KanbanCardLook cardLook() const;
     // The table's column keys: the user's visible columns, the defaults until they are read.
@@ -138,6 +139,7 @@ private:
     QWidget* boardPage_;
     TopScrollIndicator* scrollIndicator_;
     bool showFilters_ = false;
+    bool renderQueued_ = false;
     QStackedLayout* stack_;
     QLabel* status_;
     KanbanBoard* board_;

@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "data/state/crm/kanban_filters_state.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"

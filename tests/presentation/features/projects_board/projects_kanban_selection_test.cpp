@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/crm/kanban_filters_state.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/projects_board/kanban_filter_bar.h"
 #include "presentation/features/projects_board/projects_kanban_screen.h"
 #include "support/task_failure.h"
+#include "support/widget_helpers.h"
 
 namespace hm {
 namespace {
@@ -102,6 +104,7 @@ TEST_F(ProjectsKanbanSelectionTest, TableShowsTheUsersVisibleColumnsAndSortsByAK
     backend->on(
         "GET", "/api/v1/me/preferences/project-table",
         Answer::json(QJsonObject{
+            {"success", true},
             {"data",
              QJsonObject{
                  {"columns", QJsonArray{QJsonObject{{"key", "title"}, {"visible", true}, {"order", 0}},
@@ -111,7 +114,8 @@ TEST_F(ProjectsKanbanSelectionTest, TableShowsTheUsersVisibleColumnsAndSortsByAK
     auto screen = open(ProjectViewMode::table);
     QTableWidget* table = screen->table();
     ASSERT_TRUE(test::waitUntil([&] { return table->isVisible() && table->rowCount() == 4; }, 5000));
-    ASSERT_TRUE(test::waitUntil([&] { return table->columnCount() == 3; }, 5000)) << headers(table).join("|");
+    ASSERT_TRUE(test::waitUntil([&] { return table->columnCount() == 3; }, 5000))
+        << headers(table).join("|").toStdString();
     EXPECT_EQ(headers(table), (QStringList{"", "Title", "Code"}))
         << "a selection column, then the visible ones";
     table->horizontalHeader()->sectionClicked(1);
