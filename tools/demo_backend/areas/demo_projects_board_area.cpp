@@ -208,7 +208,7 @@ void addProjectsBoardArea(DemoRoutes& routes) {
     const QJsonObject seed = routes.document(QStringLiteral("projects_board"));
     auto preferences = std::make_shared<QJsonObject>(QJsonObject{
         {"kanban-card", seed.value("kanban_card")}, {"project-table", seed.value("project_table")}});
-    for (const QString name : {QStringLiteral("kanban-card"), QStringLiteral("project-table")}) {
+    for (const QString& name : {QStringLiteral("kanban-card"), QStringLiteral("project-table")}) {
         routes.get("/me/preferences/" + name, [preferences, name](const auto&, const auto&) {
             return boardPreferenceAnswer(*preferences, name);
         });

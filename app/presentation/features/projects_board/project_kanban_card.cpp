@@ -106,6 +106,8 @@ ProjectKanbanCard::ProjectKanbanCard(ProjectKanbanCardOptions options, QWidget* 
             .arg(AppColors::css(background), AppColors::css(colors[u"line"]))
             .arg(scaledRadius(this, 12)));
     setCursor(options_.syncing ? Qt::BusyCursor : Qt::PointingHandCursor);
+    // The card takes its column's width; a footer wider than that is cut inside the card, never past it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const auto& fields = options_.fields;
 
     auto* outer = new QVBoxLayout(this);

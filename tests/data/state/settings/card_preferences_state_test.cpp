@@ -10,14 +10,6 @@ using test::Answer;
 class CardPreferencesStateTest : public test::CrmStateTest {};
 
 TEST_F(CardPreferencesStateTest, SignedOutLayoutsAreEmptyAndStylesComeFromTheCompany) {
-    const auto fields = settled(kanbanCardFieldsProvider);
-    const auto columns = settled(projectTableColumnsProvider);
-    ASSERT_TRUE(fields.hasValue() && columns.hasValue());
-    EXPECT_TRUE(fields.value().isEmpty());
-    EXPECT_TRUE(columns.value().isEmpty());
-    EXPECT_EQ(requestCount("GET", "/api/v1/me/preferences/kanban-card"), 0) << "nobody to ask for";
-    EXPECT_EQ(requestCount("GET", "/api/v1/me/preferences/project-table"), 0);
-
     backend->on("GET", "/api/v1/companies/co1/settings/kanban-card-styles",
                 Answer::json(QJsonObject{
                     {"data", QJsonObject{{"card_field_styles",
@@ -28,6 +20,14 @@ TEST_F(CardPreferencesStateTest, SignedOutLayoutsAreEmptyAndStylesComeFromTheCom
     ASSERT_TRUE(styles.value().contains("code"));
     EXPECT_EQ(styles.value().at("code").bgColor(), 0xFF1E5DA3u);
     EXPECT_EQ(styles.value().at("value").sizeScale, "large");
+
+    const auto fields = settled(kanbanCardFieldsProvider);
+    const auto columns = settled(projectTableColumnsProvider);
+    ASSERT_TRUE(fields.hasValue() && columns.hasValue());
+    EXPECT_TRUE(fields.value().isEmpty());
+    EXPECT_TRUE(columns.value().isEmpty());
+    EXPECT_EQ(requestCount("GET", "/api/v1/me/preferences/kanban-card"), 0) << "nobody to ask for";
+    EXPECT_EQ(requestCount("GET", "/api/v1/me/preferences/project-table"), 0);
 
     switchCompany({});
     const auto none = settled(kanbanCardStylesProvider);
