@@ -2,6 +2,8 @@
 // board's own holders (optimistic board and pending moves): time to the first painted board, and one stage
 // move from the drop to the repaint of both columns (the move dialog answered at once). The baseline is
 // 12 QListWidgets side by side holding the same titles, filled and then one title moved between two lists.
+// "Eager" builds every card of every column before the first paint, as the board did before its columns
+// built their cards on demand; it is kept here to show what the lazy columns save.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/state/provider_container.h"
 #include "data/state/crm/optimistic_kanban_state.h"
@@ -75,6 +78,44 @@ void BM_KanbanBoardFirstPaint(benchmark::State& state) {
         board->show();
         paintNow(board);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["cards"] = 0;
+        for (hm::KanbanColumnView* column : board->columns()) state.counters["cards"] += column->builtCards();
+        delete board;
+        container.dispose();
+    }
+}
+
+// Every card of every column, built before the first paint.
+void buildEveryCard(hm::KanbanBoard* board) {
+    for (hm::KanbanColumnView* column : board->columns()) {
+        column->reveal();
+        auto* list = column->findChild<QScrollArea*>(QStringLiteral("kanbanColumnList"));
+        while (list && column->builtCards() < column->count()) {
+            const int built = column->builtCards();
+            list->widget()->adjustSize();
+            list->verticalScrollBar()->setMaximum(list->widget()->height());
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            if (column->builtCards() == built) break;
+        }
+    }
+}
+
+void BM_KanbanBoardFirstPaintEager(benchmark::State& state) {
+    const QList<hm::KanbanStage> stages = benchStages();
+    const hm::KanbanColumns server = benchBoard(stages);
+    for (auto _ : state) {
+        hm::state::ProviderContainer container;
+        QElapsedTimer timer;
+        timer.start();
+        auto* board = new hm::KanbanBoard({});
+        board->resize(1600, 900);
+        board->setData(boardData(container, stages, server));
+        buildEveryCard(board);
+        board->show();
+        paintNow(board);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["cards"] = 0;
+        for (hm::KanbanColumnView* column : board->columns()) state.counters["cards"] += column->builtCards();
         delete board;
         container.dispose();
     }
@@ -163,6 +204,7 @@ void BM_BareListsMove(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_KanbanBoardFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KanbanBoardFirstPaintEager)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareListsFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KanbanBoardStageMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BareListsMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -4,6 +4,7 @@
 // collection, so stage edits go through the generic routes.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <memory>
 
 #include "demo_areas.h"
 #include "demo_collections.h"
@@ -92,6 +93,11 @@ test::Answer boardMove(DemoCollections& collections, const test::RecordedRequest
     boardPatch(collections, "projects", id, changes);
     return dataAnswer(
         QJsonObject{{"project", collections.find("projects", id)}, {"action_results", results}});
+}
+
+// The preference routes answer in the success envelope.
+test::Answer boardPreferenceAnswer(const QJsonObject& preferences, const QString& name) {
+    return test::Answer::json(QJsonObject{{"success", true}, {"data", preferences.value(name)}});
 }
 
 QJsonArray boardRecipients(const QString& email) {
@@ -197,6 +203,47 @@ void addProjectsBoardArea(DemoRoutes& routes) {
             boardStageBySlug(collections, boardBody(request).value("target_stage").toString());
         if (stage.isEmpty()) return test::Answer::error(422, QStringLiteral("Unknown stage"));
         return dataAnswer(boardPreview(team, project, stage));
+    });
+    // The user's card layout and table columns, kept for the session.
+    const QJsonObject seed = routes.document(QStringLiteral("projects_board"));
+    auto preferences = std::make_shared<QJsonObject>(QJsonObject{
+        {"kanban-card", seed.value("kanban_card")}, {"project-table", seed.value("project_table")}});
+    for (const QString& name : {QStringLiteral("kanban-card"), QStringLiteral("project-table")}) {
+        routes.get("/me/preferences/" + name, [preferences, name](const auto&, const auto&) {
+            return boardPreferenceAnswer(*preferences, name);
+        });
+        routes.put("/me/preferences/" + name, [preferences, name](const auto& request, const auto&) {
+            preferences->insert(name, boardBody(request));
+            return boardPreferenceAnswer(*preferences, name);
+        });
+    }
+    const QJsonArray templates = seed.value("workflow_email_templates").toArray();
+    routes.get("/kanban-stages/workflow-email-templates",
+               [templates](const auto&, const auto&) { return dataAnswer(templates); });
+    const QJsonObject rendered = seed.value("notification_preview").toObject();
+    routes.post("/kanban-stages/:id/notification-preview", [&collections, rendered](const auto& request,
+                                                                                    const auto&) {
+        const QJsonObject body = boardBody(request);
+        QJsonObject stage;
+        for (const QJsonValue& value : collections.records("kanban-stages"))
+            if (value.toObject().value("id").toVariant().toString() == request.params.value("id"))
+                stage = value.toObject();
+        if (stage.isEmpty()) return test::Answer::error(404, QStringLiteral("Stage not found"));
+        const QJsonObject project = collections.find("projects", body.value("project_id").toString());
+        const auto fill = [&](QString text) {
+            text.replace("{{title}}",
+                         project.value("title").toString(QStringLiteral("your job")).toHtmlEscaped());
+            text.replace("{{stage}}", stage.value("name").toString().toHtmlEscaped());
+            text.replace("{{client}}",
+                         project.value("client").toObject().value("name").toString("there").toHtmlEscaped());
+            return text;
+        };
+        return dataAnswer(QJsonObject{
+            {"type", body.value("action_type")},
+            {"template_id", body.value("template_id")},
+            {"previews",
+             QJsonObject{{"email", QJsonObject{{"subject", fill(rendered.value("subject").toString())},
+                                               {"html", fill(rendered.value("html").toString())}}}}}});
     });
     routes.get("/projects/:id/travel-info", [&collections](const auto& request, const auto&) {
         if (collections.find("projects", request.params.value("id")).isEmpty())

@@ -37,6 +37,10 @@ void NetworkImageCache::insert(const QString& url, const QImage& image) {
     cache_.insert(url, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
 }
 
+void NetworkImageCache::evict(const QString& url) {
+    cache_.remove(url);
+}
+
 void NetworkImageCache::clear() {
     cache_.clear();
 }

@@ -27,6 +27,8 @@ public:
     QImage cached(const QString& url) const;
     // Puts a picture in the cache (tests, pictures the application already holds).
     void insert(const QString& url, const QImage& image);
+    // Forgets one picture, so the next load fetches it again.
+    void evict(const QString& url);
     void clear();
     static bool isFetchable(const QUrl& url);
 

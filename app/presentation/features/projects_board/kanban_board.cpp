@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +63,10 @@ KanbanBoard::KanbanBoard(KanbanColumnActions actions, QWidget* parent)
     connect(left_, &QToolButton::clicked, this, &KanbanBoard::scrollLeft);
     connect(right_, &QToolButton::clicked, this, &KanbanBoard::scrollRight);
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &KanbanBoard::updateEdgeButtons);
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &KanbanBoard::revealColumns);
+    // The board's background (the row between and under the columns) drags the board sideways.
+    scroll_->viewport()->installEventFilter(this);
+    scroll_->viewport()->setCursor(Qt::OpenHandCursor);
     connect(scroll_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &KanbanBoard::updateEdgeButtons);
     updateEdgeButtons();
 }
@@ -78,7 +83,7 @@ void KanbanBoard::setData(const KanbanBoardData& data) {
                           effectiveColumnProjects(stage, given, data.overlay, data.pending),
                           {},
                           data.wipLimitsEnabled,
-                          data.money.visible};
+                          data.look};
         for (const PendingProjectMove& move : data.pending)
             if (move.toStage.id == stage.id) input.arriving << move.projectId;
         shownCards_ += input.jobs;
@@ -93,7 +98,7 @@ void KanbanBoard::setData(const KanbanBoardData& data) {
         }
         for (const ColumnInput& input : inputs)
             row_->addWidget(new KanbanColumnView(input.stage, data.stages, input.jobs, input.arriving,
-                                                 input.wipLimitsEnabled, data.money, actions_,
+                                                 input.wipLimitsEnabled, input.look, actions_,
                                                  scroll_->widget()));
         row_->addStretch(1);
     } else {
@@ -103,7 +108,8 @@ void KanbanBoard::setData(const KanbanBoardData& data) {
             const ColumnInput& input = inputs.at(i);
             auto* fresh =
                 new KanbanColumnView(input.stage, data.stages, input.jobs, input.arriving,
-                                     input.wipLimitsEnabled, data.money, actions_, scroll_->widget());
+                                     input.wipLimitsEnabled, input.look, actions_, scroll_->widget());
+            fresh->takeScrollFrom(current.at(i));
             row_->replaceWidget(current.at(i), fresh);
             current.at(i)->hide();
             current.at(i)->deleteLater();
@@ -111,7 +117,60 @@ void KanbanBoard::setData(const KanbanBoardData& data) {
     }
     drawn_ = inputs;
     scroll_->horizontalScrollBar()->setValue(offset);
+    revealColumns();
     updateEdgeButtons();
+}
+
+void KanbanBoard::revealColumns() {
+    // Placed by position, so that it works before the row was laid out for the first time.
+    const int offset = scroll_->horizontalScrollBar()->value();
+    const int window = std::max(scroll_->viewport()->width(), width());
+    const int left = offset - KanbanColumnView::kWidth;
+    const int right = offset + window + KanbanColumnView::kWidth;
+    const QMargins margins = row_->contentsMargins();
+    const QList<KanbanColumnView*> shown = columns();
+    for (int i = 0; i < shown.size(); ++i) {
+        const int start = margins.left() + i * (KanbanColumnView::kWidth + row_->spacing());
+        if (start + KanbanColumnView::kWidth >= left && start <= right) shown.at(i)->reveal();
+    }
+}
+
+void KanbanBoard::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    revealColumns();
+}
+
+bool KanbanBoard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != scroll_->viewport()) return QWidget::eventFilter(watched, event);
+    QScrollBar* bar = scroll_->horizontalScrollBar();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* press = static_cast<QMouseEvent*>(event);
+            setFocus(Qt::MouseFocusReason);
+            if (press->button() == Qt::LeftButton) {
+                grab_ = std::make_pair(int(press->globalPosition().x()), bar->value());
+                scroll_->viewport()->setCursor(Qt::ClosedHandCursor);
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            if (grab_) {
+                // The content follows the pointer: moving left shows what lies to the right.
+                const int moved = grab_->first - int(static_cast<QMouseEvent*>(event)->globalPosition().x());
+                bar->setValue(std::clamp(grab_->second + moved, 0, bar->maximum()));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (grab_) {
+                grab_.reset();
+                scroll_->viewport()->setCursor(Qt::OpenHandCursor);
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<KanbanColumnView*> KanbanBoard::columns() const {
@@ -162,6 +221,7 @@ void KanbanBoard::mousePressEvent(QMouseEvent* event) {
 
 void KanbanBoard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    revealColumns();
     updateEdgeButtons();
 }
 

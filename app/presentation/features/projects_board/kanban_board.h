@@ -23,11 +23,12 @@ struct KanbanBoardData {
     std::optional<OptimisticKanbanState> overlay;
     PendingKanbanMoveList pending;
     bool wipLimitsEnabled = false;
-    ProjectCardMoney money;
+    KanbanCardLook look;
 };
 
 // The stages side by side as columns of job cards, scrolled sideways by the edge buttons, the arrow keys
-// (330 pixels a step) and the scroll bar. Cards move between columns by drag and drop.
+// (330 pixels a step), dragging the background and the scroll bar. Cards move between columns by drag and
+// drop. Only the columns near the window build their cards, so a board of thousands of jobs opens at once.
 class KanbanBoard : public QWidget {
 public:
     explicit KanbanBoard(KanbanColumnActions actions, QWidget* parent = nullptr);
@@ -45,9 +46,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateEdgeButtons();
+    // Lets the columns within a column's width of the window build their cards.
+    void revealColumns();
     std::optional<Project> findCard(const QString& cardKey) const;
 
     KanbanColumnActions actions_;
@@ -62,10 +67,12 @@ private:
         QList<Project> jobs;
         QStringList arriving;
         bool wipLimitsEnabled = false;
-        bool moneyVisible = true;
+        KanbanCardLook look;
         bool operator==(const ColumnInput&) const = default;
     };
     QList<ColumnInput> drawn_;
+    // A drag of the board's background: where it began and the offset then.
+    std::optional<std::pair<int, int>> grab_;
 };
 
 }  // namespace hm

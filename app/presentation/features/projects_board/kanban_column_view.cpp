@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
@@ -25,6 +26,10 @@ namespace {
 
 constexpr char16_t kColumnBlockGlyph = 0xe14b;    // block
 constexpr char16_t kColumnWarningGlyph = 0xf083;  // warning_amber
+// How far below the list's window cards are built ahead, so that scrolling never shows a gap.
+constexpr int kColumnBuildMargin = 400;
+// The list's height before the column was laid out for the first time.
+constexpr int kColumnFirstHeight = 800;
 
 QString columnCardKey(const QMimeData* mime) {
     return QString::fromUtf8(mime->data(QString::fromLatin1(ProjectKanbanCard::kMimeType)));
@@ -44,12 +49,14 @@ std::optional<std::pair<QString, int>> columnReorderSource(const QMimeData* mime
 }  // namespace
 
 KanbanColumnView::KanbanColumnView(KanbanStage stage, QList<KanbanStage> boardStages, QList<Project> jobs,
-                                   QStringList syncingIds, bool wipLimitsEnabled, ProjectCardMoney money,
+                                   QStringList syncingIds, bool wipLimitsEnabled, KanbanCardLook look,
                                    KanbanColumnActions actions, QWidget* parent)
     : QFrame(parent)
     , stage_(std::move(stage))
     , boardStages_(std::move(boardStages))
     , jobs_(std::move(jobs))
+    , syncingIds_(std::move(syncingIds))
+    , cardLook_(std::move(look))
     , actions_(std::move(actions)) {
     setObjectName(QStringLiteral("KanbanColumnView"));
     setAcceptDrops(true);
@@ -128,39 +135,81 @@ KanbanColumnView::KanbanColumnView(KanbanStage stage, QList<KanbanStage> boardSt
         styleLabel(empty, TextRole::bodySmall, colors[u"muted"]);
         outer->addWidget(empty, 1);
     } else {
-        auto* scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(
+        list_ = new QScrollArea(this);
+        list_->setObjectName(QStringLiteral("kanbanColumnList"));
+        list_->setWidgetResizable(true);
+        list_->setFrameShape(QFrame::NoFrame);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setStyleSheet(
             QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-        auto* list = new QWidget(scroll);
-        auto* cards = new QVBoxLayout(list);
-        cards->setContentsMargins(8, 4, 8, 8);
-        cards->setSpacing(8);
-        for (int index = 0; index < jobs_.size(); ++index) {
-            const Project& job = jobs_.at(index);
-            ProjectKanbanCardOptions card;
-            card.reorderPosition = index;
-            card.columnKey = stage_.slug;
-            card.project = job;
-            card.money = money;
-            card.syncing = syncingIds.contains(job.id);
-            card.draggable = !card.syncing;
-            if (actions_.open) card.onTap = [open = actions_.open, job] { open(job); };
-            if (actions_.menu)
-                card.onMenu = [menu = actions_.menu, job, stage = stage_](const QPoint& at) {
-                    menu(job, stage, at);
-                };
-            auto* widget = new ProjectKanbanCard(std::move(card), list);
-            cards_ << widget;
-            cards->addWidget(widget);
-        }
-        cards->addStretch(1);
-        scroll->setWidget(list);
-        outer->addWidget(scroll, 1);
+        auto* content = new QWidget(list_);
+        cardsLayout_ = new QVBoxLayout(content);
+        cardsLayout_->setContentsMargins(8, 4, 8, 8);
+        cardsLayout_->setSpacing(8);
+        cardsLayout_->addStretch(1);
+        list_->setWidget(content);
+        outer->addWidget(list_, 1);
+        connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int offset) {
+            if (revealed_) buildCardsTo(offset + list_->viewport()->height() + kColumnBuildMargin);
+        });
     }
     applyLook(DropLook::none);
+}
+
+void KanbanColumnView::reveal() {
+    if (revealed_) return;
+    revealed_ = true;
+    if (!list_) return;
+    const int shown = list_->viewport()->height() > 100 ? list_->viewport()->height() : kColumnFirstHeight;
+    buildCardsTo(list_->verticalScrollBar()->value() + shown + kColumnBuildMargin);
+}
+
+void KanbanColumnView::takeScrollFrom(const KanbanColumnView* previous) {
+    if (!previous || !previous->list_ || !list_ || !previous->revealed_) return;
+    const int offset = previous->list_->verticalScrollBar()->value();
+    if (offset <= 0) return;
+    revealed_ = true;
+    buildCardsTo(offset + previous->list_->viewport()->height() + kColumnBuildMargin);
+    list_->widget()->adjustSize();
+    list_->verticalScrollBar()->setValue(offset);
+}
+
+void KanbanColumnView::buildCardsTo(int bottom) {
+    if (!cardsLayout_) return;
+    while (cards_.size() < jobs_.size() && builtHeight_ < bottom) {
+        QWidget* card = buildCard(int(cards_.size()));
+        // The stretch stays last, under the cards.
+        cardsLayout_->insertWidget(cardsLayout_->count() - 1, card);
+        cards_ << card;
+        builtHeight_ += card->sizeHint().height() + cardsLayout_->spacing();
+    }
+}
+
+QWidget* KanbanColumnView::buildCard(int index) {
+    const Project& job = jobs_.at(index);
+    ProjectKanbanCardOptions card;
+    card.reorderPosition = index;
+    card.columnKey = stage_.slug;
+    card.project = job;
+    card.money = cardLook_.money;
+    card.fields = cardLook_.fields;
+    card.styles = cardLook_.styles;
+    card.activityChrome = cardLook_.activityChrome;
+    card.syncing = syncingIds_.contains(job.id);
+    card.draggable = !card.syncing;
+    if (actions_.open) card.onTap = [open = actions_.open, job] { open(job); };
+    if (actions_.menu)
+        card.onMenu = [menu = actions_.menu, job, stage = stage_](const QPoint& at) { menu(job, stage, at); };
+    auto* widget = new ProjectKanbanCard(std::move(card), list_->widget());
+    return widget;
+}
+
+void KanbanColumnView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (refusalCover_) refusalCover_->setGeometry(rect());
+    // A taller column shows more of its list.
+    if (revealed_ && list_)
+        buildCardsTo(list_->verticalScrollBar()->value() + list_->viewport()->height() + kColumnBuildMargin);
 }
 
 bool KanbanColumnView::accepts(const QString& cardKey) const {
@@ -206,11 +255,6 @@ void KanbanColumnView::applyLook(DropLook look) {
         refusalCover_->deleteLater();
         refusalCover_ = nullptr;
     }
-}
-
-void KanbanColumnView::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    if (refusalCover_) refusalCover_->setGeometry(rect());
 }
 
 int KanbanColumnView::dropIndexAt(int y) const {

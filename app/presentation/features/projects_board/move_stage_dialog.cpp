@@ -29,6 +29,8 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/projects/project_texts.h"
+#include "presentation/features/projects_board/move_stage_email_section.h"
+#include "presentation/features/projects_board/notification_preview_dialog.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
@@ -68,6 +70,14 @@ MoveStageDialogHooks MoveStageDialogHooks::shell(state::ProviderContainer& conta
     };
     hooks.push = [](const QString& location) {
         if (shellTargetRouter().push) shellTargetRouter().push(location);
+    };
+    hooks.pushThen = [](const QString& location, std::function<void()> onClosed) {
+        if (shellTargetRouter().pushThen) shellTargetRouter().pushThen(location, std::move(onClosed));
+    };
+    hooks.showNotificationPreview = [&container](QWidget* parent, NotificationPreviewKey key) {
+        auto* dialog = new NotificationPreviewDialog(container, std::move(key), parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
     };
     return hooks;
 }
@@ -203,6 +213,7 @@ void MoveStageDialog::takePreview() {
             choices_.initWithoutPreview();
         else if (preview.hasValue()) {
             choices_.initFromPreview(preview.value(), moveDialogToday());
+            preview_ = preview.value();
             for (const TaskPreviewInfo& task : preview.value().tasks) taskTitles_ << task.title;
             if (preview.value().depositRequest) depositAmount_ = preview.value().depositRequest->amount;
         }
@@ -353,6 +364,39 @@ QWidget* MoveStageDialog::fieldPicker() {
     return box;
 }
 
+QWidget* MoveStageDialog::emailSection() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    MoveStageEmailHooks hooks;
+    hooks.push = hooks_.push;
+    hooks.pushThen = hooks_.pushThen;
+    const QPointer<MoveStageDialog> self(this);
+    hooks.cancelMove = [self] {
+        if (self) self->reject();
+    };
+    hooks.preview = [self](std::optional<QString> templateId, std::optional<QString> templateSlug) {
+        if (!self || !self->hooks_.showNotificationPreview) return;
+        NotificationPreviewKey key{QStringLiteral("notify_client"), self->request_.projectId,
+                                   self->request_.stage.id, std::move(templateId), std::move(templateSlug)};
+        self->hooks_.showNotificationPreview(self.data(), std::move(key));
+    };
+    hooks.rebuild = [self] {
+        if (self) self->rebuild();
+    };
+    layout->addWidget(
+        new MoveStageEmailSection(container_, choices_, request_, preview_, std::move(hooks), box));
+    // A stage whose only client e-mail is its send action keeps that action's own recipients.
+    if (choices_.emailNotificationConfigured || !choices_.emailConfigured) {
+        auto* label =
+            moveDialogText(uiTexts().emailRecipients(), TextRole::labelSmall, hmColors(this)[u"muted"], box);
+        layout->addWidget(label);
+        layout->addWidget(emailListEditor(&choices_.clientEmails));
+    }
+    return box;
+}
+
 void MoveStageDialog::rebuild() {
     const AppLocalizations& t = uiTexts();
     const HmColors& colors = hmColors(this);
@@ -380,9 +424,8 @@ void MoveStageDialog::rebuild() {
     auto* right = wide ? new QVBoxLayout : left;
     left->setSpacing(8);
     right->setSpacing(8);
-    left->addWidget(section(t.notifyClient(), request_.clientEmail.value_or(QString()),
-                            &choices_.notifyClient, choices_.emailConfigured,
-                            emailListEditor(&choices_.clientEmails)));
+    left->addWidget(section(t.notifyClient(), t.notifyClientDescription(), &choices_.notifyClient,
+                            choices_.emailConfigured, choices_.notifyClient ? emailSection() : nullptr));
     left->addWidget(section(t.notifyTeam(), {}, &choices_.notifyTeam, choices_.teamConfigured, teamPicker()));
     left->addWidget(section(t.createScheduledActivity(), {}, &choices_.autoSchedule, true, activitiesList()));
     right->addWidget(

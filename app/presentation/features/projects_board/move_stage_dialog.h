@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/state/crm/stage_email_state.h"
 #include "presentation/features/projects_board/kanban_move_helper.h"
 #include "presentation/features/projects_board/move_stage_choices.h"
 
@@ -26,6 +27,9 @@ struct MoveStageDialogHooks {
     std::function<QCoro::Task<bool>(QString stageId, std::vector<JsonValue> actions)> saveDefaults;
     std::function<void(QWidget*, const QString&)> showMessage;
     std::function<void(const QString&)> push;
+    std::function<void(const QString&, std::function<void()>)> pushThen;
+    // Shows the rendered client e-mail of the target stage.
+    std::function<void(QWidget*, NotificationPreviewKey)> showNotificationPreview;
 
     static MoveStageDialogHooks shell(state::ProviderContainer& container);
 };
@@ -61,6 +65,7 @@ private:
     QWidget* section(const QString& title, const QString& detail, bool* flag, bool configured,
                      QWidget* extra = nullptr);
     QWidget* emailListEditor(QStringList* emails);
+    QWidget* emailSection();
     QWidget* teamPicker();
     QWidget* activitiesList();
     QWidget* fieldPicker();
@@ -72,6 +77,7 @@ private:
     std::optional<StageAutomationOptions> chosen_;
     QStringList taskTitles_;
     std::optional<double> depositAmount_;
+    std::optional<StageTransitionPreview> preview_;
     bool showAutomation_ = true;
     bool moving_ = false;
     QVBoxLayout* body_;

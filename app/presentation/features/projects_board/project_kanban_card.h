@@ -5,8 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "data/json/ordered_text_map.h"
+#include "data/models/project/kanban_card_field_pref.h"
+#include "data/models/project/kanban_field_style.h"
 #include "data/models/project/project.h"
 #include "presentation/features/projects/project_card.h"
+#include "presentation/features/projects_board/kanban_card_parts.h"
 
 class QLabel;
 
@@ -25,10 +29,17 @@ struct ProjectKanbanCardOptions {
     // The card's place in its column; with one the card shows a handle that reorders it there.
     std::optional<int> reorderPosition{};
     QString columnKey{};
+    // The user's arrangement of the card's fields; none while it loads or after it failed.
+    std::optional<QList<KanbanCardFieldPref>> fields{};
+    // The company's text styles by field key.
+    OrderedTextMap<KanbanFieldStyle> styles{};
+    KanbanActivityChrome activityChrome{};
 };
 
-// One job on the board: code and online badges, title (with the phase of a split job), client,
-// bill-to account and place, then value, days in stage and deadline chips.
+// One job on the board: the drawing zone, the header fields (title with the phase of a split job, code,
+// client, bill-to account, salesperson, place), the scheduled activities and the footer chips (value,
+// days in stage, deadline, counts, pending tasks, checklist), each shown, ordered and styled by the user's
+// card layout and the company's field styles.
 class ProjectKanbanCard : public QFrame {
 public:
     explicit ProjectKanbanCard(ProjectKanbanCardOptions options, QWidget* parent = nullptr);
@@ -57,6 +68,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* headerField(const QString& key);
+    QWidget* footerChip(const QString& key);
+    std::optional<KanbanFieldStyle> styleOf(const QString& key) const;
+    QWidget* wrapFieldBackground(const QString& key, QWidget* view);
     void startDrag();
     void startReorder();
 

@@ -30,7 +30,21 @@ std::optional<QString> tableClientName(const Project& project) {
     return std::nullopt;
 }
 
-QString tablePriorityLabel(ProjectPriority priority) {
+std::optional<QString> tablePersonName(const std::optional<User>& person) {
+    if (person && !person->name.isEmpty()) return person->name;
+    return std::nullopt;
+}
+
+// The job types' names as stored, not translated, as the company typed them.
+QString tableTypeNames(const Project& project) {
+    QStringList names;
+    for (const ProjectType& type : project.projectTypes) names << type.name;
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString projectPriorityText(ProjectPriority priority) {
     const AppLocalizations& t = uiTexts();
     switch (priority) {
         case ProjectPriority::low:
@@ -44,8 +58,6 @@ QString tablePriorityLabel(ProjectPriority priority) {
     }
     return {};
 }
-
-}  // namespace
 
 QStringList defaultProjectTableColumns() {
     return {QStringLiteral("code"),     QStringLiteral("title"),     QStringLiteral("client"),
@@ -68,6 +80,10 @@ QString projectColumnLabel(const QString& key) {
     if (key == u"priority") return t.priority();
     if (key == u"total_value") return t.totalValue();
     if (key == u"deadline") return t.deadline();
+    if (key == u"project_types") return t.projectType();
+    if (key == u"salesperson") return t.salesperson();
+    if (key == u"assigned_to") return t.assignedTo();
+    if (key == u"address") return t.supplierAddress();
     if (key == u"created_at") return t.createdAt();
     return key;
 }
@@ -77,13 +93,20 @@ QString projectColumnText(const QString& key, const Project& project, bool money
     if (key == u"title") return localizedTitle(project, projectTexts());
     if (key == u"client") return tableTextOr(tableClientName(project));
     if (key == u"stage") return projectListStageName(project);
-    if (key == u"priority") return tablePriorityLabel(project.priority);
+    if (key == u"priority") return projectPriorityText(project.priority);
     if (key == u"total_value") {
         if (!moneyVisible) return QStringLiteral("***");
         const double value = project.estimatedValue.value_or(0);
         return value > 0 ? QLocale().toCurrencyString(value) : kTableDash;
     }
     if (key == u"deadline") return projectTableDate(project.deadline);
+    if (key == u"project_types") {
+        const QString names = tableTypeNames(project);
+        return names.isEmpty() ? kTableDash : names;
+    }
+    if (key == u"salesperson") return tableTextOr(tablePersonName(project.salesperson));
+    if (key == u"assigned_to") return tableTextOr(tablePersonName(project.assignedUser));
+    if (key == u"address") return tableTextOr(fullAddress(project));
     if (key == u"created_at") return projectTableDate(project.createdAt);
     return kTableDash;
 }
@@ -96,6 +119,10 @@ QVariant projectColumnSortValue(const QString& key, const Project& project) {
     if (key == u"priority") return static_cast<int>(project.priority);
     if (key == u"total_value") return project.estimatedValue.value_or(0);
     if (key == u"deadline") return tableDateSort(project.deadline);
+    if (key == u"project_types") return tableTypeNames(project).toLower();
+    if (key == u"salesperson") return tableTextSort(tablePersonName(project.salesperson));
+    if (key == u"assigned_to") return tableTextSort(tablePersonName(project.assignedUser));
+    if (key == u"address") return tableTextSort(fullAddress(project));
     if (key == u"created_at") return tableDateSort(project.createdAt);
     return QString();
 }

@@ -8,6 +8,8 @@
 
 namespace hm {
 
+// A priority's name in the user's language.
+QString projectPriorityText(ProjectPriority priority);
 // The job table's default columns, in order.
 QStringList defaultProjectTableColumns();
 // The header of a column key; an unknown key is its own header.

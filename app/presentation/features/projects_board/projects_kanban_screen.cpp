@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "data/state/crm/kanban_stages_state.h"
 #include "data/state/crm/optimistic_kanban_state.h"
 #include "data/state/crm/pending_kanban_moves_state.h"
+#include "data/state/settings/card_preferences_state.h"
 #include "data/state/team/team_members_state.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
@@ -30,12 +33,18 @@
 #include "presentation/features/projects/project_texts.h"
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/kanban_board.h"
+#include "presentation/features/projects_board/kanban_filter_bar.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
 #include "presentation/features/projects_board/project_search_dropdown.h"
 #include "presentation/features/projects_board/project_table_columns.h"
+#include "presentation/features/projects_board/top_scroll_indicator.h"
+#include "presentation/features/projects_board/wip_limits_sheet.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shared/shortcuts/shortcut_bindings.h"
+#include "presentation/shared/state/activity_colors_state.h"
 #include "presentation/shared/state/financial_visibility.h"
+#include "presentation/shared/state/user_settings_state.h"
+#include "presentation/shared/state/workflow_settings_state.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/radius_scale_theme.h"
@@ -51,6 +60,8 @@ constexpr char16_t kBoardKanbanGlyph = 0xeb7f;  // view_kanban
 constexpr char16_t kBoardListGlyph = 0xe896;    // list
 constexpr char16_t kBoardTableGlyph = 0xe265;   // table_chart
 constexpr char16_t kBoardPersonGlyph = 0xe7fd;  // person
+constexpr char16_t kBoardFilterGlyph = 0xef4f;  // filter_alt
+constexpr char16_t kBoardCircleGlyph = 0xef4a;  // radio_button_unchecked
 
 QToolButton* boardBarButton(char16_t icon, const QString& tip, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -81,6 +92,19 @@ ProjectsKanbanHooks ProjectsKanbanHooks::shell(state::ProviderContainer& contain
     };
     hooks.showError = [](QWidget* parent, const QString& message) {
         SnackBarHelper::showError(parent, message);
+    };
+    hooks.showSuccess = [](QWidget* parent, const QString& message) {
+        SnackBarHelper::showSuccess(parent, message);
+    };
+    hooks.showWarning = [](QWidget* parent, const QString& message) {
+        SnackBarHelper::showWarning(parent, message);
+    };
+    hooks.confirmSoftDelete = [](QWidget* parent, QString title, QString message) {
+        return ConfirmationDialog::showSoftDelete(parent, std::move(title), std::move(message));
+    };
+    hooks.runBulkDelete = [](QWidget* parent, QString title, QStringList ids,
+                             std::function<QCoro::Task<bool>(QString)> deleteOne) {
+        return runBulkDeleteWithProgress(parent, std::move(title), std::move(ids), std::move(deleteOne));
     };
     return hooks;
 }
@@ -122,8 +146,7 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     connect(memberButton_, &QToolButton::clicked, this, &ProjectsKanbanScreen::showMemberMenu);
     wipButton_ = boardBarButton(kBoardSpeedGlyph, t.wipLimits(), muted, this);
     wipButton_->setObjectName(QStringLiteral("kanbanWipToggle"));
-    connect(wipButton_, &QToolButton::clicked, this,
-            [this] { container_.notifier(kanbanFiltersProvider)->toggleWipLimits(); });
+    connect(wipButton_, &QToolButton::clicked, this, &ProjectsKanbanScreen::showWipLimitsSheet);
     cancelledButton_ = boardBarButton(kBoardCancelGlyph, t.showCancelled(), muted, this);
     cancelledButton_->setObjectName(QStringLiteral("kanbanCancelledToggle"));
     connect(cancelledButton_, &QToolButton::clicked, this,
@@ -147,7 +170,11 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     auto* refresh = boardBarButton(Glyph::refresh, t.refresh(), muted, this);
     refresh->setObjectName(QStringLiteral("kanbanRefresh"));
     connect(refresh, &QToolButton::clicked, this, &ProjectsKanbanScreen::invalidateKanban);
-    for (QToolButton* button : {memberButton_, wipButton_, cancelledButton_, modeButton_, refresh})
+    filtersButton_ = boardBarButton(kBoardFilterGlyph, t.filters(), muted, this);
+    filtersButton_->setObjectName(QStringLiteral("kanbanFiltersToggle"));
+    connect(filtersButton_, &QToolButton::clicked, this, &ProjectsKanbanScreen::toggleFilters);
+    for (QToolButton* button :
+         {memberButton_, wipButton_, cancelledButton_, filtersButton_, modeButton_, refresh})
         bar->addWidget(button);
     outer->addLayout(bar);
 
@@ -158,23 +185,15 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     summary_->setObjectName(QStringLiteral("kanbanSummary"));
     styleLabel(summary_, TextRole::bodyMedium, muted, 500);
     tools->addWidget(summary_, 1);
-    bulkMove_ = new QPushButton(glyphIcon(Glyph::swap, 18, colors[u"primary"]), t.moveToStageLabel(), this);
-    bulkMove_->setObjectName(QStringLiteral("kanbanBulkMove"));
-    bulkMove_->setCursor(Qt::PointingHandCursor);
-    bulkMove_->setVisible(false);
-    connect(bulkMove_, &QPushButton::clicked, this, [this] {
-        QMenu menu(this);
-        for (const KanbanStage& target : visibleStages())
-            menu.addAction(getIconFromName(target.icon(), 16, QColor::fromRgba(target.color())),
-                           kanbanStageDisplayName(target), this, [this, target] { moveSelected(target); });
-        menu.exec(bulkMove_->mapToGlobal(QPoint(0, bulkMove_->height())));
-    });
-    tools->addWidget(bulkMove_);
     search_ = new ProjectSearchDropdown(
         container_, [this](const Project& project) { openProject(project); }, this);
     search_->setMinimumWidth(320);
     tools->addWidget(search_);
     outer->addLayout(tools);
+
+    filterBar_ = new KanbanFilterBar(container_, this);
+    filterBar_->setVisible(false);
+    outer->addWidget(filterBar_);
 
     stack_ = new QStackedLayout;
     status_ = new QLabel(this);
@@ -194,8 +213,15 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     actions.menu = [this](const Project& project, const KanbanStage& stage, const QPoint& at) {
         showCardMenu(project, stage, at);
     };
-    board_ = new KanbanBoard(std::move(actions), this);
-    stack_->addWidget(board_);
+    boardPage_ = new QWidget(this);
+    auto* boardColumn = new QVBoxLayout(boardPage_);
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->setSpacing(0);
+    board_ = new KanbanBoard(std::move(actions), boardPage_);
+    scrollIndicator_ = new TopScrollIndicator(board_->scrollArea()->horizontalScrollBar(), boardPage_);
+    boardColumn->addWidget(scrollIndicator_);
+    boardColumn->addWidget(board_, 1);
+    stack_->addWidget(boardPage_);
     auto* listScroll = new QScrollArea(this);
     listScroll->setWidgetResizable(true);
     listScroll->setFrameShape(QFrame::NoFrame);
@@ -208,31 +234,40 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("kanbanTable"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int count = int(selectedProjects().size());
-        bulkMove_->setVisible(count > 0 && table_->isVisible());
-        bulkMove_->setText(uiTexts().itemsSelected(count) + QStringLiteral(" \u00B7 ") +
-                           uiTexts().moveToStageLabel());
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 0) return;
+        const QString id = item->data(Qt::UserRole).toString();
+        const bool checked = item->checkState() == Qt::Checked;
+        if (checked == selection_.contains(id)) return;
+        selection_.toggle(id);
+        QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
     });
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setShowGrid(false);
     table_->setAlternatingRowColors(true);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        sortAscending_ = sortColumn_ == section ? !sortAscending_ : true;
-        sortColumn_ = section;
+        const QStringList keys = tableColumns();
+        if (section < 1 || section > keys.size()) return;
+        const QString key = keys.at(section - 1);
+        sortAscending_ = sortKey_ == key ? !sortAscending_ : true;
+        sortKey_ = key;
         render();
     });
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    // A cell opens its job, in selection mode too; only the checkbox selects.
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0) return;
         const QVariant id = table_->item(row, 0) ? table_->item(row, 0)->data(Qt::UserRole) : QVariant();
         for (const KanbanColumn& column : shownBoard())
             for (const Project& project : column.cards)
                 if (project.id == id.toString()) return openProject(project);
     });
     stack_->addWidget(table_);
+    buildSelectionBars();
+    outer->addWidget(selectionBar_);
     outer->addLayout(stack_, 1);
+    outer->addWidget(actionBar_);
 
     auto* fab = new QPushButton(glyphIcon(Glyph::add, 20, colors[u"on-primary"]), t.newProject(), this);
     fab->setObjectName(QStringLiteral("newProjectButton"));
@@ -256,7 +291,9 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
         },
         polling, this);
 
-    const auto redraw = [this](const auto&) { render(); };
+    // Drawn on the next turn of the event loop: a drawing reads other holders, which must not be built from
+    // inside another holder's notification, and several changes at once draw once.
+    const auto redraw = [this](const auto&) { scheduleRender(); };
     watches_.push_back(
         std::make_unique<state::ProviderSubscription>(container_.listen(kanbanStagesListProvider, redraw)));
     watches_.push_back(std::make_unique<state::ProviderSubscription>(
@@ -273,12 +310,21 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
         container_.listen(financialVisibilityProvider, redraw)));
     watches_.push_back(
         std::make_unique<state::ProviderSubscription>(container_.listen(boardHasMoreJobsProvider, redraw)));
+    watches_.push_back(
+        std::make_unique<state::ProviderSubscription>(container_.listen(kanbanCardFieldsProvider, redraw)));
+    watches_.push_back(
+        std::make_unique<state::ProviderSubscription>(container_.listen(kanbanCardStylesProvider, redraw)));
+    watches_.push_back(std::make_unique<state::ProviderSubscription>(
+        container_.listen(projectTableColumnsProvider, redraw)));
+    watches_.push_back(std::make_unique<state::ProviderSubscription>(
+        container_.listen(crmWorkflowSettingsProvider, redraw)));
 
     ListShortcutsWrapper::Callbacks keys;
     keys.newItem = [this] {
         if (hooks_.may && hooks_.may(QStringLiteral("projects.create"))) openCreate();
     };
     keys.refresh = [this] { invalidateKanban(); };
+    keys.filters = [this] { toggleFilters(); };
     new ListShortcutsWrapper(this, std::move(keys));
     render();
 }
@@ -362,13 +408,17 @@ void ProjectsKanbanScreen::render() {
         glyphIcon(kBoardCancelGlyph, 22, filters.showCancelled ? colors[u"danger"] : colors[u"muted"]));
     memberButton_->setIcon(
         glyphIcon(kBoardPersonGlyph, 22, filters.assignedUserId ? colors[u"primary"] : colors[u"muted"]));
+    filtersButton_->setIcon(glyphIcon(kBoardFilterGlyph, 22,
+                                      showFilters_                 ? colors[u"primary"]
+                                      : filters.hasActiveFilters() ? colors[u"signal"]
+                                                                   : colors[u"muted"]));
     const ProjectViewMode mode = viewMode();
     const char16_t modeGlyph = mode == ProjectViewMode::kanban ? kBoardKanbanGlyph
                                : mode == ProjectViewMode::list ? kBoardListGlyph
                                                                : kBoardTableGlyph;
     modeButton_->setIcon(
         glyphIcon(modeGlyph, 22, mode == ProjectViewMode::kanban ? colors[u"ink"] : colors[u"primary"]));
-    fab_->setVisible(hooks_.may && hooks_.may(QStringLiteral("projects.create")));
+    fab_->setVisible(hooks_.may && hooks_.may(QStringLiteral("projects.create")) && !selection_.active());
 
     const state::AsyncValue<QList<KanbanStage>> stages = container_.read(kanbanStagesListProvider);
     const state::AsyncValue<KanbanColumns> server = container_.read(projectsByKanbanStageProvider);
@@ -404,6 +454,7 @@ void ProjectsKanbanScreen::render() {
                           .arg(counted, t.projects().toLower(),
                                moneyVisible ? QLocale().toCurrencyString(total) : QStringLiteral("***")));
     summary_->setProperty("hasMoreJobs", more);
+    updateSelectionBars(mode, count > 0);
     if (mode == ProjectViewMode::kanban) {
         KanbanBoardData data;
         data.stages = visibleStages();
@@ -411,9 +462,9 @@ void ProjectsKanbanScreen::render() {
         data.overlay = container_.read(optimisticKanbanProvider);
         data.pending = container_.read(pendingKanbanMovesProvider);
         data.wipLimitsEnabled = filters.wipLimitsEnabled;
-        data.money.visible = moneyVisible;
+        data.look = cardLook();
         board_->setData(data);
-        stack_->setCurrentWidget(board_);
+        stack_->setCurrentWidget(boardPage_);
     } else if (mode == ProjectViewMode::list) {
         renderList(board);
     } else {
@@ -421,31 +472,97 @@ void ProjectsKanbanScreen::render() {
     }
 }
 
+KanbanCardLook ProjectsKanbanScreen::cardLook() const {
+    KanbanCardLook look;
+    look.money.visible = container_.read(financialVisibilityProvider);
+    const auto workflow = container_.read(crmWorkflowSettingsProvider);
+    if (const CrmWorkflowSettings* settings = workflow.valueOrNull())
+        look.money.hideProjectValues = settings->hideProjectValues;
+    const auto userSettings = container_.read(userSettingsProvider);
+    if (const UserSettings* settings = userSettings.valueOrNull())
+        look.money.format = FormatSettings{settings->locale, settings->currency, settings->timeFormat};
+    const auto fields = container_.read(kanbanCardFieldsProvider);
+    if (fields.hasValue()) look.fields = fields.value();
+    const auto styles = container_.read(kanbanCardStylesProvider);
+    if (styles.hasValue()) look.styles = styles.value();
+    state::ProviderContainer* container = &container_;
+    look.activityChrome = [container](ScheduledActivityType type, const std::optional<QString>& key) {
+        return ActivityTypeChrome{activity_look::activityColorFor(*container, type, key),
+                                  activity_look::activityIconFor(*container, type, key),
+                                  activity_look::activityTypeLabelFor(*container, type, key)};
+    };
+    return look;
+}
+
+QStringList ProjectsKanbanScreen::tableColumns() const {
+    const state::AsyncValue<QList<ProjectTableColumnPref>> chosen =
+        container_.read(projectTableColumnsProvider);
+    // While the user's columns load, or when they cannot be read, the table keeps its default columns.
+    if (!chosen.hasValue()) return defaultProjectTableColumns();
+    QStringList keys;
+    for (const ProjectTableColumnPref& column : chosen.value())
+        if (column.visible) keys << column.key;
+    return keys;
+}
+
 void ProjectsKanbanScreen::renderList(const KanbanColumns& board) {
     while (QLayoutItem* item = listLayout_->takeAt(0)) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
         delete item;
     }
-    ProjectCardMoney money;
-    money.visible = container_.read(financialVisibilityProvider);
+    const HmColors& colors = hmColors(this);
+    const ProjectCardMoney money = cardLook().money;
     for (const KanbanColumn& column : board)
         for (const Project& project : column.cards) {
             ProjectCardOptions options;
             options.project = project;
             options.money = money;
-            options.onTap = [this, project] { openProject(project); };
-            listLayout_->addWidget(new ProjectCard(std::move(options), listPage_));
+            const QString id = project.id;
+            options.onTap = [this, project] {
+                if (!selection_.active()) return openProject(project);
+                selection_.toggle(project.id);
+                QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
+            };
+            options.onMenu = [this, id](const QPoint&) {
+                if (selection_.active()) return;
+                selection_.longPress(id);
+                QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
+            };
+            auto* card = new ProjectCard(std::move(options), listPage_);
+            if (!selection_.active()) {
+                listLayout_->addWidget(card);
+                continue;
+            }
+            // In selection mode each row leads with its mark; a picked row is tinted.
+            auto* row = new QFrame(listPage_);
+            row->setObjectName(QStringLiteral("kanbanListRow"));
+            const bool picked = selection_.contains(id);
+            row->setProperty("selected", picked);
+            row->setStyleSheet(
+                QStringLiteral("#kanbanListRow { background: %1; border-radius: 14px; }")
+                    .arg(picked ? AppColors::css(colors[u"info-soft"]) : QStringLiteral("transparent")));
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(8, 4, 4, 4);
+            auto* mark = new QLabel(row);
+            mark->setPixmap(glyphPixmap(picked ? Glyph::checkCircle : kBoardCircleGlyph, 22,
+                                        picked ? colors[u"primary"] : colors[u"muted"]));
+            line->addWidget(mark);
+            card->setParent(row);
+            line->addWidget(card, 1);
+            listLayout_->addWidget(row);
         }
     listLayout_->addStretch(1);
     stack_->setCurrentIndex(2);
 }
 
 void ProjectsKanbanScreen::renderTable(const KanbanColumns& board) {
-    const QStringList keys = defaultProjectTableColumns();
+    const QStringList keys = tableColumns();
     QList<Project> rows;
     for (const KanbanColumn& column : board) rows += column.cards;
-    if (sortColumn_ >= 0 && sortColumn_ < keys.size()) {
-        const QString key = keys.at(sortColumn_);
+    // A remembered sort key applies only while its column is shown.
+    const int sorted = sortKey_ ? int(keys.indexOf(*sortKey_)) : -1;
+    if (sorted >= 0) {
+        const QString key = *sortKey_;
         std::stable_sort(rows.begin(), rows.end(), [&](const Project& a, const Project& b) {
             const int order =
                 compareProjectColumnValues(projectColumnSortValue(key, a), projectColumnSortValue(key, b));
@@ -453,17 +570,47 @@ void ProjectsKanbanScreen::renderTable(const KanbanColumns& board) {
         });
     }
     const bool moneyVisible = container_.read(financialVisibilityProvider);
+    const QSignalBlocker quiet(table_);
     table_->clear();
-    table_->setColumnCount(int(keys.size()));
+    table_->setColumnCount(int(keys.size()) + 1);
     table_->setRowCount(int(rows.size()));
-    QStringList headers;
+    QStringList headers{QString()};
     for (const QString& key : keys) headers << projectColumnLabel(key);
     table_->setHorizontalHeaderLabels(headers);
+    table_->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0)
+        table_->horizontalHeader()->setSortIndicator(
+            sorted + 1, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    const QColor overdue = QColor::fromRgba(0xFFBF2E28);
+    const QColor approaching = QColor::fromRgba(0xFF8C5A00);
     for (int row = 0; row < rows.size(); ++row) {
+        const Project& project = rows.at(row);
+        auto* check = new QTableWidgetItem;
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        check->setCheckState(selection_.contains(project.id) ? Qt::Checked : Qt::Unchecked);
+        check->setData(Qt::UserRole, project.id);
+        table_->setItem(row, 0, check);
         for (int col = 0; col < keys.size(); ++col) {
-            auto* item = new QTableWidgetItem(projectColumnText(keys.at(col), rows.at(row), moneyVisible));
-            if (col == 0) item->setData(Qt::UserRole, rows.at(row).id);
-            table_->setItem(row, col, item);
+            const QString& key = keys.at(col);
+            auto* item = new QTableWidgetItem(projectColumnText(key, project, moneyVisible));
+            if (key == u"total_value") {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                QFont bold = item->font();
+                bold.setWeight(QFont::DemiBold);
+                item->setFont(bold);
+                if (moneyVisible && project.estimatedValue.value_or(0) > 0)
+                    item->setForeground(QColor::fromRgba(0xFF2B7A48));
+            } else if (key == u"deadline" && project.deadline) {
+                if (project.isOverdue) {
+                    item->setForeground(overdue);
+                    QFont bold = item->font();
+                    bold.setWeight(QFont::DemiBold);
+                    item->setFont(bold);
+                } else if (project.isDeadlineApproaching) {
+                    item->setForeground(approaching);
+                }
+            }
+            table_->setItem(row, col + 1, item);
         }
     }
     table_->resizeColumnsToContents();
@@ -501,15 +648,14 @@ void ProjectsKanbanScreen::showCardMenu(const Project& project, const KanbanStag
 QCoro::Task<> ProjectsKanbanScreen::deleteProject(Project project) {
     const AppLocalizations& t = uiTexts();
     const QPointer<ProjectsKanbanScreen> self(this);
-    if (hooks_.confirm) {
-        ConfirmationOptions options;
-        options.type = ConfirmationDialogType::destructive;
-        options.title = t.deleteProject();
-        options.message = t.confirmDeleteProjectName(localizedTitle(project, projectTexts()));
-        options.confirmLabel = t.delete_();
-        const std::optional<bool> answer = co_await hooks_.confirm(this, options);
-        if (answer != true || !self) co_return;
-    }
+    // Never deleted without the user's word: without a way to ask, nothing is deleted.
+    if (!hooks_.confirmSoftDelete) co_return;
+    QString question = t.confirmDeleteProject();
+    if (project.reservedPiecesCount >= 1)
+        question += t.reservedPiecesWillBeReleasedWarning(int(project.reservedPiecesCount));
+    auto ask = hooks_.confirmSoftDelete(this, t.deleteProject(), question);
+    const std::optional<bool> answer = co_await std::move(ask);
+    if (answer != true || !self) co_return;
     QString failure;
     try {
         co_await moves_->deleteKanbanProject(project);
@@ -524,32 +670,25 @@ QCoro::Task<> ProjectsKanbanScreen::deleteProject(Project project) {
     }
 }
 
-QList<Project> ProjectsKanbanScreen::selectedProjects() const {
-    QList<Project> chosen;
-    const KanbanColumns board = shownBoard();
-    QList<int> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    for (int row : rows) {
-        const QTableWidgetItem* item = table_->item(row, 0);
-        if (!item) continue;
-        const QString id = item->data(Qt::UserRole).toString();
-        for (const KanbanColumn& column : board)
-            for (const Project& project : column.cards)
-                if (project.id == id) chosen << project;
-    }
-    return chosen;
+void ProjectsKanbanScreen::scheduleRender() {
+    if (renderQueued_) return;
+    renderQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        renderQueued_ = false;
+        render();
+    });
 }
 
-QCoro::Task<> ProjectsKanbanScreen::moveSelected(KanbanStage stage) {
-    const QList<Project> chosen = selectedProjects();
-    const QPointer<ProjectsKanbanScreen> self(this);
-    // One after another, each with its own dialog, so each job's automation is decided for that job.
-    for (const Project& project : chosen) {
-        if (!self) co_return;
-        co_await self->moves_->moveKanbanProject(project, stage);
-    }
-    if (self) self->table_->clearSelection();
+void ProjectsKanbanScreen::toggleFilters() {
+    showFilters_ = !showFilters_;
+    filterBar_->setVisible(showFilters_);
+    render();
+}
+
+void ProjectsKanbanScreen::showWipLimitsSheet() {
+    auto* sheet = new WipLimitsSheet(container_, hooks_.push, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 void ProjectsKanbanScreen::showMemberMenu() {

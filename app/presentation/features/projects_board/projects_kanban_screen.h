@@ -10,9 +10,13 @@
 #include "data/models/project/kanban_stage.h"
 #include "data/state/crm/kanban_columns.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/table/bulk_delete.h"
+#include "presentation/features/projects_board/board_selection.h"
+#include "presentation/features/projects_board/kanban_column_view.h"
 #include "presentation/features/projects_board/kanban_move_helper.h"
 #include "presentation/shared/state/screen_view_preferences.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
@@ -28,6 +32,8 @@ class ProviderSubscription;
 }  // namespace state
 
 class KanbanBoard;
+class KanbanFilterBar;
+class TopScrollIndicator;
 class ProjectSearchDropdown;
 class Poller;
 
@@ -39,7 +45,13 @@ struct ProjectsKanbanHooks {
     std::function<void(QWidget*, const std::vector<ActionResult>&)> showResults;
     std::function<void(QWidget*, const QString&)> showError;
     std::function<void(QWidget*, const QString&)> showSuccess;
-    std::function<QCoro::Task<std::optional<bool>>(QWidget*, ConfirmationOptions)> confirm;
+    // The archive question before a deletion (title, message); true only for a confirmation.
+    std::function<QCoro::Task<std::optional<bool>>(QWidget*, QString, QString)> confirmSoftDelete;
+    // Runs the deletions one after another under a progress dialog the user may cancel.
+    std::function<QCoro::Task<BulkDeleteOutcome>(QWidget*, QString, QStringList,
+                                                 std::function<QCoro::Task<bool>(QString)>)>
+        runBulkDelete;
+    std::function<void(QWidget*, const QString&)> showWarning;
 
     static ProjectsKanbanHooks shell(state::ProviderContainer& container);
 };
@@ -57,6 +69,8 @@ public:
 
     KanbanBoard* board() const { return board_; }
     QTableWidget* table() const { return table_; }
+    TopScrollIndicator* scrollIndicator() const { return scrollIndicator_; }
+    KanbanFilterBar* filterBar() const { return filterBar_; }
     ProjectSearchDropdown* search() const { return search_; }
     QLabel* summary() const { return summary_; }
     KanbanMoveHelper& moves() { return *moves_; }
@@ -69,11 +83,17 @@ public:
     void invalidateKanban();
     // Asks, then deletes the job through the optimistic board; a failure is shown.
     QCoro::Task<> deleteProject(Project project);
-    // The jobs selected in the table, in the table's order.
+    // The selected jobs in selection order, each the first shown card of that job; hidden ones are left out.
     QList<Project> selectedProjects() const;
     // Moves the selected jobs to `stage` one after another, each through the move dialog.
     QCoro::Task<> moveSelected(KanbanStage stage);
-    QPushButton* bulkMoveButton() const { return bulkMove_; }
+    // Asks, removes the selected jobs from the board at once, deletes them one by one and reports.
+    QCoro::Task<> deleteSelected();
+    BoardSelection& selection() { return selection_; }
+    // Redraws after the selection changed.
+    void selectionChanged();
+    QWidget* selectionBar() const { return selectionBar_; }
+    QWidget* actionBar() const { return actionBar_; }
     // The stages the board shows: active, on the board, and cancelled ones only when asked for.
     QList<KanbanStage> visibleStages() const;
     // The overlay's board when there is one, else the server's.
@@ -86,12 +106,22 @@ protected:
 
 private:
     void render();
+    void scheduleRender();
+    // What every card is drawn with: money, the user's card layout and the company's field styles.
+    KanbanCardLook cardLook() const;
+    // The table's column keys: the user's visible columns, the defaults until they are read.
+    QStringList tableColumns() const;
     void renderList(const KanbanColumns& board);
     void renderTable(const KanbanColumns& board);
     void openProject(const Project& project);
     void openCreate();
+    void buildSelectionBars();
+    void updateSelectionBars(ProjectViewMode mode, bool hasRows);
+    QSet<QString> shownIds() const;
     void showCardMenu(const Project& project, const KanbanStage& stage, const QPoint& at);
     void showMemberMenu();
+    void toggleFilters();
+    void showWipLimitsSheet();
     void placeFab();
 
     state::ProviderContainer& container_;
@@ -104,6 +134,12 @@ private:
     QToolButton* wipButton_;
     QToolButton* cancelledButton_;
     QToolButton* modeButton_;
+    QToolButton* filtersButton_;
+    KanbanFilterBar* filterBar_;
+    QWidget* boardPage_;
+    TopScrollIndicator* scrollIndicator_;
+    bool showFilters_ = false;
+    bool renderQueued_ = false;
     QStackedLayout* stack_;
     QLabel* status_;
     KanbanBoard* board_;
@@ -111,8 +147,14 @@ private:
     QVBoxLayout* listLayout_;
     QTableWidget* table_;
     QWidget* fab_;
-    QPushButton* bulkMove_;
-    int sortColumn_ = -1;
+    BoardSelection selection_;
+    QFrame* selectionBar_ = nullptr;
+    QLabel* selectionCount_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QFrame* actionBar_ = nullptr;
+    QLabel* actionCount_ = nullptr;
+    QPushButton* moveTo_ = nullptr;
+    std::optional<QString> sortKey_;
     bool sortAscending_ = true;
     std::vector<std::unique_ptr<state::ProviderSubscription>> watches_;
 };

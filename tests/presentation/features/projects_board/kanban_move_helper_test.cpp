@@ -138,7 +138,8 @@ TEST_F(KanbanMoveHelperTest, MoveFlowSettlesTheBoardInEveryOutcome) {
         EXPECT_FALSE(
             test::taskFailure(helper.moveKanbanProject(movedJobRecord(c.job), movedStageRecord(c.target))));
         EXPECT_EQ(asked.size(), c.opensDialog ? 1 : 0);
-        EXPECT_EQ(duringDialog, c.opensDialog) << "the card shows in its target column while the dialog is open";
+        EXPECT_EQ(duringDialog, c.opensDialog)
+            << "the card shows in its target column while the dialog is open";
         EXPECT_EQ(requestCount("PATCH", "/api/v1/projects/p1/stage"), c.patches);
         EXPECT_EQ(errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
         EXPECT_EQ(resultCount, c.results);

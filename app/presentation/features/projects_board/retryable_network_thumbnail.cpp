@@ -1,0 +1,85 @@
+#include "presentation/features/projects_board/retryable_network_thumbnail.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/images/network_image_cache.h"
+#include "presentation/common/support/ui_text.h"
+#include "presentation/theme/app_colors.h"
+#include "presentation/theme/hm_colors.h"
+
+namespace hm {
+
+RetryableNetworkThumbnail::RetryableNetworkThumbnail(QString url, QWidget* parent)
+    : QWidget(parent), url_(std::move(url)) {
+    setObjectName(QStringLiteral("kanbanThumbnail"));
+    const HmColors& colors = hmColors(this);
+    broken_ = new QLabel(this);
+    broken_->setPixmap(glyphPixmap(Glyph::brokenImage, 28, AppColors::withAlpha(colors[u"muted"], 0.5)));
+    broken_->setAlignment(Qt::AlignCenter);
+    broken_->hide();
+    retry_ = new QPushButton(glyphIcon(Glyph::refresh, 14, colors[u"ink"]), uiTexts().checkAgain(), this);
+    retry_->setObjectName(QStringLiteral("kanbanThumbnailRetry"));
+    retry_->setCursor(Qt::PointingHandCursor);
+    retry_->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 11px;"
+                       " padding: 2px 8px; font-size: 11px; }")
+            .arg(AppColors::css(colors[u"surface"]), AppColors::css(colors[u"line"])));
+    retry_->hide();
+    connect(retry_, &QPushButton::clicked, this, &RetryableNetworkThumbnail::retry);
+    load();
+}
+
+void RetryableNetworkThumbnail::load() {
+    phase_ = Phase::loading;
+    const int attempt = attempt_;
+    NetworkImageCache::instance().load(url_, this, [this, attempt](const QImage& image) {
+        // An answer for an attempt the user already replaced is not shown.
+        if (attempt != attempt_) return;
+        image_ = image;
+        phase_ = image.isNull() ? Phase::failed : Phase::loaded;
+        broken_->setVisible(phase_ == Phase::failed);
+        retry_->setVisible(phase_ == Phase::failed);
+        place();
+        update();
+    });
+}
+
+void RetryableNetworkThumbnail::retry() {
+    NetworkImageCache::instance().evict(url_);
+    ++attempt_;
+    image_ = QImage();
+    broken_->hide();
+    retry_->hide();
+    update();
+    load();
+}
+
+void RetryableNetworkThumbnail::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void RetryableNetworkThumbnail::place() {
+    broken_->setGeometry(rect());
+    retry_->adjustSize();
+    retry_->move(6, height() - retry_->height() - 6);
+    retry_->raise();
+}
+
+void RetryableNetworkThumbnail::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF drawn = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    painter.setClipRect(rect());
+    painter.drawImage(
+        QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()),
+        image_);
+}
+
+}  // namespace hm
