@@ -15,6 +15,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/time_clock/time_clock_office_rules.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -42,10 +43,11 @@ DateTimePickerField::DateTimePickerField(Options options, QWidget* parent)
     field_->setIcon(glyphIcon(Glyph::event, 18, colors[u"primary"]));
     field_->setLayoutDirection(Qt::RightToLeft);  // the event icon at the end
     field_->setMinimumHeight(options_.companyZone ? 44 : 36);
-    field_->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 6px 12px; border: 1px solid "
-                       "%1; border-radius: 8px; background: %2; color: %3; }")
-            .arg(colors[u"line"].name(), colors[u"surface"].name(), colors[u"ink"].name()));
+    stylePlainButton(
+        field_, QStringLiteral(
+                    "QPushButton { text-align: left; padding: 6px 12px; min-height: 32px; border: 1px solid "
+                    "%1; border-radius: 8px; background: %2; color: %3; }")
+                    .arg(colors[u"line"].name(), colors[u"surface"].name(), colors[u"ink"].name()));
     connect(field_, &QPushButton::clicked, this, [this] { pick(); });
     column->addWidget(field_);
     if (options_.companyZone) {
@@ -53,20 +55,21 @@ DateTimePickerField::DateTimePickerField(Options options, QWidget* parent)
         chips->setSpacing(6);
         const std::pair<const char*, int> nudges[] = {{"-1h", -60}, {"-15m", -15}, {"-1m", -1},
                                                       {"+1m", 1},   {"+15m", 15},  {"+1h", 60}};
-        const QString chipStyle =
-            QStringLiteral("QPushButton { padding: 3px 8px; border: 1px solid %1; border-radius: 12px; }")
-                .arg(colors[u"line"].name());
+        const QString chipStyle = QStringLiteral(
+                                      "QPushButton { padding: 3px 8px; border: 1px solid %1; border-radius: "
+                                      "12px; font-size: 12px; }")
+                                      .arg(colors[u"line"].name());
         for (const auto& [text, minutes] : nudges) {
             auto* chip = new QPushButton(QString::fromLatin1(text), this);
             chip->setObjectName(QStringLiteral("nudge") + QString::fromLatin1(text));
-            chip->setStyleSheet(chipStyle);
+            stylePlainButton(chip, chipStyle);
             connect(chip, &QPushButton::clicked, this, [this, minutes = minutes] { nudge(minutes); });
             chips->addWidget(chip);
         }
         auto* now =
             new QPushButton(glyphIcon(Glyph::schedule, 16, colors[u"ink"]), uiTexts().nowLabel(), this);
         now->setObjectName(QStringLiteral("nudgeNow"));
-        now->setStyleSheet(chipStyle);
+        stylePlainButton(now, chipStyle);
         connect(now, &QPushButton::clicked, this, [this] { setNow(); });
         chips->addWidget(now);
         chips->addStretch(1);

@@ -26,6 +26,7 @@
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/shared/state/calendar_settings_state.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -137,9 +138,11 @@ EditTimeEntryDialog::EditTimeEntryDialog(state::ProviderContainer& container, st
         tile->setIcon(glyphIcon(tileLooks[which].first, 20, colors[u"primary"]));
         tile->setMinimumHeight(52);
         tile->setProperty("caption", tileLooks[which].second);
-        tile->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: left; padding: 6px 12px; border: 1px solid "
-                           "%1; border-radius: 10px; }")
+        stylePlainButton(
+            tile,
+            QStringLiteral(
+                "QPushButton { text-align: left; padding: 6px 12px; min-height: 52px; border: 1px solid "
+                "%1; border-radius: 10px; }")
                 .arg(colors[u"line"].name()));
         connect(tile, &QPushButton::clicked, this, [this, which] { pickTime(which); });
         tiles_.append(tile);
@@ -192,20 +195,16 @@ EditTimeEntryDialog::EditTimeEntryDialog(state::ProviderContainer& container, st
     if (!isCreate()) {
         delete_ = new QPushButton(glyphIcon(Glyph::deleteOutline, 18, colors[u"danger"]), t.delete_(), this);
         delete_->setObjectName(QStringLiteral("editEntryDelete"));
-        delete_->setFlat(true);
-        delete_->setStyleSheet(QStringLiteral("color: %1;").arg(colors[u"danger"].name()));
+        delete_->setProperty("hmVariant", QStringLiteral("textDanger"));
         connect(delete_, &QPushButton::clicked, this, [this] { confirmDelete(); });
         actions->addWidget(delete_);
     }
     actions->addStretch(1);
     cancel_ = new QPushButton(t.cancel(), this);
+    cancel_->setProperty("hmVariant", QStringLiteral("text"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     save_ = new QPushButton(t.save(), this);
     save_->setObjectName(QStringLiteral("editEntrySave"));
-    save_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: "
-                       "8px 18px; } QPushButton:disabled { background: %2; }")
-            .arg(colors[u"primary"].name(), colors[u"line"].name()));
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(cancel_);
     actions->addWidget(save_);

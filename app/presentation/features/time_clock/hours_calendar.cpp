@@ -20,6 +20,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -49,7 +50,7 @@ double hoursShade(qint64 minutes) {
 QPushButton* hoursArrow(char16_t glyph, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(glyphIcon(glyph, 20, hmColors(parent)[u"ink"]), QString(), parent);
     button->setObjectName(key);
-    button->setFlat(true);
+    button->setProperty("hmVariant", QStringLiteral("icon"));
     button->setFixedSize(32, 32);
     return button;
 }
@@ -213,17 +214,19 @@ QWidget* HoursCalendar::monthGrid(const QHash<QDate, qint64>& minutes) {
                 fill.setAlphaF(hoursShade(m));
             }
             cell->setProperty("shade", m > 0 && !selected ? hoursShade(m) : 0.0);
-            cell->setStyleSheet(
-                QStringLiteral("QPushButton { background: %1; border: %2; border-radius: 2px; color: %3; "
-                               "font-weight: %4; }")
-                    .arg(fill.name(QColor::HexArgb),
-                         selected || isToday ? QStringLiteral("2px solid ") + primary.name()
-                                             : QStringLiteral("none"),
-                         (selected ? primary
-                          : m < 1  ? colors[u"muted"]
-                                   : kHoursDarkGreen)
-                             .name(),
-                         selected || isToday ? QStringLiteral("700") : QStringLiteral("500")));
+            stylePlainButton(
+                cell, QStringLiteral(
+                          "QPushButton { text-align: center; font-size: 12px; min-height: 40px; background: "
+                          "%1; border: %2; border-radius: 2px; color: %3; "
+                          "font-weight: %4; }")
+                          .arg(fill.name(QColor::HexArgb),
+                               selected || isToday ? QStringLiteral("2px solid ") + primary.name()
+                                                   : QStringLiteral("none"),
+                               (selected ? primary
+                                : m < 1  ? colors[u"muted"]
+                                         : kHoursDarkGreen)
+                                   .name(),
+                               selected || isToday ? QStringLiteral("700") : QStringLiteral("500")));
             cell->setText(m > 0 ? QStringLiteral("%1\n%2").arg(d).arg(hoursFigure(m)) : QString::number(d));
             connect(cell, &QPushButton::clicked, this, [this, day] {
                 QMetaObject::invokeMethod(
@@ -252,7 +255,7 @@ QWidget* HoursCalendar::weekBars(const QHash<QDate, qint64>& minutes) {
         const bool marked = day == today || state_.selectedDay == day;
         auto* row = new QPushButton(box);
         row->setObjectName(QStringLiteral("hours-weekday-%1").arg(k + 1));
-        row->setFlat(true);
+        stylePlainButton(row, QStringLiteral("QPushButton { min-height: 30px; }"));
         row->setFixedHeight(30);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -324,9 +327,11 @@ void HoursCalendar::show(const state::AsyncValue<WholeList<TimeEntry>>& entries,
         segment->setCheckable(true);
         segment->setChecked(state_.weekly == weekly);
         segment->setIcon(glyphIcon(weekly ? kHoursWeekGlyph : Glyph::calendarMonth, 16, colors[u"ink"]));
-        segment->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; padding: 6px; } QPushButton:checked "
-                           "{ background: %2; font-weight: 600; }")
+        stylePlainButton(
+            segment,
+            QStringLiteral(
+                "QPushButton { text-align: center; border: 1px solid %1; padding: 6px; } QPushButton:checked "
+                "{ background: %2; font-weight: 600; }")
                 .arg(colors[u"line"].name(), colors[u"info-soft"].name()));
         connect(segment, &QPushButton::clicked, this, [this, weekly = weekly] {
             QMetaObject::invokeMethod(

@@ -17,6 +17,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -84,9 +85,11 @@ ReportConfigDialog::ReportConfigDialog(Initial initial, OnSave onSave, TimePicke
         segment->setObjectName(QStringLiteral("report-frequency-") + QString::fromLatin1(key));
         segment->setCheckable(true);
         segment->setProperty("key", QString::fromLatin1(key));
-        segment->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; padding: 6px 14px; } "
-                                              "QPushButton:checked { background: %2; font-weight: 600; }")
-                                   .arg(colors[u"line"].name(), colors[u"info-soft"].name()));
+        stylePlainButton(
+            segment,
+            QStringLiteral("QPushButton { text-align: center; border: 1px solid %1; padding: 6px 14px; } "
+                           "QPushButton:checked { background: %2; font-weight: 600; }")
+                .arg(colors[u"line"].name(), colors[u"info-soft"].name()));
         connect(segment, &QPushButton::clicked, this,
                 [this, key = QString::fromLatin1(key)] { setFrequency(key); });
         segments_.append(segment);
@@ -125,7 +128,8 @@ ReportConfigDialog::ReportConfigDialog(Initial initial, OnSave onSave, TimePicke
     sendAtButton_->setObjectName(QStringLiteral("reportSendAt"));
     sendAtButton_->setIcon(glyphIcon(Glyph::schedule, 20, colors[u"muted"]));
     sendAtButton_->setLayoutDirection(Qt::RightToLeft);
-    sendAtButton_->setStyleSheet(
+    stylePlainButton(
+        sendAtButton_,
         QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; border: 1px solid %1; "
                        "border-radius: 8px; }")
             .arg(colors[u"line"].name()));
@@ -148,8 +152,6 @@ ReportConfigDialog::ReportConfigDialog(Initial initial, OnSave onSave, TimePicke
     connect(email_, &QLineEdit::returnPressed, this, [this] { addRecipient(email_->text()); });
     auto* add = new QPushButton(glyphIcon(Glyph::add, 20, QColor(Qt::white)), QString(), this);
     add->setObjectName(QStringLiteral("reportAddRecipient"));
-    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 8px; padding: 6px; }")
-                           .arg(colors[u"primary"].name()));
     connect(add, &QPushButton::clicked, this, [this] { addRecipient(email_->text()); });
     emailRow->addWidget(email_, 1);
     emailRow->addWidget(add);
@@ -165,13 +167,10 @@ ReportConfigDialog::ReportConfigDialog(Initial initial, OnSave onSave, TimePicke
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     cancel_ = new QPushButton(t.cancel(), this);
+    cancel_->setProperty("hmVariant", QStringLiteral("text"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     save_ = new QPushButton(t.save(), this);
     save_->setObjectName(QStringLiteral("reportSave"));
-    save_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 18px; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(colors[u"primary"].name(), colors[u"line"].name()));
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(cancel_);
     actions->addWidget(save_);
@@ -236,7 +235,8 @@ void ReportConfigDialog::refresh() {
         auto* chip = new QPushButton(glyphIcon(Glyph::close, 14, colors[u"muted"]), address, chips_);
         chip->setObjectName(QStringLiteral("report-recipient"));
         chip->setLayoutDirection(Qt::RightToLeft);
-        chip->setStyleSheet(
+        stylePlainButton(
+            chip,
             QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 12px; padding: 3px 8px; }")
                 .arg(colors[u"line"].name()));
         connect(chip, &QPushButton::clicked, this, [this, address] { removeRecipient(address); });

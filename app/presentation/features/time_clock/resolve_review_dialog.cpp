@@ -73,18 +73,14 @@ ResolveReviewDialog::ResolveReviewDialog(Setup setup, QWidget* parent)
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     auto* cancel = new QPushButton(t.cancel(), this);
+    cancel->setProperty("hmVariant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     reject_ = new QPushButton(t.rejectReview(), this);
     reject_->setObjectName(QStringLiteral("resolveReject"));
-    reject_->setFlat(true);
-    reject_->setStyleSheet(QStringLiteral("color: %1;").arg(colors[u"danger"].name()));
+    reject_->setProperty("hmVariant", QStringLiteral("textDanger"));
     connect(reject_, &QPushButton::clicked, this, [this] { finish(QStringLiteral("reject")); });
     approve_ = new QPushButton(t.approveReview(), this);
     approve_->setObjectName(QStringLiteral("resolveApprove"));
-    approve_->setStyleSheet(
-        QStringLiteral("QPushButton { background: #43A047; color: white; border-radius: 8px; padding: "
-                       "8px 16px; } QPushButton:disabled { background: %1; }")
-            .arg(colors[u"line"].name()));
     connect(approve_, &QPushButton::clicked, this, [this] { finish(QStringLiteral("approve")); });
     actions->addWidget(cancel);
     actions->addWidget(reject_);

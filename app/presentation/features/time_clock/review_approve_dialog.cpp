@@ -104,14 +104,11 @@ ReviewApproveDialog::ReviewApproveDialog(Setup setup, QWidget* parent)
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     auto* cancel = new QPushButton(t.cancel(), this);
+    cancel->setProperty("hmVariant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     confirm_ = new QPushButton(this);
     confirm_->setObjectName(QStringLiteral("reviewConfirm"));
     confirm_->setIcon(glyphIcon(Glyph::check, 18, QColor(Qt::white)));
-    confirm_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(colors[u"primary"].name(), colors[u"line"].name()));
     connect(confirm_, &QPushButton::clicked, this, &QDialog::accept);
     actions->addWidget(cancel);
     actions->addWidget(confirm_);
@@ -175,7 +172,7 @@ void ReviewApproveDialog::rebuild() {
             if (!alsoAdjustCheckIn_) {
                 alsoCheckIn_ = new QPushButton(glyphIcon(Glyph::edit, 16, colors[u"primary"]),
                                                t.alsoAdjustCheckIn(), corrections_);
-                alsoCheckIn_->setFlat(true);
+                alsoCheckIn_->setProperty("hmVariant", QStringLiteral("text"));
                 connect(alsoCheckIn_, &QPushButton::clicked, this, [this] {
                     alsoAdjustCheckIn_ = true;
                     rebuild();

@@ -12,6 +12,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/time_clock/time_clock_office_rules.h"
 #include "presentation/features/time_clock/time_clock_photo_tile.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -66,7 +67,7 @@ TimeClockAdminEntryTile::TimeClockAdminEntryTile(const TimeEntry& entry, const L
     column->setSpacing(0);
     auto* row = new QPushButton(this);
     row->setObjectName(QStringLiteral("admin-entry-row-") + entry.id);
-    row->setFlat(true);
+    stylePlainButton(row, QStringLiteral("QPushButton { min-height: 52px; }"));
     row->setCursor(Qt::PointingHandCursor);
     row->setMinimumHeight(52);
     auto* line = new QHBoxLayout(row);
@@ -264,10 +265,10 @@ QWidget* TimeClockAdminEntryTile::details(const TimeEntry& entry, const Look& lo
         QColor fill = color, edge = color;
         fill.setAlphaF(0.1);
         edge.setAlphaF(0.3);
-        chip->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 10px; "
-                           "color: %3; padding: 2px 8px; font-weight: 600; }")
-                .arg(fill.name(QColor::HexArgb), edge.name(QColor::HexArgb), color.name()));
+        stylePlainButton(
+            chip, QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 10px; "
+                                 "color: %3; padding: 2px 8px; font-weight: 600; }")
+                      .arg(fill.name(QColor::HexArgb), edge.name(QColor::HexArgb), color.name()));
         row->addWidget(chip);
         if (entry.reviewReason && !entry.reviewReason->isEmpty()) {
             auto* reason = new QLabel(*entry.reviewReason, block);
@@ -281,7 +282,7 @@ QWidget* TimeClockAdminEntryTile::details(const TimeEntry& entry, const Look& lo
     }
     auto* edit = new QPushButton(glyphIcon(Glyph::edit, 16, colors[u"primary"]), t.editTimeEntry(), block);
     edit->setObjectName(QStringLiteral("admin-entry-edit"));
-    edit->setFlat(true);
+    edit->setProperty("hmVariant", QStringLiteral("text"));
     connect(edit, &QPushButton::clicked, this, [onEdit = std::move(onEdit)] {
         if (onEdit) onEdit();
     });

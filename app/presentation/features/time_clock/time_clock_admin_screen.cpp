@@ -25,6 +25,7 @@
 #include "presentation/features/time_clock/edit_time_entry_dialog.h"
 #include "presentation/features/time_clock/time_clock_admin_entry_tile.h"
 #include "presentation/features/time_clock/time_clock_entries_section.h"
+#include "presentation/features/time_clock/time_clock_plain_button.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
 #include "presentation/shared/state/timezone_state.h"
 #include "presentation/shared/state/user_settings_state.h"
@@ -56,10 +57,12 @@ QPushButton* adminChip(const QString& text, bool selected, const HmColors& color
     chip->setCheckable(true);
     chip->setChecked(selected);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 5px 12px; "
-                       "background: %2; } QPushButton:checked { border: 2px solid %3; background: %4; "
-                       "font-weight: 600; }")
+    stylePlainButton(
+        chip,
+        QStringLiteral(
+            "QPushButton { text-align: center; border: 1px solid %1; border-radius: 14px; padding: 5px 12px; "
+            "background: %2; } QPushButton:checked { border: 2px solid %3; background: %4; "
+            "font-weight: 600; }")
             .arg(colors[u"line"].name(), colors[u"surface"].name(), colors[u"primary"].name(),
                  colors[u"info-soft"].name()));
     return chip;
@@ -321,7 +324,7 @@ QWidget* TimeClockAdminScreen::summarySection(const QList<TimeEntrySummaryItem>&
     if (selectedUserId_) {
         auto* all = new QPushButton(t.allEmployees(), card);
         all->setObjectName(QStringLiteral("adminAllEmployees"));
-        all->setFlat(true);
+        all->setProperty("hmVariant", QStringLiteral("text"));
         connect(all, &QPushButton::clicked, this, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { clearUser(); }, Qt::QueuedConnection);
@@ -370,7 +373,7 @@ QWidget* TimeClockAdminScreen::entriesByUser(const QList<TimeEntry>& entries) {
         const bool open = expandedUsers_.contains(group.userId);
         auto* header = new QPushButton(card);
         header->setObjectName(QStringLiteral("admin-employee-") + group.userId);
-        header->setFlat(true);
+        stylePlainButton(header, QStringLiteral("QPushButton { min-height: 64px; }"));
         header->setMinimumHeight(64);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(14, 8, 14, 8);

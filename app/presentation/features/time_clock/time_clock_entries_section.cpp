@@ -88,7 +88,7 @@ QWidget* reviewBanner(const TimeEntry& entry, const TimeClockEntriesSection::OnR
     if (onReview && entry.reviewStatus == QStringLiteral("pending")) {
         auto* review = new QPushButton(t.reviewEntry(), banner);
         review->setObjectName(QStringLiteral("timeClockReviewEntry"));
-        review->setFlat(true);
+        review->setProperty("hmVariant", QStringLiteral("text"));
         QObject::connect(review, &QPushButton::clicked, banner, [onReview, entry] { onReview(entry); });
         row->addWidget(review, 0, Qt::AlignVCenter);
     }
@@ -205,7 +205,7 @@ void TimeClockEntriesSection::showDay(const QDate& day,
     auto* close = new QPushButton(glyphIcon(Glyph::close, 18, hmColors(this)[u"ink"]), QString(), header);
     close->setObjectName(QStringLiteral("timeClockSelectedDayClose"));
     close->setToolTip(t.close());
-    close->setFlat(true);
+    close->setProperty("hmVariant", QStringLiteral("icon"));
     connect(close, &QPushButton::clicked, this, [onClose] {
         if (onClose) onClose();
     });

@@ -62,7 +62,7 @@ void TimeClockPhotoTile::showFullPhoto(QWidget* parent, const QString& url, cons
     styleLabel(title, TextRole::titleMedium, {}, QFont::DemiBold);
     auto* close = new QPushButton(glyphIcon(Glyph::close, 20, dialog.palette().windowText().color()),
                                   QString(), &dialog);
-    close->setFlat(true);
+    close->setProperty("hmVariant", QStringLiteral("icon"));
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     bar->addWidget(title, 1);
     bar->addWidget(close);

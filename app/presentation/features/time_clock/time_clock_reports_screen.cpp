@@ -78,7 +78,6 @@ TimeClockReportsScreen::TimeClockReportsScreen(state::ProviderContainer& contain
         };
     if (!hooks_.confirmDelete) hooks_.confirmDelete = &confirmReportDelete;
     const AppLocalizations& t = uiTexts();
-    const HmColors& colors = hmColors(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 8, 16, 16);
     auto* bar = new QHBoxLayout;
@@ -87,10 +86,6 @@ TimeClockReportsScreen::TimeClockReportsScreen(state::ProviderContainer& contain
     bar->addWidget(title, 1);
     auto* add = new QPushButton(glyphIcon(Glyph::add, 20, QColor(Qt::white)), t.addReport(), this);
     add->setObjectName(QStringLiteral("reportsAdd"));
-    add->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: %1; color: white; border-radius: 18px; padding: 8px 16px; }")
-            .arg(colors[u"primary"].name()));
     connect(add, &QPushButton::clicked, this, [this] { openCreate(); });
     bar->addWidget(add);
     column->addLayout(bar);
@@ -202,12 +197,11 @@ QWidget* TimeClockReportsScreen::configCard(const TimeClockReportConfig& config)
     actions->addStretch(1);
     auto* edit = new QPushButton(glyphIcon(Glyph::edit, 16, colors[u"primary"]), t.edit(), card);
     edit->setObjectName(QStringLiteral("reportEdit"));
-    edit->setFlat(true);
+    edit->setProperty("hmVariant", QStringLiteral("text"));
     connect(edit, &QPushButton::clicked, this, [this, config] { openEdit(config); });
     auto* remove = new QPushButton(glyphIcon(Glyph::deleteOutline, 16, kReportRed), t.delete_(), card);
     remove->setObjectName(QStringLiteral("reportDelete"));
-    remove->setFlat(true);
-    remove->setStyleSheet(QStringLiteral("color: %1;").arg(kReportRed.name()));
+    remove->setProperty("hmVariant", QStringLiteral("textDanger"));
     connect(remove, &QPushButton::clicked, this, [this, id] { this->remove(id); });
     actions->addWidget(edit);
     actions->addSpacing(8);

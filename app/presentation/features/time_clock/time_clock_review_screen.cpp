@@ -98,11 +98,10 @@ std::optional<QString> rejectWithDialog(QWidget* parent) {
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     auto* cancel = new QPushButton(t.cancel(), &dialog);
+    cancel->setProperty("hmVariant", QStringLiteral("text"));
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     auto* confirm = new QPushButton(t.rejectReview(), &dialog);
-    confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                          "padding: 8px 16px; }")
-                               .arg(kReviewRed.name()));
+    confirm->setProperty("hmVariant", QStringLiteral("filledDanger"));
     QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
     actions->addWidget(cancel);
     actions->addWidget(confirm);
@@ -342,23 +341,17 @@ QWidget* TimeClockReviewScreen::reviewCard(const TimeEntry& entry) {
     column->addWidget(line);
     auto* adjust = new QPushButton(glyphIcon(Glyph::edit, 16, colors[u"primary"]), t.adjustTimes(), card);
     adjust->setObjectName(QStringLiteral("review-adjust-") + entry.id);
-    adjust->setMinimumHeight(36);
+    adjust->setProperty("hmVariant", QStringLiteral("outlined"));
     column->addWidget(adjust);
     auto* decisions = new QHBoxLayout;
     auto* reject = new QPushButton(glyphIcon(kReviewCancelGlyph, 16, kReviewRed), t.rejectReview(), card);
     reject->setObjectName(QStringLiteral("review-reject-") + entry.id);
     reject->setMinimumHeight(36);
-    reject->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px; }")
-            .arg(kReviewRed.name()));
+    reject->setProperty("hmVariant", QStringLiteral("outlinedDanger"));
     auto* approveButton =
         new QPushButton(glyphIcon(Glyph::check, 16, QColor(Qt::white)), t.approveReview(), card);
     approveButton->setObjectName(QStringLiteral("review-approve-") + entry.id);
     approveButton->setMinimumHeight(36);
-    approveButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; }"
-                       "QPushButton:disabled { background: %2; }")
-            .arg(colors[u"primary"].name(), colors[u"line"].name()));
     decisions->addWidget(reject, 1);
     decisions->addWidget(approveButton, 1);
     column->addLayout(decisions);
