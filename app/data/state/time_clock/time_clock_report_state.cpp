@@ -49,18 +49,24 @@ QCoro::Task<TimeClockReportConfig> TimeClockReportActions::create(QString freque
                                                                   std::optional<qint64> dayOfMonth,
                                                                   QString sendAt) {
     const auto source = ref().container().read(timeClockReportDatasourceProvider());
-    co_return co_await run(source->createConfig(frequency, recipients, sendAt, dayOfWeek, dayOfMonth));
+    auto call = source->createConfig(frequency, recipients, sendAt, dayOfWeek, dayOfMonth);
+    auto guarded = run(std::move(call));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<TimeClockReportConfig> TimeClockReportActions::updateConfig(
     QString id, TimeClockReportDatasource::Changes changes) {
     const auto source = ref().container().read(timeClockReportDatasourceProvider());
-    co_return co_await run(source->updateConfig(id, changes));
+    auto call = source->updateConfig(id, changes);
+    auto guarded = run(std::move(call));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<> TimeClockReportActions::remove(QString id) {
     const auto source = ref().container().read(timeClockReportDatasourceProvider());
-    co_await run(source->deleteConfig(id));
+    auto call = source->deleteConfig(id);
+    auto guarded = run(std::move(call));
+    co_await std::move(guarded);
 }
 
 }  // namespace hm

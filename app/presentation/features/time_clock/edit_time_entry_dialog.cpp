@@ -294,8 +294,8 @@ void EditTimeEntryDialog::setSaving(bool saving) {
 QCoro::Task<bool> EditTimeEntryDialog::requireReason() {
     bool required = true;
     try {
-        const CalendarSettings settings =
-            co_await state::loadedValue(container_, calendarSettingsProvider(QString()));
+        auto load = state::loadedValue(container_, calendarSettingsProvider(QString()));
+        const CalendarSettings settings = co_await std::move(load);
         required = settings.requireTimeEditReason;
     } catch (...) {
         required = true;
@@ -338,7 +338,8 @@ QCoro::Task<void> EditTimeEntryDialog::save() {
     std::exception_ptr failure;
     try {
         const auto source = container.read(timeEntryDatasourceProvider());
-        co_await source->updateEntry(entry_->id, changes, reason);
+        auto call = source->updateEntry(entry_->id, changes, reason);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -373,10 +374,14 @@ QCoro::Task<void> EditTimeEntryDialog::create(QString reason) {
     std::exception_ptr failure;
     try {
         const auto source = container.read(timeEntryDatasourceProvider());
-        co_await source->createEntry(*selectedUserId_, office::instantOf(times_.checkIn, zone_),
-                                     office::instantOf(*times_.checkOut, zone_), reason,
-                                     notes_->toPlainText().trimmed(), instant(times_.breakStart),
-                                     instant(times_.breakEnd));
+        const DateTime checkIn = office::instantOf(times_.checkIn, zone_);
+        const DateTime checkOut = office::instantOf(*times_.checkOut, zone_);
+        const QString notes = notes_->toPlainText().trimmed();
+        const std::optional<DateTime> breakStart = instant(times_.breakStart);
+        const std::optional<DateTime> breakEnd = instant(times_.breakEnd);
+        auto call =
+            source->createEntry(*selectedUserId_, checkIn, checkOut, reason, notes, breakStart, breakEnd);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -412,7 +417,8 @@ QCoro::Task<void> EditTimeEntryDialog::confirmDelete() {
     std::exception_ptr failure;
     try {
         const auto source = container.read(timeEntryDatasourceProvider());
-        co_await source->deleteEntry(entry_->id, reason);
+        auto call = source->deleteEntry(entry_->id, reason);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }

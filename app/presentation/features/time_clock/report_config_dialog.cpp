@@ -255,7 +255,8 @@ QCoro::Task<void> ReportConfigDialog::save() {
     refresh();
     // The openers report their own failures; whatever happens, the form is usable again.
     try {
-        co_await onSave_(values());
+        auto call = onSave_(values());
+        co_await std::move(call);
     } catch (...) {
     }
     if (self) {

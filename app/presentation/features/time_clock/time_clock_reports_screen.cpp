@@ -218,7 +218,8 @@ void TimeClockReportsScreen::openDialog(ReportConfigDialog::Initial initial, Sen
         [self, shown, send, success](ReportConfigDialog::Values values) -> QCoro::Task<void> {
             std::exception_ptr failure;
             try {
-                co_await send(std::move(values));
+                auto call = send(std::move(values));
+                co_await std::move(call);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -242,8 +243,9 @@ void TimeClockReportsScreen::openCreate() {
         {},
         [&container](ReportConfigDialog::Values values) -> QCoro::Task<void> {
             auto actions = container.notifier(timeClockReportActionsProvider);
-            co_await actions->create(values.frequency, values.recipients, values.dayOfWeek, values.dayOfMonth,
-                                     values.sendAt);
+            auto call = actions->create(values.frequency, values.recipients, values.dayOfWeek,
+                                        values.dayOfMonth, values.sendAt);
+            co_await std::move(call);
         },
         uiTexts().reportConfigCreated());
 }
@@ -262,7 +264,8 @@ void TimeClockReportsScreen::openEdit(const TimeClockReportConfig& config) {
             changes.dayOfMonth = values.dayOfMonth;
             changes.sendAt = values.sendAt;
             auto actions = container.notifier(timeClockReportActionsProvider);
-            co_await actions->updateConfig(id, changes);
+            auto call = actions->updateConfig(id, changes);
+            co_await std::move(call);
         },
         uiTexts().reportConfigUpdated());
 }
@@ -274,7 +277,9 @@ QCoro::Task<void> TimeClockReportsScreen::toggleEnabled(QString id, bool enabled
     try {
         TimeClockReportDatasource::Changes changes;
         changes.isEnabled = enabled;
-        co_await container.notifier(timeClockReportActionsProvider)->updateConfig(id, changes);
+        const auto actions = container.notifier(timeClockReportActionsProvider);
+        auto call = actions->updateConfig(id, changes);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -291,7 +296,9 @@ QCoro::Task<void> TimeClockReportsScreen::remove(QString id) {
     state::ProviderContainer& container = container_;
     std::exception_ptr failure;
     try {
-        co_await container.notifier(timeClockReportActionsProvider)->remove(id);
+        const auto actions = container.notifier(timeClockReportActionsProvider);
+        auto call = actions->remove(id);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -367,16 +367,22 @@ QCoro::Task<void> TimeClockReviewScreen::approve(TimeEntry entry, bool startAdju
     const std::optional<Approval> approval = hooks_.approve(
         this, {entry, zone(), hourSkeleton(), timeClockLocaleTag(container_), startAdjusting, hooks_.picker});
     if (!approval) co_return;
-    co_await resolve(entry, QStringLiteral("approve"),
-                     approval->note.isEmpty() ? std::nullopt : std::optional<QString>(approval->note),
-                     office::reviewCorrection(approval->choice, entry));
+    // Every argument a named value, and the task awaited from a variable: the compiler loses temporaries
+    // inside a co_await expression.
+    const std::optional<QString> note =
+        approval->note.isEmpty() ? std::nullopt : std::optional<QString>(approval->note);
+    const office::ReviewCorrection correction = office::reviewCorrection(approval->choice, entry);
+    auto call = resolve(entry, QStringLiteral("approve"), note, correction);
+    co_await std::move(call);
 }
 
 QCoro::Task<void> TimeClockReviewScreen::reject(TimeEntry entry) {
     if (resolving_) co_return;
     const std::optional<QString> note = hooks_.reject(this);
     if (!note) co_return;
-    co_await resolve(entry, QStringLiteral("reject"), note->isEmpty() ? std::nullopt : note, {});
+    const std::optional<QString> sent = note->isEmpty() ? std::nullopt : note;
+    auto call = resolve(entry, QStringLiteral("reject"), sent, office::ReviewCorrection{});
+    co_await std::move(call);
 }
 
 QCoro::Task<void> TimeClockReviewScreen::resolve(TimeEntry entry, QString action, std::optional<QString> note,
@@ -398,8 +404,10 @@ QCoro::Task<void> TimeClockReviewScreen::resolve(TimeEntry entry, QString action
     std::exception_ptr failure;
     try {
         const auto source = container.read(timeEntryDatasourceProvider());
-        co_await source->resolveReview(entry.id, action, wire(correction.checkIn), wire(correction.checkOut),
-                                       note, correction.breakMinutes);
+        const std::optional<QString> checkIn = wire(correction.checkIn);
+        const std::optional<QString> checkOut = wire(correction.checkOut);
+        auto call = source->resolveReview(entry.id, action, checkIn, checkOut, note, correction.breakMinutes);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -335,8 +335,11 @@ QCoro::Task<void> TimeClockScreen::resolveReview(TimeEntry entry) {
     std::exception_ptr failure;
     try {
         const auto source = container.read(timeEntryDatasourceProvider());
-        co_await source->resolveReview(entry.id, decision->action, wire(decision->checkIn),
-                                       wire(decision->checkOut), decision->notes, std::nullopt);
+        const std::optional<QString> checkIn = wire(decision->checkIn);
+        const std::optional<QString> checkOut = wire(decision->checkOut);
+        auto call = source->resolveReview(entry.id, decision->action, checkIn, checkOut, decision->notes,
+                                          std::nullopt);
+        co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }

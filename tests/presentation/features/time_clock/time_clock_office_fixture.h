@@ -2,6 +2,8 @@
 
 #include "time_clock_fixture.h"
 
+#include <vector>
+
 #include "data/state/auth/auth_notifier.h"
 #include "presentation/shared/state/timezone_state.h"
 
@@ -21,7 +23,10 @@ protected:
         backend.on("GET", "/api/v1/auth/settings",
                    Answer::rawJson(QByteArray(R"({"settings": {"time_format": "24h", "timezone": ")") +
                                    userZone + R"("}})"));
+        // The first sign-in's loads may still answer: its container stays alive (disposed) until the test
+        // ends.
         container->dispose();
+        retired.push_back(std::move(container));
         container = std::make_unique<state::ProviderContainer>();
         (void)container->read(authProvider);
         ASSERT_TRUE(waitUntil(
@@ -37,6 +42,8 @@ protected:
         QTest::qWait(150);
         widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
+    std::vector<std::unique_ptr<state::ProviderContainer>> retired;
+
     // The shown widget of that name: a list redrawn a moment ago still holds its hidden old rows.
     template <class T = QWidget>
     static T* shownByName(QWidget* root, const QString& name) {

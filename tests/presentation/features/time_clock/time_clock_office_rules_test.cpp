@@ -185,50 +185,43 @@ TEST(TimeClockOfficeRulesTest, OnlyTheShownCorrectionIsSent) {
     test::TimeZoneGuard device(kDeviceZone);
     TimeEntry entry = officeEntry("1", "7", "2026-05-03T12:00:00Z", 480, 30);           // 08:00 in New York
     entry.checkOutAt = DateTime::parseIso8601(QStringLiteral("2026-05-03T21:00:00Z"));  // 17:00
+    // Plain fields only: each case's choice is built in the loop.
     struct Case {
         const char* name;
-        office::ReviewChoice choice;
+        bool adjusting;
+        int pickedInHour;   // -1: none
+        int pickedOutHour;  // -1: none
+        int pickedOutMinute;
+        const char* breakText;
         bool checkIn, checkOut;
         std::optional<qint64> breakSent;
         std::optional<qint64> worked;
         bool outOfOrder;
     };
     const Case cases[] = {
-        {"untouched", {false, {}, {}, "30"}, false, false, {}, 510, false},
-        {"picked, then unticked",
-         {false, wall(2026, 5, 3, 7, 0), wall(2026, 5, 3, 18, 0), "0"},
-         false,
-         false,
-         {},
-         510,
-         false},
-        {"later check-out", {true, {}, wall(2026, 5, 3, 18, 0), "30"}, false, true, {}, 570, false},
-        {"break emptied", {true, {}, {}, ""}, false, false, {}, 510, false},
-        {"same break typed", {true, {}, {}, " 30 "}, false, false, {}, 510, false},
-        {"new break", {true, {}, {}, "45"}, false, false, 45, 495, false},
-        {"both times",
-         {true, wall(2026, 5, 3, 9, 0), wall(2026, 5, 3, 17, 30), "30"},
-         true,
-         true,
-         {},
-         480,
-         false},
-        {"check-out before check-in", {true, {}, wall(2026, 5, 3, 7, 59), "30"}, false, true, {}, -31, true},
-        {"check-out at check-in",
-         {true, wall(2026, 5, 3, 18, 0), wall(2026, 5, 3, 18, 0), "0"},
-         true,
-         true,
-         {0},
-         0,
-         true},
+        {"untouched", false, -1, -1, 0, "30", false, false, {}, 510, false},
+        {"picked, then unticked", false, 7, 18, 0, "0", false, false, {}, 510, false},
+        {"later check-out", true, -1, 18, 0, "30", false, true, {}, 570, false},
+        {"break emptied", true, -1, -1, 0, "", false, false, {}, 510, false},
+        {"same break typed", true, -1, -1, 0, " 30 ", false, false, {}, 510, false},
+        {"new break", true, -1, -1, 0, "45", false, false, 45, 495, false},
+        {"both times", true, 9, 17, 30, "30", true, true, {}, 480, false},
+        {"check-out before check-in", true, -1, 7, 59, "30", false, true, {}, -31, true},
+        {"check-out at check-in", true, 18, 18, 0, "0", true, true, 0, 0, true},
     };
     for (const Case& c : cases) {
-        const office::ReviewCorrection sent = office::reviewCorrection(c.choice, entry);
+        office::ReviewChoice choice;
+        choice.adjusting = c.adjusting;
+        if (c.pickedInHour >= 0) choice.pickedCheckIn = wall(2026, 5, 3, c.pickedInHour, 0);
+        if (c.pickedOutHour >= 0)
+            choice.pickedCheckOut = wall(2026, 5, 3, c.pickedOutHour, c.pickedOutMinute);
+        choice.breakText = QString::fromLatin1(c.breakText);
+        const office::ReviewCorrection sent = office::reviewCorrection(choice, entry);
         EXPECT_EQ(sent.checkIn.has_value(), c.checkIn) << c.name;
         EXPECT_EQ(sent.checkOut.has_value(), c.checkOut) << c.name;
         EXPECT_EQ(sent.breakMinutes, c.breakSent) << c.name;
-        EXPECT_EQ(office::reviewedWorkedMinutes(c.choice, entry, kCompanyZone), c.worked) << c.name;
-        EXPECT_EQ(office::reviewTimesOutOfOrder(c.choice, entry, kCompanyZone), c.outOfOrder) << c.name;
+        EXPECT_EQ(office::reviewedWorkedMinutes(choice, entry, kCompanyZone), c.worked) << c.name;
+        EXPECT_EQ(office::reviewTimesOutOfOrder(choice, entry, kCompanyZone), c.outOfOrder) << c.name;
     }
     TimeEntry open = entry;
     open.checkOutAt.reset();

@@ -28,9 +28,12 @@ protected:
     }
     TimeClockReviewScreen& openReviews() {
         TimeClockReviewScreen::Hooks hooks;
-        hooks.approve = [this](QWidget*, ReviewApproveDialog::Setup setup) {
+        hooks.approve =
+            [this](QWidget*,
+                   ReviewApproveDialog::Setup setup) -> std::optional<TimeClockReviewScreen::Approval> {
             setups.append(setup);
-            return approval;
+            if (approvals.isEmpty()) return std::nullopt;
+            return approvals.takeFirst();
         };
         hooks.reject = [this](QWidget*) { return rejectNote; };
         review = std::make_unique<TimeClockReviewScreen>(*container, std::move(hooks));
@@ -52,7 +55,7 @@ protected:
 
     std::unique_ptr<TimeClockReviewScreen> review;
     QList<ReviewApproveDialog::Setup> setups;
-    std::optional<TimeClockReviewScreen::Approval> approval;
+    QList<TimeClockReviewScreen::Approval> approvals;  // the approve dialog's answers, in turn
     std::optional<QString> rejectNote;
 };
 
@@ -63,25 +66,33 @@ TEST_F(TimeClockReviewScreenTest, ColumnsFollowTheWidth) {
 }
 
 TEST_F(TimeClockReviewScreenTest, ApprovalSendsOnlyWhatTheReviewerSees) {
+    // Plain fields only: the cases build their approval in the loop.
     struct Case {
         const char* name;
-        TimeClockReviewScreen::Approval approval;
+        bool adjusting;
+        bool checkOutAtSix;
+        const char* breakText;
+        const char* note;
         const char* body;
     };
     const QDateTime six = time_clock_office_rules::wallClock(QDate(2026, 5, 4), QTime(18, 0));
     const Case cases[] = {
-        {"untouched", {{false, {}, {}, "30"}, {}}, R"({"action": "approve"})"},
+        {"untouched", false, false, "30", "", R"({"action": "approve"})"},
         // Picked, then hidden by clearing "Adjust times": not what the reviewer confirmed.
-        {"unticked", {{false, {}, six, "45"}, "ok"}, R"({"action": "approve", "review_notes": "ok"})"},
+        {"unticked", false, true, "45", "ok", R"({"action": "approve", "review_notes": "ok"})"},
         // Corrected times travel on the company's clock with its offset, whatever the computer's zone.
-        {"corrected",
-         {{true, {}, six, "45"}, {}},
+        {"corrected", true, true, "45", "",
          R"({"action": "approve", "check_out_at": "2026-05-04T18:00:00.000-04:00", "break_minutes": 45})"},
     };
     openReviews();
     int count = 0;
     for (const Case& c : cases) {
-        approval = c.approval;
+        TimeClockReviewScreen::Approval shown;
+        shown.choice.adjusting = c.adjusting;
+        if (c.checkOutAtSix) shown.choice.pickedCheckOut = six;
+        shown.choice.breakText = QString::fromLatin1(c.breakText);
+        shown.note = QString::fromLatin1(c.note);
+        approvals = {shown};
         review->approve(
             TimeEntry::fromJson(Json::parse(test::officeEntryJson("41", "9", "Rui Dias").toStdString())),
             false);
@@ -96,8 +107,8 @@ TEST_F(TimeClockReviewScreenTest, ApprovalSendsOnlyWhatTheReviewerSees) {
 
 TEST_F(TimeClockReviewScreenTest, AnApprovalEndingBeforeItStartsIsNeverSent) {
     openReviews();
-    approval = TimeClockReviewScreen::Approval{
-        {true, {}, time_clock_office_rules::wallClock(QDate(2026, 5, 4), QTime(7, 0)), "30"}, {}};
+    approvals = {TimeClockReviewScreen::Approval{
+        {true, {}, time_clock_office_rules::wallClock(QDate(2026, 5, 4), QTime(7, 0)), "30"}, {}}};
     review->approve(
         TimeEntry::fromJson(Json::parse(test::officeEntryJson("41", "9", "Rui Dias").toStdString())), true);
     QTest::qWait(150);
