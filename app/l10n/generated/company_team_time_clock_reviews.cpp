@@ -68,6 +68,7 @@ constexpr Literal kEnglish[] = {
     {u"Sarah Johnson", 13},                                         // sampleReviewName1
     {u"Michael Brown", 13},                                         // sampleReviewName2
     {u"Emily Davis", 11},                                           // sampleReviewName3
+    {u"Now", 3},                                                    // nowLabel
 };
 
 constexpr Literal kPortuguese[] = {
@@ -131,6 +132,7 @@ constexpr Literal kPortuguese[] = {
     {u"Ana Souza", 9},                                                          // sampleReviewName1
     {u"Carlos Oliveira", 15},                                                   // sampleReviewName2
     {u"Juliana Santos", 14},                                                    // sampleReviewName3
+    {u"Agora", 5},                                                              // nowLabel
 };
 
 constexpr Literal kSpanish[] = {
@@ -193,6 +195,7 @@ constexpr Literal kSpanish[] = {
     {u"María García", 12},                                                    // sampleReviewName1
     {u"Javier López", 12},                                                    // sampleReviewName2
     {u"Laura Martínez", 14},                                                  // sampleReviewName3
+    {u"Ahora", 5},                                                            // nowLabel
 };
 
 constexpr TextTable kTable{kEnglish, kPortuguese, kSpanish};
@@ -367,6 +370,9 @@ QString CompanyTeamTimeClockReviewsTexts::sampleReviewName2() const {
 }
 QString CompanyTeamTimeClockReviewsTexts::sampleReviewName3() const {
     return literalFor(owner(*this), kTable, 54);
+}
+QString CompanyTeamTimeClockReviewsTexts::nowLabel() const {
+    return literalFor(owner(*this), kTable, 55);
 }
 
 }  // namespace hm::l10n

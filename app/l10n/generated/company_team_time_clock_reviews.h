@@ -65,6 +65,7 @@ public:
     QString sampleReviewName1() const;
     QString sampleReviewName2() const;
     QString sampleReviewName3() const;
+    QString nowLabel() const;
 
 protected:
     CompanyTeamTimeClockReviewsTexts() = default;

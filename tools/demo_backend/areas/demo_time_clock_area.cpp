@@ -80,6 +80,24 @@ void addTimeClockArea(DemoRoutes& routes) {
         for (const QJsonValue& row : byUser) summary.append(row);
         return dataAnswer(QJsonObject{{"summary", summary}});
     });
+    // A reviewer's decision: the status, the note and any corrected times (kept in UTC like the rest).
+    routes.on("PATCH", "/time-entries/:id/review", [&collections](const auto& request, const auto&) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString action = body.value("action").toString();
+        if (action != u"approve" && action != u"reject")
+            return test::Answer::error(422, QStringLiteral("The action must be approve or reject."));
+        QJsonObject changes{{"review_status", action == u"approve" ? "approved" : "rejected"}};
+        if (body.contains("review_notes")) changes.insert("review_notes", body.value("review_notes"));
+        for (const char* key : {"check_in_at", "check_out_at"}) {
+            const QDateTime corrected = QDateTime::fromString(body.value(key).toString(), Qt::ISODateWithMs);
+            if (corrected.isValid()) changes.insert(key, corrected.toUTC().toString(Qt::ISODateWithMs));
+        }
+        if (body.contains("break_minutes")) changes.insert("break_minutes", body.value("break_minutes"));
+        test::RecordedRequest change = request;
+        change.body = QJsonDocument(changes).toJson();
+        change.headers.clear();
+        return collections.update(QStringLiteral("time-entries"), request.params.value("id"), change);
+    });
     routes.get("/time-entries/nearby-jobs",
                [seed](const auto&, const auto&) { return dataAnswer(seed.value("nearby_jobs").toArray()); });
     routes.post("/time-entries/switch", [](const auto&, const auto&) { return dataAnswer(QJsonObject()); });

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/errors/app_exception.h"
@@ -36,17 +37,23 @@ QLabel* entryGlyph(char16_t glyph, const QColor& color, int size, QWidget* paren
     return label;
 }
 
-QString hoursAndMinutes(qint64 minutes) {
-    return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
-}
-
 qint64 entryWorkedMinutes(const TimeEntry& entry) {
     if (entry.totalMinutes) return *entry.totalMinutes;
     if (!entry.checkOutAt) return 0;
     return (entry.checkOutAt->millisecondsSinceEpoch() - entry.checkInAt.millisecondsSinceEpoch()) / 60000;
 }
 
-QWidget* reviewBanner(const TimeEntry& entry, QWidget* parent) {
+void addNoEntriesYet(QVBoxLayout* column, QWidget* parent) {
+    column->addSpacing(32);
+    auto* none = new QLabel(uiTexts().noEntriesYet(), parent);
+    none->setAlignment(Qt::AlignCenter);
+    styleLabel(none, TextRole::bodyMedium, hmColors(parent)[u"muted"]);
+    column->addWidget(none);
+    column->addSpacing(32);
+}
+
+QWidget* reviewBanner(const TimeEntry& entry, const TimeClockEntriesSection::OnReview& onReview,
+                      QWidget* parent) {
     const AppLocalizations& t = uiTexts();
     QColor color = kEntryRed;
     char16_t glyph = Glyph::cancelOutline;
@@ -78,6 +85,13 @@ QWidget* reviewBanner(const TimeEntry& entry, QWidget* parent) {
         texts->addWidget(reason);
     }
     row->addLayout(texts, 1);
+    if (onReview && entry.reviewStatus == QStringLiteral("pending")) {
+        auto* review = new QPushButton(t.reviewEntry(), banner);
+        review->setObjectName(QStringLiteral("timeClockReviewEntry"));
+        review->setProperty("hmVariant", QStringLiteral("text"));
+        QObject::connect(review, &QPushButton::clicked, banner, [onReview, entry] { onReview(entry); });
+        row->addWidget(review, 0, Qt::AlignVCenter);
+    }
     return banner;
 }
 
@@ -133,12 +147,7 @@ void TimeClockEntriesSection::show(const state::AsyncValue<WholeList<TimeEntry>>
     }
     const WholeList<TimeEntry>& list = entries.value();
     if (list.items.isEmpty()) {
-        column_->addSpacing(32);
-        auto* none = new QLabel(t.noEntriesYet(), this);
-        none->setAlignment(Qt::AlignCenter);
-        styleLabel(none, TextRole::bodyMedium, hmColors(this)[u"muted"]);
-        column_->addWidget(none);
-        column_->addSpacing(32);
+        addNoEntriesYet(column_, this);
         return;
     }
     const QColor primary = hmColors(this)[u"primary"];
@@ -177,6 +186,49 @@ void TimeClockEntriesSection::show(const state::AsyncValue<WholeList<TimeEntry>>
         styleLabel(more, TextRole::bodySmall, hmColors(this)[u"warning"]);
         column_->addWidget(more);
     }
+}
+
+void TimeClockEntriesSection::showDay(const QDate& day,
+                                      const state::AsyncValue<WholeList<TimeEntry>>& entries,
+                                      const TimeClockTimeText& text, const std::function<void()>& onClose,
+                                      const OnReview& onReview) {
+    clearLayoutLater(column_);
+    const AppLocalizations& t = uiTexts();
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    const QString dayText =
+        date_text::withSkeleton(QDateTime(day, QTime(12, 0)), text.localeTag, QStringLiteral("yMMMd"));
+    auto* title = new QLabel(dayText, header);
+    title->setObjectName(QStringLiteral("timeClockSelectedDay"));
+    styleLabel(title, TextRole::titleMedium, {}, QFont::DemiBold);
+    auto* close = new QPushButton(glyphIcon(Glyph::close, 18, hmColors(this)[u"ink"]), QString(), header);
+    close->setObjectName(QStringLiteral("timeClockSelectedDayClose"));
+    close->setToolTip(t.close());
+    close->setProperty("hmVariant", QStringLiteral("icon"));
+    connect(close, &QPushButton::clicked, this, [onClose] {
+        if (onClose) onClose();
+    });
+    row->addWidget(title, 1);
+    row->addWidget(close);
+    column_->addWidget(header);
+    column_->addSpacing(8);
+    if (entries.hasError() && !entries.hasValue()) {
+        column_->addWidget(new ErrorState({{}, friendlyErrorMessage(entries.error()), {}, 40, true}, this));
+        return;
+    }
+    if (!entries.hasValue()) {
+        column_->addWidget(new AppLoader(40, {}, {}, this), 0, Qt::AlignHCenter);
+        return;
+    }
+    QList<TimeEntry> ofDay;
+    for (const TimeEntry& entry : entries.value().items)
+        if (text.inZone(entry.checkInAt).date() == day) ofDay.append(entry);
+    if (ofDay.isEmpty()) {
+        addNoEntriesYet(column_, this);
+        return;
+    }
+    column_->addWidget(daySummary(ofDay, text, dayText, this, onReview));
 }
 
 QWidget* TimeClockEntriesSection::entryCard(const TimeEntry& entry, const TimeClockTimeText& text) {
@@ -221,7 +273,8 @@ QWidget* TimeClockEntriesSection::entryCard(const TimeEntry& entry, const TimeCl
 }
 
 QWidget* TimeClockEntriesSection::daySummary(const QList<TimeEntry>& entries, const TimeClockTimeText& text,
-                                             const QString& title, QWidget* parent) {
+                                             const QString& title, QWidget* parent,
+                                             const OnReview& onReview) {
     const AppLocalizations& t = uiTexts();
     const HmColors& colors = hmColors(parent);
     auto* card = new QFrame(parent);
@@ -273,7 +326,7 @@ QWidget* TimeClockEntriesSection::daySummary(const QList<TimeEntry>& entries, co
     auto* totals = new QHBoxLayout;
     const auto figure = [&](const QString& label, qint64 minutes, const QColor& color) {
         auto* box = new QVBoxLayout;
-        auto* value = new QLabel(hoursAndMinutes(minutes), card);
+        auto* value = new QLabel(time_clock_rules::hoursMinutesText(minutes), card);
         value->setAlignment(Qt::AlignCenter);
         styleLabel(value, TextRole::titleMedium, color, QFont::DemiBold);
         auto* name = new QLabel(label, card);
@@ -288,7 +341,7 @@ QWidget* TimeClockEntriesSection::daySummary(const QList<TimeEntry>& entries, co
     figure(t.netWorked(), std::clamp<qint64>(worked, 0, 99999), kEntryGreen);
     column->addLayout(totals);
     for (const TimeEntry& entry : entries)
-        if (entry.needsReview) column->addWidget(reviewBanner(entry, card));
+        if (entry.needsReview) column->addWidget(reviewBanner(entry, onReview, card));
     return card;
 }
 

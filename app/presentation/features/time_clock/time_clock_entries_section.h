@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "core/state/async_value.h"
 #include "data/datasources/base_datasource.h"
@@ -37,11 +38,19 @@ class TimeClockEntriesSection : public QWidget {
 public:
     explicit TimeClockEntriesSection(QWidget* parent = nullptr);
 
+    // Opens a pending review of a summary's banner; empty for a user who may not settle reviews.
+    using OnReview = std::function<void(const TimeEntry&)>;
+
     void show(const state::AsyncValue<WholeList<TimeEntry>>& entries, const TimeClockTimeText& text);
+    // The day picked in the hours calendar: its entries of `entries` (a month or a week) as a day summary,
+    // under the day and a close button.
+    void showDay(const QDate& day, const state::AsyncValue<WholeList<TimeEntry>>& entries,
+                 const TimeClockTimeText& text, const std::function<void()>& onClose,
+                 const OnReview& onReview);
 
     // A day's entries as a timeline with its totals and a banner for each entry flagged for review.
     static QWidget* daySummary(const QList<TimeEntry>& entries, const TimeClockTimeText& text,
-                               const QString& title, QWidget* parent);
+                               const QString& title, QWidget* parent, const OnReview& onReview = {});
 
 private:
     QWidget* entryCard(const TimeEntry& entry, const TimeClockTimeText& text);

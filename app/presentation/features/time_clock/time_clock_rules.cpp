@@ -115,4 +115,11 @@ QString dayOffsetSuffix(const QDate& checkIn, const QDate& checkOut) {
     return days < 1 ? QString() : QStringLiteral(" (+%1d)").arg(days);
 }
 
+QString hoursMinutesText(qint64 minutes) {
+    const qint64 hours = minutes / 60;
+    const qint64 rest = ((minutes % 60) + 60) % 60;
+    if (hours <= 0) return QString::number(rest) + u'm';
+    return QStringLiteral("%1h %2m").arg(hours).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace hm::time_clock_rules

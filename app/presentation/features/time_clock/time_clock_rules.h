@@ -51,6 +51,8 @@ std::optional<qint64> longBreakMinutes(const TimeEntry& active, const QDateTime&
 
 // Minutes as hours with exactly one decimal ("14.5").
 QString hoursWithOneDecimal(qint64 minutes);
+// "45m" below an hour, else "1h 05m" (minutes always two digits).
+QString hoursMinutesText(qint64 minutes);
 // "01:02:03"; hours grow past two digits ("125:00:00").
 QString elapsedText(qint64 seconds);
 // "Day completed · 45m" / "Day completed · 8h 0m", the same in every language.

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -18,16 +19,20 @@
 #include "core/time/calendar_day.h"
 #include "core/time/clock.h"
 #include "core/utils/date_format_context.h"
+#include "data/datasources/time_entry_datasource.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/time_clock/time_entry_holders.h"
 #include "data/state/time_clock/time_entry_status_state.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/time_clock/hours_calendar.h"
 #include "presentation/features/time_clock/time_clock_entries_section.h"
+#include "presentation/features/time_clock/time_clock_office_rules.h"
 #include "presentation/features/time_clock/time_clock_rules.h"
 #include "presentation/features/time_clock/time_clock_status_card.h"
 #include "presentation/shared/state/timezone_state.h"
@@ -58,6 +63,16 @@ QFrame* timeClockCard(QWidget* parent, QVBoxLayout** column) {
     return card;
 }
 
+// The entries the hours calendar shows: its month, or its week, of the user.
+TimeEntryListKey hoursCalendarKey(const HoursCalendar::State& state, const std::optional<QString>& user) {
+    if (state.weekly)
+        return {calendar_day::key(state.weekStart),
+                calendar_day::key(calendar_day::addDays(state.weekStart, 6)), user};
+    return {calendar_day::key(state.month),
+            calendar_day::key(QDate(state.month.year(), state.month.month(), state.month.daysInMonth())),
+            user};
+}
+
 }  // namespace
 
 TimeClockScreen::TimeClockScreen(state::ProviderContainer& container, bool autoPunch, Hooks hooks,
@@ -65,9 +80,14 @@ TimeClockScreen::TimeClockScreen(state::ProviderContainer& container, bool autoP
     : QWidget(parent), container_(container), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("TimeClockScreen"));
     const AppLocalizations& t = uiTexts();
-    const QDate today = Clock::instance().now().date();
-    selectedMonth_ = QDate(today.year(), today.month(), 1);
-    selectedWeekStart_ = calendar_day::mondayOf(today);
+    if (!hooks_.resolve)
+        hooks_.resolve =
+            [](QWidget* parentWidget,
+               ResolveReviewDialog::Setup setup) -> std::optional<ResolveReviewDialog::Decision> {
+            ResolveReviewDialog dialog(std::move(setup), parentWidget);
+            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+            return dialog.decision();
+        };
 
     flow_ = new TimeClockPunchFlow(container_, this, hooks_.punch);
     flow_->changed = [this] { showStatus(), showLocation(); };
@@ -127,6 +147,8 @@ TimeClockScreen::TimeClockScreen(state::ProviderContainer& container, bool autoP
     dayColumn_->setContentsMargins(0, 0, 0, 0);
     locationCard_ = timeClockCard(content_, &locationColumn_);
     entries_ = new TimeClockEntriesSection(content_);
+    calendar_ = new HoursCalendar([this](const HoursCalendar::State&) { watchCalendar(); }, content_);
+    calendarWatcher_ = new state::Watcher(this);
     arrange();
 
     ticker_ = new QTimer(this);
@@ -147,13 +169,12 @@ void TimeClockScreen::watchHolders() {
     watcher->watch(container_, timeEntryStatusProvider, [this](const auto&) { showStatus(); });
     const TimeEntryListKey recent{std::nullopt, std::nullopt,
                                   userId_.isEmpty() ? std::nullopt : std::optional<QString>(userId_)};
+    canReview_ = canEdit;
     watcher->watch(container_, timeEntryListProvider(recent), [this](const auto&) {
-        entries_->show(container_.read(timeEntryListProvider(
-                           {std::nullopt, std::nullopt,
-                            userId_.isEmpty() ? std::nullopt : std::optional<QString>(userId_)})),
-                       timeText());
+        showEntries();
         showDayView();
     });
+    watchCalendar();
     watcher->watch(container_, userSettingsProvider, [this](const auto&) { showStatus(); });
     watcher->watch(container_, userTimezoneProvider, [this](const auto&) { showStatus(); });
     if (canEdit)
@@ -250,7 +271,88 @@ void TimeClockScreen::showDayView() {
     for (const TimeEntry& entry : recent.value().items)
         if (text.inZone(entry.checkInAt).date() == today) todays.append(entry);
     if (todays.isEmpty()) return;
-    dayColumn_->addWidget(TimeClockEntriesSection::daySummary(todays, text, QString(), dayView_));
+    TimeClockEntriesSection::OnReview onReview;
+    if (canReview_) onReview = [this](const TimeEntry& entry) { resolveReview(entry); };
+    dayColumn_->addWidget(TimeClockEntriesSection::daySummary(todays, text, QString(), dayView_, onReview));
+}
+
+void TimeClockScreen::watchCalendar() {
+    calendarWatcher_->clear();
+    const HoursCalendar::State& state = calendar_->state();
+    const std::optional<QString> user = userId_.isEmpty() ? std::nullopt : std::optional<QString>(userId_);
+    calendarWatcher_->watch(container_, timeEntryListProvider(hoursCalendarKey(state, user)),
+                            [this](const auto&) {
+                                showCalendar();
+                                showEntries();
+                            });
+}
+
+void TimeClockScreen::showCalendar() {
+    const HoursCalendar::State& state = calendar_->state();
+    const std::optional<QString> user = userId_.isEmpty() ? std::nullopt : std::optional<QString>(userId_);
+    const TimeEntryListKey key = hoursCalendarKey(state, user);
+    calendar_->show(container_.read(timeEntryListProvider(key)), timeText().zone,
+                    timeClockLocaleTag(container_));
+}
+
+void TimeClockScreen::showEntries() {
+    const HoursCalendar::State& state = calendar_->state();
+    const std::optional<QString> user = userId_.isEmpty() ? std::nullopt : std::optional<QString>(userId_);
+    if (!state.selectedDay) {
+        entries_->show(container_.read(timeEntryListProvider({std::nullopt, std::nullopt, user})),
+                       timeText());
+        return;
+    }
+    const TimeEntryListKey key = hoursCalendarKey(state, user);
+    TimeClockEntriesSection::OnReview onReview;
+    if (canReview_) onReview = [this](const TimeEntry& entry) { resolveReview(entry); };
+    entries_->showDay(
+        *state.selectedDay, container_.read(timeEntryListProvider(key)), timeText(),
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { calendar_->tapDay(*calendar_->state().selectedDay); }, Qt::QueuedConnection);
+        },
+        onReview);
+}
+
+QCoro::Task<void> TimeClockScreen::resolveReview(TimeEntry entry) {
+    const TimeClockTimeText text = timeText();
+    const auto settings = container_.read(userSettingsProvider);
+    const bool twelveHour = settings.hasValue() && settings.value().timeFormat == QStringLiteral("12h");
+    const std::optional<ResolveReviewDialog::Decision> decision =
+        hooks_.resolve(this, {entry, text.zone, text.hourSkeleton, text.localeTag, twelveHour, {}});
+    if (!decision) co_return;
+    QPointer<TimeClockScreen> self(this);
+    state::ProviderContainer& container = container_;
+    // The backend reads corrected times on the company's clock: the user's pick becomes that instant there.
+    const QString companyZone = container.read(companyTimezoneProvider);
+    const auto wire = [&](const std::optional<QDateTime>& wall) -> std::optional<QString> {
+        if (!wall) return std::nullopt;
+        const QDateTime there = time_clock_office_rules::wallClockOf(
+            time_clock_office_rules::instantOf(*wall, text.zone), companyZone);
+        return time_clock_office_rules::companyWallClockText(there, companyZone);
+    };
+    std::exception_ptr failure;
+    try {
+        const auto source = container.read(timeEntryDatasourceProvider());
+        const std::optional<QString> checkIn = wire(decision->checkIn);
+        const std::optional<QString> checkOut = wire(decision->checkOut);
+        auto call = source->resolveReview(entry.id, decision->action, checkIn, checkOut, decision->notes,
+                                          std::nullopt);
+        co_await std::move(call);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        for (const auto& member : timeEntryListProvider.liveMembers()) container.invalidate(member);
+        container.invalidate(timeEntryStatusProvider);
+    }
+    if (!self) co_return;
+    if (failure)
+        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+    else
+        SnackBarHelper::showSuccess(
+            this, decision->action == u"approve" ? uiTexts().reviewApproved() : uiTexts().reviewRejected());
 }
 
 void TimeClockScreen::showLocation() {
@@ -297,8 +399,8 @@ void TimeClockScreen::showReviewsBadge() {
 }
 
 void TimeClockScreen::arrange() {
-    for (QWidget* piece :
-         {static_cast<QWidget*>(card_), dayView_, locationCard_, static_cast<QWidget*>(entries_)}) {
+    for (QWidget* piece : {static_cast<QWidget*>(card_), dayView_, locationCard_,
+                           static_cast<QWidget*>(entries_), static_cast<QWidget*>(calendar_)}) {
         left_->removeWidget(piece);
         right_->removeWidget(piece);
     }
@@ -306,6 +408,7 @@ void TimeClockScreen::arrange() {
     while (QLayoutItem* item = right_->takeAt(0)) delete item;
     if (wide_) {
         left_->addWidget(card_);
+        left_->addWidget(calendar_);
         left_->addStretch(1);
         right_->addWidget(locationCard_);
         right_->addWidget(dayView_);
@@ -315,6 +418,7 @@ void TimeClockScreen::arrange() {
         left_->addWidget(card_);
         left_->addWidget(dayView_);
         left_->addWidget(locationCard_);
+        left_->addWidget(calendar_);
         left_->addWidget(entries_);
         left_->addStretch(1);
     }
