@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <functional>
 #include <memory>
 
 #include "core/async/poller.h"
@@ -124,10 +125,11 @@ void BM_BareListViewOpen(benchmark::State& state) {
 // From the newest message to the oldest and back, a page at a time, painting every step. The chat builds
 // older messages as the top comes near, which moves the scroll position; the walk follows it.
 template <class View>
-int scrollEndToEnd(View& view, QScrollBar* bar) {
+int scrollEndToEnd(
+    View& view, QScrollBar* bar, const std::function<bool()>& olderToBuild = [] { return false; }) {
     const int page = std::max(1, bar->pageStep());
     int steps = 0;
-    while (bar->value() > 0) {
+    while (bar->value() > 0 || olderToBuild()) {
         bar->setValue(bar->value() - page);
         hm::bench::paintNow(view.viewport());
         ++steps;
@@ -145,11 +147,16 @@ void BM_ChatScrollEndToEnd(benchmark::State& state) {
     list.resize(720, 900);
     list.show();
     list.setMessages(thread());
+    // The list scrolls to the newest message once its layout has settled.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QApplication::processEvents();
     hm::bench::paintNow(list.viewport());
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const int steps = scrollEndToEnd(list, list.verticalScrollBar());
+        const int steps =
+            scrollEndToEnd(list, list.verticalScrollBar(), [&list] { return list.buildOlder(); });
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         state.counters["pages"] = steps;
     }

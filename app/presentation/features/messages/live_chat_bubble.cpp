@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "presentation/common/controls/elided_label.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/user_avatar.h"
@@ -32,12 +31,14 @@ LiveChatBubble::LiveChatBubble(QWidget* parent) : QWidget(parent) {
     row->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    title_ = new ElidedLabel(QString(), this);
+    title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
     title_->setObjectName(QStringLiteral("liveChatBubbleTitle"));
     title_->setMaximumWidth(180);
     styleLabel(title_, TextRole::labelLarge, Qt::white, QFont::DemiBold);
     texts->addWidget(title_);
-    subtitle_ = new ElidedLabel(QString(), this);
+    subtitle_ = new QLabel(this);
+    subtitle_->setTextFormat(Qt::PlainText);
     subtitle_->setObjectName(QStringLiteral("liveChatBubbleSubtitle"));
     subtitle_->setMaximumWidth(180);
     QColor faded(Qt::white);
@@ -49,11 +50,12 @@ LiveChatBubble::LiveChatBubble(QWidget* parent) : QWidget(parent) {
     badge_->setObjectName(QStringLiteral("liveChatBubbleBadge"));
     badge_->setAlignment(Qt::AlignCenter);
     badge_->setMinimumWidth(20);
+    badge_->setFixedHeight(20);
     badge_->setStyleSheet(
         QStringLiteral("background: white; color: %1; border-radius: 10px; padding: 1px 6px; "
                        "font-weight: bold;")
             .arg(scheme.primary.name()));
-    row->addWidget(badge_);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
     pulse_ = new QVariantAnimation(this);
     pulse_->setStartValue(0.0);
     pulse_->setEndValue(1.0);
@@ -80,8 +82,11 @@ void LiveChatBubble::setContent(const Content& content) {
     const bool sameLeading =
         leading_ && content.avatarName == content_.avatarName && content.avatarUrl == content_.avatarUrl;
     content_ = content;
-    title_->setFullText(content.title);
-    subtitle_->setFullText(content.subtitle);
+    // One line each, cut at the column's 180 pixels.
+    title_->setText(title_->fontMetrics().elidedText(content.title, Qt::ElideRight, 180));
+    subtitle_->setText(
+        subtitle_->fontMetrics().elidedText(content.subtitle.simplified(), Qt::ElideRight, 180));
+    title_->setToolTip(content.title);
     subtitle_->setVisible(!content.subtitle.isEmpty());
     badge_->setText(badgeText());
     badge_->setVisible(content.unread > 0);

@@ -11,8 +11,6 @@ class QVariantAnimation;
 
 namespace hm {
 
-class ElidedLabel;
-
 // The collapsed website live chat: a pill in the primary colour that pulses gently, names the one current
 // chat (or says how many are new) and carries the unread total. A click opens it; a drag moves it.
 class LiveChatBubble : public QWidget {
@@ -43,8 +41,8 @@ protected:
 private:
     Content content_;
     QWidget* leading_ = nullptr;
-    ElidedLabel* title_;
-    ElidedLabel* subtitle_;
+    QLabel* title_;
+    QLabel* subtitle_;
     QLabel* badge_;
     QVariantAnimation* pulse_;
     double pulseValue_ = 0;

@@ -23,6 +23,7 @@
 #include "presentation/features/messages/messages_l10n.h"
 #include "presentation/features/messages/swipe_to_reply.h"
 #include "presentation/features/messages/system_message_line.h"
+#include "presentation/theme/app_colors.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -135,9 +136,11 @@ MessageBubble::MessageBubble(Options options, QWidget* parent)
         badge->setObjectName(QStringLiteral("firstMessageBadge"));
         badge->setAttribute(Qt::WA_StyledBackground);
         badge->setStyleSheet(QStringLiteral("#firstMessageBadge { background: %1; border: 1px solid %2; "
-                                            "border-radius: 10px; }")
-                                 .arg(withAlpha(scheme.primary, 0.12).name(QColor::HexArgb),
-                                      withAlpha(scheme.primary, 0.4).name(QColor::HexArgb)));
+                                            "border-radius: 9px; }")
+                                 .arg(AppColors::css(AppColors::withAlpha(scheme.primary, 0.12)),
+                                      AppColors::css(AppColors::withAlpha(scheme.primary, 0.4))));
+        badge->setFixedHeight(20);
+        badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         auto* badgeRow = new QHBoxLayout(badge);
         badgeRow->setContentsMargins(8, 1, 8, 1);
         badgeRow->setSpacing(4);

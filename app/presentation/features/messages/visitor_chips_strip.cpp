@@ -89,6 +89,7 @@ VisitorChipsStrip::VisitorChipsStrip(const Conversation& chat, bool tappable, QW
         return;
     }
     auto* flow = new WrapLayout(this, 6, 6);
+    flow->setPacked(true);
     flow->setContentsMargins(0, 2, 0, 2);
     for (const Chip& chip : chips_) flow->addWidget(new VisitorChipPill(chip, tappable, this));
 }

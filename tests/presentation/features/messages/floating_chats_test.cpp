@@ -91,6 +91,46 @@ TEST_F(FloatingChatsTest, TheLiveChatBubbleOpensTheOneCurrentChatAndMinimisesBac
     EXPECT_FALSE(overlay->panel()->isVisible());
 }
 
+TEST_F(FloatingChatsTest, SeveralCurrentChatsOpenTheListAndMinimisingForgetsTheOpenChat) {
+    AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("es")));
+    const QString recent = QDateTime::currentDateTimeUtc().addSecs(-120).toString(Qt::ISODate);
+    backend.on("GET", "/api/v1/conversations", [recent](const test::RecordedRequest& request) {
+        if (request.queryValue("type") != "internal") return Answer::rawJson(R"({"data": []})");
+        return Answer::rawJson(QStringLiteral(R"({"data": [
+            {"id": "w1", "type": "project", "source": "widget_chat", "project_id": "p3", "unread_count": 0,
+             "project": {"id": "p3", "title": "Patio", "client": {"id": "7", "name": "Camila Rojas"}}, "last_message_at": "%1"},
+            {"id": "w2", "type": "project", "source": "widget_chat", "project_id": "p4", "unread_count": 0,
+             "project": {"id": "p4", "title": "Cocina", "client": {"id": "8", "name": "Diego Paz"}}, "last_message_at": "%1"}]})")
+                                   .arg(recent)
+                                   .toUtf8());
+    });
+    backend.on("GET", "/api/v1/conversations/:id/messages", Answer::rawJson(R"({"data": []})"));
+    backend.on("GET", "/api/v1/widget-blocks", Answer::rawJson(R"({"data": []})"));
+    auto* root = new FloatingNewChatButton(*container, new QWidget);
+    page.reset(root);
+    root->resize(1280, 720);
+    root->show();
+    LiveChatOverlay* overlay = root->overlay();
+    ASSERT_TRUE(test::waitUntil([&] { return overlay->bubble()->isVisible(); }, 5000));
+    EXPECT_EQ(overlay->bubble()->content().title, "Chat en Vivo") << "nothing unread";
+    EXPECT_TRUE(overlay->bubble()->badgeText().isEmpty());
+    overlay->tapBubble();
+    EXPECT_TRUE(overlay->panel()->showsList());
+    shoot("live_chat_list_es");
+    overlay->openChat(QStringLiteral("w2"));
+    ASSERT_NE(overlay->panel()->chatView(), nullptr);
+    EXPECT_TRUE(overlay->panel()->chatView()->offersBack()) << "the panel lists two chats";
+    overlay->minimize();
+    overlay->tapBubble();
+    EXPECT_TRUE(overlay->panel()->showsList());
+    EXPECT_FALSE(overlay->selectedChatId().has_value());
+
+    // Dragging far keeps the bubble 10 from the right edge and under the top.
+    overlay->minimize();
+    overlay->dragBubble(5000, -5000);
+    EXPECT_EQ(overlay->offsets(), (live_chat::BubbleOffsets{620, 10}));
+}
+
 TEST_F(FloatingChatsTest, TheModerationMenuOffersWhatFitsTheChatAndTheVisitor) {
     serveWebsiteChats(backend);
     backend.on("GET", "/api/v1/widget-blocks",
