@@ -33,10 +33,13 @@ QCoro::Task<bool> WidgetBlockDataSource::unblockEmail(QString email) const {
         if (!address || !address->is_string() ||
             QString::fromStdString(address->get<std::string>()).toLower() != wanted)
             continue;
+        // A block without a usable id cannot be addressed: sending "/widget-blocks/" or ".../null" would
+        // ask the backend for something else than this block.
         const Json* id = ResponseEnvelope::find(block, "id");
-        const QString blockId = id && id->is_string()
-                                    ? QString::fromStdString(id->get<std::string>())
-                                    : QString::fromStdString(id ? id->dump() : std::string());
+        QString blockId;
+        if (id && id->is_string()) blockId = QString::fromStdString(id->get<std::string>());
+        if (id && id->is_number_integer()) blockId = QString::fromStdString(id->dump());
+        if (blockId.trimmed().isEmpty()) co_return false;
         co_await unblock(blockId);
         co_return true;
     }

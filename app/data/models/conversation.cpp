@@ -116,4 +116,8 @@ std::optional<QString> Conversation::visitorEmail() const {
     return clientOrVisitor(clientEmail, visitorMetadata, "visitor_email");
 }
 
+std::optional<QString> Conversation::visitorMetadataText(const char* key) const {
+    return visitorText(visitorMetadata, key);
+}
+
 }  // namespace hm

@@ -81,6 +81,9 @@ struct Conversation {
     // The job client's phone or e-mail when not blank, else the website visitor's.
     std::optional<QString> visitorPhone() const;
     std::optional<QString> visitorEmail() const;
+    // A text entry of what the website chat box collected ("page_url", "locale"...); a value of another
+    // kind counts as missing.
+    std::optional<QString> visitorMetadataText(const char* key) const;
 };
 
 }  // namespace hm

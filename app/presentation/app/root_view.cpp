@@ -22,6 +22,8 @@
 #include "presentation/common/layout/app_glass_background.h"
 #include "presentation/common/overlays/maintenance_overlay.h"
 #include "presentation/features/activity_timer/floating_activity_bubble.h"
+#include "presentation/features/messages/floating_new_chat_button.h"
+#include "presentation/features/messages/floating_project_chat_host.h"
 #include "presentation/router/router_view.h"
 #include "presentation/routing/app_router.h"
 #include "presentation/routing/route_not_found_screen.h"
@@ -88,14 +90,20 @@ RootView::RootView(AuthSession& session, QWidget* parent) : QWidget(parent), ses
         return new RouteNotFoundScreen(state, session.auth().signedIn());
     });
 
-    // Inside out: the "view as" strip above the page, the page background, the message banners, the
-    // activity stopwatches.
+    // Inside out: the "view as" strip above the page, the page background, the floating chats, the message
+    // banners, the activity stopwatches.
     pageColumn_ = new QWidget;
     auto* column = new QVBoxLayout(pageColumn_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(view_, 1);
-    banners_ = new MessageBannerOverlay(new AppGlassBackground(pageColumn_), bannerActions());
+    QWidget* page = new AppGlassBackground(pageColumn_);
+    // The popped-out job chat and the website live chat float above every page, under the banners.
+    if (state::ProviderContainer* container = AppMain::container()) {
+        page = new FloatingProjectChatHost(*container, page);
+        page = new FloatingNewChatButton(*container, page);
+    }
+    banners_ = new MessageBannerOverlay(page, bannerActions());
     bubbles_ = new FloatingActivityBubble(banners_);
     bubbles_->onDetails = [](const ScheduledActivity& activity) {
         navigateFromShell(QStringLiteral("/calendar/activity/") + activity.id, true);

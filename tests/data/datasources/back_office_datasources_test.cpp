@@ -62,6 +62,15 @@ TEST(WidgetBlockDataSourceTest, RequestsAndUnbanByAddress) {
     f.backend.clearRequests();
     EXPECT_EQ(runTask(source->unblockEmail("nobody@x.y")).value, false);
     EXPECT_EQ(f.backend.requests().size(), 1);  // only the list
+
+    // The first matching block has no usable id: nothing is deleted, never "/widget-blocks/" or ".../null".
+    for (const char* blocks : {R"({"data": [{"email": "ana@x.y"}, {"id": 6, "email": "ana@x.y"}]})",
+                               R"({"data": [{"id": null, "email": "ana@x.y"}]})"}) {
+        f.backend.on("GET", "/api/v1/widget-blocks", Answer::rawJson(blocks));
+        f.backend.clearRequests();
+        EXPECT_EQ(runTask(source->unblockEmail("ana@x.y")).value, false) << blocks;
+        EXPECT_EQ(f.backend.requests().size(), 1) << blocks;
+    }
 }
 
 TEST(AdminDataSourceTest, Requests) {

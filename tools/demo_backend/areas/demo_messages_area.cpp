@@ -1,7 +1,8 @@
 // The messages area: the user's conversations (team, group, job, website visitors and other companies),
-// their threads, read marks, archiving, typing and the unread counts, kept in memory for the session. A
-// contact answers a direct message a few seconds later (typing meanwhile). HM_DEMO_FAIL_SENDS=N refuses the
-// next N messages sent, so a failed message and its retry can be shown.
+// their threads, read marks, archiving, typing, the unread counts and the website chat's banned visitors,
+// kept in memory for the session. A contact answers a direct message a few seconds later (typing
+// meanwhile). HM_DEMO_FAIL_SENDS=N refuses the next N messages sent, so a failed message and its retry can
+// be shown.
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,20 @@ struct MessagesData {
     int failSends = 0;
     int replyAfterMs = 4000;
     QString replyText;
+    QJsonArray widgetBlocks;  // the website chat's banned visitors
+    int nextBlockId = 1;
 };
+
+// A job's conversation (a website chat among them) reads and writes the job's client channel.
+QString conversationProject(const MessagesData& data, const QString& conversationId) {
+    for (const QJsonValue& value : data.conversations) {
+        const QJsonObject conversation = value.toObject();
+        if (conversation.value("id").toString() == conversationId &&
+            conversation.value("type").toString() == "project")
+            return conversation.value("project_id").toString();
+    }
+    return QString();
+}
 
 QString messagesStamp(qint64 minutesAgo) {
     return QDateTime::currentDateTimeUtc().addSecs(-minutesAgo * 60).toString(Qt::ISODateWithMs);
@@ -273,6 +287,8 @@ void addMessagesArea(DemoRoutes& routes) {
     routes.get("/conversations/:id/messages", [data](const auto& request, const auto&) {
         const QString id = request.params.value("id");
         if (conversationIndex(*data, id) < 0) return test::Answer::error(404, QStringLiteral("Not found"));
+        if (const QString project = conversationProject(*data, id); !project.isEmpty())
+            return dataAnswer(channelOf(data->projectThreads.value(project), false));
         return dataAnswer(data->threads.value(id));
     });
     routes.post("/conversations/:id/messages", [data](const auto& request, const QJsonObject& user) {
@@ -284,6 +300,12 @@ void addMessagesArea(DemoRoutes& routes) {
         }
         QJsonObject message = sentMessage(*data, request, user, id);
         message.insert("is_internal", false);
+        if (const QString project = conversationProject(*data, id); !project.isEmpty()) {
+            QJsonArray thread = data->projectThreads.value(project);
+            thread.append(message);
+            data->projectThreads.insert(project, thread);
+            return dataAnswer(message, 201);
+        }
         QJsonArray thread = data->threads.value(id);
         thread.append(message);
         data->threads.insert(id, thread);
@@ -295,6 +317,7 @@ void addMessagesArea(DemoRoutes& routes) {
         if (index < 0) return test::Answer::error(404, QStringLiteral("Not found"));
         QJsonObject conversation = data->conversations[index].toObject();
         conversation.insert("unread_count", 0);
+        if (conversation.value("type").toString() == "project") conversation.insert("client_unread", 0);
         data->conversations[index] = conversation;
         return dataAnswer(QJsonObject{{"success", true}});
     });
@@ -379,8 +402,26 @@ void addMessagesArea(DemoRoutes& routes) {
     routes.post("/projects/:id/typing", [](const auto&, const auto&) {
         return dataAnswer(QJsonObject{{"success", true}});
     });
-    // The website chat's block list: nobody is blocked in the demo company.
-    routes.get("/widget-blocks", [](const auto&, const auto&) { return dataAnswer(QJsonArray()); });
+    // The website chat's block list, empty at start; bans and unbans last for the session.
+    routes.get("/widget-blocks", [data](const auto&, const auto&) { return dataAnswer(data->widgetBlocks); });
+    routes.post("/widget-blocks", [data](const auto& request, const auto&) {
+        const QJsonObject body = request.jsonObject();
+        QJsonObject block{{"id", QString::number(data->nextBlockId++)},
+                          {"email", body.value("email").toString().toLower()},
+                          {"created_at", messagesStamp(0)}};
+        if (body.contains("reason")) block.insert("reason", body.value("reason"));
+        data->widgetBlocks.append(block);
+        return dataAnswer(block, 201);
+    });
+    routes.on("DELETE", "/widget-blocks/:id", [data](const auto& request, const auto&) {
+        const QString id = request.params.value("id");
+        for (int i = 0; i < data->widgetBlocks.size(); ++i) {
+            if (data->widgetBlocks[i].toObject().value("id").toString() != id) continue;
+            data->widgetBlocks.removeAt(i);
+            return dataAnswer(QJsonObject{{"success", true}});
+        }
+        return test::Answer::error(404, QStringLiteral("Not found"));
+    });
 }
 
 }  // namespace hm::demo

@@ -15,5 +15,15 @@ inline constexpr char16_t playArrow = 0xe037;     // play_arrow
 inline constexpr char16_t done = 0xe876;          // done
 inline constexpr char16_t chevronLeft = 0xe5cb;   // chevron_left
 inline constexpr char16_t insertFile = 0xe24d;    // insert_drive_file
+inline constexpr char16_t link = 0xe157;          // link
+inline constexpr char16_t northEast = 0xf1e1;     // north_east
+inline constexpr char16_t desktop = 0xe30c;       // desktop_windows
+inline constexpr char16_t title = 0xe264;         // title
+inline constexpr char16_t translate = 0xe8e2;     // translate
+inline constexpr char16_t globe = 0xe80b;         // public
+inline constexpr char16_t atSign = 0xe0e6;        // alternate_email
+inline constexpr char16_t bolt = 0xea0b;          // bolt
+inline constexpr char16_t southEast = 0xf1e4;     // south_east
+inline constexpr char16_t personRemove = 0xef66;  // person_remove
 
 }  // namespace hm::Glyph

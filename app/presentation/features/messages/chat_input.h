@@ -62,6 +62,7 @@ public:
 
     void setReplyingTo(const std::optional<Message>& message);
     void setMentionMembers(const QList<TeamMember>& members);
+    void setCurrentUserId(const QString& userId) { options_.currentUserId = userId; }
     // Puts a text back into the field (a draft the owner kept), cursor at its end.
     void setDraft(const QString& text);
     QString text() const;

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/state/provider_container.h"
 #include "core/state/watcher.h"
@@ -18,6 +19,7 @@
 #include "data/state/messaging/new_message_notifier.h"
 #include "data/state/messaging/project_chat_messages_state.h"
 #include "data/state/messaging/typing_status_state.h"
+#include "data/state/team/team_members_state.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -26,15 +28,13 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/chat_message_list.h"
+#include "presentation/features/messages/chat_sheet_scaffold.h"
+#include "presentation/features/messages/deleted_project_composer.h"
 #include "presentation/features/messages/message_bubble.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
-
-namespace {
-enum ChatBodyPage { chatLoadingPage = 0, chatEmptyPage = 1, chatListPage = 2, chatFailurePage = 3 };
-}
 
 ChatScreen::ChatScreen(state::ProviderContainer& container, Params params, ChatInput::Hooks inputHooks,
                        QWidget* parent)
@@ -45,8 +45,99 @@ ChatScreen::ChatScreen(state::ProviderContainer& container, Params params, ChatI
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    scaffold_ = new ChatSheetScaffold([this](const QList<Message>& shown, qsizetype index,
+                                             bool opensRun) { return bubbleFor(shown, index, opensRun); },
+                                      params_.emptyIcon, this);
+    column->addWidget(scaffold_);
 
-    auto* header = new QWidget(this);
+    typing_ = new QLabel(t.typing(), this);
+    typing_->setObjectName(QStringLiteral("chatTyping"));
+    QFont typingFont = textFont(TextRole::bodySmall);
+    typingFont.setItalic(true);
+    typing_->setFont(typingFont);
+    typing_->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.primary.name()));
+    typing_->hide();
+    HeaderContext context{scaffold_, [this] { scaffold_->toggleSearch(); }, typing_};
+    scaffold_->setHeader(params_.header ? params_.header(context) : buildHeader(context));
+    if (params_.subHeader) scaffold_->setSubHeader(params_.subHeader(scaffold_));
+
+    ChatInput::Options input;
+    input.onSendText = [this](const QString& text, std::optional<std::vector<qint64>> ids) {
+        sendText(text, ids);
+    };
+    input.onSendImage = [this](const QString& path) {
+        thread()->sendImageMessage(path);
+        scaffold_->scrollToBottom();
+    };
+    input.onSendAudio = [this](const QString& path, int seconds) {
+        thread()->sendAudioMessage(path, seconds);
+        scaffold_->scrollToBottom();
+    };
+    input.onChanged = [this] {
+        // The client chat sends no typing signal: the client's side does not show one.
+        if (params_.thread == Thread::conversation)
+            container_.read(sendTypingStatusProvider(params_.conversationId))->onTextChanged();
+        if (params_.thread == Thread::jobTeam)
+            container_.read(sendProjectTypingStatusProvider(params_.conversationId))->onTextChanged();
+    };
+    input.onCancelReply = [this] { setReplyingTo(std::nullopt); };
+    input.enableVoice = true;
+    input.enableAttachments = true;
+    // Mentions appear once the team has loaded.
+    input.enableMentions = true;
+    input_ = new ChatInput(std::move(input), std::move(inputHooks), this);
+    if (params_.isProjectDeleted) {
+        input_->hide();
+        scaffold_->setComposer(new DeletedProjectComposer(this));
+    } else {
+        scaffold_->setComposer(input_);
+    }
+
+    watcher_ = new state::Watcher(this);
+    watcher_->watch(container_, authProvider, [this](const signin::AuthState& auth) {
+        userId_ = auth.user ? auth.user->id : QString();
+        userName_ = auth.user ? auth.user->name : QString();
+        userAvatar_ = auth.user ? auth.user->avatar.value_or(QString()) : QString();
+        input_->setCurrentUserId(userId_);
+    });
+    const signin::AuthState auth = container_.read(authProvider);
+    if (auth.user && auth.user->company) {
+        companyId_ = auth.user->company->id;
+        watcher_->watch(container_, teamMembersProvider(companyId_),
+                        [this](const state::AsyncValue<QList<TeamMember>>& members) {
+                            team_ = members.hasValue() ? std::optional(members.value()) : std::nullopt;
+                            refreshMentions();
+                        });
+    }
+    const auto repaint = [this](const ChatThreadState&) { render(); };
+    const auto showTyping = [this](const TypingState& typing) {
+        typing_->setVisible(typing.isTyping);
+        if (typingListener_) typingListener_(typing.isTyping);
+    };
+    const QString key = params_.conversationId;
+    switch (params_.thread) {
+        case Thread::conversation:
+            watcher_->watch(container_, chatMessagesProvider(key), repaint);
+            watcher_->watch(container_, typingStatusProvider(key), showTyping);
+            watcher_->watch(container_, sendTypingStatusProvider(key), [](const auto&) {});
+            break;
+        case Thread::jobTeam:
+            watcher_->watch(container_, projectChatMessagesProvider(key), repaint);
+            watcher_->watch(container_, projectTypingStatusProvider(key), showTyping);
+            watcher_->watch(container_, sendProjectTypingStatusProvider(key), [](const auto&) {});
+            break;
+        case Thread::jobClient:
+            watcher_->watch(container_, clientChatMessagesProvider(key), repaint);
+            watcher_->watch(container_, projectTypingStatusProvider(key), showTyping);
+            break;
+    }
+    render();
+}
+
+QWidget* ChatScreen::buildHeader(const HeaderContext& context) {
+    const AppLocalizations& t = uiTexts();
+    const ColorScheme& scheme = AppTheme::current().scheme;
+    auto* header = new QWidget(context.parent);
     header->setObjectName(QStringLiteral("chatHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(
@@ -66,15 +157,16 @@ ChatScreen::ChatScreen(state::ProviderContainer& container, Params params, ChatI
     name->setTextFormat(Qt::PlainText);
     styleLabel(name, TextRole::titleMedium, scheme.onSurface, QFont::DemiBold);
     titles->addWidget(name);
-    typing_ = new QLabel(t.typing(), header);
-    typing_->setObjectName(QStringLiteral("chatTyping"));
-    QFont typingFont = textFont(TextRole::bodySmall);
-    typingFont.setItalic(true);
-    typing_->setFont(typingFont);
-    typing_->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.primary.name()));
-    typing_->hide();
-    titles->addWidget(typing_);
+    context.typing->setParent(header);
+    titles->addWidget(context.typing);
     bar->addLayout(titles, 1);
+    auto* search = new QToolButton(header);
+    search->setObjectName(QStringLiteral("chatSearch"));
+    search->setAutoRaise(true);
+    search->setIcon(glyphIcon(Glyph::search, 22, scheme.onSurfaceVariant));
+    search->setToolTip(t.searchMessages());
+    connect(search, &QToolButton::clicked, this, [toggle = context.toggleSearch] { toggle(); });
+    bar->addWidget(search);
     auto* info = new QToolButton(header);
     info->setObjectName(QStringLiteral("chatInfo"));
     info->setAutoRaise(true);
@@ -91,72 +183,7 @@ ChatScreen::ChatScreen(state::ProviderContainer& container, Params params, ChatI
         connect(close, &QToolButton::clicked, this, [this] { params_.onClose(); });
         bar->addWidget(close);
     }
-    column->addWidget(header);
-
-    body_ = new QStackedWidget(this);
-    body_->addWidget(new AppLoader(40, {}, {}, body_));
-    auto* empty = new QLabel(t.sendMessageToStart(), body_);
-    empty->setObjectName(QStringLiteral("chatEmpty"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setWordWrap(true);
-    styleLabel(empty, TextRole::bodyLarge, scheme.onSurfaceVariant);
-    body_->addWidget(empty);
-    list_ = new ChatMessageList(
-        [this](const QList<Message>& messages, qsizetype index) { return bubbleFor(messages, index); },
-        body_);
-    body_->addWidget(list_);
-    column->addWidget(body_, 1);
-
-    ChatInput::Options input;
-    input.onSendText = [this](const QString& text, std::optional<std::vector<qint64>> ids) {
-        sendText(text, ids);
-    };
-    input.onSendImage = [this](const QString& path) {
-        thread()->sendImageMessage(path);
-        list_->scrollToBottom();
-    };
-    input.onSendAudio = [this](const QString& path, int seconds) {
-        thread()->sendAudioMessage(path, seconds);
-        list_->scrollToBottom();
-    };
-    input.onChanged = [this] {
-        // The client chat sends no typing signal: the client's side does not show one.
-        if (params_.thread == Thread::conversation)
-            container_.read(sendTypingStatusProvider(params_.conversationId))->onTextChanged();
-        if (params_.thread == Thread::jobTeam)
-            container_.read(sendProjectTypingStatusProvider(params_.conversationId))->onTextChanged();
-    };
-    input.onCancelReply = [this] { setReplyingTo(std::nullopt); };
-    input.enableVoice = true;
-    input.enableAttachments = true;
-    input_ = new ChatInput(std::move(input), std::move(inputHooks), this);
-    column->addWidget(input_);
-
-    watcher_ = new state::Watcher(this);
-    watcher_->watch(container_, authProvider, [this](const signin::AuthState& auth) {
-        userId_ = auth.user ? auth.user->id : QString();
-        userName_ = auth.user ? auth.user->name : QString();
-        userAvatar_ = auth.user ? auth.user->avatar.value_or(QString()) : QString();
-    });
-    const auto repaint = [this](const ChatThreadState&) { render(); };
-    const auto showTyping = [this](const TypingState& typing) { typing_->setVisible(typing.isTyping); };
-    const QString key = params_.conversationId;
-    switch (params_.thread) {
-        case Thread::conversation:
-            watcher_->watch(container_, chatMessagesProvider(key), repaint);
-            watcher_->watch(container_, typingStatusProvider(key), showTyping);
-            watcher_->watch(container_, sendTypingStatusProvider(key), [](const auto&) {});
-            break;
-        case Thread::jobTeam:
-            watcher_->watch(container_, projectChatMessagesProvider(key), repaint);
-            watcher_->watch(container_, projectTypingStatusProvider(key), showTyping);
-            watcher_->watch(container_, sendProjectTypingStatusProvider(key), [](const auto&) {});
-            break;
-        case Thread::jobClient:
-            watcher_->watch(container_, clientChatMessagesProvider(key), repaint);
-            watcher_->watch(container_, projectTypingStatusProvider(key), showTyping);
-            break;
-    }
+    return header;
 }
 
 ChatScreen::~ChatScreen() {
@@ -193,40 +220,83 @@ QString ChatScreen::typingText() const {
 
 void ChatScreen::render() {
     const ChatThreadState current = threadState();
-    if (!current.isLoaded && current.messages.isEmpty()) {
-        body_->setCurrentIndex(chatLoadingPage);
-        return;
-    }
-    if (current.loadError && current.messages.isEmpty()) {
-        delete failure_;
-        ErrorStateOptions options;
-        options.message = *current.loadError;
-        options.onRetry = [this] { thread()->refresh(); };
-        failure_ = new ErrorState(options, body_);
-        body_->insertWidget(chatFailurePage, failure_);
-        body_->setCurrentWidget(failure_);
-        return;
-    }
-    if (current.messages.isEmpty()) {
-        body_->setCurrentIndex(chatEmptyPage);
-        return;
-    }
-    list_->setMessages(current.messages);
-    body_->setCurrentIndex(chatListPage);
+    ChatSheetScaffold::Thread shown;
+    shown.messages = current.messages;
+    // A failed first load ends the loader: it shows the failure with its retry instead.
+    shown.isLoaded = current.isLoaded || current.loadError.has_value();
+    // A failed poll leaves the messages already shown on screen.
+    if (current.messages.isEmpty()) shown.errorMessage = current.loadError;
+    shown.onRetry = [this] { thread()->refresh(); };
+    scaffold_->setThread(std::move(shown));
 }
 
-MessageBubble* ChatScreen::bubbleFor(const QList<Message>& messages, qsizetype index) {
+QString ChatScreen::senderNameOf(const Message& message, const QString& fallback) {
+    if (message.senderUser && !message.senderUser->name.isEmpty()) return message.senderUser->name;
+    if (message.senderClient && !message.senderClient->name.isEmpty()) return message.senderClient->name;
+    if (message.sender && !message.sender->name.isEmpty()) return message.sender->name;
+    return fallback;
+}
+
+ChatMessageList* ChatScreen::messageList() const {
+    return scaffold_->messageList();
+}
+
+void ChatScreen::setTypingListener(std::function<void(bool typing)> listener) {
+    typingListener_ = std::move(listener);
+}
+
+void ChatScreen::setMentionParticipants(const QList<ConversationUser>& participants) {
+    params_.mentionParticipants = participants;
+    refreshMentions();
+}
+
+void ChatScreen::refreshMentions() {
+    if (!team_) return;
+    QList<TeamMember> members;
+    for (const TeamMember& member : *team_) {
+        if (params_.mentionParticipants) {
+            const bool inGroup =
+                std::any_of(params_.mentionParticipants->begin(), params_.mentionParticipants->end(),
+                            [&member](const ConversationUser& user) { return user.id == member.userId; });
+            if (!inGroup) continue;
+        }
+        members.append(member);
+    }
+    input_->setMentionMembers(members);
+}
+
+MessageBubble* ChatScreen::bubbleFor(const QList<Message>& messages, qsizetype index, bool opensRun) {
     const Message& message = messages[index];
-    const bool mine = !userId_.isEmpty() && message.senderUserId == userId_;
+    const bool mine = message.isMine || (!userId_.isEmpty() && message.senderUserId == userId_);
+    const QString fallbackAvatar =
+        params_.otherUserAvatarUrl.value_or(params_.companyLogoUrl.value_or(QString()));
     MessageBubble::Options options;
     options.message = message;
     options.isMe = mine;
-    options.senderName = mine ? userName_ : params_.conversationName;
-    options.senderAvatarUrl =
-        mine ? userAvatar_ : params_.otherUserAvatarUrl.value_or(params_.companyLogoUrl.value_or(QString()));
-    options.isFirstInGroup = index == 0 || messages[index - 1].senderUserId != message.senderUserId;
+    if (mine) {
+        options.senderName = userName_;
+        options.senderAvatarUrl = userAvatar_;
+    } else if (params_.thread == Thread::conversation) {
+        options.senderName = senderNameOf(message, params_.conversationName);
+        options.senderAvatarUrl =
+            message.senderUser ? message.senderUser->avatar.value_or(fallbackAvatar) : fallbackAvatar;
+    } else {
+        options.senderName = senderNameOf(message, QStringLiteral("Unknown"));
+        if (message.senderUser)
+            options.senderAvatarUrl = message.senderUser->avatar.value_or(QString());
+        else if (message.senderClient)
+            options.senderAvatarUrl = message.senderClient->avatar.value_or(QString());
+        // In a job's chats several people write: a run names its sender.
+        options.showSenderName = opensRun;
+    }
+    options.isFirstInGroup = opensRun;
+    // The first message of a website chat, when the visitor wrote it.
+    if (params_.markFirstVisitorMessage && !mine) {
+        const ChatThreadState whole = threadState();
+        options.showFirstMessageBadge = !whole.messages.isEmpty() && whole.messages.first().id == message.id;
+    }
     const QString id = message.id;
-    options.onReply = [this, message] { setReplyingTo(message); };
+    if (params_.offerReply) options.onReply = [this, message] { setReplyingTo(message); };
     options.onRetry = [this, id] { thread()->retryMessage(id); };
     return new MessageBubble(std::move(options));
 }
@@ -253,7 +323,7 @@ void ChatScreen::sendText(const QString& text, std::optional<std::vector<qint64>
     }
     thread()->sendMessage(text, std::move(mentionedUserIds), quoted, quotedId);
     if (replyingTo_) setReplyingTo(std::nullopt);
-    list_->scrollToBottom();
+    scaffold_->scrollToBottom();
 }
 
 void ChatScreen::showEvent(QShowEvent* event) {

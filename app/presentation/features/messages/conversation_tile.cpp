@@ -18,6 +18,7 @@
 #include "presentation/features/messages/conversation_display_info.h"
 #include "presentation/features/messages/message_bubble.h"
 #include "presentation/features/messages/role_badge.h"
+#include "presentation/features/messages/visitor_chips_strip.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -241,6 +242,10 @@ ConversationTile::ConversationTile(const Conversation& conversation, bool showRo
         previewLine->addWidget(archive);
     }
     column->addLayout(previewLine);
+    if (liveChat) {
+        auto* visitor = new VisitorChipsStrip(c, false, this);
+        if (!visitor->chips().isEmpty()) column->addWidget(visitor);
+    }
     row->addLayout(column, 1);
 
     if (deleted) {

@@ -21,6 +21,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/conversation_display_info.h"
 #include "presentation/features/messages/conversation_tile.h"
+#include "presentation/features/messages/messages_empty_state.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -146,11 +147,12 @@ void ConversationsList::render() {
             options.actionLabel = t.newConversation();
             options.actionIcon = Glyph::edit;
             options.onAction = onNewConversation_;
-        } else {
-            options.message = t.noMessages();
+            shown_.clear();
+            showBody(new EmptyState(options, this));
+            return;
         }
         shown_.clear();
-        showBody(new EmptyState(options, this));
+        showBody(new MessagesEmptyState(container_, this));
         return;
     }
     shown_.clear();

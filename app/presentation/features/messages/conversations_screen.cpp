@@ -25,9 +25,13 @@
 #include "presentation/common/layout/glass_master_detail.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/archived_conversations_sheet.h"
+#include "presentation/features/messages/chat_sheet_header.h"
+#include "presentation/features/messages/client_chat_sheet.h"
+#include "presentation/features/messages/conversation_chat_sheet.h"
 #include "presentation/features/messages/conversation_display_info.h"
 #include "presentation/features/messages/conversations_list.h"
 #include "presentation/features/messages/message_tab_strip.h"
+#include "presentation/features/messages/project_chat_sheet.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -238,6 +242,7 @@ ChatScreen::Params ConversationsScreen::chatParams(const Conversation& conversat
     if (conversation.type == ConversationType::project && conversation.projectId) {
         params.thread = useClientChannel ? ChatScreen::Thread::jobClient : ChatScreen::Thread::jobTeam;
         params.conversationId = *conversation.projectId;
+        params.isProjectDeleted = conversation.projectDeleted;
     }
     return params;
 }
@@ -267,25 +272,49 @@ void ConversationsScreen::showDetail() {
         holder->addWidget(empty);
         return;
     }
-    ChatScreen::Params params = chatParams(*selected_, selectedClientChannel_);
+    holder->addWidget(chatViewFor(
+        container_, *selected_, selectedClientChannel_, [this] { clearSelection(); }, hooks_.input, detail_));
+}
+
+QWidget* ConversationsScreen::chatViewFor(state::ProviderContainer& container,
+                                          const Conversation& conversation, bool useClientChannel,
+                                          std::function<void()> onClose, ChatInput::Hooks inputHooks,
+                                          QWidget* parent) {
+    const QString name = ConversationDisplayInfo::of(conversation, uiTexts()).name;
+    if (conversation.type == ConversationType::project && conversation.projectId) {
+        if (useClientChannel) {
+            ClientChatSheet::Params params;
+            params.projectId = *conversation.projectId;
+            params.title = name;
+            params.isProjectDeleted = conversation.projectDeleted;
+            if (conversation.project) {
+                params.clientId = conversation.project->clientId;
+                params.projectCode = conversation.project->code;
+            }
+            params.embedded = true;
+            params.onClose = std::move(onClose);
+            return new ClientChatSheet(container, std::move(params), std::move(inputHooks), parent);
+        }
+        ProjectChatSheet::Params params = ProjectChatSheet::paramsFor(conversation, name);
+        params.embedded = true;
+        params.onClose = std::move(onClose);
+        return new ProjectChatSheet(container, std::move(params), std::move(inputHooks), parent);
+    }
+    if (conversation.type == ConversationType::internal || conversation.type == ConversationType::group) {
+        ConversationChatSheet::Params params = ConversationChatSheet::paramsFor(conversation, name);
+        params.embedded = true;
+        params.onClose = std::move(onClose);
+        return new ConversationChatSheet(container, std::move(params), std::move(inputHooks), parent);
+    }
+    ChatScreen::Params params = chatParams(conversation, useClientChannel);
     params.embedded = true;
-    params.onClose = [this] { clearSelection(); };
-    holder->addWidget(new ChatScreen(container_, params, hooks_.input, detail_));
+    params.onClose = std::move(onClose);
+    return new ChatScreen(container, params, std::move(inputHooks), parent);
 }
 
 void ConversationsScreen::openSheet(const Conversation& conversation, bool useClientChannel) {
-    auto* sheet = new QDialog(this);
-    sheet->setObjectName(QStringLiteral("chatSheet"));
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowTitle(ConversationDisplayInfo::of(conversation, uiTexts()).name);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, 0, 0, 0);
-    ChatScreen::Params params = chatParams(conversation, useClientChannel);
-    params.embedded = true;
-    params.onClose = [sheet] { sheet->close(); };
-    column->addWidget(new ChatScreen(container_, params, hooks_.input, sheet));
-    sheet->resize(std::max(360, width() - 32), std::max(420, int(height() * 0.9)));
-    sheet->open();
+    auto* content = chatViewFor(container_, conversation, useClientChannel, {}, hooks_.input, nullptr);
+    chat_sheet_header::showSheet(content, this, ConversationDisplayInfo::of(conversation, uiTexts()).name);
 }
 
 void ConversationsScreen::refreshActions() {

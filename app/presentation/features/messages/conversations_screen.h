@@ -52,6 +52,11 @@ public:
     void showArchived();
 
     static ChatScreen::Params chatParams(const Conversation& conversation, bool useClientChannel);
+    // The chat a conversation opens as: a job's client or team chat, a team conversation or group, or the
+    // conversation page for the others. Without `onClose` it closes the sheet around it.
+    static QWidget* chatViewFor(state::ProviderContainer& container, const Conversation& conversation,
+                                bool useClientChannel, std::function<void()> onClose,
+                                ChatInput::Hooks inputHooks, QWidget* parent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -20,7 +20,10 @@
 #include "presentation/common/images/user_avatar.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/audio_message_content.h"
+#include "presentation/features/messages/messages_l10n.h"
+#include "presentation/features/messages/swipe_to_reply.h"
 #include "presentation/features/messages/system_message_line.h"
+#include "presentation/theme/app_colors.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -128,6 +131,27 @@ MessageBubble::MessageBubble(Options options, QWidget* parent)
                    QFont::DemiBold);
         column->addWidget(name, 0, isMe ? Qt::AlignRight : Qt::AlignLeft);
     }
+    if (options_.showFirstMessageBadge) {
+        auto* badge = new QWidget(this);
+        badge->setObjectName(QStringLiteral("firstMessageBadge"));
+        badge->setAttribute(Qt::WA_StyledBackground);
+        badge->setStyleSheet(QStringLiteral("#firstMessageBadge { background: %1; border: 1px solid %2; "
+                                            "border-radius: 9px; }")
+                                 .arg(AppColors::css(AppColors::withAlpha(scheme.primary, 0.12)),
+                                      AppColors::css(AppColors::withAlpha(scheme.primary, 0.4))));
+        badge->setFixedHeight(20);
+        badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        auto* badgeRow = new QHBoxLayout(badge);
+        badgeRow->setContentsMargins(8, 1, 8, 1);
+        badgeRow->setSpacing(4);
+        auto* bolt = new QLabel(badge);
+        bolt->setPixmap(glyphPixmap(Glyph::bolt, 12, scheme.primary));
+        badgeRow->addWidget(bolt);
+        auto* text = plainLabel(MessagesL10n::firstMessage(uiTexts()), badge);
+        styleLabel(text, TextRole::labelSmall, scheme.primary, QFont::DemiBold);
+        badgeRow->addWidget(text);
+        column->addWidget(badge, 0, isMe ? Qt::AlignRight : Qt::AlignLeft);
+    }
     const QColor fill = failed ? scheme.errorContainer : isMe ? scheme.primary : scheme.surface;
     const QColor border = failed || isMe ? QColor() : scheme.outlineVariant;
     auto* bubble = new ChatBubbleFrame(fill, border, options_.isFirstInGroup && !isMe,
@@ -152,6 +176,7 @@ MessageBubble::MessageBubble(Options options, QWidget* parent)
         row->addStretch(1);
     }
     outer->addLayout(row);
+    if (options_.onReply) new SwipeToReply(this, row, isMe, [this] { reply(); });
 
     if (isMe && failed) {
         auto* retryRow = new QHBoxLayout;

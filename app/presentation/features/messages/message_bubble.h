@@ -30,6 +30,8 @@ public:
         QColor senderNameColor;
         std::function<void()> onRetry;
         std::function<void()> onReply;
+        // "First message" above a website visitor's opening message.
+        bool showFirstMessageBadge = false;
     };
     explicit MessageBubble(Options options, QWidget* parent = nullptr);
 

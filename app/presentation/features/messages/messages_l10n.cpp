@@ -22,4 +22,9 @@ QString MessagesL10n::noMicrophone(const AppLocalizations& l10n) {
                             QStringLiteral("No se encontró ningún micrófono en este equipo"));
 }
 
+QString MessagesL10n::firstMessage(const AppLocalizations& l10n) {
+    return l10n::pickEnPtEs(l10n, QStringLiteral("First message"), QStringLiteral("Primeira mensagem"),
+                            QStringLiteral("Primer mensaje"));
+}
+
 }  // namespace hm

@@ -14,6 +14,8 @@ public:
     static QString mentionAdminsSubtitle(const AppLocalizations& l10n, int count);
     // The microphone button when the computer has no audio input.
     static QString noMicrophone(const AppLocalizations& l10n);
+    // The mark above a website visitor's opening message.
+    static QString firstMessage(const AppLocalizations& l10n);
 };
 
 }  // namespace hm

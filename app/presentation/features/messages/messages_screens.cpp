@@ -1,7 +1,6 @@
 #include "presentation/features/messages/messages_screens.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -9,10 +8,14 @@
 #include "data/state/messaging/conversation_list_notifier.h"
 #include "data/state/messaging/conversations_state.h"
 #include "presentation/app/app_main.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/chat_screen.h"
 #include "presentation/features/messages/chat_screen_wrapper.h"
+#include "presentation/features/messages/chat_sheet_header.h"
+#include "presentation/features/messages/conversation_display_info.h"
 #include "presentation/features/messages/conversations_screen.h"
 #include "presentation/features/messages/new_team_conversation_sheet.h"
+#include "presentation/features/messages/project_chat_sheet.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/notifications/message_notification_navigation.h"
 
@@ -20,22 +23,12 @@ namespace hm {
 
 namespace {
 
-// A chat over the current page, for a notification that names a group, website or job conversation.
-void openChatOverPage(const ChatScreen::Params& base, const QString& title) {
+// A chat over the current page, for a notification or a banner.
+void openChatOverPage(const std::function<QWidget*(state::ProviderContainer&)>& build, const QString& title) {
     state::ProviderContainer* container = AppMain::container();
     QWidget* window = QApplication::activeWindow();
     if (!container || !window) return;
-    auto* sheet = new QDialog(window);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowTitle(title);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, 0, 0, 0);
-    ChatScreen::Params params = base;
-    params.embedded = true;
-    params.onClose = [sheet] { sheet->close(); };
-    column->addWidget(new ChatScreen(*container, params, {}, sheet));
-    sheet->resize(560, std::max(480, int(window->height() * 0.85)));
-    sheet->open();
+    chat_sheet_header::showSheet(build(*container), window, title);
 }
 
 }  // namespace
@@ -66,19 +59,31 @@ void registerMessagesScreens() {
 
     ChatSheets sheets = MessageNotificationNavigation::chatSheets();
     sheets.projectChat = [](const QString& projectId, const QString& title) {
-        ChatScreen::Params params;
-        params.thread = ChatScreen::Thread::jobTeam;
-        params.conversationId = projectId;
-        params.conversationName = title;
-        openChatOverPage(params, title);
+        openChatOverPage(
+            [&](state::ProviderContainer& container) -> QWidget* {
+                ProjectChatSheet::Params params;
+                params.projectId = projectId;
+                params.title = title;
+                return new ProjectChatSheet(container, std::move(params));
+            },
+            title);
     };
     sheets.projectConversation = [](const Conversation& conversation, bool asTeamChat) {
-        const ChatScreen::Params params = ConversationsScreen::chatParams(conversation, !asTeamChat);
-        openChatOverPage(params, params.conversationName);
+        const QString title = ConversationDisplayInfo::of(conversation, uiTexts()).name;
+        openChatOverPage(
+            [&](state::ProviderContainer& container) {
+                return ConversationsScreen::chatViewFor(container, conversation, !asTeamChat, {}, {},
+                                                        nullptr);
+            },
+            title);
     };
     sheets.conversation = [](const Conversation& conversation) {
-        const ChatScreen::Params params = ConversationsScreen::chatParams(conversation, false);
-        openChatOverPage(params, params.conversationName);
+        const QString title = ConversationDisplayInfo::of(conversation, uiTexts()).name;
+        openChatOverPage(
+            [&](state::ProviderContainer& container) {
+                return ConversationsScreen::chatViewFor(container, conversation, true, {}, {}, nullptr);
+            },
+            title);
     };
     sheets.findConversation = [](const QString& id) -> std::optional<Conversation> {
         state::ProviderContainer* container = AppMain::container();
