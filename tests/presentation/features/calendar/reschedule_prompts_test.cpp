@@ -6,6 +6,7 @@
 
 #include "data/json/json.h"
 #include "data/models/scheduling/calendar_settings.h"
+#include "data/models/scheduling/scheduled_activity.h"
 #include "data/state/crm/crm_state_fixture.h"
 #include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
 #include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
