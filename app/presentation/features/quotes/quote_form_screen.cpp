@@ -1,11 +1,13 @@
 #include "presentation/features/quotes/quote_form_screen.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -220,7 +222,12 @@ void QuoteFormScreen::watchCompany() {
                            company->deliveryTaxRate,     company->otherTaxRate};
             const bool changed = !model_->companyTaxes() || model_->companyTaxes()->enabled != taxes.enabled;
             model_->setCompanyTaxes(taxes);
-            if (changed) rebuild();
+            // New rates reach the lines' badges even when the page keeps its shape.
+            if (changed) {
+                rebuild();
+            } else {
+                refreshFigures();
+            }
         });
     if (!taxLoadStarted_) {
         taxLoadStarted_ = true;
@@ -328,11 +335,22 @@ void QuoteFormScreen::addLine() {
 void QuoteFormScreen::rebuild() {
     layoutKey_ = layoutKey();
     const int scrollY = scroll_->verticalScrollBar()->value();
-    rows_.clear();
     *figures_ = FigureLabels{};
-    QWidget* old = scroll_->takeWidget();
-    scroll_->setWidget(buildBody());
-    if (old) old->deleteLater();
+    // The line rows are the costly part of the page: they stay in their list, which stays in the body, so
+    // a rebuild only builds the rows whose line changed. Crossing the narrow width changes every row and
+    // the lines card itself, which only a new body gives.
+    const bool narrow = pageWidth() < 600;
+    if (body_ && narrow == bodyNarrow_) {
+        refreshBody();
+    } else {
+        rows_.clear();
+        QWidget* old = scroll_->takeWidget();
+        scroll_->setWidget(buildBody());
+        if (old) old->deleteLater();
+        // Built once the list sits in the page: every widget moved into a new parent takes its style again,
+        // which for the rows would be paid once per step of the way up.
+        syncLineRows();
+    }
     scroll_->verticalScrollBar()->setValue(scrollY);
     refreshFigures();
 }
@@ -353,7 +371,41 @@ QWidget* QuoteFormScreen::buildBody() {
     if (isEditing()) column->addWidget(buildStatusCard());
     column->addWidget(buildNotesCard());
     column->addStretch(1);
+    body_ = body;
+    bodyNarrow_ = pageWidth() < 600;
     return body;
+}
+
+namespace {
+
+// Puts `fresh` where the widget at `index` of `column` was; the old one leaves the page at once, so
+// nothing finds it before it is deleted.
+void swapQuoteFormWidget(QBoxLayout* column, int index, QWidget* fresh) {
+    QWidget* old = column->itemAt(index)->widget();
+    column->insertWidget(index, fresh);
+    column->removeWidget(old);
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+}
+
+}  // namespace
+
+void QuoteFormScreen::refreshBody() {
+    auto* column = static_cast<QVBoxLayout*>(body_->layout());
+    const int side = formPadding(width() > 0 ? width() : 1000);
+    column->setContentsMargins(side, 16, side, 32);
+    int index = 0;
+    swapQuoteFormWidget(column, index++, buildDetailsCard());
+    ++index;  // the lines card stays
+    swapQuoteFormWidget(linesColumn_, 0, buildAreaChips());
+    syncLineRows();
+    swapQuoteFormWidget(linesColumn_, 2, buildLineActions());
+    swapQuoteFormWidget(column, index++, buildDiscountCard());
+    swapQuoteFormWidget(column, index++, buildTotalsCard());
+    swapQuoteFormWidget(column, index++, buildPaymentCard());
+    if (isEditing()) swapQuoteFormWidget(column, index++, buildStatusCard());
+    swapQuoteFormWidget(column, index++, buildNotesCard());
 }
 
 void QuoteFormScreen::resizeEvent(QResizeEvent* event) {
@@ -437,9 +489,38 @@ QWidget* QuoteFormScreen::buildLinesCard() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(buildAreaChips());
+    lineList_ = new QWidget(content);
+    lineList_->setObjectName(QStringLiteral("quoteLineList"));
+    auto* list = new QVBoxLayout(lineList_);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(12);
+    column->addWidget(lineList_);
+    linesColumn_ = column;
+    column->addWidget(buildLineActions());
+    const bool narrow = pageWidth() < 600;
+    // Below 600 the card keeps 16 above and below but only 8 at the sides.
+    if (narrow) column->setContentsMargins(0, 8, 0, 8);
+    return new SectionCard(
+        {.title = uiText(&L::lineItems, "Line Items"), .icon = 0xe896, .padding = narrow ? 8 : 16}, content);
+}
+
+void QuoteFormScreen::syncLineRows() {
+    auto* list = static_cast<QVBoxLayout*>(lineList_->layout());
+    // The rows built before, by what they show; a row is taken over only by a line that looks the same.
+    QMultiHash<QString, QuoteLineRow*> spare;
+    QList<QuoteLineRow*> previous;
+    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+        if (!row) continue;
+        list->removeWidget(row);
+        previous.append(row);
+        const QString look = row->look();
+        if (!look.isEmpty()) spare.insert(look, row);
+    }
+    rows_.clear();
     const int count = int(model_->lines().size());
     const bool shown = moneyShown();
     const QStringList areas = model_->quoteAreas();
+    QSet<QuoteLineRow*> kept;
     for (int index = 0; index < count; ++index) {
         QuoteLineRow::Setup setup;
         setup.index = index;
@@ -460,8 +541,19 @@ QWidget* QuoteFormScreen::buildLinesCard() {
                 Qt::QueuedConnection);
         };
         setup.onChanged = [this] {
+            // A taxable switch can give other lines their missing rate: then their badges follow too.
+            QList<double> rates;
+            rates.reserve(qsizetype(model_->lines().size()));
+            for (const QuoteLineDraft& line : model_->lines()) rates.append(line.taxRate);
             model_->fillMissingTaxRates();
-            refreshFigures();
+            bool ratesMoved = false;
+            for (qsizetype at = 0; at < rates.size() && !ratesMoved; ++at)
+                ratesMoved = model_->lines()[size_t(at)].taxRate != rates[at];
+            if (ratesMoved) {
+                refreshFigures();
+            } else {
+                refreshTotals();
+            }
         };
         setup.onRebuild = [this] {
             QMetaObject::invokeMethod(
@@ -476,17 +568,26 @@ QWidget* QuoteFormScreen::buildLinesCard() {
                 },
                 Qt::QueuedConnection);
         };
-        auto* row = new QuoteLineRow(*model_, setup, content);
+        QuoteLineRow* row = nullptr;
+        const auto match = spare.find(QuoteLineRow::lookOf(*model_, setup));
+        if (match != spare.end()) {
+            row = match.value();
+            spare.erase(match);
+            kept.insert(row);
+            row->reuse(std::move(setup));
+        } else {
+            row = new QuoteLineRow(*model_, std::move(setup), lineList_);
+        }
         if (showErrors_) row->validate();
         rows_.append(row);
-        column->addWidget(row);
+        list->addWidget(row);
     }
-    column->addWidget(buildLineActions());
-    const bool narrow = pageWidth() < 600;
-    // Below 600 the card keeps 16 above and below but only 8 at the sides.
-    if (narrow) column->setContentsMargins(0, 8, 0, 8);
-    return new SectionCard(
-        {.title = uiText(&L::lineItems, "Line Items"), .icon = 0xe896, .padding = narrow ? 8 : 16}, content);
+    for (QuoteLineRow* row : std::as_const(previous)) {
+        if (kept.contains(row)) continue;
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
 }
 
 QWidget* QuoteFormScreen::buildAreaChips() {

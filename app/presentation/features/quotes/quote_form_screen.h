@@ -133,6 +133,10 @@ private:
     };
 
     QWidget* buildBody();
+    // Builds the cards again inside the current body; the line rows whose line did not change stay.
+    void refreshBody();
+    void syncLineRows();
+    void refreshTotals();
     QWidget* buildDetailsCard();
     QWidget* buildLinesCard();
     QWidget* buildDiscountCard();
@@ -177,6 +181,10 @@ private:
     QLabel* barFirstLine_ = nullptr;
     QLabel* barTotal_ = nullptr;
     QList<QPointer<QuoteLineRow>> rows_;
+    QPointer<QWidget> body_;
+    bool bodyNarrow_ = false;
+    QVBoxLayout* linesColumn_ = nullptr;  // area chips, the row list, the line actions
+    QWidget* lineList_ = nullptr;
     bool moreDetailsOpen_ = false;
     int layoutKey_ = -1;
     bool saving_ = false;

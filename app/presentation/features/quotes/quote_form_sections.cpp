@@ -570,6 +570,13 @@ QWidget* QuoteFormScreen::buildInvoicePreview() {
 }
 
 void QuoteFormScreen::refreshFigures() {
+    refreshTotals();
+    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+        if (row) row->refreshFigures();
+    }
+}
+
+void QuoteFormScreen::refreshTotals() {
     model_->followBalance();
     const double discount = model_->generalDiscount();
     if (figures_->subtotal) figures_->subtotal->setText(money(model_->subtotal()));
@@ -583,9 +590,6 @@ void QuoteFormScreen::refreshFigures() {
     if (figures_->balance) figures_->balance->setText(money(model_->balance()));
     if (figures_->installments) buildInstallmentList();
     if (figures_->invoicePreview) buildInvoicePreview();
-    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
-        if (row) row->refreshFigures();
-    }
     barFirstLine_->setText(QStringLiteral("Subtotal ") + money(model_->subtotalAfterAllDiscounts()) +
                            QStringLiteral("   ·   ") + uiText(&L::tax, "Tax") + QLatin1Char(' ') +
                            money(model_->tax()));

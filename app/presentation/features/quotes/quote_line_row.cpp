@@ -44,11 +44,10 @@ QColor lineTypeColor(const QString& type, const QWidget* context) {
 
 QuoteLineRow::QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent)
     : QFrame(parent), model_(model), setup_(std::move(setup)) {
-    setObjectName(QStringLiteral("quoteLine%1").arg(setup_.index));
+    shape_ = shapeOf(model_, setup_);
     const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
-    const QColor border = lineTypeColor(line.type, this);
-    setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 12px; background: %3; }")
-                      .arg(objectName(), border.name(QColor::HexArgb), hmColors(this)[u"surface"].name()));
+    border_ = lineTypeColor(line.type, this).name(QColor::HexArgb);
+    showIndex();
     auto* column = new QVBoxLayout(this);
     const int side = setup_.narrow ? 10 : 16;
     column->setContentsMargins(side, 12, side, 12);
@@ -144,6 +143,8 @@ QWidget* QuoteLineRow::buildAreaField() {
     for (const QString& name : names) area.items.append({name, name, std::nullopt, QString()});
     area.value = current.isEmpty() ? QVariant() : QVariant(current);
     area.onChanged = [this](const QVariant& value) {
+        // The field shows the new area before the model has it: the row no longer matches its old look.
+        shape_.clear();
         if (setup_.onAreaChanged) {
             setup_.onAreaChanged(value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt);
         }
@@ -172,7 +173,7 @@ QWidget* QuoteLineRow::buildFigures() {
     qty.inputFormatters = {std::make_shared<NumericInputFormatter>(model_.metric() ? 3 : 2, 0.0)};
     qty.onChanged = [this](const QString& text) {
         model_.lines()[size_t(setup_.index)].qtyText = text;
-        if (setup_.onChanged) setup_.onChanged();
+        figuresChanged();
     };
     quantity_ = new AppFormField(qty, figures);
     quantity_->setObjectName(QStringLiteral("lineQuantity"));
@@ -189,7 +190,7 @@ QWidget* QuoteLineRow::buildFigures() {
     unit.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
         model_.lines()[size_t(setup_.index)].unit = value.toString();
-        if (setup_.onChanged) setup_.onChanged();
+        figuresChanged();
     };
     auto* unitField = new AppDropdownField(unit, figures);
     unitField->setObjectName(QStringLiteral("lineUnit"));
@@ -204,7 +205,7 @@ QWidget* QuoteLineRow::buildFigures() {
         if (!line.editablePriceOnQuote) price.prefixIcon = char16_t(0xe897);  // lock
         price.onChanged = [this](const QString& text) {
             model_.lines()[size_t(setup_.index)].unitPriceText = text;
-            if (setup_.onChanged) setup_.onChanged();
+            figuresChanged();
         };
         unitPrice_ = new AppFormField(price, figures);
         unitPrice_->setObjectName(QStringLiteral("lineUnitPrice"));
@@ -257,6 +258,8 @@ QWidget* QuoteLineRow::buildTaxRow() {
     category.isDense = true;
     category.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
+        // The field shows the new category before the rebuild: the row no longer matches its old look.
+        shape_.clear();
         model_.setLineTaxCategory(setup_.index, TaxCategory(value.toInt()));
         if (setup_.onRebuild) setup_.onRebuild();
     };
@@ -270,9 +273,9 @@ QWidget* QuoteLineRow::buildTaxRow() {
     taxable->setObjectName(QStringLiteral("lineTaxable"));
     taxable->setChecked(line.taxable);
     connect(taxable, &ToggleSwitch::toggled, this, [this](bool on) {
+        // The editor fills the rates a switched-on line lacks, and shows them on every line they reach.
         model_.lines()[size_t(setup_.index)].taxable = on;
-        model_.fillMissingTaxRates();
-        if (setup_.onChanged) setup_.onChanged();
+        figuresChanged();
     });
     row->addWidget(taxable);
     badge_ = new QLabel(box);
@@ -284,6 +287,56 @@ QWidget* QuoteLineRow::buildTaxRow() {
                               .arg(tint.name(QColor::HexArgb), QColor::fromRgba(kLineBadgeInk).name()));
     row->addWidget(badge_);
     return box;
+}
+
+QString QuoteLineRow::shapeOf(const QuoteFormModel& model, const Setup& setup) {
+    const QuoteLineDraft& line = model.lines()[size_t(setup.index)];
+    const QStringList parts = {
+        line.type,
+        line.effectiveUnit(),
+        QString::number(int(line.taxCategory)),
+        QString::number(int(line.taxable) | int(line.editablePriceOnQuote) << 1),
+        line.areaName.value_or(QString()).trimmed(),
+        QString::number(int(setup.canRemove) | int(setup.moneyShown) << 1 | int(setup.narrow) << 2 |
+                        int(setup.compact) << 3 | int(setup.catalogShown) << 4 |
+                        int(model.taxesEnabled()) << 5 | int(model.metric()) << 6),
+        model.currency(),
+        setup.areas.join(QChar(0x1e))};
+    return parts.join(QChar(0x1f));
+}
+
+QString QuoteLineRow::lookOf(const QuoteFormModel& model, const Setup& setup) {
+    const QuoteLineDraft& line = model.lines()[size_t(setup.index)];
+    return QStringList{shapeOf(model, setup), line.description, line.qtyText,
+                       setup.moneyShown ? line.unitPriceText : QString()}
+        .join(QChar(0x1f));
+}
+
+QString QuoteLineRow::look() const {
+    if (shape_.isEmpty()) return {};
+    return QStringList{shape_, description_->text(), quantity_->text(),
+                       unitPrice_ ? unitPrice_->text() : QString()}
+        .join(QChar(0x1f));
+}
+
+void QuoteLineRow::reuse(Setup setup) {
+    const bool moved = setup.index != setup_.index;
+    setup_ = std::move(setup);
+    if (moved) showIndex();
+}
+
+void QuoteLineRow::showIndex() {
+    // The card's style sheet names the row: an id selector keeps it off the row's own frames and labels,
+    // and is quick to rule out for them.
+    setObjectName(QStringLiteral("quoteLine%1").arg(setup_.index));
+    setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 12px; background: %3; }")
+                      .arg(objectName(), border_, hmColors(this)[u"surface"].name()));
+}
+
+void QuoteLineRow::figuresChanged() {
+    shape_ = shapeOf(model_, setup_);
+    if (setup_.onChanged) setup_.onChanged();
+    refreshFigures();
 }
 
 void QuoteLineRow::refreshFigures() {

@@ -25,13 +25,22 @@ public:
         bool compact = false;  // under 420 for the figures: quantity and unit, then price, then total
         QStringList areas;
         std::function<void(std::optional<QString>)> onAreaChanged;
-        std::function<void()> onChanged;  // a figure changed: refresh the totals
+        std::function<void()> onChanged;  // a figure changed: refresh the totals (the row refreshes itself)
         std::function<void()> onRebuild;  // the line's shape changed: rebuild the list
         std::function<void()> onRemove;
         bool catalogShown = false;
         std::function<void()> onPickCatalog;  // "Choose from catalog"
     };
     QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent = nullptr);
+
+    // Everything a row shows for the line at setup.index apart from its position: two lines with the same
+    // look can share one row, so a rebuild keeps the rows whose line did not change.
+    static QString lookOf(const QuoteFormModel& model, const Setup& setup);
+    // What this row shows now, its typed texts as they stand; empty once a choice in it awaits a rebuild,
+    // so it is never reused.
+    QString look() const;
+    // Takes over the line at setup.index, whose look equals this row's.
+    void reuse(Setup setup);
 
     AppFormField* descriptionField() const { return description_; }
     AppFormField* quantityField() const { return quantity_; }
@@ -45,6 +54,12 @@ private:
     QWidget* buildFigures();
     QWidget* buildTaxRow();
     QWidget* buildAreaField();
+    // A figure of the line changed: the totals follow, then the row's own figures.
+    void figuresChanged();
+    // Names the row after its position and styles the card under that name.
+    void showIndex();
+    // The look apart from the typed texts: type, unit, tax, area and the row's setup.
+    static QString shapeOf(const QuoteFormModel& model, const Setup& setup);
 
     QuoteFormModel& model_;
     Setup setup_;
@@ -53,6 +68,8 @@ private:
     AppFormField* unitPrice_ = nullptr;
     QLabel* total_ = nullptr;
     QLabel* badge_ = nullptr;
+    QString shape_;
+    QString border_;
 };
 
 }  // namespace hm

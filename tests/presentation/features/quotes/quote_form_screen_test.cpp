@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QMenu>
@@ -10,7 +12,9 @@
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
 #include "presentation/common/feedback/snack_bar_host.h"
+#include "presentation/common/forms/app_form_field.h"
 #include "presentation/features/quotes/quote_form_model.h"
+#include "presentation/features/quotes/quote_line_row.h"
 #include "support/task_failure.h"
 #include "support/widget_helpers.h"
 
@@ -304,6 +308,80 @@ TEST_F(QuoteFormScreenTest, TemplatesAndTheAiDraftChangeTheLinesThroughTheirShee
     EXPECT_EQ(screen->model().lines()[2].description, QStringLiteral("Drafted"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->current(); }, 3000));
     EXPECT_EQ(host->current()->text, QStringLiteral("1 lines added. Review every price before you send."));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// What each line row shows, in order: description, quantity and price.
+QStringList shownLines(const QuoteFormScreen& screen) {
+    QStringList shown;
+    for (const QPointer<QuoteLineRow>& row : screen.lineRows()) {
+        shown << (row ? row->descriptionField()->text() + QLatin1Char('|') + row->quantityField()->text() +
+                            QLatin1Char('|') + row->unitPriceField()->text()
+                      : QStringLiteral("<gone>"));
+    }
+    return shown;
+}
+
+TEST_F(QuoteFormScreenTest, RebuiltRowsShowTheirOwnLineAndUnchangedLinesKeepTheirRows) {
+    Quote quote;
+    quote.id = QStringLiteral("q1");
+    quote.clientId = QStringLiteral("c1");
+    quote.currency = QStringLiteral("USD");
+    for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
+        QuoteLineItem item;
+        item.type = QStringLiteral("material");
+        item.name = QString::fromLatin1(name);
+        item.qty = 1;
+        item.unitPrice = 10;
+        quote.lineItems.push_back(item);
+    }
+    auto screen = open(quote);
+    QTest::qWait(30);
+    ASSERT_EQ(screen->lineRows().size(), 3);
+    const QPointer<QuoteLineRow> bravo = screen->lineRows()[1];
+    const QPointer<QuoteLineRow> charlie = screen->lineRows()[2];
+    const QString alphaPrice = screen->lineRows()[0]->unitPriceField()->text();
+
+    // The lines after a removed one move up in their own rows, renumbered.
+    screen->model().removeLine(0);
+    screen->rebuild();
+    ASSERT_EQ(screen->lineRows().size(), 2);
+    EXPECT_EQ(screen->lineRows()[0], bravo);
+    EXPECT_EQ(screen->lineRows()[1], charlie);
+    EXPECT_EQ(bravo->objectName(), QStringLiteral("quoteLine0"));
+    EXPECT_EQ(charlie->objectName(), QStringLiteral("quoteLine1"));
+
+    // Lines that trade places, or change outside their row, never show another line's text.
+    std::swap(screen->model().lines()[0], screen->model().lines()[1]);
+    screen->model().lines()[1].qtyText = QStringLiteral("4");
+    screen->rebuild();
+    EXPECT_EQ(shownLines(*screen), (QStringList{QStringLiteral("Charlie|1|") + alphaPrice,
+                                                QStringLiteral("Bravo|4|") + alphaPrice}));
+    screen->model().lines()[0].description = QStringLiteral("Bravo");
+    screen->model().lines()[0].qtyText = QStringLiteral("4");
+    screen->rebuild();
+    EXPECT_EQ(shownLines(*screen), (QStringList{QStringLiteral("Bravo|4|") + alphaPrice,
+                                                QStringLiteral("Bravo|4|") + alphaPrice}));
+
+    // Typing in a row moves its own total and the page's totals.
+    QuoteLineRow* first = screen->lineRows()[0];
+    first->quantityField()->lineEdit()->selectAll();
+    QTest::keyClicks(first->quantityField()->lineEdit(), QStringLiteral("7"));
+    EXPECT_EQ(screen->model().lines()[0].qtyText, QStringLiteral("7"));
+    auto* total = first->findChild<QLabel*>(QStringLiteral("lineTotal"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->text().contains(QStringLiteral("70.00"))) << total->text().toStdString();
+    EXPECT_TRUE(screen->totalLabel()->text().contains(QStringLiteral("110.00")))
+        << screen->totalLabel()->text().toStdString();
+    // What was typed is what the row shows: it is not taken for a line that still reads the old quantity.
+    screen->rebuild();
+    EXPECT_EQ(shownLines(*screen), (QStringList{QStringLiteral("Bravo|7|") + alphaPrice,
+                                                QStringLiteral("Bravo|4|") + alphaPrice}));
 }
 
 }  // namespace
