@@ -137,7 +137,11 @@ void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container) {
                 router.go(QStringLiteral("/invoices"));
         };
     }
-    if (!askSend) askSend = &SendInvoiceDialog::ask;
+    if (!askSend) {
+        askSend = [&container](QWidget* context, SendInvoiceSetup setup) {
+            return SendInvoiceDialog::ask(context, container, std::move(setup));
+        };
+    }
     if (!preparePdfs) {
         preparePdfs = [&container](QWidget* context, QString invoiceId, Json body) {
             return shareInvoicePdfsForSend(context, container, uiTexts(), std::move(invoiceId),
@@ -500,7 +504,13 @@ QCoro::Task<> InvoiceDetailScreen::sendInvoice(bool resend, bool toBillTo) {
             if (!accountName.isEmpty()) name = accountName;
         }
     }
-    const std::optional<SendInvoiceResult> answer = co_await services_.askSend(this, email, name, resend);
+    SendInvoiceSetup setup;
+    setup.clientEmail = email;
+    setup.clientName = name;
+    setup.isResend = resend;
+    setup.invoiceId = invoiceId_;
+    if (!invoice.invoiceNumber.isEmpty()) setup.invoiceNumber = invoice.invoiceNumber;
+    const std::optional<SendInvoiceResult> answer = co_await services_.askSend(this, std::move(setup));
     if (!self || !answer) co_return;
     if (actionBar_) {
         actionBar_->setBusy(QStringLiteral("send"), true);
