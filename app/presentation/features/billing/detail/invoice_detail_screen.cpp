@@ -32,6 +32,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/detail/invoice_action_bar.h"
+#include "presentation/features/billing/detail/invoice_communication_card.h"
 #include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
 #include "presentation/features/billing/detail/send_invoice_dialog.h"
@@ -332,6 +333,11 @@ void InvoiceDetailScreen::present(const std::optional<Invoice>& invoice, std::ex
     page_->addWidget(content_, 1);
 }
 
+QWidget* InvoiceDetailScreen::buildCommunication(const Invoice& invoice) {
+    return new InvoiceCommunicationCard(container_, *invoice.projectId,
+                                        std::make_shared<const Invoice>(invoice));
+}
+
 QWidget* InvoiceDetailScreen::buildPayments(const Invoice& invoice) {
     InvoiceCardHandlers handlers;
     handlers.recordPayment = [this] { recordPayment(); };
@@ -396,6 +402,7 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         mainColumn->addWidget(invoiceLinesCard(invoice, shown));
         if (invoice.paymentPlan) mainColumn->addWidget(invoicePlanCard(invoice, shown));
         mainColumn->addWidget(buildPayments(invoice));
+        if (invoice.projectId) mainColumn->addWidget(buildCommunication(invoice));
         mainColumn->addStretch(1);
         auto* side = new QWidget;
         QVBoxLayout* sideColumn = column(side);
@@ -416,6 +423,7 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         single->addWidget(invoiceSummaryCard(invoice, shown));
         if (invoice.paymentPlan) single->addWidget(invoicePlanCard(invoice, shown));
         single->addWidget(buildPayments(invoice));
+        if (invoice.projectId) single->addWidget(buildCommunication(invoice));
         single->addWidget(actions);
         single->addStretch(1);
         outer->addWidget(scrolling(inner), 1);

@@ -66,6 +66,7 @@ private:
     void rebuildAppBar(bool withActions);
     QWidget* buildBody(const Invoice& invoice);
     QWidget* buildPayments(const Invoice& invoice);
+    QWidget* buildCommunication(const Invoice& invoice);
     QCoro::Task<> deleteInvoice();
     QCoro::Task<> sendInvoice(bool resend, bool toBillTo);
     QCoro::Task<> activateInvoice();
