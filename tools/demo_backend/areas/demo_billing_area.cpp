@@ -91,7 +91,6 @@ QJsonObject paymentFigures(const DemoCollections& collections) {
     return QJsonObject{{"total_amount", received}, {"total_payments", count}, {"pending_payments", pending}};
 }
 
-
 // The invoice pages beyond the lists: the editor's defaults, the detail page's commands (send,
 // activate, payment link, e-mail preview, shared PDFs) and the creation of payment plans. Writes change the
 // invoice for the run.
@@ -102,7 +101,9 @@ test::Answer changeInvoice(DemoCollections& collections, const test::RecordedReq
     return collections.update(QStringLiteral("invoices"), request.params.value("id"), merged);
 }
 
-QString invoiceAreaNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+QString invoiceAreaNow() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
 
 // The plan as the app reads it: the instalments sent, all pending.
 QJsonObject demoPaymentPlan(const QString& invoiceId, const QJsonObject& body) {
@@ -121,7 +122,8 @@ QJsonObject demoPaymentPlan(const QString& invoiceId, const QJsonObject& body) {
                                         {"created_at", invoiceAreaNow()},
                                         {"updated_at", invoiceAreaNow()}});
     }
-    const double first = installments.isEmpty() ? 0 : installments.first().toObject().value("amount").toDouble();
+    const double first =
+        installments.isEmpty() ? 0 : installments.first().toObject().value("amount").toDouble();
     return QJsonObject{{"id", "plan-" + invoiceId},
                        {"invoice_id", invoiceId},
                        {"total_installments", installments.size()},
@@ -137,9 +139,8 @@ QJsonObject demoPaymentPlan(const QString& invoiceId, const QJsonObject& body) {
 void addInvoiceDocumentRoutes(DemoRoutes& routes) {
     DemoCollections& collections = routes.collections();
     const QJsonObject seed = routes.document(QStringLiteral("invoices"));
-    routes.get("/invoices/defaults", [seed](const auto&, const auto&) {
-        return dataAnswer(seed.value("defaults").toObject());
-    });
+    routes.get("/invoices/defaults",
+               [seed](const auto&, const auto&) { return dataAnswer(seed.value("defaults").toObject()); });
     for (const char* action : {"send", "resend"}) {
         routes.post(QStringLiteral("/invoices/:id/") + QLatin1String(action),
                     [&collections](const auto& request, const auto&) {
@@ -153,17 +154,36 @@ void addInvoiceDocumentRoutes(DemoRoutes& routes) {
         return changeInvoice(collections, request, {{"status", "sent"}});
     });
     routes.post("/invoices/:id/payment-link", [](const auto& request, const auto&) {
-        return dataAnswer(QJsonObject{{"url", "https://pay.hollowmere.test/i/" + request.params.value("id")}});
+        return dataAnswer(
+            QJsonObject{{"url", "https://pay.hollowmere.test/i/" + request.params.value("id")}});
     });
-    routes.post("/invoices/:id/share-pdf", [](const auto&, const auto&) { return dataAnswer(QJsonObject{}); });
+    routes.post("/invoices/:id/share-pdf",
+                [](const auto&, const auto&) { return dataAnswer(QJsonObject{}); });
     routes.post("/invoices/:id/email-preview", [&collections](const auto& request, const auto&) {
         const QJsonObject invoice = collections.find("invoices", request.params.value("id"));
         const QString number = invoice.value("invoice_number").toString();
-        return dataAnswer(QJsonObject{
-            {"subject", "Invoice " + number},
-            {"html", "<p>Please find invoice " + number.toHtmlEscaped() + " attached.</p>"},
-            {"contacts", QJsonArray{}}});
+        const QString clientId = invoice.value("client_id").toVariant().toString();
+        QJsonArray contacts;
+        for (const QJsonValue& value : collections.records("contacts")) {
+            const QJsonObject contact = value.toObject();
+            if (clientId.isEmpty() || contact.value("client_id").toVariant().toString() != clientId) continue;
+            if (contact.value("email").toString().isEmpty()) continue;
+            contacts.append(QJsonObject{{"email", contact.value("email")},
+                                        {"name", contact.value("full_name")},
+                                        {"contact_type_label", contact.value("title")}});
+        }
+        const QString message =
+            QJsonDocument::fromJson(request.body).object().value("custom_message").toString();
+        QString html = "<p>Hello " + invoice.value("client_name").toString().toHtmlEscaped() + ",</p>";
+        if (!message.isEmpty()) html += "<p>" + message.toHtmlEscaped() + "</p>";
+        html += "<p>Please find invoice " + number.toHtmlEscaped() +
+                " attached. You can pay it online from the link in this e-mail.</p><p>Thank you for your "
+                "business.</p>";
+        return dataAnswer(
+            QJsonObject{{"subject", "Invoice " + number}, {"html", html}, {"contacts", contacts}});
     });
+    // The invoice's communication history offers resending a failed mail; the demo accepts and keeps nothing.
+    routes.post("/email-logs/:id/resend", [](const auto&, const auto&) { return dataAnswer(QJsonObject{}); });
     routes.post("/invoices/:id/payment-plan", [&collections](const auto& request, const auto&) {
         const QString id = request.params.value("id");
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();

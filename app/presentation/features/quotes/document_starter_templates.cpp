@@ -1,6 +1,8 @@
 #include "presentation/features/quotes/document_starter_templates.h"
 
 #include "l10n/app_localizations.h"
+#include "presentation/common/icons/crm_glyphs.h"
+#include "presentation/common/icons/glyphs.h"
 
 namespace hm {
 namespace {
@@ -37,6 +39,18 @@ PdfPresetGroup pdfPresetGroupOf(const QString& presetGroup) {
     if (presetGroup == u"agreement") return PdfPresetGroup::agreement;
     if (presetGroup == u"internal") return PdfPresetGroup::internal;
     return PdfPresetGroup::quote;
+}
+
+char16_t pdfPresetGroupGlyph(PdfPresetGroup group) {
+    switch (group) {
+        case PdfPresetGroup::agreement:
+            return Glyph::handshake;
+        case PdfPresetGroup::internal:
+            return Glyph::workOutline;
+        case PdfPresetGroup::quote:
+            break;
+    }
+    return Glyph::description;
 }
 
 QString pdfPresetGroupLabel(PdfPresetGroup group, const AppLocalizations& texts) {

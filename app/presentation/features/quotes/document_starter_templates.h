@@ -15,6 +15,8 @@ enum class PdfPresetGroup { quote, agreement, internal };
 // "agreement" and "internal" name their groups; any other value is the estimate group.
 PdfPresetGroup pdfPresetGroupOf(const QString& presetGroup);
 QString pdfPresetGroupLabel(PdfPresetGroup group, const AppLocalizations& texts);
+// The icon of a group: a document for estimates, a handshake for agreements, a briefcase for internal use.
+char16_t pdfPresetGroupGlyph(PdfPresetGroup group);
 
 // The fixed starting layouts the application offers beside a company's saved templates: five for quotes,
 // three for invoices. They are never stored, so their id is empty; names and titles are in the language of

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "presentation/features/communication/email_cc_field.h"
+#include "presentation/features/communication/email_recipients_editor.h"
+
 #include "data/json/json.h"
 #include "data/models/billing/invoice.h"
 #include "presentation/features/billing/detail/send_invoice_dialog.h"
@@ -90,11 +93,22 @@ TEST(SendInvoiceDialogTest, SendNeedsAUsableAddressAndTrimsWhatItReturns) {
         EXPECT_EQ(SendInvoiceDialog::isSendableAddress(QString::fromLatin1(c.address)), c.sendable)
             << c.address;
     }
-    SendInvoiceDialog dialog(std::nullopt, QStringLiteral("Ana"), false);
+    SendInvoiceSetup setup;
+    setup.clientName = QStringLiteral("Ana");
+    setup.invoiceId = QStringLiteral("9");
+    SendInvoiceDialog dialog(setup);
     EXPECT_FALSE(dialog.sendButton()->isEnabled());
     dialog.toField()->setText(QStringLiteral(" ana@mail.test "));
     EXPECT_TRUE(dialog.sendButton()->isEnabled());
-    dialog.ccField()->setText(QStringLiteral("bo@mail.test, , cy@mail.test"));
+    // The first copy goes in the single input; further ones in the chip editor that replaces it.
+    ASSERT_TRUE(dialog.ccField()->input());
+    dialog.ccField()->input()->setText(QStringLiteral("bo@mail.test"));
+    dialog.ccField()->addTyped();
+    ASSERT_TRUE(dialog.ccField()->editor());
+    for (const char* typed : {" ", "cy@mail.test"}) {
+        dialog.ccField()->editor()->input()->setText(QString::fromLatin1(typed));
+        dialog.ccField()->editor()->add(false);
+    }
     const SendInvoiceResult result = dialog.result();
     EXPECT_EQ(result.email, QStringLiteral("ana@mail.test"));
     EXPECT_EQ(result.cc, (QStringList{QStringLiteral("bo@mail.test"), QStringLiteral("cy@mail.test")}));

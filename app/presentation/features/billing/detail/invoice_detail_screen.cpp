@@ -32,6 +32,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/detail/invoice_action_bar.h"
+#include "presentation/features/billing/detail/invoice_communication_card.h"
 #include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
 #include "presentation/features/billing/detail/send_invoice_dialog.h"
@@ -137,7 +138,11 @@ void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container) {
                 router.go(QStringLiteral("/invoices"));
         };
     }
-    if (!askSend) askSend = &SendInvoiceDialog::ask;
+    if (!askSend) {
+        askSend = [&container](QWidget* context, SendInvoiceSetup setup) {
+            return SendInvoiceDialog::ask(context, container, std::move(setup));
+        };
+    }
     if (!preparePdfs) {
         preparePdfs = [&container](QWidget* context, QString invoiceId, Json body) {
             return shareInvoicePdfsForSend(context, container, uiTexts(), std::move(invoiceId),
@@ -328,6 +333,11 @@ void InvoiceDetailScreen::present(const std::optional<Invoice>& invoice, std::ex
     page_->addWidget(content_, 1);
 }
 
+QWidget* InvoiceDetailScreen::buildCommunication(const Invoice& invoice) {
+    return new InvoiceCommunicationCard(container_, *invoice.projectId,
+                                        std::make_shared<const Invoice>(invoice));
+}
+
 QWidget* InvoiceDetailScreen::buildPayments(const Invoice& invoice) {
     InvoiceCardHandlers handlers;
     handlers.recordPayment = [this] { recordPayment(); };
@@ -392,6 +402,7 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         mainColumn->addWidget(invoiceLinesCard(invoice, shown));
         if (invoice.paymentPlan) mainColumn->addWidget(invoicePlanCard(invoice, shown));
         mainColumn->addWidget(buildPayments(invoice));
+        if (invoice.projectId) mainColumn->addWidget(buildCommunication(invoice));
         mainColumn->addStretch(1);
         auto* side = new QWidget;
         QVBoxLayout* sideColumn = column(side);
@@ -412,6 +423,7 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         single->addWidget(invoiceSummaryCard(invoice, shown));
         if (invoice.paymentPlan) single->addWidget(invoicePlanCard(invoice, shown));
         single->addWidget(buildPayments(invoice));
+        if (invoice.projectId) single->addWidget(buildCommunication(invoice));
         single->addWidget(actions);
         single->addStretch(1);
         outer->addWidget(scrolling(inner), 1);
@@ -500,7 +512,13 @@ QCoro::Task<> InvoiceDetailScreen::sendInvoice(bool resend, bool toBillTo) {
             if (!accountName.isEmpty()) name = accountName;
         }
     }
-    const std::optional<SendInvoiceResult> answer = co_await services_.askSend(this, email, name, resend);
+    SendInvoiceSetup setup;
+    setup.clientEmail = email;
+    setup.clientName = name;
+    setup.isResend = resend;
+    setup.invoiceId = invoiceId_;
+    if (!invoice.invoiceNumber.isEmpty()) setup.invoiceNumber = invoice.invoiceNumber;
+    const std::optional<SendInvoiceResult> answer = co_await services_.askSend(this, std::move(setup));
     if (!self || !answer) co_return;
     if (actionBar_) {
         actionBar_->setBusy(QStringLiteral("send"), true);

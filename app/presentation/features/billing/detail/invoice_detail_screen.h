@@ -25,6 +25,7 @@ class ProviderContainer;
 struct Invoice;
 struct Payment;
 struct SendInvoiceResult;
+struct SendInvoiceSetup;
 class InvoiceActionBar;
 
 // What the invoice detail page reaches outside the state container; everything has a working default.
@@ -33,9 +34,7 @@ struct InvoiceDetailServices {
     std::function<void(const QString& location)> go;
     // Leaves the page (pops, or goes to the invoices list when there is nothing to go back to).
     std::function<void()> close;
-    std::function<QCoro::Task<std::optional<SendInvoiceResult>>(QWidget*, std::optional<QString> email,
-                                                                std::optional<QString> name, bool resend)>
-        askSend;
+    std::function<QCoro::Task<std::optional<SendInvoiceResult>>(QWidget*, SendInvoiceSetup setup)> askSend;
     // Renders the PDFs of a send; the default uploads them (see shareInvoicePdfsForSend).
     std::function<QCoro::Task<Json>(QWidget*, QString invoiceId, Json sendBody)> preparePdfs;
     // Opens the PDF export dialog of the invoice.
@@ -67,6 +66,7 @@ private:
     void rebuildAppBar(bool withActions);
     QWidget* buildBody(const Invoice& invoice);
     QWidget* buildPayments(const Invoice& invoice);
+    QWidget* buildCommunication(const Invoice& invoice);
     QCoro::Task<> deleteInvoice();
     QCoro::Task<> sendInvoice(bool resend, bool toBillTo);
     QCoro::Task<> activateInvoice();

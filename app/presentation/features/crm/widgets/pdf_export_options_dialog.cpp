@@ -78,19 +78,6 @@ void clearExportOptions(QLayout* layout) {
     }
 }
 
-// The export dialog shows a template's group by its icon alone.
-char16_t exportPresetGroupGlyph(PdfPresetGroup group) {
-    switch (group) {
-        case PdfPresetGroup::agreement:
-            return Glyph::handshake;
-        case PdfPresetGroup::internal:
-            return Glyph::workOutline;
-        case PdfPresetGroup::quote:
-            break;
-    }
-    return Glyph::description;
-}
-
 }  // namespace
 
 PdfExportOptionsDialog::PdfExportOptionsDialog(state::ProviderContainer& container, PdfExportDialogArgs args,
@@ -317,7 +304,7 @@ void PdfExportOptionsDialog::renderPresets(QVBoxLayout* layout) {
             chip->setObjectName(QStringLiteral("pdfPreset_") + documentTemplate.id);
             chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             chip->setIcon(
-                glyphIcon(exportPresetGroupGlyph(pdfPresetGroupOf(documentTemplate.settings.presetGroup)), 16,
+                glyphIcon(pdfPresetGroupGlyph(pdfPresetGroupOf(documentTemplate.settings.presetGroup)), 16,
                           AppTheme::current().scheme.onSurfaceVariant));
             chip->setText(documentTemplate.name);
             chip->setToolTip(describeDocumentTemplate(texts, documentTemplate));
