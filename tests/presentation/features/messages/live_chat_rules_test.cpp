@@ -16,7 +16,7 @@ Conversation websiteChat(const char* json) {
     return Conversation::fromJson(Json::parse(json));
 }
 
-DateTime at(const char* iso) {
+DateTime liveChatInstant(const char* iso) {
     return *DateTime::parseIso8601(QString::fromLatin1(iso));
 }
 
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(LiveChatRulesTest, AChatIsCurrentWhileUnreadOrWithinTheLastHourAndNeverOnceArchived) {
-    const DateTime now = at("2026-05-04T12:00:00Z");
+    const DateTime now = liveChatInstant("2026-05-04T12:00:00Z");
     struct Case {
         const char* name;
         const char* json;

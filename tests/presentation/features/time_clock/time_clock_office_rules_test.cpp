@@ -16,7 +16,7 @@ namespace office = time_clock_office_rules;
 // The company works in New York (spring change 8 March 2026 skips 02:00-03:00, autumn change 1 November
 // 2026 repeats 01:00-02:00); the computer is set to Tokyo so that nothing may lean on the device's zone.
 constexpr const char* kCompanyZone = "America/New_York";
-constexpr const char* kDeviceZone = "Asia/Tokyo";
+constexpr const char* kOfficeDeviceZone = "Asia/Tokyo";
 
 TimeEntry officeEntry(const QString& id, const QString& userId, const char* checkIn,
                       std::optional<qint64> total = {}, std::optional<qint64> breaks = {}) {
@@ -91,7 +91,7 @@ TEST(TimeClockOfficeRulesTest, HoursMinutesText) {
 }
 
 TEST(TimeClockOfficeRulesTest, GroupsKeepTheListOrderAndDaysFollowTheCompanyClock) {
-    test::TimeZoneGuard device(kDeviceZone);
+    test::TimeZoneGuard device(kOfficeDeviceZone);
     const QList<TimeEntry> entries = {
         officeEntry("1", "7", "2026-03-04T14:00:00Z", 480, 30),
         officeEntry("2", "9", "2026-03-04T13:00:00Z", 300),
@@ -118,7 +118,7 @@ TEST(TimeClockOfficeRulesTest, GroupsKeepTheListOrderAndDaysFollowTheCompanyCloc
 }
 
 TEST(TimeClockOfficeRulesTest, CorrectedTimesCarryTheCompanyOffsetOfThatDay) {
-    test::TimeZoneGuard device(kDeviceZone);
+    test::TimeZoneGuard device(kOfficeDeviceZone);
     struct Case {
         QDateTime picked;
         const char* zone;
@@ -182,7 +182,7 @@ TEST(TimeClockOfficeRulesTest, MovingTheCheckInCarriesTheShiftAlong) {
 }
 
 TEST(TimeClockOfficeRulesTest, OnlyTheShownCorrectionIsSent) {
-    test::TimeZoneGuard device(kDeviceZone);
+    test::TimeZoneGuard device(kOfficeDeviceZone);
     TimeEntry entry = officeEntry("1", "7", "2026-05-03T12:00:00Z", 480, 30);           // 08:00 in New York
     entry.checkOutAt = DateTime::parseIso8601(QStringLiteral("2026-05-03T21:00:00Z"));  // 17:00
     // Plain fields only: each case's choice is built in the loop.
