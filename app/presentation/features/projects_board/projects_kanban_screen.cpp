@@ -34,6 +34,7 @@
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/kanban_board.h"
 #include "presentation/features/projects_board/kanban_filter_bar.h"
+#include "presentation/features/projects_board/kanban_more_menu.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
 #include "presentation/features/projects_board/project_search_dropdown.h"
 #include "presentation/features/projects_board/project_table_columns.h"
@@ -173,9 +174,12 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     filtersButton_ = boardBarButton(kBoardFilterGlyph, t.filters(), muted, this);
     filtersButton_->setObjectName(QStringLiteral("kanbanFiltersToggle"));
     connect(filtersButton_, &QToolButton::clicked, this, &ProjectsKanbanScreen::toggleFilters);
+    wideButtons_ = {wipButton_, cancelledButton_, filtersButton_, modeButton_, refresh};
+    moreMenu_ = new KanbanMoreMenu([this](const QString& value) { chooseMoreEntry(value); }, this);
     for (QToolButton* button :
          {memberButton_, wipButton_, cancelledButton_, filtersButton_, modeButton_, refresh})
         bar->addWidget(button);
+    bar->addWidget(moreMenu_);
     outer->addLayout(bar);
 
     auto* tools = new QHBoxLayout;
@@ -326,6 +330,7 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     keys.refresh = [this] { invalidateKanban(); };
     keys.filters = [this] { toggleFilters(); };
     new ListShortcutsWrapper(this, std::move(keys));
+    fitBarToWidth();
     render();
 }
 
@@ -337,6 +342,7 @@ ProjectsKanbanScreen::~ProjectsKanbanScreen() {
 void ProjectsKanbanScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (poller_->watchers() == 0) poller_->addWatcher();
+    fitBarToWidth();
     placeFab();
 }
 
@@ -347,7 +353,25 @@ void ProjectsKanbanScreen::hideEvent(QHideEvent* event) {
 
 void ProjectsKanbanScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitBarToWidth();
     placeFab();
+}
+
+void ProjectsKanbanScreen::fitBarToWidth() {
+    const bool wide = window()->width() >= 600;
+    for (QToolButton* button : wideButtons_) button->setVisible(wide);
+    moreMenu_->setVisible(!wide);
+}
+
+void ProjectsKanbanScreen::chooseMoreEntry(const QString& value) {
+    if (value == u"view_kanban") return setViewMode(ProjectViewMode::kanban);
+    if (value == u"view_list") return setViewMode(ProjectViewMode::list);
+    if (value == u"view_table") return setViewMode(ProjectViewMode::table);
+    if (value == u"filters") return toggleFilters();
+    if (value == u"cancelled") return container_.notifier(kanbanFiltersProvider)->toggleShowCancelled();
+    // The sheet holds the switch; choosing the entry only opens it.
+    if (value == u"wip") return showWipLimitsSheet();
+    if (value == u"refresh") return invalidateKanban();
 }
 
 void ProjectsKanbanScreen::placeFab() {
@@ -419,6 +443,8 @@ void ProjectsKanbanScreen::render() {
     modeButton_->setIcon(
         glyphIcon(modeGlyph, 22, mode == ProjectViewMode::kanban ? colors[u"ink"] : colors[u"primary"]));
     fab_->setVisible(hooks_.may && hooks_.may(QStringLiteral("projects.create")) && !selection_.active());
+    moreMenu_->setState(
+        {mode, showFilters_, filters.hasActiveFilters(), filters.showCancelled, filters.wipLimitsEnabled});
 
     const state::AsyncValue<QList<KanbanStage>> stages = container_.read(kanbanStagesListProvider);
     const state::AsyncValue<KanbanColumns> server = container_.read(projectsByKanbanStageProvider);
