@@ -36,6 +36,7 @@
 #include "presentation/features/projects_board/kanban_filter_bar.h"
 #include "presentation/features/projects_board/kanban_more_menu.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
+#include "presentation/features/projects_board/project_list_tile.h"
 #include "presentation/features/projects_board/project_search_dropdown.h"
 #include "presentation/features/projects_board/project_table_columns.h"
 #include "presentation/features/projects_board/top_scroll_indicator.h"
@@ -62,7 +63,6 @@ constexpr char16_t kBoardListGlyph = 0xe896;    // list
 constexpr char16_t kBoardTableGlyph = 0xe265;   // table_chart
 constexpr char16_t kBoardPersonGlyph = 0xe7fd;  // person
 constexpr char16_t kBoardFilterGlyph = 0xef4f;  // filter_alt
-constexpr char16_t kBoardCircleGlyph = 0xef4a;  // radio_button_unchecked
 
 QToolButton* boardBarButton(char16_t icon, const QString& tip, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -536,46 +536,26 @@ void ProjectsKanbanScreen::renderList(const KanbanColumns& board) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
         delete item;
     }
-    const HmColors& colors = hmColors(this);
     const ProjectCardMoney money = cardLook().money;
     for (const KanbanColumn& column : board)
         for (const Project& project : column.cards) {
-            ProjectCardOptions options;
+            ProjectListTileOptions options;
             options.project = project;
             options.money = money;
-            const QString id = project.id;
+            options.selected = selection_.contains(project.id);
+            options.selectionMode = selection_.active();
             options.onTap = [this, project] {
                 if (!selection_.active()) return openProject(project);
                 selection_.toggle(project.id);
                 QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
             };
-            options.onMenu = [this, id](const QPoint&) {
+            // A long press starts the selection with this job; in selection mode taps do the picking.
+            options.onLongPress = [this, id = project.id] {
                 if (selection_.active()) return;
                 selection_.longPress(id);
                 QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
             };
-            auto* card = new ProjectCard(std::move(options), listPage_);
-            if (!selection_.active()) {
-                listLayout_->addWidget(card);
-                continue;
-            }
-            // In selection mode each row leads with its mark; a picked row is tinted.
-            auto* row = new QFrame(listPage_);
-            row->setObjectName(QStringLiteral("kanbanListRow"));
-            const bool picked = selection_.contains(id);
-            row->setProperty("selected", picked);
-            row->setStyleSheet(
-                QStringLiteral("#kanbanListRow { background: %1; border-radius: 14px; }")
-                    .arg(picked ? AppColors::css(colors[u"info-soft"]) : QStringLiteral("transparent")));
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(8, 4, 4, 4);
-            auto* mark = new QLabel(row);
-            mark->setPixmap(glyphPixmap(picked ? Glyph::checkCircle : kBoardCircleGlyph, 22,
-                                        picked ? colors[u"primary"] : colors[u"muted"]));
-            line->addWidget(mark);
-            card->setParent(row);
-            line->addWidget(card, 1);
-            listLayout_->addWidget(row);
+            listLayout_->addWidget(new ProjectListTile(std::move(options), listPage_));
         }
     listLayout_->addStretch(1);
     stack_->setCurrentIndex(2);
