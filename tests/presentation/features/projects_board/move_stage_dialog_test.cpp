@@ -30,8 +30,10 @@ protected:
         };
         hooks.showMessage = [this](QWidget*, const QString& message) { messages << message; };
     }
+    // `width` is the window the dialog opens over: below 600 px the dialog is narrow.
     std::unique_ptr<MoveStageDialog> open(int width = 900) {
-        auto dialog = std::make_unique<MoveStageDialog>(*container, request, hooks);
+        window.resize(width, 800);
+        auto dialog = std::make_unique<MoveStageDialog>(*container, request, hooks, &window);
         dialog->resize(width, 700);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->choices().initialized; }, 5000));
@@ -46,6 +48,7 @@ protected:
     }
 
     MoveStageRequest request;
+    QWidget window;
     MoveStageDialogHooks hooks;
     bool saveSucceeds = true;
     QString savedStage;
