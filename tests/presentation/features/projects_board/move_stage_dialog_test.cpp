@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/json/json.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
 
@@ -66,6 +67,14 @@ TEST_F(MoveStageDialogTest, TakesItsSwitchesFromThePreviewAndConfirmsWithThem) {
     EXPECT_FALSE(dialog->choices().notifyClient);
     EXPECT_TRUE(dialog->moveButton()->isEnabled());
     shoot(*dialog, "move_stage_dialog_wide");
+    if (!qEnvironmentVariableIsEmpty("HM_SCREENSHOT_DIR")) {
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("pt-BR")));
+        for (const int width : {900, 420}) {
+            auto portuguese = open(width);
+            shoot(*portuguese, width >= 600 ? "move_stage_dialog_wide_pt" : "move_stage_dialog_narrow_pt");
+        }
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
+    }
     test::taskFailure(dialog->confirm());
     ASSERT_TRUE(dialog->chosenOptions().has_value());
     EXPECT_TRUE(dialog->chosenOptions()->notifyTeam);
