@@ -269,6 +269,8 @@ TEST_F(ProjectsKanbanScreenTest, NarrowWindowsFoldTheBarIntoTheMoreMenu) {
     entry("refresh")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/kanban-stages") > before; }, 5000))
         << "refresh reloads the stages too";
+    entry("view_list")->trigger();
+    shoot(*screen, "kanban_list_narrow");
     container->notifier(kanbanFiltersProvider)->toggleWipLimits();
     container->notifier(kanbanFiltersProvider)->toggleShowCancelled();
 }
