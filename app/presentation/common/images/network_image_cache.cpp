@@ -46,6 +46,10 @@ void NetworkImageCache::clear() {
 }
 
 void NetworkImageCache::load(const QString& url, QObject* receiver, Callback callback) {
+    load(url, receiver, std::move(callback), {});
+}
+
+void NetworkImageCache::load(const QString& url, QObject* receiver, Callback callback, Progress progress) {
     QPointer<QObject> guard(receiver);
     const QImage hit = cached(url);
     if (!hit.isNull() || !isFetchable(QUrl(url))) {
@@ -56,15 +60,18 @@ void NetworkImageCache::load(const QString& url, QObject* receiver, Callback cal
         return;
     }
     auto& waiters = waiting_[url];
-    waiters.append({guard, std::move(callback)});
+    waiters.append({guard, std::move(callback), std::move(progress)});
     if (waiters.size() > 1) return;
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
     QNetworkReply* reply = network_->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxDownloadBytes) reply->abort();
-    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [this, reply, url](qint64 received, qint64 total) {
+                if (received > kMaxDownloadBytes) return reply->abort();
+                for (const Waiter& waiter : waiting_.value(url))
+                    if (waiter.receiver && waiter.progress) waiter.progress(received, total);
+            });
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         QImage image;

@@ -19,10 +19,14 @@ namespace hm {
 class NetworkImageCache : public QObject {
 public:
     using Callback = std::function<void(const QImage& image)>;
+    // Bytes received so far and the expected total (0 or less while the total is not known).
+    using Progress = std::function<void(qint64 received, qint64 total)>;
 
     static NetworkImageCache& instance();
 
     void load(const QString& url, QObject* receiver, Callback callback);
+    // As above, and told how far the download is while the picture is fetched.
+    void load(const QString& url, QObject* receiver, Callback callback, Progress progress);
     // The cached picture, or a null image.
     QImage cached(const QString& url) const;
     // Puts a picture in the cache (tests, pictures the application already holds).
@@ -38,6 +42,7 @@ private:
     struct Waiter {
         QPointer<QObject> receiver;
         Callback callback;
+        Progress progress;
     };
     QNetworkAccessManager* network_;
     QCache<QString, QImage> cache_;

@@ -54,7 +54,12 @@ QHBoxLayout* boardFilterRow(const QString& label, QVBoxLayout* rows, QWidget* pa
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(40);
     scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                       // A thin thumb without arrows: the row still scrolls, the bar stays out of the way.
+                       " QScrollBar:horizontal { height: 4px; background: transparent; border: none; }"
+                       " QScrollBar::handle:horizontal { background: rgba(0, 0, 0, 60); border-radius: 2px;"
+                       " min-width: 24px; }"
+                       " QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"));
     auto* inner = new QWidget(scroll);
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 2, 0, 2);

@@ -105,7 +105,9 @@ MoveStageDialog::MoveStageDialog(state::ProviderContainer& container, MoveStageR
     setModal(true);
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableSize() : QSize(1280, 800);
-    const bool wide = available.width() >= kWideFrom;
+    // The window the dialog opens over is the space the user sees; without one, the screen.
+    const int roomWidth = parent ? parent->window()->width() : available.width();
+    const bool wide = roomWidth >= kWideFrom;
     setMinimumWidth(wide ? 560 : 420);
     setMaximumHeight(int(available.height() * 0.85));
 

@@ -34,7 +34,9 @@
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/kanban_board.h"
 #include "presentation/features/projects_board/kanban_filter_bar.h"
+#include "presentation/features/projects_board/kanban_more_menu.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
+#include "presentation/features/projects_board/project_list_tile.h"
 #include "presentation/features/projects_board/project_search_dropdown.h"
 #include "presentation/features/projects_board/project_table_columns.h"
 #include "presentation/features/projects_board/top_scroll_indicator.h"
@@ -61,7 +63,6 @@ constexpr char16_t kBoardListGlyph = 0xe896;    // list
 constexpr char16_t kBoardTableGlyph = 0xe265;   // table_chart
 constexpr char16_t kBoardPersonGlyph = 0xe7fd;  // person
 constexpr char16_t kBoardFilterGlyph = 0xef4f;  // filter_alt
-constexpr char16_t kBoardCircleGlyph = 0xef4a;  // radio_button_unchecked
 
 QToolButton* boardBarButton(char16_t icon, const QString& tip, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -173,9 +174,12 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     filtersButton_ = boardBarButton(kBoardFilterGlyph, t.filters(), muted, this);
     filtersButton_->setObjectName(QStringLiteral("kanbanFiltersToggle"));
     connect(filtersButton_, &QToolButton::clicked, this, &ProjectsKanbanScreen::toggleFilters);
+    wideButtons_ = {wipButton_, cancelledButton_, filtersButton_, modeButton_, refresh};
+    moreMenu_ = new KanbanMoreMenu([this](const QString& value) { chooseMoreEntry(value); }, this);
     for (QToolButton* button :
          {memberButton_, wipButton_, cancelledButton_, filtersButton_, modeButton_, refresh})
         bar->addWidget(button);
+    bar->addWidget(moreMenu_);
     outer->addLayout(bar);
 
     auto* tools = new QHBoxLayout;
@@ -326,6 +330,7 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::ProviderContainer& container, 
     keys.refresh = [this] { invalidateKanban(); };
     keys.filters = [this] { toggleFilters(); };
     new ListShortcutsWrapper(this, std::move(keys));
+    fitBarToWidth();
     render();
 }
 
@@ -337,6 +342,7 @@ ProjectsKanbanScreen::~ProjectsKanbanScreen() {
 void ProjectsKanbanScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (poller_->watchers() == 0) poller_->addWatcher();
+    fitBarToWidth();
     placeFab();
 }
 
@@ -347,7 +353,25 @@ void ProjectsKanbanScreen::hideEvent(QHideEvent* event) {
 
 void ProjectsKanbanScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitBarToWidth();
     placeFab();
+}
+
+void ProjectsKanbanScreen::fitBarToWidth() {
+    const bool wide = window()->width() >= 600;
+    for (QToolButton* button : wideButtons_) button->setVisible(wide);
+    moreMenu_->setVisible(!wide);
+}
+
+void ProjectsKanbanScreen::chooseMoreEntry(const QString& value) {
+    if (value == u"view_kanban") return setViewMode(ProjectViewMode::kanban);
+    if (value == u"view_list") return setViewMode(ProjectViewMode::list);
+    if (value == u"view_table") return setViewMode(ProjectViewMode::table);
+    if (value == u"filters") return toggleFilters();
+    if (value == u"cancelled") return container_.notifier(kanbanFiltersProvider)->toggleShowCancelled();
+    // The sheet holds the switch; choosing the entry only opens it.
+    if (value == u"wip") return showWipLimitsSheet();
+    if (value == u"refresh") return invalidateKanban();
 }
 
 void ProjectsKanbanScreen::placeFab() {
@@ -419,6 +443,8 @@ void ProjectsKanbanScreen::render() {
     modeButton_->setIcon(
         glyphIcon(modeGlyph, 22, mode == ProjectViewMode::kanban ? colors[u"ink"] : colors[u"primary"]));
     fab_->setVisible(hooks_.may && hooks_.may(QStringLiteral("projects.create")) && !selection_.active());
+    moreMenu_->setState(
+        {mode, showFilters_, filters.hasActiveFilters(), filters.showCancelled, filters.wipLimitsEnabled});
 
     const state::AsyncValue<QList<KanbanStage>> stages = container_.read(kanbanStagesListProvider);
     const state::AsyncValue<KanbanColumns> server = container_.read(projectsByKanbanStageProvider);
@@ -510,46 +536,26 @@ void ProjectsKanbanScreen::renderList(const KanbanColumns& board) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
         delete item;
     }
-    const HmColors& colors = hmColors(this);
     const ProjectCardMoney money = cardLook().money;
     for (const KanbanColumn& column : board)
         for (const Project& project : column.cards) {
-            ProjectCardOptions options;
+            ProjectListTileOptions options;
             options.project = project;
             options.money = money;
-            const QString id = project.id;
+            options.selected = selection_.contains(project.id);
+            options.selectionMode = selection_.active();
             options.onTap = [this, project] {
                 if (!selection_.active()) return openProject(project);
                 selection_.toggle(project.id);
                 QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
             };
-            options.onMenu = [this, id](const QPoint&) {
+            // A long press starts the selection with this job; in selection mode taps do the picking.
+            options.onLongPress = [this, id = project.id] {
                 if (selection_.active()) return;
                 selection_.longPress(id);
                 QTimer::singleShot(0, this, &ProjectsKanbanScreen::selectionChanged);
             };
-            auto* card = new ProjectCard(std::move(options), listPage_);
-            if (!selection_.active()) {
-                listLayout_->addWidget(card);
-                continue;
-            }
-            // In selection mode each row leads with its mark; a picked row is tinted.
-            auto* row = new QFrame(listPage_);
-            row->setObjectName(QStringLiteral("kanbanListRow"));
-            const bool picked = selection_.contains(id);
-            row->setProperty("selected", picked);
-            row->setStyleSheet(
-                QStringLiteral("#kanbanListRow { background: %1; border-radius: 14px; }")
-                    .arg(picked ? AppColors::css(colors[u"info-soft"]) : QStringLiteral("transparent")));
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(8, 4, 4, 4);
-            auto* mark = new QLabel(row);
-            mark->setPixmap(glyphPixmap(picked ? Glyph::checkCircle : kBoardCircleGlyph, 22,
-                                        picked ? colors[u"primary"] : colors[u"muted"]));
-            line->addWidget(mark);
-            card->setParent(row);
-            line->addWidget(card, 1);
-            listLayout_->addWidget(row);
+            listLayout_->addWidget(new ProjectListTile(std::move(options), listPage_));
         }
     listLayout_->addStretch(1);
     stack_->setCurrentIndex(2);

@@ -32,6 +32,7 @@ class ProviderSubscription;
 }  // namespace state
 
 class KanbanBoard;
+class KanbanMoreMenu;
 class KanbanFilterBar;
 class TopScrollIndicator;
 class ProjectSearchDropdown;
@@ -73,6 +74,10 @@ public:
     KanbanFilterBar* filterBar() const { return filterBar_; }
     ProjectSearchDropdown* search() const { return search_; }
     QLabel* summary() const { return summary_; }
+    // Shown instead of the five separate bar buttons while the window is narrower than 600 px.
+    KanbanMoreMenu* moreMenu() const { return moreMenu_; }
+    // The bar buttons that give way to the more menu in narrow windows.
+    QList<QToolButton*> wideBarButtons() const { return wideButtons_; }
     KanbanMoveHelper& moves() { return *moves_; }
     Poller* poller() const { return poller_; }
     ProjectViewMode viewMode() const;
@@ -123,6 +128,9 @@ private:
     void toggleFilters();
     void showWipLimitsSheet();
     void placeFab();
+    // Five buttons on a window at least 600 px wide, the more menu below that.
+    void fitBarToWidth();
+    void chooseMoreEntry(const QString& value);
 
     state::ProviderContainer& container_;
     ProjectsKanbanHooks hooks_;
@@ -135,6 +143,8 @@ private:
     QToolButton* cancelledButton_;
     QToolButton* modeButton_;
     QToolButton* filtersButton_;
+    QList<QToolButton*> wideButtons_;
+    KanbanMoreMenu* moreMenu_;
     KanbanFilterBar* filterBar_;
     QWidget* boardPage_;
     TopScrollIndicator* scrollIndicator_;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -31,22 +33,37 @@ RetryableNetworkThumbnail::RetryableNetworkThumbnail(QString url, QWidget* paren
             .arg(AppColors::css(colors[u"surface"]), AppColors::css(colors[u"line"])));
     retry_->hide();
     connect(retry_, &QPushButton::clicked, this, &RetryableNetworkThumbnail::retry);
+    spin_ = new QTimer(this);
+    spin_->setInterval(40);
+    connect(spin_, &QTimer::timeout, this, [this] {
+        spinAngle_ = (spinAngle_ + 12) % 360;
+        update();
+    });
     load();
 }
 
 void RetryableNetworkThumbnail::load() {
     phase_ = Phase::loading;
+    received_ = 0;
+    total_ = 0;
+    spin_->start();
     const int attempt = attempt_;
-    NetworkImageCache::instance().load(url_, this, [this, attempt](const QImage& image) {
-        // An answer for an attempt the user already replaced is not shown.
-        if (attempt != attempt_) return;
-        image_ = image;
-        phase_ = image.isNull() ? Phase::failed : Phase::loaded;
-        broken_->setVisible(phase_ == Phase::failed);
-        retry_->setVisible(phase_ == Phase::failed);
-        place();
-        update();
-    });
+    NetworkImageCache::instance().load(
+        url_, this,
+        [this, attempt](const QImage& image) {
+            // An answer for an attempt the user already replaced is not shown.
+            if (attempt != attempt_) return;
+            spin_->stop();
+            image_ = image;
+            phase_ = image.isNull() ? Phase::failed : Phase::loaded;
+            broken_->setVisible(phase_ == Phase::failed);
+            retry_->setVisible(phase_ == Phase::failed);
+            place();
+            update();
+        },
+        [this, attempt](qint64 received, qint64 total) {
+            if (attempt == attempt_) showDownloadProgress(received, total);
+        });
 }
 
 void RetryableNetworkThumbnail::retry() {
@@ -71,9 +88,42 @@ void RetryableNetworkThumbnail::place() {
     retry_->raise();
 }
 
+void RetryableNetworkThumbnail::showDownloadProgress(qint64 received, qint64 total) {
+    if (phase_ != Phase::loading) return;
+    received_ = received;
+    total_ = total;
+    // A known size draws a filling ring; only an unknown one keeps spinning.
+    if (total > 0)
+        spin_->stop();
+    else
+        spin_->start();
+    update();
+}
+
+std::optional<double> RetryableNetworkThumbnail::progress() const {
+    if (phase_ != Phase::loading || total_ <= 0) return std::nullopt;
+    return std::clamp(double(received_) / double(total_), 0.0, 1.0);
+}
+
+void RetryableNetworkThumbnail::paintProgressRing(QPainter& painter) const {
+    const HmColors& colors = hmColors(this);
+    const QRectF ring(width() / 2.0 - 12, height() / 2.0 - 12, 24, 24);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(AppColors::withAlpha(colors[u"muted"], 0.2), 3));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(colors[u"primary"], 3, Qt::SolidLine, Qt::RoundCap));
+    // Qt counts arcs in sixteenths of a degree, anticlockwise from three o'clock.
+    if (const std::optional<double> share = progress())
+        painter.drawArc(ring, 90 * 16, -int(*share * 360 * 16));
+    else
+        painter.drawArc(ring, -spinAngle_ * 16, 90 * 16);
+}
+
 void RetryableNetworkThumbnail::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
     QPainter painter(this);
+    if (phase_ == Phase::loading) return paintProgressRing(painter);
+    if (image_.isNull()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF drawn = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     painter.setClipRect(rect());

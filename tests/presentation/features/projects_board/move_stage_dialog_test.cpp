@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/json/json.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
 
@@ -30,8 +31,10 @@ protected:
         };
         hooks.showMessage = [this](QWidget*, const QString& message) { messages << message; };
     }
+    // `width` is the window the dialog opens over: below 600 px the dialog is narrow.
     std::unique_ptr<MoveStageDialog> open(int width = 900) {
-        auto dialog = std::make_unique<MoveStageDialog>(*container, request, hooks);
+        window.resize(width, 800);
+        auto dialog = std::make_unique<MoveStageDialog>(*container, request, hooks, &window);
         dialog->resize(width, 700);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->choices().initialized; }, 5000));
@@ -46,6 +49,7 @@ protected:
     }
 
     MoveStageRequest request;
+    QWidget window;
     MoveStageDialogHooks hooks;
     bool saveSucceeds = true;
     QString savedStage;
@@ -63,6 +67,14 @@ TEST_F(MoveStageDialogTest, TakesItsSwitchesFromThePreviewAndConfirmsWithThem) {
     EXPECT_FALSE(dialog->choices().notifyClient);
     EXPECT_TRUE(dialog->moveButton()->isEnabled());
     shoot(*dialog, "move_stage_dialog_wide");
+    if (!qEnvironmentVariableIsEmpty("HM_SCREENSHOT_DIR")) {
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("pt-BR")));
+        for (const int width : {900, 420}) {
+            auto portuguese = open(width);
+            shoot(*portuguese, width >= 600 ? "move_stage_dialog_wide_pt" : "move_stage_dialog_narrow_pt");
+        }
+        AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
+    }
     test::taskFailure(dialog->confirm());
     ASSERT_TRUE(dialog->chosenOptions().has_value());
     EXPECT_TRUE(dialog->chosenOptions()->notifyTeam);

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "core/async/poller.h"
 #include "data/state/crm/job_board_state.h"
@@ -10,10 +12,13 @@
 #include "data/state/crm/pending_kanban_moves_state.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/projects_board/kanban_board.h"
+#include "presentation/features/projects_board/kanban_filter_bar.h"
+#include "presentation/features/projects_board/kanban_more_menu.h"
 #include "presentation/features/projects_board/project_kanban_card.h"
 #include "presentation/features/projects_board/project_search_dropdown.h"
 #include "presentation/features/projects_board/project_table_columns.h"
 #include "presentation/features/projects_board/projects_kanban_screen.h"
+#include "presentation/features/projects_board/wip_limits_sheet.h"
 #include "support/fake_clock.h"
 
 namespace hm {
@@ -208,6 +213,66 @@ TEST(ProjectSearchLocalTest, MatchesIgnoreCaseAndCoverClientAndAccountNames) {
         for (const Project& job : ProjectSearchDropdown::localMatches(jobs, c.query)) ids << job.id;
         EXPECT_EQ(ids, c.ids) << c.query;
     }
+}
+
+TEST_F(ProjectsKanbanScreenTest, NarrowWindowsFoldTheBarIntoTheMoreMenu) {
+    auto screen = open();
+    const struct {
+        int width;
+        bool wide;
+    } widths[] = {{1400, true}, {600, true}, {599, false}, {360, false}};
+    for (const auto& width : widths) {
+        screen->resize(width.width, 800);
+        QCoreApplication::processEvents();
+        for (QToolButton* button : screen->wideBarButtons())
+            EXPECT_EQ(button->isVisibleTo(screen.get()), width.wide)
+                << width.width << " px: " << button->objectName().toStdString();
+        EXPECT_EQ(screen->moreMenu()->isVisibleTo(screen.get()), !width.wide) << width.width << " px";
+    }
+
+    QStringList values;
+    for (QAction* action : screen->moreMenu()->entries()->actions())
+        values << (action->isSeparator() ? QStringLiteral("-") : action->data().toString());
+    EXPECT_EQ(values, (QStringList{"view_kanban", "view_list", "view_table", "-", "filters", "cancelled",
+                                   "wip", "-", "refresh"}));
+    const auto entry = [&](const QString& value) {
+        return screen->moreMenu()->entries()->findChild<QAction*>(QStringLiteral("kanbanMore_") + value);
+    };
+    const auto marked = [&](const QString& value) { return entry(value)->property("marked").toBool(); };
+    EXPECT_TRUE(marked("view_kanban"));
+    EXPECT_FALSE(screen->moreMenu()->badged());
+
+    entry("view_table")->trigger();
+    EXPECT_EQ(screen->viewMode(), ProjectViewMode::table);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(marked("view_table"));
+    EXPECT_FALSE(marked("view_kanban"));
+
+    entry("filters")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen->filterBar()->isVisibleTo(screen.get()));
+    EXPECT_TRUE(marked("filters"));
+
+    entry("cancelled")->trigger();
+    EXPECT_TRUE(container->read(kanbanFiltersProvider).showCancelled);
+
+    // The entry opens the sheet that holds the switch; it does not flip the switch itself.
+    entry("wip")->trigger();
+    EXPECT_FALSE(container->read(kanbanFiltersProvider).wipLimitsEnabled);
+    EXPECT_NE(screen->findChild<WipLimitsSheet*>(), nullptr);
+    container->notifier(kanbanFiltersProvider)->toggleWipLimits();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->moreMenu()->badged(); }, 2000))
+        << "WIP limits switched on put the dot on the menu";
+    EXPECT_TRUE(marked("wip"));
+
+    const int before = requestCount("GET", "/api/v1/kanban-stages");
+    entry("refresh")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/kanban-stages") > before; }, 5000))
+        << "refresh reloads the stages too";
+    entry("view_list")->trigger();
+    shoot(*screen, "kanban_list_narrow");
+    container->notifier(kanbanFiltersProvider)->toggleWipLimits();
+    container->notifier(kanbanFiltersProvider)->toggleShowCancelled();
 }
 
 }  // namespace
