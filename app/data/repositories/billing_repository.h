@@ -114,6 +114,8 @@ public:
                                              std::optional<QString> smsMessage = std::nullopt) const;
     QCoro::Task<Installment> linkInstallmentPayment(QString id, QString paymentId) const;
     QCoro::Task<Installment> unlinkInstallmentPayment(QString id) const;
+    // A new plan for the invoice (docs/payment_plan_creation.md): POST "/invoices/<id>/payment-plan".
+    QCoro::Task<PaymentPlan> createPaymentPlan(QString invoiceId, Json plan) const;
 
 private:
     using Run = std::function<QCoro::Task<Json>()>;

@@ -203,4 +203,9 @@ QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString id)
                                    installmentPath(id, "link-payment"));
 }
 
+QCoro::Task<PaymentPlan> BillingRepository::createPaymentPlan(QString invoiceId, Json plan) const {
+    return recordCall<PaymentPlan>(QStringLiteral("Failed to create payment plan: "), "POST",
+                                   idPath("invoices", invoiceId, "payment-plan"), plan);
+}
+
 }  // namespace hm

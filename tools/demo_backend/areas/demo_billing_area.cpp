@@ -1,7 +1,9 @@
 // The invoice and payment screens' endpoints beyond the plain collections: the invoice list's status
 // selections and the figures of invoices and payments, worked out from the seeded invoices and payments so
 // that they add up with the lists.
+#include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 
 #include "demo_areas.h"
@@ -89,6 +91,91 @@ QJsonObject paymentFigures(const DemoCollections& collections) {
     return QJsonObject{{"total_amount", received}, {"total_payments", count}, {"pending_payments", pending}};
 }
 
+
+// The invoice pages beyond the lists: the editor's defaults, the detail page's commands (send,
+// activate, payment link, e-mail preview, shared PDFs) and the creation of payment plans. Writes change the
+// invoice for the run.
+test::Answer changeInvoice(DemoCollections& collections, const test::RecordedRequest& request,
+                           const QJsonObject& changes) {
+    test::RecordedRequest merged = request;
+    merged.body = QJsonDocument(changes).toJson(QJsonDocument::Compact);
+    return collections.update(QStringLiteral("invoices"), request.params.value("id"), merged);
+}
+
+QString invoiceAreaNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+
+// The plan as the app reads it: the instalments sent, all pending.
+QJsonObject demoPaymentPlan(const QString& invoiceId, const QJsonObject& body) {
+    QJsonArray installments;
+    int number = 0;
+    for (const QJsonValue& value : body.value("installments").toArray()) {
+        const QJsonObject row = value.toObject();
+        ++number;
+        installments.append(QJsonObject{{"id", invoiceId + "-" + QString::number(number)},
+                                        {"payment_plan_id", "plan-" + invoiceId},
+                                        {"invoice_id", invoiceId},
+                                        {"installment_number", row.value("installment_number").toInt(number)},
+                                        {"due_date", row.value("due_date").toString() + "T12:00:00.000000Z"},
+                                        {"amount", row.value("amount").toDouble()},
+                                        {"status", "pending"},
+                                        {"created_at", invoiceAreaNow()},
+                                        {"updated_at", invoiceAreaNow()}});
+    }
+    const double first = installments.isEmpty() ? 0 : installments.first().toObject().value("amount").toDouble();
+    return QJsonObject{{"id", "plan-" + invoiceId},
+                       {"invoice_id", invoiceId},
+                       {"total_installments", installments.size()},
+                       {"installment_amount", first},
+                       {"frequency", body.value("frequency").toString("monthly")},
+                       {"start_date", body.value("first_payment_date").toString() + "T12:00:00.000000Z"},
+                       {"status", "active"},
+                       {"installments", installments},
+                       {"created_at", invoiceAreaNow()},
+                       {"updated_at", invoiceAreaNow()}};
+}
+
+void addInvoiceDocumentRoutes(DemoRoutes& routes) {
+    DemoCollections& collections = routes.collections();
+    const QJsonObject seed = routes.document(QStringLiteral("invoices"));
+    routes.get("/invoices/defaults", [seed](const auto&, const auto&) {
+        return dataAnswer(seed.value("defaults").toObject());
+    });
+    for (const char* action : {"send", "resend"}) {
+        routes.post(QStringLiteral("/invoices/:id/") + QLatin1String(action),
+                    [&collections](const auto& request, const auto&) {
+                        const QJsonObject invoice = collections.find("invoices", request.params.value("id"));
+                        QJsonObject changes{{"sent_at", invoiceAreaNow()}};
+                        if (invoice.value("status").toString() == u"draft") changes.insert("status", "sent");
+                        return changeInvoice(collections, request, changes);
+                    });
+    }
+    routes.post("/invoices/:id/activate", [&collections](const auto& request, const auto&) {
+        return changeInvoice(collections, request, {{"status", "sent"}});
+    });
+    routes.post("/invoices/:id/payment-link", [](const auto& request, const auto&) {
+        return dataAnswer(QJsonObject{{"url", "https://pay.hollowmere.test/i/" + request.params.value("id")}});
+    });
+    routes.post("/invoices/:id/share-pdf", [](const auto&, const auto&) { return dataAnswer(QJsonObject{}); });
+    routes.post("/invoices/:id/email-preview", [&collections](const auto& request, const auto&) {
+        const QJsonObject invoice = collections.find("invoices", request.params.value("id"));
+        const QString number = invoice.value("invoice_number").toString();
+        return dataAnswer(QJsonObject{
+            {"subject", "Invoice " + number},
+            {"html", "<p>Please find invoice " + number.toHtmlEscaped() + " attached.</p>"},
+            {"contacts", QJsonArray{}}});
+    });
+    routes.post("/invoices/:id/payment-plan", [&collections](const auto& request, const auto&) {
+        const QString id = request.params.value("id");
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const int count = body.value("installments").toArray().size();
+        if (count < 2 || count > 24)
+            return test::Answer::json(QJsonObject{{"message", "Between 2 and 24 installments"}}, 422);
+        const QJsonObject plan = demoPaymentPlan(id, body);
+        changeInvoice(collections, request, {{"payment_plan", plan}});
+        return dataAnswer(plan, 201);
+    });
+}
+
 }  // namespace
 
 void addBillingArea(DemoRoutes& routes) {
@@ -108,6 +195,7 @@ void addBillingArea(DemoRoutes& routes) {
     });
     routes.get("/payments/stats",
                [&collections](const auto&, const auto&) { return dataAnswer(paymentFigures(collections)); });
+    addInvoiceDocumentRoutes(routes);
 }
 
 }  // namespace hm::demo

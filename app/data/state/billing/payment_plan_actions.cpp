@@ -85,4 +85,13 @@ QCoro::Task<> PaymentPlanActions::saveInstallments(QString planId, Json installm
     unwrapAsync(outcome);
 }
 
+QCoro::Task<PaymentPlan> PaymentPlanActions::createPlan(QString invoiceId, Json plan) {
+    const auto billing = begin();
+    const auto outcome = co_await captureAsync(billing->createPaymentPlan(invoiceId, plan));
+    // A plan changes which date makes the invoice overdue, so the lists and figures follow too.
+    if (!outcome.error() && attached()) invalidateInvoiceLists(ref().container());
+    co_await settle(outcome.error(), invoiceId, Reload::onSuccess);
+    co_return unwrapAsync(outcome);
+}
+
 }  // namespace hm

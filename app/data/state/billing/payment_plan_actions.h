@@ -36,6 +36,9 @@ public:
                                                        std::optional<QString> paymentId);
     // Entries carry "id" for an existing instalment, "amount" and "due_date".
     QCoro::Task<> saveInstallments(QString planId, Json installments, QString invoiceId);
+    // A new plan for an invoice that has none (or a cancelled one); reloads the invoice and its lists after
+    // success.
+    QCoro::Task<PaymentPlan> createPlan(QString invoiceId, Json plan);
 
 private:
     enum class Reload { never, onSuccess, always };

@@ -10,6 +10,7 @@
 #include "core/utils/currency_format_context.h"
 #include "data/models/billing/invoice.h"
 
+class QLineEdit;
 class QVBoxLayout;
 
 namespace hm {

@@ -173,6 +173,41 @@ TEST_F(BillingActionsTest, PlanCommandsReloadTheInvoiceAsEachPromises) {
     EXPECT_TRUE(lastTo("POST", "/api/v1/installments/i1/send").body.isEmpty()) << "nothing to send, no body";
 }
 
+TEST_F(BillingActionsTest, CreatingAPlanPostsTheScheduleAndReloadsTheInvoiceAndTheListsOnlyAfterSuccess) {
+    watchInvoices({"1"});
+    auto plan = container->notifier(paymentPlanActionsProvider);
+    const Json schedule = Json::parse(R"({"number_of_installments": 2, "frequency": "monthly",
+        "first_payment_date": "2026-04-01", "installments": [
+        {"installment_number": 1, "amount": 50.0, "due_date": "2026-04-01"},
+        {"installment_number": 2, "amount": 50.0, "due_date": "2026-05-01"}]})");
+    backend->on("POST", "/api/v1/invoices/1/payment-plan",
+                Answer::error(422, QStringLiteral("Already on a plan")));
+    EXPECT_TRUE(test::taskFailure(plan->createPlan(QStringLiteral("1"), schedule)));
+    QTest::qWait(50);
+    EXPECT_EQ(requestCount("GET", "/api/v1/invoices/1"), 0) << "a refused plan changes nothing";
+    EXPECT_EQ(requestCount("GET", "/api/v1/invoices"), 0);
+
+    backend->clearRequests();
+    backend->on("POST", "/api/v1/invoices/1/payment-plan",
+                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "pp1"},
+                                                              {"invoice_id", "1"},
+                                                              {"total_installments", 2},
+                                                              {"installment_amount", 50},
+                                                              {"frequency", "monthly"},
+                                                              {"installments", QJsonArray{}},
+                                                              {"status", "active"},
+                                                              {"start_date", "2026-04-01T12:00:00Z"},
+                                                              {"created_at", "2026-03-01T12:00:00Z"},
+                                                              {"updated_at", "2026-03-01T12:00:00Z"}}}},
+                             201));
+    const PaymentPlan created = QCoro::waitFor(plan->createPlan(QStringLiteral("1"), schedule));
+    EXPECT_EQ(created.id, QStringLiteral("pp1"));
+    EXPECT_EQ(Json::parse(lastTo("POST", "/api/v1/invoices/1/payment-plan").body.toStdString()), schedule);
+    EXPECT_GE(requestCount("GET", "/api/v1/invoices/1"), 1) << "the caller goes on with the invoice reloaded";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/invoices") >= 1; }, 5000))
+        << "a plan moves the overdue date, so the lists reload too";
+}
+
 TEST_F(BillingActionsTest, ADisposedPlanHolderRefusesNewCommands) {
     auto plan = container->notifier(paymentPlanActionsProvider);
     container->invalidate(paymentPlanActionsProvider);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "data/json/json_fwd.h"
+#include "presentation/features/billing/billing_list_hooks.h"
+
+class QHBoxLayout;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace hm {
+
+namespace state {
+class ProviderContainer;
+}
+struct Invoice;
+struct Payment;
+struct SendInvoiceResult;
+class InvoiceActionBar;
+
+// What the invoice detail page reaches outside the state container; everything has a working default.
+struct InvoiceDetailServices {
+    BillingListHooks hooks;
+    std::function<void(const QString& location)> go;
+    // Leaves the page (pops, or goes to the invoices list when there is nothing to go back to).
+    std::function<void()> close;
+    std::function<QCoro::Task<std::optional<SendInvoiceResult>>(QWidget*, std::optional<QString> email,
+                                                                std::optional<QString> name, bool resend)>
+        askSend;
+    // Renders the PDFs of a send; the default uploads them (see shareInvoicePdfsForSend).
+    std::function<QCoro::Task<Json>(QWidget*, QString invoiceId, Json sendBody)> preparePdfs;
+    // Opens the PDF export dialog of the invoice.
+    std::function<QCoro::Task<>(QWidget*, QString invoiceId)> exportPdf;
+    std::function<std::optional<QDate>(QWidget*, QDate initial)> pickDueDate;
+
+    void fillDefaults(state::ProviderContainer& container);
+};
+
+// One invoice: header with status and dates, bill-to and client, lines, money summary, payment plan, the
+// payments received and the bar of next steps, with the document actions in the app bar.
+class InvoiceDetailScreen : public QWidget {
+public:
+    InvoiceDetailScreen(state::ProviderContainer& container, QString invoiceId, bool embedded = false,
+                        InvoiceDetailServices services = {}, QWidget* parent = nullptr);
+    ~InvoiceDetailScreen() override;
+
+    const QString& invoiceId() const { return invoiceId_; }
+    InvoiceActionBar* actionBar() const;
+    // The app bar's steps ("dashboard", "send", "edit", "preview", "download", "delete").
+    QStringList appBarSteps() const;
+    QCoro::Task<> runStep(QString value);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void present(const std::optional<Invoice>& invoice, std::exception_ptr failure, bool loading);
+    void rebuildAppBar(bool withActions);
+    QWidget* buildBody(const Invoice& invoice);
+    QWidget* buildPayments(const Invoice& invoice);
+    QCoro::Task<> deleteInvoice();
+    QCoro::Task<> sendInvoice(bool resend, bool toBillTo);
+    QCoro::Task<> activateInvoice();
+    QCoro::Task<> exportToQuickBooks();
+    QCoro::Task<> paymentLink(bool open);
+    QCoro::Task<> editDueDate();
+    void recordPayment();
+    void openPlan();
+    bool mayEdit() const;
+    bool moneyShown() const;
+
+    state::ProviderContainer& container_;
+    QString invoiceId_;
+    bool embedded_ = false;
+    InvoiceDetailServices services_;
+    QWidget* appBar_ = nullptr;
+    QHBoxLayout* appActions_ = nullptr;
+    QVBoxLayout* page_ = nullptr;
+    QWidget* content_ = nullptr;
+    QPointer<InvoiceActionBar> actionBar_;
+    std::shared_ptr<Invoice> invoice_;
+    std::shared_ptr<QList<Payment>> payments_;
+    std::exception_ptr paymentsFailure_;
+    bool paymentsLoading_ = true;
+    bool wide_ = false;
+};
+
+}  // namespace hm
