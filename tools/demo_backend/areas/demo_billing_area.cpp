@@ -91,9 +91,9 @@ QJsonObject paymentFigures(const DemoCollections& collections) {
     return QJsonObject{{"total_amount", received}, {"total_payments", count}, {"pending_payments", pending}};
 }
 
-// The invoice pages beyond the lists: the editor's defaults, the detail page's commands (send,
-// activate, payment link, e-mail preview, shared PDFs) and the creation of payment plans. Writes change the
-// invoice for the run.
+// The invoice pages beyond the lists: the editor's defaults, the detail page's commands (send, QuickBooks
+// export and pull, activate, payment link, e-mail preview, shared PDFs) and the creation of payment plans.
+// Writes change the invoice for the run.
 test::Answer changeInvoice(DemoCollections& collections, const test::RecordedRequest& request,
                            const QJsonObject& changes) {
     test::RecordedRequest merged = request;
@@ -156,6 +156,36 @@ void addInvoiceDocumentRoutes(DemoRoutes& routes) {
     routes.post("/invoices/:id/payment-link", [](const auto& request, const auto&) {
         return dataAnswer(
             QJsonObject{{"url", "https://pay.hollowmere.test/i/" + request.params.value("id")}});
+    });
+    // The demo company's QuickBooks is simulated: an export marks the invoice synced, a pull finds nothing
+    // new.
+    routes.post("/invoices/:id/export-quickbooks", [&collections](const auto& request, const auto&) {
+        const QString id = request.params.value("id");
+        const QJsonObject invoice = collections.find("invoices", id);
+        const QString linked = invoice.value("quickbooks_invoice_id").toString();
+        return changeInvoice(collections, request,
+                             {{"quickbooks_sync_status", "synced"},
+                              {"quickbooks_invoice_id", linked.isEmpty() ? "qb-" + id : linked},
+                              {"quickbooks_last_synced_at", invoiceAreaNow()}});
+    });
+    routes.post("/invoices/:id/pull-quickbooks-payments", [&collections](const auto& request, const auto&) {
+        return changeInvoice(collections, request, {{"quickbooks_last_synced_at", invoiceAreaNow()}});
+    });
+    routes.post("/quickbooks/associate-project", [&collections](const auto& request, const auto&) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString projectId = body.value("project_id").toString();
+        const QJsonObject project = collections.find("projects", projectId);
+        if (projectId.isEmpty() || project.isEmpty())
+            return test::Answer::json(QJsonObject{{"message", "The job was not found"}}, 422);
+        if (body.value("entity_type").toString() == u"invoice") {
+            test::RecordedRequest change = request;
+            change.params.insert("id", body.value("entity_id").toString());
+            changeInvoice(collections, change,
+                          {{"project_id", projectId},
+                           {"project_name", project.value("name")},
+                           {"project_code", project.value("code")}});
+        }
+        return test::Answer::json(QJsonObject{{"message", "Document associated with the job"}});
     });
     routes.post("/invoices/:id/share-pdf",
                 [](const auto&, const auto&) { return dataAnswer(QJsonObject{}); });

@@ -8,9 +8,9 @@
 #include "presentation/features/billing/payment_screen.h"
 #include "presentation/features/billing/payment_screen_hooks.h"
 #include "presentation/features/billing/payments_list_screen.h"
+#include "presentation/features/billing/plan/payment_plan_screen.h"
 #include "presentation/features/billing/quick_payment_screen.h"
 #include "presentation/features/payments/qb_payment_screen.h"
-#include "presentation/features/billing/plan/payment_plan_screen.h"
 #include "presentation/routing/screen_registry.h"
 
 namespace hm {

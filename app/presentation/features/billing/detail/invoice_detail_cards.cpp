@@ -15,6 +15,7 @@
 #include "presentation/common/cards/status_badge.h"
 #include "presentation/common/forms/tappable_row.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/quickbooks/quickbooks_only_badge.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
 #include "presentation/features/billing/invoice_status_text.h"
@@ -109,6 +110,7 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
                              .tone = invoiceTypeColor(*invoice.invoiceType)},
                             content));
     }
+    if (invoice.isQuickBooksOnly()) title->addWidget(new QuickBooksOnlyBadge(content));
     title->addStretch(1);
     left->addLayout(title);
     if (invoice.salespersonName && !invoice.salespersonName->isEmpty()) {
@@ -137,6 +139,9 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
         });
         left->addWidget(job);
     }
+    if (handlers.associateProject && invoice.isQuickBooksOnly() && invoice.clientId &&
+        !invoice.clientId->isEmpty())
+        left->addWidget(handlers.associateProject(content), 0, Qt::AlignLeft);
     left->addWidget(
         billingText(texts.issueDate(invoiceDetailDate(invoice.issueDate)), TextRole::bodyMedium, content));
     auto* due = new QHBoxLayout;
@@ -222,6 +227,7 @@ QWidget* invoiceHeaderCard(const Invoice& invoice, const InvoiceCardHandlers& ha
                        1);
         column->addWidget(warning);
     }
+    if (handlers.quickBooksRow) column->addWidget(handlers.quickBooksRow(content));
     if (invoice.creator) {
         auto* divider = new QFrame(content);
         divider->setFrameShape(QFrame::HLine);

@@ -23,6 +23,10 @@ struct InvoiceCardHandlers {
     std::function<void()> editDueDate;
     std::function<void(const QUrl&)> openLink;
     std::function<void()> recordPayment;
+    // Builds the header's QuickBooks row; unset when the row is not shown.
+    std::function<QWidget*(QWidget* parent)> quickBooksRow;
+    // Builds the button that links an invoice imported from QuickBooks to one of its client's jobs.
+    std::function<QWidget*(QWidget* parent)> associateProject;
 };
 
 // A plain-text, word-wrapped label in a text role: every text of the billing pages that comes from data.

@@ -29,15 +29,18 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/date_range_field.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/detail/invoice_action_bar.h"
 #include "presentation/features/billing/detail/invoice_communication_card.h"
 #include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
+#include "presentation/features/billing/detail/invoice_quickbooks_row.h"
 #include "presentation/features/billing/detail/send_invoice_dialog.h"
 #include "presentation/features/billing/utils/invoice_pdf.h"
 #include "presentation/features/crm/widgets/pdf_export_options_dialog.h"
+#include "presentation/features/project_detail/quickbooks_associate_project_button.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shared/state/document_settings_state.h"
 #include "presentation/shared/state/financial_visibility.h"
@@ -159,6 +162,18 @@ void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container) {
             return DateRangeField::calendarPicker(context, initial, QDate(2020, 1, 1), QDate(2100, 1, 1));
         };
     }
+    if (!confirm) {
+        confirm = [](QWidget* context, ConfirmationOptions options) -> QCoro::Task<bool> {
+            const std::optional<bool> answer = co_await ConfirmationDialog::show(context, std::move(options));
+            co_return answer == true;
+        };
+    }
+    if (!quickBooksNotConnected) {
+        quickBooksNotConnected = [push = hooks.push](QWidget* context) {
+            return showQuickBooksNotConnectedDialog(
+                context, [push](const QString& location) { push(location, [] {}); });
+        };
+    }
 }
 
 InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QString invoiceId,
@@ -203,6 +218,11 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
                                        ? std::make_shared<QList<Payment>>(*value.valueOrNull())
                                        : nullptr;
                        if (invoice_) present(*invoice_, nullptr, false);
+                   });
+    // The header's QuickBooks row and the export step depend on whether a connection is known.
+    watcher->watch(container_, quickBooksConnectionProvider,
+                   [this](const state::AsyncValue<std::optional<QuickBooksConnection>>& value) {
+                       if (invoice_ && !value.isLoading()) present(*invoice_, nullptr, false);
                    });
 }
 
@@ -338,6 +358,10 @@ QWidget* InvoiceDetailScreen::buildCommunication(const Invoice& invoice) {
                                         std::make_shared<const Invoice>(invoice));
 }
 
+InvoiceQuickBooksRow* InvoiceDetailScreen::quickBooksRow() const {
+    return quickBooksRow_;
+}
+
 QWidget* InvoiceDetailScreen::buildPayments(const Invoice& invoice) {
     InvoiceCardHandlers handlers;
     handlers.recordPayment = [this] { recordPayment(); };
@@ -369,6 +393,25 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
     InvoiceActionBar::Setup bar;
     bar.quickBooksKnown = container_.read(quickBooksConnectionProvider).valueOrNull() &&
                           container_.read(quickBooksConnectionProvider).valueOrNull()->has_value();
+    handlers.associateProject = [this, clientId = invoice.clientId.value_or(QString())](QWidget* parent) {
+        auto* button = new QuickBooksAssociateProjectButton(container_, QStringLiteral("invoice"), invoiceId_,
+                                                            clientId, services_.pickProject, parent);
+        QPointer<InvoiceDetailScreen> self(this);
+        button->onAssociated([self] {
+            if (self) self->container_.invalidate(invoiceProvider(self->invoiceId_));
+        });
+        return static_cast<QWidget*>(button);
+    };
+    quickBooksRow_ = nullptr;
+    if (InvoiceQuickBooksRow::wanted(invoice, bar.quickBooksKnown)) {
+        handlers.quickBooksRow = [this, invoice](QWidget* parent) -> QWidget* {
+            InvoiceQuickBooksRowServices rowServices{services_.confirm, services_.quickBooksNotConnected,
+                                                     services_.hooks.openWebPage};
+            quickBooksRow_ =
+                new InvoiceQuickBooksRow(container_, invoice, this, std::move(rowServices), parent);
+            return quickBooksRow_;
+        };
+    }
     bar.run = [this](const QString& value) { runStep(value); };
     auto* actions = new InvoiceActionBar(invoice, bar);
     actionBar_ = actions;
@@ -573,15 +616,15 @@ QCoro::Task<> InvoiceDetailScreen::exportToQuickBooks() {
     const AppLocalizations& texts = uiTexts();
     const auto* connection = container_.read(quickBooksConnectionProvider).valueOrNull();
     if (!connection || !connection->has_value() || !(*connection)->isFullyConnected()) {
-        SnackBarHelper::showWarning(this, texts.exportToQuickBooks() + QStringLiteral(": QuickBooks"));
+        co_await services_.quickBooksNotConnected(this);
         co_return;
     }
     ConfirmationOptions options;
     options.title = texts.exportToQuickBooks();
     options.message = texts.syncInvoiceConfirm();
     options.confirmLabel = texts.exportToQuickBooks();
-    const std::optional<bool> confirmed = co_await ConfirmationDialog::show(this, options);
-    if (!self || confirmed != true) co_return;
+    const bool confirmed = co_await services_.confirm(this, options);
+    if (!self || !confirmed) co_return;
     if (actionBar_) actionBar_->setBusy(QStringLiteral("qb"), true);
     try {
         auto call = container_.notifier(invoiceActionsProvider)->exportToQuickBooks(invoiceId_);

@@ -22,11 +22,13 @@ namespace hm {
 namespace state {
 class ProviderContainer;
 }
+struct ConfirmationOptions;
 struct Invoice;
 struct Payment;
 struct SendInvoiceResult;
 struct SendInvoiceSetup;
 class InvoiceActionBar;
+class InvoiceQuickBooksRow;
 
 // What the invoice detail page reaches outside the state container; everything has a working default.
 struct InvoiceDetailServices {
@@ -40,6 +42,11 @@ struct InvoiceDetailServices {
     // Opens the PDF export dialog of the invoice.
     std::function<QCoro::Task<>(QWidget*, QString invoiceId)> exportPdf;
     std::function<std::optional<QDate>(QWidget*, QDate initial)> pickDueDate;
+    // The yes/no question before a QuickBooks export.
+    std::function<QCoro::Task<bool>(QWidget* context, ConfirmationOptions options)> confirm;
+    std::function<QCoro::Task<>(QWidget* context)> quickBooksNotConnected;
+    // The job picker of the associate-to-job button; empty: the client's jobs in a list.
+    std::function<QCoro::Task<std::optional<QString>>(QWidget* context, QString clientId)> pickProject;
 
     void fillDefaults(state::ProviderContainer& container);
 };
@@ -54,6 +61,8 @@ public:
 
     const QString& invoiceId() const { return invoiceId_; }
     InvoiceActionBar* actionBar() const;
+    // The header's QuickBooks row; none when the invoice has no link with QuickBooks to show.
+    InvoiceQuickBooksRow* quickBooksRow() const;
     // The app bar's steps ("dashboard", "send", "edit", "preview", "download", "delete").
     QStringList appBarSteps() const;
     QCoro::Task<> runStep(QString value);
@@ -87,6 +96,7 @@ private:
     QVBoxLayout* page_ = nullptr;
     QWidget* content_ = nullptr;
     QPointer<InvoiceActionBar> actionBar_;
+    QPointer<InvoiceQuickBooksRow> quickBooksRow_;
     std::shared_ptr<Invoice> invoice_;
     std::shared_ptr<QList<Payment>> payments_;
     std::exception_ptr paymentsFailure_;
