@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QTimeZone>
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
 #include <QStringListModel>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include "data/models/scheduling/time_entry.h"
@@ -110,7 +110,8 @@ void BM_AdminGrouping(benchmark::State& state) {
         scroll.setWidget(content);
         scroll.resize(1100, 900);
         scroll.show();
-        paintNow(scroll.viewport());
+        // The content covers the viewport and fills its own background, so it is what gets painted.
+        paintNow(content);
         benchmark::DoNotOptimize(checksum);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
@@ -134,7 +135,8 @@ void BM_AdminOpenCard(benchmark::State& state) {
         scroll.setWidget(content);
         scroll.resize(1100, 900);
         scroll.show();
-        paintNow(scroll.viewport());
+        // The content covers the viewport and fills its own background, so it is what gets painted.
+        paintNow(content);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
