@@ -22,6 +22,7 @@
 #include "data/state/billing/payments_state.h"
 #include "data/state/crm/project_lookups.h"
 #include "presentation/common/cards/stat_item.h"
+#include "presentation/common/cards/status_badge.h"
 #include "presentation/common/cards/stats_summary_card.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
