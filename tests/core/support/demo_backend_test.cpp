@@ -416,8 +416,10 @@ TEST_F(DemoBackendTest, TheTimeClockAndTimeOffAnswerInTheShapesTheScreensRead) {
         return entry.toObject().value("check_in_at").toString().startsWith(yesterday);
     }));
     const QJsonArray pending = jsonOf(call("GET", "/time-entries/pending-reviews")).value("data").toArray();
-    ASSERT_EQ(pending.size(), 1);
-    EXPECT_EQ(pending[0].toObject().value("review_status").toString(), "pending");
+    // Two seeded shifts wait for review: the worker's own and a crew member's.
+    ASSERT_EQ(pending.size(), 2);
+    for (const QJsonValue& review : pending)
+        EXPECT_EQ(review.toObject().value("review_status").toString(), "pending");
     EXPECT_TRUE(jsonOf(call("GET", "/time-entries/summary?from=" + yesterday + "&to=" + yesterday))
                     .value("data")
                     .toObject()
