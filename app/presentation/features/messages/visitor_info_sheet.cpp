@@ -20,14 +20,14 @@ namespace hm {
 
 namespace {
 
-struct VisitorRowSpec {
+struct VisitorRowPlan {
     QString label;
     char16_t icon;
     std::optional<QString> value;
     bool needsText;  // blank values are left out too, not only missing ones
 };
 
-QList<VisitorRowSpec> visitorRowSpecs(const Conversation& chat, const AppLocalizations& t) {
+QList<VisitorRowPlan> visitorRowPlans(const Conversation& chat, const AppLocalizations& t) {
     return {{QStringLiteral("Email"), Glyph::emailOutline, chat.visitorEmail(), false},
             {t.phone(), Glyph::phone, chat.visitorPhone(), false},
             {t.page(), Glyph::title, chat.visitorMetadataText("page_title"), true},
@@ -38,15 +38,20 @@ QList<VisitorRowSpec> visitorRowSpecs(const Conversation& chat, const AppLocaliz
             {t.screen(), Glyph::desktop, chat.visitorMetadataText("screen"), false}};
 }
 
+// The rows with something to show.
+QList<VisitorRowPlan> shownVisitorRows(const Conversation& chat, const AppLocalizations& t) {
+    QList<VisitorRowPlan> shown;
+    for (const VisitorRowPlan& row : visitorRowPlans(chat, t))
+        if (row.value && !(row.needsText && row.value->trimmed().isEmpty())) shown.append(row);
+    return shown;
+}
+
 }  // namespace
 
 QList<QPair<QString, QString>> VisitorInfoSheet::rowsFor(const Conversation& chat,
                                                          const AppLocalizations& texts) {
     QList<QPair<QString, QString>> rows;
-    for (const VisitorRowSpec& spec : visitorRowSpecs(chat, texts)) {
-        if (!spec.value || (spec.needsText && spec.value->trimmed().isEmpty())) continue;
-        rows.append({spec.label, *spec.value});
-    }
+    for (const VisitorRowPlan& row : shownVisitorRows(chat, texts)) rows.append({row.label, *row.value});
     return rows;
 }
 
@@ -77,9 +82,8 @@ VisitorInfoSheet::VisitorInfoSheet(const Conversation& chat, QWidget* parent) : 
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(scheme.outlineVariant.name()));
     column->addWidget(divider);
     bool any = false;
-    for (const VisitorRowSpec& spec : visitorRowSpecs(chat, t)) {
-        if (!spec.value || (spec.needsText && spec.value->trimmed().isEmpty())) continue;
-        column->addWidget(new InfoRow(spec.label, *spec.value, spec.icon, {}, this));
+    for (const VisitorRowPlan& row : shownVisitorRows(chat, t)) {
+        column->addWidget(new InfoRow(row.label, *row.value, row.icon, {}, this));
         any = true;
     }
     if (!any) {

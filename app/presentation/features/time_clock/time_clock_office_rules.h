@@ -52,8 +52,8 @@ struct DayEntries {
 };
 QList<DayEntries> groupByDay(const QList<TimeEntry>& entries, const QString& companyZone);
 
-// Wall-clock readings are kept as UTC-spec values, so that no step through them (a nudge, a new day) is ever
-// bent by the computer's own daylight-saving changes: only their date and time count.
+// Wall-clock readings are kept as QDateTime values in UTC, so that no step through them (a nudge, a new day)
+// is ever bent by the computer's own daylight-saving changes: only their date and time count.
 QDateTime wallClock(const QDate& day, const QTime& time);
 // The instant's reading on the zone's wall clock, to the minute.
 QDateTime wallClockOf(const DateTime& instant, const QString& zone);
