@@ -2,13 +2,12 @@
 
 #include "support/qstring_printer.h"
 
-#include <QAudioOutput>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/notification_chime.h"
+#include "presentation/common/modules/media_playback.h"
 
 namespace hm {
 namespace {
@@ -48,7 +47,7 @@ protected:
     void TearDown() override {
         DebugConsole::setSink(previous);
         setNotificationChimeFolder({});
-        if (QMediaPlayer* player = notificationChimePlayer()) player->stop();
+        if (MediaPlayback* player = notificationChimePlayer()) player->stop();
     }
     QStringList chimeLines() const { return lines.filter(QStringLiteral("[Chime]")); }
 
@@ -75,14 +74,14 @@ TEST_F(NotificationChimeTest, RepeatedChimesRestartTheSharedPlayer) {
     setNotificationChimeFolder(dir.path());
 
     playNotificationChime();
-    QMediaPlayer* first = notificationChimePlayer();
+    MediaPlayback* first = notificationChimePlayer();
     ASSERT_NE(first, nullptr);
-    first->audioOutput()->setVolume(0.2f);
+    first->setVolume(0.2f);
     playNotificationChime();
 
     EXPECT_EQ(notificationChimePlayer(), first);
     EXPECT_EQ(first->source(), QUrl::fromLocalFile(sound));
-    EXPECT_FLOAT_EQ(first->audioOutput()->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(first->volume(), 1.0f);
     EXPECT_EQ(chimeLines().filter(QStringLiteral("🔔 [Chime] played new_message.mp3")).size(), 2);
 }
 

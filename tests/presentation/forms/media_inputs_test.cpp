@@ -7,8 +7,6 @@
 #include <QCoro/QCoroTask>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +15,7 @@
 #include "presentation/common/media/file_drop_zone.h"
 #include "presentation/common/media/file_list_item.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
+#include "presentation/common/modules/pdf_pages.h"
 #include "support/qt_print.h"
 #include "support/widget_helpers.h"
 
@@ -104,10 +103,11 @@ TEST(PdfPreviewDialog, ShowsTheDocumentAndZoomsWithinLimits) {
     PdfPreviewDialog dialog(twoPagePdf(), QStringLiteral("Q-1042.pdf"));
     dialog.resize(800, 900);
     dialog.show();
-    EXPECT_EQ(dialog.document()->status(), QPdfDocument::Status::Ready);
-    EXPECT_EQ(dialog.document()->pageCount(), 2);
+    ASSERT_NE(dialog.pages(), nullptr);
+    EXPECT_TRUE(dialog.pages()->isReady());
+    EXPECT_EQ(dialog.pages()->pageCount(), 2);
     ASSERT_NE(dialog.pageView(), nullptr);
-    EXPECT_EQ(dialog.pageView()->document(), dialog.document());
+    EXPECT_TRUE(dialog.pageView()->isVisibleTo(&dialog));
     const int built = dialog.rebuildCount();
     dialog.resetZoom();
     EXPECT_EQ(dialog.rebuildCount(), built) << "reset at 1.0 rebuilds nothing";

@@ -114,6 +114,34 @@ TEST_F(WebPreviewsTest, PagesFollowOnlyTheirOwnKindOfAddress) {
     }
 }
 
+// Held content and the editor fetch nothing from the network or from files; the spec handed to the web
+// plug-in carries the same rules.
+TEST_F(WebPreviewsTest, PagesFetchOnlyWhatTheirKindAllows) {
+    using Kind = EmbeddedWebPage::Kind;
+    const struct {
+        Kind kind;
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {Kind::content, "data:image/png;base64,iVBORw0KGgo=", true},
+        {Kind::content, "https://tracker.example/pixel.gif", false},
+        {Kind::content, "file:///etc/passwd", false},
+        {Kind::content, "qrc:/html/quill_editor.html", false},
+        {Kind::editor, "qrc:/html/vendor/quill/quill.min.js", true},
+        {Kind::editor, "https://cdn.example/quill.js", false},
+        {Kind::live, "https://portal.example/app.js", true},
+    };
+    for (const auto& row : cases) {
+        const QUrl url(QString::fromLatin1(row.url));
+        EXPECT_EQ(EmbeddedWebPage::fetchAllowed(row.kind, url), row.allowed) << row.url;
+        const WebViewSpec spec = EmbeddedWebPage::spec(row.kind);
+        EXPECT_EQ(!spec.allowFetch || spec.allowFetch(url), row.allowed) << row.url;
+        EXPECT_EQ(spec.allowNavigation(url, false, true),
+                  EmbeddedWebPage::navigationAllowed(row.kind, url, false, true))
+            << row.url;
+    }
+}
+
 TEST_F(WebPreviewsTest, UrlPreviewWithoutBrowserShowsPlaceholderThatOffersTheSystemBrowser) {
     UrlPreviewWidget preview(QStringLiteral("https://acme.portal.example/login"));
     EXPECT_EQ(preview.shown(), UrlPreviewWidget::Shown::unavailable);

@@ -6,9 +6,6 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include "core/log/debug_console.h"
 #include "presentation/common/camera/camera_page_server.h"
@@ -17,7 +14,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/modules/heavy_module_texts.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/common/web/embedded_web_page.h"
 #include "presentation/common/web/page_bridge.h"
 #include "presentation/common/web/web_view_support.h"
 #include "presentation/theme/text_styles.h"
@@ -27,30 +26,10 @@ namespace hm {
 namespace {
 
 // The camera page may use the camera and nothing else, and may never leave its own address.
-class CameraWebPage : public QWebEnginePage {
-public:
-    CameraWebPage(QString origin, QWebEngineProfile* profile, QObject* parent)
-        : QWebEnginePage(profile, parent), origin_(std::move(origin)) {
-        setBackgroundColor(QColor(Qt::black));
-        connect(this, &QWebEnginePage::featurePermissionRequested, this,
-                [this](const QUrl& securityOrigin, Feature feature) {
-                    const bool granted = feature == MediaVideoCapture && sameOrigin(securityOrigin);
-                    setFeaturePermission(securityOrigin, feature,
-                                         granted ? PermissionGrantedByUser : PermissionDeniedByUser);
-                });
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return sameOrigin(url); }
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-
-private:
-    bool sameOrigin(const QUrl& url) const {
-        return url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1") &&
-               QStringLiteral("http://127.0.0.1:") + QString::number(url.port()) == origin_;
-    }
-    QString origin_;
-};
+bool cameraPageOwnOrigin(const QUrl& url, const QString& origin) {
+    return url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1") &&
+           QStringLiteral("http://127.0.0.1:") + QString::number(url.port()) == origin;
+}
 
 // The page's three bridge objects.
 constexpr const char kPageSide[] = R"JS(
@@ -107,19 +86,30 @@ bool DesktopCameraCaptureScreen::start() {
         debugPrint(QStringLiteral("Failed to start local camera server: ") + failure);
         return false;
     }
-    web_ = new QWebEngineView(this);
-    // A private, in-memory profile, made after the view so that the page is destroyed before it.
-    auto* profile = new QWebEngineProfile(this);
-    auto* page = new CameraWebPage(server_->origin(), profile, web_);
-    installPageBridge(
-        page, [this](const QString& message) { onMessage(message); }, QLatin1String(kPageSide));
-    web_->setPage(page);
-    stack_->addWidget(web_);
-    stack_->setCurrentWidget(web_);
-    overlay_ = new AppLoader(40, Qt::white, {}, web_);
+    const QString origin = server_->origin();
+    WebViewSpec spec;
+    spec.kind = WebViewSpec::Kind::camera;
+    spec.background = QColor(Qt::black);
+    spec.allowNavigation = [origin](const QUrl& url, bool, bool) { return cameraPageOwnOrigin(url, origin); };
+    spec.allowCamera = [origin](const QUrl& securityOrigin) {
+        return cameraPageOwnOrigin(securityOrigin, origin);
+    };
+    spec.onMessage = [this](const QString& message) { onMessage(message); };
+    spec.bridgeScript = QLatin1String(kPageSide);
+    web_ = EmbeddedWebPage::createView(spec, this);
+    if (!web_) {
+        debugPrint(QStringLiteral("Failed to start local camera server: ") +
+                   HeavyModules::problem(HeavyModules::Module::web));
+        SnackBarHelper::showError(parentWidget() ? parentWidget() : this,
+                                  HeavyModuleTexts::missing(uiTexts(), HeavyModules::Module::web));
+        return false;
+    }
+    stack_->addWidget(web_->widget());
+    stack_->setCurrentWidget(web_->widget());
+    overlay_ = new AppLoader(40, Qt::white, {}, web_->widget());
     overlay_->move((width() - overlay_->sizeHint().width()) / 2,
                    (height() - overlay_->sizeHint().height()) / 2);
-    web_->load(QUrl(server_->origin() + QLatin1Char('/')));
+    web_->load(QUrl(origin + QLatin1Char('/')));
     return true;
 }
 
@@ -157,7 +147,7 @@ void DesktopCameraCaptureScreen::setLoading(bool loading) {
 }
 
 void DesktopCameraCaptureScreen::stopCamera() {
-    if (web_ && web_->page()) web_->page()->runJavaScript(QStringLiteral("stopCamera()"));
+    if (web_) web_->runJavaScript(QStringLiteral("stopCamera()"));
 }
 
 void DesktopCameraCaptureScreen::done(int result) {

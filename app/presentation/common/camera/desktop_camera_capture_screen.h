@@ -5,12 +5,12 @@
 #include <optional>
 
 class QStackedLayout;
-class QWebEngineView;
 
 namespace hm {
 
 class AppLoader;
 class CameraPageServer;
+class ModuleWebView;
 
 // Takes a webcam photo on the desktop: our own camera page, served on 127.0.0.1 and shown in the embedded
 // browser, which may use the camera only for that page and may not leave it.
@@ -41,7 +41,7 @@ private:
     void setLoading(bool loading);
 
     CameraPageServer* server_ = nullptr;
-    QWebEngineView* web_ = nullptr;
+    ModuleWebView* web_ = nullptr;
     QStackedLayout* stack_;
     QWidget* startingPage_;
     AppLoader* overlay_ = nullptr;

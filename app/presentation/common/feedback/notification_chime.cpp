@@ -1,16 +1,13 @@
 #include "presentation/common/feedback/notification_chime.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QUrl>
 #include <stdexcept>
 
 #include "core/log/debug_console.h"
-#include "core/services/media_backend.h"
+#include "presentation/common/modules/make_media_playback.h"
 
 namespace hm {
 namespace {
@@ -23,8 +20,8 @@ QString& folderOverride() {
     return folder;
 }
 
-QPointer<QMediaPlayer>& playerSlot() {
-    static QPointer<QMediaPlayer> player;
+MediaPlayback*& chimePlayerSlot() {
+    static MediaPlayback* player = nullptr;
     return player;
 }
 
@@ -33,15 +30,17 @@ void chimeFailed(const QString& error) {
     QApplication::beep();
 }
 
-QMediaPlayer* sharedPlayer() {
-    QPointer<QMediaPlayer>& player = playerSlot();
-    if (!player) {
-        // Owned by the application so it lives as long as there is anything to play.
-        player = new QMediaPlayer(qApp);
-        player->setAudioOutput(new QAudioOutput(player));
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player,
-                         [](QMediaPlayer::Error, const QString& message) { chimeFailed(message); });
-    }
+MediaPlayback* sharedChimePlayer() {
+    MediaPlayback*& player = chimePlayerSlot();
+    if (player) return player;
+    MediaPlayback::Events events;
+    events.failed = [](const QString& message) { chimeFailed(message); };
+    MediaPlaybackRefusal refusal;
+    std::unique_ptr<MediaPlayback> made = makeMediaPlayback(std::move(events), nullptr, &refusal);
+    if (!made) throw std::runtime_error(refusal.problem.toStdString());
+    player = made.release();
+    // It lives as long as the application, so there is always something to play with.
+    QObject::connect(qApp, &QObject::destroyed, [] { delete std::exchange(chimePlayerSlot(), nullptr); });
     return player;
 }
 
@@ -65,21 +64,19 @@ void setNotificationChimeFolder(const QString& folder) {
     folderOverride() = folder;
 }
 
-QMediaPlayer* notificationChimePlayer() {
-    return playerSlot().data();
+MediaPlayback* notificationChimePlayer() {
+    return chimePlayerSlot();
 }
 
 void playNotificationChime() {
     try {
         const QString path = chimeFile();
-        const MediaBackendStatus media = mediaBackendStatus();
-        if (!media.available) throw std::runtime_error(media.problem.toStdString());
-        QMediaPlayer* player = sharedPlayer();
+        MediaPlayback* player = sharedChimePlayer();
         player->stop();
         const QUrl source = QUrl::fromLocalFile(path);
         // The player keeps its source after playback, so a repeat only starts it again from the top.
         if (player->source() != source) player->setSource(source);
-        player->audioOutput()->setVolume(1.0f);
+        player->setVolume(1.0f);
         player->play();
         debugPrint(QStringLiteral("🔔 [Chime] played ") + QFileInfo(path).fileName());
     } catch (const std::exception& error) {

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class QMediaPlayer;
-
 namespace hm {
+
+class MediaPlayback;
 
 // The sound of a new incoming message. One shared player: a second chime stops the first and starts the
 // sound again. When the sound cannot be played the system alert sound is given instead.
@@ -15,7 +15,7 @@ void playNotificationChime();
 QString notificationChimeFolder();
 void setNotificationChimeFolder(const QString& folder);
 
-// The shared player; null before the first chime.
-QMediaPlayer* notificationChimePlayer();
+// The shared player; null before the first chime and while sound cannot be played.
+MediaPlayback* notificationChimePlayer();
 
 }  // namespace hm

@@ -1,11 +1,8 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 
-#include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -22,6 +19,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/modules/heavy_module_texts.h"
+#include "presentation/common/modules/module_apis.h"
+#include "presentation/common/modules/pdf_pages.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_colors.h"
 #include "presentation/theme/hm_colors.h"
@@ -62,9 +62,7 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     : QDialog(parent)
     , bytes_(std::move(bytes))
     , fileName_(std::move(fileName))
-    , handlers_(std::move(handlers))
-    , buffer_(new QBuffer(this))
-    , document_(new QPdfDocument(this)) {
+    , handlers_(std::move(handlers)) {
     setObjectName(QStringLiteral("PdfPreviewDialog"));
     setWindowTitle(fileName_);
     const AppLocalizations& texts = uiTexts();
@@ -112,13 +110,31 @@ PdfPreviewDialog::PdfPreviewDialog(QByteArray bytes, QString fileName, Handlers 
     scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setWidgetResizable(false);
     column->addWidget(scroller_, 1);
-    buffer_->setData(bytes_);
-    buffer_->open(QIODevice::ReadOnly);
-    document_->load(buffer_);
+    const PdfModuleApi* pdf = HeavyModules::pdf();
+    if (!pdf) {
+        auto* missing = new QLabel(HeavyModuleTexts::missing(texts, HeavyModules::Module::pdf), scroller_);
+        missing->setObjectName(QStringLiteral("PdfViewerMissing"));
+        missing->setTextFormat(Qt::PlainText);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setContentsMargins(24, 24, 24, 24);
+        styleLabel(missing, TextRole::bodyMedium);
+        scroller_->setWidgetResizable(true);
+        scroller_->setWidget(missing);
+        return;
+    }
+    pages_.reset(pdf->readPages(bytes_));
     rebuildView();
 }
 
-PdfPreviewDialog::~PdfPreviewDialog() = default;
+PdfPreviewDialog::~PdfPreviewDialog() {
+    // The view draws from the pages: it goes first.
+    delete scroller_->takeWidget();
+}
+
+QWidget* PdfPreviewDialog::pageView() const {
+    return view_ ? view_->widget() : nullptr;
+}
 
 PdfPreviewLayout PdfPreviewDialog::currentLayout() const {
     return PdfPreviewLayout::compute(scroller_->viewport()->width(), zoom_);
@@ -142,20 +158,18 @@ void PdfPreviewDialog::resetZoom() {
 }
 
 void PdfPreviewDialog::rebuildView() {
+    if (!pages_) return;
     ++rebuilds_;
     const PdfPreviewLayout layout = currentLayout();
-    view_ = new QPdfView;
-    view_->setObjectName(QStringLiteral("PdfPageView"));
-    view_->setDocument(document_);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::Custom);
-    view_->setPageSpacing(8);
-    view_->setStyleSheet(QStringLiteral("QPdfView { background: %1; border: none; }")
-                             .arg(AppColors::css(hmColors(this)[u"ground"])));
+    view_ = HeavyModules::pdf()->createView(pages_.get(), {.fitToWidth = false, .pageSpacing = 8}, nullptr);
+    QWidget* pageView = view_->widget();
+    pageView->setObjectName(QStringLiteral("PdfPageView"));
+    pageView->setStyleSheet(QStringLiteral("QPdfView { background: %1; border: none; }")
+                                .arg(AppColors::css(hmColors(this)[u"ground"])));
     fitPages();
     scroller_->setHorizontalScrollBarPolicy(layout.scrollsHorizontally ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
-    scroller_->setWidget(view_);  // the previous view is deleted here
+    scroller_->setWidget(pageView);  // the previous view is deleted here
 }
 
 void PdfPreviewDialog::resizeEvent(QResizeEvent* event) {
@@ -166,10 +180,10 @@ void PdfPreviewDialog::resizeEvent(QResizeEvent* event) {
 void PdfPreviewDialog::fitPages() {
     const PdfPreviewLayout layout = currentLayout();
     view_->setDocumentMargins(QMargins(layout.sideMargin, 8, layout.sideMargin, 8));
-    view_->resize(std::max(layout.contentWidth, 1), std::max(scroller_->viewport()->height(), 1));
-    if (document_->pageCount() == 0) return;
+    view_->widget()->resize(std::max(layout.contentWidth, 1), std::max(scroller_->viewport()->height(), 1));
+    if (pages_->pageCount() == 0) return;
     // Zoom factor 1 shows a page at its printed size on this screen.
-    const double pixelsAtOne = document_->pagePointSize(0).width() * logicalDpiX() / 72.0;
+    const double pixelsAtOne = pages_->pagePointSize(0).width() * logicalDpiX() / 72.0;
     const double pageWidth = std::max(layout.pageMaxWidth - 2 * layout.sideMargin, 1);
     if (pixelsAtOne > 0) view_->setZoomFactor(pageWidth / pixelsAtOne);
 }

@@ -4,13 +4,14 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 #include <functional>
+#include <memory>
 
-class QBuffer;
-class QPdfDocument;
-class QPdfView;
 class QScrollArea;
 
 namespace hm {
+
+class PdfPages;
+class PdfPagesView;
 
 // How the preview lays out its pages for the available width and zoom.
 struct PdfPreviewLayout {
@@ -49,8 +50,9 @@ public:
     void print();
     void share();
 
-    QPdfDocument* document() const { return document_; }
-    QPdfView* pageView() const { return view_; }
+    // Null when the PDF viewer is missing; the dialog then says so in place of the pages.
+    const PdfPages* pages() const { return pages_.get(); }
+    QWidget* pageView() const;
     PdfPreviewLayout currentLayout() const;
 
 protected:
@@ -67,10 +69,9 @@ private:
     Handlers handlers_;
     double zoom_ = 1.0;
     int rebuilds_ = 0;
-    QBuffer* buffer_;
-    QPdfDocument* document_;
+    std::unique_ptr<PdfPages> pages_;
     QScrollArea* scroller_;
-    QPdfView* view_ = nullptr;
+    PdfPagesView* view_ = nullptr;
 };
 
 // Hands the result over first (`beforeShow`), lets the caller's screen settle for two event-loop turns,

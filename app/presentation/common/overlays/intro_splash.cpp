@@ -3,16 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
-#include <QMediaPlayer>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
-
-#include "core/services/media_backend.h"
 
 #include "presentation/common/feedback/reduced_motion.h"
+#include "presentation/common/modules/make_media_playback.h"
 #include "presentation/theme/hm_colors.h"
 
 namespace hm {
@@ -93,21 +90,18 @@ void IntroSplash::start() {
         finish();
         return;
     }
-    if (!mediaBackendAvailable()) {
-        // Without a working media backend the player would not open the video (or would crash building it).
+    MediaPlayback::Events events;
+    events.failed = [this](const QString&) { finish(); };
+    // Without the media module or a working media backend there is no video to wait for.
+    player_ = makeMediaPlayback(std::move(events), cover_);
+    if (!player_) {
         finish();
         return;
     }
-    player_ = new QMediaPlayer(this);
-    video_ = new QVideoWidget(cover_);
-    video_->setFixedSize(360, 360);
+    QWidget* video = player_->videoWidget();
+    video->setFixedSize(360, 360);
     auto* layout = new QVBoxLayout(cover_);
-    layout->addWidget(video_, 0, Qt::AlignCenter);
-    player_->setVideoOutput(video_);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { finish(); });
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia) finish();
-    });
+    layout->addWidget(video, 0, Qt::AlignCenter);
     player_->setSource(QUrl::fromLocalFile(videoPath()));
     player_->play();
 }
@@ -127,11 +121,7 @@ void IntroSplash::finish() {
         if (!fading_) return;
         removed_ = true;
         cover_->hide();
-        if (player_) {
-            player_->stop();
-            player_->deleteLater();
-            player_ = nullptr;
-        }
+        player_.reset();
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-class QMediaPlayer;
 class QTimer;
-class QVideoWidget;
 
 namespace hm {
+
+class MediaPlayback;
 
 // The outermost layer of the application: a cover in the brand's dark colour while the intro video plays,
 // at most 5 seconds, then a 320 ms fade. A video that cannot be opened or fails ends the cover at once;
@@ -38,8 +39,7 @@ private:
 
     QWidget* child_;
     QWidget* cover_;
-    QMediaPlayer* player_ = nullptr;
-    QVideoWidget* video_ = nullptr;
+    std::unique_ptr<MediaPlayback> player_;
     QTimer* cap_;
     bool started_ = false;
     bool fading_ = false;

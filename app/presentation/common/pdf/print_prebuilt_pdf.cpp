@@ -1,15 +1,17 @@
 #include "presentation/common/pdf/print_prebuilt_pdf.h"
 
-#include <QBuffer>
-#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+
+#include "presentation/common/modules/heavy_module_texts.h"
+#include "presentation/common/modules/module_apis.h"
+#include "presentation/common/modules/pdf_pages.h"
+#include "presentation/common/support/ui_text.h"
 
 namespace hm {
 namespace {
@@ -29,7 +31,7 @@ bool runSystemDialog(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void printPages(QPdfDocument& document, QPrinter& printer) {
+void printPages(const PdfPages& document, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
     const double dpi = std::min<double>(printer.resolution(), kMaxRenderDpi);
@@ -51,18 +53,6 @@ void printPages(QPdfDocument& document, QPrinter& printer) {
     painter.end();
 }
 
-// A document in memory is normally read at once; should the reader still be busy, the caller waits a
-// moment, as it would wait for the dialog anyway.
-void waitWhileLoading(QPdfDocument& document) {
-    if (document.status() != QPdfDocument::Status::Loading) return;
-    QEventLoop loop;
-    QObject::connect(&document, &QPdfDocument::statusChanged, &loop, [&loop](QPdfDocument::Status status) {
-        if (status != QPdfDocument::Status::Loading) loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 }  // namespace
 
 QPageLayout prebuiltPdfPageLayout() {
@@ -75,13 +65,12 @@ void setPrintDialogRunner(PrintDialogRunner runner) {
 }
 
 bool printPrebuiltPdf(const QByteArray& bytes, const QString& name) {
-    QByteArray data(bytes);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    waitWhileLoading(document);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() == 0)
+    const PdfModuleApi* pdf = HeavyModules::pdf();
+    if (!pdf)
+        throw std::runtime_error(
+            HeavyModuleTexts::missing(uiTexts(), HeavyModules::Module::pdf).toStdString());
+    const std::unique_ptr<PdfPages> document(pdf->readPages(bytes));
+    if (!document->isReady() || document->pageCount() == 0)
         throw std::runtime_error("The PDF could not be read for printing");
 
     QPrinter printer(QPrinter::HighResolution);
@@ -91,7 +80,7 @@ bool printPrebuiltPdf(const QByteArray& bytes, const QString& name) {
     const bool confirmed = runner ? runner(printer) : runSystemDialog(printer);
     if (!confirmed) return false;
     printer.setFullPage(true);
-    printPages(document, printer);
+    printPages(*document, printer);
     return true;
 }
 

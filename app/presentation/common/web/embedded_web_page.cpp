@@ -1,11 +1,7 @@
 #include "presentation/common/web/embedded_web_page.h"
 
-#include <QColor>
-#include <QCoreApplication>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-
+#include "presentation/common/modules/heavy_modules.h"
+#include "presentation/common/modules/module_apis.h"
 #include "presentation/common/web/web_view_support.h"
 
 namespace hm {
@@ -17,48 +13,19 @@ bool isInlineScheme(const QString& scheme) {
            scheme == QLatin1String("blob");
 }
 
-// Held content may carry tracking pixels, remote style sheets or file references: none of them is fetched.
-class InlineOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
-    InlineOnlyInterceptor(bool allowResources, QObject* parent)
-        : QWebEngineUrlRequestInterceptor(parent), allowResources_(allowResources) {}
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
-        if (!isInlineScheme(scheme) && !(allowResources_ && scheme == QLatin1String("qrc"))) info.block(true);
+WebViewSpec::Kind webViewKindOf(EmbeddedWebPage::Kind kind) {
+    switch (kind) {
+        case EmbeddedWebPage::Kind::content:
+            return WebViewSpec::Kind::content;
+        case EmbeddedWebPage::Kind::live:
+            return WebViewSpec::Kind::live;
+        case EmbeddedWebPage::Kind::editor:
+            return WebViewSpec::Kind::editor;
     }
-
-private:
-    bool allowResources_;
-};
-
-// One private, in-memory profile per kind: nothing shown here shares cookies or storage with anything else.
-QWebEngineProfile* profileFor(EmbeddedWebPage::Kind kind) {
-    static QWebEngineProfile* profiles[3] = {};
-    QWebEngineProfile*& profile = profiles[int(kind)];
-    if (!profile) {
-        profile = new QWebEngineProfile(QCoreApplication::instance());
-        if (kind != EmbeddedWebPage::Kind::live)
-            profile->setUrlRequestInterceptor(
-                new InlineOnlyInterceptor(kind == EmbeddedWebPage::Kind::editor, profile));
-    }
-    return profile;
+    return WebViewSpec::Kind::content;
 }
 
 }  // namespace
-
-EmbeddedWebPage::EmbeddedWebPage(Kind kind, QObject* parent)
-    : QWebEnginePage(profileFor(kind), parent), kind_(kind) {
-    setBackgroundColor(QColor(Qt::white));
-    QWebEngineSettings* s = settings();
-    const bool content = kind == Kind::content;
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, kind != Kind::content);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, !content);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-}
 
 bool EmbeddedWebPage::navigationAllowed(Kind kind, const QUrl& url, bool linkClicked, bool isMainFrame) {
     const QString scheme = url.scheme();
@@ -71,14 +38,28 @@ bool EmbeddedWebPage::navigationAllowed(Kind kind, const QUrl& url, bool linkCli
     return !linkClicked && isInlineScheme(scheme);
 }
 
-bool EmbeddedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    const bool linkClicked = type == NavigationTypeLinkClicked;
-    if (kind_ != Kind::live && linkClicked) openWebLink(url);
-    return navigationAllowed(kind_, url, linkClicked, isMainFrame);
+bool EmbeddedWebPage::fetchAllowed(Kind kind, const QUrl& url) {
+    const QString scheme = url.scheme();
+    if (kind == Kind::live) return true;
+    return isInlineScheme(scheme) || (kind == Kind::editor && scheme == QLatin1String("qrc"));
 }
 
-QWebEnginePage* EmbeddedWebPage::createWindow(WebWindowType) {
-    return nullptr;
+WebViewSpec EmbeddedWebPage::spec(Kind kind) {
+    WebViewSpec spec;
+    spec.kind = webViewKindOf(kind);
+    spec.allowNavigation = [kind](const QUrl& url, bool linkClicked, bool isMainFrame) {
+        return navigationAllowed(kind, url, linkClicked, isMainFrame);
+    };
+    if (kind != Kind::live) {
+        spec.onLinkClicked = [](const QUrl& url) { openWebLink(url); };
+        spec.allowFetch = [kind](const QUrl& url) { return fetchAllowed(kind, url); };
+    }
+    return spec;
+}
+
+ModuleWebView* EmbeddedWebPage::createView(const WebViewSpec& spec, QWidget* parent) {
+    const WebModuleApi* web = HeavyModules::web();
+    return web ? web->createView(spec, parent) : nullptr;
 }
 
 }  // namespace hm

@@ -8,13 +8,12 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 #include <chrono>
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/common/modules/heavy_modules.h"
 #include "presentation/common/web/embedded_web_page.h"
-#include "presentation/common/web/page_bridge.h"
 #include "presentation/common/web/web_view_support.h"
 
 namespace hm {
@@ -66,27 +65,28 @@ HtmlEditorWidget::HtmlEditorWidget(HtmlEditorOptions options, QWidget* parent)
                                      : QStringLiteral("the embedded browser is turned off"));
         return;
     }
-    web_ = new QWebEngineView(this);
-    auto* webPage = new EmbeddedWebPage(EmbeddedWebPage::Kind::editor, web_);
-    installPageBridge(
-        webPage, [this](const QString& message) { processMessage(message); }, QLatin1String(kPageSide));
-    connect(webPage, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    startFallback(QStringLiteral("render process ended with code ") + QString::number(code));
-            });
-    web_->setPage(webPage);
-    webPage->setHtml(page, QUrl(QStringLiteral("qrc:/html/quill_editor.html")));
-    stack_->addWidget(web_);
-    stack_->setCurrentWidget(web_);
+    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::editor);
+    spec.onMessage = [this](const QString& message) { processMessage(message); };
+    spec.bridgeScript = QLatin1String(kPageSide);
+    spec.onRenderProcessEnded = [this](int code) {
+        startFallback(QStringLiteral("render process ended with code ") + QString::number(code));
+    };
+    web_ = EmbeddedWebPage::createView(spec, this);
+    if (!web_) {
+        startFallback(HeavyModules::problem(HeavyModules::Module::web));
+        return;
+    }
+    web_->setHtml(page, QUrl(QStringLiteral("qrc:/html/quill_editor.html")));
+    stack_->addWidget(web_->widget());
+    stack_->setCurrentWidget(web_->widget());
 }
 
 void HtmlEditorWidget::startFallback(const QString& reason) {
     if (textField_) return;
     debugPrint(QStringLiteral("Windows HtmlEditor init error: ") + reason);
     if (web_) {
-        web_->hide();
-        web_->deleteLater();
+        web_->widget()->hide();
+        web_->widget()->deleteLater();
         web_ = nullptr;
     }
     textField_ = new QPlainTextEdit(this);
@@ -111,9 +111,9 @@ void HtmlEditorWidget::send(const QJsonObject& command) {
         return;
     }
     // The command is JSON, which is also a valid script literal: nothing in it can become code.
-    if (web_ && web_->page())
-        web_->page()->runJavaScript(QStringLiteral("try { handleHostCommand(") + json +
-                                    QStringLiteral("); } catch (e) {}"));
+    if (web_)
+        web_->runJavaScript(QStringLiteral("try { handleHostCommand(") + json +
+                            QStringLiteral("); } catch (e) {}"));
 }
 
 void HtmlEditorWidget::setHtml(const QString& html) {

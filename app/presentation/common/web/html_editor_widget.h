@@ -7,9 +7,10 @@
 class QJsonObject;
 class QPlainTextEdit;
 class QStackedLayout;
-class QWebEngineView;
 
 namespace hm {
+
+class ModuleWebView;
 
 struct HtmlEditorOptions {
     QString initialHtml;
@@ -49,7 +50,7 @@ private:
 
     HtmlEditorOptions options_;
     QStackedLayout* stack_;
-    QWebEngineView* web_ = nullptr;
+    ModuleWebView* web_ = nullptr;
     QPlainTextEdit* textField_ = nullptr;
     bool editorReady_ = false;
     QString pending_;

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QStackedLayout>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include "core/log/debug_console.h"
 #include "presentation/common/feedback/app_loader.h"
+#include "presentation/common/modules/heavy_modules.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/embedded_web_page.h"
 #include "presentation/common/web/static_html_view.h"
@@ -40,16 +40,17 @@ void HtmlPreviewWidget::start() {
         useFallback(QStringLiteral("the embedded browser is turned off"));
         return;
     }
-    web_ = new QWebEngineView(this);
-    auto* page = new EmbeddedWebPage(EmbeddedWebPage::Kind::content, web_);
-    web_->setPage(page);
+    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::content);
     // A browser process that dies (no sandbox, no GPU stack) leaves the document to the plain renderer.
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                if (status == QWebEnginePage::NormalTerminationStatus) return;
-                useFallback(QStringLiteral("render process ended with code ") + QString::number(code));
-            });
-    stack_->addWidget(web_);
+    spec.onRenderProcessEnded = [this](int code) {
+        useFallback(QStringLiteral("render process ended with code ") + QString::number(code));
+    };
+    web_ = EmbeddedWebPage::createView(spec, this);
+    if (!web_) {
+        useFallback(HeavyModules::problem(HeavyModules::Module::web));
+        return;
+    }
+    stack_->addWidget(web_->widget());
     webReady_ = true;
     load();
 }
@@ -58,8 +59,8 @@ void HtmlPreviewWidget::useFallback(const QString& reason) {
     if (fallback_) return;
     debugPrint(QStringLiteral("Windows HtmlPreview init error: ") + reason);
     if (web_) {
-        web_->hide();
-        web_->deleteLater();
+        web_->widget()->hide();
+        web_->widget()->deleteLater();
         web_ = nullptr;
     }
     webReady_ = false;
@@ -89,7 +90,7 @@ void HtmlPreviewWidget::load() {
         show(Shown::starting);
         return;
     }
-    web_->setHtml(*html_);
+    web_->setHtml(*html_, QUrl());
     ++loads_;
     show(Shown::web);
 }
@@ -104,7 +105,7 @@ void HtmlPreviewWidget::show(Shown shown) {
             stack_->setCurrentWidget(loaderPage_);
             break;
         case Shown::web:
-            stack_->setCurrentWidget(web_);
+            stack_->setCurrentWidget(web_->widget());
             break;
         case Shown::fallback:
             stack_->setCurrentWidget(fallback_);

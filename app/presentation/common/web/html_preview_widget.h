@@ -4,10 +4,10 @@
 #include <optional>
 
 class QStackedLayout;
-class QWebEngineView;
 
 namespace hm {
 
+class ModuleWebView;
 class StaticHtmlView;
 
 // Shows an HTML document the application holds as text (e-mail and document previews) in the embedded
@@ -37,7 +37,7 @@ private:
     QStackedLayout* stack_;
     QWidget* waitingPage_;
     QWidget* loaderPage_;
-    QWebEngineView* web_ = nullptr;
+    ModuleWebView* web_ = nullptr;
     StaticHtmlView* fallback_ = nullptr;
     bool webReady_ = false;
     Shown shown_ = Shown::waiting;

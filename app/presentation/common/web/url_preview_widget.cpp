@@ -2,12 +2,12 @@
 
 #include <QResizeEvent>
 #include <QStackedLayout>
-#include <QWebEngineView>
 
 #include "core/log/debug_console.h"
 #include "data/models/web_link.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/modules/heavy_module_texts.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/common/web/embedded_web_page.h"
@@ -18,22 +18,19 @@ namespace hm {
 UrlPreviewWidget::UrlPreviewWidget(const QString& url, QWidget* parent)
     : QWidget(parent), url_(url), stack_(new QStackedLayout(this)), overlay_(new AppLoader(40)) {
     stack_->addWidget(new QWidget(this));
+    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::live);
+    spec.onLoadStarted = [this] { setLoading(true); };
+    spec.onLoadFinished = [this](bool) { setLoading(false); };
+    spec.onRenderProcessEnded = [this](int code) {
+        makeUnavailable(QStringLiteral("render process ended with code ") + QString::number(code));
+    };
     if (!webViewAllowed()) {
         makeUnavailable(QStringLiteral("the embedded browser is turned off"));
+    } else if (!(web_ = EmbeddedWebPage::createView(spec, this))) {
+        makeUnavailable(HeavyModules::problem(HeavyModules::Module::web), true);
     } else {
-        web_ = new QWebEngineView(this);
-        auto* page = new EmbeddedWebPage(EmbeddedWebPage::Kind::live, web_);
-        web_->setPage(page);
-        connect(page, &QWebEnginePage::loadStarted, this, [this] { setLoading(true); });
-        connect(page, &QWebEnginePage::loadFinished, this, [this](bool) { setLoading(false); });
-        connect(page, &QWebEnginePage::renderProcessTerminated, this,
-                [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                    if (status != QWebEnginePage::NormalTerminationStatus)
-                        makeUnavailable(QStringLiteral("render process ended with code ") +
-                                        QString::number(code));
-                });
-        stack_->addWidget(web_);
-        stack_->setCurrentWidget(web_);
+        stack_->addWidget(web_->widget());
+        stack_->setCurrentWidget(web_->widget());
         shown_ = Shown::web;
         loadUrl();
     }
@@ -42,11 +39,11 @@ UrlPreviewWidget::UrlPreviewWidget(const QString& url, QWidget* parent)
     overlay_->raise();
 }
 
-void UrlPreviewWidget::makeUnavailable(const QString& reason) {
+void UrlPreviewWidget::makeUnavailable(const QString& reason, bool moduleMissing) {
     debugPrint(QStringLiteral("Windows UrlPreview init error: ") + reason);
     if (web_) {
-        web_->hide();
-        web_->deleteLater();
+        web_->widget()->hide();
+        web_->widget()->deleteLater();
         web_ = nullptr;
     }
     if (!unavailablePage_) {
@@ -55,6 +52,7 @@ void UrlPreviewWidget::makeUnavailable(const QString& reason) {
         options.icon = Glyph::language;
         options.iconSize = 48;
         options.title = texts.webViewNotAvailable();
+        if (moduleMissing) options.message = HeavyModuleTexts::missing(texts, HeavyModules::Module::web);
         options.actionLabel = texts.openInBrowser();
         options.actionIcon = Glyph::openInNew;
         options.onAction = [this] { openWebLink(QUrl(url_)); };

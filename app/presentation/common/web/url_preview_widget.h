@@ -3,11 +3,11 @@
 #include <QWidget>
 
 class QStackedLayout;
-class QWebEngineView;
 
 namespace hm {
 
 class AppLoader;
+class ModuleWebView;
 
 // Shows a live web page by its address (the client portal's sign-in page) with a loader over it while it
 // loads. Without the embedded browser it shows a placeholder that offers the system browser instead.
@@ -28,13 +28,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void makeUnavailable(const QString& reason);
+    void makeUnavailable(const QString& reason, bool moduleMissing = false);
     void loadUrl();
     void setLoading(bool loading);
 
     QString url_;
     QStackedLayout* stack_;
-    QWebEngineView* web_ = nullptr;
+    ModuleWebView* web_ = nullptr;
     QWidget* unavailablePage_ = nullptr;
     AppLoader* overlay_;
     Shown shown_ = Shown::starting;

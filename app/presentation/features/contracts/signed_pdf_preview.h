@@ -2,13 +2,14 @@
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
+#include <memory>
 
-class QPdfDocument;
-class QPdfView;
-class QBuffer;
 class QStackedLayout;
 
 namespace hm {
+
+class PdfPages;
+class PdfPagesView;
 
 namespace state {
 class ProviderContainer;
@@ -24,15 +25,16 @@ public:
 
     bool isLoading() const { return loading_; }
     QString errorText() const { return error_; }
-    QPdfDocument* document() const { return document_; }
+    // Null until the document is shown.
+    const PdfPages* pages() const { return pages_.get(); }
 
 private:
     QCoro::Task<void> loadSignedPdf(state::ProviderContainer& container, QString contractId);
+    void showFailure(const QString& text);
 
     QStackedLayout* stack_;
-    QBuffer* buffer_;
-    QPdfDocument* document_;
-    QPdfView* view_;
+    std::unique_ptr<PdfPages> pages_;
+    PdfPagesView* view_ = nullptr;
     bool loading_ = true;
     QString error_;
 };

@@ -1,15 +1,18 @@
 #include "presentation/features/messages/audio_message_content.h"
 
-#include <QAudioOutput>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QUrl>
 
+#include "core/log/debug_console.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/chat_glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/modules/heavy_module_texts.h"
+#include "presentation/common/modules/make_media_playback.h"
+#include "presentation/common/support/ui_text.h"
 #include "presentation/theme/text_styles.h"
 
 namespace hm {
@@ -54,23 +57,31 @@ QString AudioMessageContent::clockText(qint64 seconds) {
 
 void AudioMessageContent::toggle() {
     if (!player_) {
-        player_ = new QMediaPlayer(this);
-        output_ = new QAudioOutput(this);
-        player_->setAudioOutput(output_);
-        player_->setSource(QUrl(url_));
-        connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { showPosition(ms); });
-        connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+        MediaPlayback::Events events;
+        events.positionChanged = [this](qint64 ms) { showPosition(ms); };
+        events.durationChanged = [this](qint64 ms) {
             if (ms > 0) durationMs_ = ms;
-        });
-        connect(player_, &QMediaPlayer::playbackStateChanged, this,
-                [this](QMediaPlayer::PlaybackState state) {
-                    const QColor ink = time_->palette().color(QPalette::WindowText);
-                    play_->setIcon(glyphIcon(
-                        state == QMediaPlayer::PlayingState ? Glyph::pause : Glyph::playArrow, 24, ink));
-                    if (state == QMediaPlayer::StoppedState) showPosition(0);
-                });
+        };
+        events.stateChanged = [this](MediaPlayback::State state) {
+            const QColor ink = time_->palette().color(QPalette::WindowText);
+            play_->setIcon(
+                glyphIcon(state == MediaPlayback::State::playing ? Glyph::pause : Glyph::playArrow, 24, ink));
+            if (state == MediaPlayback::State::stopped) showPosition(0);
+        };
+        MediaPlaybackRefusal refusal;
+        player_ = makeMediaPlayback(std::move(events), nullptr, &refusal);
+        if (!player_) {
+            // Building a player here without a backend would crash; the note stays unplayed and says why.
+            debugPrint(QStringLiteral("Voice note cannot be played: ") + refusal.problem);
+            SnackBarHelper::showError(this,
+                                      refusal.moduleMissing
+                                          ? HeavyModuleTexts::missing(uiTexts(), HeavyModules::Module::media)
+                                          : refusal.problem);
+            return;
+        }
+        player_->setSource(QUrl(url_));
     }
-    if (player_->playbackState() == QMediaPlayer::PlayingState) {
+    if (player_->state() == MediaPlayback::State::playing) {
         player_->pause();
     } else {
         player_->play();

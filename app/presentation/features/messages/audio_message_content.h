@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
-class QMediaPlayer;
-class QAudioOutput;
 class QProgressBar;
 class QToolButton;
 
 namespace hm {
+
+class MediaPlayback;
 
 // The player row of a voice note: play or pause, the played part and the length as minutes and seconds.
 // Only http and https addresses are played.
@@ -27,8 +28,7 @@ private:
 
     QString url_;
     qint64 durationMs_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<MediaPlayback> player_;
     QToolButton* play_;
     QProgressBar* progress_;
     QLabel* time_;

@@ -1,6 +1,5 @@
 #include "presentation/features/messages/chat_input.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -26,6 +24,8 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/desktop_image_picker.h"
 #include "presentation/common/media/dictation_recorder.h"
+#include "presentation/common/modules/heavy_module_texts.h"
+#include "presentation/common/modules/module_apis.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/messages/mention_overlay.h"
 #include "presentation/features/messages/message_bubble.h"
@@ -61,6 +61,18 @@ QToolButton* roundButton(char16_t glyph, const QColor& fill, const QColor& ink, 
     return button;
 }
 
+bool chatAudioInputPresent() {
+    const MediaModuleApi* media = HeavyModules::media();
+    return media && media->hasAudioInput();
+}
+
+// Why the microphone cannot be used: the media module is missing, or there is no audio input.
+QString chatMicrophoneMissingText(const AppLocalizations& t) {
+    return HeavyModules::problem(HeavyModules::Module::media).isEmpty()
+               ? MessagesL10n::noMicrophone(t)
+               : HeavyModuleTexts::missing(t, HeavyModules::Module::media);
+}
+
 QString replySenderName(const Message& message) {
     if (message.senderUser) return message.senderUser->name;
     if (message.senderClient) return message.senderClient->name;
@@ -75,7 +87,11 @@ ChatInput::ChatInput(Options options, Hooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("chatInput"));
     if (!hooks_.pickImage) hooks_.pickImage = pickChatImage;
     if (!hooks_.makeRecorder) hooks_.makeRecorder = makeDeviceDictationRecorder;
-    if (!hooks_.hasAudioInput) hooks_.hasAudioInput = [] { return !QMediaDevices::audioInputs().isEmpty(); };
+    // The microphone is looked for when the chat opens only once the media module is in; otherwise the
+    // first press loads it, so that opening a chat never waits for the media libraries.
+    const bool askAudioInputNow =
+        bool(hooks_.hasAudioInput) || HeavyModules::isLoaded(HeavyModules::Module::media);
+    if (!hooks_.hasAudioInput) hooks_.hasAudioInput = chatAudioInputPresent;
     const AppLocalizations& t = uiTexts();
     const ColorScheme& scheme = AppTheme::current().scheme;
 
@@ -166,9 +182,9 @@ ChatInput::ChatInput(Options options, Hooks hooks, QWidget* parent)
             roundButton(Glyph::mic, scheme.primary, scheme.onPrimary, QStringLiteral("micButton"), inputRow);
         mic_->setToolTip(t.holdToRecord());
         mic_->installEventFilter(this);
-        if (!hooks_.hasAudioInput()) {
+        if (askAudioInputNow && !hooks_.hasAudioInput()) {
             mic_->setEnabled(false);
-            mic_->setToolTip(MessagesL10n::noMicrophone(t));
+            mic_->setToolTip(chatMicrophoneMissingText(t));
         }
         input->addWidget(mic_, 0, Qt::AlignBottom);
     }
@@ -395,7 +411,7 @@ QString ChatInput::voiceNoteFolder() {
 void ChatInput::startRecording() {
     if (recording_ || !options_.enableVoice || !options_.onSendAudio) return;
     if (!hooks_.hasAudioInput()) {
-        SnackBarHelper::showWarning(this, MessagesL10n::noMicrophone(uiTexts()));
+        SnackBarHelper::showWarning(this, chatMicrophoneMissingText(uiTexts()));
         return;
     }
     recorder_ = hooks_.makeRecorder();

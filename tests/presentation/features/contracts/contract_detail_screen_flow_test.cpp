@@ -1,7 +1,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfDocument>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include "data/state/crm/contracts_state.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/feedback/snack_bar_host.h"
+#include "presentation/common/modules/pdf_pages.h"
 #include "presentation/common/web/html_preview_widget.h"
 #include "presentation/common/web/static_html_view.h"
 #include "presentation/features/client_sections/section_test_support.h"
@@ -281,7 +281,8 @@ TEST_F(ContractDetailFlowTest, ASignedPdfReplacesTheBodyAndABrokenOneSaysWhy) {
     EXPECT_FALSE(test::findByName(screen, "contractBody"));
     ASSERT_TRUE(test::waitUntil([&] { return !pdf->isLoading(); }));
     EXPECT_EQ(pdf->errorText(), "");
-    EXPECT_EQ(pdf->document()->pageCount(), 1);
+    ASSERT_NE(pdf->pages(), nullptr);
+    EXPECT_EQ(pdf->pages()->pageCount(), 1);
 
     answer(contract("signed", {{"id", "k2"}, {"has_signed_pdf", true}}), "k2");
     backend->on("GET", "/api/v1/contracts/k2/signed-pdf", Answer::text("not a pdf", "application/pdf"));

@@ -1,9 +1,6 @@
 #include "presentation/features/crm/widgets/live_pdf_preview.h"
 
-#include <QBuffer>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QStackedLayout>
@@ -11,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "l10n/app_localizations.h"
+#include "presentation/common/modules/heavy_module_texts.h"
+#include "presentation/common/modules/module_apis.h"
+#include "presentation/common/modules/pdf_pages.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/app_theme.h"
 
@@ -95,6 +95,8 @@ LivePdfPreview::LivePdfPreview(Builder buildBytes, QString previewFileName,
 
 LivePdfPreview::~LivePdfPreview() {
     *alive_ = false;
+    // The view draws from the pages: it goes first.
+    if (view_) delete view_->widget();
 }
 
 void LivePdfPreview::restartDebounce() {
@@ -130,21 +132,26 @@ QCoro::Task<void> LivePdfPreview::rebuild() {
     if (result) {
         ++generation_;
         // A fresh viewer for every document rather than an updated one.
-        delete view_;
-        delete document_;
-        delete buffer_;
-        buffer_ = new QBuffer(this);
-        buffer_->setData(*result);
-        buffer_->open(QIODevice::ReadOnly);
-        document_ = new QPdfDocument(this);
-        document_->load(buffer_);
-        view_ = new QPdfView(pagesHost_);
-        view_->setObjectName(QStringLiteral("livePdfPreviewPages"));
-        view_->setPageMode(QPdfView::PageMode::MultiPage);
-        view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        view_->setDocument(document_);
-        view_->setToolTip(fileName_);
-        pagesHost_->layout()->addWidget(view_);
+        if (view_) delete view_->widget();
+        view_ = nullptr;
+        pages_.reset();
+        if (const PdfModuleApi* pdf = HeavyModules::pdf()) {
+            pages_.reset(pdf->readPages(*result));
+            view_ = pdf->createView(pages_.get(), {}, pagesHost_);
+            QWidget* pageView = view_->widget();
+            pageView->setObjectName(QStringLiteral("livePdfPreviewPages"));
+            pageView->setToolTip(fileName_);
+            pagesHost_->layout()->addWidget(pageView);
+        } else if (!viewerMissing_) {
+            // The document was built and can still be sent or saved; only its pages cannot be shown here.
+            viewerMissing_ =
+                new QLabel(HeavyModuleTexts::missing(uiTexts(), HeavyModules::Module::pdf), pagesHost_);
+            viewerMissing_->setObjectName(QStringLiteral("livePdfPreviewViewerMissing"));
+            viewerMissing_->setTextFormat(Qt::PlainText);
+            viewerMissing_->setWordWrap(true);
+            viewerMissing_->setAlignment(Qt::AlignCenter);
+            pagesHost_->layout()->addWidget(viewerMissing_);
+        }
     }
     showState();
     if (onBuilt_) onBuilt_(result);

@@ -9,14 +9,14 @@
 #include <optional>
 
 class QLabel;
-class QPdfDocument;
-class QPdfView;
-class QBuffer;
 class QProgressBar;
 class QStackedLayout;
 class QTimer;
 
 namespace hm {
+
+class PdfPages;
+class PdfPagesView;
 
 // Shows the pages of a PDF its owner builds from a set of options, and builds it again shortly after those
 // options change. It knows nothing of quotes: the owner gives it a builder and a value that stands for the
@@ -47,7 +47,8 @@ public:
     bool isBuilding() const { return building_; }
     bool lastBuildFailed() const { return lastBuildFailed_; }
     int buildsStarted() const { return buildsStarted_; }
-    QPdfDocument* document() const { return document_; }
+    // The pages shown; null before the first document and while the PDF viewer is missing.
+    const PdfPages* pages() const { return pages_.get(); }
 
 private:
     struct Inputs {
@@ -87,9 +88,9 @@ private:
     QWidget* pagesHost_;
     QWidget* veil_;
     QProgressBar* strip_;
-    QBuffer* buffer_ = nullptr;
-    QPdfDocument* document_ = nullptr;
-    QPdfView* view_ = nullptr;
+    std::unique_ptr<PdfPages> pages_;
+    PdfPagesView* view_ = nullptr;
+    QLabel* viewerMissing_ = nullptr;
 };
 
 }  // namespace hm

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/media/device_dictation_recorder.h"
 #include "presentation/common/media/dictation_recorder.h"
 
 namespace hm {
@@ -94,8 +95,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DictationRecorder> makeDeviceDictationRecorder() {
-    return std::make_unique<DeviceDictationRecorder>();
+DictationRecorder* newDeviceDictationRecorder() {
+    return new DeviceDictationRecorder();
 }
 
 }  // namespace hm

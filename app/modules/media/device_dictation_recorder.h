@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hm {
+
+class DictationRecorder;
+
+// The recorder of the default audio input; the caller owns it.
+DictationRecorder* newDeviceDictationRecorder();
+
+}  // namespace hm
