@@ -31,9 +31,11 @@ QWidget* contractRow(const Contract& contract, std::function<void()> onTap, QWid
     auto* row = new QPushButton(parent);
     row->setObjectName(QStringLiteral("ContractRow"));
     row->setFlat(true);
+    row->setProperty("hmVariant", QStringLiteral("text"));
     row->setCursor(Qt::PointingHandCursor);
     row->setMinimumHeight(52);
-    row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    row->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; }"));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(4, 4, 4, 4);
     auto* icon = new QLabel(row);

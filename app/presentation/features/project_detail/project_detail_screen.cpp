@@ -197,14 +197,16 @@ ProjectActionScope ProjectDetailScreen::scope() const {
 }
 
 bool ProjectDetailScreen::canDelete() const {
-    const std::optional<AuthCompany> company = hooks_.company ? hooks_.company() : std::optional<AuthCompany>();
+    const std::optional<AuthCompany> company =
+        hooks_.company ? hooks_.company() : std::optional<AuthCompany>();
     return company && company->hasPermission(QStringLiteral("projects.delete"));
 }
 
 ProjectPageFacts ProjectDetailScreen::facts() const {
     ProjectPageFacts facts;
     facts.prefs = container_.read(projectDetailPreferencesProvider);
-    if (const std::optional<AuthCompany> company = hooks_.company ? hooks_.company() : std::optional<AuthCompany>())
+    if (const std::optional<AuthCompany> company =
+            hooks_.company ? hooks_.company() : std::optional<AuthCompany>())
         facts.disabledModules = company->disabledModules;
     if (shown_) {
         facts.hasPhases = !shown_->project.phases.empty();
@@ -242,6 +244,7 @@ void ProjectDetailScreen::renderBar(const std::optional<Project>& project) {
     }
     auto* title = new HmJobBarTitle(text, codeTag, bar_);
     title->setObjectName(QStringLiteral("ProjectDetailTitle"));
+    title->titleLabel()->setStyleSheet(QStringLiteral("color: white;"));
     title->setNarrow(width() < 600);
     title_ = title;
     barRow_->insertWidget(0, title_, 1);
@@ -338,11 +341,14 @@ QWidget* ProjectDetailScreen::deleteButton(QWidget* parent) {
     if (!canDelete()) return nullptr;
     auto* button = new QPushButton(uiText(&L::deleteProject, "Delete Job"), parent);
     button->setObjectName(QStringLiteral("ProjectDetailDelete"));
+    button->setProperty("hmVariant", QStringLiteral("textDanger"));
     button->setFlat(true);
+    button->setProperty("hmVariant", QStringLiteral("text"));
     const QColor error = AppTheme::current().scheme.error;
     button->setIcon(glyphIcon(Glyph::deleteOutline, 20, error));
     button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; padding: 8px 12px; }").arg(error.name()));
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; padding: 8px 12px; }")
+            .arg(error.name()));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [this] { runMenuAction(QStringLiteral("delete")); });
     return button;
@@ -511,7 +517,8 @@ void ProjectDetailScreen::runMenuAction(const QString& value) {
     } else if (value == u"generate_invoice") {
         project_actions::generateInvoice(actionScope, project);
     } else if (value == u"customize_cards") {
-        showCustomizeCardsDialog(container_, hooks_.company ? hooks_.company() : std::optional<AuthCompany>(), this);
+        showCustomizeCardsDialog(container_, hooks_.company ? hooks_.company() : std::optional<AuthCompany>(),
+                                 this);
     } else if (value == u"split_phases") {
         if (!hooks_.splitPhases) return;
         auto dialog = hooks_.splitPhases(this, project);

@@ -15,7 +15,6 @@
 #include "data/json/json.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/cards/salesperson_chip.h"
-#include "presentation/common/cards/status_badge.h"
 #include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -74,9 +73,12 @@ QWidget* projectContactChip(char16_t icon, const QString& label, const QColor& c
     row->setSpacing(6);
     auto* face = new QPushButton(glyphIcon(icon, 18, color), label, chip);
     face->setFlat(true);
+    face->setProperty("hmVariant", QStringLiteral("text"));
     face->setCursor(Qt::PointingHandCursor);
     face->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; text-align: left; }").arg(color.name()));
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; text-align: left;"
+                       " min-height: 0px; padding: 2px 4px; }")
+            .arg(color.name()));
     QObject::connect(face, &QPushButton::clicked, chip, [onTap] {
         if (onTap) onTap();
     });
@@ -170,16 +172,18 @@ QWidget* ProjectHeaderCard::codeRow() {
     const ColorScheme& scheme = AppTheme::current().scheme;
     auto* row = new QWidget(this);
     auto* wrap = new WrapLayout(row, 8, 4);
+    wrap->setPacked(true);
     const ProjectActionScope scope = context_.scope;
     if (project.code) {
         const QString code = *project.code;
         auto* tag = new QPushButton(code, row);
         tag->setObjectName(QStringLiteral("ProjectCodeTag"));
+        tag->setProperty("hmVariant", QStringLiteral("chip"));
         tag->setCursor(Qt::PointingHandCursor);
-        tag->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-                           " padding: 4px 10px; font-weight: 600; }")
-                .arg(scheme.primary.name(), scheme.onPrimary.name()));
+        tag->setStyleSheet(QStringLiteral("QPushButton { background: transparent; background: %1; color: %2; "
+                                          "border: none; border-radius: 6px;"
+                                          " padding: 4px 10px; font-weight: 600; }")
+                               .arg(scheme.primary.name(), scheme.onPrimary.name()));
         connect(tag, &QPushButton::clicked, this, [scope, code] { project_actions::editCode(scope, code); });
         wrap->addWidget(tag);
         auto* copy =
@@ -190,10 +194,11 @@ QWidget* ProjectHeaderCard::codeRow() {
         auto* generate = new QPushButton(glyphIcon(Glyph::tag, 16, scheme.primary),
                                          uiText(&L::generateProjectCode, "Generate code"), row);
         generate->setObjectName(QStringLiteral("ProjectGenerateCode"));
+        generate->setProperty("hmVariant", QStringLiteral("outlined"));
         generate->setCursor(Qt::PointingHandCursor);
-        generate->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 10px; }")
-                .arg(scheme.outline.name()));
+        generate->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; "
+                                               "border-radius: 14px; padding: 4px 10px; }")
+                                    .arg(scheme.outline.name()));
         connect(generate, &QPushButton::clicked, this, [scope] { project_actions::generateCode(scope); });
         wrap->addWidget(generate);
     }
@@ -222,19 +227,23 @@ QWidget* ProjectHeaderCard::clientRow() {
     auto* name = new QPushButton(client.name, row);
     name->setObjectName(QStringLiteral("ProjectClientName"));
     name->setFlat(true);
+    name->setProperty("hmVariant", QStringLiteral("text"));
     name->setCursor(Qt::PointingHandCursor);
     name->setIcon(glyphIcon(Glyph::openInNew, 14, AppTheme::current().scheme.onSurfaceVariant));
     name->setLayoutDirection(Qt::RightToLeft);
-    name->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; font-weight: 600; font-size: 15px; text-align: right; }"));
+    name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    name->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; font-weight: 600; font-size: "
+                       "15px; text-align: right; }"));
     const ProjectDetailHooks hooks = context_.scope.hooks;
     const QString clientId = project.clientId;
     connect(name, &QPushButton::clicked, this, [hooks, clientId] {
         if (hooks.push) hooks.push(QStringLiteral("/clients/detail/") + clientId);
     });
-    details->addWidget(name, 0, Qt::AlignLeft);
+    details->addWidget(name, 0, Qt::AlignAbsolute | Qt::AlignLeft);
     auto* chips = new QWidget(row);
     auto* wrap = new WrapLayout(chips, 6, 6);
+    wrap->setPacked(true);
     const QString phone = client.phone.value_or(QString());
     if (!phone.isEmpty()) {
         const QString formatted = PhoneFormatter::format(phone);
@@ -284,33 +293,32 @@ QWidget* ProjectHeaderCard::titleRow() {
     auto* title = new QPushButton(shown, row);
     title->setObjectName(QStringLiteral("ProjectHeaderTitle"));
     title->setFlat(true);
+    title->setProperty("hmVariant", QStringLiteral("text"));
     title->setCursor(Qt::PointingHandCursor);
     title->setIcon(glyphIcon(Glyph::edit, 16, AppTheme::current().scheme.onSurfaceVariant));
     title->setLayoutDirection(Qt::RightToLeft);
-    title->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; font-size: 20px; font-weight: 700; text-align: right; }"));
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    title->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; font-size: 20px; font-weight: "
+                       "700; text-align: right; }"));
     const ProjectActionScope scope = context_.scope;
     const QString current = project.title.value_or(QString());
     connect(title, &QPushButton::clicked, this,
             [scope, current, shown] { project_actions::rename(scope, current, shown); });
-    column->addWidget(title, 0, Qt::AlignLeft);
+    column->addWidget(title, 0, Qt::AlignAbsolute | Qt::AlignLeft);
 
     const ProjectPriority priority = project.priority;
-    StatusBadgeOptions options;
-    options.label = projectPriorityText(priority);
-    options.icon = Glyph::flag;
-    options.tone = QColor::fromRgba(priorityColor(priority));
-    options.size = BadgeSize::large;
-    auto* badge = new StatusBadge(options, row);
-    badge->setObjectName(QStringLiteral("ProjectPriorityChip"));
-    badge->setCursor(Qt::PointingHandCursor);
-    auto* pick = new QPushButton(row);
-    pick->setFlat(true);
-    pick->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
-    auto* pickRow = new QHBoxLayout(pick);
-    pickRow->setContentsMargins(0, 0, 0, 0);
-    pickRow->addWidget(badge);
-    pick->setMinimumSize(badge->sizeHint());
+    const QColor priorityTone = QColor::fromRgba(priorityColor(priority));
+    auto* pick =
+        new QPushButton(glyphIcon(Glyph::flag, 16, priorityTone), projectPriorityText(priority), row);
+    pick->setObjectName(QStringLiteral("ProjectPriorityChip"));
+    pick->setCursor(Qt::PointingHandCursor);
+    QColor priorityFill = priorityTone;
+    priorityFill.setAlphaF(0.12);
+    pick->setStyleSheet(
+        QStringLiteral("QPushButton#ProjectPriorityChip { background: %1; color: %2; border: 1px solid %2;"
+                       " border-radius: 12px; padding: 3px 10px; min-height: 0px; font-weight: 600; }")
+            .arg(priorityFill.name(QColor::HexArgb), priorityTone.name()));
     connect(pick, &QPushButton::clicked, this, [this, pick, scope, priority] {
         QMenu menu(pick);
         menu.setTitle(uiText(&L::priority, "Priority"));
@@ -355,8 +363,10 @@ QWidget* ProjectHeaderCard::accountBlock() {
                                  uiText(&L::account, "Account") + QStringLiteral(": ") + accountName, block);
     line->setObjectName(QStringLiteral("ProjectAccountLine"));
     line->setFlat(true);
+    line->setProperty("hmVariant", QStringLiteral("text"));
     line->setCursor(Qt::PointingHandCursor);
-    line->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    line->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; }"));
     const ProjectDetailHooks hooks = context_.scope.hooks;
     connect(line, &QPushButton::clicked, this, [hooks, accountId] {
         if (!accountId.isEmpty() && hooks.push) hooks.push(QStringLiteral("/accounts/detail/") + accountId);
@@ -399,11 +409,12 @@ QWidget* ProjectHeaderCard::linkClientLine() {
                                      uiText(&L::linkClient, "Link a client"),
                                  this);
     line->setObjectName(QStringLiteral("ProjectLinkClient"));
+    line->setProperty("hmVariant", QStringLiteral("outlined"));
     line->setCursor(Qt::PointingHandCursor);
-    line->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 10px; padding: 8px 12px;"
-                       " text-align: left; color: %2; }")
-            .arg(scheme.outlineVariant.name(), scheme.primary.name()));
+    line->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; "
+                                       "border-radius: 10px; padding: 8px 12px;"
+                                       " text-align: left; color: %2; }")
+                            .arg(scheme.outlineVariant.name(), scheme.primary.name()));
     // Linking a client happens in the job's form, which holds the client picker with quick creation.
     const ProjectActionScope scope = context_.scope;
     const QString id = context_.project.id;
@@ -427,6 +438,7 @@ QWidget* ProjectHeaderCard::addressLine(const QString& address) {
     auto* text = new QPushButton(address, row);
     text->setObjectName(QStringLiteral("ProjectAddress"));
     text->setFlat(true);
+    text->setProperty("hmVariant", QStringLiteral("text"));
     text->setCursor(Qt::PointingHandCursor);
     text->setStyleSheet(
         QStringLiteral(

@@ -129,9 +129,11 @@ void ProjectNotesCard::render() {
         auto* placeholder = new QPushButton(uiText(&L::addNotes, "Add notes"), this);
         placeholder->setObjectName(QStringLiteral("ProjectNotesPlaceholder"));
         placeholder->setFlat(true);
+        placeholder->setProperty("hmVariant", QStringLiteral("text"));
         placeholder->setCursor(Qt::PointingHandCursor);
         placeholder->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
+            QStringLiteral(
+                "QPushButton { background: transparent; border: none; text-align: left; color: %1; }")
                 .arg(AppTheme::current().scheme.onSurfaceVariant.name()));
         connect(placeholder, &QPushButton::clicked, this, [this] { edit(); });
         column->addWidget(placeholder);

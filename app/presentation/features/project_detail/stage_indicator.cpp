@@ -169,6 +169,7 @@ QWidget* stripConnector(const QColor& colour, QWidget* parent) {
 QLabel* percentPill(int percent, QWidget* parent) {
     auto* pill = new QLabel(QString::number(percent) + QLatin1Char('%'), parent);
     pill->setObjectName(QStringLiteral("StagePercent"));
+    pill->setFixedHeight(24);
     const ColorScheme& scheme = AppTheme::current().scheme;
     pill->setStyleSheet(QStringLiteral("QLabel#StagePercent { background: %1; color: %2; border-radius: 10px;"
                                        " padding: 2px 10px; font-weight: 600; }")
@@ -194,9 +195,11 @@ QPushButton* moveFace(QWidget* parent) {
         new QPushButton(glyphIcon(ProjectGlyph::arrowForward, 18, AppTheme::current().scheme.primary),
                         uiText(&L::move, "Move"), parent);
     face->setObjectName(QStringLiteral("StageMoveMenu"));
+    face->setProperty("hmVariant", QStringLiteral("text"));
     face->setFlat(true);
+    face->setProperty("hmVariant", QStringLiteral("text"));
     face->setCursor(Qt::PointingHandCursor);
-    face->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 12px; }"));
+    face->setStyleSheet(QStringLiteral("QPushButton { background: transparent; padding: 4px 12px; }"));
     return face;
 }
 
@@ -259,7 +262,7 @@ QWidget* StageIndicator::companyStrip() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* header = new QHBoxLayout;
-    header->addWidget(percentPill(model_.percent, strip));
+    header->addWidget(percentPill(model_.percent, strip), 0, Qt::AlignVCenter);
     header->addStretch(1);
     auto* gear = new QToolButton(strip);
     gear->setObjectName(QStringLiteral("StageWorkflowDesigner"));

@@ -133,9 +133,12 @@ QWidget* StageWarningsBanner::tile(const StageWarning& warning) {
                                        warningActionLabel(action), content);
         button->setObjectName(QStringLiteral("StageWarningAction"));
         button->setFlat(true);
+        button->setProperty("hmVariant", QStringLiteral("text"));
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; border: none; padding: 4px 8px; }").arg(orange.name()));
+            QStringLiteral(
+                "QPushButton { background: transparent; color: %1; border: none; padding: 4px 8px; }")
+                .arg(orange.name()));
         connect(button, &QPushButton::clicked, this, [this, action] { runAction(action); });
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
