@@ -83,4 +83,16 @@ const ActivityInstallSignOffFamily& activityInstallSignOffProvider() {
     return family;
 }
 
+const ProjectInstallSignOffsFamily& projectInstallSignOffsProvider() {
+    static const ProjectInstallSignOffsFamily family(
+        [](state::Ref& ref, const QString& projectId) -> QCoro::Task<QList<InstallSignOff>> {
+            const std::shared_ptr<InstallSignOffRepository> repository =
+                ref.watch(installSignOffRepositoryProvider());
+            FirstPage<InstallSignOff> page = co_await repository->listByProject(projectId);
+            co_return page.items;
+        },
+        {QStringLiteral("projectInstallSignOffsProvider"), false});
+    return family;
+}
+
 }  // namespace hm

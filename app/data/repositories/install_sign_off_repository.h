@@ -47,4 +47,8 @@ const state::Provider<std::shared_ptr<InstallSignOffRepository>>& installSignOff
 using ActivityInstallSignOffFamily = state::FutureProviderFamily<std::optional<InstallSignOff>, QString>;
 const ActivityInstallSignOffFamily& activityInstallSignOffProvider();
 
+// The first 50 sign-offs of a job ("projectInstallSignOffsProvider(<id>)"), kept until invalidated.
+using ProjectInstallSignOffsFamily = state::FutureProviderFamily<QList<InstallSignOff>, QString>;
+const ProjectInstallSignOffsFamily& projectInstallSignOffsProvider();
+
 }  // namespace hm

@@ -24,6 +24,7 @@
 #include "presentation/features/messages/messages_screens.h"
 #include "presentation/features/notification_settings/notification_settings_screens.h"
 #include "presentation/features/onboarding/onboarding_screens.h"
+#include "presentation/features/project_detail/project_detail_screens.h"
 #include "presentation/features/project_estimate/project_estimate_screens.h"
 #include "presentation/features/project_form/project_form_screens.h"
 #include "presentation/features/projects/project_screens.h"
@@ -94,6 +95,7 @@ void registerShellScreens(AuthSession& /*session*/) {
     registerQuoteScreens();
     registerProjectEstimateScreens();
     registerProjectsScreens();
+    registerProjectDetailScreens();
     registerProjectsBoardScreens();
     registerProjectFormScreens();
     registerBillingScreens();

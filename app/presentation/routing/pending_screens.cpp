@@ -91,7 +91,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("PoolVisitScreen"),
         QStringLiteral("PoolsScreen"),
         QStringLiteral("ProcoreImportScreen"),
-        QStringLiteral("ProjectDetailScreen"),
         QStringLiteral("ProjectTableColumnsScreen"),
         QStringLiteral("PurchaseOrderDetailPage"),
         QStringLiteral("PurchaseOrdersScreen"),

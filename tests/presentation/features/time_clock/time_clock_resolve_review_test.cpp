@@ -7,6 +7,7 @@
 
 #include "presentation/features/time_clock/hours_calendar.h"
 #include "presentation/features/time_clock/resolve_review_dialog.h"
+#include "presentation/features/time_clock/time_clock_office_rules.h"
 
 namespace hm {
 namespace {
