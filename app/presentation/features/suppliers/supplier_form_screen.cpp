@@ -289,9 +289,7 @@ QWidget* SupplierFormScreen::buildDocumentsCard() {
     card.icon = Glyph::folder;
     card.subtitle = uiText(&L::supplierDocumentsHint,
                            "Price lists, COIs, W-9s, catalogs. Tag a file to mark which version is current.");
-    auto* documents = new SectionCard(card, slot);
-    documents->setObjectName(QStringLiteral("supplierDocuments"));
-    return documents;
+    return new SectionCard(card, slot);
 }
 
 QWidget* SupplierFormScreen::buildLogo() {

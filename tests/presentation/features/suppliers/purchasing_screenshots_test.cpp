@@ -49,7 +49,8 @@ protected:
         for (const QJsonValue& contact :
              purchasingSeed("areas/suppliers.json").object().value("supplier_contacts").toArray())
             if (contact.toObject().value("supplier_id") == "1") contacts.append(contact);
-        backend->on("GET", "/api/v1/suppliers/:id/contacts", Answer::json(QJsonObject{{"data", contacts}}));
+        backend->on("GET", "/api/v1/suppliers/:id/contacts",
+                    Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", contacts}}}}));
         QDir().mkpath(dir);
     }
 

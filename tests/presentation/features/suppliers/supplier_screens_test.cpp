@@ -245,7 +245,8 @@ TEST_F(SupplierScreens, AFormSavesTheCreationThenLinksTheChosenVendorAndAnswersT
 }
 
 TEST_F(SupplierScreens, TheNumberAndStreetInputsWriteWhatAnEditSaves) {
-    backend->on("GET", "/api/v1/suppliers/:id/contacts", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
+    backend->on("GET", "/api/v1/suppliers/:id/contacts",
+                Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", QJsonArray{}}}}}));
     backend->on("PUT", "/api/v1/suppliers/:id",
                 Answer::json(QJsonObject{{"data", supplierRow("s1", "Alder Stone")}}));
     Supplier supplier;
@@ -261,7 +262,7 @@ TEST_F(SupplierScreens, TheNumberAndStreetInputsWriteWhatAnEditSaves) {
     SupplierFormScreen screen(*container, nav, inputs);
     show(screen);
     EXPECT_EQ(screen.phoneInput("whatsapp")->countryCode(), "BR");
-    EXPECT_TRUE(screen.findChild<QWidget*>("supplierDocuments"));
+    EXPECT_TRUE(screen.findChild<QWidget*>("supplierDocumentsSlot"));
 
     QLineEdit* phone = screen.phoneInput("phone")->lineEdit();
     phone->selectAll();
