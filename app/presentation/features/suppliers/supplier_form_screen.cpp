@@ -127,9 +127,11 @@ void SupplierFormScreen::build() {
         back));
     const auto text = [this](const char* key, const QString& label, const QString& value,
                              const QString& helper = {}, std::optional<char16_t> icon = std::nullopt,
-                             int lines = 1, TextCapitalization caps = TextCapitalization::none) {
+                             int lines = 1, TextCapitalization caps = TextCapitalization::none,
+                             const QString& hint = {}) {
         AppFormFieldOptions options;
         options.label = label;
+        options.hint = hint;
         options.helperText = helper;
         options.prefixIcon = icon;
         options.maxLines = lines;
@@ -205,7 +207,7 @@ void SupplierFormScreen::build() {
     auto* website = text(
         "website", QStringLiteral("Website"), start_.website,
         uiText(&L::supplierWebsiteHelper, "Supplier website to check catalog, prices, and new products."),
-        Glyph::language);
+        Glyph::language, 1, TextCapitalization::none, QStringLiteral("example.com"));
     auto* notes =
         text("notes", uiText(&L::supplierNotes, "Notes"), start_.notes,
              uiText(&L::supplierNotesHelper,
