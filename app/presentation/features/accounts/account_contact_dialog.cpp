@@ -10,11 +10,10 @@
 
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
-#include "core/utils/core_texts.h"
-#include "core/utils/validators.h"
 #include "data/state/crm/account_contacts_state.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/contact_form_fields.h"
 #include "presentation/common/forms/phone_input_field.h"
 #include "presentation/common/support/ui_text.h"
 
@@ -84,27 +83,9 @@ AccountContactDialog::AccountContactDialog(state::ProviderContainer& container, 
         field->setText(*target);
         return field;
     };
-    AppFormFieldOptions first;
-    first.label = uiText(&L::firstName, "First Name");
-    first.autofocus = true;
-    first.textCapitalization = TextCapitalization::words;
-    first.onChanged = [this](const QString& value) { texts_.firstName = value; };
-    first.validator = [](const QString& value) -> std::optional<QString> {
-        if (value.trimmed().isEmpty()) return uiText(&L::requiredField, "Required field");
-        return std::nullopt;
-    };
-    auto* firstName = new AppFormField(first);
+    auto* firstName = contactFirstNameField(&texts_.firstName);
     firstName->setObjectName(QStringLiteral("contactFirstName"));
-    firstName->setText(texts_.firstName);
-    AppFormFieldOptions mail;
-    mail.label = QStringLiteral("Email");
-    mail.emailKeyboard = true;
-    mail.onChanged = [this](const QString& value) { texts_.email = value; };
-    mail.validator = [](const QString& value) {
-        return Validators::email(CoreTextsOf<AppLocalizations>(uiTexts()), false)(value);
-    };
-    auto* email = new AppFormField(mail);
-    email->setText(texts_.email);
+    auto* email = contactEmailField(&texts_.email);
     validated_ << firstName << email;
     const auto phone = [this](const QString& label, QString* target) {
         PhoneInputOptions options;

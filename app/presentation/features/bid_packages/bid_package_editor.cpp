@@ -119,6 +119,11 @@ BidPackageEditor::~BidPackageEditor() = default;
 
 QCoro::Task<> BidPackageEditor::loadSubs() {
     QPointer<BidPackageEditor> self(this);
+    if (subsFailed_) {
+        subsFailed_ = false;
+        error_.reset();
+        render();
+    }
     const auto source = container_.read(jobDocumentsDataSourceProvider());
     try {
         const Json options = co_await source->options(projectId_);
@@ -131,6 +136,7 @@ QCoro::Task<> BidPackageEditor::loadSubs() {
         if (!self) co_return;
         // Without the directory nothing can be sent: say so instead of loading for ever.
         error_ = bidEditorText("subs-load-error");
+        subsFailed_ = true;
     }
     render();
 }
@@ -168,7 +174,15 @@ void BidPackageEditor::render() {
 void BidPackageEditor::renderSubs() {
     clearLayoutLater(subsHost_);
     if (!subs_->list) {
-        if (!error_) subsHost_->addWidget(new AppLoader(24), 0, Qt::AlignCenter);
+        if (subsFailed_) {
+            auto* retry = new QPushButton(bidEditorText("retry"));
+            retry->setObjectName(QStringLiteral("bp-subs-retry"));
+            retry->setFlat(true);
+            connect(retry, &QPushButton::clicked, this, [this] { loadSubs(); });
+            subsHost_->addWidget(retry, 0, Qt::AlignLeft);
+        } else if (!error_) {
+            subsHost_->addWidget(new AppLoader(24), 0, Qt::AlignCenter);
+        }
         return;
     }
     if (subs_->list->isEmpty()) {

@@ -59,6 +59,7 @@ private:
     bool titleInvalid_ = false;
     bool scopeInvalid_ = false;
     bool saving_ = false;
+    bool subsFailed_ = false;
     DateRangeField::DatePicker picker_;
     QLineEdit* title_;
     QLabel* titleError_;

@@ -16,6 +16,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/page_title_bar.h"
+#include "presentation/common/states/retry_line.h"
 #include "presentation/common/support/json_map_text.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/bid_packages/bid_package_detail_screen.h"
@@ -129,14 +130,9 @@ void BidPackagesScreen::render() {
     clearLayoutLater(listHost_);
     const HmColors& colors = hmColors(this);
     if (failure_) {
-        auto* message = new QLabel(bidListText("load-error"));
-        message->setObjectName(QStringLiteral("bp-load-error"));
-        listHost_->addWidget(message);
-        auto* retry = new QPushButton(bidListText("retry"));
-        retry->setObjectName(QStringLiteral("bp-retry"));
-        retry->setFlat(true);
-        connect(retry, &QPushButton::clicked, this, [this] { load(); });
-        listHost_->addWidget(retry, 0, Qt::AlignLeft);
+        addRetryLine(listHost_,
+                     {bidListText("load-error"), bidListText("retry"), QStringLiteral("bp-load-error"),
+                      QStringLiteral("bp-retry"), [this] { load(); }});
     } else if (!packages_->list) {
         listHost_->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
         return;

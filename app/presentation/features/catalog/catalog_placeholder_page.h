@@ -6,8 +6,8 @@
 namespace hm {
 
 // The least form of the catalog, takeoff, price-book and proposal pages: their title, a short line on what
-// the page is for, and the arguments their route handed them. A pushed page closes normally, so the page
-// under it reloads.
+// the page is for where the catalog's texts have one, and the arguments their route handed them. A pushed
+// page closes normally, so the page under it reloads.
 class CatalogPlaceholderPage : public QWidget {
 public:
     const QVariantMap& arguments() const { return arguments_; }

@@ -2,14 +2,12 @@
 
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/support/ui_text.h"
-#include "presentation/features/catalog/catalog_l10n.h"
 #include "presentation/features/catalog/price_book_l10n.h"
 
 namespace hm {
 
 ProposalScreen::ProposalScreen(QVariantMap arguments, QWidget* parent)
     : CatalogPlaceholderPage(QStringLiteral("ProposalScreen"), PriceBookL10n(uiTexts()).prOptions(),
-                             CatalogL10n(uiTexts()).catChooseForLine(), Glyph::viewColumn,
-                             std::move(arguments), parent) {}
+                             QString(), Glyph::viewColumn, std::move(arguments), parent) {}
 
 }  // namespace hm

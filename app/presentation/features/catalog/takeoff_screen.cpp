@@ -2,14 +2,11 @@
 
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/support/ui_text.h"
-#include "presentation/features/catalog/catalog_l10n.h"
-#include "presentation/features/catalog/price_book_l10n.h"
 
 namespace hm {
 
 TakeoffScreen::TakeoffScreen(QVariantMap arguments, QWidget* parent)
-    : CatalogPlaceholderPage(QStringLiteral("TakeoffScreen"), uiTexts().catMeasure(),
-                             CatalogL10n(uiTexts()).catChooseForLine(), Glyph::straighten,
-                             std::move(arguments), parent) {}
+    : CatalogPlaceholderPage(QStringLiteral("TakeoffScreen"), uiTexts().catMeasure(), QString(),
+                             Glyph::straighten, std::move(arguments), parent) {}
 
 }  // namespace hm

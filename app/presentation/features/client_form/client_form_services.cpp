@@ -5,9 +5,9 @@
 #include <QNetworkRequest>
 
 #include "core/state/provider_container.h"
-#include "data/datasources/geocoding_datasource.h"
 #include "data/repositories/quickbooks_repository.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/selectors/geocoding_address_lookup.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_form/client_created_next_steps.h"
 #include "presentation/features/client_form/client_form_screen.h"
@@ -30,17 +30,6 @@ QCoro::Task<int> plainHeadStatus(QUrl url) {
     if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::ContentNotFoundError)
         co_return 0;
     co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-template <class T>
-QCoro::Task<void> deliver(QCoro::Task<T> task, std::function<void(T)> done,
-                          std::function<void(QString)> failed) {
-    try {
-        T value = co_await std::move(task);
-        done(std::move(value));
-    } catch (const std::exception& error) {
-        failed(QString::fromUtf8(error.what()));
-    }
 }
 
 }  // namespace
@@ -78,21 +67,7 @@ void ClientFormServices::fillDefaults(state::ProviderContainer& container) {
                 uiText(&AppLocalizations::replacePhoto, "Replace Photo"));
         };
     }
-    if (!addressLookup.suggestions) {
-        std::shared_ptr<GeocodingDataSource> geo = container.read(geocodingDataSourceProvider());
-        addressLookup.suggestions = [geo](const QString& input,
-                                          std::function<void(QList<AddressSuggestion>)> done,
-                                          std::function<void(QString)> failed) {
-            deliver<QList<AddressSuggestion>>(geo->getAutocompleteSuggestions(input), std::move(done),
-                                              std::move(failed));
-        };
-        addressLookup.placeDetails = [geo](const QString& placeId,
-                                           std::function<void(std::optional<AddressDetails>)> done,
-                                           std::function<void(QString)> failed) {
-            deliver<std::optional<AddressDetails>>(geo->getPlaceDetails(placeId), std::move(done),
-                                                   std::move(failed));
-        };
-    }
+    if (!addressLookup.suggestions) addressLookup = geocodingAddressLookup(container);
 }
 
 }  // namespace hm

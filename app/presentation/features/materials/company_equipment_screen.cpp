@@ -21,6 +21,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/page_title_bar.h"
 #include "presentation/common/qr/qr_code_view.h"
+#include "presentation/common/states/retry_line.h"
 #include "presentation/common/support/json_map_text.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/materials/equipment_form.h"
@@ -233,16 +234,9 @@ void CompanyEquipmentScreen::render() {
     jobCost_->setChecked(data && jsonMapFlag(*data, "job_costing"));
     jobCost_->setEnabled(data && !busy_);
     if (failure_) {
-        auto* message = new QLabel(materialsError(failure_, equipmentScreenText("load-error")));
-        message->setObjectName(QStringLiteral("equipmentError"));
-        message->setWordWrap(true);
-        message->setTextFormat(Qt::PlainText);
-        listHost_->addWidget(message);
-        auto* retry = new QPushButton(equipmentScreenText("retry"));
-        retry->setObjectName(QStringLiteral("equipmentRetry"));
-        retry->setFlat(true);
-        connect(retry, &QPushButton::clicked, this, [this] { load(); });
-        listHost_->addWidget(retry, 0, Qt::AlignLeft);
+        addRetryLine(listHost_, {materialsError(failure_, equipmentScreenText("load-error")),
+                                 equipmentScreenText("retry"), QStringLiteral("equipmentError"),
+                                 QStringLiteral("equipmentRetry"), [this] { load(); }});
         return;
     }
     const bool hasItems = data && data->is_object() && data->contains("items") && (*data)["items"].is_array();

@@ -17,6 +17,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/page_title_bar.h"
 #include "presentation/common/layout/wrap_layout.h"
+#include "presentation/common/states/retry_line.h"
 #include "presentation/common/support/json_map_text.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/materials/materials_l10n.h"
@@ -132,16 +133,9 @@ QCoro::Task<> JobMaterialsScreen::tie(QString lineKey) {
 void JobMaterialsScreen::render() {
     clearLayoutLater(listHost_);
     if (failure_) {
-        auto* message = new QLabel(materialsError(failure_, boardText("load-error")));
-        message->setObjectName(QStringLiteral("materialsError"));
-        message->setWordWrap(true);
-        message->setTextFormat(Qt::PlainText);
-        listHost_->addWidget(message);
-        auto* retry = new QPushButton(boardText("retry"));
-        retry->setObjectName(QStringLiteral("materialsRetry"));
-        retry->setFlat(true);
-        connect(retry, &QPushButton::clicked, this, [this] { load(); });
-        listHost_->addWidget(retry, 0, Qt::AlignLeft);
+        addRetryLine(listHost_, {materialsError(failure_, boardText("load-error")), boardText("retry"),
+                                 QStringLiteral("materialsError"), QStringLiteral("materialsRetry"),
+                                 [this] { load(); }});
         return;
     }
     if (!board_->data) {

@@ -28,8 +28,8 @@
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/selectors/client_selector_field.h"
+#include "presentation/common/selectors/geocoding_address_lookup.h"
 #include "presentation/common/support/ui_text.h"
-#include "presentation/features/client_form/client_form_screen.h"
 #include "presentation/features/project_form/project_next_steps.h"
 #include "presentation/shared/shell/shell_navigation.h"
 
@@ -55,13 +55,7 @@ void ProjectFormServices::fillDefaults(state::ProviderContainer& container) {
         };
     if (!currentUser) currentUser = [&container] { return container.read(authProvider).user; };
     if (!now) now = [] { return QDateTime::currentDateTime(); };
-    if (!addressLookup.suggestions) {
-        // The client form already knows how to reach the maps service.
-        ClientFormServices client;
-        client.pickQbCustomer = [](QWidget*) -> QCoro::Task<std::optional<Json>> { co_return std::nullopt; };
-        client.fillDefaults(container);
-        addressLookup = client.addressLookup;
-    }
+    if (!addressLookup.suggestions) addressLookup = geocodingAddressLookup(container);
     if (!deadline.company) {
         const auto user = currentUser;
         deadline.company = [user]() -> std::optional<AuthCompany> {

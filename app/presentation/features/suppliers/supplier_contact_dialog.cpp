@@ -8,10 +8,9 @@
 #include <QScrollArea>
 
 #include "core/state/provider_container.h"
-#include "core/utils/core_texts.h"
-#include "core/utils/validators.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/contact_form_fields.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -63,40 +62,27 @@ SupplierContactDialog::SupplierContactDialog(state::ProviderContainer& container
                   c.notes.value_or(QString()),
                   c.isPrimary};
     }
-    const auto field = [](const QString& label, QString* target, const char* name, int lines = 1) {
+    const auto field = [](const QString& label, QString* target, const char* name, int lines = 1,
+                          TextCapitalization caps = TextCapitalization::words, const QString& hint = {}) {
         AppFormFieldOptions options;
         options.label = label;
+        options.hint = hint;
         options.maxLines = lines;
+        options.textCapitalization = caps;
         options.onChanged = [target](const QString& value) { *target = value; };
         auto* input = new AppFormField(options);
         input->setObjectName(QString::fromLatin1(name));
         input->setText(*target);
         return input;
     };
-    AppFormFieldOptions first;
-    first.label = uiText(&L::firstName, "First Name");
-    first.autofocus = true;
-    first.textCapitalization = TextCapitalization::words;
-    first.onChanged = [this](const QString& value) { texts_.firstName = value; };
-    first.validator = [](const QString& value) -> std::optional<QString> {
-        if (value.trimmed().isEmpty()) return uiText(&L::requiredField, "Required field");
-        return std::nullopt;
-    };
-    auto* firstName = new AppFormField(first);
+    auto* firstName = contactFirstNameField(&texts_.firstName);
     firstName->setObjectName(QStringLiteral("supplierContactFirstName"));
-    firstName->setText(texts_.firstName);
-    AppFormFieldOptions mail;
-    mail.label = QStringLiteral("Email");
-    mail.emailKeyboard = true;
-    mail.onChanged = [this](const QString& value) { texts_.email = value; };
-    mail.validator = [](const QString& value) {
-        return Validators::email(CoreTextsOf<AppLocalizations>(uiTexts()), false)(value);
-    };
-    auto* email = new AppFormField(mail);
+    auto* email = contactEmailField(&texts_.email);
     email->setObjectName(QStringLiteral("supplierContactEmail"));
-    email->setText(texts_.email);
     validated_ << firstName << email;
-    auto* title = field(uiText(&L::jobTitle, "Job Title"), &texts_.title, "supplierContactTitle");
+    auto* title = field(uiText(&L::jobTitle, "Job Title"), &texts_.title, "supplierContactTitle", 1,
+                        TextCapitalization::words,
+                        uiText(&L::supplierContactRoleHint, "e.g. Account Rep, Inside Sales, Billing"));
     auto* primary = new QCheckBox(uiText(&L::primaryContact, "Primary contact"));
     primary->setObjectName(QStringLiteral("supplierContactPrimary"));
     primary->setChecked(texts_.isPrimary);
@@ -111,10 +97,14 @@ SupplierContactDialog::SupplierContactDialog(state::ProviderContainer& container
     column->setSpacing(8);
     for (QWidget* widget : QList<QWidget*>{
              firstName, field(uiText(&L::lastName, "Last Name"), &texts_.lastName, "supplierContactLastName"),
-             title, email, field(uiText(&L::phone, "Phone"), &texts_.phone, "supplierContactPhone"),
-             field(uiText(&L::cellPhone, "Cell Phone"), &texts_.cell, "supplierContactCell"),
-             field(uiText(&L::supplierNotes, "Notes"), &texts_.notes, "supplierContactNotes", 2), primary,
-             primaryHint})
+             title, email,
+             field(uiText(&L::phone, "Phone"), &texts_.phone, "supplierContactPhone", 1,
+                   TextCapitalization::none),
+             field(uiText(&L::cellPhone, "Cell Phone"), &texts_.cell, "supplierContactCell", 1,
+                   TextCapitalization::none),
+             field(uiText(&L::supplierNotes, "Notes"), &texts_.notes, "supplierContactNotes", 2,
+                   TextCapitalization::sentences),
+             primary, primaryHint})
         column->addWidget(widget);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -22,6 +22,7 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/client_sections/section_money.h"
+#include "presentation/features/prequalification/prequalification_entry.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -269,6 +270,9 @@ void SupplierDetailsSheet::render() {
                                  .arg(colors[u"ground"].name()));
         body_->addWidget(notes);
     }
+    // The questionnaire page of the job controls opens from here once it is built; until then the entry
+    // keeps its place and shows nothing.
+    body_->addWidget(new PrequalificationEntry(supplier_.id, supplier_.name, {}));
     if (QWidget* orders = buildRecentOrders()) body_->addWidget(orders);
     body_->addStretch(1);
 }

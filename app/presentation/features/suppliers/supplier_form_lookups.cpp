@@ -171,7 +171,7 @@ void SupplierFormScreen::fillFromVendor(const Json& vendor) {
     lookup_->reset();
     setCreateOnQuickBooks(false);
     const auto copy = [&](const char* field, const QString& value) {
-        if (!value.isEmpty()) fields_.value(QString::fromLatin1(field))->setText(value);
+        if (!value.isEmpty()) setFieldText(QString::fromLatin1(field), value);
     };
     const QString phone = jsonMapText(vendor, "phone");
     const QString mobile = jsonMapText(vendor, "mobile");
@@ -201,7 +201,7 @@ void SupplierFormScreen::fillFromPriceList(const Supplier& supplier) {
     priceListSupplier_ = supplier;
     materialId_ = supplier.materialId;
     const auto copy = [&](const char* field, const std::optional<QString>& value) {
-        if (value && !value->isEmpty()) fields_.value(QString::fromLatin1(field))->setText(*value);
+        if (value && !value->isEmpty()) setFieldText(QString::fromLatin1(field), *value);
     };
     copy("name", supplier.name);
     copy("email", supplier.email);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/phone_input_field.h"
 #include "presentation/common/forms/search_filter_panel.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -30,6 +32,8 @@
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/layout/page_title_bar.h"
 #include "presentation/common/layout/wrap_layout.h"
+#include "presentation/common/selectors/address_autocomplete_field.h"
+#include "presentation/common/selectors/geocoding_address_lookup.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/suppliers/supplier_contacts_section.h"
 #include "presentation/features/suppliers/supplier_list_filter.h"
@@ -56,6 +60,25 @@ QWidget* supplierFormRow(const QList<std::pair<QWidget*, int>>& parts) {
     layout->setSpacing(12);
     for (const auto& [widget, stretch] : parts) layout->addWidget(widget, stretch);
     return row;
+}
+
+// The phone and WhatsApp inputs write into the form's own texts, which are what is saved. An emptied number
+// reports the bare calling code; the form keeps that as no number.
+PhoneInputField* supplierPhoneInput(const QString& label, const QString& helper, char16_t icon,
+                                    QString* target) {
+    auto made = std::make_shared<QPointer<PhoneInputField>>();
+    PhoneInputOptions options;
+    options.label = label;
+    options.helperText = helper;
+    options.prefixIcon = icon;
+    options.initialValue = target->isEmpty() ? std::nullopt : std::optional<QString>(*target);
+    options.onChanged = [made, target](const QString& number) {
+        const bool emptied = *made && (*made)->lineEdit()->text().trimmed().isEmpty();
+        *target = emptied ? QString() : number;
+    };
+    auto* input = new PhoneInputField(options);
+    *made = input;
+    return input;
 }
 
 QString supplierUpdateFailedText() {
@@ -105,9 +128,11 @@ void SupplierFormScreen::build() {
         back));
     const auto text = [this](const char* key, const QString& label, const QString& value,
                              const QString& helper = {}, std::optional<char16_t> icon = std::nullopt,
-                             int lines = 1, TextCapitalization caps = TextCapitalization::none) {
+                             int lines = 1, TextCapitalization caps = TextCapitalization::none,
+                             const QString& hint = {}) {
         AppFormFieldOptions options;
         options.label = label;
+        options.hint = hint;
         options.helperText = helper;
         options.prefixIcon = icon;
         options.maxLines = lines;
@@ -146,15 +171,29 @@ void SupplierFormScreen::build() {
     email->setText(start_.email);
     fields_.insert(QStringLiteral("email"), email);
 
-    auto* phone =
-        text("phone", uiText(&L::phone, "Phone"), start_.phone,
-             uiText(&L::supplierPhoneHelper, "Phone for direct contact with the supplier."), Glyph::phone);
-    auto* whatsapp = text(
-        "whatsapp", QStringLiteral("WhatsApp"), start_.whatsapp,
+    phoneText_ = start_.phone;
+    whatsappText_ = start_.whatsapp;
+    phone_ =
+        supplierPhoneInput(uiText(&L::phone, "Phone"),
+                           uiText(&L::supplierPhoneHelper, "Phone for direct contact with the supplier."),
+                           Glyph::phone, &phoneText_);
+    phone_->setObjectName(QStringLiteral("supplierField-phone"));
+    whatsapp_ = supplierPhoneInput(
+        QStringLiteral("WhatsApp"),
         uiText(&L::supplierWhatsappHelper, "WhatsApp for quick communication and sharing material photos."),
-        Glyph::chat);
-    auto* address =
-        text("address", uiText(&L::streetAddress, "Street Address"), start_.address, {}, Glyph::search);
+        Glyph::chat, &whatsappText_);
+    whatsapp_->setObjectName(QStringLiteral("supplierField-whatsapp"));
+    AddressAutocompleteOptions street;
+    street.label = uiText(&L::streetAddress, "Street Address");
+    street.hint = uiText(&L::startTypingAddress, "Start typing the address...");
+    street.prefixIcon = Glyph::search;
+    street.onAddressSelected = [this](const AddressDetails& picked) { applyPickedAddress(picked); };
+    address_ = new AddressAutocompleteField(street, geocodingAddressLookup(container_));
+    address_->setObjectName(QStringLiteral("supplierField-address"));
+    address_->lineEdit()->setText(start_.address);
+    auto* address = address_;
+    auto* phone = phone_;
+    auto* whatsapp = whatsapp_;
     auto* city =
         text("city", uiText(&L::city, "City"), start_.city, {}, std::nullopt, 1, TextCapitalization::words);
     auto* state = text("state", uiText(&L::supplierState, "State"), start_.state, {}, std::nullopt, 1,
@@ -169,7 +208,7 @@ void SupplierFormScreen::build() {
     auto* website = text(
         "website", QStringLiteral("Website"), start_.website,
         uiText(&L::supplierWebsiteHelper, "Supplier website to check catalog, prices, and new products."),
-        Glyph::language);
+        Glyph::language, 1, TextCapitalization::none, QStringLiteral("example.com"));
     auto* notes =
         text("notes", uiText(&L::supplierNotes, "Notes"), start_.notes,
              uiText(&L::supplierNotesHelper,
@@ -226,8 +265,7 @@ void SupplierFormScreen::build() {
     children << createOnQuickBooksBox_;
     if (isEditing()) {
         children << new SupplierContactsSection(container_, inputs_.supplier->id);
-        // The supplier's documents (price lists, certificates, tax forms) join here once the project files
-        // area offers its files section for suppliers.
+        children << buildDocumentsCard();
     }
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -240,6 +278,21 @@ void SupplierFormScreen::build() {
     saveBar->button()->setObjectName(QStringLiteral("supplierFormSave"));
     saveBar_ = saveBar;
     layout->addWidget(saveBar);
+}
+
+QWidget* SupplierFormScreen::buildDocumentsCard() {
+    // The supplier's files (price lists, certificates, tax forms) fill this slot once the files area offers
+    // its section for a supplier; the card already says what belongs here.
+    auto* slot = new QWidget;
+    slot->setObjectName(QStringLiteral("supplierDocumentsSlot"));
+    auto* slotLayout = new QVBoxLayout(slot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    SectionCardOptions card;
+    card.title = uiText(&L::supplierDocuments, "Documents");
+    card.icon = Glyph::folder;
+    card.subtitle = uiText(&L::supplierDocumentsHint,
+                           "Price lists, COIs, W-9s, catalogs. Tag a file to mark which version is current.");
+    return new SectionCard(card, slot);
 }
 
 QWidget* SupplierFormScreen::buildLogo() {
@@ -313,21 +366,56 @@ void SupplierFormScreen::toggleCategory(const QString& key) {
 
 SupplierFormValues SupplierFormScreen::values() const {
     SupplierFormValues values;
-    const auto textOf = [this](const char* key) { return fields_.value(QString::fromLatin1(key))->text(); };
-    values.name = textOf("name");
-    values.email = textOf("email");
-    values.phone = textOf("phone");
-    values.whatsapp = textOf("whatsapp");
-    values.address = textOf("address");
-    values.city = textOf("city");
-    values.state = textOf("state");
-    values.postalCode = textOf("postal_code");
-    values.country = textOf("country");
-    values.taxId = textOf("tax_id");
-    values.website = textOf("website");
-    values.notes = textOf("notes");
+    values.name = fieldText(QStringLiteral("name"));
+    values.email = fieldText(QStringLiteral("email"));
+    values.phone = fieldText(QStringLiteral("phone"));
+    values.whatsapp = fieldText(QStringLiteral("whatsapp"));
+    values.address = fieldText(QStringLiteral("address"));
+    values.city = fieldText(QStringLiteral("city"));
+    values.state = fieldText(QStringLiteral("state"));
+    values.postalCode = fieldText(QStringLiteral("postal_code"));
+    values.country = fieldText(QStringLiteral("country"));
+    values.taxId = fieldText(QStringLiteral("tax_id"));
+    values.website = fieldText(QStringLiteral("website"));
+    values.notes = fieldText(QStringLiteral("notes"));
     values.categories = categories_;
     return values;
+}
+
+PhoneInputField* SupplierFormScreen::phoneInput(const QString& key) const {
+    if (key == u"phone") return phone_;
+    if (key == u"whatsapp") return whatsapp_;
+    return nullptr;
+}
+
+QString SupplierFormScreen::fieldText(const QString& key) const {
+    if (key == u"phone") return phoneText_;
+    if (key == u"whatsapp") return whatsappText_;
+    if (key == u"address") return address_->text();
+    const AppFormField* plain = fields_.value(key);
+    return plain ? plain->text() : QString();
+}
+
+void SupplierFormScreen::setFieldText(const QString& key, const QString& text) {
+    if (PhoneInputField* number = phoneInput(key)) {
+        (key == u"phone" ? phoneText_ : whatsappText_) = text;
+        number->setInitialValue(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    } else if (key == u"address") {
+        address_->lineEdit()->setText(text);
+    } else if (AppFormField* plain = fields_.value(key)) {
+        plain->setText(text);
+    }
+}
+
+void SupplierFormScreen::applyPickedAddress(const AddressDetails& address) {
+    const auto write = [this](const char* key, const std::optional<QString>& value) {
+        if (value && !value->isEmpty()) setFieldText(QString::fromLatin1(key), *value);
+    };
+    write("address", address.street);
+    write("city", address.city);
+    write("state", address.state);
+    write("postal_code", address.postalCode);
+    write("country", address.country);
 }
 
 void SupplierFormScreen::setCreateOnQuickBooks(bool on) {

@@ -17,8 +17,11 @@ class QVBoxLayout;
 
 namespace hm {
 
+class AddressAutocompleteField;
 class AppFormField;
+class PhoneInputField;
 class SupplierNameLookup;
+struct AddressDetails;
 namespace state {
 class ProviderContainer;
 class ProviderSubscription;
@@ -43,7 +46,17 @@ public:
 
     bool isEditing() const { return inputs_.supplier.has_value(); }
     SupplierFormValues values() const;
+    // The plain text fields ("name", "email", "city", "website"...); the numbers and the street have their
+    // own inputs.
     AppFormField* field(const QString& key) const { return fields_.value(key); }
+    PhoneInputField* phoneInput(const QString& key) const;
+    AddressAutocompleteField* addressInput() const { return address_; }
+    // The text of any of the twelve fields by its key: what is saved.
+    QString fieldText(const QString& key) const;
+    // Writes a field as the lookups do; a number is shown in its country's mask.
+    void setFieldText(const QString& key, const QString& text);
+    // A place picked in the street suggestions: each part that came with it replaces its field.
+    void applyPickedAddress(const AddressDetails& address);
     void toggleCategory(const QString& key);
     void setLogo(std::optional<QString> logoUrl);
     QCoro::Task<> save();
@@ -64,6 +77,7 @@ private:
     void build();
     void renderBanners();
     QWidget* buildLogo();
+    QWidget* buildDocumentsCard();
     QWidget* buildCategories();
     void onNameChanged(const QString& name);
     QCoro::Task<> openVendorDialog();
@@ -74,6 +88,12 @@ private:
     SupplierFormInputs inputs_;
     SupplierFormValues start_;
     QHash<QString, AppFormField*> fields_;
+    PhoneInputField* phone_ = nullptr;
+    PhoneInputField* whatsapp_ = nullptr;
+    // The numbers as saved: "+", the calling code and the digits, or what they were loaded as.
+    QString phoneText_;
+    QString whatsappText_;
+    AddressAutocompleteField* address_ = nullptr;
     QStringList categories_;
     std::optional<QString> logoUrl_;
     bool logoChanged_ = false;

@@ -12,6 +12,7 @@
 #include "data/datasources/datasource_test_support.h"
 #include "data/json/json.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/bid_packages/bid_package_detail_screen.h"
 #include "presentation/features/bid_packages/bid_package_editor.h"
 #include "presentation/features/bid_packages/bid_package_summary.h"
@@ -38,6 +39,20 @@ void shootBidScreen(QWidget& screen, const QString& name) {
 }
 
 using BidPackages = test::CrmStateTest;
+
+// Drywall Pros' submitted bid of 1,200.
+QJsonObject drywallProsBid() {
+    return QJsonObject{{"id", "x1"},
+                       {"status", "submitted"},
+                       {"amount", 1200},
+                       {"supplier", QJsonObject{{"id", "s1"}, {"name", "Drywall Pros"}}}};
+}
+
+// Package b1, "Drywall", still open for bids.
+QJsonObject openDrywallPackage(const QJsonArray& bids) {
+    return QJsonObject{
+        {"id", "b1"}, {"number", "BP-1"}, {"title", "Drywall"}, {"status", "open"}, {"bids", bids}};
+}
 
 TEST_F(BidPackages, TheSummaryCountsPricesAndNamesTheLowestInTheUsersCurrency) {
     const AppLocalizations english = AppLocalizations::forLanguageTag("en");
@@ -117,21 +132,52 @@ TEST_F(BidPackages, TheEditorChecksEverythingAtOnceAndRetriesWithTheSameToken) {
     delete replacement;
 }
 
+TEST_F(BidPackages, TheEditorSaysWhenItsSubsCannotLoadAndLoadsThemAgain) {
+    backend->on(
+        "GET", "/api/v1/projects/:id/document-controls/options",
+        QList<Answer>{
+            Answer::error(500, "Server error"),
+            Answer::json(QJsonObject{
+                {"data", QJsonObject{{"suppliers",
+                                      QJsonArray{QJsonObject{{"id", "s1"}, {"name", "Drywall Pros"}}}}}}})});
+    BidPackageEditor editor(*container, "j1", BidPackageHooks{}, PageHandle{});
+    editor.resize(800, 900);
+    editor.show();
+    QPushButton* retry = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (retry = editor.findChild<QPushButton*>("bp-subs-retry")); }));
+    EXPECT_TRUE(editor.findChild<QLabel*>("bp-subs-error")->isVisible());
+    EXPECT_FALSE(editor.sendButton()->isEnabled());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return editor.findChild<QCheckBox*>("bp-sub-s1") != nullptr; }));
+    EXPECT_FALSE(editor.findChild<QLabel*>("bp-subs-error")->isVisible());
+    EXPECT_TRUE(editor.sendButton()->isEnabled());
+}
+
+TEST_F(BidPackages, AnAwardTheBackendRefusesShowsItsMessageAndKeepsThePackageOpen) {
+    const QJsonObject open = openDrywallPackage({drywallProsBid()});
+    backend->on("GET", "/api/v1/projects/:id/bid-packages/:bid", Answer::json(QJsonObject{{"data", open}}));
+    backend->on("POST", "/api/v1/projects/:id/bid-packages/:bid/award",
+                Answer::error(403, "Only project managers can award bids"));
+    BidPackageDetailScreen screen(*container, "j1", "b1", BidPackageHooks{});
+    SnackBarHost* host = SnackBarHost::install(&screen);
+    screen.resize(800, 900);
+    screen.show();
+    ASSERT_TRUE(test::waitUntil([&] { return screen.package().has_value(); }));
+    screen.confirm = [](QWidget*, QString) -> QCoro::Task<bool> { co_return true; };
+    test::runTask(bidTaskDone(screen.award(*screen.package()->at("bids").begin())));
+    ASSERT_TRUE(host->current());
+    EXPECT_EQ(host->current()->text, "Only project managers can award bids");
+    EXPECT_TRUE(screen.findChild<QPushButton*>("bp-award-x1"));
+}
+
 TEST_F(BidPackages, AwardingAsksFirstAndAReleasedPackageIsReadOnly) {
-    const QJsonObject open{
-        {"id", "b1"},
-        {"number", "BP-1"},
-        {"title", "Drywall"},
-        {"status", "open"},
-        {"bids", QJsonArray{QJsonObject{{"id", "x1"},
-                                        {"status", "submitted"},
-                                        {"amount", 1200},
-                                        {"lowest", true},
-                                        {"supplier", QJsonObject{{"id", "s1"}, {"name", "Drywall Pros"}}}},
-                            QJsonObject{{"id", "x2"},
-                                        {"status", "sent"},
-                                        {"portal_url", "https://portal/x2"},
-                                        {"supplier", QJsonObject{{"id", "s2"}, {"name", "Taper Co"}}}}}}};
+    QJsonObject lowest = drywallProsBid();
+    lowest["lowest"] = true;
+    const QJsonObject open = openDrywallPackage(
+        {lowest, QJsonObject{{"id", "x2"},
+                             {"status", "sent"},
+                             {"portal_url", "https://portal/x2"},
+                             {"supplier", QJsonObject{{"id", "s2"}, {"name", "Taper Co"}}}}});
     QJsonObject awarded = open;
     awarded["status"] = "awarded";
     awarded["awarded_bid_id"] = "x1";

@@ -3,15 +3,18 @@
 #include "data/state/crm/crm_state_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 
 #include "data/json/json.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/bid_packages/bid_package_detail_screen.h"
+#include "presentation/features/catalog/catalog_screen.h"
 #include "presentation/features/materials/company_equipment_screen.h"
 #include "presentation/features/materials/job_materials_screen.h"
 #include "presentation/features/suppliers/supplier_details_sheet.h"
+#include "presentation/features/suppliers/supplier_form_screen.h"
 #include "presentation/features/suppliers/suppliers_screen.h"
 #include "support/widget_helpers.h"
 
@@ -42,6 +45,12 @@ protected:
             "GET", "/api/v1/suppliers",
             Answer::json(QJsonObject{{"data", purchasingSeed("collections/suppliers.json").array()}}));
         backend->on("GET", "/api/v1/quickbooks/status", Answer::error(404, "Not connected"));
+        QJsonArray contacts;
+        for (const QJsonValue& contact :
+             purchasingSeed("areas/suppliers.json").object().value("supplier_contacts").toArray())
+            if (contact.toObject().value("supplier_id") == "1") contacts.append(contact);
+        backend->on("GET", "/api/v1/suppliers/:id/contacts",
+                    Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", contacts}}}}));
         QDir().mkpath(dir);
     }
 
@@ -57,6 +66,12 @@ protected:
         {
             CompanyEquipmentScreen equipment(*container, "1", PageNavigator{});
             grab(equipment, 900, 900, "equipment", language);
+            equipment.showQr(QStringLiteral("eq-7f3c2a"));
+            if (auto* qr = equipment.findChild<QDialog*>(QStringLiteral("equipmentQrDialog"))) {
+                test::waitUntil([] { return false; }, 300);
+                test::grabToPng(qr, QStringLiteral("%1/equipment_qr_%2.png").arg(dir, language));
+                qr->reject();
+            }
             JobMaterialsScreen board(*container, "1");
             grab(board, 900, 1000, "material_board", language);
             BidPackageDetailScreen bids(*container, "1", "b1", BidPackageHooks{});
@@ -69,6 +84,12 @@ protected:
                     .toJson();
             SupplierDetailsSheet sheet(*container, Supplier::fromJson(Json::parse(first.toStdString())), {});
             grab(sheet, 700, 1100, "supplier_details", language);
+            SupplierFormInputs edit;
+            edit.supplier = Supplier::fromJson(Json::parse(first.toStdString()));
+            SupplierFormScreen form(*container, nav, edit);
+            grab(form, 1000, 2000, "supplier_form", language);
+            CatalogScreen catalog({});
+            grab(catalog, 900, 600, "catalog", language);
         }
         AppLocalizations::clearCurrent();
     }

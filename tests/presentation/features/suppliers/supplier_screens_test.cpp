@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QUrlQuery>
 
 #include "core/async/debouncer.h"
@@ -10,6 +11,8 @@
 #include "data/json/json.h"
 #include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/common/forms/app_form_field.h"
+#include "presentation/common/forms/phone_input_field.h"
+#include "presentation/common/selectors/address_autocomplete_field.h"
 #include "presentation/common/selectors/supplier_selector_field.h"
 #include "presentation/common/support/json_map_text.h"
 #include "presentation/features/suppliers/supplier_contact_dialog.h"
@@ -220,8 +223,8 @@ TEST_F(SupplierScreens, AFormSavesTheCreationThenLinksTheChosenVendorAndAnswersT
     show(screen);
     screen.fillFromVendor(
         Json::parse(R"({"id": 77, "name": "Stone Co", "mobile": "+1 555 0100", "email": ""})"));
-    EXPECT_EQ(screen.field("phone")->text(), "+1 555 0100");
-    EXPECT_EQ(screen.field("whatsapp")->text(), "+1 555 0100");
+    EXPECT_EQ(screen.fieldText("phone"), "+1 555 0100");
+    EXPECT_EQ(screen.fieldText("whatsapp"), "+1 555 0100");
     shootSupplierScreen(screen, "supplier_form_vendor_chosen");
     screen.field("website")->setText("HTTP://stone.example");
     screen.toggleCategory("subcontractor");
@@ -239,6 +242,57 @@ TEST_F(SupplierScreens, AFormSavesTheCreationThenLinksTheChosenVendorAndAnswersT
             .object();
     EXPECT_EQ(link.value("quickbooks_vendor_id"), "77");
     EXPECT_EQ(std::any_cast<Supplier>(answers.front()).id, "s9");
+}
+
+TEST_F(SupplierScreens, TheNumberAndStreetInputsWriteWhatAnEditSaves) {
+    backend->on("GET", "/api/v1/suppliers/:id/contacts",
+                Answer::json(QJsonObject{{"data", QJsonObject{{"contacts", QJsonArray{}}}}}));
+    backend->on("PUT", "/api/v1/suppliers/:id",
+                Answer::json(QJsonObject{{"data", supplierRow("s1", "Alder Stone")}}));
+    Supplier supplier;
+    supplier.id = "s1";
+    supplier.name = "Alder Stone";
+    supplier.phone = "+1 555 0100";
+    supplier.whatsapp = "+55 11 91234-5678";
+    supplier.address = "1 Old Rd";
+    supplier.city = "Portland";
+    supplier.state = "OR";
+    SupplierFormInputs inputs;
+    inputs.supplier = supplier;
+    SupplierFormScreen screen(*container, nav, inputs);
+    show(screen);
+    EXPECT_EQ(screen.phoneInput("whatsapp")->countryCode(), "BR");
+    EXPECT_TRUE(screen.findChild<QWidget*>("supplierDocumentsSlot"));
+
+    QLineEdit* phone = screen.phoneInput("phone")->lineEdit();
+    phone->selectAll();
+    QTest::keyClicks(phone, "5550199");
+    EXPECT_EQ(screen.fieldText("phone"), "+15550199");
+    QLineEdit* whatsapp = screen.phoneInput("whatsapp")->lineEdit();
+    whatsapp->selectAll();
+    QTest::keyClick(whatsapp, Qt::Key_Backspace);
+    EXPECT_TRUE(screen.fieldText("whatsapp").isEmpty());
+
+    // A picked place replaces only the parts it came with.
+    AddressDetails picked;
+    picked.street = "9 New St";
+    picked.city = "Salem";
+    picked.state = "";
+    picked.postalCode = "97301";
+    screen.applyPickedAddress(picked);
+    EXPECT_EQ(screen.addressInput()->text(), "9 New St");
+
+    test::runTask(supplierTaskDone(screen.save()));
+    ASSERT_TRUE(test::waitUntil([&] { return !answers.empty(); }));
+    const QJsonObject body =
+        QJsonDocument::fromJson(backend->requestsTo("PUT", "/api/v1/suppliers/s1").first().body).object();
+    EXPECT_EQ(body.value("phone"), "+15550199");
+    EXPECT_TRUE(body.value("whatsapp").isNull());
+    EXPECT_EQ(body.value("address"), "9 New St");
+    EXPECT_EQ(body.value("city"), "Salem");
+    EXPECT_EQ(body.value("state"), "OR");
+    EXPECT_EQ(body.value("postal_code"), "97301");
+    EXPECT_TRUE(body.value("country").isNull());
 }
 
 TEST_F(SupplierScreens, ContactsDialAndMailOnlyWhatIsDialableOrAnAddress) {
