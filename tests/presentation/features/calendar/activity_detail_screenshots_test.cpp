@@ -76,15 +76,23 @@ protected:
                 {"data",
                  QJsonObject{
                      {"items",
-                      QJsonObject{
-                          {"during",
-                           QJsonArray{
-                               QJsonObject{{"id", "c1"},
-                                           {"title", "Drain to the skimmer line"},
-                                           {"is_completed", true}},
-                               QJsonObject{
-                                   {"id", "c2"}, {"title", "Replace the pump seal"}, {"is_required", true}},
-                               QJsonObject{{"id", "c3"}, {"title", "Pressure test for 15 minutes"}}}}}}}}}));
+                      QJsonObject{{"during",
+                                   QJsonArray{QJsonObject{{"id", "c1"},
+                                                          {"title", "Drain to the skimmer line"},
+                                                          {"is_completed", true}},
+                                              QJsonObject{{"id", "c2"},
+                                                          {"title", "Replace the pump seal"},
+                                                          {"is_required", true}},
+                                              QJsonObject{{"id", "c3"},
+                                                          {"activity_id", "a1"},
+                                                          {"title", "Pressure test for 15 minutes"}}}}}}}}}));
+        backend->on("GET", "/api/v1/activities/a1/internal-notes",
+                    Answer::json(QJsonObject{
+                        {"data", QJsonArray{QJsonObject{{"id", "n1"},
+                                                        {"activity_id", "a1"},
+                                                        {"body", "Gate code 4471. Dog in the yard."},
+                                                        {"author_name", "Rafael Costa"},
+                                                        {"created_at", "2026-12-15T13:05:00Z"}}}}}));
         backend->on("GET", "/api/v1/activities/a1/photos",
                     Answer::json(QJsonObject{{"data", QJsonObject{}}}));
         backend->on("GET", "/api/v1/scheduled_activities/a1/audit-logs",
@@ -119,7 +127,7 @@ protected:
     }
 
     QString dir_;
-    test::FakeClock clock{QDateTime(QDate(2026, 12, 16), QTime(10, 20))};
+    test::FakeClock clock{QDateTime(QDate(2026, 12, 16), QTime(15, 27, 41), Qt::UTC)};
 };
 
 TEST_F(ActivityDetailScreenshots, ThePageAtThreeWidthsAndTheVisitSteps) {

@@ -88,6 +88,31 @@ TEST(ActivityDetailRules, SmsStatusTextsInThreeLanguages) {
     EXPECT_EQ(ServiceL10n::svcSms(english, "queued_later"), "queued_later");
 }
 
+TEST(ActivityDetailRules, TheConfirmationRequestReadsInThreeLanguages) {
+    const ConfirmationRequest request{"Ana",     "Riverbend Pools",          "Repair", QDate(2025, 3, 7),
+                                      " 09:30 ", "100 Oak Meadow Dr, Austin"};
+    EXPECT_EQ(
+        confirmationRequestMessage(AppLocalizations::forLanguageTag(QStringLiteral("en")), request),
+        "Hi Ana, this is Riverbend Pools. We'd like to confirm your Repair appointment. It is scheduled for "
+        "Friday, 7 March 2025, 09:30. Address: 100 Oak Meadow Dr, Austin. Could you please confirm this "
+        "appointment? Reply YES to confirm, or let us know if you need to reschedule. Thank you!");
+    const QString portuguese = confirmationRequestMessage(AppLocalizations::forLanguageTag(QStringLiteral("pt")), request);
+    EXPECT_TRUE(
+        portuguese.startsWith("Olá Ana, aqui é da Riverbend Pools. Gostaríamos de confirmar seu agendamento "
+                              "de Repair. Está agendado para "))
+        << portuguese.toStdString();
+    EXPECT_TRUE(
+        portuguese.endsWith("Endereço: 100 Oak Meadow Dr, Austin. Você pode confirmar este agendamento? "
+                            "Responda SIM para confirmar, ou nos avise se precisar remarcar. Obrigado!"));
+    // No date, no address and no company: only the greeting and the call to action.
+    const QString spanish = confirmationRequestMessage(AppLocalizations::forLanguageTag(QStringLiteral("es")),
+                                                       {"Ana", "", "Reparación", std::nullopt, "", ""});
+    EXPECT_EQ(spanish,
+              QString::fromUtf8("Hola Ana, le contactamos de . Nos gustaría confirmar su cita de "
+                                "Reparación. ¿Podría confirmar esta cita? Responda SÍ para confirmar, o "
+                                "avísenos si necesita reprogramar. ¡Gracias!"));
+}
+
 TEST(TimeTrackingCardClock, TheClockCountsWorkedTimeAndTurnsRedPastThePlan) {
     const test::TimeZoneGuard zone{"America/New_York"};
     test::FakeClock clock{QDateTime(QDate(2026, 12, 16), QTime(10, 30, 5))};

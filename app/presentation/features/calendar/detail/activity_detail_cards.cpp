@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/detail/activity_detail_cards.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include "core/time/calendar_day.h"
 #include "core/time/clock.h"
 #include "core/utils/contact_links.h"
+#include "core/utils/date_format_context.h"
 #include "data/models/scheduling/scheduled_activity.h"
+#include "data/state/auth/auth_notifier.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/cards/info_row.h"
 #include "presentation/common/cards/section_card.h"
@@ -29,6 +32,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/calendar/detail/activity_detail_rules.h"
 #include "presentation/features/calendar/state/activity_actions.h"
 #include "presentation/features/calendar/state/activity_detail_state.h"
 #include "presentation/features/calendar/widgets/activity_state_chip.h"
@@ -82,13 +86,106 @@ QString countdownText(const ScheduledActivity& activity) {
                         : QStringLiteral("in %1h %2min").arg(minutes / 60).arg(minutes % 60);
 }
 
+// The visit's confirmation switch and, while it is not confirmed, the request to the client by e-mail or
+// WhatsApp. The switch shows the stored status until the activity is read again.
+QWidget* confirmationRow(state::ProviderContainer& container, const ScheduledActivity& activity,
+                         QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("confirmationRow"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 4);
+    const bool confirmed = activity.status == ScheduledActivityStatus::confirmed;
+    auto* toggle =
+        new QCheckBox(uiText(&L::activityInitialStatus, "Initial status") + QStringLiteral(" \u00B7 ") +
+                          (confirmed ? uiText(&L::activityInitialStatusConfirmed, "Confirmed")
+                                     : uiText(&L::activityInitialStatusUnconfirmed, "Unconfirmed")),
+                      box);
+    toggle->setObjectName(QStringLiteral("confirmationSwitch"));
+    toggle->setChecked(confirmed);
+    toggle->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;")
+                              .arg(confirmed ? QStringLiteral("#2B7A48") : QStringLiteral("#8C5A00")));
+    column->addWidget(toggle);
+    state::ProviderContainer* store = &container;
+    const QString id = activity.id;
+    QObject::connect(toggle, &QCheckBox::clicked, box, [box, toggle, store, id, confirmed] {
+        toggle->setChecked(confirmed);  // the stored status decides, once the activity is read again
+        [](QPointer<QWidget> view, state::ProviderContainer* store, QString id,
+           bool confirm) -> QCoro::Task<> {
+            auto call = confirm ? confirmActivity(*store, id) : unconfirmActivity(*store, id);
+            const ApiActionResult result = co_await std::move(call);
+            if (!view) co_return;
+            if (result.success())
+                SnackBarHelper::showSuccess(
+                    view, confirm ? uiText(&L::activityConfirmedSuccess, "Activity confirmed")
+                                  : uiText(&L::activityUnconfirmedSuccess, "Activity marked as unconfirmed"));
+            else
+                SnackBarHelper::showActionFailure(
+                    view, result.error(),
+                    uiText(&L::errorCompletingActivityMsg, "Error completing activity"));
+        }(box, store, id, !confirmed);
+    });
+    if (confirmed || !activity.project || !activity.project->client) return box;
+    const Client& client = *activity.project->client;
+    const std::optional<QString> phone =
+        contact_links::resolveClientPhone(client.cell, client.phone, client.phone2);
+    const QString email = client.email.value_or(QString()).trimmed();
+    if (!phone && email.isEmpty()) return box;
+    QString sender;
+    if (const auto& user = container.read(authProvider).user; user && user->company) {
+        sender = user->company->tradeName.value_or(QString()).trimmed();
+        if (sender.isEmpty()) sender = user->company->name;
+    }
+    const AppLocalizations& texts = uiTexts();
+    const QString typeLabel = activity_look::scheduledActivityTypeLabel(container, activity);
+    std::optional<QDate> day;
+    if (activity.scheduledDate) day = calendar_day::civilDate(*activity.scheduledDate);
+    const QString message = confirmationRequestMessage(
+        texts, {client.name, sender, typeLabel, day, activity.scheduledTime.value_or(QString()),
+                activity.fullAddress()});
+    auto* heading = new QLabel(uiText(&L::askClientToConfirm, "Ask client to confirm"), box);
+    styleLabel(heading, TextRole::bodyMedium, {}, 600);
+    column->addWidget(heading);
+    auto* row = new QHBoxLayout;
+    auto launch = [box](QString link) {
+        [](QPointer<QWidget> view, QUrl url) -> QCoro::Task<> {
+            // Mail and messaging links open only through the contact launcher; the texts are percent-encoded.
+            auto open = contact_links::launchContactUri(url);
+            const bool opened = co_await std::move(open);
+            if (!opened && view)
+                SnackBarHelper::showError(view, uiText(&L::contactActionUnavailable,
+                                                       "This action isn't available on this device."));
+        }(box, QUrl(link));
+    };
+    if (!email.isEmpty()) {
+        auto* mail = new QPushButton(glyphIcon(Glyph::emailOutline, 16, hmColors()[u"primary"]),
+                                     QStringLiteral("Email"), box);
+        mail->setProperty("hmVariant", QStringLiteral("outlined"));
+        const QString link =
+            contact_links::buildMailtoUri(email, texts.confirmRequestEmailSubject(typeLabel), message);
+        QObject::connect(mail, &QPushButton::clicked, box, [launch, link] { launch(link); });
+        row->addWidget(mail);
+    }
+    if (phone) {
+        auto* chat = new QPushButton(glyphIcon(Glyph::chat, 16, hmColors()[u"primary"]),
+                                     QStringLiteral("WhatsApp"), box);
+        chat->setProperty("hmVariant", QStringLiteral("outlined"));
+        const QString link = contact_links::buildWhatsappUri(*phone, message, client.country);
+        QObject::connect(chat, &QPushButton::clicked, box, [launch, link] { launch(link); });
+        row->addWidget(chat);
+    }
+    row->addStretch(1);
+    column->addLayout(row);
+    return box;
+}
+
 }  // namespace
 
 namespace activity_cards {
 
 QString pageDateTime(const QDateTime& when) {
+    // The language's numeric date and a 24-hour time, whatever the user's clock setting.
     const QDateTime local = when.toLocalTime();
-    return QLocale().toString(local.date(), QLocale::ShortFormat) + u' ' +
+    return date_text::withSkeleton(local, uiTexts().locale().tag(), QStringLiteral("yMd")) + u' ' +
            local.time().toString(QStringLiteral("HH:mm"));
 }
 
@@ -126,6 +223,7 @@ QWidget* header(state::ProviderContainer& container, const ScheduledActivity& ac
         overdue->setStyleSheet(QStringLiteral("color: #BF2E28; font-weight: 600;"));
         column->addWidget(overdue);
     }
+    if (activity.canToggleConfirmation()) column->addWidget(confirmationRow(container, activity, body));
     if (activity.project) {
         const QString projectId = activity.project->id;
         InfoRowOptions open;
@@ -165,7 +263,8 @@ QWidget* schedule(const ScheduledActivity& activity, QWidget* timeTracking,
     QList<QWidget*> rows;
     if (activity.scheduledDate) {
         const QDate day = calendar_day::civilDate(*activity.scheduledDate);
-        QString when = QLocale().toString(day, QLocale::ShortFormat);
+        QString when = date_text::withSkeleton(QDateTime(day, QTime(12, 0)), uiTexts().locale().tag(),
+                                               QStringLiteral("yMd"));
         if (activity.scheduledTime) when += u' ' + *activity.scheduledTime;
         if (activity.endTime) when += QStringLiteral(" \u2013 ") + *activity.endTime;
         rows << new InfoRow(uiText(&L::date, "Date"), when, Glyph::event);

@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/detail/activity_detail_rules.h"
 
+#include "core/utils/date_format_context.h"
 #include "data/models/scheduling/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/service_l10n.h"
@@ -51,6 +52,18 @@ bool activityShowsTimeTracking(const ScheduledActivity& activity) {
     return activity.status == ScheduledActivityStatus::inProgress ||
            activity.status == ScheduledActivityStatus::scheduled ||
            activity.status == ScheduledActivityStatus::confirmed || activity.checkedInAt.has_value();
+}
+
+QString confirmationRequestMessage(const AppLocalizations& texts, const ConfirmationRequest& request) {
+    QString message = texts.confirmRequestIntro(request.clientName, request.senderName, request.typeLabel);
+    if (request.date) {
+        QString when = DateFormatContext::fromLocale(texts.locale())
+                           .formatFullDate(QDateTime(*request.date, QTime(12, 0)));
+        if (!request.time.trimmed().isEmpty()) when += QStringLiteral(", ") + request.time.trimmed();
+        message += u' ' + texts.confirmRequestScheduledFor(when);
+    }
+    if (!request.address.isEmpty()) message += u' ' + texts.confirmRequestAtAddress(request.address);
+    return message + u' ' + texts.confirmRequestCallToAction();
 }
 
 QString travelSmsStatusText(const QString& status) {

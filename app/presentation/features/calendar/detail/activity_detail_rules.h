@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace hm {
 
+class AppLocalizations;
 struct ScheduledActivity;
 
 // The one button under the activity page.
@@ -29,5 +31,17 @@ bool activityShowsTimeTracking(const ScheduledActivity& activity);
 
 // The text of an SMS status the backend reports after a travel start; unknown statuses as they came.
 QString travelSmsStatusText(const QString& status);
+
+// The message that asks the client to confirm a visit, in the language of `texts`: the greeting, the long
+// date (and the time when there is one), the address when there is one, and the call to action.
+struct ConfirmationRequest {
+    QString clientName;
+    QString senderName;
+    QString typeLabel;
+    std::optional<QDate> date;
+    QString time;  // "HH:mm", or empty
+    QString address;
+};
+QString confirmationRequestMessage(const AppLocalizations& texts, const ConfirmationRequest& request);
 
 }  // namespace hm

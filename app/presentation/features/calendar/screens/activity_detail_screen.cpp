@@ -74,6 +74,7 @@ ActivityDetailScreen::ActivityDetailScreen(state::ProviderContainer& container, 
     menuButton_->setIcon(glyphIcon(Glyph::moreVert, 20, hmColors(this)[u"ink"]));
     menuButton_->setAutoRaise(true);
     menuButton_->setPopupMode(QToolButton::InstantPopup);
+    menuButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     menu_ = new QMenu(this);
     menuButton_->setMenu(menu_);
     connect(menu_, &QMenu::triggered, this, [this](QAction* action) { choose(action->data().toString()); });
