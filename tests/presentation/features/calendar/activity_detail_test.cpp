@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "core/errors/app_exception.h"
 #include "core/utils/locale_id.h"
 #include "data/json/json.h"
 #include "data/state/crm/crm_state_fixture.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/calendar/detail/activity_detail_rules.h"
 #include "presentation/features/calendar/detail/activity_field_actions.h"
 #include "presentation/features/calendar/screens/activity_detail_screen.h"
+#include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/activity_completion_flow.h"
 #include "presentation/features/calendar/widgets/quick_view_actions.h"
 #include "presentation/features/calendar/widgets/time_tracking_card.h"
@@ -96,7 +98,8 @@ TEST(ActivityDetailRules, TheConfirmationRequestReadsInThreeLanguages) {
         "Hi Ana, this is Riverbend Pools. We'd like to confirm your Repair appointment. It is scheduled for "
         "Friday, 7 March 2025, 09:30. Address: 100 Oak Meadow Dr, Austin. Could you please confirm this "
         "appointment? Reply YES to confirm, or let us know if you need to reschedule. Thank you!");
-    const QString portuguese = confirmationRequestMessage(AppLocalizations::forLanguageTag(QStringLiteral("pt")), request);
+    const QString portuguese =
+        confirmationRequestMessage(AppLocalizations::forLanguageTag(QStringLiteral("pt")), request);
     EXPECT_TRUE(
         portuguese.startsWith("Olá Ana, aqui é da Riverbend Pools. Gostaríamos de confirmar seu agendamento "
                               "de Repair. Está agendado para "))
@@ -228,10 +231,25 @@ TEST_F(ActivityDetailTest, ThePageFollowsTheActivityAndShowsNothingAfterItClosed
                                                               {"type", "visit"},
                                                               {"status", "in_progress"},
                                                               {"checked_in_at", "2026-12-16T14:00:00Z"}}}}));
+    backend->on(
+        "GET", "/api/v1/activities/a1/checklist",
+        Answer::json(QJsonObject{
+            {"data", QJsonObject{{"items", QJsonObject{{"during", QJsonArray{QJsonObject{
+                                                                      {"id", "c1"},
+                                                                      {"activity_id", "a1"},
+                                                                      {"title", "Seal the edges"}}}}}}}}}));
     auto* screen = new ActivityDetailScreen(*container, QStringLiteral("a1"));
     screen->resize(1000, 800);
     screen->show();
     ASSERT_TRUE(test::waitUntil([&] { return screen->bottomButton() != nullptr; }, 5000));
+    // An activity in progress shows its checklist even before any item was counted.
+    EXPECT_TRUE(
+        test::waitUntil([&] { return test::findByName(screen, "activityChecklistCard") != nullptr; }, 5000))
+        << [&] {
+               const auto value = container->read(activityChecklistProvider(QStringLiteral("a1")));
+               return value.hasError() ? friendlyErrorMessage(value.error()).toStdString()
+                                       : std::string("no error");
+           }();
     // The cards' own reads are answered before the page goes, so none reaches a later test.
     ASSERT_TRUE(
         test::waitUntil([&] { return requestCount("POST", "/api/v1/activities/a1/root-folder") > 0; }, 5000));
