@@ -19,12 +19,12 @@ void addProjectsBoardArea(DemoRoutes& routes);
 void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
 void addCalendarArea(DemoRoutes& routes);
+void addActivityVisitArea(DemoRoutes& routes);
 void addTimeClockArea(DemoRoutes& routes);
 void addCrewTimeArea(DemoRoutes& routes);
 void addLocationArea(DemoRoutes& routes);
 void addPlanningArea(DemoRoutes& routes);
 void addPaymentsArea(DemoRoutes& routes);
 void addQuotesArea(DemoRoutes& routes);
-void addActivityVisitArea(DemoRoutes& routes);
 
 }  // namespace hm::demo
