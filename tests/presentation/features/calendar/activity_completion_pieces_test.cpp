@@ -257,6 +257,34 @@ TEST_F(CompletionSheetsTest, ASecondConfirmReusesTheTaskAndSendsOnlyThePhotosNot
     EXPECT_EQ(dialog.result()->followUpTaskId, "t5");
 }
 
+TEST_F(CompletionSheetsTest, ARepairSaveStopsAtTheFailedPhotoAndTheRetrySendsOnlyTheRest) {
+    const test::FakeClock clock{QDateTime(QDate(2025, 3, 7), QTime(10, 0))};
+    const QJsonObject photo{
+        {"id", "ph"}, {"activity_id", "a1"}, {"type", "after"}, {"path", "https://x.test/p"}};
+    backend->on("POST", "/api/v1/activities/a1/photos",
+                QList<Answer>{Answer::json(QJsonObject{{"data", photo}}), Answer::error(500, "disk full"),
+                              Answer::json(QJsonObject{{"data", photo}}),
+                              Answer::json(QJsonObject{{"data", photo}})});
+    backend->on("POST", "/api/v1/activities/a1/internal-notes",
+                Answer::json(QJsonObject{{"data", QJsonObject{{"id", "n1"}, {"activity_id", "a1"}}}}));
+    RepairDocumentationSheet sheet(*container, piecesActivity(), nullptr);
+    sheet.addPhotos({{test::encodedImage(), "one.png"},
+                     {test::encodedImage(), "two.png"},
+                     {test::encodedImage(), "three.png"}});
+    sheet.notesField()->setPlainText(QStringLiteral("  New seal  "));
+    QCoro::waitFor(sheet.save());
+    EXPECT_EQ(writes(), QStringList(2, "POST /api/v1/activities/a1/photos"));  // the third and the note wait
+    QCoro::waitFor(sheet.save());
+    const QList<test::RecordedRequest> uploads = backend->requestsTo("POST", "/api/v1/activities/a1/photos");
+    ASSERT_EQ(uploads.size(), 4);
+    EXPECT_TRUE(uploads[2].body.contains("two.png"));
+    EXPECT_TRUE(uploads[3].body.contains("three.png"));
+    const QList<test::RecordedRequest> notes =
+        backend->requestsTo("POST", "/api/v1/activities/a1/internal-notes");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].body.contains("\u2014 Repair (07/03/2025) \u2014\nNew seal"));
+}
+
 TEST_F(CompletionSheetsTest, TheStageStepSendsNoStageWhenUnchanged) {
     ActivityCompletionDialog off(*container, piecesActivity(), false);
     off.chooseAllGood(true);
