@@ -344,10 +344,10 @@ QWidget* participants(const ScheduledActivity& activity) {
 }
 
 QWidget* reason(const QString& title, const QString& text, const char* objectName) {
-    auto* card = new SectionCard(SectionCardOptions{.title = title, .icon = Glyph::infoOutline},
-                                 cardText(text.trimmed(), nullptr));
-    card->setObjectName(QString::fromLatin1(objectName));
-    return card;
+    // The name goes on the text: the card's own name carries its look.
+    QLabel* shown = cardText(text.trimmed(), nullptr);
+    shown->setObjectName(QString::fromLatin1(objectName));
+    return new SectionCard(SectionCardOptions{.title = title, .icon = Glyph::infoOutline}, shown);
 }
 
 QWidget* history(state::ProviderContainer& container, const ScheduledActivity& activity) {
@@ -421,13 +421,13 @@ QWidget* files(state::ProviderContainer& container, const ScheduledActivity& act
             return;
         }
         for (const ProjectFile& file : folder.files)
-            column->addWidget(new InfoRow(QString(), file.name, Glyph::insertDriveFile, {}, body));
+            column->addWidget(
+                new InfoRow(file.mimeType.value_or(QString()), file.name, Glyph::insertDriveFile, {}, body));
     });
-    auto* card = new SectionCard(
+    body->setObjectName(QStringLiteral("activityFilesCard"));  // the card's own name carries its look
+    return new SectionCard(
         SectionCardOptions{.title = uiText(&L::activityFiles, "Activity Files"), .icon = Glyph::folderOpen},
         body);
-    card->setObjectName(QStringLiteral("activityFilesCard"));
-    return card;
 }
 
 }  // namespace activity_cards
