@@ -19,6 +19,7 @@ void addProjectsBoardArea(DemoRoutes& routes);
 void addEstimatesArea(DemoRoutes& routes);
 void addDocumentsArea(DemoRoutes& routes);
 void addCalendarArea(DemoRoutes& routes);
+void addActivityVisitArea(DemoRoutes& routes);
 void addTimeClockArea(DemoRoutes& routes);
 void addCrewTimeArea(DemoRoutes& routes);
 void addLocationArea(DemoRoutes& routes);

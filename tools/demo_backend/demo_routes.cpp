@@ -31,6 +31,16 @@ void DemoRoutes::on(const QByteArray& method, const QString& path, Handler handl
                 });
 }
 
+void DemoRoutes::publicGet(const QString& path,
+                           std::function<test::Answer(const test::RecordedRequest&)> handler) {
+    backend_.on("GET", QStringLiteral("/api/v1") + path,
+                [handler = std::move(handler)](const test::RecordedRequest& request) {
+                    const test::Answer answer = handler(request);
+                    logLine(request, answer.status);
+                    return answer;
+                });
+}
+
 QJsonObject DemoRoutes::document(const QString& area) const {
     QFile file(QDir(seedFolder_).filePath(QStringLiteral("areas/%1.json").arg(area)));
     if (!file.open(QIODevice::ReadOnly)) return {};

@@ -30,6 +30,8 @@ public:
     void get(const QString& path, Handler handler) { on("GET", path, std::move(handler)); }
     void post(const QString& path, Handler handler) { on("POST", path, std::move(handler)); }
     void put(const QString& path, Handler handler) { on("PUT", path, std::move(handler)); }
+    // A GET that needs no sign-in: stored pictures are fetched by plain links, as from a file store.
+    void publicGet(const QString& path, std::function<test::Answer(const test::RecordedRequest&)> handler);
 
     DemoCollections& collections() { return collections_; }
     // The area's seed object; empty when the file is missing or is not a JSON object.

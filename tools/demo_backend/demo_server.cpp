@@ -106,6 +106,7 @@ void DemoServer::addRoutes() {
     addEstimatesArea(*routes_);
     addDocumentsArea(*routes_);
     addCalendarArea(*routes_);
+    addActivityVisitArea(*routes_);  // after the calendar: its visit routes replace the empty stubs
     addTimeClockArea(*routes_);
     addCrewTimeArea(*routes_);
     addLocationArea(*routes_);

@@ -10,7 +10,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("AccountingExportScreen"),
         QStringLiteral("AccountingScreen"),
         QStringLiteral("AccountingSettingsScreen"),
-        QStringLiteral("ActivityDetailScreen"),
         QStringLiteral("ActivityTypesSettingsScreen"),
         QStringLiteral("AdminCompaniesScreen"),
         QStringLiteral("AdminCompanyDetailScreen"),

@@ -3,6 +3,7 @@
 #include "core/state/provider_container.h"
 #include "data/repositories/calendar_repository.h"
 #include "presentation/app/app_main.h"
+#include "presentation/features/calendar/screens/activity_detail_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/state/activity_colors_state.h"
@@ -27,6 +28,9 @@ void registerCalendarScreens() {
         if (request.has(QStringLiteral("activityId")))
             activityId = request.text(QStringLiteral("activityId"));
         return new CalendarScreen(*AppMain::container(), activityId);
+    });
+    ScreenRegistry::add(QStringLiteral("ActivityDetailScreen"), [](const ScreenRequest& request) {
+        return new ActivityDetailScreen(*AppMain::container(), request.text(QStringLiteral("id")));
     });
 }
 

@@ -26,6 +26,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
+#include "presentation/features/calendar/widgets/activity_completion_flow.h"
 #include "presentation/features/calendar/widgets/activity_state_chip.h"
 #include "presentation/features/calendar/widgets/quick_view_actions.h"
 #include "presentation/shared/shell/shell_navigation.h"
@@ -70,6 +71,13 @@ QCoro::Task<> runQuickStateChoice(QPointer<ActivityQuickViewSheet> sheet, state:
         sheet->cancelFromQuickView();
         co_return;
     }
+    if (choice == QLatin1String("complete")) {
+        // The same steps as the activity page: sign-off, documentation, signature, the completion dialog.
+        auto flow = runActivityCompletionFlow(activity, sheet, container);
+        const std::optional<bool> completed = co_await std::move(flow);
+        if (sheet && completed.value_or(false) && close) close();
+        co_return;
+    }
     ApiActionResult result = ApiActionResult::succeeded();
     if (choice == QLatin1String("confirm")) {
         auto call = confirmActivity(container, activity.id);
@@ -79,9 +87,6 @@ QCoro::Task<> runQuickStateChoice(QPointer<ActivityQuickViewSheet> sheet, state:
             SnackBarHelper::showSuccess(sheet, uiText(&L::activityConfirmedSuccess, "Activity confirmed"));
     } else if (choice == QLatin1String("unconfirm")) {
         auto call = unconfirmActivity(container, activity.id);
-        result = co_await std::move(call);
-    } else if (choice == QLatin1String("complete")) {
-        auto call = completeActivity(container, activity.id, activity.projectId, false);
         result = co_await std::move(call);
     }
     if (!sheet) co_return;

@@ -32,6 +32,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
+#include "presentation/features/calendar/widgets/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
 #include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
 
@@ -108,31 +109,6 @@ QCoro::Task<std::optional<QString>> askQuickNotes(QWidget* context, QString note
     co_return *typed;
 }
 
-QCoro::Task<std::optional<QString>> askQuickCancellation(QWidget* context) {
-    auto* dialog = new QDialog(context ? context->window() : nullptr);
-    dialog->setObjectName(QStringLiteral("quickCancelDialog"));
-    dialog->setWindowTitle(uiText(&L::cancellationReason, "Cancellation reason"));
-    auto* column = new QVBoxLayout(dialog);
-    auto* field = new QPlainTextEdit(dialog);
-    field->setFixedHeight(96);
-    column->addWidget(new QLabel(uiText(&L::cancellationReason, "Cancellation reason"), dialog));
-    column->addWidget(field);
-    auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(uiText(&L::back, "Back"), QDialogButtonBox::RejectRole)
-        ->setProperty("hmVariant", QStringLiteral("text"));
-    buttons->addButton(uiText(&L::confirm, "Confirm"), QDialogButtonBox::AcceptRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    column->addWidget(buttons);
-    auto typed = std::make_shared<QString>();
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [typed, field] { *typed = field->toPlainText().trimmed(); });
-    auto shown = runDialog(dialog);
-    const int outcome = co_await std::move(shown);
-    if (outcome != QDialog::Accepted) co_return std::nullopt;
-    co_return *typed;
-}
-
 QCoro::Task<bool> askQuickReopen(QWidget* context) {
     ConfirmationOptions options;
     options.title = uiText(&L::reopenActivity, "Reopen activity");
@@ -196,7 +172,7 @@ const QuickViewPrompts& quickViewPrompts() {
     if (!prompts.schedule) prompts.schedule = &askQuickSchedule;
     if (!prompts.notes) prompts.notes = &askQuickNotes;
     if (!prompts.participants) prompts.participants = &askQuickParticipants;
-    if (!prompts.cancellationReason) prompts.cancellationReason = &askQuickCancellation;
+    if (!prompts.cancellationReason) prompts.cancellationReason = &showActivityCancellationDialog;
     if (!prompts.confirmReopen) prompts.confirmReopen = &askQuickReopen;
     return prompts;
 }
