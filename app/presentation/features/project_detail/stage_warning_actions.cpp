@@ -7,6 +7,7 @@
 
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
+#include "data/state/crm/project_lookups.h"
 #include "data/state/crm/projects_state.h"
 #include "data/state/crm/quote_lookups.h"
 #include "l10n/app_localizations.h"
