@@ -191,15 +191,21 @@ QWidget* QuoteLineRow::buildAreaField() {
 QWidget* QuoteLineRow::buildFigures() {
     QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     auto* figures = new QWidget(this);
-    // Compact: quantity and unit on one row, the price and the total each at full width below.
+    // Compact: the unit, whose names are long, at full width; quantity and price side by side below it;
+    // then the total. Otherwise all four on one row, the fields' labels on one line.
     QBoxLayout* outer = setup_.compact ? static_cast<QBoxLayout*>(new QVBoxLayout(figures))
                                        : static_cast<QBoxLayout*>(new QHBoxLayout(figures));
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(12);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    outer->addLayout(row, setup_.compact ? 0 : 5);
-    QBoxLayout* rest = setup_.compact ? outer : row;
+    auto* row = setup_.compact ? new QHBoxLayout : nullptr;
+    if (row) row->setSpacing(12);
+    auto place = [this, outer, row](QWidget* field, int wide, int compact) {
+        if (setup_.compact) {
+            (compact ? static_cast<QBoxLayout*>(row) : outer)->addWidget(field, compact, Qt::AlignTop);
+        } else {
+            outer->addWidget(field, wide, Qt::AlignTop);
+        }
+    };
 
     AppFormFieldOptions qty;
     qty.label = uiText(&L::quantity, "Quantity");
@@ -212,7 +218,6 @@ QWidget* QuoteLineRow::buildFigures() {
     quantity_ = new AppFormField(qty, figures);
     quantity_->setObjectName(QStringLiteral("lineQuantity"));
     quantity_->setText(line.qtyText);
-    row->addWidget(quantity_, 3);
 
     AppDropdownFieldOptions unit;
     unit.label = uiText(&L::priceItemUnit, "Unit");
@@ -221,6 +226,7 @@ QWidget* QuoteLineRow::buildFigures() {
             {choice, quoteLineUnitLabel(choice, uiTexts(), model_.metric()), std::nullopt, QString()});
     }
     unit.value = line.effectiveUnit();
+    unit.isDense = true;  // as tall as the text fields beside it
     unit.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
         model_.lines()[size_t(setup_.index)].unit = value.toString();
@@ -228,7 +234,12 @@ QWidget* QuoteLineRow::buildFigures() {
     };
     auto* unitField = new AppDropdownField(unit, figures);
     unitField->setObjectName(QStringLiteral("lineUnit"));
-    row->addWidget(unitField, 2);
+    if (setup_.compact) {
+        outer->addWidget(unitField);
+        outer->addLayout(row);
+    }
+    place(quantity_, 3, 1);
+    if (!setup_.compact) place(unitField, 2, 0);
 
     if (setup_.moneyShown) {
         AppFormFieldOptions price;
@@ -245,7 +256,7 @@ QWidget* QuoteLineRow::buildFigures() {
         unitPrice_->setObjectName(QStringLiteral("lineUnitPrice"));
         unitPrice_->setText(line.unitPriceText);
         if (!line.editablePriceOnQuote) unitPrice_->lineEdit()->setReadOnly(true);
-        rest->addWidget(unitPrice_, 2);
+        place(unitPrice_, 2, 1);
     }
 
     auto* totalBox = new QFrame(figures);
@@ -264,9 +275,9 @@ QWidget* QuoteLineRow::buildFigures() {
     totalColumn->addWidget(caption);
     totalColumn->addWidget(total_);
     if (setup_.compact) {
-        rest->addWidget(totalBox);
+        outer->addWidget(totalBox);
     } else {
-        rest->addWidget(totalBox, 2, Qt::AlignTop);
+        outer->addWidget(totalBox, 2, Qt::AlignTop);
     }
     return figures;
 }
@@ -285,7 +296,6 @@ QWidget* QuoteLineRow::buildTaxRow() {
     QBoxLayout* row = outer;
     AppDropdownFieldOptions category;
     category.label = uiText(&L::taxCategory, "Tax Category");
-    category.prefixIcon = taxCategoryGlyph(line.taxCategory);
     for (int index = 0; index < kTaxCategoryCount; ++index) {
         const auto value = TaxCategory(index);
         category.items.append({index, taxCategoryLocalizedName(value, uiTexts()), std::nullopt, QString(),
