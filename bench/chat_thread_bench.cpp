@@ -122,21 +122,21 @@ void BM_BareListViewOpen(benchmark::State& state) {
     }
 }
 
-// From the newest message to the oldest and back, a page at a time, painting every step. The chat builds
-// older messages as the top comes near, which moves the scroll position; the walk follows it.
-template <class View>
+// From the newest message to the oldest and back, a page at a time, painting every step: `painted` is
+// the widget whose paint shows the step. The chat builds older messages as the top comes near, which
+// moves the scroll position; the walk follows it.
 int scrollEndToEnd(
-    View& view, QScrollBar* bar, const std::function<bool()>& olderToBuild = [] { return false; }) {
+    QWidget* painted, QScrollBar* bar, const std::function<bool()>& olderToBuild = [] { return false; }) {
     const int page = std::max(1, bar->pageStep());
     int steps = 0;
     while (bar->value() > 0 || olderToBuild()) {
         bar->setValue(bar->value() - page);
-        hm::bench::paintNow(view.viewport());
+        hm::bench::paintNow(painted);
         ++steps;
     }
     while (bar->value() < bar->maximum()) {
         bar->setValue(bar->value() + page);
-        hm::bench::paintNow(view.viewport());
+        hm::bench::paintNow(painted);
         ++steps;
     }
     return steps;
@@ -151,12 +151,13 @@ void BM_ChatScrollEndToEnd(benchmark::State& state) {
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 300) QApplication::processEvents();
-    hm::bench::paintNow(list.viewport());
+    hm::bench::paintNow(list.widget());
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        // The message column covers the scroll area's viewport, which is therefore never painted itself.
         const int steps =
-            scrollEndToEnd(list, list.verticalScrollBar(), [&list] { return list.buildOlder(); });
+            scrollEndToEnd(list.widget(), list.verticalScrollBar(), [&list] { return list.buildOlder(); });
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         state.counters["pages"] = steps;
     }
@@ -174,7 +175,7 @@ void BM_BareListViewScrollEndToEnd(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const int steps = scrollEndToEnd(view, view.verticalScrollBar());
+        const int steps = scrollEndToEnd(view.viewport(), view.verticalScrollBar());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         state.counters["pages"] = steps;
     }

@@ -71,6 +71,12 @@ void ChatMessageList::setMessages(const QList<Message>& messages) {
             bubble->deleteLater();
         }
         bubbles_.clear();
+        for (QWidget* page : std::as_const(pages_)) {
+            column_->removeWidget(page);
+            page->hide();
+            page->deleteLater();
+        }
+        pages_.clear();
         firstBuilt_ = std::max<qsizetype>(0, messages.size() - kPage);
         rebuildFrom(firstBuilt_);
     } else {
@@ -84,14 +90,23 @@ bool ChatMessageList::buildOlder() {
     QScrollBar* bar = verticalScrollBar();
     const int fromBottom = bar->maximum() - bar->value();
     const qsizetype first = std::max<qsizetype>(0, firstBuilt_ - kPage);
+    // The page goes into the column as one block: a bubble shown in the column on its own would lay out
+    // the whole column again, once per bubble, and a long thread has thousands of them.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("chatOlderPage"));
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(column_->spacing());
     QList<MessageBubble*> older;
     for (qsizetype index = first; index < firstBuilt_; ++index) {
         MessageBubble* bubble = factory_(shown_, index);
-        bubble->setParent(content_);
-        // After the stretch that keeps a short thread at the bottom.
-        column_->insertWidget(int(1 + older.size()), bubble);
+        pageColumn->addWidget(bubble);
         older.append(bubble);
     }
+    // After the stretch that keeps a short thread at the bottom.
+    column_->insertWidget(1, page);
+    page->show();
+    pages_.append(page);
     firstBuilt_ = first;
     bubbles_ = older + bubbles_;
     // The same messages stay under the reader's eyes: the view keeps its distance from the bottom, now

@@ -43,6 +43,8 @@ private:
     QVBoxLayout* column_;
     QList<Message> shown_;
     QList<MessageBubble*> bubbles_;
+    // The blocks of older bubbles built on the way up, each a page.
+    QList<QWidget*> pages_;
     qsizetype firstBuilt_ = 0;
 };
 

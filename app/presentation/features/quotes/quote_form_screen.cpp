@@ -60,6 +60,15 @@ namespace hm {
 
 using L = AppLocalizations;
 
+namespace {
+
+// How far beyond the visible part of the page line rows are built ahead of the scrolling.
+constexpr int kQuoteRowsBuildMargin = 300;
+// The height of a line row before one like it was built and measured.
+constexpr int kQuoteRowExpectedHeight = 260;
+
+}  // namespace
+
 void QuoteFormServices::fillDefaults(state::ProviderContainer& container) {
     if (!close) close = AccountNavigation::shell().close;
     if (!currentUser) currentUser = [&container] { return container.read(authProvider).user; };
@@ -168,6 +177,8 @@ QuoteFormScreen::QuoteFormScreen(state::ProviderContainer& container, std::optio
     // The page never scrolls sideways: on a narrow window the cards take the window's width.
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->addWidget(scroll_, 1);
+    // Rows scrolled into view are built before the frame that shows them.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildRowsInView(); });
     page->addWidget(buildBar());
     rebuild();
     new FormShortcutsWrapper(this, {[this] { submit(); }, [] {}});
@@ -352,6 +363,7 @@ void QuoteFormScreen::rebuild() {
         syncLineRows();
     }
     scroll_->verticalScrollBar()->setValue(scrollY);
+    buildRowsInView();
     refreshFigures();
 }
 
@@ -408,8 +420,81 @@ void QuoteFormScreen::refreshBody() {
     swapQuoteFormWidget(column, index++, buildNotesCard());
 }
 
+void QuoteFormScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The page has its real height now: the rows it shows are built before its first frame.
+    buildRowsInView();
+}
+
+bool QuoteFormScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The list moved or changed height: other rows may have come into view.
+    if (watched == lineList_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        queueRowsInView();
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuoteFormScreen::queueRowsInView() {
+    if (rowsInViewQueued_) return;
+    rowsInViewQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { buildRowsInView(); }, Qt::QueuedConnection);
+}
+
+void QuoteFormScreen::buildRowsInView() {
+    rowsInViewQueued_ = false;
+    if (!lineList_ || rows_.isEmpty()) return;
+    const bool placed = lineList_->isVisible() && lineList_->width() > 0;
+    const int width = placed ? lineList_->width() : linesInnerWidth(pageWidth());
+    if (width != rowHeightsWidth_) {
+        rowHeights_.clear();
+        rowHeightsWidth_ = width;
+    }
+    auto measure = [this, width](QuoteLineRow* row) {
+        row->ensurePolished();
+        const int measured = row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+        rowHeights_.insert(row->heightKey(), measured);
+    };
+    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+        if (row && row->isBuilt() && !rowHeights_.contains(row->heightKey())) measure(row);
+    }
+    // Before the list has its place the lines are taken to start at the top of the page: that builds a
+    // few rows too many, never one too few.
+    const int listTop = placed && body_ ? lineList_->mapTo(body_, QPoint()).y() : 0;
+    const int scrolled = scroll_->verticalScrollBar()->value();
+    const int viewTop = scrolled - kQuoteRowsBuildMargin;
+    const int viewBottom =
+        scrolled + std::max(scroll_->viewport()->height(), height()) + kQuoteRowsBuildMargin;
+    const int spacing = lineList_->layout()->spacing();
+    auto expectedHeight = [this](const QuoteLineRow* row) {
+        return rowHeights_.value(row->heightKey(), kQuoteRowExpectedHeight);
+    };
+    // A built row can be taller or shorter than expected, which moves the rows after it: place them again.
+    bool builtOne = true;
+    while (builtOne) {
+        builtOne = false;
+        int y = listTop;
+        for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+            if (!row) continue;
+            if (y >= viewBottom) break;
+            const int rowHeight = expectedHeight(row);
+            if (!row->isBuilt() && y + rowHeight > viewTop) {
+                row->build();
+                if (showErrors_) row->validate();
+                measure(row);
+                builtOne = true;
+                break;
+            }
+            y += rowHeight + spacing;
+        }
+    }
+    for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
+        if (row && !row->isBuilt()) row->setPlaceholderHeight(expectedHeight(row));
+    }
+}
+
 void QuoteFormScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    queueRowsInView();
     // Crossing a width rule changes the shape of the page, which only a rebuild gives.
     if (layoutKey() != layoutKey_) {
         QMetaObject::invokeMethod(
@@ -491,6 +576,7 @@ QWidget* QuoteFormScreen::buildLinesCard() {
     column->addWidget(buildAreaChips());
     lineList_ = new QWidget(content);
     lineList_->setObjectName(QStringLiteral("quoteLineList"));
+    lineList_->installEventFilter(this);
     auto* list = new QVBoxLayout(lineList_);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(12);
@@ -507,15 +593,22 @@ QWidget* QuoteFormScreen::buildLinesCard() {
 void QuoteFormScreen::syncLineRows() {
     auto* list = static_cast<QVBoxLayout*>(lineList_->layout());
     // The rows built before, by what they show; a row is taken over only by a line that looks the same.
+    // A row never built shows nothing yet, so it can take over any line.
     QMultiHash<QString, QuoteLineRow*> spare;
+    QList<QuoteLineRow*> placeholders;
     QList<QuoteLineRow*> previous;
     for (const QPointer<QuoteLineRow>& row : std::as_const(rows_)) {
         if (!row) continue;
         list->removeWidget(row);
         previous.append(row);
+        if (!row->isBuilt()) {
+            placeholders.append(row);
+            continue;
+        }
         const QString look = row->look();
         if (!look.isEmpty()) spare.insert(look, row);
     }
+    qsizetype nextPlaceholder = 0;
     rows_.clear();
     const int count = int(model_->lines().size());
     const bool shown = moneyShown();
@@ -573,6 +666,10 @@ void QuoteFormScreen::syncLineRows() {
         if (match != spare.end()) {
             row = match.value();
             spare.erase(match);
+            kept.insert(row);
+            row->reuse(std::move(setup));
+        } else if (nextPlaceholder < placeholders.size()) {
+            row = placeholders.at(nextPlaceholder++);
             kept.insert(row);
             row->reuse(std::move(setup));
         } else {

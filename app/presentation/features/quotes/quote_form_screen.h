@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <any>
@@ -115,6 +116,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The figure labels of the sections last built; a rebuild replaces them.
@@ -136,6 +139,10 @@ private:
     // Builds the cards again inside the current body; the line rows whose line did not change stay.
     void refreshBody();
     void syncLineRows();
+    // Builds the line rows that are in view or near it; the others stay placeholders of their expected
+    // height, taken from a built row alike in shape.
+    void buildRowsInView();
+    void queueRowsInView();
     void refreshTotals();
     QWidget* buildDetailsCard();
     QWidget* buildLinesCard();
@@ -185,6 +192,10 @@ private:
     bool bodyNarrow_ = false;
     QVBoxLayout* linesColumn_ = nullptr;  // area chips, the row list, the line actions
     QWidget* lineList_ = nullptr;
+    // The measured height of a built row by its height key, at the list width rowHeightsWidth_.
+    QHash<QString, int> rowHeights_;
+    int rowHeightsWidth_ = -1;
+    bool rowsInViewQueued_ = false;
     bool moreDetailsOpen_ = false;
     int layoutKey_ = -1;
     bool saving_ = false;

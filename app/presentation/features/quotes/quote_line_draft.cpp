@@ -86,16 +86,38 @@ QString QuoteLineDraft::effectiveUnit() const {
     return quoteLineEffectiveUnit(savedUnit());
 }
 
+const QuoteLineDraft::Read& QuoteLineDraft::read(bool metricFigures) const {
+    if (read_ && read_->metric == metricFigures && read_->qtyText == qtyText &&
+        read_->unitPriceText == unitPriceText && read_->discountValueText == discountValueText &&
+        read_->unit == unit && read_->type == type) {
+        return *read_;
+    }
+    Read fresh{qtyText, unitPriceText, discountValueText, type, unit, metricFigures, {}, 0, 0, {}};
+    fresh.qty = parseRealText(qtyText);
+    fresh.unitPrice = CurrencyInputFormatter::parse(unitPriceText);
+    fresh.discountValue = parseRealText(discountValueText).value_or(0);
+    const auto [qty, price] = quoteLineStoredValues(qtyText, unitPriceText, savedUnit(), metricFigures);
+    double storedQty = qty.value_or(0);
+    double storedPrice = price;
+    if (loaded_ && loaded_->unit == unit) {
+        if (qtyText == loaded_->qtyText) storedQty = loaded_->qty;
+        if (unitPriceText == loaded_->unitPriceText) storedPrice = loaded_->unitPrice;
+    }
+    fresh.stored = {storedQty, storedPrice};
+    read_ = std::move(fresh);
+    return *read_;
+}
+
 std::optional<double> QuoteLineDraft::quantity() const {
-    return parseRealText(qtyText);
+    return read(metric).qty;
 }
 
 double QuoteLineDraft::unitPrice() const {
-    return CurrencyInputFormatter::parse(unitPriceText);
+    return read(metric).unitPrice;
 }
 
 double QuoteLineDraft::discountValue() const {
-    return parseRealText(discountValueText).value_or(0);
+    return read(metric).discountValue;
 }
 
 double QuoteLineDraft::gross() const {
@@ -118,15 +140,8 @@ bool QuoteLineDraft::isBlank() const {
     return description.trimmed().isEmpty() && unitPrice() == 0;
 }
 
-std::pair<double, double> QuoteLineDraft::stored(bool metric) const {
-    const auto [qty, price] = quoteLineStoredValues(qtyText, unitPriceText, savedUnit(), metric);
-    double storedQty = qty.value_or(0);
-    double storedPrice = price;
-    if (loaded_ && loaded_->unit == unit) {
-        if (qtyText == loaded_->qtyText) storedQty = loaded_->qty;
-        if (unitPriceText == loaded_->unitPriceText) storedPrice = loaded_->unitPrice;
-    }
-    return {storedQty, storedPrice};
+std::pair<double, double> QuoteLineDraft::stored(bool metricFigures) const {
+    return read(metricFigures).stored;
 }
 
 Json QuoteLineDraft::toJson(bool metric) const {

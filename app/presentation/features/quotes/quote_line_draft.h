@@ -66,6 +66,23 @@ private:
         double unitPrice = 0;
     };
     std::optional<Loaded> loaded_;
+
+    // The totals read every line many times over and reading the texts is most of their work, so the
+    // figures are kept with the texts and unit they were read from and read again only when those change.
+    struct Read {
+        QString qtyText;
+        QString unitPriceText;
+        QString discountValueText;
+        QString type;
+        std::optional<QString> unit;
+        bool metric = false;
+        std::optional<double> qty;
+        double unitPrice = 0;
+        double discountValue = 0;
+        std::pair<double, double> stored;
+    };
+    const Read& read(bool metric) const;
+    mutable std::optional<Read> read_;
 };
 
 // A quantity text: rounded to `decimals` places, a whole result without a fraction ("3", "2.5", "9.29").

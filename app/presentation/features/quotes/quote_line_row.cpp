@@ -45,6 +45,33 @@ QColor lineTypeColor(const QString& type, const QWidget* context) {
 QuoteLineRow::QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent)
     : QFrame(parent), model_(model), setup_(std::move(setup)) {
     shape_ = shapeOf(model_, setup_);
+    showIndex();
+}
+
+void QuoteLineRow::setPlaceholderHeight(int height) {
+    if (!built_ && maximumHeight() != height) setFixedHeight(height);
+}
+
+AppFormField* QuoteLineRow::descriptionField() {
+    build();
+    return description_;
+}
+
+AppFormField* QuoteLineRow::quantityField() {
+    build();
+    return quantity_;
+}
+
+AppFormField* QuoteLineRow::unitPriceField() {
+    build();
+    return unitPrice_;
+}
+
+void QuoteLineRow::build() {
+    if (built_) return;
+    built_ = true;
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
     const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     border_ = lineTypeColor(line.type, this).name(QColor::HexArgb);
     showIndex();
@@ -85,6 +112,13 @@ QuoteLineRow::QuoteLineRow(QuoteFormModel& model, Setup setup, QWidget* parent)
         column->addWidget(buildTaxRow());
     }
     refreshFigures();
+    // In a row already on screen the new fields would only appear one pass of the event loop later, after
+    // a frame that shows an empty card.
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+        }
+    }
 }
 
 QWidget* QuoteLineRow::buildHeader() {
@@ -144,7 +178,7 @@ QWidget* QuoteLineRow::buildAreaField() {
     area.value = current.isEmpty() ? QVariant() : QVariant(current);
     area.onChanged = [this](const QVariant& value) {
         // The field shows the new area before the model has it: the row no longer matches its old look.
-        shape_.clear();
+        stale_ = true;
         if (setup_.onAreaChanged) {
             setup_.onAreaChanged(value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt);
         }
@@ -157,15 +191,21 @@ QWidget* QuoteLineRow::buildAreaField() {
 QWidget* QuoteLineRow::buildFigures() {
     QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     auto* figures = new QWidget(this);
-    // Compact: quantity and unit on one row, the price and the total each at full width below.
+    // Compact: the unit, whose names are long, at full width; quantity and price side by side below it;
+    // then the total. Otherwise all four on one row, the fields' labels on one line.
     QBoxLayout* outer = setup_.compact ? static_cast<QBoxLayout*>(new QVBoxLayout(figures))
                                        : static_cast<QBoxLayout*>(new QHBoxLayout(figures));
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(12);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    outer->addLayout(row, setup_.compact ? 0 : 5);
-    QBoxLayout* rest = setup_.compact ? outer : row;
+    auto* row = setup_.compact ? new QHBoxLayout : nullptr;
+    if (row) row->setSpacing(12);
+    auto place = [this, outer, row](QWidget* field, int wide, int compact) {
+        if (setup_.compact) {
+            (compact ? static_cast<QBoxLayout*>(row) : outer)->addWidget(field, compact, Qt::AlignTop);
+        } else {
+            outer->addWidget(field, wide, Qt::AlignTop);
+        }
+    };
 
     AppFormFieldOptions qty;
     qty.label = uiText(&L::quantity, "Quantity");
@@ -178,7 +218,6 @@ QWidget* QuoteLineRow::buildFigures() {
     quantity_ = new AppFormField(qty, figures);
     quantity_->setObjectName(QStringLiteral("lineQuantity"));
     quantity_->setText(line.qtyText);
-    row->addWidget(quantity_, 3);
 
     AppDropdownFieldOptions unit;
     unit.label = uiText(&L::priceItemUnit, "Unit");
@@ -187,6 +226,7 @@ QWidget* QuoteLineRow::buildFigures() {
             {choice, quoteLineUnitLabel(choice, uiTexts(), model_.metric()), std::nullopt, QString()});
     }
     unit.value = line.effectiveUnit();
+    unit.isDense = true;  // as tall as the text fields beside it
     unit.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
         model_.lines()[size_t(setup_.index)].unit = value.toString();
@@ -194,7 +234,12 @@ QWidget* QuoteLineRow::buildFigures() {
     };
     auto* unitField = new AppDropdownField(unit, figures);
     unitField->setObjectName(QStringLiteral("lineUnit"));
-    row->addWidget(unitField, 2);
+    if (setup_.compact) {
+        outer->addWidget(unitField);
+        outer->addLayout(row);
+    }
+    place(quantity_, 3, 1);
+    if (!setup_.compact) place(unitField, 2, 0);
 
     if (setup_.moneyShown) {
         AppFormFieldOptions price;
@@ -211,7 +256,7 @@ QWidget* QuoteLineRow::buildFigures() {
         unitPrice_->setObjectName(QStringLiteral("lineUnitPrice"));
         unitPrice_->setText(line.unitPriceText);
         if (!line.editablePriceOnQuote) unitPrice_->lineEdit()->setReadOnly(true);
-        rest->addWidget(unitPrice_, 2);
+        place(unitPrice_, 2, 1);
     }
 
     auto* totalBox = new QFrame(figures);
@@ -230,9 +275,9 @@ QWidget* QuoteLineRow::buildFigures() {
     totalColumn->addWidget(caption);
     totalColumn->addWidget(total_);
     if (setup_.compact) {
-        rest->addWidget(totalBox);
+        outer->addWidget(totalBox);
     } else {
-        rest->addWidget(totalBox, 2, Qt::AlignTop);
+        outer->addWidget(totalBox, 2, Qt::AlignTop);
     }
     return figures;
 }
@@ -243,12 +288,14 @@ QWidget* QuoteLineRow::buildTaxRow() {
     box->setObjectName(QStringLiteral("lineTaxRow"));
     box->setStyleSheet(QStringLiteral("#lineTaxRow { border: 1px solid %1; border-radius: 10px; }")
                            .arg(hmColors(this)[u"line"].name()));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(12);
+    // Narrow: the category takes the whole width and the switch and the rate go on a line of their own.
+    QBoxLayout* outer = setup_.compact ? static_cast<QBoxLayout*>(new QVBoxLayout(box))
+                                       : static_cast<QBoxLayout*>(new QHBoxLayout(box));
+    outer->setContentsMargins(10, 6, 10, 6);
+    outer->setSpacing(setup_.compact ? 6 : 12);
+    QBoxLayout* row = outer;
     AppDropdownFieldOptions category;
     category.label = uiText(&L::taxCategory, "Tax Category");
-    category.prefixIcon = taxCategoryGlyph(line.taxCategory);
     for (int index = 0; index < kTaxCategoryCount; ++index) {
         const auto value = TaxCategory(index);
         category.items.append({index, taxCategoryLocalizedName(value, uiTexts()), std::nullopt, QString(),
@@ -259,13 +306,20 @@ QWidget* QuoteLineRow::buildTaxRow() {
     category.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
         // The field shows the new category before the rebuild: the row no longer matches its old look.
-        shape_.clear();
+        stale_ = true;
         model_.setLineTaxCategory(setup_.index, TaxCategory(value.toInt()));
         if (setup_.onRebuild) setup_.onRebuild();
     };
     auto* categoryField = new AppDropdownField(category, box);
     categoryField->setObjectName(QStringLiteral("lineTaxCategory"));
-    row->addWidget(categoryField, 2);
+    if (setup_.compact) {
+        outer->addWidget(categoryField);
+        row = new QHBoxLayout;
+        row->setSpacing(12);
+        outer->addLayout(row);
+    } else {
+        outer->addWidget(categoryField, 2);
+    }
     auto* taxableLabel = new QLabel(uiText(&L::taxable, "Taxable"), box);
     styleLabel(taxableLabel, TextRole::bodyMedium);
     row->addWidget(taxableLabel);
@@ -278,6 +332,7 @@ QWidget* QuoteLineRow::buildTaxRow() {
         figuresChanged();
     });
     row->addWidget(taxable);
+    if (setup_.compact) row->addStretch(1);
     badge_ = new QLabel(box);
     badge_->setObjectName(QStringLiteral("lineTaxBadge"));
     QColor tint = QColor::fromRgba(kLineBadgeTint);
@@ -313,7 +368,7 @@ QString QuoteLineRow::lookOf(const QuoteFormModel& model, const Setup& setup) {
 }
 
 QString QuoteLineRow::look() const {
-    if (shape_.isEmpty()) return {};
+    if (!built_ || stale_) return {};
     return QStringList{shape_, description_->text(), quantity_->text(),
                        unitPrice_ ? unitPrice_->text() : QString()}
         .join(QChar(0x1f));
@@ -322,6 +377,7 @@ QString QuoteLineRow::look() const {
 void QuoteLineRow::reuse(Setup setup) {
     const bool moved = setup.index != setup_.index;
     setup_ = std::move(setup);
+    if (!built_) shape_ = shapeOf(model_, setup_);
     if (moved) showIndex();
 }
 
@@ -329,6 +385,7 @@ void QuoteLineRow::showIndex() {
     // The card's style sheet names the row: an id selector keeps it off the row's own frames and labels,
     // and is quick to rule out for them.
     setObjectName(QStringLiteral("quoteLine%1").arg(setup_.index));
+    if (!built_) return;
     setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 12px; background: %3; }")
                       .arg(objectName(), border_, hmColors(this)[u"surface"].name()));
 }
@@ -340,6 +397,7 @@ void QuoteLineRow::figuresChanged() {
 }
 
 void QuoteLineRow::refreshFigures() {
+    if (!built_) return;
     const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     total_->setText(setup_.moneyShown ? quoteMoneyText(model_.currency(), line.gross())
                                       : QStringLiteral("***"));
@@ -359,9 +417,11 @@ void QuoteLineRow::refreshFigures() {
 bool QuoteLineRow::validate() {
     const QuoteLineDraft& line = model_.lines()[size_t(setup_.index)];
     const bool describedOk = !line.description.trimmed().isEmpty();
-    description_->setErrorText(describedOk ? QString() : uiText(&L::required, "Required"));
     const bool qtyOk = line.quantity().has_value() && *line.quantity() >= 0;
-    quantity_->setErrorText(qtyOk ? QString() : uiText(&L::invalidValue, "Invalid value"));
+    if (built_) {
+        description_->setErrorText(describedOk ? QString() : uiText(&L::required, "Required"));
+        quantity_->setErrorText(qtyOk ? QString() : uiText(&L::invalidValue, "Invalid value"));
+    }
     return describedOk && qtyOk;
 }
 

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPdfDocument>
-#include <QProcess>
 #include <QTest>
 
 #include "core/auth/auth_session.h"
@@ -26,6 +25,7 @@
 #include "presentation/features/crm/utils/quote_pdf_generator.h"
 #include "presentation/features/crm/widgets/live_pdf_preview.h"
 #include "presentation/features/crm/widgets/pdf_export_options_dialog.h"
+#include "support/demo_backend_run.h"
 #include "support/http_fetch.h"
 #include "support/in_memory_secure_store_for_tests.h"
 #include "support/widget_helpers.h"
@@ -33,30 +33,18 @@
 namespace hm {
 namespace {
 
-QString demoShotsProgram() {
-    const QString dir = qEnvironmentVariableIsSet("HM_BIN_DIR") ? qEnvironmentVariable("HM_BIN_DIR")
-                                                                : QCoreApplication::applicationDirPath();
-    return dir + QStringLiteral("/hm_demo_backend");
-}
-
 class QuotePdfDemoShots : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = qEnvironmentVariable("HM_SCREENSHOT_DIR");
         if (folder.isEmpty()) GTEST_SKIP() << "HM_SCREENSHOT_DIR is not set";
-        if (!QFileInfo::exists(demoShotsProgram())) GTEST_SKIP() << "hm_demo_backend is not built";
+        if (!QFileInfo::exists(test::DemoBackendRun::programPath()))
+            GTEST_SKIP() << "hm_demo_backend is not built";
         QDir().mkpath(folder);
-        demo.start(demoShotsProgram(), {QStringLiteral("--port"), QStringLiteral("0")});
-        ASSERT_TRUE(demo.waitForStarted(5000));
-        while (!demo.canReadLine()) ASSERT_TRUE(demo.waitForReadyRead(5000));
-        api = QString::fromUtf8(demo.readLine()).trimmed().section(u' ', -1);
-        const test::HttpResult login =
-            test::httpFetch(network, {.method = "POST",
-                                      .url = api + QStringLiteral("/auth/login"),
-                                      .body = R"({"email":"demo@hollowmere.test","password":"demo1234"})",
-                                      .headers = {{"Content-Type", "application/json"}}});
-        ASSERT_EQ(login.status, 200);
-        token = QString::fromStdString(Json::parse(login.body.toStdString()).value("token", std::string()));
+        ASSERT_TRUE(demo.start());
+        api = demo.apiUrl();
+        token = demo.signIn(network, "demo@hollowmere.test");
+        ASSERT_FALSE(token.isEmpty());
         SecureStorageService::instance().setBackend(store);
         store->values = {{QStringLiteral("auth_token"), token}};
         setBackendBaseUrl(api);
@@ -79,10 +67,6 @@ protected:
         AuthSession::instance().setAuth(AuthState{});
         setBackendBaseUrl(std::nullopt);
         AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
-        if (demo.state() != QProcess::NotRunning) {
-            demo.kill();
-            demo.waitForFinished(3000);
-        }
     }
 
     std::optional<QuotePdfBuildResult> build(const AppLocalizations& texts, QuotePdfOptions options,
@@ -113,7 +97,7 @@ protected:
     }
 
     QString folder;
-    QProcess demo;
+    test::DemoBackendRun demo;
     QNetworkAccessManager network;
     QString api;
     QString token;

@@ -3,6 +3,7 @@
 #include "support/qstring_printer.h"
 
 #include <QHBoxLayout>
+#include <QTest>
 #include <QWidget>
 
 #include "data/json/json.h"
@@ -138,6 +139,14 @@ TEST(ChatMessageListTest, ALongThreadBuildsItsNewestPageThenOlderPagesOnTheWay) 
     EXPECT_EQ(list.firstBuilt(), 0);
     EXPECT_EQ(list.bubbles().size(), thread.size());
     EXPECT_EQ(list.bubbles()[5]->message().content, "edited");
+    // Every page built on the way up sits above the one before it: the thread reads in order, oldest first.
+    QTest::qWait(50);
+    int previousTop = -1;
+    for (MessageBubble* bubble : list.bubbles()) {
+        const int top = bubble->mapTo(list.widget(), QPoint()).y();
+        ASSERT_GT(top, previousTop) << bubble->message().id.toStdString();
+        previousTop = top;
+    }
 }
 
 }  // namespace

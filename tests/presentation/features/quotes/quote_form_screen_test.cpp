@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "data/json/json.h"
@@ -382,6 +384,73 @@ TEST_F(QuoteFormScreenTest, RebuiltRowsShowTheirOwnLineAndUnchangedLinesKeepThei
     screen->rebuild();
     EXPECT_EQ(shownLines(*screen), (QStringList{QStringLiteral("Bravo|7|") + alphaPrice,
                                                 QStringLiteral("Bravo|4|") + alphaPrice}));
+}
+
+Quote quoteWithManyLines(int count) {
+    Quote quote;
+    quote.id = QStringLiteral("q1");
+    quote.clientId = QStringLiteral("c1");
+    quote.currency = QStringLiteral("USD");
+    for (int index = 0; index < count; ++index) {
+        QuoteLineItem item;
+        item.type = index % 2 ? QStringLiteral("labor") : QStringLiteral("material");
+        item.name = QStringLiteral("Line %1").arg(index);
+        item.qty = 1;
+        item.unitPrice = 10;
+        quote.lineItems.push_back(item);
+    }
+    return quote;
+}
+
+int builtRowCount(const QuoteFormScreen& screen) {
+    int built = 0;
+    for (const QPointer<QuoteLineRow>& row : screen.lineRows()) built += row && row->isBuilt();
+    return built;
+}
+
+TEST_F(QuoteFormScreenTest, LongQuotesBuildTheRowsInViewAndTheOthersAsTheyScrollIn) {
+    backend->on("PUT", "/api/v1/quotes/:id", Answer::json(savedQuote(QStringLiteral("q1"))));
+    backend->on("GET", "/api/v1/quotes", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
+    auto screen = open(quoteWithManyLines(120));
+    QTest::qWait(50);
+    ASSERT_EQ(screen->lineRows().size(), 120);
+    const int builtAtOpen = builtRowCount(*screen);
+    EXPECT_GT(builtAtOpen, 0);
+    EXPECT_LT(builtAtOpen, 15);
+    // The placeholders take the room of the cards they stand for: the page is as long as all the lines.
+    auto* scroll = screen->findChild<QScrollArea*>();
+    QuoteLineRow* alike = screen->lineRows()[1];  // a labour line, as the last one
+    QuoteLineRow* last = screen->lineRows().back();
+    ASSERT_TRUE(alike->isBuilt());
+    EXPECT_FALSE(last->isBuilt());
+    EXPECT_NEAR(last->height(), alike->height(), 2);
+
+    // Scrolling to the end builds the last rows before they are painted, with their own line's text.
+    scroll->verticalScrollBar()->setValue(last->mapTo(scroll->widget(), QPoint()).y());
+    EXPECT_TRUE(last->isBuilt());
+    EXPECT_EQ(last->descriptionField()->text(), QStringLiteral("Line 119"));
+    QTest::qWait(50);
+    EXPECT_LT(builtRowCount(*screen), 40);
+
+    // A line far from the view still blocks the save, and its row shows why once it is built.
+    screen->model().lines()[60].qtyText = QStringLiteral(".");
+    QuoteLineRow* unbuilt = screen->lineRows()[60];
+    ASSERT_FALSE(unbuilt->isBuilt());
+    test::taskFailure(screen->submit());
+    EXPECT_EQ(requestCount("PUT", "/api/v1/quotes/:id"), 0);
+    QuoteLineRow* shown = screen->lineRows()[60];
+    scroll->verticalScrollBar()->setValue(shown->mapTo(scroll->widget(), QPoint()).y());
+    EXPECT_TRUE(shown->isBuilt());
+    EXPECT_EQ(shown->quantityField()->errorText(), QStringLiteral("Invalid value"));
+
+    // Fixed, the quote is sent with every line, built or not.
+    screen->model().lines()[60].qtyText = QStringLiteral("3");
+    test::taskFailure(screen->submit());
+    ASSERT_EQ(requestCount("PUT", "/api/v1/quotes/:id"), 1);
+    const QJsonArray lines = lastBody("PUT", "/api/v1/quotes/:id").value("line_items").toArray();
+    ASSERT_EQ(lines.size(), 120);
+    EXPECT_DOUBLE_EQ(lines.at(60).toObject().value("qty").toDouble(), 3);
+    EXPECT_EQ(lines.at(119).toObject().value("name").toString(), QStringLiteral("Line 119"));
 }
 
 }  // namespace
