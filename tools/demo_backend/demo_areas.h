@@ -25,5 +25,6 @@ void addLocationArea(DemoRoutes& routes);
 void addPlanningArea(DemoRoutes& routes);
 void addPaymentsArea(DemoRoutes& routes);
 void addQuotesArea(DemoRoutes& routes);
+void addProjectMoneyArea(DemoRoutes& routes);
 
 }  // namespace hm::demo
