@@ -246,10 +246,12 @@ void ProjectBillingCard::render() {
             addNode(body_, root, 0, rootsHaveToggle, i == 0 ? false : !billingHoldsPayment(root));
         }
         if (shown < total) {
-            body_->addWidget(billingMoreLink(uiTexts().andMoreItems(total - shown), [this] {
-                showAll_.insert(kBillingRootsKey);
-                render();
-            }));
+            body_->addWidget(billingMoreLink(uiTexts().andMoreItems(total - shown),
+                                             [this] {
+                                                 showAll_.insert(kBillingRootsKey);
+                                                 render();
+                                             }),
+                             0, Qt::AlignLeft);
         }
     }
     if (reconciliation_ && !reconciliation_->quickbooksOnly.empty()) {
@@ -267,6 +269,8 @@ void ProjectBillingCard::render() {
                 if (self) reload();
             }));
     }
+    // A card taller than its content keeps the content at its top.
+    body_->addStretch(1);
 }
 
 QWidget* ProjectBillingCard::buildHeader(bool loading, bool quotesDenied, bool ordersDenied,
