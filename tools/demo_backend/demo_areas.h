@@ -27,5 +27,6 @@ void addPlanningArea(DemoRoutes& routes);
 void addPaymentsArea(DemoRoutes& routes);
 void addQuotesArea(DemoRoutes& routes);
 void addProjectDetailArea(DemoRoutes& routes);
+void addProjectMoneyArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

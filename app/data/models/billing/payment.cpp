@@ -29,6 +29,7 @@ Payment Payment::fromJson(const Json& json) {
     p.clientId = r.optText("client_id");
     p.amount = r.realOrZero("amount");
     p.surchargeAmount = r.realOrZero("surcharge_amount");
+    p.refundedAmount = r.realOrNull("refunded_amount");
     p.paymentMethod = r.text("payment_method");
     p.paymentMethodDetails = r.optObject("payment_method_details");
     p.checkPhotoUrl = r.optText("check_photo_url");
@@ -58,8 +59,8 @@ Payment Payment::fromJson(const Json& json) {
 }
 
 Json Payment::toJson() const {
-    return JsonWriter()
-        .put("id", id)
+    JsonWriter writer;
+    writer.put("id", id)
         .put("company_id", companyId)
         .put("invoice_id", invoiceId)
         .put("project_id", projectId)
@@ -92,8 +93,14 @@ Json Payment::toJson() const {
         .put("created_at", createdAt)
         .put("updated_at", updatedAt)
         .put("source", source)
-        .put("related", related)
-        .take();
+        .put("related", related);
+    // Written only when read: most answers do not carry it.
+    if (refundedAmount) writer.put("refunded_amount", *refundedAmount);
+    return writer.take();
+}
+
+double Payment::keptAmount() const {
+    return refundedAmount ? amount - *refundedAmount : amount;
 }
 
 QString Payment::statusLabel() const {

@@ -36,6 +36,8 @@ struct Payment {
     std::optional<QString> clientId;
     double amount = 0;
     double surchargeAmount = 0;
+    // What was paid back of it; only some answers carry it.
+    std::optional<double> refundedAmount;
     QString paymentMethod;  // the name of one of the company's payment methods
     std::optional<JsonValue> paymentMethodDetails;
     std::optional<QString> checkPhotoUrl;
@@ -69,6 +71,8 @@ struct Payment {
     // The fixed English status text of the payment lists ("Partially Refunded").
     QString statusLabel() const;
     bool isQuickBooksOnly() const;
+    // What the company keeps of it: the amount less any refund the answer reported.
+    double keptAmount() const;
 };
 
 }  // namespace hm

@@ -54,4 +54,32 @@ Json receiptPaymentBody(const PaymentEntry& entry, const ReceiptLinks& links) {
     return body.build();
 }
 
+Json projectPaymentBody(const PaymentEntry& entry, const ProjectPaymentLinks& links) {
+    BodyBuilder body;
+    body.set("amount", entry.amount)
+        .set("payment_method", entry.method)
+        .set("payment_date", entry.paymentDate.toString(QStringLiteral("yyyy-MM-dd")))
+        .set("project_id", links.projectId);
+    if (links.invoiceId) {
+        body.set("invoice_id", *links.invoiceId);
+    } else {
+        body.opt("quote_id", links.quoteId);
+    }
+    body.set("status", "completed")
+        .nonEmpty("reference_number", typedOrNull(entry.reference.trimmed()))
+        .nonEmpty("description", typedOrNull(links.description.trimmed()))
+        .nonEmpty("notes", typedOrNull(entry.notes.trimmed()));
+    return body.build();
+}
+
+Json projectPaymentEditBody(double amount, const QDate& paymentDate, const QString& reference,
+                            const QString& notes) {
+    return BodyBuilder()
+        .set("amount", amount)
+        .set("payment_date", paymentDate.toString(QStringLiteral("yyyy-MM-dd")))
+        .always("reference_number", typedOrNull(reference.trimmed()))
+        .always("notes", typedOrNull(notes.trimmed()))
+        .build();
+}
+
 }  // namespace hm

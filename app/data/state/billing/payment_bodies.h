@@ -40,4 +40,20 @@ Json splitPaymentBody(const QList<PaymentAllocation>& allocations, const Payment
 // POST "/payments" without an invoice. An estimate's receipt names no client or job.
 Json receiptPaymentBody(const PaymentEntry& entry, const ReceiptLinks& links);
 
+// A payment received for a job, as the job's billing card records it: tied to the invoice when one is given,
+// else to the job's accepted estimate when there is one. The texts are trimmed and left out when blank.
+struct ProjectPaymentLinks {
+    QString projectId;
+    std::optional<QString> invoiceId;
+    std::optional<QString> quoteId;
+    QString description;
+};
+// POST "/payments" from a job: a completed payment.
+Json projectPaymentBody(const PaymentEntry& entry, const ProjectPaymentLinks& links);
+
+// PUT "/payments/{id}" from a job's payment sheet: the amount, the day, and the reference and notes
+// trimmed (null when blank).
+Json projectPaymentEditBody(double amount, const QDate& paymentDate, const QString& reference,
+                            const QString& notes);
+
 }  // namespace hm

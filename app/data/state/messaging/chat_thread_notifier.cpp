@@ -6,6 +6,7 @@
 
 #include "core/async/poller.h"
 #include "core/errors/app_exception.h"
+#include "core/log/debug_console.h"
 #include "core/state/ref.h"
 #include "core/time/clock.h"
 #include "data/datasources/message_datasource.h"

@@ -28,46 +28,62 @@ namespace {
 
 using L = AppLocalizations;
 
-constexpr char16_t kAssociateProjectGlyph = 0xe157;  // link
+constexpr char16_t kAssociateProjectGlyph = 0xe2c8;  // drive_file_move
 
-// The client's jobs in a list; the chosen job's id, or none when the dialog was left.
+constexpr char16_t kAssociatedGlyph = 0xe92d;     // check_circle_outline
+constexpr char16_t kProjectPickerGlyph = 0xe2c7;  // folder
+
+// A job as the picker lists it: its code and title, or the title alone.
+QString associatePickerTitle(const Project& project) {
+    const QString title = localizedTitle(project, projectTexts());
+    if (project.code && !project.code->isEmpty()) return *project.code + QStringLiteral(" · ") + title;
+    return title;
+}
+
+// The client's jobs (the first 200); the chosen job's id, or none when the dialog was left.
 QCoro::Task<std::optional<QString>> pickClientProject(state::ProviderContainer& container, QWidget* context,
                                                       QString clientId) {
     auto* dialog = new QDialog(context);
-    dialog->setWindowTitle(uiText(&L::associateToProject, "Associate to job"));
+    dialog->setObjectName(QStringLiteral("associateProjectPicker"));
+    dialog->setWindowTitle(uiText(&L::selectProject, "Select Job"));
     dialog->setMinimumWidth(380);
     auto* column = new QVBoxLayout(dialog);
     auto* status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("associateProjectStatus"));
+    status->setAlignment(Qt::AlignCenter);
+    status->setText(QStringLiteral("…"));
     column->addWidget(status);
     auto* list = new QListWidget(dialog);
     list->setObjectName(QStringLiteral("associateProjectList"));
+    list->hide();
     column->addWidget(list, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::currentRowChanged, buttons,
-                     [buttons](int row) { buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0); });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, dialog, &QDialog::accept);
     column->addWidget(buttons);
     auto chosen = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::accepted, dialog, [list, chosen] {
-        if (QListWidgetItem* item = list->currentItem()) *chosen = item->data(Qt::UserRole).toString();
+    // One tap picks the job.
+    QObject::connect(list, &QListWidget::itemClicked, dialog, [dialog, chosen](QListWidgetItem* item) {
+        *chosen = item->data(Qt::UserRole).toString();
+        dialog->accept();
     });
+    const QColor muted = AppTheme::current().scheme.onSurfaceVariant;
     auto* watcher = new state::Watcher(dialog);
-    watcher->watch(container, projectsSearchProvider(ProjectsSearchKey{clientId, QString()}),
-                   [status, list](const state::AsyncValue<QList<Project>>& value) {
-                       if (const QList<Project>* projects = value.valueOrNull()) {
-                           list->clear();
-                           for (const Project& project : *projects) {
-                               auto* item = new QListWidgetItem(displayLabel(project, projectTexts()));
-                               item->setData(Qt::UserRole, project.id);
-                               list->addItem(item);
-                           }
-                           status->setVisible(projects->isEmpty());
-                           status->setText(uiText(&L::noProjectsForClient, "No jobs for this client"));
-                       } else if (value.hasError()) {
-                           status->setText(uiText(&L::errorLoadingProjects, "Error loading jobs"));
+    watcher->watch(container, projectsListProvider(ProjectsListKey{QString(), clientId, 200}),
+                   [status, list, muted](const state::AsyncValue<QList<Project>>& value) {
+                       const QList<Project>* projects = value.valueOrNull();
+                       if (value.isLoading() && !projects) return;
+                       list->clear();
+                       // A failed read reads as no jobs: there is nothing to pick either way.
+                       const bool none = !projects || projects->isEmpty() || value.hasError();
+                       status->setVisible(none);
+                       list->setVisible(!none);
+                       status->setText(uiText(&L::noProjectsForClient, "No jobs for this client"));
+                       if (none) return;
+                       for (const Project& project : *projects) {
+                           auto* item = new QListWidgetItem(glyphIcon(kProjectPickerGlyph, 18, muted),
+                                                            associatePickerTitle(project));
+                           item->setData(Qt::UserRole, project.id);
+                           list->addItem(item);
                        }
                    });
     co_await runDialog(dialog);
@@ -99,10 +115,19 @@ QuickBooksAssociateProjectButton::QuickBooksAssociateProjectButton(state::Provid
 
 void QuickBooksAssociateProjectButton::refresh() {
     const ColorScheme& scheme = AppTheme::current().scheme;
-    setIcon(glyphIcon(kAssociateProjectGlyph, 16, scheme.primary));
-    setText(associated_ ? uiText(&L::documentAssociatedWithProject, "Document associated with the job")
-                        : uiText(&L::associateToProject, "Associate to job"));
-    setEnabled(!busy_ && !associated_);
+    if (associated_) {
+        // Done: a plain label in the primary colour, no longer a button.
+        setIcon(glyphIcon(kAssociatedGlyph, 16, scheme.primary));
+        setText(uiText(&L::documentAssociatedWithProject, "Document associated with the job"));
+        setFlat(true);
+        setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}")
+                          .arg(scheme.primary.name()));
+        setEnabled(false);
+        return;
+    }
+    setIcon(glyphIcon(kAssociateProjectGlyph, 18, scheme.primary));
+    setText(busy_ ? QStringLiteral("…") : uiText(&L::associateToProject, "Associate to job"));
+    setEnabled(!busy_);
 }
 
 QCoro::Task<> QuickBooksAssociateProjectButton::run() {

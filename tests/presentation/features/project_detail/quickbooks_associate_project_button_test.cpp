@@ -1,6 +1,10 @@
 #include "presentation/features/project_detail/quickbooks_associate_project_button.h"
 
+#include <QDialog>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 
 #include "data/state/crm/crm_state_fixture.h"
 
@@ -69,6 +73,68 @@ TEST_F(QuickBooksAssociateProjectButtonTest, ASuccessSendsTheDocumentAndMarksThe
     EXPECT_EQ(associatedCalls, 1);
     run(*widget);
     EXPECT_EQ(requestCount("POST", "/api/v1/quickbooks/associate-project"), 1);
+}
+
+TEST_F(QuickBooksAssociateProjectButtonTest, ThePickerListsTheClientsJobsAndOneTapPicks) {
+    backend->on(
+        "GET", "/api/v1/projects",
+        Answer::json(QJsonObject{
+            {"data", QJsonArray{test::record("p7", {{"code", "P-1007"}, {"custom_title", "Garage cabinets"}}),
+                                test::record("p8", {{"custom_title", "Laundry built-ins"}})}}}));
+    backend->on("POST", "/api/v1/quickbooks/associate-project", Answer::json(QJsonObject{{"message", "ok"}}));
+    QWidget window;
+    window.show();
+    QuickBooksAssociateProjectButton button(*container, QStringLiteral("invoice"), QStringLiteral("inv-1"),
+                                            QStringLiteral("c1"), {}, &window);
+    QStringList listed;
+    std::function<void()> pick = [&] {
+        auto* dialog = window.findChild<QDialog*>(QStringLiteral("associateProjectPicker"));
+        auto* list =
+            dialog ? dialog->findChild<QListWidget*>(QStringLiteral("associateProjectList")) : nullptr;
+        if (!list || list->count() == 0) {
+            QTimer::singleShot(20, pick);
+            return;
+        }
+        for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+        emit list->itemClicked(list->item(0));
+    };
+    QTimer::singleShot(20, pick);
+    run(button);
+    EXPECT_EQ(listed, (QStringList{"P-1007 · Garage cabinets", "Laundry built-ins"}));
+    const test::RecordedRequest jobs = lastTo("GET", "/api/v1/projects");
+    EXPECT_TRUE(jobs.query.contains({QStringLiteral("client_id"), QStringLiteral("c1")}));
+    EXPECT_TRUE(jobs.query.contains({QStringLiteral("per_page"), QStringLiteral("200")}));
+    ASSERT_EQ(requestCount("POST", "/api/v1/quickbooks/associate-project"), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lastTo("POST", "/api/v1/quickbooks/associate-project").body)
+                  .object()
+                  .value("project_id")
+                  .toString(),
+              QStringLiteral("p7"));
+    EXPECT_EQ(button.text(), QStringLiteral("Document associated with the job"));
+}
+
+TEST_F(QuickBooksAssociateProjectButtonTest, AFailedJobListReadsAsNoJobs) {
+    backend->on("GET", "/api/v1/projects", Answer::error(500, QStringLiteral("Down")));
+    QWidget window;
+    window.show();
+    QuickBooksAssociateProjectButton button(*container, QStringLiteral("invoice"), QStringLiteral("inv-1"),
+                                            QStringLiteral("c1"), {}, &window);
+    QString shown;
+    std::function<void()> look = [&] {
+        auto* dialog = window.findChild<QDialog*>(QStringLiteral("associateProjectPicker"));
+        auto* status =
+            dialog ? dialog->findChild<QLabel*>(QStringLiteral("associateProjectStatus")) : nullptr;
+        if (!status || status->text() == QStringLiteral("…")) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        shown = status->text();
+        dialog->reject();
+    };
+    QTimer::singleShot(20, look);
+    run(button);
+    EXPECT_EQ(shown, QStringLiteral("No jobs for this client"));
+    EXPECT_EQ(requestCount("POST", "/api/v1/quickbooks/associate-project"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "presentation/features/time_clock/date_time_picker_field.h"
 #include "presentation/features/time_clock/hours_calendar.h"
+#include "presentation/features/time_clock/time_clock_office_rules.h"
 
 namespace hm {
 namespace {
