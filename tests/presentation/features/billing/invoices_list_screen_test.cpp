@@ -1,5 +1,6 @@
 #include "data/state/billing/billing_fixture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
