@@ -206,6 +206,27 @@ TEST_F(PaymentScreenTest, ACardWithABadFieldIsNotSent) {
     EXPECT_EQ(requestCount("POST", "/api/v1/quickbooks/payments/charge-direct"), 0);
 }
 
+TEST_F(PaymentScreenTest, LinkingToAQuickBooksPaymentRereadsOnlyWhenLinked) {
+    backend->on("GET", "/api/v1/payments/p1", Answer::json(QJsonObject{{"data", test::paymentJson("p1")}}));
+    PaymentDetailHooks hooks;
+    bool linked = false;
+    QStringList asked;
+    hooks.linkQuickBooksPayment = [&](QWidget*, QString paymentId) -> QCoro::Task<bool> {
+        asked << paymentId;
+        co_return linked;
+    };
+    PaymentDetailScreen detail(*container, QStringLiteral("p1"), hooks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail.payment().has_value(); }, 5000));
+    const int reads = requestCount("GET", "/api/v1/payments/p1");
+    QCoro::waitFor(detail.linkToQuickBooks());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("p1")});
+    QTest::qWait(50);
+    EXPECT_EQ(requestCount("GET", "/api/v1/payments/p1"), reads) << "nothing linked, nothing to read";
+    linked = true;
+    QCoro::waitFor(detail.linkToQuickBooks());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/payments/p1") > reads; }, 5000));
+}
+
 // Pictures of a manual, a split and a card payment and of a payment's detail, in English and Portuguese;
 // only when HM_SCREENSHOT_DIR names a folder to write them to.
 TEST_F(PaymentScreenTest, Screenshots) {
