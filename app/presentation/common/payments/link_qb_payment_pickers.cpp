@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "core/state/provider_container.h"
 #include "data/json/json.h"
@@ -28,10 +29,23 @@ QuickBooksPaymentLinkDetails qbCandidateDetails(const Json& candidate) {
     return details;
 }
 
-Json qbCandidateList(std::vector<Json> rows) {
-    Json list = Json::array();
-    for (Json& row : rows) list.push_back(std::move(row));
-    return list;
+// Loads with `load`, lets the user pick and hands the pick to `link` with what is known of it.
+QCoro::Task<bool> pickAndLinkQbCandidate(
+    QWidget* context, std::function<QCoro::Task<std::vector<Json>>()> load,
+    std::function<QCoro::Task<void>(QString quickbooksPaymentId, QuickBooksPaymentLinkDetails details)>
+        link) {
+    auto loadList = [load]() -> QCoro::Task<Json> {
+        auto call = load();
+        std::vector<Json> rows = co_await std::move(call);
+        Json list = Json::array();
+        for (Json& row : rows) list.push_back(std::move(row));
+        co_return list;
+    };
+    auto linkOne = [link](Json candidate) -> QCoro::Task<void> {
+        auto call = link(qbCandidateText(candidate, "id").value_or(QString()), qbCandidateDetails(candidate));
+        co_await std::move(call);
+    };
+    co_return co_await LinkPaymentPicker::pickAndLinkQuickBooksPayment(context, loadList, linkOne);
 }
 
 }  // namespace
@@ -39,32 +53,26 @@ Json qbCandidateList(std::vector<Json> rows) {
 QCoro::Task<bool> showLinkQbInstallmentPaymentPicker(QWidget* context, state::ProviderContainer& container,
                                                      QString installmentId) {
     std::shared_ptr<QuickBooksRepository> repository = container.read(quickBooksRepositoryProvider());
-    auto load = [repository, installmentId]() -> QCoro::Task<Json> {
-        auto call = repository->candidateQuickBooksPaymentsForInstallment(installmentId);
-        co_return qbCandidateList(co_await std::move(call));
-    };
-    auto link = [repository, installmentId](Json candidate) -> QCoro::Task<void> {
-        auto call = repository->linkInstallmentQuickBooksPayment(
-            installmentId, qbCandidateText(candidate, "id").value_or(QString()),
-            qbCandidateDetails(candidate));
-        co_await std::move(call);
-    };
-    co_return co_await LinkPaymentPicker::pickAndLinkQuickBooksPayment(context, load, link);
+    co_return co_await pickAndLinkQbCandidate(
+        context,
+        [repository, installmentId] {
+            return repository->candidateQuickBooksPaymentsForInstallment(installmentId);
+        },
+        [repository, installmentId](QString quickbooksPaymentId, QuickBooksPaymentLinkDetails details) {
+            return repository->linkInstallmentQuickBooksPayment(installmentId, quickbooksPaymentId, details);
+        });
 }
 
 QCoro::Task<bool> showLinkQbPaymentPicker(QWidget* context, state::ProviderContainer& container,
                                           QString paymentId) {
     std::shared_ptr<QuickBooksRepository> repository = container.read(quickBooksRepositoryProvider());
-    auto load = [repository, paymentId]() -> QCoro::Task<Json> {
-        auto call = repository->candidateQuickBooksPayments(paymentId);
-        co_return qbCandidateList(co_await std::move(call));
-    };
-    auto link = [repository, paymentId](Json candidate) -> QCoro::Task<void> {
-        auto call = repository->createPaymentMapping(
-            paymentId, qbCandidateText(candidate, "id").value_or(QString()), qbCandidateDetails(candidate));
-        co_await std::move(call);
-    };
-    co_return co_await LinkPaymentPicker::pickAndLinkQuickBooksPayment(context, load, link);
+    co_return co_await pickAndLinkQbCandidate(
+        context, [repository, paymentId] { return repository->candidateQuickBooksPayments(paymentId); },
+        [repository, paymentId](QString quickbooksPaymentId,
+                                QuickBooksPaymentLinkDetails details) -> QCoro::Task<void> {
+            auto call = repository->createPaymentMapping(paymentId, quickbooksPaymentId, details);
+            co_await std::move(call);
+        });
 }
 
 }  // namespace hm

@@ -42,17 +42,6 @@ using L = AppLocalizations;
 const QColor kSheetRefundAmber(0xFF8C5A00);
 const QColor kSheetSyncedGreen(0xFF2B7A48);
 
-QString sheetGatewayText(const Json& response, const char* key, const char* otherKey = nullptr) {
-    for (const char* name : {key, otherKey}) {
-        if (!name) continue;
-        const auto it = response.find(name);
-        if (it == response.end() || it->is_null()) continue;
-        return it->is_string() ? QString::fromStdString(it->get<std::string>())
-                               : QString::fromStdString(it->dump());
-    }
-    return {};
-}
-
 QFrame* sheetDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -224,12 +213,12 @@ QWidget* sheetContent(AppBottomSheet* sheet, state::ProviderContainer& container
             const auto add = [column](const QString& label, const QString& value, char16_t icon) {
                 if (!value.isEmpty()) column->addWidget(new InfoRow(label, value, icon));
             };
-            add(uiText(&L::gatewayStatus, "Gateway Status"), sheetGatewayText(response, "status"),
+            add(uiText(&L::gatewayStatus, "Gateway Status"), paymentGatewayText(response, "status"),
                 Glyph::infoOutline);
-            add(uiText(&L::authCode, "Auth Code"), sheetGatewayText(response, "authCode"), 0xef76);
-            add(uiText(&L::cardType, "Card Type"), sheetGatewayText(response, "cardType", "card_type"),
+            add(uiText(&L::authCode, "Auth Code"), paymentGatewayText(response, "authCode"), 0xef76);
+            add(uiText(&L::cardType, "Card Type"), paymentGatewayText(response, "cardType", "card_type"),
                 0xe870);
-            const QString last4 = sheetGatewayText(response, "last4", "last_four");
+            const QString last4 = paymentGatewayText(response, "last4", "last_four");
             if (!last4.isEmpty())
                 add(uiText(&L::cardEnding, "Card Ending"), QStringLiteral("•••• ") + last4, 0xe870);
         }

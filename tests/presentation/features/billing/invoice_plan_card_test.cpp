@@ -467,6 +467,55 @@ TEST_F(InstallmentActionsTest, Screenshots) {
                                                              }(),
                                                              test::paymentJson("p2")}}}));
     container->invalidate(invoicePaymentsProvider(QStringLiteral("9")));
+    // With a job, the page also shows the communication history.
+    backend->on(
+        "GET", "/api/v1/invoices/9",
+        Answer::json(QJsonObject{
+            {"data", test::invoiceJson(
+                         "9", {{"client_name", "Ana"},
+                               {"client_email", "ana@mail.test"},
+                               {"project_id", "15"},
+                               {"payment_plan", planJson("active", 4,
+                                                         {planInstallmentJson("i1", 1, 50, "paid", "p1"),
+                                                          planInstallmentJson("i2", 2, 50, "overdue"),
+                                                          planInstallmentJson("i3", 3, 0, "pending")})}})}}));
+    backend->on(
+        "GET", "/api/v1/email-logs",
+        Answer::json(QJsonObject{
+            {"data", QJsonArray{QJsonObject{{"id", "e1"},
+                                            {"company_id", "co1"},
+                                            {"project_id", "15"},
+                                            {"type", "invoice"},
+                                            {"status", "failed"},
+                                            {"recipient_email",
+                                             "accounts.payable.department@riverside-property-group.test"},
+                                            {"subject", "Invoice INV-9 from Hollowmere Pools"},
+                                            {"resendable", true},
+                                            {"error_message", "Mailbox full"},
+                                            {"sent_at", "2026-03-02T14:05:00Z"},
+                                            {"created_at", "2026-03-02T14:04:00Z"}},
+                                QJsonObject{{"id", "e2"},
+                                            {"company_id", "co1"},
+                                            {"project_id", "15"},
+                                            {"type", "invoice"},
+                                            {"status", "opened"},
+                                            {"recipient_email", "ana@mail.test"},
+                                            {"subject", "Invoice INV-9"},
+                                            {"resendable", false},
+                                            {"sent_at", "2026-03-01T14:05:00Z"},
+                                            {"created_at", "2026-03-01T14:04:00Z"}}}}}));
+    backend->on(
+        "GET", "/api/v1/sms-logs",
+        Answer::json(QJsonObject{{"data", QJsonArray{QJsonObject{{"id", "s1"},
+                                                                 {"company_id", "co1"},
+                                                                 {"project_id", "15"},
+                                                                 {"type", "invoice"},
+                                                                 {"status", "delivered"},
+                                                                 {"recipient_phone", "(512) 555-7800"},
+                                                                 {"message", "Your invoice is ready"},
+                                                                 {"sent_at", "2026-03-03T16:20:00Z"},
+                                                                 {"created_at", "2026-03-03T16:20:00Z"}}}}}));
+    container->invalidate(invoiceProvider(QStringLiteral("9")));
     for (const char* language : {"en", "pt"}) {
         AppLocalizations::setCurrentLocale(LocaleId::fromTag(QString::fromLatin1(language)));
         const QString suffix = QStringLiteral("-") + QString::fromLatin1(language) + QStringLiteral(".png");
@@ -475,7 +524,7 @@ TEST_F(InstallmentActionsTest, Screenshots) {
         detailServices.hooks.may = [](const QString&) { return true; };
         for (const int width : {1200, 760}) {
             InvoiceDetailScreen screen(*container, QStringLiteral("9"), false, detailServices);
-            screen.resize(width, width > 900 ? 1100 : 1900);
+            screen.resize(width, width > 900 ? 1500 : 2300);
             screen.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return screen.actionBar() != nullptr; }, 5000));
             QTest::qWait(300);

@@ -15,6 +15,7 @@
 #include "presentation/features/billing/detail/installment_actions.h"
 #include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_plan_rules.h"
+#include "presentation/features/billing/plan/payment_plan_draft.h"
 #include "presentation/features/quotes/quote_money_text.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
@@ -35,20 +36,6 @@ QString planCardMoney(const Invoice& invoice, double amount, bool shown) {
     return shown
                ? quoteMoneyText(invoice.currency.isEmpty() ? QStringLiteral("USD") : invoice.currency, amount)
                : QStringLiteral("***");
-}
-
-QString planFrequencyWord(PaymentPlanFrequency frequency) {
-    switch (frequency) {
-        case PaymentPlanFrequency::weekly:
-            return QStringLiteral("Weekly");
-        case PaymentPlanFrequency::biweekly:
-            return QStringLiteral("Bi-weekly");
-        case PaymentPlanFrequency::monthly:
-            return QStringLiteral("Monthly");
-        case PaymentPlanFrequency::custom:
-            break;
-    }
-    return QStringLiteral("Custom");
 }
 
 QWidget* planStatusChip(PaymentPlanStatus status, QWidget* parent) {
@@ -107,7 +94,7 @@ QWidget* invoicePlanCard(const Invoice& invoice, std::shared_ptr<const QList<Pay
     }
     trail->addWidget(planStatusChip(plan.status, trailing));
 
-    auto* summary = billingText(planFrequencyWord(plan.frequency) + QStringLiteral(" · ") +
+    auto* summary = billingText(paymentPlanFrequencyLabel(plan.frequency) + QStringLiteral(" · ") +
                                     QString::number(invoice_plan::paidCount(plan)) + QLatin1Char('/') +
                                     QString::number(plan.totalInstallments) + QLatin1Char(' ') +
                                     texts.paymentStatusPaid(),
