@@ -29,23 +29,28 @@ QuickBooksPaymentLinkDetails qbCandidateDetails(const Json& candidate) {
     return details;
 }
 
+using QbCandidateLoad = std::function<QCoro::Task<std::vector<Json>>()>;
+using QbCandidateLink =
+    std::function<QCoro::Task<void>(QString quickbooksPaymentId, QuickBooksPaymentLinkDetails details)>;
+
 // Loads with `load`, lets the user pick and hands the pick to `link` with what is known of it.
 QCoro::Task<bool> pickAndLinkQbCandidate(
     QWidget* context, std::function<QCoro::Task<std::vector<Json>>()> load,
     std::function<QCoro::Task<void>(QString quickbooksPaymentId, QuickBooksPaymentLinkDetails details)>
         link) {
-    auto loadList = [load]() -> QCoro::Task<Json> {
+    const LinkPaymentPicker::LoadCandidates loadList = [load]() -> QCoro::Task<Json> {
         auto call = load();
         std::vector<Json> rows = co_await std::move(call);
         Json list = Json::array();
         for (Json& row : rows) list.push_back(std::move(row));
         co_return list;
     };
-    auto linkOne = [link](Json candidate) -> QCoro::Task<void> {
+    const LinkPaymentPicker::LinkCandidate linkOne = [link](Json candidate) -> QCoro::Task<void> {
         auto call = link(qbCandidateText(candidate, "id").value_or(QString()), qbCandidateDetails(candidate));
         co_await std::move(call);
     };
-    co_return co_await LinkPaymentPicker::pickAndLinkQuickBooksPayment(context, loadList, linkOne);
+    auto picked = LinkPaymentPicker::pickAndLinkQuickBooksPayment(context, loadList, linkOne);
+    co_return co_await std::move(picked);
 }
 
 }  // namespace
@@ -53,26 +58,32 @@ QCoro::Task<bool> pickAndLinkQbCandidate(
 QCoro::Task<bool> showLinkQbInstallmentPaymentPicker(QWidget* context, state::ProviderContainer& container,
                                                      QString installmentId) {
     std::shared_ptr<QuickBooksRepository> repository = container.read(quickBooksRepositoryProvider());
-    co_return co_await pickAndLinkQbCandidate(
-        context,
-        [repository, installmentId] {
-            return repository->candidateQuickBooksPaymentsForInstallment(installmentId);
-        },
-        [repository, installmentId](QString quickbooksPaymentId, QuickBooksPaymentLinkDetails details) {
-            return repository->linkInstallmentQuickBooksPayment(installmentId, quickbooksPaymentId, details);
-        });
+    // Named before awaiting: GCC 12 destroys temporaries of an awaited expression twice.
+    const QbCandidateLoad load = [repository, installmentId] {
+        return repository->candidateQuickBooksPaymentsForInstallment(installmentId);
+    };
+    const QbCandidateLink link = [repository, installmentId](QString quickbooksPaymentId,
+                                                             QuickBooksPaymentLinkDetails details) {
+        return repository->linkInstallmentQuickBooksPayment(installmentId, quickbooksPaymentId, details);
+    };
+    auto picked = pickAndLinkQbCandidate(context, load, link);
+    co_return co_await std::move(picked);
 }
 
 QCoro::Task<bool> showLinkQbPaymentPicker(QWidget* context, state::ProviderContainer& container,
                                           QString paymentId) {
     std::shared_ptr<QuickBooksRepository> repository = container.read(quickBooksRepositoryProvider());
-    co_return co_await pickAndLinkQbCandidate(
-        context, [repository, paymentId] { return repository->candidateQuickBooksPayments(paymentId); },
-        [repository, paymentId](QString quickbooksPaymentId,
-                                QuickBooksPaymentLinkDetails details) -> QCoro::Task<void> {
-            auto call = repository->createPaymentMapping(paymentId, quickbooksPaymentId, details);
-            co_await std::move(call);
-        });
+    const QbCandidateLoad load = [repository, paymentId] {
+        return repository->candidateQuickBooksPayments(paymentId);
+    };
+    const QbCandidateLink link = [repository, paymentId](
+                                     QString quickbooksPaymentId,
+                                     QuickBooksPaymentLinkDetails details) -> QCoro::Task<void> {
+        auto call = repository->createPaymentMapping(paymentId, quickbooksPaymentId, details);
+        co_await std::move(call);
+    };
+    auto picked = pickAndLinkQbCandidate(context, load, link);
+    co_return co_await std::move(picked);
 }
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -298,12 +299,17 @@ QCoro::Task<> showPaymentDetailsSheet(QWidget* context, state::ProviderContainer
                                       PaymentDetailsSheetServices services) {
     QPointer<QWidget> view(context);
     const PaymentDetailHooks hooks = services.hooks;
-    const std::optional<QVariant> chosen = co_await AppBottomSheet::show(
-        context,
-        [&container, payment, hooks](AppBottomSheet* sheet) {
-            return sheetContent(sheet, container, payment, hooks);
-        },
-        0.55, true);
+    // Named before awaiting: GCC 12 destroys temporaries of an awaited expression twice.
+    const AppBottomSheet::Builder builder = [&container, payment, hooks](AppBottomSheet* sheet) -> QWidget* {
+        // The details run longer than the sheet's first height: they scroll under its handle.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(sheetContent(sheet, container, payment, hooks));
+        return scroll;
+    };
+    auto opened = AppBottomSheet::show(context, builder, 0.55, true);
+    const std::optional<QVariant> chosen = co_await std::move(opened);
     if (!view || !chosen || !chosen->isValid()) co_return;
     const QString action = chosen->toString();
     if (action == u"invoice") {
@@ -320,11 +326,10 @@ QCoro::Task<> showPaymentDetailsSheet(QWidget* context, state::ProviderContainer
     // The amount is written out even while figures are hidden: the user is deleting that amount.
     SectionFormats formats = SectionFormats::read(container);
     formats.showMoney = true;
-    const bool confirmed = services.confirmDelete
-                               ? co_await services.confirmDelete(
-                                     view, uiText(&L::deletePayment, "Delete Payment"),
-                                     uiTexts().deletePaymentConfirmation(formats.amount(payment.amount)))
-                               : false;
+    if (!services.confirmDelete) co_return;
+    const QString message = uiTexts().deletePaymentConfirmation(formats.amount(payment.amount));
+    auto asked = services.confirmDelete(view, uiText(&L::deletePayment, "Delete Payment"), message);
+    const bool confirmed = co_await std::move(asked);
     if (!confirmed || !view) co_return;
     try {
         auto call = container.notifier(paymentActionsProvider)->deletePayment(payment.id);

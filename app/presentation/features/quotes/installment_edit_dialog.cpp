@@ -93,7 +93,9 @@ QCoro::Task<std::optional<std::pair<double, QDateTime>>> InstallmentEditDialog::
                                                                                     QString currency,
                                                                                     int number, double amount,
                                                                                     QDateTime due) {
-    co_return co_await askWithin(context, std::move(currency), number, amount, std::move(due), {});
+    auto asked =
+        askWithin(context, std::move(currency), number, amount, std::move(due), InstallmentEditLimits());
+    co_return co_await std::move(asked);
 }
 
 QCoro::Task<std::optional<std::pair<double, QDateTime>>> InstallmentEditDialog::askWithin(

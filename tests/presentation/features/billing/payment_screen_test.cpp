@@ -8,8 +8,10 @@
 
 #include "core/log/debug_console.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/features/billing/payment_detail_screen.h"
+#include "presentation/features/billing/payment_details_sheet.h"
 #include "presentation/features/billing/payment_screen.h"
 #include "presentation/features/payments/card_entry_section.h"
 #include "presentation/shared/state/financial_visibility.h"
@@ -269,6 +271,20 @@ TEST_F(PaymentScreenTest, Screenshots) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return detail.payment().has_value(); }, 5000));
         QTest::qWait(150);
         detail.grab().save(dir + QStringLiteral("/payment-detail") + suffix);
+        QWidget window;
+        window.resize(900, 1000);
+        window.show();
+        PaymentDetailsSheetServices services;
+        services.hooks.may = [](const QString&) { return true; };
+        QJsonObject invoiced = shown;
+        invoiced.insert("invoice_id", "42");
+        auto sheet = showPaymentDetailsSheet(
+            &window, *container,
+            Payment::fromJson(Json::parse(QJsonDocument(invoiced).toJson().toStdString())), services);
+        QTest::qWait(300);
+        window.grab().save(dir + QStringLiteral("/payment-sheet") + suffix);
+        if (auto* open = window.findChild<AppBottomSheet*>()) open->finish();
+        QCoro::waitFor(std::move(sheet));
     }
     AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
 }

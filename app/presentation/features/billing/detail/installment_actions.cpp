@@ -87,9 +87,11 @@ void InstallmentActionServices::fillDefaults(state::ProviderContainer& container
             limits.firstDate = QDate(2020, 1, 1);
             limits.lastDate = QDate(2030, 1, 1);
             limits.positiveOnly = true;
-            const auto answer = co_await InstallmentEditDialog::askWithin(
-                context, currency, int(installment.installmentNumber), installment.amount,
-                installment.dueDate.toLocal().toQDateTime(), limits);
+            const QDateTime due = installment.dueDate.toLocal().toQDateTime();
+            auto asked = InstallmentEditDialog::askWithin(
+                context, currency, int(installment.installmentNumber), installment.amount, due, limits);
+            const auto answer = co_await std::move(asked);
+
             if (!answer) co_return std::nullopt;
             co_return std::make_pair(answer->first, answer->second.date());
         };
@@ -152,53 +154,53 @@ QCoro::Task<> InstallmentActions::openSheet(Installment installment,
     const QString title = uiTexts().installmentNumber(int(installment.installmentNumber));
     const QString subtitle = money(installment.amount, moneyShown) + QStringLiteral(" · ") +
                              installmentDateText(installment.dueDate);
-    const std::optional<QVariant> chosen = co_await AppBottomSheet::show(
-        host_,
-        [entries, title, subtitle](AppBottomSheet* sheet) -> QWidget* {
-            auto* box = new QWidget;
-            box->setObjectName(QStringLiteral("installmentSheet"));
-            const HmColors& colors = hmColors(sheet);
-            auto* column = new QVBoxLayout(box);
-            column->setContentsMargins(16, 0, 16, 16);
-            column->setSpacing(2);
-            auto* heading = new QLabel(title, box);
-            styleLabel(heading, TextRole::titleMedium, {}, QFont::DemiBold);
-            column->addWidget(heading);
-            auto* caption = new QLabel(subtitle, box);
-            caption->setTextFormat(Qt::PlainText);
-            styleLabel(caption, TextRole::bodyMedium, colors[u"muted"]);
-            column->addWidget(caption);
-            auto* divider = new QFrame(box);
-            divider->setFrameShape(QFrame::HLine);
-            column->addWidget(divider);
-            for (const QString& value : entries) {
-                const InstallmentSheetEntry entry = installmentSheetEntry(value, colors);
-                QWidget* row = nullptr;
-                if (value == u"paid") {
-                    row = new QWidget(box);
-                } else {
-                    auto* tappable = new TappableRow(false, box);
-                    QObject::connect(tappable, &TappableRow::clicked, sheet,
-                                     [sheet, value] { sheet->finish(QVariant(value)); });
-                    row = tappable;
-                }
-                row->setObjectName(QStringLiteral("installmentEntry_") + value);
-                row->setMinimumHeight(48);
-                auto* line = new QHBoxLayout(row);
-                line->setContentsMargins(8, 4, 8, 4);
-                line->setSpacing(16);
-                auto* icon = new QLabel(row);
-                icon->setPixmap(glyphPixmap(entry.icon, 22, entry.color));
-                line->addWidget(icon);
-                auto* label = new QLabel(entry.label, row);
-                styleLabel(label, TextRole::bodyLarge, value == u"delete" ? entry.color : QColor());
-                line->addWidget(label, 1);
-                column->addWidget(row);
+    // Named before awaiting: GCC 12 destroys temporaries of an awaited expression twice.
+    const AppBottomSheet::Builder builder = [entries, title, subtitle](AppBottomSheet* sheet) -> QWidget* {
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("installmentSheet"));
+        const HmColors& colors = hmColors(sheet);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(16, 0, 16, 16);
+        column->setSpacing(2);
+        auto* heading = new QLabel(title, box);
+        styleLabel(heading, TextRole::titleMedium, {}, QFont::DemiBold);
+        column->addWidget(heading);
+        auto* caption = new QLabel(subtitle, box);
+        caption->setTextFormat(Qt::PlainText);
+        styleLabel(caption, TextRole::bodyMedium, colors[u"muted"]);
+        column->addWidget(caption);
+        auto* divider = new QFrame(box);
+        divider->setFrameShape(QFrame::HLine);
+        column->addWidget(divider);
+        for (const QString& value : entries) {
+            const InstallmentSheetEntry entry = installmentSheetEntry(value, colors);
+            QWidget* row = nullptr;
+            if (value == u"paid") {
+                row = new QWidget(box);
+            } else {
+                auto* tappable = new TappableRow(false, box);
+                QObject::connect(tappable, &TappableRow::clicked, sheet,
+                                 [sheet, value] { sheet->finish(QVariant(value)); });
+                row = tappable;
             }
-            column->addStretch(1);
-            return box;
-        },
-        0.5, true);
+            row->setObjectName(QStringLiteral("installmentEntry_") + value);
+            row->setMinimumHeight(48);
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(8, 4, 8, 4);
+            line->setSpacing(16);
+            auto* icon = new QLabel(row);
+            icon->setPixmap(glyphPixmap(entry.icon, 22, entry.color));
+            line->addWidget(icon);
+            auto* label = new QLabel(entry.label, row);
+            styleLabel(label, TextRole::bodyLarge, value == u"delete" ? entry.color : QColor());
+            line->addWidget(label, 1);
+            column->addWidget(row);
+        }
+        column->addStretch(1);
+        return box;
+    };
+    auto opened = AppBottomSheet::show(host_, builder, 0.5, true);
+    const std::optional<QVariant> chosen = co_await std::move(opened);
     if (!host || !chosen || !chosen->isValid()) co_return;
     co_await run(chosen->toString(), std::move(installment), std::move(payments), moneyShown);
 }

@@ -210,7 +210,9 @@ QCoro::Task<> exportInvoicePdfNarrow(QWidget* context, state::ProviderContainer&
             }
         }(bytes, name);
     };
-    co_await showPdfPreviewDialog(view, fileName, {}, built->bytes, std::move(handlers));
+    auto shown =
+        showPdfPreviewDialog(view, fileName, std::function<void()>(), built->bytes, std::move(handlers));
+    co_await std::move(shown);
 }
 
 }  // namespace
