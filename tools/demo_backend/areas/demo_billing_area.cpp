@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <functional>
 
 #include "demo_areas.h"
 #include "demo_collections.h"
@@ -226,6 +227,141 @@ void addInvoiceDocumentRoutes(DemoRoutes& routes) {
     });
 }
 
+// The invoice holding the instalment, or an empty object.
+QJsonObject invoiceOfInstallment(const DemoCollections& collections, const QString& installmentId) {
+    for (const QJsonValue& value : collections.records("invoices")) {
+        const QJsonObject invoice = value.toObject();
+        for (const QJsonValue& row :
+             invoice.value("payment_plan").toObject().value("installments").toArray()) {
+            if (row.toObject().value("id").toString() == installmentId) return invoice;
+        }
+    }
+    return {};
+}
+
+// Changes one instalment of its invoice's plan (an empty change removes it) and keeps the plan's count and
+// state in step; answers with the instalment as it now stands.
+test::Answer changeInstallment(DemoCollections& collections, const test::RecordedRequest& request,
+                               const std::function<QJsonObject(QJsonObject)>& change) {
+    const QString installmentId = request.params.value("id");
+    const QJsonObject invoice = invoiceOfInstallment(collections, installmentId);
+    if (invoice.isEmpty()) return test::Answer::json(QJsonObject{{"message", "Installment not found"}}, 404);
+    QJsonObject plan = invoice.value("payment_plan").toObject();
+    QJsonArray rows;
+    QJsonObject changed;
+    bool allPaid = true;
+    for (const QJsonValue& value : plan.value("installments").toArray()) {
+        QJsonObject row = value.toObject();
+        if (row.value("id").toString() == installmentId) {
+            row = change(row);
+            if (row.isEmpty()) continue;
+            row.insert("updated_at", invoiceAreaNow());
+            changed = row;
+        }
+        allPaid = allPaid && row.value("status").toString() == u"paid";
+        rows.append(row);
+    }
+    plan.insert("installments", rows);
+    plan.insert("total_installments", rows.size());
+    if (plan.value("status").toString() != u"cancelled")
+        plan.insert("status", allPaid && !rows.isEmpty() ? "completed" : "active");
+    test::RecordedRequest target = request;
+    target.params.insert("id", invoice.value("id").toVariant().toString());
+    changeInvoice(collections, target, {{"payment_plan", plan}});
+    return dataAnswer(changed);
+}
+
+// The instalment commands of the invoice page's plan card, and texting an invoice's payment link. Reminders
+// and texts are accepted and sent nowhere.
+void addInstallmentRoutes(DemoRoutes& routes) {
+    DemoCollections& collections = routes.collections();
+    routes.put("/installments/:id", [&collections](const auto& request, const auto&) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return changeInstallment(collections, request, [&body](QJsonObject row) {
+            if (body.contains("amount")) row.insert("amount", body.value("amount").toDouble());
+            if (body.contains("due_date"))
+                row.insert("due_date", body.value("due_date").toString() + "T12:00:00.000000Z");
+            return row;
+        });
+    });
+    routes.on("DELETE", "/installments/:id", [&collections](const auto& request, const auto&) {
+        return changeInstallment(collections, request, [](QJsonObject) { return QJsonObject(); });
+    });
+    routes.post("/installments/:id/link-payment", [&collections](const auto& request, const auto&) {
+        const QString paymentId =
+            QJsonDocument::fromJson(request.body).object().value("payment_id").toString();
+        return changeInstallment(collections, request, [&paymentId](QJsonObject row) {
+            row.insert("payment_id", paymentId);
+            row.insert("status", "paid");
+            return row;
+        });
+    });
+    routes.on("DELETE", "/installments/:id/link-payment", [&collections](const auto& request, const auto&) {
+        return changeInstallment(collections, request, [](QJsonObject row) {
+            row.insert("payment_id", QJsonValue::Null);
+            const bool late =
+                row.value("due_date").toString() < QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+            row.insert("status", late ? "overdue" : "pending");
+            return row;
+        });
+    });
+    routes.post("/installments/:id/send", [&collections](const auto& request, const auto&) {
+        if (invoiceOfInstallment(collections, request.params.value("id")).isEmpty())
+            return test::Answer::json(QJsonObject{{"message", "Installment not found"}}, 404);
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return dataAnswer(QJsonObject{{"email_sent", true}, {"sms_sent", body.value("send_sms").toBool()}});
+    });
+    routes.put("/payment-plans/:id/installments", [&collections](const auto& request, const auto&) {
+        const QString planId = request.params.value("id");
+        for (const QJsonValue& value : collections.records("invoices")) {
+            const QJsonObject invoice = value.toObject();
+            QJsonObject plan = invoice.value("payment_plan").toObject();
+            if (plan.value("id").toString() != planId) continue;
+            const QString invoiceId = invoice.value("id").toVariant().toString();
+            QJsonArray rows;
+            int number = 0;
+            for (const QJsonValue& kept : plan.value("installments").toArray()) {
+                if (kept.toObject().value("status").toString() != u"paid") continue;
+                rows.append(kept);
+                number = std::max(number, kept.toObject().value("installment_number").toInt());
+            }
+            for (const QJsonValue& sent :
+                 QJsonDocument::fromJson(request.body).object().value("installments").toArray()) {
+                const QJsonObject entry = sent.toObject();
+                ++number;
+                const QString id = entry.value("id").toString();
+                rows.append(
+                    QJsonObject{{"id", id.isEmpty() ? invoiceId + "-" + QString::number(number) + "n" : id},
+                                {"payment_plan_id", planId},
+                                {"invoice_id", invoiceId},
+                                {"installment_number", number},
+                                {"due_date", entry.value("due_date").toString() + "T12:00:00.000000Z"},
+                                {"amount", entry.value("amount").toDouble()},
+                                {"status", "pending"},
+                                {"created_at", invoiceAreaNow()},
+                                {"updated_at", invoiceAreaNow()}});
+            }
+            plan.insert("installments", rows);
+            plan.insert("total_installments", rows.size());
+            test::RecordedRequest target = request;
+            target.params.insert("id", invoiceId);
+            changeInvoice(collections, target, {{"payment_plan", plan}});
+            return dataAnswer(plan);
+        }
+        return test::Answer::json(QJsonObject{{"message", "Payment plan not found"}}, 404);
+    });
+    // The simulated QuickBooks holds no payment that is not linked yet.
+    routes.get("/installments/:id/quickbooks/candidate-payments",
+               [](const auto&, const auto&) { return dataAnswer(QJsonArray()); });
+    routes.get("/payments/:id/quickbooks/candidate-payments",
+               [](const auto&, const auto&) { return dataAnswer(QJsonArray()); });
+    routes.post("/invoices/:id/text-payment-link", [&collections](const auto& request, const auto&) {
+        const QJsonObject invoice = collections.find("invoices", request.params.value("id"));
+        if (invoice.isEmpty()) return test::Answer::json(QJsonObject{{"message", "Invoice not found"}}, 404);
+        return dataAnswer(QJsonObject{{"sms", "sent"}});
+    });
+}
+
 }  // namespace
 
 void addBillingArea(DemoRoutes& routes) {
@@ -246,6 +382,7 @@ void addBillingArea(DemoRoutes& routes) {
     routes.get("/payments/stats",
                [&collections](const auto&, const auto&) { return dataAnswer(paymentFigures(collections)); });
     addInvoiceDocumentRoutes(routes);
+    addInstallmentRoutes(routes);
 }
 
 }  // namespace hm::demo

@@ -71,9 +71,11 @@ QCoro::Task<Installment> PaymentPlanActions::setInstallmentPaymentLink(QString i
                                                                        std::optional<QString> paymentId) {
     if (link && !paymentId) throw std::invalid_argument("Linking an instalment needs a payment");
     const auto billing = begin();
-    const auto outcome =
-        co_await captureAsync(link ? billing->linkInstallmentPayment(installmentId, *paymentId)
-                                   : billing->unlinkInstallmentPayment(installmentId));
+    // Named first: GCC 12 destroys a task chosen inside the awaited expression twice.
+    QCoro::Task<Installment> request = link ? billing->linkInstallmentPayment(installmentId, *paymentId)
+                                            : billing->unlinkInstallmentPayment(installmentId);
+    auto captured = captureAsync(std::move(request));
+    const auto outcome = co_await std::move(captured);
     co_await settle(outcome.error(), invoiceId, Reload::onSuccess);
     co_return unwrapAsync(outcome);
 }

@@ -50,7 +50,9 @@ SectionCard::SectionCard(SectionCardOptions o, QWidget* child, QWidget* parent) 
         if (o.icon) {
             auto* icon = new QLabel(this);
             icon->setPixmap(glyphPixmap(o.icon, 20, stripe.isValid() ? stripe : theme.scheme.primary));
-            header->addWidget(icon, 0, Qt::AlignTop);
+            // A single title line is centred with its icon and its trailing widget, which may be taller
+            // than the text; under a subtitle they keep to the top.
+            header->addWidget(icon, 0, o.subtitle.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
         }
         auto* texts = new QVBoxLayout;
         texts->setSpacing(4);
@@ -66,7 +68,8 @@ SectionCard::SectionCard(SectionCardOptions o, QWidget* child, QWidget* parent) 
             texts->addWidget(subtitle);
         }
         header->addLayout(texts, 1);
-        if (o.trailing) header->addWidget(o.trailing, 0, Qt::AlignTop);
+        if (o.trailing)
+            header->addWidget(o.trailing, 0, o.subtitle.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
         column->addLayout(header);
         column->addSpacing(12);
     }

@@ -138,6 +138,14 @@ void setEmbeddedDetailBuilders(std::function<QWidget*(const QString&)> invoice,
     detailBuilders() = {std::move(invoice), std::move(order)};
 }
 
+void setEmbeddedInvoiceDetailBuilder(std::function<QWidget*(const QString&)> invoice) {
+    detailBuilders().invoice = std::move(invoice);
+}
+
+void closeEmbeddedScreenDialog(QWidget* context) {
+    if (EmbeddedScreenDialog* dialog = dialogOf(context)) dialog->reject();
+}
+
 void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded,
                        std::function<void()> onClosed) {
     openDetail(context, detailBuilders().invoice, invoiceId, QStringLiteral("/invoices/detail"), embedded,

@@ -52,6 +52,10 @@ QAbstractButton* embeddedDialogLeading(QWidget* context);
 void setEmbeddedDetailBuilders(std::function<QWidget*(const QString& invoiceId)> invoice,
                                std::function<QWidget*(const QString& orderId)> order);
 
+// The invoice feature registers its detail screen alone when no order screen is built yet.
+void setEmbeddedInvoiceDetailBuilder(std::function<QWidget*(const QString& invoiceId)> invoice);
+// Closes the embedded screen dialog `context` lies in, whatever page its stack shows; nothing otherwise.
+void closeEmbeddedScreenDialog(QWidget* context);
 // `onClosed` runs when the opened screen has closed (its page left the dialog's or the application's stack).
 void openInvoiceDetail(QWidget* context, const QString& invoiceId, bool embedded,
                        std::function<void()> onClosed = {});

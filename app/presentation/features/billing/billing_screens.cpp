@@ -1,6 +1,7 @@
 #include "presentation/features/billing/billing_screens.h"
 
 #include "presentation/app/app_main.h"
+#include "presentation/common/dialogs/embedded_screen_dialog.h"
 #include "presentation/features/billing/detail/invoice_detail_screen.h"
 #include "presentation/features/billing/editor/invoice_editor_screen.h"
 #include "presentation/features/billing/invoices_list_screen.h"
@@ -42,6 +43,11 @@ void registerBillingScreens() {
         state::ProviderContainer* container = AppMain::container();
         if (!container) return new QWidget;
         return new InvoiceDetailScreen(*container, request.text(QStringLiteral("id")));
+    });
+    setEmbeddedInvoiceDetailBuilder([](const QString& invoiceId) -> QWidget* {
+        state::ProviderContainer* container = AppMain::container();
+        if (!container) return new QWidget;
+        return new InvoiceDetailScreen(*container, invoiceId, true);
     });
     ScreenRegistry::add(QStringLiteral("InvoiceEditorScreen"), [](const ScreenRequest& request) -> QWidget* {
         state::ProviderContainer* container = AppMain::container();

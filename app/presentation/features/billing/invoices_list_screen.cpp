@@ -358,7 +358,8 @@ void InvoicesListScreen::renderPanel() {
     salesperson->addItem(glyphIcon(Glyph::badge, 16, hmColors(this)[u"muted"]),
                          uiText(&L::allSalespeople, "All salespeople"));
     QStringList names;
-    if (const QList<Invoice>* loaded = container_.read(invoicesProvider(listKey())).valueOrNull()) {
+    const auto listValue = container_.read(invoicesProvider(listKey()));
+    if (const QList<Invoice>* loaded = listValue.valueOrNull()) {
         for (const Invoice& invoice : *loaded)
             if (invoice.salespersonName && !invoice.salespersonName->trimmed().isEmpty() &&
                 !names.contains(*invoice.salespersonName))

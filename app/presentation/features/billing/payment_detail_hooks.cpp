@@ -17,6 +17,7 @@
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/forms/currency_input_formatter.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
+#include "presentation/common/payments/link_qb_payment_pickers.h"
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
 #include "presentation/common/support/ui_text.h"
@@ -122,6 +123,9 @@ PaymentDetailHooks PaymentDetailHooks::shell(state::ProviderContainer& container
         return RecordManualDepositDialog::show(
             context, std::move(request), std::move(environment),
             RecordManualDepositDialog::recorderFor(shared->read(crmRepositoryProvider())));
+    };
+    hooks.linkQuickBooksPayment = [shared](QWidget* context, QString paymentId) {
+        return showLinkQbPaymentPicker(context, *shared, std::move(paymentId));
     };
     return hooks;
 }

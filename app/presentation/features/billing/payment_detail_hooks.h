@@ -31,6 +31,8 @@ struct PaymentDetailHooks {
         correctAmount;
     // Records a pending estimate deposit as paid; true once recorded.
     std::function<QCoro::Task<bool>(QWidget* context, Payment payment, QString currencyCode)> markDepositPaid;
+    // Links the payment to one received in QuickBooks, chosen by the user; true once linked.
+    std::function<QCoro::Task<bool>(QWidget* context, QString paymentId)> linkQuickBooksPayment;
 
     static PaymentDetailHooks shell(state::ProviderContainer& container);
 };

@@ -24,6 +24,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/billing/payment_detail_plan.h"
+#include "presentation/features/billing/payment_list_card.h"
 #include "presentation/features/client_sections/section_money.h"
 #include "presentation/shared/state/financial_visibility.h"
 #include "presentation/shared/state/user_settings_state.h"
@@ -61,17 +62,6 @@ char16_t paymentDetailMethodIcon(const QString& method) {
     for (const auto& [fragment, icon] : table)
         if (lower.contains(QLatin1String(fragment))) return icon;
     return Glyph::payments;
-}
-
-QString gatewayText(const Json& response, const char* key, const char* otherKey = nullptr) {
-    for (const char* name : {key, otherKey}) {
-        if (!name) continue;
-        const auto it = response.find(name);
-        if (it == response.end() || it->is_null()) continue;
-        return it->is_string() ? QString::fromStdString(it->get<std::string>())
-                               : QString::fromStdString(it->dump());
-    }
-    return {};
 }
 
 QWidget* paymentDetailColumn(const QList<QWidget*>& rows) {
@@ -313,7 +303,7 @@ QWidget* PaymentDetailScreen::buildRelated(const Payment& payment) {
         if (id == entry->end() || id->is_null()) continue;
         const QString idText = id->is_string() ? QString::fromStdString(id->get<std::string>())
                                                : QString::fromStdString(id->dump());
-        const QString label = gatewayText(*entry, "label");
+        const QString label = paymentGatewayText(*entry, "label");
         InfoRowOptions options;
         options.valueColor = AppTheme::current().scheme.primary;
         const QString route = QString::fromLatin1(kind.route) + QLatin1Char('/') + idText;
@@ -335,20 +325,21 @@ QWidget* PaymentDetailScreen::buildGatewayDetails(const Payment& payment) {
     const auto add = [&rows](const QString& label, const QString& value, char16_t icon) {
         if (!value.isEmpty()) rows << new InfoRow(label, value, icon);
     };
-    add(uiText(&L::gatewayStatus, "Gateway Status"), gatewayText(response, "status"), Glyph::infoOutline);
-    add(uiText(&L::authCode, "Auth Code"), gatewayText(response, "authCode"), 0xe8e8);
-    add(uiText(&L::cardType, "Card Type"), gatewayText(response, "cardType", "card_type"), 0xe870);
-    const QString last4 = gatewayText(response, "last4", "last_four");
+    add(uiText(&L::gatewayStatus, "Gateway Status"), paymentGatewayText(response, "status"),
+        Glyph::infoOutline);
+    add(uiText(&L::authCode, "Auth Code"), paymentGatewayText(response, "authCode"), 0xe8e8);
+    add(uiText(&L::cardType, "Card Type"), paymentGatewayText(response, "cardType", "card_type"), 0xe870);
+    const QString last4 = paymentGatewayText(response, "last4", "last_four");
     if (!last4.isEmpty()) add(uiText(&L::cardEnding, "Card Ending"), QStringLiteral("•••• ") + last4, 0xe870);
-    const QString street = gatewayText(response, "avsStreet");
+    const QString street = paymentGatewayText(response, "avsStreet");
     if (!street.isEmpty()) {
-        const QString zip = gatewayText(response, "avsZip");
+        const QString zip = paymentGatewayText(response, "avsZip");
         add(uiText(&L::avsCheck, "AVS Check"),
             QStringLiteral("Street: ") + street + QStringLiteral("  Zip: ") +
                 (zip.isEmpty() ? QStringLiteral("N/A") : zip),
             0xe0c8);
     }
-    add(uiText(&L::cvvMatch, "CVV Match"), gatewayText(response, "cardSecurityCodeMatch"), 0xe897);
+    add(uiText(&L::cvvMatch, "CVV Match"), paymentGatewayText(response, "cardSecurityCodeMatch"), 0xe897);
     if (rows.isEmpty()) return nullptr;
     auto* badge = new QLabel(*payment.gateway);
     badge->setTextFormat(Qt::PlainText);

@@ -38,6 +38,8 @@ public:
     QCoro::Task<> markAsPaid();
     QCoro::Task<> exportToQuickBooks();
     QCoro::Task<> checkRefundStatus();
+    // Links the payment to one QuickBooks already holds instead of exporting it.
+    QCoro::Task<> linkToQuickBooks();
     void copyDepositLink();
     void openDepositLink();
     void openInQuickBooks();
@@ -64,6 +66,7 @@ private:
     std::optional<Payment> payment_;
     bool exporting_ = false;
     bool checkingRefund_ = false;
+    bool linking_ = false;
     QVBoxLayout* actionsBar_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     std::vector<std::unique_ptr<state::ProviderSubscription>> watches_;

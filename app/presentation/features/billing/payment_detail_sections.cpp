@@ -67,21 +67,49 @@ QWidget* PaymentDetailScreen::buildQuickBooksSection(const Payment& payment) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     if (!payment.quickbooksPaymentId) {
-        if (!quickBooksConnected() || payment.status != PaymentStatus::completed || !mayChange) {
+        const bool completed = payment.status == PaymentStatus::completed;
+        if (!quickBooksConnected() || (!completed && payment.status != PaymentStatus::pending) ||
+            !mayChange) {
             delete box;
             return nullptr;
         }
         auto* state = new QLabel(uiText(&L::quickbooksNotSynced, "Not synced"));
         styleLabel(state, TextRole::bodySmall, scheme.onSurfaceVariant);
-        auto* sync = new QPushButton(exporting_ ? uiText(&L::syncing, "Syncing...")
-                                                : uiText(&L::syncToQuickbooks, "Sync to QuickBooks"));
-        sync->setObjectName(QStringLiteral("paymentSyncButton"));
-        sync->setProperty("hmVariant", QStringLiteral("outlined"));
-        sync->setIcon(glyphIcon(Glyph::cloudUpload, 18, scheme.primary));
-        sync->setEnabled(!exporting_);
-        connect(sync, &QPushButton::clicked, this, [this] { exportToQuickBooks(); });
         column->addWidget(state);
-        column->addWidget(sync);
+        const QString linkText =
+            uiText(&L::linkToExistingQuickbooksPayment, "Link to existing QuickBooks payment");
+        auto* row = new QHBoxLayout;
+        if (completed) {
+            auto* sync = new QPushButton(exporting_ ? uiText(&L::syncing, "Syncing...")
+                                                    : uiText(&L::syncToQuickbooks, "Sync to QuickBooks"));
+            sync->setObjectName(QStringLiteral("paymentSyncButton"));
+            sync->setProperty("hmVariant", QStringLiteral("outlined"));
+            sync->setIcon(glyphIcon(Glyph::cloudUpload, 18, scheme.primary));
+            sync->setEnabled(!exporting_ && !linking_);
+            connect(sync, &QPushButton::clicked, this, [this] { exportToQuickBooks(); });
+            row->addWidget(sync, 1);
+            auto* more = new QToolButton;
+            more->setObjectName(QStringLiteral("payment-qb-link-more"));
+            more->setToolTip(uiText(&L::more, "More"));
+            more->setIcon(glyphIcon(Glyph::moreHoriz, 20, scheme.onSurfaceVariant));
+            more->setAutoRaise(true);
+            more->setPopupMode(QToolButton::InstantPopup);
+            more->setEnabled(!exporting_ && !linking_);
+            auto* menu = new QMenu(more);
+            QAction* link = menu->addAction(glyphIcon(kDetailLinkGlyph, 18, scheme.primary), linkText);
+            link->setData(QStringLiteral("link"));
+            connect(link, &QAction::triggered, this, [this] { linkToQuickBooks(); });
+            more->setMenu(menu);
+            row->addWidget(more);
+        } else {
+            auto* link = new QPushButton(glyphIcon(kDetailLinkGlyph, 18, scheme.primary), linkText);
+            link->setObjectName(QStringLiteral("paymentQbLinkButton"));
+            link->setProperty("hmVariant", QStringLiteral("outlined"));
+            link->setEnabled(!linking_);
+            connect(link, &QPushButton::clicked, this, [this] { linkToQuickBooks(); });
+            row->addWidget(link, 1);
+        }
+        column->addLayout(row);
     } else {
         auto* synced = new QLabel(uiText(&L::quickbooksSynced, "Synced"));
         synced->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(kDetailSyncedGreen.name()));
@@ -321,6 +349,28 @@ QCoro::Task<> PaymentDetailScreen::exportToQuickBooks() {
     reload();
     SnackBarHelper::showSuccess(
         this, uiText(&L::paymentExportedToQuickBooks, "Payment exported to QuickBooks successfully"));
+}
+
+QCoro::Task<> PaymentDetailScreen::linkToQuickBooks() {
+    if (!payment_ || linking_ || !hooks_.linkQuickBooksPayment) co_return;
+    QPointer<PaymentDetailScreen> guard(this);
+    linking_ = true;
+    render();
+    bool linked = false;
+    std::exception_ptr failure;
+    try {
+        linked = co_await hooks_.linkQuickBooksPayment(this, paymentId_);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard) co_return;
+    linking_ = false;
+    if (linked) {
+        reload();
+    } else if (payment_) {
+        render();
+    }
+    if (failure) SnackBarHelper::showApiError(this, failure);
 }
 
 QCoro::Task<> PaymentDetailScreen::checkRefundStatus() {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "data/json/json.h"
 #include "data/models/billing/payment.h"
 #include "presentation/common/cards/project_code_badge.h"
 #include "presentation/common/cards/status_badge.h"
@@ -56,6 +57,17 @@ char16_t paymentMethodIcon(const QString& method) {
         if (lower.contains(QLatin1String(word))) return kPaymentBankIcon;
     if (lower.contains(QLatin1String("cash"))) return Glyph::attachMoney;
     return Glyph::payments;
+}
+
+QString paymentGatewayText(const Json& response, const char* key, const char* otherKey) {
+    for (const char* name : {key, otherKey}) {
+        if (!name || !response.is_object()) continue;
+        const auto it = response.find(name);
+        if (it == response.end() || it->is_null()) continue;
+        return it->is_string() ? QString::fromStdString(it->get<std::string>())
+                               : QString::fromStdString(it->dump());
+    }
+    return {};
 }
 
 PaymentListCard::PaymentListCard(const Payment& payment, const SectionFormats& formats,

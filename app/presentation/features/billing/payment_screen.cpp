@@ -59,7 +59,6 @@ using L = AppLocalizations;
 const QColor kRecordPaidGreen(0xFF2B7A48);
 const QColor kRecordBalanceAmber(0xFF8C5A00);
 const QColor kRecordOverdueRed(0xFFBF2E28);
-constexpr int kPaymentFormWidth = 760;
 
 QList<Installment> unpaidInstallmentsOf(const Invoice& invoice) {
     QList<Installment> unpaid;
@@ -67,13 +66,6 @@ QList<Installment> unpaidInstallmentsOf(const Invoice& invoice) {
     for (const Installment& installment : invoice.paymentPlan->installments)
         if (installment.status != InstallmentStatus::paid) unpaid << installment;
     return unpaid;
-}
-
-QWidget* paymentFormBox(QLayout* layout) {
-    auto* box = new QWidget;
-    layout->setContentsMargins(0, 0, 0, 0);
-    box->setLayout(layout);
-    return box;
 }
 
 }  // namespace
@@ -121,12 +113,7 @@ PaymentScreen::~PaymentScreen() {
 }
 
 void PaymentScreen::buildFrame() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new PageTitleBar(uiText(&L::recordPayment, "Record Payment"), [this] {
-        if (hooks_.nav.close) hooks_.nav.close(std::any());
-    }));
+    QVBoxLayout* layout = paymentPageFrame(this, hooks_, uiText(&L::recordPayment, "Record Payment"));
     body_ = new QVBoxLayout;
     layout->addLayout(body_, 1);
     SaveButtonBarOptions bar;
@@ -141,29 +128,15 @@ void PaymentScreen::showInvoice(const Invoice& invoice) {
     const SectionFormats formats = SectionFormats::read(container_);
     if (!form_) {
         clearLayoutLater(body_);
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* holder = new QWidget;
-        auto* centre = new QHBoxLayout(holder);
-        centre->setContentsMargins(16, 16, 16, 16);
-        form_ = new QWidget;
-        form_->setMaximumWidth(kPaymentFormWidth);
-        centre->addWidget(form_);
-        auto* column = new QVBoxLayout(form_);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(16);
+        QVBoxLayout* column = nullptr;
+        QScrollArea* scroll = paymentFormScroll(&form_, &column);
         invoiceHost_ = new QVBoxLayout;
         installmentHost_ = new QVBoxLayout;
         column->addWidget(paymentFormBox(invoiceHost_));
         column->addWidget(paymentFormBox(installmentHost_));
 
         const QString code = formats.money.currencyCode();
-        AppFormFieldOptions amount;
-        amount.label = uiText(&L::paymentAmount, "Payment Amount");
-        amount.prefixIcon = Glyph::payments;
-        amount.prefixText = AppCurrencyInfo::symbol(AppCurrencyInfo::fromCode(code)) + QLatin1Char(' ');
-        amount.inputFormatters = {std::make_shared<CurrencyInputFormatter>(code, false)};
+        AppFormFieldOptions amount = paymentAmountOptions(code, true);
         amount.onChanged = [this](const QString&) { renderTotals(); };
         amount.validator = [this](const QString& text) {
             return invoiceAmountProblem(text, invoice_ ? invoice_->balanceDue() : 0);
@@ -202,19 +175,15 @@ void PaymentScreen::showInvoice(const Invoice& invoice) {
             hooks_, this, [this] { return paymentDate_; }, [this](QDate date) { setPaymentDate(date); },
             &dateText_));
 
-        AppFormFieldOptions reference;
-        reference.label = uiText(&L::referenceNumberOptional, "Reference Number (Optional)");
-        reference.hint = uiText(&L::referenceNumberHint, "Check number, transaction ID, etc.");
-        reference_ = new AppFormField(std::move(reference));
+        reference_ = paymentReferenceField(false);
         reference_->setObjectName(QStringLiteral("paymentReferenceField"));
         column->addWidget(reference_);
-        notes_ = AppFormField::multiline(uiText(&L::notesOptional, "Notes (Optional)"), nullptr, {}, 3);
+        notes_ = paymentNotesField(false);
         notes_->setObjectName(QStringLiteral("paymentNotesField"));
         column->addWidget(notes_);
         totalsHost_ = new QVBoxLayout;
         column->addWidget(paymentFormBox(totalsHost_));
         column->addStretch(1);
-        scroll->setWidget(holder);
         body_->addWidget(scroll, 1);
     }
     // The default amount is a one-time step: later reloads of the invoice leave the entry alone.
@@ -386,9 +355,7 @@ QCoro::Task<> PaymentScreen::addExtraInvoice() {
     const std::optional<Invoice> chosen = co_await hooks_.pickInvoice(this, excluded, customer);
     if (!guard || !chosen || excluded.contains(chosen->id)) co_return;
     const QString code = SectionFormats::read(container_).money.currencyCode();
-    AppFormFieldOptions options;
-    options.label = uiText(&L::paymentAmount, "Payment Amount");
-    options.inputFormatters = {std::make_shared<CurrencyInputFormatter>(code, false)};
+    AppFormFieldOptions options = paymentAmountOptions(code, false);
     options.onChanged = [this](const QString&) { renderTotals(); };
     const double openBalance = chosen->balanceDue();
     options.validator = [openBalance](const QString& text) {
@@ -531,18 +498,8 @@ QCoro::Task<> PaymentScreen::record() {
             co_return;
         }
     }
-    if (!method_) {
-        SnackBarHelper::showError(this,
-                                  uiText(&L::pleaseSelectPaymentMethod, "Please select a payment method"));
+    if (!paymentMethodReady(this, method_ ? &*method_ : nullptr, gatewayMethod() ? card_ : nullptr))
         co_return;
-    }
-    if (gatewayMethod()) {
-        if (const auto problem = typedCardProblem(card_->numberText(), card_->monthText(), card_->yearText(),
-                                                  card_->cvvText())) {
-            SnackBarHelper::showError(this, *problem);
-            co_return;
-        }
-    }
     setSaving(true);
     auto step = gatewayMethod() ? processOnline() : processManual();
     if (!co_await runPaymentRecord(this, std::move(step))) co_return;
@@ -553,13 +510,8 @@ QCoro::Task<> PaymentScreen::processManual() {
     QPointer<PaymentScreen> guard(this);
     const CheckPhotoStep photo = co_await uploadCheckPhotoOrAsk(hooks_, this, checkMethod(), checkPhoto_);
     if (!guard || photo.aborted) co_return;
-    PaymentEntry entry;
-    entry.amount = CurrencyInputFormatter::parse(amount_->text());
-    entry.method = method_->name;
-    entry.paymentDate = paymentDate_;
-    entry.reference = reference_->text();
-    entry.notes = notes_->text();
-    entry.checkPhotoPath = photo.path;
+    const PaymentEntry entry =
+        paymentEntryOf(*amount_, *method_, paymentDate_, *reference_, *notes_, photo.path);
     const auto actions = container_.notifier(paymentActionsProvider);
     if (!extras_.empty()) {
         QList<PaymentAllocation> allocations{{invoiceId_, entry.amount}};

@@ -14,11 +14,18 @@
 #include "presentation/features/accounts/account_navigation.h"
 
 class QLabel;
+class QLayout;
+class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 namespace hm {
 
+class AppFormField;
+class CardEntrySection;
 class PaymentMethodSelectorField;
+struct AppFormFieldOptions;
+struct PaymentEntry;
 namespace state {
 class ProviderContainer;
 class ProviderSubscription;
@@ -72,5 +79,26 @@ QCoro::Task<bool> runPaymentRecord(QWidget* screen, QCoro::Task<> step);
 
 // Closes a payment screen answering true and says so in the window it leaves.
 void closeAsRecorded(QWidget* screen, const PaymentScreenHooks& hooks);
+
+// The page of a recording screen: a title bar whose back button closes it through `hooks`; the screen adds
+// its body and save bar to the returned column.
+QVBoxLayout* paymentPageFrame(QWidget* screen, const PaymentScreenHooks& hooks, const QString& title);
+// The scrolling, centred form of at most 760 pixels; `form` and `column` receive the form and its column.
+QScrollArea* paymentFormScroll(QWidget** form, QVBoxLayout** column);
+// A borderless holder of a section that the screen fills and empties as the entry changes.
+QWidget* paymentFormBox(QLayout* layout);
+// The options of a "Payment Amount" entry in the currency `code`: no negative amounts, the currency's symbol
+// before the figure. Screens add their own check and helper.
+AppFormFieldOptions paymentAmountOptions(const QString& code, bool withIcon);
+// "Reference Number (Optional)" and "Notes (Optional)"; `explained` adds the helper lines of the quick
+// receipt.
+AppFormField* paymentReferenceField(bool explained);
+AppFormField* paymentNotesField(bool explained);
+// The entry the recording screens send, read from their fields.
+PaymentEntry paymentEntryOf(const AppFormField& amount, const PaymentMethod& method, QDate date,
+                            const AppFormField& reference, const AppFormField& notes,
+                            std::optional<QString> checkPhotoPath);
+// False, after saying what is wrong, when no method is chosen or (`card` given) the typed card is incomplete.
+bool paymentMethodReady(QWidget* screen, const PaymentMethod* method, const CardEntrySection* card);
 
 }  // namespace hm

@@ -22,8 +22,8 @@
 #include "data/state/billing/payments_state.h"
 #include "data/state/crm/project_lookups.h"
 #include "presentation/common/cards/stat_item.h"
-#include "presentation/common/cards/status_badge.h"
 #include "presentation/common/cards/stats_summary_card.h"
+#include "presentation/common/cards/status_badge.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/search_filter_panel.h"
@@ -38,6 +38,7 @@
 #include "presentation/common/table/select_all_checkbox.h"
 #include "presentation/common/table/virtual_table.h"
 #include "presentation/features/billing/billing_list_panel.h"
+#include "presentation/features/billing/payment_details_sheet.h"
 #include "presentation/features/billing/payment_list_card.h"
 #include "presentation/features/client_sections/section_money.h"
 #include "presentation/shared/shell/app_scaffold.h"
@@ -420,6 +421,18 @@ void PaymentsListScreen::renderBody() {
     if (selection_.isActive() && !selection_.ids().isEmpty()) bodyHost_->addWidget(buildBulkBar());
 }
 
+QCoro::Task<> PaymentsListScreen::openDetailsSheet(Payment payment) {
+    PaymentDetailsSheetServices services;
+    services.hooks = PaymentDetailHooks::shell(container_);
+    services.hooks.may = hooks_.may;
+    services.hooks.nav.push = [push = hooks_.push](const QString& location) {
+        if (push) push(location, {});
+    };
+    services.hooks.nav.openLink = hooks_.openWebPage;
+    services.confirmDelete = hooks_.confirmDelete;
+    co_await showPaymentDetailsSheet(this, container_, std::move(payment), std::move(services));
+}
+
 QWidget* PaymentsListScreen::buildCards(const QList<Payment>& shown) {
     ResponsiveCardGridOptions options;
     options.itemCount = int(shown.size());
@@ -431,8 +444,9 @@ QWidget* PaymentsListScreen::buildCards(const QList<Payment>& shown) {
     QPointer<PaymentsListScreen> self(this);
     options.itemBuilder = [self, shown, formats](int index) -> QWidget* {
         const QString id = shown.at(index).id;
-        return new PaymentListCard(shown.at(index), formats, [self, id] {
-            if (self && self->hooks_.push) self->hooks_.push(QStringLiteral("/payments/detail/") + id, {});
+        const Payment payment = shown.at(index);
+        return new PaymentListCard(payment, formats, [self, payment] {
+            if (self) self->openDetailsSheet(payment);
         });
     };
     auto* grid = new ResponsiveCardGrid(options);

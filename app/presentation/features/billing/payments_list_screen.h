@@ -51,6 +51,8 @@ private:
     void renderBody();
     QWidget* buildTable(const QList<Payment>& shown);
     QWidget* buildCards(const QList<Payment>& shown);
+    // A card opens the payment's details sheet rather than its page.
+    QCoro::Task<> openDetailsSheet(Payment payment);
     QWidget* buildBulkBar();
     void endSelection();
     bool somethingDiffers() const;

@@ -55,13 +55,6 @@ using L = AppLocalizations;
 constexpr char16_t kQuickBoltGlyph = 0xea0b;
 constexpr char16_t kQuickWarningGlyph = 0xe002;
 
-QWidget* quickPaymentBox(QLayout* layout) {
-    auto* box = new QWidget;
-    layout->setContentsMargins(0, 0, 0, 0);
-    box->setLayout(layout);
-    return box;
-}
-
 }  // namespace
 
 QuickPaymentScreen::QuickPaymentScreen(state::ProviderContainer& container, QuickPaymentInputs inputs,
@@ -82,36 +75,18 @@ QuickPaymentScreen::~QuickPaymentScreen() {
 }
 
 void QuickPaymentScreen::build() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new PageTitleBar(uiText(&L::newReceipt, "New Receipt"), [this] {
-        if (hooks_.nav.close) hooks_.nav.close(std::any());
-    }));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* holder = new QWidget;
-    auto* centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(16, 16, 16, 16);
-    auto* form = new QWidget;
-    form->setMaximumWidth(760);
-    centre->addWidget(form);
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    QVBoxLayout* layout = paymentPageFrame(this, hooks_, uiText(&L::newReceipt, "New Receipt"));
+    QWidget* form = nullptr;
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = paymentFormScroll(&form, &column);
     bannerHost_ = new QVBoxLayout;
-    column->addWidget(quickPaymentBox(bannerHost_));
+    column->addWidget(paymentFormBox(bannerHost_));
 
     const QString code = SectionFormats::read(container_).money.currencyCode();
     // Shown also while amounts are hidden: an entry is not a figure, and a receipt needs its amount.
-    AppFormFieldOptions amount;
-    amount.label = uiText(&L::paymentAmount, "Payment Amount");
+    AppFormFieldOptions amount = paymentAmountOptions(code, true);
     amount.helperText =
         uiText(&L::paymentAmountHelper, "Total amount received from the client in this payment.");
-    amount.prefixIcon = Glyph::payments;
-    amount.prefixText = AppCurrencyInfo::symbol(AppCurrencyInfo::fromCode(code)) + QLatin1Char(' ');
-    amount.inputFormatters = {std::make_shared<CurrencyInputFormatter>(code, false)};
     amount.autofocus = true;
     amount.validator = [](const QString& text) { return receiptAmountProblem(text); };
     amount_ = new AppFormField(std::move(amount));
@@ -133,10 +108,10 @@ void QuickPaymentScreen::build() {
     savedHost_ = new QVBoxLayout;
     cardHost_ = new QVBoxLayout;
     checkHost_ = new QVBoxLayout;
-    column->addWidget(quickPaymentBox(clientHost_));
-    column->addWidget(quickPaymentBox(savedHost_));
-    column->addWidget(quickPaymentBox(cardHost_));
-    column->addWidget(quickPaymentBox(checkHost_));
+    column->addWidget(paymentFormBox(clientHost_));
+    column->addWidget(paymentFormBox(savedHost_));
+    column->addWidget(paymentFormBox(cardHost_));
+    column->addWidget(paymentFormBox(checkHost_));
 
     column->addWidget(paymentDateField(
         hooks_, this, [this] { return paymentDate_; },
@@ -153,21 +128,13 @@ void QuickPaymentScreen::build() {
     description_ = new AppFormField(std::move(description));
     description_->setObjectName(QStringLiteral("quickDescriptionField"));
     column->addWidget(description_);
-    AppFormFieldOptions reference;
-    reference.label = uiText(&L::referenceNumberOptional, "Reference Number (Optional)");
-    reference.helperText =
-        uiText(&L::paymentReferenceHelper, "Check number, transaction ID, or any reference for tracking.");
-    reference.hint = uiText(&L::referenceNumberHint, "Check number, transaction ID, etc.");
-    reference_ = new AppFormField(std::move(reference));
+    reference_ = paymentReferenceField(true);
     reference_->setObjectName(QStringLiteral("quickReferenceField"));
     column->addWidget(reference_);
-    notes_ = AppFormField::multiline(
-        uiText(&L::notesOptional, "Notes (Optional)"), nullptr,
-        uiText(&L::paymentNotesHelper, "Internal notes about the payment, visible only to your team."), 3);
+    notes_ = paymentNotesField(true);
     notes_->setObjectName(QStringLiteral("quickNotesField"));
     column->addWidget(notes_);
     column->addStretch(1);
-    scroll->setWidget(holder);
     layout->addWidget(scroll, 1);
 
     SaveButtonBarOptions bar;
@@ -332,11 +299,7 @@ QCoro::Task<> QuickPaymentScreen::record() {
     const bool amountOk = amount_->validate();
     const bool methodOk = methodField_->validate();
     if (!amountOk || !methodOk) co_return;
-    if (!method_) {
-        SnackBarHelper::showError(this,
-                                  uiText(&L::pleaseSelectPaymentMethod, "Please select a payment method"));
-        co_return;
-    }
+    if (!paymentMethodReady(this, method_ ? &*method_ : nullptr, nullptr)) co_return;
     if (isQuoteLinked() && gatewayMethod()) {
         SnackBarHelper::showError(this, bannerText_);
         co_return;
@@ -349,13 +312,7 @@ QCoro::Task<> QuickPaymentScreen::record() {
                                           uiText(&L::noSavedPaymentMethods, "No saved payment methods"));
             co_return;
         }
-        if (!savedCardMode_) {
-            if (const auto problem = typedCardProblem(card_->numberText(), card_->monthText(),
-                                                      card_->yearText(), card_->cvvText())) {
-                SnackBarHelper::showError(this, *problem);
-                co_return;
-            }
-        }
+        if (!savedCardMode_ && !paymentMethodReady(this, &*method_, card_)) co_return;
     }
     saving_ = true;
     saveBar_->button()->setEnabled(false);
@@ -369,13 +326,8 @@ QCoro::Task<> QuickPaymentScreen::processManual() {
     QPointer<QuickPaymentScreen> guard(this);
     const CheckPhotoStep photo = co_await uploadCheckPhotoOrAsk(hooks_, this, checkMethod(), checkPhoto_);
     if (!guard || photo.aborted) co_return;
-    PaymentEntry entry;
-    entry.amount = CurrencyInputFormatter::parse(amount_->text());
-    entry.method = method_->name;
-    entry.paymentDate = paymentDate_;
-    entry.reference = reference_->text();
-    entry.notes = notes_->text();
-    entry.checkPhotoPath = photo.path;
+    const PaymentEntry entry =
+        paymentEntryOf(*amount_, *method_, paymentDate_, *reference_, *notes_, photo.path);
     ReceiptLinks links;
     links.description = description_->text();
     links.quoteId = inputs_.quoteId;

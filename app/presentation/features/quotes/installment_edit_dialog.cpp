@@ -20,11 +20,13 @@ namespace hm {
 using L = AppLocalizations;
 
 InstallmentEditDialog::InstallmentEditDialog(const QString& currency, int number, double amount,
-                                             const QDateTime& due, QWidget* parent)
-    : QDialog(parent), due_(due) {
+                                             const QDateTime& due, QWidget* parent,
+                                             InstallmentEditLimits limits)
+    : QDialog(parent), due_(due), limits_(std::move(limits)) {
     setObjectName(QStringLiteral("InstallmentEditDialog"));
-    const QString title =
-        uiText(&L::installment, "Installment") + QStringLiteral(" #") + QString::number(number);
+    const QString title = !limits_.title.isEmpty() ? limits_.title
+                                                   : uiText(&L::installment, "Installment") +
+                                                         QStringLiteral(" #") + QString::number(number);
     setWindowTitle(title);
     setMinimumWidth(380);
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +51,9 @@ InstallmentEditDialog::InstallmentEditDialog(const QString& currency, int number
     dateButton_->setProperty("hmVariant", QStringLiteral("outlined"));
     connect(dateButton_, &QPushButton::clicked, this, [this] {
         const QDate today = QDate::currentDate();
-        if (auto picked = DateRangeField::calendarPicker(this, due_.date(), today, today.addDays(1095))) {
+        const QDate first = limits_.firstDate.isValid() ? limits_.firstDate : today;
+        const QDate last = limits_.lastDate.isValid() ? limits_.lastDate : today.addDays(1095);
+        if (auto picked = DateRangeField::calendarPicker(this, due_.date(), first, last)) {
             setDueDate(*picked);
         }
     });
@@ -79,7 +83,9 @@ void InstallmentEditDialog::refreshDate() {
 }
 
 void InstallmentEditDialog::submit() {
-    answer_ = std::make_pair(CurrencyInputFormatter::parse(amount_->text()), due_);
+    const double amount = CurrencyInputFormatter::parse(amount_->text());
+    if (limits_.positiveOnly && amount <= 0) return;
+    answer_ = std::make_pair(amount, due_);
     accept();
 }
 
@@ -87,8 +93,16 @@ QCoro::Task<std::optional<std::pair<double, QDateTime>>> InstallmentEditDialog::
                                                                                     QString currency,
                                                                                     int number, double amount,
                                                                                     QDateTime due) {
+    auto asked =
+        askWithin(context, std::move(currency), number, amount, std::move(due), InstallmentEditLimits());
+    co_return co_await std::move(asked);
+}
+
+QCoro::Task<std::optional<std::pair<double, QDateTime>>> InstallmentEditDialog::askWithin(
+    QWidget* context, QString currency, int number, double amount, QDateTime due,
+    InstallmentEditLimits limits) {
     QPointer<InstallmentEditDialog> dialog =
-        new InstallmentEditDialog(currency, number, amount, due, context);
+        new InstallmentEditDialog(currency, number, amount, due, context, std::move(limits));
     co_await runDialog(dialog);
     co_return dialog ? dialog->answer() : std::nullopt;
 }

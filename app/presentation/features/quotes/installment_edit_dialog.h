@@ -12,11 +12,21 @@ namespace hm {
 
 class AppFormField;
 
-// Changes the amount and due date of one instalment of the quote editor's schedule.
+// Where an instalment may be moved and what its amount may be; empty dates: today to three years on.
+struct InstallmentEditLimits {
+    QString title;  // empty: "Installment #" and the number
+    QDate firstDate;
+    QDate lastDate;
+    // Save keeps the dialog open, without a message, while the amount is not above zero.
+    bool positiveOnly = false;
+};
+
+// Changes the amount and due date of one instalment: of the quote editor's schedule or of an invoice's
+// payment plan.
 class InstallmentEditDialog : public QDialog {
 public:
     InstallmentEditDialog(const QString& currency, int number, double amount, const QDateTime& due,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, InstallmentEditLimits limits = {});
 
     AppFormField* amountField() const { return amount_; }
     void setDueDate(const QDate& date);
@@ -26,6 +36,10 @@ public:
     static QCoro::Task<std::optional<std::pair<double, QDateTime>>> ask(QWidget* context, QString currency,
                                                                         int number, double amount,
                                                                         QDateTime due);
+    static QCoro::Task<std::optional<std::pair<double, QDateTime>>> askWithin(QWidget* context,
+                                                                              QString currency, int number,
+                                                                              double amount, QDateTime due,
+                                                                              InstallmentEditLimits limits);
 
 private:
     void refreshDate();
@@ -33,6 +47,7 @@ private:
     AppFormField* amount_;
     QPushButton* dateButton_;
     QDateTime due_;
+    InstallmentEditLimits limits_;
     std::optional<std::pair<double, QDateTime>> answer_;
 };
 

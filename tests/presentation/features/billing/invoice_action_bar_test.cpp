@@ -67,6 +67,24 @@ TEST(InvoiceActionBarTest, StepsFollowTheStatus) {
     }
 }
 
+TEST(InvoiceActionBarTest, TextingTheLinkNeedsAnOpenInvoiceAndTheRight) {
+    struct Case {
+        const char* invoice;
+        bool allowed;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{R"({"status": "sent"})", true, true}, Case{R"({"status": "overdue"})", true, true},
+          Case{R"({"status": "partially_paid"})", true, true}, Case{R"({"status": "sent"})", false, false},
+          Case{R"({"status": "draft"})", true, false}, Case{R"({"status": "paid"})", true, false}}) {
+        const QStringList steps = InvoiceActionBar::menuSteps(actionInvoice(c.invoice), false, c.allowed);
+        EXPECT_EQ(steps.contains(QStringLiteral("text")), c.offered) << c.invoice << c.allowed;
+    }
+    const QStringList open = InvoiceActionBar::menuSteps(
+        actionInvoice(R"({"status": "sent", "payment_url": "https://pay.test/1"})"), false, true);
+    EXPECT_EQ(open, (QStringList{"open", "copy", "text", "resend", "plan"}));
+}
+
 TEST(InvoiceActionBarTest, ASendInFlightDisablesTheButtonAndAnEmptyBarHides) {
     QStringList ran;
     InvoiceActionBar draft(actionInvoice(R"({"status": "draft"})"),

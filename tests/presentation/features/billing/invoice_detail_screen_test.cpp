@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+#include "core/config/features.h"
 #include "data/json/json.h"
 #include "data/state/billing/billing_fixture.h"
+#include "presentation/common/feedback/snack_bar_host.h"
 #include "presentation/features/billing/detail/invoice_action_bar.h"
 
 namespace hm {
@@ -96,6 +98,39 @@ TEST_F(InvoiceDetailScreenTest, DeletingAsksFirstAndLeavesOnlyAfterTheBackendAgr
     backend->on("DELETE", "/api/v1/invoices/9", Answer::empty(204));
     QCoro::waitFor(screen->runStep(QStringLiteral("delete")));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(InvoiceDetailScreenTest, TextingThePaymentLinkSaysWhatBecameOfIt) {
+    const QString features = QStringLiteral("sms_v2");
+    Features::setListForTesting(&features);
+    permissions << QStringLiteral("payments.create");
+    auto screen = open(QStringLiteral("9"));
+    SnackBarHost* host = SnackBarHost::install(screen.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->actionBar() != nullptr; }, 5000));
+    EXPECT_TRUE(screen->actionBar()->menuValues().contains(QStringLiteral("text")));
+    struct Case {
+        const char* code;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{"sent", "Invoice texted to the client"}, Case{"opted_out", "The client replied STOP to texts"},
+          Case{"carrier_gone", "carrier_gone"}}) {
+        backend->on("POST", "/api/v1/invoices/9/text-payment-link",
+                    Answer::json(QJsonObject{{"data", QJsonObject{{"sms", c.code}}}}));
+        QCoro::waitFor(screen->runStep(QStringLiteral("text")));
+        ASSERT_TRUE(host->current()) << c.code;
+        EXPECT_EQ(host->current()->text, c.shown);
+    }
+    backend->on("POST", "/api/v1/invoices/9/text-payment-link",
+                Answer::json(QJsonObject{{"message", "The client has no portal access"}}, 422));
+    QCoro::waitFor(screen->runStep(QStringLiteral("text")));
+    EXPECT_EQ(host->current()->text, QStringLiteral("The client has no portal access"));
+    EXPECT_EQ(requestCount("POST", "/api/v1/invoices/9/text-payment-link"), 4);
+    Features::setListForTesting(nullptr);
+    permissions.removeAll(QStringLiteral("payments.create"));
+    auto withoutRight = open(QStringLiteral("9"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withoutRight->actionBar() != nullptr; }, 5000));
+    EXPECT_FALSE(withoutRight->actionBar()->menuValues().contains(QStringLiteral("text")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "presentation/common/payments/typed_card_checks.h"
 #include "presentation/features/billing/payment_amount_checks.h"
 #include "presentation/features/billing/payment_detail_plan.h"
+#include "presentation/features/billing/payment_sheet_plan.h"
 #include "presentation/features/payments/card_web_view_screen.h"
 #include "presentation/features/payments/check_photo_upload.h"
 
@@ -198,6 +199,53 @@ TEST(CardWebViewTest, GatewayAnswersAreReadLeniently) {
     const HelcimCardResult helcim = HelcimCardResult::fromMessage({{"card_number", "4111"}});
     EXPECT_TRUE(helcim.cardCvc.isEmpty());
     EXPECT_FALSE(helcim.cardName);
+}
+
+TEST(PaymentSheetPlanTest, TheSheetOffersTheInvoiceThenRefundThenDeleteAsAllowed) {
+    const auto everyone = [](const QString&) { return true; };
+    const auto creator = [](const QString& permission) { return permission != u"payments.refund"; };
+    Payment invoiced = detailPayment(PaymentStatus::completed);
+    invoiced.invoiceId = QStringLiteral("42");
+    Payment refundMethod = detailPayment(PaymentStatus::completed, QStringLiteral("Partial REFUND"));
+    struct Case {
+        const char* name;
+        Payment payment;
+        std::function<bool(const QString&)> may;
+        QString primary;
+        QStringList menu;
+    };
+    const std::vector<Case> cases = {
+        {"invoice, refundable", invoiced, everyone, "invoice", {"refund", "divider", "delete"}},
+        {"invoice, pending",
+         [&] {
+             Payment p = invoiced;
+             p.status = PaymentStatus::pending;
+             return p;
+         }(),
+         everyone,
+         "invoice",
+         {"delete"}},
+        {"no invoice, refundable",
+         detailPayment(PaymentStatus::completed),
+         everyone,
+         "refund",
+         {"divider", "delete"}},
+        {"no invoice, failed", detailPayment(PaymentStatus::failed), everyone, "delete", {}},
+        {"a refund cannot be refunded", refundMethod, everyone, "delete", {}},
+        {"without the refund right", detailPayment(PaymentStatus::completed), creator, "", {}},
+        {"invoice without the refund right", invoiced, creator, "invoice", {}},
+    };
+    for (const Case& c : cases) {
+        const PaymentSheetPlan plan = PaymentSheetPlan::of(c.payment, c.may);
+        EXPECT_EQ(plan.primary, c.primary) << c.name;
+        EXPECT_EQ(plan.menu, c.menu) << c.name;
+    }
+    Payment inQuickBooks = detailPayment(PaymentStatus::completed);
+    inQuickBooks.quickbooksPaymentId = QStringLiteral("qb-1");
+    EXPECT_EQ(PaymentSheetPlan::of(inQuickBooks, everyone).refundLabel,
+              QStringLiteral("Refund in QuickBooks"));
+    inQuickBooks.gateway = QStringLiteral("QuickBooks");
+    EXPECT_EQ(PaymentSheetPlan::of(inQuickBooks, everyone).refundLabel, QStringLiteral("Refund"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "core/log/debug_console.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/dialogs/app_bottom_sheet.h"
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/features/billing/payment_detail_screen.h"
+#include "presentation/features/billing/payment_details_sheet.h"
 #include "presentation/features/billing/payment_screen.h"
 #include "presentation/features/payments/card_entry_section.h"
 #include "presentation/shared/state/financial_visibility.h"
@@ -206,6 +208,27 @@ TEST_F(PaymentScreenTest, ACardWithABadFieldIsNotSent) {
     EXPECT_EQ(requestCount("POST", "/api/v1/quickbooks/payments/charge-direct"), 0);
 }
 
+TEST_F(PaymentScreenTest, LinkingToAQuickBooksPaymentRereadsOnlyWhenLinked) {
+    backend->on("GET", "/api/v1/payments/p1", Answer::json(QJsonObject{{"data", test::paymentJson("p1")}}));
+    PaymentDetailHooks hooks;
+    bool linked = false;
+    QStringList asked;
+    hooks.linkQuickBooksPayment = [&](QWidget*, QString paymentId) -> QCoro::Task<bool> {
+        asked << paymentId;
+        co_return linked;
+    };
+    PaymentDetailScreen detail(*container, QStringLiteral("p1"), hooks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail.payment().has_value(); }, 5000));
+    const int reads = requestCount("GET", "/api/v1/payments/p1");
+    QCoro::waitFor(detail.linkToQuickBooks());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("p1")});
+    QTest::qWait(50);
+    EXPECT_EQ(requestCount("GET", "/api/v1/payments/p1"), reads) << "nothing linked, nothing to read";
+    linked = true;
+    QCoro::waitFor(detail.linkToQuickBooks());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestCount("GET", "/api/v1/payments/p1") > reads; }, 5000));
+}
+
 // Pictures of a manual, a split and a card payment and of a payment's detail, in English and Portuguese;
 // only when HM_SCREENSHOT_DIR names a folder to write them to.
 TEST_F(PaymentScreenTest, Screenshots) {
@@ -248,6 +271,20 @@ TEST_F(PaymentScreenTest, Screenshots) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return detail.payment().has_value(); }, 5000));
         QTest::qWait(150);
         detail.grab().save(dir + QStringLiteral("/payment-detail") + suffix);
+        QWidget window;
+        window.resize(900, 1000);
+        window.show();
+        PaymentDetailsSheetServices services;
+        services.hooks.may = [](const QString&) { return true; };
+        QJsonObject invoiced = shown;
+        invoiced.insert("invoice_id", "42");
+        auto sheet = showPaymentDetailsSheet(
+            &window, *container,
+            Payment::fromJson(Json::parse(QJsonDocument(invoiced).toJson().toStdString())), services);
+        QTest::qWait(300);
+        window.grab().save(dir + QStringLiteral("/payment-sheet") + suffix);
+        if (auto* open = window.findChild<AppBottomSheet*>()) open->finish();
+        QCoro::waitFor(std::move(sheet));
     }
     AppLocalizations::setCurrentLocale(LocaleId::fromTag(QStringLiteral("en")));
 }

@@ -20,7 +20,10 @@ protected:
             *container, QStringLiteral("payment"), QStringLiteral("pay-3"), QStringLiteral("c1"),
             [this](QWidget*, QString clientId) -> QCoro::Task<std::optional<QString>> {
                 askedFor << clientId;
-                co_return picked;
+                // A copy on purpose: GCC 12 moves a member named alone in `co_return` out of the fixture, so
+                // a second pick would answer an empty job.
+                const std::optional<QString> answer = picked;
+                co_return answer;
             });
         made->onAssociated([this] { ++associatedCalls; });
         return made;
@@ -57,6 +60,21 @@ TEST_F(QuickBooksAssociateProjectButtonTest, AFailureLeavesTheButtonReady) {
     EXPECT_FALSE(widget->associated());
     EXPECT_TRUE(widget->isEnabled());
     EXPECT_EQ(associatedCalls, 0);
+}
+
+TEST_F(QuickBooksAssociateProjectButtonTest, ARetryAfterAFailureSendsAgain) {
+    picked = QStringLiteral("p7");
+    backend->on("POST", "/api/v1/quickbooks/associate-project",
+                Answer::json(QJsonObject{{"message", "The job belongs to another client"}}, 422));
+    auto widget = button();
+    run(*widget);
+    ASSERT_EQ(requestCount("POST", "/api/v1/quickbooks/associate-project"), 1);
+    backend->on("POST", "/api/v1/quickbooks/associate-project", Answer::json(QJsonObject{{"message", "ok"}}));
+    run(*widget);
+    EXPECT_EQ(askedFor.size(), 2);
+    EXPECT_EQ(requestCount("POST", "/api/v1/quickbooks/associate-project"), 2);
+    EXPECT_TRUE(widget->associated());
+    EXPECT_EQ(associatedCalls, 1);
 }
 
 TEST_F(QuickBooksAssociateProjectButtonTest, ASuccessSendsTheDocumentAndMarksTheButtonDone) {

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "data/models/billing/invoice.h"
+#include "l10n/sms_l10n.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/theme/hm_colors.h"
@@ -30,6 +31,7 @@ QString invoiceStepLabel(const QString& value) {
     if (value == u"activate") return texts.activateInvoice();
     if (value == u"open") return texts.openLink();
     if (value == u"copy") return texts.copyDepositPaymentLink();
+    if (value == u"text") return SmsL10n::smsTextPaymentLink(texts);
     if (value == u"resend") return texts.resendInvoice();
     if (value == u"plan") return texts.createPaymentPlan();
     return texts.exportToQuickBooks();
@@ -41,6 +43,7 @@ char16_t invoiceStepGlyph(const QString& value) {
     if (value == u"activate") return 0xe86c;
     if (value == u"open") return 0xe157;
     if (value == u"copy") return 0xe14d;
+    if (value == u"text") return 0xe0d8;
     if (value == u"resend") return 0xe5d5;
     if (value == u"plan") return 0xe8b5;
     return 0xe2c3;
@@ -55,7 +58,7 @@ QString InvoiceActionBar::mainStep(const Invoice& invoice, bool quickBooksKnown)
     return {};
 }
 
-QStringList InvoiceActionBar::menuSteps(const Invoice& invoice, bool quickBooksKnown) {
+QStringList InvoiceActionBar::menuSteps(const Invoice& invoice, bool quickBooksKnown, bool textingAllowed) {
     const bool draft = invoice.status == InvoiceStatus::draft;
     const bool open = invoiceIsOpen(invoice);
     const bool hasLink = open && invoice.paymentUrl && !invoice.paymentUrl->isEmpty();
@@ -64,6 +67,7 @@ QStringList InvoiceActionBar::menuSteps(const Invoice& invoice, bool quickBooksK
     QStringList steps;
     if (draft) steps << QStringLiteral("activate");
     if (hasLink) steps << QStringLiteral("open") << QStringLiteral("copy");
+    if (open && textingAllowed) steps << QStringLiteral("text");
     if (open) steps << QStringLiteral("resend");
     if (canPlan) steps << QStringLiteral("plan");
     if (invoiceCanExport(invoice, quickBooksKnown) && (draft || open)) steps << QStringLiteral("qb");
@@ -74,7 +78,7 @@ InvoiceActionBar::InvoiceActionBar(const Invoice& invoice, Setup setup, QWidget*
     : QWidget(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("invoiceActionBar"));
     mainValue_ = mainStep(invoice, setup_.quickBooksKnown);
-    menuValues_ = menuSteps(invoice, setup_.quickBooksKnown);
+    menuValues_ = menuSteps(invoice, setup_.quickBooksKnown, setup_.textingAllowed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);

@@ -12,11 +12,15 @@ namespace hm {
 struct Invoice;
 
 // The bar of an invoice's next steps: one main button for its status and a "More" menu of the others.
-// A step is reported by its value ("send", "pay", "qb", "activate", "open", "copy", "resend", "plan").
+// A step is reported by its value ("send", "pay", "qb", "activate", "open", "copy", "text", "resend",
+// "plan").
 class InvoiceActionBar : public QWidget {
 public:
     struct Setup {
         bool quickBooksKnown = false;  // a connection exists, in any state
+        // The company texts clients ("sms_v2") and the user may take payments: an open invoice's link can
+        // then be texted.
+        bool textingAllowed = false;
         std::function<void(const QString& value)> run;
     };
     InvoiceActionBar(const Invoice& invoice, Setup setup, QWidget* parent = nullptr);
@@ -30,7 +34,7 @@ public:
     void setBusy(const QString& value, bool busy);
 
     static QString mainStep(const Invoice& invoice, bool quickBooksKnown);
-    static QStringList menuSteps(const Invoice& invoice, bool quickBooksKnown);
+    static QStringList menuSteps(const Invoice& invoice, bool quickBooksKnown, bool textingAllowed = false);
 
 private:
     Setup setup_;

@@ -337,57 +337,6 @@ QWidget* invoiceSummaryCard(const Invoice& invoice, bool moneyShown) {
     return new SectionCard({.title = QStringLiteral("Total"), .icon = 0xe227}, content);
 }
 
-QWidget* invoicePlanCard(const Invoice& invoice, bool moneyShown) {
-    const AppLocalizations& texts = uiTexts();
-    const InvoiceDetailL10n more(texts);
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("invoicePlanCard"));
-    const HmColors& colors = hmColors(content);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    if (!invoice.paymentPlan) return new SectionCard({.title = more.paymentPlan()}, content);
-    const PaymentPlan& plan = *invoice.paymentPlan;
-    for (const Installment& installment : plan.installments) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(10);
-        auto* number = billingText(QString::number(installment.installmentNumber), TextRole::labelLarge,
-                                   content, colors[u"primary"], QFont::Bold);
-        number->setAlignment(Qt::AlignCenter);
-        number->setFixedSize(28, 28);
-        number->setStyleSheet(number->styleSheet() +
-                              QStringLiteral("background: %1; border-radius: 14px;")
-                                  .arg(QColor(colors[u"primary"].red(), colors[u"primary"].green(),
-                                              colors[u"primary"].blue(), 30)
-                                           .name(QColor::HexArgb)));
-        row->addWidget(number);
-        auto* text = new QVBoxLayout;
-        text->setSpacing(0);
-        text->addWidget(billingText(texts.installmentNumber(int(installment.installmentNumber)),
-                                    TextRole::bodyLarge, content, {}, QFont::DemiBold));
-        text->addWidget(
-            billingText(texts.due() + QStringLiteral(": ") + invoiceDetailDate(installment.dueDate),
-                        TextRole::bodySmall, content, colors[u"muted"]));
-        row->addLayout(text, 1);
-        const bool paid = installment.status == InstallmentStatus::paid;
-        const bool late = installment.status == InstallmentStatus::overdue;
-        row->addWidget(new StatusBadge({.label = paid   ? more.paid()
-                                                 : late ? texts.invoiceStatusOverdue()
-                                                        : texts.pending(),
-                                        .size = BadgeSize::small,
-                                        .tone = QColor::fromRgba(paid   ? invoice_colors::paid
-                                                                 : late ? invoice_colors::overdue
-                                                                        : invoice_colors::draft)},
-                                       content));
-        auto* amount = billingText(invoiceDetailMoney(invoice, installment.amount, moneyShown),
-                                   TextRole::bodyLarge, content, colors[u"primary"], QFont::Bold);
-        amount->setWordWrap(false);
-        row->addWidget(amount);
-        column->addLayout(row);
-    }
-    return new SectionCard({.title = more.paymentPlan(), .icon = 0xe8b5}, content);
-}
-
 QWidget* invoicePaymentsCard(const QList<Payment>& payments, const Invoice& invoice, bool moneyShown,
                              const InvoiceCardHandlers& handlers) {
     const AppLocalizations& texts = uiTexts();

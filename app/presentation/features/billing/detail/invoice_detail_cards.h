@@ -45,8 +45,6 @@ QWidget* invoiceClientCard(const Invoice& invoice, const InvoiceCardHandlers& ha
 QWidget* invoiceLinesCard(const Invoice& invoice, bool moneyShown);
 // Subtotal, tax, discount, total, paid and balance due; "***" while money is hidden.
 QWidget* invoiceSummaryCard(const Invoice& invoice, bool moneyShown);
-// The instalments of the invoice's payment plan with their due dates, amounts and states.
-QWidget* invoicePlanCard(const Invoice& invoice, bool moneyShown);
 QWidget* invoicePaymentsCard(const QList<Payment>& payments, const Invoice& invoice, bool moneyShown,
                              const InvoiceCardHandlers& handlers);
 

@@ -9,10 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/config/features.h"
 #include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
 #include "core/state/watcher.h"
+#include "core/utils/file_download_helper.h"
 #include "data/json/json.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/payment.h"
@@ -22,13 +24,18 @@
 #include "data/state/billing/billing_state.h"
 #include "data/state/billing/invoice_actions.h"
 #include "data/state/integrations/client_payment_methods_state.h"
+#include "l10n/sms_l10n.h"
 #include "presentation/common/cards/section_card.h"
 #include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/dialogs/embedded_screen_dialog.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/date_range_field.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
+#include "presentation/common/overlays/loading_overlay.h"
+#include "presentation/common/pdf/print_prebuilt_pdf.h"
 #include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
@@ -36,11 +43,14 @@
 #include "presentation/features/billing/detail/invoice_communication_card.h"
 #include "presentation/features/billing/detail/invoice_detail_cards.h"
 #include "presentation/features/billing/detail/invoice_detail_l10n.h"
+#include "presentation/features/billing/detail/invoice_pdf_options_dialog.h"
+#include "presentation/features/billing/detail/invoice_plan_card.h"
 #include "presentation/features/billing/detail/invoice_quickbooks_row.h"
 #include "presentation/features/billing/detail/send_invoice_dialog.h"
 #include "presentation/features/billing/utils/invoice_pdf.h"
 #include "presentation/features/crm/widgets/pdf_export_options_dialog.h"
 #include "presentation/features/project_detail/quickbooks_associate_project_button.h"
+#include "presentation/features/settings/related_settings_menu_button.h"
 #include "presentation/shared/shell/shell_navigation.h"
 #include "presentation/shared/state/document_settings_state.h"
 #include "presentation/shared/state/financial_visibility.h"
@@ -63,6 +73,17 @@ bool invoiceDetailNotFound(const std::exception_ptr& failure) {
     return false;
 }
 
+// The message of a failed fetch or texting of the payment link: the backend's own words when it gave any.
+QString invoicePaymentLinkError(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException& error) {
+        if (!error.message().trimmed().isEmpty()) return error.message();
+    } catch (...) {
+    }
+    return QStringLiteral("Failed to generate payment link");
+}
+
 QString invoiceDetailJsonText(const std::optional<JsonValue>& value, const char* key) {
     if (!value || !value->isObject()) return {};
     const auto it = value->get().find(key);
@@ -70,39 +91,54 @@ QString invoiceDetailJsonText(const std::optional<JsonValue>& value, const char*
                                                        : QString();
 }
 
+// What both ways of exporting the PDF start from: the invoice as held, the company's PDF settings (the
+// built-in ones when they cannot be read) and what the invoice has to offer.
+struct InvoicePdfStart {
+    std::optional<Invoice> invoice;
+    QuotePdfSettings settings;
+    int images = 0;
+    bool hasJob = false;
+    QString pricingMode;
+};
+
+QCoro::Task<InvoicePdfStart> invoicePdfStart(state::ProviderContainer& container, QString invoiceId) {
+    InvoicePdfStart start;
+    const auto heldInvoice = container.read(invoiceProvider(invoiceId));
+    if (const Invoice* held = heldInvoice.valueOrNull()) start.invoice = *held;
+    try {
+        container.invalidate(quotePdfSettingsProvider);
+        start.settings = co_await state::loadedValue(container, quotePdfSettingsProvider);
+    } catch (...) {
+    }
+    start.hasJob = start.invoice && start.invoice->projectId && !start.invoice->projectId->isEmpty();
+    if (start.invoice) {
+        for (const JsonValue& attachment : start.invoice->attachments) {
+            if (invoiceDetailJsonText(attachment, "mime_type").startsWith(u"image/")) ++start.images;
+        }
+    }
+    start.pricingMode = start.settings.defaultShowPriceDetails ? start.settings.defaultPricingMode
+                                                               : QStringLiteral("total_only");
+    co_return start;
+}
+
 QCoro::Task<> exportInvoicePdfWithPreview(QWidget* context, state::ProviderContainer& container,
                                           QString invoiceId) {
     QPointer<QWidget> view(context);
-    std::optional<Invoice> invoice;
-    if (const Invoice* held = container.read(invoiceProvider(invoiceId)).valueOrNull()) invoice = *held;
-    QuotePdfSettings settings;
-    try {
-        container.invalidate(quotePdfSettingsProvider);
-        settings = co_await state::loadedValue(container, quotePdfSettingsProvider);
-    } catch (...) {
-    }
+    const InvoicePdfStart start = co_await invoicePdfStart(container, invoiceId);
     if (!view) co_return;
-    int images = 0;
-    const bool hasJob = invoice && invoice->projectId && !invoice->projectId->isEmpty();
-    if (invoice) {
-        for (const JsonValue& attachment : invoice->attachments) {
-            if (invoiceDetailJsonText(attachment, "mime_type").startsWith(u"image/")) ++images;
-        }
-    }
-    const QString pricingMode =
-        settings.defaultShowPriceDetails ? settings.defaultPricingMode : QStringLiteral("total_only");
+    const std::optional<Invoice>& invoice = start.invoice;
     PdfExportDialogArgs args;
-    args.initialChoices.showDrawing = hasJob && settings.defaultShowDrawing;
-    args.initialChoices.pricingMode = pricingMode;
-    args.settingsPricingMode = settings.defaultPricingMode;
+    args.initialChoices.showDrawing = start.hasJob && start.settings.defaultShowDrawing;
+    args.initialChoices.pricingMode = start.pricingMode;
+    args.settingsPricingMode = start.settings.defaultPricingMode;
     args.exportFileName =
         QStringLiteral("invoice_") +
         (invoice && !invoice->invoiceNumber.isEmpty() ? invoice->invoiceNumber : invoiceId) +
         QStringLiteral(".pdf");
     args.clientLabel = invoice ? invoice->clientName.value_or(QString()) : QString();
-    args.attachmentCount = images;
-    args.hasAttachments = images > 0;
-    args.hasDrawing = hasJob;
+    args.attachmentCount = start.images;
+    args.hasAttachments = start.images > 0;
+    args.hasDrawing = start.hasJob;
     args.attachmentsOption = true;
     args.dimensionsOption = true;
     args.settingsScreen = RelatedSettingsScreen::invoices;
@@ -127,11 +163,67 @@ QCoro::Task<> exportInvoicePdfWithPreview(QWidget* context, state::ProviderConta
     co_await PdfExportOptionsDialog::show(view.data(), container, std::move(args));
 }
 
+// Narrow windows ask the options first, build the PDF under a loader, then share it (download) or preview it.
+QCoro::Task<> exportInvoicePdfNarrow(QWidget* context, state::ProviderContainer& container, QString invoiceId,
+                                     bool preview) {
+    QPointer<QWidget> view(context);
+    const InvoicePdfStart start = co_await invoicePdfStart(container, invoiceId);
+    if (!view) co_return;
+    InvoicePdfOptionsSetup setup;
+    setup.drawingOffered = start.hasJob;
+    setup.attachmentsOffered = start.invoice && (start.images > 0 || start.hasJob);
+    setup.drawingByDefault = start.settings.defaultShowDrawing;
+    setup.pricingMode = start.pricingMode;
+    setup.companyPricingMode = start.settings.defaultPricingMode;
+    const std::optional<InvoicePdfChoices> choices = co_await InvoicePdfOptionsDialog::ask(view, setup);
+    if (!choices || !view) co_return;
+    const std::function<void()> closeLoader = showLoadingOverlay(view, uiTexts().generatingPdf(), 120000);
+    std::optional<QuotePdfBuildResult> built;
+    try {
+        auto build = buildInvoicePdf(view.data(), container, uiTexts(), choices->includeAttachments,
+                                     invoiceId, choices->pricingMode);
+        built = co_await std::move(build);
+    } catch (...) {
+        closeLoader();
+        if (view) SnackBarHelper::showApiError(view, std::current_exception());
+        co_return;
+    }
+    closeLoader();
+    if (!built || !view) co_return;
+    QString fileName = built->fileName;
+    if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) fileName += QStringLiteral(".pdf");
+    if (!preview) {
+        try {
+            co_await FileDownloadHelper::deliverBytes(built->bytes, fileName);
+        } catch (...) {
+            if (view) SnackBarHelper::showApiError(view, std::current_exception());
+        }
+        co_return;
+    }
+    PdfPreviewDialog::Handlers handlers;
+    handlers.print = [](const QByteArray& bytes, const QString& name) { printPrebuiltPdf(bytes, name); };
+    handlers.share = [](const QByteArray& bytes, const QString& name) {
+        [](QByteArray file, QString shared) -> QCoro::Task<> {
+            try {
+                co_await FileDownloadHelper::deliverBytes(file, shared);
+            } catch (...) {
+            }
+        }(bytes, name);
+    };
+    auto shown =
+        showPdfPreviewDialog(view, fileName, std::function<void()>(), built->bytes, std::move(handlers));
+    co_await std::move(shown);
+}
+
 }  // namespace
 
-void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container) {
+void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container, QWidget* screen,
+                                         bool embedded) {
     if (!hooks.push) hooks = BillingListHooks::shell(container);
     if (!go) go = [](const QString& location) { navigateFromShell(location); };
+    if (!close && embedded) {
+        close = [screen] { popAfterEmbeddedAction(screen, QStringLiteral("/invoices"), true); };
+    }
     if (!close) {
         close = [] {
             const ShellRouter& router = shellTargetRouter();
@@ -153,8 +245,10 @@ void InvoiceDetailServices::fillDefaults(state::ProviderContainer& container) {
         };
     }
     if (!exportPdf) {
-        exportPdf = [&container](QWidget* context, QString invoiceId) {
-            return exportInvoicePdfWithPreview(context, container, std::move(invoiceId));
+        exportPdf = [&container](QWidget* context, QString invoiceId, bool preview) -> QCoro::Task<> {
+            if (context->window()->width() >= 900)
+                return exportInvoicePdfWithPreview(context, container, std::move(invoiceId));
+            return exportInvoicePdfNarrow(context, container, std::move(invoiceId), preview);
         };
     }
     if (!pickDueDate) {
@@ -184,13 +278,17 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
     , embedded_(embedded)
     , services_(std::move(services)) {
     setObjectName(QStringLiteral("InvoiceDetailScreen"));
-    services_.fillDefaults(container_);
+    services_.fillDefaults(container_, this, embedded_);
+    if (!services_.planActions.hooks.push) services_.planActions.hooks = services_.hooks;
+    installmentActions_ =
+        std::make_unique<InstallmentActions>(container_, this, invoiceId_, std::move(services_.planActions));
     page_ = new QVBoxLayout(this);
     page_->setContentsMargins(0, 0, 0, 0);
     page_->setSpacing(0);
     appBar_ = new QWidget(this);
     auto* bar = new QHBoxLayout(appBar_);
     bar->setContentsMargins(20, 10, 12, 6);
+    if (embedded_) bar->addWidget(embeddedDialogLeading(appBar_));
     auto* title = new QLabel(uiTexts().invoiceDetails(), appBar_);
     title->setObjectName(QStringLiteral("invoiceDetailTitle"));
     styleLabel(title, TextRole::titleLarge, {}, 600);
@@ -215,7 +313,7 @@ InvoiceDetailScreen::InvoiceDetailScreen(state::ProviderContainer& container, QS
                        paymentsLoading_ = value.isLoading() && !value.hasValue();
                        paymentsFailure_ = value.hasError() ? value.error() : nullptr;
                        payments_ = value.valueOrNull()
-                                       ? std::make_shared<QList<Payment>>(*value.valueOrNull())
+                                       ? std::make_shared<const QList<Payment>>(*value.valueOrNull())
                                        : nullptr;
                        if (invoice_) present(*invoice_, nullptr, false);
                    });
@@ -294,6 +392,15 @@ void InvoiceDetailScreen::rebuildAppBar(bool withActions) {
         QAction* action = menu->addAction(glyphIcon(stepGlyph(step), 18, ink), stepText(step));
         connect(action, &QAction::triggered, this, [this, step] { runStep(step); });
     }
+    RelatedSettingsMenuButton::Navigation navigation;
+    navigation.push = [this](const QString& route) { services_.hooks.push(route, [] {}); };
+    const bool mayEditCompany = services_.hooks.may && services_.hooks.may(QStringLiteral("company.edit"));
+    auto* related = new RelatedSettingsMenuButton(
+        RelatedSettingsScreen::invoices, mayEditCompany, navigation,
+        embedded_ ? std::function<void()>([this] { closeEmbeddedScreenDialog(this); })
+                  : std::function<void()>());
+    related->setObjectName(QStringLiteral("invoiceRelatedSettings"));
+    appActions_->addWidget(related);
     auto* more = new QToolButton(appBar_);
     more->setObjectName(QStringLiteral("invoiceAppBarMore"));
     more->setIcon(glyphIcon(0xe5d4, 22, colors[u"ink"]));
@@ -412,6 +519,8 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
             return quickBooksRow_;
         };
     }
+    bar.textingAllowed =
+        Features::smsV2() && services_.hooks.may && services_.hooks.may(QStringLiteral("payments.create"));
     bar.run = [this](const QString& value) { runStep(value); };
     auto* actions = new InvoiceActionBar(invoice, bar);
     actionBar_ = actions;
@@ -443,7 +552,8 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         QVBoxLayout* mainColumn = column(main);
         mainColumn->addWidget(invoiceClientCard(invoice, handlers));
         mainColumn->addWidget(invoiceLinesCard(invoice, shown));
-        if (invoice.paymentPlan) mainColumn->addWidget(invoicePlanCard(invoice, shown));
+        if (invoice.paymentPlan)
+            mainColumn->addWidget(invoicePlanCard(invoice, payments_, shown, installmentActions_.get()));
         mainColumn->addWidget(buildPayments(invoice));
         if (invoice.projectId) mainColumn->addWidget(buildCommunication(invoice));
         mainColumn->addStretch(1);
@@ -464,7 +574,8 @@ QWidget* InvoiceDetailScreen::buildBody(const Invoice& invoice) {
         single->addWidget(invoiceClientCard(invoice, handlers));
         single->addWidget(invoiceLinesCard(invoice, shown));
         single->addWidget(invoiceSummaryCard(invoice, shown));
-        if (invoice.paymentPlan) single->addWidget(invoicePlanCard(invoice, shown));
+        if (invoice.paymentPlan)
+            single->addWidget(invoicePlanCard(invoice, payments_, shown, installmentActions_.get()));
         single->addWidget(buildPayments(invoice));
         if (invoice.projectId) single->addWidget(buildCommunication(invoice));
         single->addWidget(actions);
@@ -487,9 +598,9 @@ QCoro::Task<> InvoiceDetailScreen::runStep(QString value) {
     else if (value == u"resend")
         co_await sendInvoice(true, false);
     else if (value == u"edit")
-        services_.hooks.push(QStringLiteral("/invoices/edit/") + invoiceId_, [] {});
+        openEditor();
     else if (value == u"preview" || value == u"download")
-        co_await services_.exportPdf(this, invoiceId_);
+        co_await services_.exportPdf(this, invoiceId_, value == u"preview");
     else if (value == u"delete")
         co_await deleteInvoice();
     else if (value == u"activate")
@@ -502,8 +613,18 @@ QCoro::Task<> InvoiceDetailScreen::runStep(QString value) {
         co_await paymentLink(true);
     else if (value == u"copy")
         co_await paymentLink(false);
+    else if (value == u"text")
+        co_await textPaymentLink();
     else if (value == u"qb")
         co_await exportToQuickBooks();
+}
+
+void InvoiceDetailScreen::openEditor() {
+    // The editor is a page of the application: an embedding dialog closes first so that it opens on top.
+    const auto push = services_.hooks.push;
+    const QString location = QStringLiteral("/invoices/edit/") + invoiceId_;
+    if (embedded_) closeEmbeddedScreenDialog(this);
+    push(location, [] {});
 }
 
 void InvoiceDetailScreen::recordPayment() {
@@ -614,7 +735,8 @@ QCoro::Task<> InvoiceDetailScreen::activateInvoice() {
 QCoro::Task<> InvoiceDetailScreen::exportToQuickBooks() {
     QPointer<InvoiceDetailScreen> self(this);
     const AppLocalizations& texts = uiTexts();
-    const auto* connection = container_.read(quickBooksConnectionProvider).valueOrNull();
+    const auto connectionValue = container_.read(quickBooksConnectionProvider);
+    const auto* connection = connectionValue.valueOrNull();
     if (!connection || !connection->has_value() || !(*connection)->isFullyConnected()) {
         co_await services_.quickBooksNotConnected(this);
         co_return;
@@ -653,13 +775,27 @@ QCoro::Task<> InvoiceDetailScreen::paymentLink(bool open) {
         } else {
             ClipboardHelper::copy(this, link);
         }
-    } catch (const AppException& error) {
-        if (self)
-            SnackBarHelper::showError(this, error.message().trimmed().isEmpty()
-                                                ? QStringLiteral("Failed to generate payment link")
-                                                : error.message());
     } catch (...) {
-        if (self) SnackBarHelper::showError(this, QStringLiteral("Failed to generate payment link"));
+        if (self) SnackBarHelper::showError(this, invoicePaymentLinkError(std::current_exception()));
+    }
+    if (self && actionBar_) actionBar_->setBusy(step, false);
+}
+
+QCoro::Task<> InvoiceDetailScreen::textPaymentLink() {
+    QPointer<InvoiceDetailScreen> self(this);
+    const QString step = QStringLiteral("text");
+    if (actionBar_) actionBar_->setBusy(step, true);
+    try {
+        auto call = container_.read(billingRepositoryProvider())->textPaymentLink(invoiceId_);
+        const QString code = co_await std::move(call);
+        if (!self) co_return;
+        const QString text = SmsL10n::smsInvoiceResult(uiTexts(), code);
+        if (code == u"sent")
+            SnackBarHelper::showInfo(this, text);
+        else
+            SnackBarHelper::showError(this, text);
+    } catch (...) {
+        if (self) SnackBarHelper::showError(this, invoicePaymentLinkError(std::current_exception()));
     }
     if (self && actionBar_) actionBar_->setBusy(step, false);
 }

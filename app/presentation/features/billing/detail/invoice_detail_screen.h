@@ -11,6 +11,7 @@
 
 #include "data/json/json_fwd.h"
 #include "presentation/features/billing/billing_list_hooks.h"
+#include "presentation/features/billing/detail/installment_actions.h"
 
 class QHBoxLayout;
 class QScrollArea;
@@ -39,16 +40,20 @@ struct InvoiceDetailServices {
     std::function<QCoro::Task<std::optional<SendInvoiceResult>>(QWidget*, SendInvoiceSetup setup)> askSend;
     // Renders the PDFs of a send; the default uploads them (see shareInvoicePdfsForSend).
     std::function<QCoro::Task<Json>(QWidget*, QString invoiceId, Json sendBody)> preparePdfs;
-    // Opens the PDF export dialog of the invoice.
-    std::function<QCoro::Task<>(QWidget*, QString invoiceId)> exportPdf;
+    // Exports the invoice's PDF: the export dialog with its live preview on wide windows, else the options,
+    // then the file shared (`preview` false) or previewed.
+    std::function<QCoro::Task<>(QWidget*, QString invoiceId, bool preview)> exportPdf;
     std::function<std::optional<QDate>(QWidget*, QDate initial)> pickDueDate;
     // The yes/no question before a QuickBooks export.
     std::function<QCoro::Task<bool>(QWidget* context, ConfirmationOptions options)> confirm;
     std::function<QCoro::Task<>(QWidget* context)> quickBooksNotConnected;
     // The job picker of the associate-to-job button; empty: the client's jobs in a list.
     std::function<QCoro::Task<std::optional<QString>>(QWidget* context, QString clientId)> pickProject;
+    // The questions of the payment plan card; its hooks default to the page's.
+    InstallmentActionServices planActions;
 
-    void fillDefaults(state::ProviderContainer& container);
+    // `screen` is the page the defaults act for; an embedded one closes within its dialog.
+    void fillDefaults(state::ProviderContainer& container, QWidget* screen, bool embedded);
 };
 
 // One invoice: header with status and dates, bill-to and client, lines, money summary, payment plan, the
@@ -81,7 +86,9 @@ private:
     QCoro::Task<> activateInvoice();
     QCoro::Task<> exportToQuickBooks();
     QCoro::Task<> paymentLink(bool open);
+    QCoro::Task<> textPaymentLink();
     QCoro::Task<> editDueDate();
+    void openEditor();
     void recordPayment();
     void openPlan();
     bool mayEdit() const;
@@ -97,8 +104,9 @@ private:
     QWidget* content_ = nullptr;
     QPointer<InvoiceActionBar> actionBar_;
     QPointer<InvoiceQuickBooksRow> quickBooksRow_;
+    std::unique_ptr<InstallmentActions> installmentActions_;
     std::shared_ptr<Invoice> invoice_;
-    std::shared_ptr<QList<Payment>> payments_;
+    std::shared_ptr<const QList<Payment>> payments_;
     std::exception_ptr paymentsFailure_;
     bool paymentsLoading_ = true;
     bool wide_ = false;

@@ -86,7 +86,8 @@ InvoiceEditorScreen::InvoiceEditorScreen(state::ProviderContainer& container, In
     start.clientId = params.clientId;
     start.projectId = params.projectId;
     start.today = services_.today();
-    if (const UserSettings* settings = container_.read(userSettingsProvider).valueOrNull())
+    const auto settingsValue = container_.read(userSettingsProvider);
+    if (const UserSettings* settings = settingsValue.valueOrNull())
         start.settingsCurrency = settings->currency;
     model_ = std::make_unique<InvoiceEditorModel>(start);
 

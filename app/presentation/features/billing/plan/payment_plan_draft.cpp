@@ -100,4 +100,18 @@ Json PaymentPlanDraft::createBody() const {
     return body;
 }
 
+QString paymentPlanFrequencyLabel(PaymentPlanFrequency frequency) {
+    switch (frequency) {
+        case PaymentPlanFrequency::weekly:
+            return QStringLiteral("Weekly");
+        case PaymentPlanFrequency::biweekly:
+            return QStringLiteral("Bi-weekly");
+        case PaymentPlanFrequency::monthly:
+            return QStringLiteral("Monthly");
+        case PaymentPlanFrequency::custom:
+            break;
+    }
+    return QStringLiteral("Custom");
+}
+
 }  // namespace hm

@@ -50,6 +50,9 @@ private:
     QList<InstallmentPreview> installments_;
 };
 
+// "Weekly", "Bi-weekly", "Monthly" or "Custom": the same English words in every language.
+QString paymentPlanFrequencyLabel(PaymentPlanFrequency frequency);
+
 // The balance a new plan spreads: what is still owed, or the whole total while nothing was paid.
 double paymentPlanBalance(double balanceDue, double totalPaid, double total);
 

@@ -40,20 +40,6 @@
 namespace hm {
 namespace {
 
-QString planFrequencyLabel(PaymentPlanFrequency frequency) {
-    switch (frequency) {
-        case PaymentPlanFrequency::weekly:
-            return QStringLiteral("Weekly");
-        case PaymentPlanFrequency::biweekly:
-            return QStringLiteral("Bi-weekly");
-        case PaymentPlanFrequency::monthly:
-            return QStringLiteral("Monthly");
-        case PaymentPlanFrequency::custom:
-            return QStringLiteral("Custom");
-    }
-    return {};
-}
-
 QString planCountIssueText(const QString& key) {
     const AppLocalizations& texts = uiTexts();
     if (key == u"pleaseEnterNumberOfInstallments") return texts.pleaseEnterNumberOfInstallments();
@@ -191,7 +177,7 @@ void PaymentPlanScreen::present(const Invoice& invoice) {
     frequency.prefixIcon = char16_t(0xe916);
     for (PaymentPlanFrequency value : {PaymentPlanFrequency::weekly, PaymentPlanFrequency::biweekly,
                                        PaymentPlanFrequency::monthly, PaymentPlanFrequency::custom})
-        frequency.items.append({int(value), planFrequencyLabel(value), std::nullopt, QString()});
+        frequency.items.append({int(value), paymentPlanFrequencyLabel(value), std::nullopt, QString()});
     frequency.value = int(draft_->frequency);
     frequency.onChanged = [this](const QVariant& value) {
         if (!value.isValid()) return;
@@ -292,7 +278,7 @@ void PaymentPlanScreen::showSchedule() {
             QStringLiteral("%1: %2\n%3: %4\n%5: %6\n%7: %8")
                 .arg(texts.installmentAmount(), each, texts.totalInstallments(),
                      countText_.trimmed().isEmpty() ? QStringLiteral("0") : countText_.trimmed(),
-                     texts.paymentFrequency(), planFrequencyLabel(draft_->frequency),
+                     texts.paymentFrequency(), paymentPlanFrequencyLabel(draft_->frequency),
                      texts.finalPaymentDate(), last));
     }
 }
