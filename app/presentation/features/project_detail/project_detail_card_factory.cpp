@@ -12,6 +12,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/communication/email_log_section.h"
+#include "presentation/features/project_billing/project_billing_card.h"
 #include "presentation/features/project_detail/project_activity_photos_section.h"
 #include "presentation/features/project_detail/project_chat_card.h"
 #include "presentation/features/project_detail/project_contracts_section.h"
@@ -21,6 +22,7 @@
 #include "presentation/features/project_detail/project_notes_card.h"
 #include "presentation/features/project_detail/stage_indicator.h"
 #include "presentation/features/project_detail/stage_warnings_banner.h"
+#include "presentation/features/project_phases/project_phases_card.h"
 #include "presentation/theme/app_theme.h"
 
 namespace hm {
@@ -130,10 +132,14 @@ QWidget* makeProjectCard(ProjectDetailCardId id, const ProjectCardContext& conte
             return scheduleBlock(context, parent);
         case Id::phases:
             if (context.project.phases.empty()) return nullptr;
-            return projectCardSlot(id, parent);
-        case Id::billing:
-            return new LazySection([id] { return projectCardSlot(id, nullptr); }, QStringLiteral("billing"),
-                                   parent);
+            return new ProjectPhasesCard(*context.container, context.project.id, parent);
+        case Id::billing: {
+            state::ProviderContainer& container = *context.container;
+            const QString projectId = context.project.id;
+            return new LazySection(
+                [&container, projectId] { return new ProjectBillingCard(container, projectId); },
+                QStringLiteral("billing"), parent);
+        }
         case Id::contractsSignOffs:
             return contractsCard(context, parent);
         case Id::files:

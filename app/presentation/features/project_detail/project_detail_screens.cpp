@@ -11,6 +11,7 @@
 #include "presentation/common/pdf/print_prebuilt_pdf.h"
 #include "presentation/features/project_detail/project_detail_dialogs.h"
 #include "presentation/features/project_detail/project_detail_screen.h"
+#include "presentation/features/project_phases/split_phases_dialog.h"
 #include "presentation/features/projects_board/action_results_dialog.h"
 #include "presentation/features/projects_board/move_stage_dialog.h"
 #include "presentation/routing/screen_registry.h"
@@ -52,6 +53,9 @@ ProjectDetailHooks ProjectDetailHooks::shell(state::ProviderContainer& container
     hooks.askText = &askProjectText;
     hooks.askNotes = &askProjectNotes;
     hooks.askDuplicateName = &askDuplicateProjectName;
+    hooks.splitPhases = [&container](QWidget* parent, Project project) {
+        return SplitPhasesDialog::show(container, parent, std::move(project));
+    };
     hooks.printPdf = [](const QByteArray& bytes, const QString& name) { printPrebuiltPdf(bytes, name); };
     hooks.copyText = [](QWidget* parent, QString text, QString message) {
         ClipboardHelper::copy(parent, text, message);

@@ -15,6 +15,7 @@
 #include "presentation/common/forms/app_form_field.h"
 #include "presentation/common/forms/currency_input_formatter.h"
 #include "presentation/common/icons/icon_from_name.h"
+#include "presentation/common/quickbooks/qb_discrepancy_notice.h"
 #include "presentation/common/selectors/bill_to_selector_field.h"
 #include "presentation/common/selectors/client_choice.h"
 #include "presentation/common/selectors/client_selector_field.h"
@@ -61,6 +62,9 @@ QWidget* InvoiceEditorScreen::buildBody() {
         column->addStretch(1);
         return body;
     }
+    // Differences with QuickBooks are worth seeing before the job is invoiced again.
+    if (model_->projectId)
+        column->addWidget(new QbDiscrepancyNotice(container_, *model_->projectId, moneyShown()));
     column->addWidget(buildBasicCard());
     column->addWidget(buildDetailsCard());
     column->addWidget(buildLinesCard());
