@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/errors/app_exception.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
 #include "core/state/watcher.h"
