@@ -47,7 +47,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("CustomRolesScreen"),
         QStringLiteral("DailyLogTodayScreen"),
         QStringLiteral("DailyRoutesScreen"),
-        QStringLiteral("DailyWorkloadScreen"),
         QStringLiteral("DepartmentsScreen"),
         QStringLiteral("DiscountPresetsScreen"),
         QStringLiteral("DispatchScreen"),

@@ -4,6 +4,7 @@
 #include "data/repositories/calendar_repository.h"
 #include "presentation/app/app_main.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
+#include "presentation/features/calendar/workload/daily_workload_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/state/activity_colors_state.h"
 
@@ -28,6 +29,8 @@ void registerCalendarScreens() {
             activityId = request.text(QStringLiteral("activityId"));
         return new CalendarScreen(*AppMain::container(), activityId);
     });
+    ScreenRegistry::add(QStringLiteral("DailyWorkloadScreen"),
+                        [](const ScreenRequest&) { return new DailyWorkloadScreen(*AppMain::container()); });
 }
 
 }  // namespace hm
