@@ -4,6 +4,7 @@
 
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "presentation/features/calendar/calendar_sign_in.h"
 #include "support/task_failure.h"
 #include "support/time_zone_guard.h"
 
@@ -79,15 +80,7 @@ protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
         if (!backend || IsSkipped()) return;
-        backend->on("POST", "/api/v1/auth/login",
-                    Answer::json(QJsonObject{
-                        {"user", QJsonObject{{"id", 1},
-                                             {"name", "Ana"},
-                                             {"email", "ana@acme.io"},
-                                             {"company", QJsonObject{{"id", 7}, {"name", "Acme"}}}}},
-                        {"token", "t-ana"}}));
-        backend->on("GET", "/api/v1/auth/settings", Answer::json(QJsonObject{}));
-        EXPECT_FALSE(test::taskFailure(container->notifier(authProvider)->login("ana@acme.io", "pw")));
+        test::signInCalendarUser(*backend, *container, 7);
         backend->on("GET", "/api/v1/companies/7",
                     Answer::json(QJsonObject{{"data", QJsonObject{{"id", 7},
                                                                   {"name", "Acme"},

@@ -8,6 +8,7 @@
 #include "data/json/json.h"
 #include "data/state/auth/auth_notifier.h"
 #include "data/state/crm/crm_state_fixture.h"
+#include "presentation/features/calendar/calendar_sign_in.h"
 #include "presentation/features/calendar/state/week_schedule_prefs_state.h"
 #include "support/task_failure.h"
 
@@ -41,18 +42,10 @@ protected:
     void SetUp() override {
         test::CrmStateTest::SetUp();
         if (!backend || IsSkipped()) return;
-        backend->on("POST", "/api/v1/auth/login",
-                    Answer::json(QJsonObject{
-                        {"user", QJsonObject{{"id", 1},
-                                             {"name", "Ana"},
-                                             {"email", "ana@acme.io"},
-                                             {"company", QJsonObject{{"id", "co1"}, {"name", "Acme"}}}}},
-                        {"token", "t-ana"}}));
-        backend->on("GET", "/api/v1/auth/settings", Answer::json(QJsonObject{}));
         backend->on("GET", "/api/v1/me/preferences/week-schedule",
                     Answer::json(QJsonObject{{"success", true},
                                              {"data", QJsonObject{{"hidden_user_ids", QJsonArray{2}}}}}));
-        EXPECT_FALSE(test::taskFailure(container->notifier(authProvider)->login("ana@acme.io", "pw")));
+        test::signInCalendarUser(*backend, *container, "co1");
         settled(weekSchedulePrefsProvider);
     }
     void TearDown() override {
