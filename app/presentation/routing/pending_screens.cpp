@@ -46,7 +46,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("CustomRolesScreen"),
         QStringLiteral("DailyLogTodayScreen"),
         QStringLiteral("DailyRoutesScreen"),
-        QStringLiteral("DailyWorkloadScreen"),
         QStringLiteral("DepartmentsScreen"),
         QStringLiteral("DiscountPresetsScreen"),
         QStringLiteral("DispatchScreen"),

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <memory>
 
 #include "demo_areas.h"
 #include "demo_collections.h"
@@ -84,6 +85,61 @@ QStringList scheduleWarnings(const QJsonObject& texts, const QJsonObject& move) 
     return warnings;
 }
 
+test::RecordedRequest withBody(const test::RecordedRequest& request, const QJsonObject& body);
+
+// The preferences answer carries "success" beside "data", as the app reads it.
+test::Answer weekPrefsAnswer(const QJsonObject& prefs) {
+    return test::Answer::json(QJsonObject{{"success", true}, {"data", prefs}});
+}
+
+// A new activity and its linked ones, created together. Weekend or out-of-hours days answer a schedule
+// warning until the user insists; a linked activity dated before the main one is a field error of its own.
+test::Answer createActivities(DemoCollections& collections, const QJsonObject& warningTexts,
+                              const test::RecordedRequest& request, const QJsonObject& user) {
+    QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    const QJsonArray linked = body.take("linked_activities").toArray();
+    const bool force = body.take("force_schedule").toBool();
+    const QString mainDay = body.value("scheduled_date").toString();
+    QJsonObject fieldErrors;
+    QStringList warnings = scheduleWarnings(warningTexts, body);
+    for (qsizetype i = 0; i < linked.size(); ++i) {
+        const QJsonObject item = linked[i].toObject();
+        if (!mainDay.isEmpty() && item.value("scheduled_date").toString() < mainDay)
+            fieldErrors.insert(
+                QStringLiteral("linked_activities.%1.scheduled_date").arg(i),
+                QJsonArray{QStringLiteral("A linked activity cannot come before the main one.")});
+        for (const QString& warning : scheduleWarnings(warningTexts, item))
+            if (!warnings.contains(warning)) warnings << warning;
+    }
+    if (!fieldErrors.isEmpty())
+        return test::Answer::json(
+            QJsonObject{{"message", "The given data was invalid."}, {"errors", fieldErrors}}, 422);
+    if (!warnings.isEmpty() && !force)
+        return test::Answer::json(
+            QJsonObject{{"calendar_warning", true},
+                        {"message", warnings.first()},
+                        {"errors", QJsonObject{{"schedule", QJsonArray::fromStringList(warnings)}}}},
+            422);
+    const QString companyId = user.value("company_id").toString();
+    auto stored = [](QJsonObject record) {
+        const QString day = record.value("scheduled_date").toString();
+        if (!day.isEmpty()) record.insert("scheduled_date", day.left(10) + "T00:00:00.000000Z");
+        return record;
+    };
+    const test::Answer created =
+        collections.create(QStringLiteral("activities"), withBody(request, stored(body)), companyId);
+    const QJsonObject main = QJsonDocument::fromJson(created.body).object().value("data").toObject();
+    for (const QJsonValue& value : linked) {
+        QJsonObject item = value.toObject();
+        item.insert("linked_activity_id", main.value("id"));
+        for (const char* key : {"project_id", "client_id", "address"})
+            if (body.contains(key)) item.insert(key, body.value(key));
+        if (!item.contains("status")) item.insert("status", "scheduled");
+        collections.create(QStringLiteral("activities"), withBody(request, stored(item)), companyId);
+    }
+    return created;
+}
+
 // The demo user's Google calendar: one connected account with two calendars and a few events around today;
 // events synced from an activity name it in "activity_id" and are folded into that activity.
 void addGoogleCalendarRoutes(DemoRoutes& routes, const QJsonObject& seed) {
@@ -152,6 +208,9 @@ void addCalendarArea(DemoRoutes& routes) {
             weekBoard(collections, request.queryValue("start_date"), request.queryValue("end_date")));
     });
     const QJsonObject warningTexts = seed.value("schedule_warning").toObject();
+    routes.post("/activities", [&collections, warningTexts](const auto& request, const auto& user) {
+        return createActivities(collections, warningTexts, request, user);
+    });
     routes.post("/activities/:id/reschedule", [&collections, warningTexts](const auto& request, const auto&) {
         const QJsonObject move = QJsonDocument::fromJson(request.body).object();
         const QStringList warnings = scheduleWarnings(warningTexts, move);
@@ -187,6 +246,16 @@ void addCalendarArea(DemoRoutes& routes) {
     // No job chains in the demo: a move never carries followers along.
     routes.post("/activities/:id/reschedule-cascade", [](const auto&, const auto&) {
         return dataAnswer(QJsonObject{{"changes", QJsonArray()}, {"skipped", QJsonArray()}});
+    });
+    // The user's week board view, kept for the session.
+    auto weekPrefs = std::make_shared<QJsonObject>(seed.value("week_schedule_preferences").toObject());
+    routes.get("/me/preferences/week-schedule",
+               [weekPrefs](const auto&, const auto&) { return weekPrefsAnswer(*weekPrefs); });
+    routes.put("/me/preferences/week-schedule", [weekPrefs](const auto& request, const auto&) {
+        const QJsonObject sent = QJsonDocument::fromJson(request.body).object();
+        for (const char* key : {"hidden_user_ids", "view_mode", "presets"})
+            if (sent.contains(key)) weekPrefs->insert(key, sent.value(key));
+        return weekPrefsAnswer(*weekPrefs);
     });
     addGoogleCalendarRoutes(routes, seed.value("google_calendar").toObject());
 }

@@ -14,5 +14,7 @@ inline constexpr char16_t linkOff = 0xe16f;        // link_off
 inline constexpr char16_t checklist = 0xe6b1;      // checklist
 inline constexpr char16_t arrowUpward = 0xe5d8;    // arrow_upward
 inline constexpr char16_t arrowDownward = 0xe5db;  // arrow_downward
+inline constexpr char16_t editCalendar = 0xe742;   // edit_calendar
+inline constexpr char16_t eventRepeat = 0xeb7b;    // event_repeat
 
 }  // namespace hm::Glyph

@@ -88,15 +88,14 @@ protected:
         return sent;
     }
 
-    void answerCascade(std::optional<CascadeChoice> choice, bool dismissed) {
+    void answerCascade(std::optional<CascadeRescheduleResult> answer) {
         RescheduleQuestions questions;
-        questions.cascade = [this, choice, dismissed](
-                                QWidget*, CascadePlan plan, QString,
-                                bool* wasDismissed) -> QCoro::Task<std::optional<CascadeChoice>> {
+        questions.cascade = [this, answer](
+                                QWidget*, state::ProviderContainer&,
+                                CascadeOffer offer) -> QCoro::Task<std::optional<CascadeRescheduleResult>> {
             ++cascadeAsked;
-            offeredFollowers = int(plan.changes.size());
-            *wasDismissed = dismissed;
-            co_return choice;
+            offeredFollowers = int(offer.plan.changes.size());
+            co_return answer;
         };
         questions.reason = [this](QWidget*) -> QCoro::Task<std::optional<QString>> {
             ++reasonAsked;
@@ -120,30 +119,31 @@ TEST_F(RescheduleFlowTest, TheCascadeOfferDecidesWhetherTheMoveIsSentAlone) {
     const struct {
         const char* what;
         QJsonObject plan;
-        std::optional<CascadeChoice> choice;
-        bool dismissed;
+        std::optional<CascadeRescheduleResult> answer;
         QStringList sent;
     } cases[] = {
-        {"no followers: the plain move", cascadePlanJson(0, 0), std::nullopt, false, {preview, plainMove}},
-        {"kept as is: the plain move", cascadePlanJson(2, 0), std::nullopt, false, {preview, plainMove}},
-        {"dismissed: nothing moves", cascadePlanJson(2, 0), std::nullopt, true, {preview}},
+        {"no followers: the plain move", cascadePlanJson(0, 0), std::nullopt, {preview, plainMove}},
+        {"kept as is: the plain move",
+         cascadePlanJson(2, 0),
+         CascadeRescheduleResult{},
+         {preview, plainMove}},
+        {"dismissed: nothing moves", cascadePlanJson(2, 0), std::nullopt, {preview}},
         {"the chain moves with the ticked confirmed ones",
          cascadePlanJson(2, 1),
-         CascadeChoice{"workflow", {"c0"}},
-         false,
+         CascadeRescheduleResult{true, "recompute_workflow", {"c0"}},
          {preview,
-          R"(POST /api/v1/activities/a%201/reschedule-cascade {"scheduled_date":"2026-12-18","scheduled_time":"10:00","mode":"workflow","dry_run":false,"include_confirmed_ids":["c0"]})"}},
+          R"(POST /api/v1/activities/a%201/reschedule-cascade {"scheduled_date":"2026-12-18","scheduled_time":"10:00","mode":"recompute_workflow","dry_run":false,"include_confirmed_ids":["c0"]})"}},
     };
     for (const auto& c : cases) {
         backend->on("POST", "/api/v1/activities/:id/reschedule-cascade", Answer::json(c.plan));
-        answerCascade(c.choice, c.dismissed);
+        answerCascade(c.answer);
         EXPECT_EQ(move(QDate(2026, 12, 18), QStringLiteral("10:00")), c.sent) << c.what;
     }
 }
 
 TEST_F(RescheduleFlowTest, AMoveWithinTheSameDayOffersNoCascadeAndAFailedPreviewSendsTheMove) {
     backend->on("POST", "/api/v1/activities/:id/reschedule-cascade", Answer::json(cascadePlanJson(3, 0)));
-    answerCascade(std::nullopt, true);
+    answerCascade(std::nullopt);
     EXPECT_EQ(
         move(QDate(2026, 12, 16), QStringLiteral("14:00")),
         QStringList{
@@ -161,7 +161,7 @@ TEST_F(RescheduleFlowTest, ARequiredReasonIsAskedTrimmedAndSentAgainWithTheForce
     backend->on("GET", "/api/v1/companies/co1/settings/calendar",
                 Answer::rawJson(calendarSettingsAnswer(true)));
     settled(calendarSettingsProvider(QString()));
-    answerCascade(std::nullopt, false);
+    answerCascade(std::nullopt);
     backend->on("POST", "/api/v1/activities/:id/reschedule",
                 QList<Answer>{
                     Answer::json(QJsonObject{{"calendar_warning", true},
@@ -185,6 +185,30 @@ TEST_F(RescheduleFlowTest, ARequiredReasonIsAskedTrimmedAndSentAgainWithTheForce
     // Cancelling the reason sends nothing.
     reasonAnswer.reset();
     EXPECT_TRUE(move(QDate(2026, 12, 16), QStringLiteral("12:00")).isEmpty());
+}
+
+TEST_F(RescheduleFlowTest, AnAllDayMoveSendsNoTimeAndAFailedCascadeIsNotFollowedByAPlainMove) {
+    backend->on("POST", "/api/v1/activities/:id/reschedule-cascade",
+                QList<Answer>{Answer::json(cascadePlanJson(1, 0)), Answer::json(QJsonObject{}, 500)});
+    answerCascade(CascadeRescheduleResult{true, "preserve_gaps", {}});
+    QWidget view;
+    const qsizetype before = backend->requests().size();
+    std::optional<bool> handled;
+    auto run = [&]() -> QCoro::Task<> {
+        auto offer = maybeOfferCascade(movedActivity(), true, &view, QDate(2026, 12, 18),
+                                       QStringLiteral("10:00"), *container);
+        handled = co_await std::move(offer);
+    };
+    run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled.has_value(); }, 5000));
+    EXPECT_TRUE(*handled);
+    QStringList bodies;
+    const auto requests = backend->requests();
+    for (qsizetype i = before; i < requests.size(); ++i)
+        if (requests[i].method == "POST") bodies << QString::fromUtf8(requests[i].body);
+    EXPECT_EQ(bodies,
+              (QStringList{R"({"scheduled_date":"2026-12-18","mode":"preserve_gaps","dry_run":true})",
+                           R"({"scheduled_date":"2026-12-18","mode":"preserve_gaps","dry_run":false})"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/selectors/activity_type_label.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/calendar/create_activity/create_activity_dialog.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/calendar_day_view.h"
 #include "presentation/features/calendar/widgets/calendar_filter_bar.h"
@@ -152,6 +154,11 @@ CalendarScreen::CalendarScreen(state::ProviderContainer& container, std::optiona
     connect(todayButton, &QToolButton::clicked, this, [this] { goToToday(); });
     barRow->addWidget(todayButton);
     barRow->addWidget(moreMenuButton());
+    auto* createButton = new QPushButton(glyphIcon(Glyph::add, 18, hmColors(appBar)[u"on-primary"]),
+                                         uiText(&L::newActivity, "New Activity"), appBar);
+    createButton->setObjectName(QStringLiteral("calendarCreateActivity"));
+    connect(createButton, &QPushButton::clicked, this, [this] { openCreateActivity(); });
+    barRow->addWidget(createButton);
     column->addWidget(appBar);
 
     searchPanel_ = new QWidget(this);
@@ -416,6 +423,17 @@ void CalendarScreen::openMapView() {
     CalendarMapView::open(this, container_, period);
 }
 
+void CalendarScreen::openCreateActivity() {
+    CreateActivityDialogArgs args;
+    args.initialDate = focusedDate_;
+    auto open = [](QWidget* context, state::ProviderContainer* container,
+                   CreateActivityDialogArgs args) -> QCoro::Task<> {
+        auto shown = showCreateActivityDialog(context, *container, std::move(args));
+        co_await std::move(shown);
+    };
+    open(this, &container_, std::move(args));
+}
+
 void CalendarScreen::chooseDate() {
     auto* dialog = new QDialog(this);
     dialog->setWindowTitle(uiText(&L::selectDate, "Select date"));
@@ -478,7 +496,8 @@ void CalendarScreen::showPage(int page) {
             currentPage_ = new CalendarMonthView(container_, date, inputs, pageHolder_);
             break;
         case CalendarViewMode::day:
-            currentPage_ = new CalendarDayView(container_, date, inputs, {}, pageHolder_);
+            currentPage_ = new CalendarDayView(
+                container_, date, inputs, [this] { openCreateActivity(); }, pageHolder_);
             break;
     }
     pageLayout_->addWidget(currentPage_);

@@ -48,6 +48,8 @@ public:
     void openDay(const QDate& day);
     void navigateBy(int delta);
     void goToToday();
+    // The create-activity dialog on the day in view.
+    void openCreateActivity();
     void goToDate(const QDate& date);
     void toggleSearch();
     void setSearchText(const QString& text);

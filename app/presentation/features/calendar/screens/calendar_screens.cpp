@@ -5,6 +5,7 @@
 #include "presentation/app/app_main.h"
 #include "presentation/features/calendar/screens/activity_detail_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
+#include "presentation/features/calendar/workload/daily_workload_screen.h"
 #include "presentation/routing/screen_registry.h"
 #include "presentation/shared/state/activity_colors_state.h"
 
@@ -32,6 +33,8 @@ void registerCalendarScreens() {
     ScreenRegistry::add(QStringLiteral("ActivityDetailScreen"), [](const ScreenRequest& request) {
         return new ActivityDetailScreen(*AppMain::container(), request.text(QStringLiteral("id")));
     });
+    ScreenRegistry::add(QStringLiteral("DailyWorkloadScreen"),
+                        [](const ScreenRequest&) { return new DailyWorkloadScreen(*AppMain::container()); });
 }
 
 }  // namespace hm

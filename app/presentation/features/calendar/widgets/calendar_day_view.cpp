@@ -34,6 +34,7 @@
 #include "presentation/features/calendar/widgets/calendar_day_sections.h"
 #include "presentation/features/calendar/widgets/calendar_period_bar.h"
 #include "presentation/features/calendar/widgets/day_person_board.h"
+#include "presentation/features/calendar/workload/daily_workload_strip.h"
 #include "presentation/theme/hm_colors.h"
 #include "presentation/theme/text_styles.h"
 
@@ -194,6 +195,7 @@ void CalendarDayView::showDay(const CalendarMap& calendar) {
     pillRow->addWidget(refresh);
     pillRow->addStretch(1);
     column->addWidget(pillHolder);
+    column->addWidget(new DailyWorkloadStrip(container_, activities, content_));
 
     const QStringList off = membersOff();
     if (!off.isEmpty()) {

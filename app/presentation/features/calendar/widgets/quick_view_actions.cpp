@@ -1,17 +1,13 @@
 #include "presentation/features/calendar/widgets/quick_view_actions.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -29,11 +25,13 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/notes/note_editor.h"
 #include "presentation/common/selectors/participant_picker_sheet.h"
+#include "presentation/common/selectors/team_participant_sources.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/calendar/widgets/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/widgets/calendar_reschedule_flow.h"
+#include "presentation/features/calendar/widgets/schedule_info_sheet.h"
 #include "presentation/features/calendar/widgets/schedule_warning_dialog.h"
 
 namespace hm {
@@ -44,44 +42,10 @@ using L = AppLocalizations;
 QCoro::Task<std::optional<ScheduleInfoResult>> askQuickSchedule(QWidget* context, QDate date,
                                                                 std::optional<qint64> minutes,
                                                                 std::optional<QString> time) {
-    auto* dialog = new QDialog(context ? context->window() : nullptr);
-    dialog->setObjectName(QStringLiteral("quickScheduleDialog"));
-    dialog->setWindowTitle(uiText(&L::schedule, "Schedule"));
-    auto* form = new QFormLayout(dialog);
-    auto* picker = new QCalendarWidget(dialog);
-    picker->setSelectedDate(date);
-    form->addRow(picker);
-    auto* timed = new QCheckBox(dialog);
-    timed->setChecked(time.has_value());
-    auto* clock = new QTimeEdit(dialog);
-    clock->setDisplayFormat(QStringLiteral("HH:mm"));
-    clock->setTime(time ? QTime::fromString(*time, QStringLiteral("HH:mm")) : QTime(8, 0));
-    clock->setEnabled(time.has_value());
-    QObject::connect(timed, &QCheckBox::toggled, clock, &QWidget::setEnabled);
-    auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(timed);
-    timeRow->addWidget(clock, 1);
-    form->addRow(uiText(&L::time, "Time"), timeRow);
-    auto* length = new QSpinBox(dialog);
-    length->setRange(15, 1440);
-    length->setSingleStep(15);
-    length->setSuffix(QLatin1Char(' ') + uiText(&L::minutesAbbr, "min"));
-    length->setValue(int(minutes.value_or(60)));
-    form->addRow(uiText(&L::duration, "Duration"), length);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    form->addRow(buttons);
-    auto picked = std::make_shared<ScheduleInfoResult>();
-    QObject::connect(dialog, &QDialog::accepted, dialog, [=] {
-        picked->scheduledDate = picker->selectedDate();
-        if (timed->isChecked()) picked->scheduledTime = clock->time().toString(QStringLiteral("HH:mm"));
-        picked->durationMinutes = length->value();
-    });
-    auto shown = runDialog(dialog);
-    const int outcome = co_await std::move(shown);
-    if (outcome != QDialog::Accepted) co_return std::nullopt;
-    co_return *picked;
+    std::optional<int> length;
+    if (minutes) length = int(*minutes);
+    auto sheet = showScheduleInfoSheet(context, date, length, time);
+    co_return co_await std::move(sheet);
 }
 
 QCoro::Task<std::optional<QString>> askQuickNotes(QWidget* context, QString notes) {
@@ -129,25 +93,7 @@ QCoro::Task<std::optional<QList<qint64>>> askQuickParticipants(QWidget* context,
                                                                state::ProviderContainer& store,
                                                                ScheduledActivity activity,
                                                                QList<qint64> chosen) {
-    state::ProviderContainer* container = &store;
-    QPointer<QWidget> owner(context);
-    ParticipantSources sources;
-    sources.loadTeam = [container, owner](const QString& companyId,
-                                          std::function<void(ParticipantTeamState)> publish) {
-        if (!container || !owner) return;
-        auto* watcher = new state::Watcher(owner);
-        watcher->watch(*container, teamMembersProvider(companyId),
-                       [publish](const ParticipantTeamState& team) { publish(team); });
-    };
-    sources.loadDepartments = [container, owner](const QString&,
-                                                 std::function<void(QList<Department>)> publish) {
-        if (!container || !owner) return;
-        auto* watcher = new state::Watcher(owner);
-        watcher->watch(*container, departmentsProvider,
-                       [publish](const state::AsyncValue<QList<Department>>& list) {
-                           publish(list.hasValue() ? list.value() : QList<Department>());
-                       });
-    };
+    ParticipantSources sources = teamParticipantSources(store, context);
     const QString typeKey = activity.typeKeyOrName();
     auto picker = showParticipantsPicker(context, typeKey, activity.companyId, chosen, sources);
     co_return co_await std::move(picker);

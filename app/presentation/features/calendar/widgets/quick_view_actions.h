@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "presentation/features/calendar/widgets/schedule_info_result.h"
+
 class QWidget;
 
 namespace hm {
@@ -15,13 +17,6 @@ struct ScheduledActivity;
 namespace state {
 class ProviderContainer;
 }
-
-// The day, start and length picked for an activity; no time keeps it untimed.
-struct ScheduleInfoResult {
-    QDate scheduledDate;
-    std::optional<QString> scheduledTime;  // "HH:mm"
-    int durationMinutes = 60;
-};
 
 // The questions the quick actions ask; tests answer them instead of a person.
 struct QuickViewPrompts {

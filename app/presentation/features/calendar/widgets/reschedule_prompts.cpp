@@ -1,13 +1,13 @@
 #include "presentation/features/calendar/widgets/reschedule_prompts.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -17,37 +17,69 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/icons/calendar_glyphs.h"
+#include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_actions.h"
+#include "presentation/features/calendar/widgets/cascade_reschedule_dialog.h"
 #include "presentation/shared/state/activity_colors_state.h"
 #include "presentation/shared/state/calendar_settings_state.h"
+#include "presentation/theme/text_styles.h"
 
 namespace hm {
 namespace {
 
 using L = AppLocalizations;
 
+constexpr int kRescheduleReasonMaxLength = 1000;
+
 QCoro::Task<std::optional<QString>> askRescheduleReasonInDialog(QWidget* context) {
     auto* dialog = new QDialog(context ? context->window() : nullptr);
     dialog->setObjectName(QStringLiteral("rescheduleReasonDialog"));
-    dialog->setWindowTitle(uiText(&L::changeReason, "Reason for change"));
+    dialog->setWindowTitle(uiText(&L::rescheduleReasonRequired, "Say why the date is changing"));
+    dialog->setMinimumWidth(420);
     auto* column = new QVBoxLayout(dialog);
+    auto* icon = new QLabel(dialog);
+    icon->setPixmap(glyphPixmap(Glyph::editCalendar, 32, dialog->palette().color(QPalette::WindowText)));
+    icon->setAlignment(Qt::AlignHCenter);
+    column->addWidget(icon);
     auto* title = new QLabel(uiText(&L::rescheduleReasonRequired, "Say why the date is changing"), dialog);
+    title->setAlignment(Qt::AlignHCenter);
     title->setWordWrap(true);
+    styleLabel(title, TextRole::titleMedium);
     column->addWidget(title);
     auto* field = new QPlainTextEdit(dialog);
+    field->setObjectName(QStringLiteral("rescheduleReasonField"));
     field->setPlaceholderText(
         uiText(&L::changeReasonHint, "Describe the reason for this change or reschedule..."));
-    field->setFixedHeight(96);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * 3 + 16);
     column->addWidget(field);
+    auto* counter = new QLabel(dialog);
+    counter->setAlignment(Qt::AlignRight);
+    styleLabel(counter, TextRole::bodySmall);
+    column->addWidget(counter);
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(uiText(&L::cancel, "Cancel"), QDialogButtonBox::RejectRole)
         ->setProperty("hmVariant", QStringLiteral("text"));
-    QPushButton* save = buttons->addButton(uiText(&L::save, "Save"), QDialogButtonBox::AcceptRole);
-    save->setEnabled(false);
-    // The company asked for a reason: an empty one cannot be saved.
-    QObject::connect(field, &QPlainTextEdit::textChanged, save,
-                     [field, save] { save->setEnabled(!field->toPlainText().trimmed().isEmpty()); });
+    QPushButton* confirm = buttons->addButton(uiText(&L::confirm, "Confirm"), QDialogButtonBox::AcceptRole);
+    confirm->setObjectName(QStringLiteral("primaryButton"));
+    confirm->setEnabled(false);
+    auto follow = [field, confirm, counter] {
+        const QString text = field->toPlainText();
+        if (text.size() > kRescheduleReasonMaxLength) {
+            // Keep the first characters, as a field with a length limit would.
+            const QSignalBlocker quiet(field);
+            field->setPlainText(text.left(kRescheduleReasonMaxLength));
+            field->moveCursor(QTextCursor::End);
+        }
+        const QString kept = field->toPlainText();
+        counter->setText(QStringLiteral("%1/%2").arg(kept.size()).arg(kRescheduleReasonMaxLength));
+        // The company asked for a reason: an empty one cannot be confirmed.
+        confirm->setEnabled(!kept.trimmed().isEmpty());
+    };
+    QObject::connect(field, &QPlainTextEdit::textChanged, confirm, follow);
+    follow();
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
@@ -62,78 +94,12 @@ QCoro::Task<std::optional<QString>> askRescheduleReasonInDialog(QWidget* context
     co_return reason;
 }
 
-QCoro::Task<std::optional<CascadeChoice>> askCascadeInDialog(QWidget* context, CascadePlan plan,
-                                                             QString typeLabel, bool* dismissed) {
-    auto* dialog = new QDialog(context ? context->window() : nullptr);
-    dialog->setObjectName(QStringLiteral("cascadeDialog"));
-    dialog->setWindowTitle(uiText(&L::cascadeTitle, "Reschedule the following activities?"));
-    dialog->setMinimumWidth(420);
-    auto* column = new QVBoxLayout(dialog);
-    auto* title = new QLabel(uiText(&L::cascadeTitle, "Reschedule the following activities?"), dialog);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
-    column->addWidget(title);
-    auto* moved = new QLabel(typeLabel, dialog);
-    moved->setTextFormat(Qt::PlainText);
-    column->addWidget(moved);
-    for (const CascadeChange& change : plan.changes) {
-        auto* line = new QLabel(QStringLiteral("\u2022 ") + change.label + QStringLiteral(": ") +
-                                    change.oldDate + QStringLiteral(" \u2192 ") + change.newDate,
-                                dialog);
-        line->setTextFormat(Qt::PlainText);
-        column->addWidget(line);
-    }
-    QList<QPair<QCheckBox*, QString>> confirmedBoxes;
-    const std::vector<CascadeChange> awaiting = plan.confirmedAwaiting();
-    if (!awaiting.empty()) {
-        column->addWidget(new QLabel(
-            uiText(&L::cascadeConfirmedHeader, "Confirmed by the client — pick which to move"), dialog));
-        for (const CascadeChange& change : awaiting) {
-            auto* box = new QCheckBox(change.label + QStringLiteral(" (") + change.oldDate + QLatin1Char(')'),
-                                      dialog);
-            confirmedBoxes.append({box, change.id});
-            column->addWidget(box);
-        }
-    }
-    const std::vector<CascadeChange> locked = plan.locked();
-    if (!locked.empty()) {
-        column->addWidget(new QLabel(uiText(&L::cascadeLockedHeader, "Won't be moved"), dialog));
-        for (const CascadeChange& change : locked) {
-            auto* line = new QLabel(QStringLiteral("\u2022 ") + change.label, dialog);
-            line->setTextFormat(Qt::PlainText);
-            column->addWidget(line);
-        }
-    }
-    auto* keepGaps = new QRadioButton(uiText(&L::cascadeModeKeepGaps, "Keep current spacing"), dialog);
-    keepGaps->setChecked(true);
-    auto* workflow =
-        new QRadioButton(uiText(&L::cascadeModeWorkflow, "Use the company's standard flow"), dialog);
-    column->addWidget(keepGaps);
-    column->addWidget(workflow);
-    auto* buttons = new QDialogButtonBox(dialog);
-    auto* skip = buttons->addButton(uiText(&L::cascadeSkip, "Keep as is"), QDialogButtonBox::RejectRole);
-    skip->setProperty("hmVariant", QStringLiteral("outlined"));
-    auto* apply =
-        buttons->addButton(uiText(&L::cascadeApply, "Reschedule all"), QDialogButtonBox::AcceptRole);
-    auto skipped = std::make_shared<bool>(false);
-    QObject::connect(skip, &QPushButton::clicked, dialog, [dialog, skipped] {
-        *skipped = true;
-        dialog->reject();
-    });
-    QObject::connect(apply, &QPushButton::clicked, dialog, &QDialog::accept);
-    column->addWidget(buttons);
-    // Read when the user decides, before the dialog goes.
-    auto picked = std::make_shared<CascadeChoice>();
-    QObject::connect(dialog, &QDialog::accepted, dialog, [picked, workflow, confirmedBoxes] {
-        if (workflow->isChecked()) picked->mode = QStringLiteral("workflow");
-        for (const auto& [box, id] : confirmedBoxes)
-            if (box->isChecked()) picked->includeConfirmedIds.append(id);
-    });
-    auto shown = runDialog(dialog);
-    const int outcome = co_await std::move(shown);
-    std::optional<CascadeChoice> choice;
-    if (outcome == QDialog::Accepted) choice = *picked;
-    if (dismissed) *dismissed = !choice && !*skipped;
-    co_return choice;
+QCoro::Task<std::optional<CascadeRescheduleResult>> askCascadeInDialog(QWidget* context,
+                                                                       state::ProviderContainer& container,
+                                                                       CascadeOffer offer) {
+    auto shown = showCascadeRescheduleDialog(offer.activityId, context, std::move(offer.plan), offer.newDate,
+                                             offer.newTime, offer.typeLabel, container);
+    co_return co_await std::move(shown);
 }
 
 RescheduleQuestions& rescheduleQuestions() {
@@ -162,28 +128,30 @@ QCoro::Task<std::optional<QString>> askRescheduleReasonIfRequired(QWidget* conte
 QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget* context,
                                     QDate newDate, std::optional<QString> newTime,
                                     state::ProviderContainer& container) {
+    if (clearTime) newTime.reset();
     if (!activity.scheduledDate || calendar_day::civilDate(*activity.scheduledDate) == newDate)
         co_return false;
     const QPointer<QWidget> view(context);
-    auto preview = rescheduleCascadePreview(container, activity.id, QStringLiteral("preserve_gaps"), newDate,
-                                            clearTime ? std::nullopt : newTime);
+    auto preview =
+        rescheduleCascadePreview(container, activity.id, QStringLiteral("preserve_gaps"), newDate, newTime);
     const std::optional<CascadePlan> plan = co_await std::move(preview);
     if (!view) co_return true;
     if (!plan || !plan->hasFollowers()) co_return false;
-    bool dismissed = false;
-    auto question = rescheduleQuestions().cascade(
-        view, *plan, activity_look::scheduledActivityTypeLabel(container, activity), &dismissed);
-    const std::optional<CascadeChoice> choice = co_await std::move(question);
-    if (!choice) co_return dismissed;
-    auto apply = rescheduleCascadeApply(container, activity.id, choice->includeConfirmedIds, choice->mode,
-                                        newDate, clearTime ? std::nullopt : newTime);
+    CascadeOffer offer{activity.id, *plan, newDate, newTime,
+                       activity_look::scheduledActivityTypeLabel(container, activity)};
+    auto question = rescheduleQuestions().cascade(view, container, std::move(offer));
+    const std::optional<CascadeRescheduleResult> answer = co_await std::move(question);
+    if (!view || !answer) co_return true;
+    if (!answer->apply) co_return false;
+    auto apply = rescheduleCascadeApply(container, activity.id, answer->includeConfirmedIds, answer->mode,
+                                        newDate, newTime);
     const CascadeApplyResult result = co_await std::move(apply);
     if (!view) co_return true;
     if (result.success)
         SnackBarHelper::showSuccess(view, uiTexts().cascadeRescheduledCount(result.appliedFollowers + 1));
     else
         SnackBarHelper::showError(
-            view, result.errorMessage.value_or(uiText(&L::activityRescheduled, "Activity rescheduled!")));
+            view, result.errorMessage.value_or(uiText(&L::errorRescheduling, "Error rescheduling")));
     co_return true;
 }
 

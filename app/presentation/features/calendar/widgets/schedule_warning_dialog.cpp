@@ -31,25 +31,37 @@ ScheduleWarningDialog::ScheduleWarningDialog(const QStringList& warnings, QWidge
     setMinimumWidth(420);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(10);
-    auto* head = new QHBoxLayout;
+    column->setSpacing(8);
     auto* icon = new QLabel(this);
-    icon->setPixmap(glyphPixmap(Glyph::warningAmber, 24, QColor::fromRgb(HmFixed::kWarning)));
+    icon->setObjectName(QStringLiteral("scheduleWarningIcon"));
+    icon->setPixmap(glyphPixmap(Glyph::warningAmber, 36, QColor::fromRgb(0xFF9800)));
+    icon->setAlignment(Qt::AlignHCenter);
+    column->addWidget(icon);
     auto* title = new QLabel(uiText(&L::scheduleWarning, "Schedule Warning"), this);
+    title->setAlignment(Qt::AlignHCenter);
     styleLabel(title, TextRole::titleMedium);
-    head->addWidget(icon);
-    head->addWidget(title, 1);
-    column->addLayout(head);
+    column->addWidget(title);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(4);
     for (const QString& warning : warnings) {
-        auto* line = new QLabel(QStringLiteral("\u2022 ") + warning, this);
-        line->setTextFormat(Qt::PlainText);  // the backend's text, never markup
-        line->setWordWrap(true);
-        styleLabel(line, TextRole::bodyMedium);
-        column->addWidget(line);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        auto* bullet = new QLabel(QStringLiteral("\u2022 "), this);
+        bullet->setStyleSheet(QStringLiteral("font-weight: 700;"));
+        line->addWidget(bullet, 0, Qt::AlignTop);
+        auto* text = new QLabel(warning, this);
+        text->setObjectName(QStringLiteral("scheduleWarningLine"));
+        text->setTextFormat(Qt::PlainText);  // the backend's text, never markup
+        text->setWordWrap(true);
+        styleLabel(text, TextRole::bodyMedium);
+        line->addWidget(text, 1);
+        lines->addLayout(line);
     }
+    column->addLayout(lines);
+    column->addSpacing(12 - column->spacing());
     auto* question = new QLabel(uiText(&L::scheduleWarningConfirm, "Do you want to schedule anyway?"), this);
     question->setWordWrap(true);
-    styleLabel(question, TextRole::bodyMedium, hmColors(this)[u"muted"]);
+    styleLabel(question, TextRole::bodyMedium);
     column->addWidget(question);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -76,6 +88,11 @@ QCoro::Task<bool> ScheduleWarningDialog::show(QWidget* context, QStringList warn
 
 void ScheduleWarningDialog::setPrompt(Prompt prompt) {
     scheduleWarningPrompt() = std::move(prompt);
+}
+
+QCoro::Task<bool> showScheduleWarningDialog(QWidget* context, QStringList warnings) {
+    auto question = ScheduleWarningDialog::show(context, std::move(warnings));
+    co_return co_await std::move(question);
 }
 
 }  // namespace hm

@@ -21,4 +21,8 @@ public:
     static void setPrompt(Prompt prompt);
 };
 
+// The one way every flow asks about schedule warnings: true only for "Schedule Anyway"; any other ending
+// (Cancel, Escape, closing the window) is false. It sends nothing itself.
+QCoro::Task<bool> showScheduleWarningDialog(QWidget* context, QStringList warnings);
+
 }  // namespace hm
