@@ -26,5 +26,6 @@ void addPlanningArea(DemoRoutes& routes);
 void addPaymentsArea(DemoRoutes& routes);
 void addQuotesArea(DemoRoutes& routes);
 void addProjectDetailArea(DemoRoutes& routes);
+void addCompanyArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -113,6 +113,7 @@ void DemoServer::addRoutes() {
     addPaymentsArea(*routes_);
     addQuotesArea(*routes_);
     addProjectDetailArea(*routes_);
+    addCompanyArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

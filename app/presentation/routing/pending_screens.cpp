@@ -36,7 +36,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("CompanyFormsSettingsScreen"),
         QStringLiteral("CompanyProfileScreen"),
         QStringLiteral("CompanyScheduleScreen"),
-        QStringLiteral("CompanySetupWizardScreen"),
         QStringLiteral("ContactImportScreen"),
         QStringLiteral("ContactPreviewScreen"),
         QStringLiteral("ContractTemplateFormScreen"),

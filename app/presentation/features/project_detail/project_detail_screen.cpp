@@ -19,6 +19,7 @@
 #include "core/state/provider_subscription.h"
 #include "core/state/ref.h"
 #include "core/utils/detail_layout.h"
+#include "data/state/crm/project_lookups.h"
 #include "data/state/crm/projects_state.h"
 #include "data/state/messaging/floating_project_chat_state.h"
 #include "l10n/app_localizations.h"
