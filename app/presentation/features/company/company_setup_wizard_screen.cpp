@@ -196,9 +196,14 @@ QWidget* CompanySetupWizardScreen::stepPage(const QString& title, const QString&
     actions->addWidget(previous);
     actions->addStretch();
     if (forward == Step::review) {
+        // Skipping the portal address leaves it unset rather than saving a half-typed one.
         auto* skip = wizardButton(l10n.skip(), QStringLiteral("text"), page);
-        connect(skip, &QPushButton::clicked, this, [this] { goToStep(Step::review); });
-        if (back != Step::contact) actions->addWidget(skip);
+        connect(skip, &QPushButton::clicked, this, [this] {
+            subdomain_->setText(QString());
+            subdomainCheck_->setText(QString());
+            goToStep(Step::review);
+        });
+        actions->addWidget(skip);
     }
     auto* onward = wizardButton(l10n.next(), QStringLiteral("filled"), page);
     connect(onward, &QPushButton::clicked, this, [this, forward] { goToStep(forward); });
