@@ -28,5 +28,6 @@ void addPaymentsArea(DemoRoutes& routes);
 void addQuotesArea(DemoRoutes& routes);
 void addProjectDetailArea(DemoRoutes& routes);
 void addProjectMoneyArea(DemoRoutes& routes);
+void addCompanyArea(DemoRoutes& routes);
 
 }  // namespace hm::demo

@@ -115,6 +115,7 @@ void DemoServer::addRoutes() {
     addQuotesArea(*routes_);
     addProjectDetailArea(*routes_);
     addProjectMoneyArea(*routes_);
+    addCompanyArea(*routes_);
 
     backend_->on("POST", "/api/v1/auth/login", [this](const test::RecordedRequest& request) {
         const test::Answer answer = auth_.login(request, collections_);

@@ -1,5 +1,6 @@
 #include "presentation/app/settings_area.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 
 #include "core/errors/app_exception.h"
@@ -11,10 +12,13 @@
 #include "data/state/settings/recent_settings_state.h"
 #include "presentation/app/app_main.h"
 #include "presentation/features/auth/auth_screens.h"
+#include "presentation/features/company/company_setup_wizard_screen.h"
+#include "presentation/features/company/company_switcher.h"
 #include "presentation/features/preferences/preferences_screen.h"
 #include "presentation/features/settings/settings_screens.h"
 #include "presentation/features/trash/trash_screen.h"
 #include "presentation/routing/screen_registry.h"
+#include "presentation/shared/shell/shell_navigation.h"
 
 namespace hm {
 namespace {
@@ -96,6 +100,11 @@ SettingsScreensServices settingsServices() {
     services.applySavedCompany = [](const Company& saved) {
         container().notifier(authProvider)->updateCompanyFromModel(saved);
     };
+    services.switchCompany = [] {
+        QWidget* context = QApplication::activeWindow();
+        if (!context || !AppMain::container()) return;
+        showCompanySwitcher(context, container(), goFromShell);
+    };
     services.launcher = {
         [](const QUrl&) -> QCoro::Task<bool> { co_return true; },
         [](const QUrl& url) -> QCoro::Task<bool> { co_return QDesktopServices::openUrl(url); }};
@@ -122,6 +131,15 @@ void registerSettingsArea() {
             tab = static_cast<TrashEntityType>(request.args.value(QStringLiteral("tab")).toInt());
         return new TrashScreen(container().read(trashDatasourceProvider()), tab);
     });
+    ScreenRegistry::add(QStringLiteral("CompanySetupWizardScreen"),
+                        [](const ScreenRequest& request) -> QWidget* {
+                            if (!AppMain::container()) return new QWidget;
+                            std::optional<QString> next;
+                            if (request.has(QStringLiteral("next")))
+                                next = request.text(QStringLiteral("next"));
+                            return new CompanySetupWizardScreen(
+                                container(), next, request.flag(QStringLiteral("new")), goFromShell);
+                        });
     ScreenRegistry::add(QStringLiteral("PreferencesScreen"), [](const ScreenRequest&) {
         return new PreferencesScreen(container(), &preferencesAccount);
     });

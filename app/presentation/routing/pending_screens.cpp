@@ -35,7 +35,6 @@ const QStringList& screensNotBuiltYet() {
         QStringLiteral("CompanyFormsSettingsScreen"),
         QStringLiteral("CompanyProfileScreen"),
         QStringLiteral("CompanyScheduleScreen"),
-        QStringLiteral("CompanySetupWizardScreen"),
         QStringLiteral("ContactImportScreen"),
         QStringLiteral("ContactPreviewScreen"),
         QStringLiteral("ContractTemplateFormScreen"),

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+
 namespace hm {
 
 class UniversalMap;
@@ -39,7 +41,7 @@ private:
     state::ProviderContainer& container_;
     Period period_;
     UniversalMap* map_;
-    class QLabel* summary_;
+    QLabel* summary_;
     int placed_ = 0;
     state::Watcher* watcher_;
 };
