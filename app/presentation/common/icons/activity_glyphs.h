@@ -13,7 +13,6 @@ inline constexpr char16_t undo = 0xe166;            // undo
 inline constexpr char16_t playArrow = 0xe037;       // play_arrow
 inline constexpr char16_t deleteForever = 0xe92b;   // delete_forever
 inline constexpr char16_t verified = 0xef76;        // verified
-inline constexpr char16_t eventRepeat = 0xeb7b;     // event_repeat
 inline constexpr char16_t assignmentLate = 0xe85f;  // assignment_late
 inline constexpr char16_t priorityHigh = 0xe645;    // priority_high
 inline constexpr char16_t removeIcon = 0xe15b;      // remove

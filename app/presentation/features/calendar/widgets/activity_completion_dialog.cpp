@@ -34,6 +34,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/forms/date_range_field.h"
 #include "presentation/common/icons/activity_glyphs.h"
+#include "presentation/common/icons/calendar_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/images/desktop_image_picker.h"
