@@ -29,8 +29,8 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/layout/layout_clearing.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/billing/payment_details_sheet_plan.h"
 #include "presentation/features/billing/payment_list_card.h"
-#include "presentation/features/billing/payment_sheet_plan.h"
 #include "presentation/features/client_sections/section_money.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
@@ -238,7 +238,7 @@ QWidget* sheetContent(AppBottomSheet* sheet, state::ProviderContainer& container
     if (payment.invoiceId && !payment.invoiceId->isEmpty())
         column->addWidget(sheetQuickBooksSection(container, payment, hooks));
 
-    const PaymentSheetPlan plan = PaymentSheetPlan::of(payment, hooks.may);
+    const PaymentDetailsSheetPlan plan = PaymentDetailsSheetPlan::of(payment, hooks.may);
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     const QColor danger = scheme.error;

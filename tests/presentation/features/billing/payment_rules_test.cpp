@@ -5,7 +5,7 @@
 #include "presentation/common/payments/typed_card_checks.h"
 #include "presentation/features/billing/payment_amount_checks.h"
 #include "presentation/features/billing/payment_detail_plan.h"
-#include "presentation/features/billing/payment_sheet_plan.h"
+#include "presentation/features/billing/payment_details_sheet_plan.h"
 #include "presentation/features/payments/card_web_view_screen.h"
 #include "presentation/features/payments/check_photo_upload.h"
 
@@ -201,7 +201,7 @@ TEST(CardWebViewTest, GatewayAnswersAreReadLeniently) {
     EXPECT_FALSE(helcim.cardName);
 }
 
-TEST(PaymentSheetPlanTest, TheSheetOffersTheInvoiceThenRefundThenDeleteAsAllowed) {
+TEST(PaymentDetailsSheetPlanTest, TheSheetOffersTheInvoiceThenRefundThenDeleteAsAllowed) {
     const auto everyone = [](const QString&) { return true; };
     const auto creator = [](const QString& permission) { return permission != u"payments.refund"; };
     Payment invoiced = detailPayment(PaymentStatus::completed);
@@ -236,16 +236,16 @@ TEST(PaymentSheetPlanTest, TheSheetOffersTheInvoiceThenRefundThenDeleteAsAllowed
         {"invoice without the refund right", invoiced, creator, "invoice", {}},
     };
     for (const Case& c : cases) {
-        const PaymentSheetPlan plan = PaymentSheetPlan::of(c.payment, c.may);
+        const PaymentDetailsSheetPlan plan = PaymentDetailsSheetPlan::of(c.payment, c.may);
         EXPECT_EQ(plan.primary, c.primary) << c.name;
         EXPECT_EQ(plan.menu, c.menu) << c.name;
     }
     Payment inQuickBooks = detailPayment(PaymentStatus::completed);
     inQuickBooks.quickbooksPaymentId = QStringLiteral("qb-1");
-    EXPECT_EQ(PaymentSheetPlan::of(inQuickBooks, everyone).refundLabel,
+    EXPECT_EQ(PaymentDetailsSheetPlan::of(inQuickBooks, everyone).refundLabel,
               QStringLiteral("Refund in QuickBooks"));
     inQuickBooks.gateway = QStringLiteral("QuickBooks");
-    EXPECT_EQ(PaymentSheetPlan::of(inQuickBooks, everyone).refundLabel, QStringLiteral("Refund"));
+    EXPECT_EQ(PaymentDetailsSheetPlan::of(inQuickBooks, everyone).refundLabel, QStringLiteral("Refund"));
 }
 
 }  // namespace

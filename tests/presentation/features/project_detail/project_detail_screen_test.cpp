@@ -56,6 +56,9 @@ protected:
     }
     void TearDown() override {
         screen.reset();
+        // Cards replaced by a re-render wait for deletion with a redraw queued: let both happen while the
+        // container is still alive.
+        test::waitUntil([] { return false; }, 50);
         CrmStateTest::TearDown();
         Preferences::resetForTesting();
     }

@@ -1,14 +1,14 @@
-#include "presentation/features/billing/payment_sheet_plan.h"
+#include "presentation/features/billing/payment_details_sheet_plan.h"
 
 #include "data/models/billing/payment.h"
 #include "presentation/common/support/ui_text.h"
 
 namespace hm {
 
-PaymentSheetPlan PaymentSheetPlan::of(const Payment& payment,
-                                      const std::function<bool(const QString&)>& may) {
+PaymentDetailsSheetPlan PaymentDetailsSheetPlan::of(const Payment& payment,
+                                                    const std::function<bool(const QString&)>& may) {
     const bool mayRefund = !may || may(QStringLiteral("payments.refund"));
-    PaymentSheetPlan plan;
+    PaymentDetailsSheetPlan plan;
     plan.canRefund =
         !payment.paymentMethod.toLower().contains(u"refund") &&
         (payment.status == PaymentStatus::completed || payment.status == PaymentStatus::partiallyRefunded);

@@ -10,7 +10,7 @@ struct Payment;
 
 // The actions of a payment's details sheet in the payments list. Refunding and deleting need
 // "payments.refund": an action the user may not take is not offered (the backend refuses it all the same).
-struct PaymentSheetPlan {
+struct PaymentDetailsSheetPlan {
     // Completed or partly refunded, and not itself a refund (its method names no refund).
     bool canRefund = false;
     QString refundLabel;
@@ -19,7 +19,7 @@ struct PaymentSheetPlan {
     // The "More" entries in order: "refund", "divider", "delete".
     QStringList menu;
 
-    static PaymentSheetPlan of(const Payment& payment, const std::function<bool(const QString&)>& may);
+    static PaymentDetailsSheetPlan of(const Payment& payment, const std::function<bool(const QString&)>& may);
 };
 
 }  // namespace hm
