@@ -129,6 +129,10 @@ LiveChatPanel::LiveChatPanel(state::ProviderContainer& container, Actions action
     pages_->addWidget(listPage_);
 }
 
+LiveChatView* LiveChatPanel::chatView() const {
+    return chatView_;
+}
+
 bool LiveChatPanel::showsList() const {
     return pages_->currentWidget() == listPage_;
 }

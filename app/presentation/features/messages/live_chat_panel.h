@@ -33,7 +33,7 @@ public:
 
     // The chats to list and the chat shown (none shows the list).
     void present(const QList<Conversation>& chats, const std::optional<Conversation>& selected);
-    LiveChatView* chatView() const { return chatView_; }
+    LiveChatView* chatView() const;
     QWidget* listPage() const { return listPage_; }
     bool showsList() const;
 
