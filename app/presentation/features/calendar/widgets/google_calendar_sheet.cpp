@@ -13,6 +13,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/icons/calendar_glyphs.h"
 #include "presentation/common/icons/glyphs.h"
+#include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/google_calendar_actions.h"
 #include "presentation/features/calendar/widgets/google_calendar_selector_dialog.h"
