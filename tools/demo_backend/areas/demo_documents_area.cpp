@@ -1,6 +1,6 @@
 // The company's saved PDF templates ("/companies/:id/document-templates?doc_type=quote|invoice") and the
 // files that documents embed ("/demo-files/<name>": the company logo of the PDF settings, job photos),
-// kept in <seed>/areas/documents.json with the files as base64.
+// kept in <seed>/areas/documents.json with the files as base64. The files answer without a sign-in.
 #include <QJsonArray>
 #include <memory>
 
@@ -27,7 +27,7 @@ void addDocumentsArea(DemoRoutes& routes) {
                            kept.append(entry);
                    return dataAnswer(kept);
                });
-    routes.get("/demo-files/:name", [files](const auto& request, const QJsonObject&) {
+    routes.publicGet("/demo-files/:name", [files](const auto& request) {
         const QString name = request.params.value("name");
         if (!files.contains(name)) return test::Answer::error(404, QStringLiteral("File not found."));
         const QByteArray bytes = QByteArray::fromBase64(files.value(name).toString().toLatin1());

@@ -1,10 +1,12 @@
 // The job page's endpoints beyond the plain collections: the job's details bundle and summary with the
 // requirements of its next stage (worked out from its quotes, activities and invoices, with the overrides
 // made during the run), the stage-requirement overrides, notes added to the job, the job header sheet as a
-// small PDF, the job's install sign-offs and activity photos, its audit log and the contract templates.
+// small PDF, the job's accounting estimates, its install sign-offs and activity photos, its audit log and the
+// contract templates.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QRegularExpression>
 #include <memory>
 
 #include "demo_areas.h"
@@ -32,6 +34,33 @@ QJsonArray detailSeedFor(const QJsonObject& seed, const QString& key, const QStr
     for (const QJsonValue& value : seed.value(key).toArray())
         if (value.toObject().value("project_id").toVariant().toString() == projectId) kept.append(value);
     return kept;
+}
+
+// The seed names its photos by path ("/api/v1/demo-files/..."); picture views fetch whole addresses, so each
+// becomes one on this server, as the client reached it, whatever port the demo runs on.
+QJsonArray detailPhotosServedHere(const QJsonArray& groups, const test::RecordedRequest& request) {
+    const QString host = QString::fromLatin1(request.header("Host"));
+    static const QRegularExpression plainHost(
+        QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9a-fA-F:]+\\](:[0-9]{1,5})?$"));
+    if (!plainHost.match(host).hasMatch()) return groups;
+    const auto served = [&host](const QJsonValue& value) -> QJsonValue {
+        const QString path = value.toString();
+        return path.startsWith(u'/') ? QJsonValue(QStringLiteral("http://") + host + path) : value;
+    };
+    QJsonArray result;
+    for (const QJsonValue& groupValue : groups) {
+        QJsonObject group = groupValue.toObject();
+        QJsonArray photos;
+        for (const QJsonValue& photoValue : group.value("photos").toArray()) {
+            QJsonObject photo = photoValue.toObject();
+            photo.insert("url", served(photo.value("url")));
+            photo.insert("thumbnail_url", served(photo.value("thumbnail_url")));
+            photos.append(photo);
+        }
+        group.insert("photos", photos);
+        result.append(group);
+    }
+    return result;
 }
 
 // The stage after the job's own, by the board's order; empty for a final or cancelled stage.
@@ -233,7 +262,11 @@ void addProjectDetailArea(DemoRoutes& routes) {
         return test::Answer::text(detailJobHeaderPdf(project), "application/pdf");
     });
     routes.get("/projects/:id/activity-photos", [seed](const auto& request, const auto&) {
-        return dataAnswer(detailSeedFor(seed, "activity_photos", request.params.value("id")));
+        return dataAnswer(detailPhotosServedHere(
+            detailSeedFor(seed, "activity_photos", request.params.value("id")), request));
+    });
+    routes.get("/projects/:id/estimates", [&collections](const auto& request, const auto&) {
+        return dataAnswer(detailRecordsOf(collections, "project-estimates", request.params.value("id")));
     });
     routes.get("/projects/:id/audit-logs", [seed](const auto& request, const auto&) {
         return dataAnswer(detailSeedFor(seed, "audit_logs", request.params.value("id")));

@@ -57,6 +57,8 @@ struct ProjectDetailHooks {
     // The system print dialog for a finished PDF.
     std::function<void(const QByteArray&, const QString&)> printPdf;
     std::function<void(QWidget*, QString text, QString message)> copyText;
+    // How to write to the client's address: in the application (kept with the job) or the mail program.
+    std::function<void(QWidget*, QString email, QString projectId, QString clientId)> emailActions;
     std::function<QCoro::Task<bool>(ScheduledActivityType, QString projectId)> createActivity;
     // The phase split dialog of the job's phases; the menu offers "split_phases" only when it is set.
     std::function<QCoro::Task<std::optional<bool>>(QWidget*, Project)> splitPhases;

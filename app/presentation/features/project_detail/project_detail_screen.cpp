@@ -32,6 +32,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/calendar_data_state.h"
 #include "presentation/features/project_detail/customize_cards_dialog.h"
+#include "presentation/features/project_detail/first_estimate_entry.h"
 #include "presentation/features/project_detail/project_detail_card_factory.h"
 #include "presentation/features/project_detail/project_detail_glyphs.h"
 #include "presentation/features/project_detail/project_header_card.h"
@@ -338,6 +339,30 @@ QWidget* ProjectDetailScreen::headerBlock(const ProjectCardContext& context, boo
     return block;
 }
 
+QWidget* ProjectDetailScreen::firstEstimateEntry(const ProjectCardContext& context, QWidget* parent) {
+    const Project& project = context.project;
+    if (project.stage != ProjectStage::lead && project.stage != ProjectStage::design) return nullptr;
+    if (!context.quotes.empty()) return nullptr;
+    // Only a job that could need its first estimate asks for its accounting estimates. The watch starts after
+    // this build, so its first answer rebuilds the page instead of arriving in the middle of it.
+    if (!estimatesWatchStarted_) {
+        estimatesWatchStarted_ = true;
+        const QPointer<ProjectDetailScreen> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self) return;
+            self->watches_.push_back(std::make_unique<state::ProviderSubscription>(
+                self->container_.listen(projectEstimatesProvider(self->route_.id),
+                                        [raw = self.data()](const auto&) { raw->render(); })));
+            self->estimatesWatched_ = true;
+            self->render();
+        });
+    }
+    if (!estimatesWatched_) return nullptr;
+    const auto estimates = container_.read(projectEstimatesProvider(route_.id));
+    if (!firstEstimateEntryShows(project, context.quotes, estimates)) return nullptr;
+    return new FirstEstimateEntry(project.id, hooks_.push, parent);
+}
+
 QWidget* ProjectDetailScreen::deleteButton(QWidget* parent) {
     if (!canDelete()) return nullptr;
     auto* button = new QPushButton(uiText(&L::deleteProject, "Delete Job"), parent);
@@ -361,6 +386,10 @@ QWidget* ProjectDetailScreen::wideBody(const ProjectCardContext& context, const 
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
+    if (QWidget* entry = firstEstimateEntry(context, body)) {
+        column->addWidget(entry);
+        column->addSpacing(16);
+    }
     QList<QWidget*> children;
     for (const ProjectPageItem& item : wideProjectPageItems(pageFacts, columns_)) {
         switch (item.kind) {
@@ -409,6 +438,7 @@ QWidget* ProjectDetailScreen::narrowBody(const ProjectCardContext& context,
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
+    if (QWidget* entry = firstEstimateEntry(context, body)) column->addWidget(entry);
     for (const ProjectPageItem& item : narrowProjectPageItems(pageFacts)) {
         QWidget* widget = nullptr;
         if (item.kind == ProjectPageItem::Kind::header)

@@ -66,6 +66,8 @@ private:
     QWidget* narrowBody(const ProjectCardContext& context, const ProjectPageFacts& facts);
     QWidget* headerBlock(const ProjectCardContext& context, bool withDimensions, QWidget* parent);
     QWidget* deleteButton(QWidget* parent);
+    // The "Create estimate" entry, or none when the job does not need its first estimate.
+    QWidget* firstEstimateEntry(const ProjectCardContext& context, QWidget* parent);
     ProjectCardContext cardContext(const ProjectDetailsBundle& bundle);
     void openFloatingChat(const Project& project);
     void showMenu();
@@ -85,6 +87,8 @@ private:
     QScrollArea* overview_;
     std::vector<std::unique_ptr<state::ProviderSubscription>> watches_;
     std::optional<ProjectDetailsBundle> shown_;
+    bool estimatesWatchStarted_ = false;
+    bool estimatesWatched_ = false;
     bool chatOpened_ = false;
     bool clientChatOpened_ = false;
     bool busy_ = false;

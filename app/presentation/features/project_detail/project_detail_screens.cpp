@@ -7,8 +7,10 @@
 #include "presentation/app/app_main.h"
 #include "presentation/common/controls/clipboard_helper.h"
 #include "presentation/common/dialogs/confirmation_dialog.h"
+#include "presentation/common/email/email_actions.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/pdf/print_prebuilt_pdf.h"
+#include "presentation/features/communication/compose_email_dialog.h"
 #include "presentation/features/project_detail/project_detail_dialogs.h"
 #include "presentation/features/project_detail/project_detail_screen.h"
 #include "presentation/features/project_phases/split_phases_dialog.h"
@@ -59,6 +61,17 @@ ProjectDetailHooks ProjectDetailHooks::shell(state::ProviderContainer& container
     hooks.printPdf = [](const QByteArray& bytes, const QString& name) { printPrebuiltPdf(bytes, name); };
     hooks.copyText = [](QWidget* parent, QString text, QString message) {
         ClipboardHelper::copy(parent, text, message);
+    };
+    hooks.emailActions = [&container](QWidget* parent, QString email, QString projectId, QString clientId) {
+        const QPointer<QWidget> view(parent);
+        EmailActions::show(parent, email, [view, &container, projectId, clientId](const QString& address) {
+            if (!view) return;
+            ComposeEmailRequest request;
+            if (!projectId.isEmpty()) request.projectId = projectId;
+            if (!clientId.isEmpty()) request.clientId = clientId;
+            request.recipient = address;
+            showComposeEmailDialog(view, container, std::move(request));
+        });
     };
     // The create-activity dialog belongs to the activity editor; until it is placed here the calendar opens.
     hooks.createActivity = [](ScheduledActivityType, QString) -> QCoro::Task<bool> {

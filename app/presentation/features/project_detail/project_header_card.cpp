@@ -253,9 +253,19 @@ QWidget* ProjectHeaderCard::clientRow() {
     }
     if (client.email && !client.email->isEmpty()) {
         const QString email = *client.email;
+        const QString projectId = context_.project.id;
+        const QString clientId = context_.project.clientId;
+        const QPointer<QWidget> view(this);
         wrap->addWidget(projectContactChip(
             Glyph::emailOutline, email, QColor(0xFF1E5DA3),
-            [email] { openContactLink(contact_links::buildMailtoUri(email)); }, email, chips));
+            [view, hooks, email, projectId, clientId] {
+                if (!view) return;
+                if (hooks.emailActions)
+                    hooks.emailActions(view, email, projectId, clientId);
+                else
+                    openContactLink(contact_links::buildMailtoUri(email));
+            },
+            email, chips));
     }
     if (!phone.isEmpty()) {
         wrap->addWidget(projectContactChip(

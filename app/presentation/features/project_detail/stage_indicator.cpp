@@ -19,6 +19,7 @@
 #include "core/utils/readable_color.h"
 #include "data/state/crm/kanban_stages_state.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/cards/project_action_button.h"
 #include "presentation/common/feedback/app_loader.h"
 #include "presentation/common/icons/glyphs.h"
 #include "presentation/common/icons/icon_from_name.h"
@@ -190,16 +191,11 @@ QProgressBar* stripBar(double fraction, const QColor& colour, QWidget* parent) {
     return bar;
 }
 
+// The face of the "Move" menu; a click on it opens the menu.
 QPushButton* moveFace(QWidget* parent) {
     auto* face =
-        new QPushButton(glyphIcon(ProjectGlyph::arrowForward, 18, AppTheme::current().scheme.primary),
-                        uiText(&L::move, "Move"), parent);
+        new ProjectActionButton(ProjectGlyph::arrowForward, uiText(&L::move, "Move"), nullptr, false, parent);
     face->setObjectName(QStringLiteral("StageMoveMenu"));
-    face->setProperty("hmVariant", QStringLiteral("text"));
-    face->setFlat(true);
-    face->setProperty("hmVariant", QStringLiteral("text"));
-    face->setCursor(Qt::PointingHandCursor);
-    face->setStyleSheet(QStringLiteral("QPushButton { background: transparent; padding: 4px 12px; }"));
     return face;
 }
 

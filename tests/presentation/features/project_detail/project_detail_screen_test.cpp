@@ -1,9 +1,9 @@
 #include "data/state/crm/crm_state_fixture.h"
 
 #include "core/storage/preferences.h"
-#include "presentation/common/cards/lazy_section.h"
 #include "data/state/crm/project_lookups.h"
 #include "data/state/messaging/floating_project_chat_state.h"
+#include "presentation/common/cards/lazy_section.h"
 #include "presentation/features/project_detail/project_detail_preferences.h"
 #include "presentation/features/project_detail/project_detail_screen.h"
 #include "presentation/features/project_detail/project_header_card.h"
@@ -20,7 +20,9 @@ QJsonObject screenJob(const QString& id) {
                              {"code", "P-1001"},
                              {"stage", "lead"},
                              {"client_id", "c1"},
-                             {"client", test::record("c1", {{"name", "Ana Souza"}, {"phone", "5125552000"}})},
+                             {"client", test::record("c1", {{"name", "Ana Souza"},
+                                                            {"phone", "5125552000"},
+                                                            {"email", "ana@example.test"}})},
                              {"reserved_pieces_count", 0}});
 }
 
@@ -136,6 +138,71 @@ TEST_F(ProjectDetailScreenTest, ClientChatLinkOpensTheFloatingChatOnce) {
     test::waitUntil([] { return false; }, 300);
     EXPECT_EQ(requests, 1);
     watch.close();
+}
+
+TEST_F(ProjectDetailScreenTest, ANewJobWithoutEstimatesInvitesTheFirstOne) {
+    backend->on("GET", "/api/v1/projects/p1/estimates", Answer::json(QJsonObject{{"data", QJsonArray{}}}));
+    QStringList pushed;
+    hooks.push = [&pushed](const QString& to) { pushed << to; };
+    open(screenRoute(QStringLiteral("p1")), 1200);
+    ASSERT_TRUE(test::waitUntil(
+        [this] { return test::findByName(screen.get(), "first-estimate-entry") != nullptr; }));
+    EXPECT_TRUE(test::clickText(screen.get(), "Create estimate"));
+    EXPECT_EQ(pushed, QStringList{QStringLiteral("/quotes/create?projectId=p1")});
+
+    // Narrow, the entry still leads the list.
+    screen->resize(700, 900);
+    QApplication::processEvents();
+    ASSERT_FALSE(screen->isWide());
+    EXPECT_NE(test::findByName(screen.get(), "first-estimate-entry"), nullptr);
+
+    // Once an estimate exists the invitation goes away.
+    backend->on("GET", "/api/v1/projects/p1/estimates",
+                Answer::json(QJsonObject{{"data", QJsonArray{test::record("e1", {{"project_id", "p1"}})}}}));
+    container->invalidate(projectEstimatesProvider(QStringLiteral("p1")));
+    EXPECT_TRUE(test::waitUntil(
+        [this] { return test::findByName(screen.get(), "first-estimate-entry") == nullptr; }));
+}
+
+TEST_F(ProjectDetailScreenTest, AFailedEstimatesReadOffersNoEntry) {
+    backend->on("GET", "/api/v1/projects/p1/estimates", Answer::error(500, "Server error"));
+    open(screenRoute(QStringLiteral("p1")), 1200);
+    ASSERT_TRUE(test::waitUntil(
+        [this] { return !backend->requestsTo("GET", "/api/v1/projects/p1/estimates").isEmpty(); }));
+    test::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(test::findByName(screen.get(), "first-estimate-entry"), nullptr);
+}
+
+TEST_F(ProjectDetailScreenTest, DeleteAndDuplicateAskFirstAndACancelChangesNothing) {
+    QStringList asked;
+    hooks.confirmSoftDelete = [&asked](QWidget*, QString title, QString) -> QCoro::Task<std::optional<bool>> {
+        asked << title;
+        co_return false;
+    };
+    hooks.askDuplicateName = [&asked](QWidget*, QString proposed) -> QCoro::Task<std::optional<QString>> {
+        asked << proposed;
+        co_return std::nullopt;
+    };
+    open(screenRoute(QStringLiteral("p1")), 1200);
+    screen->runMenuAction(QStringLiteral("delete"));
+    screen->runMenuAction(QStringLiteral("duplicate"));
+    ASSERT_TRUE(test::waitUntil([&asked] { return asked.size() == 2; }));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Delete Job"), QStringLiteral("Pool resurfacing")}));
+    test::waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(backend->requestsTo("DELETE", "/api/v1/projects/p1").isEmpty());
+    EXPECT_TRUE(backend->requestsTo("POST", "/api/v1/projects").isEmpty());
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(screen->loadedProject().has_value());
+}
+
+TEST_F(ProjectDetailScreenTest, TheEmailChipOffersTheWaysToWrite) {
+    QStringList offered;
+    hooks.emailActions = [&offered](QWidget*, QString email, QString projectId, QString clientId) {
+        offered << email << projectId << clientId;
+    };
+    open(screenRoute(QStringLiteral("p1")), 1200);
+    ASSERT_TRUE(test::clickText(screen.get(), "ana@example.test"));
+    EXPECT_EQ(offered, (QStringList{"ana@example.test", "p1", "c1"}));
 }
 
 TEST(ProjectHeaderCardParts, SiteContactsAddressAndDirections) {
