@@ -9,18 +9,21 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "Xvfb or xwininfo missing; skipping"; exit 0
 fi
 
-display=":$(( 90 + RANDOM % 800 ))"
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 support=$(mktemp -d)
+# Xvfb picks a free display itself and writes its number only once it accepts connections: no clash with
+# another server or a stale socket, and no guessing how long a busy machine needs to start it.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$support/display" >/dev/null 2>&1 &
+xvfb=$!
 cleanup() { kill "${app:-}" "$xvfb" 2>/dev/null || true; rm -rf "$support"; }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$support/display" ] && break; sleep 0.1; done
+[ -s "$support/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+display=":$(tr -d '[:space:]' < "$support/display")"
 
 DISPLAY="$display" QT_QPA_PLATFORM=xcb HM_APP_SUPPORT_DIR="$support" "$bin_dir/hollowmere_app" &
 app=$!
 info=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   info=$(DISPLAY="$display" xwininfo -name Hollowmere 2>/dev/null || true)
   if echo "$info" | grep -q "Map State: IsViewable"; then break; fi
   sleep 0.1

@@ -8,11 +8,11 @@
 namespace hm {
 namespace {
 
-// Held content may carry tracking pixels, remote style sheets or file references: only what the spec
-// allows is fetched.
-class SpecFetchInterceptor : public QWebEngineUrlRequestInterceptor {
+// Held content may carry tracking pixels, remote style sheets or file references: only what the rules
+// allow is fetched.
+class RulesFetchInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
-    SpecFetchInterceptor(std::function<bool(const QUrl&)> allowFetch, QObject* parent)
+    RulesFetchInterceptor(std::function<bool(const QUrl&)> allowFetch, QObject* parent)
         : QWebEngineUrlRequestInterceptor(parent), allowFetch_(std::move(allowFetch)) {}
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         if (!allowFetch_(info.requestUrl())) info.block(true);
@@ -22,31 +22,31 @@ private:
     std::function<bool(const QUrl&)> allowFetch_;
 };
 
-QWebEngineProfile* makeProfile(const WebViewSpec& spec, QObject* parent) {
+QWebEngineProfile* makeProfile(const WebViewRules& rules, QObject* parent) {
     auto* profile = new QWebEngineProfile(parent);
-    if (spec.allowFetch)
-        profile->setUrlRequestInterceptor(new SpecFetchInterceptor(spec.allowFetch, profile));
+    if (rules.allowFetch)
+        profile->setUrlRequestInterceptor(new RulesFetchInterceptor(rules.allowFetch, profile));
     return profile;
 }
 
 }  // namespace
 
-QWebEngineProfile* EngineWebPage::sharedProfile(const WebViewSpec& spec) {
+QWebEngineProfile* EngineWebPage::sharedProfile(const WebViewRules& rules) {
     static QWebEngineProfile* profiles[4] = {};
-    QWebEngineProfile*& profile = profiles[int(spec.kind)];
-    if (!profile) profile = makeProfile(spec, QCoreApplication::instance());
+    QWebEngineProfile*& profile = profiles[int(rules.kind)];
+    if (!profile) profile = makeProfile(rules, QCoreApplication::instance());
     return profile;
 }
 
-QWebEngineProfile* EngineWebPage::ownProfile(const WebViewSpec& spec, QObject* parent) {
-    return makeProfile(spec, parent);
+QWebEngineProfile* EngineWebPage::ownProfile(const WebViewRules& rules, QObject* parent) {
+    return makeProfile(rules, parent);
 }
 
-EngineWebPage::EngineWebPage(const WebViewSpec& spec, QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), spec_(spec) {
-    setBackgroundColor(spec_.background);
+EngineWebPage::EngineWebPage(const WebViewRules& rules, QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), rules_(rules) {
+    setBackgroundColor(rules_.background);
     QWebEngineSettings* s = settings();
-    const bool content = spec_.kind == WebViewSpec::Kind::content;
+    const bool content = rules_.kind == WebViewRules::Kind::content;
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, !content);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -57,23 +57,23 @@ EngineWebPage::EngineWebPage(const WebViewSpec& spec, QWebEngineProfile* profile
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& securityOrigin, Feature feature) {
                 const bool granted =
-                    feature == MediaVideoCapture && spec_.allowCamera && spec_.allowCamera(securityOrigin);
+                    feature == MediaVideoCapture && rules_.allowCamera && rules_.allowCamera(securityOrigin);
                 setFeaturePermission(securityOrigin, feature,
                                      granted ? PermissionGrantedByUser : PermissionDeniedByUser);
             });
-    if (spec_.onLoadStarted) connect(this, &QWebEnginePage::loadStarted, this, spec_.onLoadStarted);
-    if (spec_.onLoadFinished) connect(this, &QWebEnginePage::loadFinished, this, spec_.onLoadFinished);
-    if (spec_.onRenderProcessEnded)
+    if (rules_.onLoadStarted) connect(this, &QWebEnginePage::loadStarted, this, rules_.onLoadStarted);
+    if (rules_.onLoadFinished) connect(this, &QWebEnginePage::loadFinished, this, rules_.onLoadFinished);
+    if (rules_.onRenderProcessEnded)
         connect(this, &QWebEnginePage::renderProcessTerminated, this,
                 [this](RenderProcessTerminationStatus status, int code) {
-                    if (status != NormalTerminationStatus) spec_.onRenderProcessEnded(code);
+                    if (status != NormalTerminationStatus) rules_.onRenderProcessEnded(code);
                 });
 }
 
 bool EngineWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     const bool linkClicked = type == NavigationTypeLinkClicked;
-    if (linkClicked && spec_.onLinkClicked) spec_.onLinkClicked(url);
-    return spec_.allowNavigation && spec_.allowNavigation(url, linkClicked, isMainFrame);
+    if (linkClicked && rules_.onLinkClicked) rules_.onLinkClicked(url);
+    return rules_.allowNavigation && rules_.allowNavigation(url, linkClicked, isMainFrame);
 }
 
 QWebEnginePage* EngineWebPage::createWindow(WebWindowType) {

@@ -7,12 +7,12 @@
 
 namespace hm {
 
-EngineWebView::EngineWebView(const WebViewSpec& spec, QWidget* parent) : QWebEngineView(parent) {
+EngineWebView::EngineWebView(const WebViewRules& rules, QWidget* parent) : QWebEngineView(parent) {
     // A camera page gets a profile of its own, which must outlive its page (see the destructor).
-    if (spec.kind == WebViewSpec::Kind::camera) ownProfile_ = EngineWebPage::ownProfile(spec, nullptr);
-    QWebEngineProfile* profile = ownProfile_ ? ownProfile_ : EngineWebPage::sharedProfile(spec);
-    auto* page = new EngineWebPage(spec, profile, this);
-    if (spec.onMessage) WebPageBridge::install(page, spec.onMessage, spec.bridgeScript);
+    if (rules.kind == WebViewRules::Kind::camera) ownProfile_ = EngineWebPage::ownProfile(rules, nullptr);
+    QWebEngineProfile* profile = ownProfile_ ? ownProfile_ : EngineWebPage::sharedProfile(rules);
+    auto* page = new EngineWebPage(rules, profile, this);
+    if (rules.onMessage) WebPageBridge::install(page, rules.onMessage, rules.bridgeScript);
     setPage(page);
 }
 

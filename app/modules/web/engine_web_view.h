@@ -9,7 +9,7 @@ namespace hm {
 // The embedded browser's view behind `ModuleWebView`, showing one `EngineWebPage`.
 class EngineWebView : public QWebEngineView, public ModuleWebView {
 public:
-    EngineWebView(const WebViewSpec& spec, QWidget* parent);
+    EngineWebView(const WebViewRules& rules, QWidget* parent);
     ~EngineWebView() override;
 
     QWidget* widget() override { return this; }

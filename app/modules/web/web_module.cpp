@@ -6,8 +6,8 @@
 
 namespace {
 
-hm::ModuleWebView* createEngineWebView(const hm::WebViewSpec& spec, QWidget* parent) {
-    return new hm::EngineWebView(spec, parent);
+hm::ModuleWebView* createEngineWebView(const hm::WebViewRules& rules, QWidget* parent) {
+    return new hm::EngineWebView(rules, parent);
 }
 
 const hm::WebModuleApi kWebModuleApi{hm::kHeavyModuleApiVersion, &createEngineWebView};

@@ -114,7 +114,7 @@ TEST_F(WebPreviewsTest, PagesFollowOnlyTheirOwnKindOfAddress) {
     }
 }
 
-// Held content and the editor fetch nothing from the network or from files; the spec handed to the web
+// Held content and the editor fetch nothing from the network or from files; the rules handed to the web
 // plug-in carries the same rules.
 TEST_F(WebPreviewsTest, PagesFetchOnlyWhatTheirKindAllows) {
     using Kind = EmbeddedWebPage::Kind;
@@ -134,9 +134,9 @@ TEST_F(WebPreviewsTest, PagesFetchOnlyWhatTheirKindAllows) {
     for (const auto& row : cases) {
         const QUrl url(QString::fromLatin1(row.url));
         EXPECT_EQ(EmbeddedWebPage::fetchAllowed(row.kind, url), row.allowed) << row.url;
-        const WebViewSpec spec = EmbeddedWebPage::spec(row.kind);
-        EXPECT_EQ(!spec.allowFetch || spec.allowFetch(url), row.allowed) << row.url;
-        EXPECT_EQ(spec.allowNavigation(url, false, true),
+        const WebViewRules rules = EmbeddedWebPage::rules(row.kind);
+        EXPECT_EQ(!rules.allowFetch || rules.allowFetch(url), row.allowed) << row.url;
+        EXPECT_EQ(rules.allowNavigation(url, false, true),
                   EmbeddedWebPage::navigationAllowed(row.kind, url, false, true))
             << row.url;
     }

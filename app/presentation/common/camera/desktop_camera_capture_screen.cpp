@@ -87,16 +87,18 @@ bool DesktopCameraCaptureScreen::start() {
         return false;
     }
     const QString origin = server_->origin();
-    WebViewSpec spec;
-    spec.kind = WebViewSpec::Kind::camera;
-    spec.background = QColor(Qt::black);
-    spec.allowNavigation = [origin](const QUrl& url, bool, bool) { return cameraPageOwnOrigin(url, origin); };
-    spec.allowCamera = [origin](const QUrl& securityOrigin) {
+    WebViewRules rules;
+    rules.kind = WebViewRules::Kind::camera;
+    rules.background = QColor(Qt::black);
+    rules.allowNavigation = [origin](const QUrl& url, bool, bool) {
+        return cameraPageOwnOrigin(url, origin);
+    };
+    rules.allowCamera = [origin](const QUrl& securityOrigin) {
         return cameraPageOwnOrigin(securityOrigin, origin);
     };
-    spec.onMessage = [this](const QString& message) { onMessage(message); };
-    spec.bridgeScript = QLatin1String(kPageSide);
-    web_ = EmbeddedWebPage::createView(spec, this);
+    rules.onMessage = [this](const QString& message) { onMessage(message); };
+    rules.bridgeScript = QLatin1String(kPageSide);
+    web_ = EmbeddedWebPage::createView(rules, this);
     if (!web_) {
         debugPrint(QStringLiteral("Failed to start local camera server: ") +
                    HeavyModules::problem(HeavyModules::Module::web));

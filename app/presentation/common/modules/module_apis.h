@@ -12,7 +12,7 @@ namespace hm {
 class DictationRecorder;
 class ModuleWebView;
 class PdfPages;
-struct WebViewSpec;
+struct WebViewRules;
 
 // What each plug-in library of a heavy Qt module offers the application. A library exports one C function,
 // named below, that answers its table; the version changes whenever a table or an interface it uses does,
@@ -21,7 +21,7 @@ constexpr int kHeavyModuleApiVersion = 1;
 
 struct WebModuleApi {
     int version;
-    ModuleWebView* (*createView)(const WebViewSpec& spec, QWidget* parent);
+    ModuleWebView* (*createView)(const WebViewRules& rules, QWidget* parent);
 };
 
 struct MediaModuleApi {

@@ -10,7 +10,7 @@ class QWidget;
 namespace hm {
 
 // What a page of the embedded browser may do, decided by the application and applied by the web module.
-struct WebViewSpec {
+struct WebViewRules {
     enum class Kind { content, live, editor, camera };
     Kind kind = Kind::content;
     QColor background = Qt::white;

@@ -13,16 +13,16 @@ bool isInlineScheme(const QString& scheme) {
            scheme == QLatin1String("blob");
 }
 
-WebViewSpec::Kind webViewKindOf(EmbeddedWebPage::Kind kind) {
+WebViewRules::Kind webViewKindOf(EmbeddedWebPage::Kind kind) {
     switch (kind) {
         case EmbeddedWebPage::Kind::content:
-            return WebViewSpec::Kind::content;
+            return WebViewRules::Kind::content;
         case EmbeddedWebPage::Kind::live:
-            return WebViewSpec::Kind::live;
+            return WebViewRules::Kind::live;
         case EmbeddedWebPage::Kind::editor:
-            return WebViewSpec::Kind::editor;
+            return WebViewRules::Kind::editor;
     }
-    return WebViewSpec::Kind::content;
+    return WebViewRules::Kind::content;
 }
 
 }  // namespace
@@ -44,22 +44,22 @@ bool EmbeddedWebPage::fetchAllowed(Kind kind, const QUrl& url) {
     return isInlineScheme(scheme) || (kind == Kind::editor && scheme == QLatin1String("qrc"));
 }
 
-WebViewSpec EmbeddedWebPage::spec(Kind kind) {
-    WebViewSpec spec;
-    spec.kind = webViewKindOf(kind);
-    spec.allowNavigation = [kind](const QUrl& url, bool linkClicked, bool isMainFrame) {
+WebViewRules EmbeddedWebPage::rules(Kind kind) {
+    WebViewRules rules;
+    rules.kind = webViewKindOf(kind);
+    rules.allowNavigation = [kind](const QUrl& url, bool linkClicked, bool isMainFrame) {
         return navigationAllowed(kind, url, linkClicked, isMainFrame);
     };
     if (kind != Kind::live) {
-        spec.onLinkClicked = [](const QUrl& url) { openWebLink(url); };
-        spec.allowFetch = [kind](const QUrl& url) { return fetchAllowed(kind, url); };
+        rules.onLinkClicked = [](const QUrl& url) { openWebLink(url); };
+        rules.allowFetch = [kind](const QUrl& url) { return fetchAllowed(kind, url); };
     }
-    return spec;
+    return rules;
 }
 
-ModuleWebView* EmbeddedWebPage::createView(const WebViewSpec& spec, QWidget* parent) {
+ModuleWebView* EmbeddedWebPage::createView(const WebViewRules& rules, QWidget* parent) {
     const WebModuleApi* web = HeavyModules::web();
-    return web ? web->createView(spec, parent) : nullptr;
+    return web ? web->createView(rules, parent) : nullptr;
 }
 
 }  // namespace hm

@@ -17,11 +17,11 @@ public:
     static bool navigationAllowed(Kind kind, const QUrl& url, bool linkClicked, bool isMainFrame);
     // Whether a page of `kind` may fetch `url`.
     static bool fetchAllowed(Kind kind, const QUrl& url);
-    static WebViewSpec spec(Kind kind);
+    static WebViewRules rules(Kind kind);
 
-    // A view of the embedded browser over a page made by `spec`; null when the web module cannot be loaded
+    // A view of the embedded browser over a page made by `rules`; null when the web module cannot be loaded
     // (`HeavyModules::problem` says why).
-    static ModuleWebView* createView(const WebViewSpec& spec, QWidget* parent);
+    static ModuleWebView* createView(const WebViewRules& rules, QWidget* parent);
 };
 
 }  // namespace hm

@@ -65,13 +65,13 @@ HtmlEditorWidget::HtmlEditorWidget(HtmlEditorOptions options, QWidget* parent)
                                      : QStringLiteral("the embedded browser is turned off"));
         return;
     }
-    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::editor);
-    spec.onMessage = [this](const QString& message) { processMessage(message); };
-    spec.bridgeScript = QLatin1String(kPageSide);
-    spec.onRenderProcessEnded = [this](int code) {
+    WebViewRules rules = EmbeddedWebPage::rules(EmbeddedWebPage::Kind::editor);
+    rules.onMessage = [this](const QString& message) { processMessage(message); };
+    rules.bridgeScript = QLatin1String(kPageSide);
+    rules.onRenderProcessEnded = [this](int code) {
         startFallback(QStringLiteral("render process ended with code ") + QString::number(code));
     };
-    web_ = EmbeddedWebPage::createView(spec, this);
+    web_ = EmbeddedWebPage::createView(rules, this);
     if (!web_) {
         startFallback(HeavyModules::problem(HeavyModules::Module::web));
         return;

@@ -40,12 +40,12 @@ void HtmlPreviewWidget::start() {
         useFallback(QStringLiteral("the embedded browser is turned off"));
         return;
     }
-    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::content);
+    WebViewRules rules = EmbeddedWebPage::rules(EmbeddedWebPage::Kind::content);
     // A browser process that dies (no sandbox, no GPU stack) leaves the document to the plain renderer.
-    spec.onRenderProcessEnded = [this](int code) {
+    rules.onRenderProcessEnded = [this](int code) {
         useFallback(QStringLiteral("render process ended with code ") + QString::number(code));
     };
-    web_ = EmbeddedWebPage::createView(spec, this);
+    web_ = EmbeddedWebPage::createView(rules, this);
     if (!web_) {
         useFallback(HeavyModules::problem(HeavyModules::Module::web));
         return;

@@ -18,15 +18,15 @@ namespace hm {
 UrlPreviewWidget::UrlPreviewWidget(const QString& url, QWidget* parent)
     : QWidget(parent), url_(url), stack_(new QStackedLayout(this)), overlay_(new AppLoader(40)) {
     stack_->addWidget(new QWidget(this));
-    WebViewSpec spec = EmbeddedWebPage::spec(EmbeddedWebPage::Kind::live);
-    spec.onLoadStarted = [this] { setLoading(true); };
-    spec.onLoadFinished = [this](bool) { setLoading(false); };
-    spec.onRenderProcessEnded = [this](int code) {
+    WebViewRules rules = EmbeddedWebPage::rules(EmbeddedWebPage::Kind::live);
+    rules.onLoadStarted = [this] { setLoading(true); };
+    rules.onLoadFinished = [this](bool) { setLoading(false); };
+    rules.onRenderProcessEnded = [this](int code) {
         makeUnavailable(QStringLiteral("render process ended with code ") + QString::number(code));
     };
     if (!webViewAllowed()) {
         makeUnavailable(QStringLiteral("the embedded browser is turned off"));
-    } else if (!(web_ = EmbeddedWebPage::createView(spec, this))) {
+    } else if (!(web_ = EmbeddedWebPage::createView(rules, this))) {
         makeUnavailable(HeavyModules::problem(HeavyModules::Module::web), true);
     } else {
         stack_->addWidget(web_->widget());

@@ -75,7 +75,7 @@ TEST_F(HeavyModulesMissing, EachModuleNamesTheLibraryItLacks) {
         EXPECT_TRUE(HeavyModules::problem(row.module).contains(empty.path()));
         EXPECT_TRUE(missingText(row.module).contains(QString::fromLatin1(row.file)));
     }
-    EXPECT_EQ(EmbeddedWebPage::createView(EmbeddedWebPage::spec(EmbeddedWebPage::Kind::content), nullptr),
+    EXPECT_EQ(EmbeddedWebPage::createView(EmbeddedWebPage::rules(EmbeddedWebPage::Kind::content), nullptr),
               nullptr);
 }
 
