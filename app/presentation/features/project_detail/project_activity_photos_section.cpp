@@ -22,6 +22,7 @@
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/calendar/state/activity_holders.h"
 #include "presentation/features/project_detail/project_detail_glyphs.h"
+#include "presentation/features/project_detail/project_section_body.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -160,14 +161,7 @@ ProjectActivityPhotosSection::~ProjectActivityPhotosSection() {
 
 void ProjectActivityPhotosSection::render() {
     const auto value = container_.read(projectActivityPhotosProvider(projectId_));
-    if (body_) {
-        layout()->removeWidget(body_);
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    QVBoxLayout* column = freshSectionBody(this, body_, 16);
     if (const auto* groups = value.valueOrNull()) {
         if (groups->isEmpty()) {
             auto* empty = new QFrame(body_);
@@ -197,7 +191,6 @@ void ProjectActivityPhotosSection::render() {
     } else {
         column->addWidget(new AppLoader(24), 0, Qt::AlignCenter);
     }
-    layout()->addWidget(body_);
 }
 
 }  // namespace hm

@@ -18,6 +18,7 @@
 #include "presentation/common/icons/icon_from_name.h"
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
+#include "presentation/features/project_detail/project_section_body.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -107,21 +108,11 @@ ProjectContractsSection::~ProjectContractsSection() {
 
 void ProjectContractsSection::render() {
     const auto value = container_.read(projectContractListProvider(projectId_));
-    if (body_) {
-        layout()->removeWidget(body_);
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    QVBoxLayout* column = freshSectionBody(this, body_, 2);
     if (const QList<Contract>* contracts = value.valueOrNull()) {
         if (contracts->isEmpty()) {
-            EmptyStateOptions options;
-            options.icon = Glyph::description;
-            options.iconSize = 36;
-            options.title = uiText(&L::noContractsYet, "No contracts yet");
-            column->addWidget(new EmptyState(options, body_));
+            column->addWidget(
+                sectionEmptyState(Glyph::description, uiText(&L::noContractsYet, "No contracts yet"), body_));
         }
         for (const Contract& contract : *contracts) {
             const ProjectDetailHooks hooks = hooks_;
@@ -139,7 +130,6 @@ void ProjectContractsSection::render() {
         styleLabel(error, TextRole::bodySmall, AppTheme::current().scheme.error);
         column->addWidget(error, 0, Qt::AlignCenter);
     }
-    layout()->addWidget(body_);
 }
 
 SelectContractTemplateDialog::SelectContractTemplateDialog(QList<ContractTemplateOption> templates,

@@ -13,6 +13,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/communication/audit_log_tile.h"
+#include "presentation/features/project_detail/project_section_body.h"
 
 namespace hm {
 
@@ -33,21 +34,11 @@ ProjectHistoryList::~ProjectHistoryList() {
 
 void ProjectHistoryList::render() {
     const auto value = container_.read(projectAuditLogsProvider(projectId_));
-    if (body_) {
-        layout()->removeWidget(body_);
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    QVBoxLayout* column = freshSectionBody(this, body_, 6);
     if (const auto* logs = value.valueOrNull()) {
         if (logs->isEmpty()) {
-            EmptyStateOptions options;
-            options.icon = Glyph::history;
-            options.iconSize = 36;
-            options.title = uiText(&AppLocalizations::noActivityYet, "No activity recorded yet");
-            column->addWidget(new EmptyState(options, body_));
+            column->addWidget(sectionEmptyState(
+                Glyph::history, uiText(&AppLocalizations::noActivityYet, "No activity recorded yet"), body_));
         }
         for (const AuditLog& log : *logs) column->addWidget(new AuditLogTile(log, body_));
     } else if (value.hasError()) {
@@ -59,7 +50,6 @@ void ProjectHistoryList::render() {
     } else {
         column->addWidget(new AppLoader(24), 0, Qt::AlignCenter);
     }
-    layout()->addWidget(body_);
 }
 
 }  // namespace hm

@@ -15,6 +15,7 @@
 #include "presentation/common/states/empty_state.h"
 #include "presentation/common/support/ui_text.h"
 #include "presentation/features/project_detail/project_detail_glyphs.h"
+#include "presentation/features/project_detail/project_section_body.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/theme/text_styles.h"
 
@@ -37,21 +38,12 @@ ProjectInstallSignOffsSection::~ProjectInstallSignOffsSection() {
 
 void ProjectInstallSignOffsSection::render() {
     const auto value = container_.read(projectInstallSignOffsProvider()(projectId_));
-    if (body_) {
-        layout()->removeWidget(body_);
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    QVBoxLayout* column = freshSectionBody(this, body_, 6);
     if (const QList<InstallSignOff>* signOffs = value.valueOrNull()) {
         if (signOffs->isEmpty()) {
-            EmptyStateOptions options;
-            options.icon = ProjectGlyph::assignmentTurnedIn;
-            options.iconSize = 36;
-            options.title = uiText(&AppLocalizations::noInstallSignOffsYet, "No install sign-offs yet");
-            column->addWidget(new EmptyState(options, body_));
+            column->addWidget(sectionEmptyState(
+                ProjectGlyph::assignmentTurnedIn,
+                uiText(&AppLocalizations::noInstallSignOffsYet, "No install sign-offs yet"), body_));
         }
         for (const InstallSignOff& signOff : *signOffs) {
             auto* row = new QWidget(body_);
@@ -89,7 +81,6 @@ void ProjectInstallSignOffsSection::render() {
     } else {
         column->addWidget(new AppLoader(24), 0, Qt::AlignCenter);
     }
-    layout()->addWidget(body_);
 }
 
 }  // namespace hm
