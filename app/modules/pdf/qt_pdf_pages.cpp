@@ -1,6 +1,8 @@
 #include "modules/pdf/qt_pdf_pages.h"
 
+#include <QBuffer>
 #include <QEventLoop>
+#include <QPdfDocument>
 #include <QTimer>
 
 namespace hm {

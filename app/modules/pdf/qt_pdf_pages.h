@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QBuffer>
-#include <QPdfDocument>
+#include <QByteArray>
+#include <memory>
 
 #include "presentation/common/modules/pdf_pages.h"
+
+class QBuffer;
+class QPdfDocument;
 
 namespace hm {
 
