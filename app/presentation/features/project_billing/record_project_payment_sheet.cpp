@@ -1,4 +1,5 @@
 #include "presentation/features/project_billing/record_project_payment_sheet.h"
+#include "presentation/features/billing/payment_screen_hooks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,11 +77,7 @@ RecordProjectPaymentSheet::RecordProjectPaymentSheet(state::ProviderContainer& c
     column->addSpacing(24);
 
     const QString code = SectionFormats::read(container_).money.currencyCode();
-    AppFormFieldOptions amount;
-    amount.label = uiText(&L::paymentAmount, "Payment Amount");
-    amount.prefixIcon = Glyph::payments;
-    amount.prefixText = AppCurrencyInfo::symbol(AppCurrencyInfo::fromCode(code)) + QLatin1Char(' ');
-    amount.inputFormatters = {std::make_shared<CurrencyInputFormatter>(code, false)};
+    AppFormFieldOptions amount = paymentAmountOptions(code, true);
     amount.autofocus = true;
     amount.validator = [](const QString& text) { return receiptAmountProblem(text); };
     amount_ = new AppFormField(std::move(amount));
